@@ -1,0 +1,26 @@
+# Every library comes from a Debian package named in scripts/packages.txt, and is linked as
+# PkgConfig::<name>. Asio, CLI11, stb and utfcpp are headers on the default path.
+
+find_package(PkgConfig REQUIRED)
+
+function(grumbleton_require name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+grumbleton_require(fmt fmt)
+grumbleton_require(spdlog spdlog)
+grumbleton_require(pcre2 libpcre2-8)
+grumbleton_require(tinyxml2 tinyxml2)
+grumbleton_require(jsoncpp jsoncpp)
+grumbleton_require(sdl sdl2 SDL2_image SDL2_mixer)
+grumbleton_require(gles glesv2)
+grumbleton_require(freetype freetype2)
+grumbleton_require(secret libsecret-1)
+grumbleton_require(curl libcurl)
+grumbleton_require(minizip minizip zlib)
+grumbleton_require(sqlite sqlite3)
+grumbleton_require(sodium libsodium)
+grumbleton_require(httplib cpp-httplib)
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grumbleton {
+
+/// The 48-bit linear congruential generator of POSIX `lrand48`, as a value: each game owns one,
+/// so a seed repeats a game exactly. Not thread-safe.
+class Random48 {
+public:
+    explicit Random48(std::uint32_t value = 0) { seed(value); }
+
+    /// The main thread's generator, for the screens' own random choices.
+    static Random48& shared() {
+        static Random48 generator;
+        return generator;
+    }
+
+    void seed(std::uint32_t value) { state_ = (std::uint64_t{value} << 16) | 0x330E; }
+
+    /// A value of 31 bits.
+    std::int32_t next() {
+        state_ = (state_ * 0x5DEECE66DULL + 0xB) & 0xFFFFFFFFFFFFULL;
+        return static_cast<std::int32_t>(state_ >> 17);
+    }
+
+    /// From 0 to 1; single precision rounds the very largest draws up to 1.
+    float unit() { return static_cast<float>(next()) * 0x1p-31F; }
+
+    /// From 0 to `count` - 1 by remainder; 0 for a count below 1.
+    int below(int count) { return count > 0 ? next() % count : 0; }
+
+    /// From 0 to `count` - 1 by scaling `unit()`; 0 for a count below 1.
+    int scaledBelow(int count) {
+        return count > 0 ? static_cast<int>(unit() * static_cast<float>(count)) % count : 0;
+    }
+
+    float between(float low, float high) { return low + unit() * (high - low); }
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,78 @@
+#include "base/SearchPaths.h"
+
+#include <algorithm>
+
+#include "base/Files.h"
+#include "base/ResourceMisses.h"
+#include "base/Singleton.h"
+
+namespace grumbleton {
+
+namespace fs = std::filesystem;
+
+SearchPaths::SearchPaths() : SearchPaths(packagedResourceRoot()) {}
+
+SearchPaths::SearchPaths(fs::path root) : root_(std::move(root)) {}
+
+SearchPaths& SearchPaths::shared() {
+    return *Singleton<SearchPaths>::getInstance();
+}
+
+void SearchPaths::setRoot(fs::path root) {
+    root_ = std::move(root);
+    purgeCachedEntries();
+}
+
+void SearchPaths::setSearchPaths(std::vector<fs::path> folders) {
+    folders_ = std::move(folders);
+    purgeCachedEntries();
+}
+
+void SearchPaths::addSearchPath(fs::path folder) {
+    if (std::ranges::find(folders_, folder) == folders_.end()) {
+        folders_.push_back(std::move(folder));
+        purgeCachedEntries();
+    }
+}
+
+void SearchPaths::purgeCachedEntries() {
+    found_.clear();
+    ++generation_;
+}
+
+std::optional<fs::path> SearchPaths::find(std::string_view name) const {
+    if (const auto known = found_.find(name); known != found_.end()) {
+        return known->second;
+    }
+    std::error_code ignored;
+    if (name.starts_with('/')) {
+        return fs::is_regular_file(name, ignored) ? std::optional(fs::path(name)) : std::nullopt;
+    }
+    for (const fs::path& folder : folders_) {
+        const fs::path candidate = root_ / folder / name;
+        if (fs::is_regular_file(candidate, ignored)) {
+            return found_.emplace(name, candidate).first->second;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> SearchPaths::findOrRecordMiss(std::string_view name) const {
+    auto path = find(name);
+    if (!path) {
+        recordResourceMiss("file", name);
+    }
+    return path;
+}
+
+std::optional<std::string> SearchPaths::read(std::string_view name) const {
+    const auto path = findOrRecordMiss(name);
+    return path ? readFile(*path) : std::nullopt;
+}
+
+Plist SearchPaths::readPlist(std::string_view name) const {
+    const auto path = findOrRecordMiss(name);
+    return path ? readPlistFile(*path) : Plist();
+}
+
+} // namespace grumbleton
