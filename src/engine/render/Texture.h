@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace grumbleton::engine {
+
+class Node;
+
+/// A picture for drawing. It reaches the graphics card when it is first drawn, so making one needs
+/// no display.
+class Texture : public Object {
+public:
+    /// `density` is in pixels per design point.
+    static Texture* create(Image image, float density = 1);
+    /// Null, with a line in the log, when the file is damaged. See also TextureCache.
+    static Texture* createFromFile(const std::filesystem::path& file);
+    Texture(Image image, float density);
+    Texture(std::filesystem::path file, int pixelsWide, int pixelsHigh);
+    ~Texture() override;
+
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+    float getDensity() const { return density_; }
+    void setDensity(float density) { density_ = density; }
+    /// In points.
+    Size getContentSize() const { return {pixelsWide_ / density_, pixelsHigh_ / density_}; }
+    /// The 0..1 coordinates of a rectangle in points from the top left.
+    Rect toCoordinates(const Rect& rect) const;
+
+    /// Overwrites a region, given by its top left pixel, of a texture made from an Image.
+    void replacePixels(int x, int y, const Image& patch);
+    /// Reads and uploads the pixels again when they are next needed.
+    void reload() { stale_ = true; }
+    /// The OpenGL name, uploading first if need be. Needs a display.
+    unsigned upload();
+
+private:
+    std::filesystem::path file_;
+    Image image_;
+    int pixelsWide_;
+    int pixelsHigh_;
+    float density_ = 1;
+    unsigned name_ = 0;
+    int context_ = 0;
+    bool stale_ = true;
+};
+
+/// Draws the nodes, in order, onto a transparent picture of `size` points. Without OpenGL the
+/// picture stays transparent.
+Texture* renderToTexture(Size size, const std::vector<Node*>& nodes);
+
+} // namespace grumbleton::engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace grumbleton::engine {
+
+/// Textures by file name. A name follows the search paths: when it comes to mean another file, that
+/// file is served. Removing a texture never disturbs the nodes that draw it.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    /// Loads the picture unless it is cached. Null, and a recorded miss, when it cannot be had.
+    Texture* addImage(std::string_view name);
+    /// Caches a texture made at run time, unless the key is taken. Returns the cached one.
+    Texture* addTexture(std::string_view key, Texture* texture);
+    /// Null when not cached.
+    Texture* textureForKey(std::string_view key);
+
+    void removeTextureForKey(std::string_view key);
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    // Reloading every texture, one per call, after the graphics context was recreated.
+
+    void prepareReload();
+    /// False when none was left.
+    bool reloadNextTexture();
+    int getReloadIndex() const { return reloadIndex_; }
+    int getReloadCount() const { return static_cast<int>(reloadList_.size()); }
+
+private:
+    struct Entry {
+        Ref<Texture> texture;
+        std::filesystem::path file; ///< Empty for a texture made at run time.
+    };
+
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<WeakRef<Texture>> reloadList_;
+    int reloadIndex_ = 0;
+};
+
+} // namespace grumbleton::engine

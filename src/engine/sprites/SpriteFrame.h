@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace grumbleton::engine {
+
+/// A picture: a rectangle of a texture, in points from the texture's top left. Immutable.
+class SpriteFrame : public Object {
+public:
+    /// Null for a null texture.
+    static SpriteFrame* create(Texture* texture, std::string name = {});
+    static SpriteFrame* create(Texture* texture, Rect rect, std::string name = {});
+    /// For a picture whose transparent margin was trimmed, `offset` is the bottom left corner of
+    /// what is left within `originalSize`.
+    SpriteFrame(Texture* texture, Rect rect, Point offset, Size originalSize, std::string name);
+
+    Texture* getTexture() const { return texture_; }
+    Rect getRect() const { return rect_; }
+    Point getOffset() const { return offset_; }
+    Size getOriginalSize() const { return originalSize_; }
+    const std::string& getName() const { return name_; }
+
+    /// The whole picture, with its bottom left corner at the origin.
+    Quad makeQuad(Rgba color) const;
+    /// Stretches `part` of the picture (points from its bottom left) over `area`.
+    Quad makeQuad(const Rect& part, const Rect& area, Rgba color) const;
+    /// The texture coordinate of a point measured from the picture's bottom left.
+    Point coordinateAt(Point point) const;
+
+private:
+    Ref<Texture> texture_;
+    Rect rect_;
+    Point offset_;
+    Size originalSize_;
+    std::string name_;
+};
+
+} // namespace grumbleton::engine
