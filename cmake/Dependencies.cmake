@@ -24,3 +24,6 @@ grumbleton_require(httplib cpp-httplib)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+# The bridge to a Java activity is built where a JDK is found. It needs only the JDK's headers.
+find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)

@@ -18,6 +18,7 @@ add_compile_definitions(FMT_SHARED)
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 add_library(precompiled_for_tests OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled_for_tests PRIVATE GTest::gmock GTest::gtest)
 target_precompile_headers(precompiled_for_tests PRIVATE
     ${precompiled_headers} <gtest/gtest.h> <gmock/gmock.h>)
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace grumbleton {
+
+/// The host that the game runs in. This base class is a host that can do nothing.
+/// A login answers through `GooglePlayPaymentInterface`, on the main thread.
+class Activity {
+public:
+    virtual ~Activity() = default;
+
+    static Activity& current();
+
+    /// Null goes back to the host that can do nothing.
+    static void install(std::unique_ptr<Activity> activity);
+
+    virtual void logInWithGooglePlus() {}
+    virtual void logInWithFacebook() {}
+    virtual void signOutOfGooglePlus() {}
+    virtual void playVideo(const std::string& /*url*/) {}
+    virtual void openLink(const std::string& /*url*/) {}
+    virtual std::optional<std::string> getDeviceInfo() { return std::nullopt; }
+    virtual std::optional<std::string> getMacID() { return std::nullopt; }
+};
+
+} // namespace grumbleton

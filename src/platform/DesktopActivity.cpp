@@ -1,0 +1,90 @@
+#include "platform/DesktopActivity.h"
+
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Regex.h"
+#include "base/Text.h"
+#include "platform/GooglePlayPaymentInterface.h"
+
+namespace grumbleton {
+namespace {
+
+std::string randomId() {
+    constexpr int kBytes = 6;
+    std::random_device source;
+    std::string id;
+    for (int byte = 0; byte < kBytes; ++byte) {
+        id += fmt::format("{}{:02X}", byte == 0 ? "" : "-", source() & 0xFF);
+    }
+    return id;
+}
+
+void reportUnavailableLogin() {
+    GooglePlayPaymentInterface::sharedGooglePlayPaymentInterface()
+        .handleClientReceiveGooglePlusLoginFailedEvent(DesktopActivity::kLoginUnavailable);
+}
+
+} // namespace
+
+DesktopActivity::DesktopActivity(std::filesystem::path dataFolder, LinkOpener opener)
+    : idFile_(std::move(dataFolder) / "install-id"), opener_(std::move(opener)) {}
+
+void DesktopActivity::logInWithGooglePlus() {
+    reportUnavailableLogin();
+}
+
+void DesktopActivity::logInWithFacebook() {
+    reportUnavailableLogin();
+}
+
+void DesktopActivity::openLink(const std::string& url) {
+    if (Regex("(?i)https?://[!-~]+").matches(url)) {
+        opener_(url);
+    } else {
+        logWarning("\"{}\" is no web address and is not opened", url);
+    }
+}
+
+void DesktopActivity::openInBrowser(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        logWarning("cannot open {}: xdg-open is not installed", url);
+        return;
+    }
+    // The opener may live as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::optional<std::string> DesktopActivity::getDeviceInfo() {
+    utsname system{};
+    if (uname(&system) != 0) {
+        return std::nullopt;
+    }
+    return fmt::format("{} {}", system.sysname, system.machine);
+}
+
+std::optional<std::string> DesktopActivity::getMacID() {
+    if (id_.empty()) {
+        id_ = trim(readFile(idFile_).value_or(""));
+    }
+    if (id_.empty()) {
+        id_ = randomId();
+        if (!writeFileAtomically(idFile_, id_ + "\n")) {
+            logError("cannot write {}: this guest account will be lost", idFile_.string());
+        }
+    }
+    return id_;
+}
+
+} // namespace grumbleton

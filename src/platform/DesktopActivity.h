@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/Activity.h"
+
+namespace grumbleton {
+
+/// The host on a Linux desktop. It has no external logins: they fail at once.
+class DesktopActivity final : public Activity {
+public:
+    using LinkOpener = std::function<void(const std::string& url)>;
+
+    /// The failure code of a login that this host does not have.
+    static constexpr int kLoginUnavailable = -1;
+
+    explicit DesktopActivity(std::filesystem::path dataFolder, LinkOpener opener = openInBrowser);
+
+    void logInWithGooglePlus() override;
+    void logInWithFacebook() override;
+    void playVideo(const std::string& url) override { openLink(url); }
+
+    /// Links come from data files, which a download can replace: only http and https are opened.
+    void openLink(const std::string& url) override;
+    std::optional<std::string> getDeviceInfo() override;
+
+    /// A random id in the form of a hardware address, made once for each data folder. It is what
+    /// the server knows a guest by.
+    std::optional<std::string> getMacID() override;
+
+private:
+    static void openInBrowser(const std::string& url);
+
+    std::filesystem::path idFile_;
+    std::string id_;
+    LinkOpener opener_;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "base/ArrayList.h"
+#include "base/DoubleLinkList.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ArrayList, ChecksIndicesAndRemovesOnlyTheFirstMatch) {
+    ArrayList<int> list{1, 2, 1};
+    EXPECT_THROW(list.at(3), std::out_of_range);
+    EXPECT_THROW(list.at(-1), std::out_of_range);
+    list.insert(9, 3);
+    list.insert(0, 0);
+    EXPECT_TRUE(list.remove(1));
+    EXPECT_FALSE(list.remove(7));
+    EXPECT_THAT(list, ElementsAre(0, 2, 1, 9));
+}
+
+TEST(ArrayList, ShuffleKeepsTheElementsAndDrawsFourNumbersForEach) {
+    const ArrayList<int> sorted{1, 2, 3, 4, 5, 6};
+    ArrayList<int> list = sorted;
+    Random48 used(5);
+    list.reloadPosition(used);
+    EXPECT_NE(list, sorted);
+    EXPECT_THAT(list, testing::UnorderedElementsAreArray(sorted.elements()));
+
+    Random48 counted(5);
+    for (int draw = 0; draw < 4 * list.count(); ++draw) {
+        counted.next();
+    }
+    EXPECT_EQ(used.next(), counted.next());
+}
+
+TEST(Random48, FollowsThePosixGenerator) {
+    Random48 random(20240229);
+    srand48(20240229);
+    for (int draw = 0; draw < 1000; ++draw) {
+        ASSERT_EQ(random.next(), lrand48());
+    }
+}
+
+TEST(DoubleLinkList, IsARingThatACopyKeepsAlive) {
+    DoubleLinkList<int> copy;
+    {
+        DoubleLinkList<int> ring;
+        const auto* only = ring.insert(1);
+        EXPECT_EQ(only->next, only);
+        EXPECT_EQ(only->previous, only);
+        ring.insert(2);
+        ring.insert(3);
+        copy = ring;
+    }
+    const auto* head = copy.getHead();
+    EXPECT_EQ(head->next->value, 2);
+    EXPECT_EQ(head->previous->value, 3);
+    EXPECT_EQ(head->next->next->next, head);
+}
+
+} // namespace
+} // namespace grumbleton
