@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/ArrayList.h"
-#include "model/GameEnums.h"
 #include "model/HeroRecords.h"
 #include "model/SettlementRecords.h"
 #include "model/StatisticsRecords.h"

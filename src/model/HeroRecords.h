@@ -21,6 +21,9 @@ enum class HeroGotTheWayEnumInfo {
     SignIn = 10,
 };
 
+/// The frame drawn around a hero.
+enum class GameHeroBottomFrameEnumValue { None = 0, Ordinary = 1, Special = 2 };
+
 /// What a hero level unlocks.
 enum GameHeroLevelUnlockEnumInfo : int {
     HERO_LEVEL_UNLOCK_NONE = 0,

@@ -6,6 +6,7 @@
 #include "base/ArrayList.h"
 #include "model/Asynchronous3V3Records.h"
 #include "model/GameEnums.h"
+#include "model/ModeEnums.h"
 #include "model/ProgressionRecords.h"
 #include "model/ShopRecords.h"
 #include "model/StatisticsRecords.h"
