@@ -1,0 +1,23 @@
+#include "bake/Bake.h"
+
+#include "bake/art/Pictures.h"
+#include "bake/lists/PropertyLists.h"
+
+namespace grumbleton::bake {
+
+BakeReport bakeResources(const BakeFolders& folders, const Progress& progress) {
+    Plan plan;
+    const Cache cache(folders.cache);
+    const Content content(folders.content, plan);
+    const Studio studio(content, cache, plan);
+    const Art art = readArt(content, plan);
+
+    planPropertyLists(content, plan);
+    planPictures(art, studio, plan);
+    planFrameIndex(plan);
+
+    const RunCounts counts = runPlan(plan, cache, folders.output, progress);
+    return {counts, plan.notes(), {plan.errors().begin(), plan.errors().end()}};
+}
+
+} // namespace grumbleton::bake
