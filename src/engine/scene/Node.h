@@ -63,7 +63,7 @@ public:
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setScale(float scale) { setScale(scale, scale); }
-    void setScale(float x, float y);
+    virtual void setScale(float x, float y);
     void setScaleX(float x) { setScale(x, scaleY_); }
     void setScaleY(float y) { setScale(scaleX_, y); }
 
