@@ -3,11 +3,14 @@
 // Everything that a screen needs of the engine's core.
 
 #include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Callback.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Menu.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/motion/Armature.h"
+#include "engine/motion/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/sprites/SpriteFrame.h"
+
+namespace grumbleton::engine {
+
+class Armature;
+struct ArmatureData;
+struct MovementData;
+
+enum class MovementEventType { Start, Complete, LoopComplete };
+enum class Looping { AsAuthored, Once, Forever };
+
+/// Gets the name of the movement.
+using MovementCallback = Callback<Armature*, MovementEventType, const std::string&>;
+/// Gets the name of the event.
+using FrameEventCallback = Callback<Armature*, const std::string&>;
+
+/// A named part of an armature, whose picture can be swapped. Display 0 is the authored picture.
+class Bone {
+public:
+    void addDisplay(SpriteFrame* frame, int index) { displays_[index] = frame; }
+    /// An index without a display shows nothing.
+    void changeDisplayWithIndex(int index) { shown_ = index; }
+    /// Both at once: the picture becomes display 1 and is shown.
+    void showPicture(std::string_view name);
+    /// What the bone shows where a movement asks for `authored`.
+    SpriteFrame* getDisplay(SpriteFrame* authored = nullptr) const;
+
+private:
+    std::map<int, Ref<SpriteFrame>> displays_;
+    int shown_ = 0;
+};
+
+/// Pictures that play named movements, read from "<name>.ExportJson" on first use. They are drawn
+/// around the node's position whatever its anchor, and with the default anchor a child at (0, 0)
+/// stands in their middle. The node's colour and opacity apply to them, and cascade to children.
+/// Until something is played it shows the start of its first movement.
+///
+/// Events arrive in later frames, never inside `play`; a callback may play another movement, remove
+/// the node or replace the scene. A missing file or movement is a recorded miss that shows nothing
+/// and completes in the next frame, so nothing waits for ever.
+class Armature : public Node {
+public:
+    /// Never null.
+    static Armature* create(std::string_view name);
+    /// Null, and no miss, when there is no such file: for armatures that are optional.
+    static Armature* createIfPresent(std::string_view name);
+    explicit Armature(std::string_view name);
+
+    const std::string& getName() const { return name_; }
+    std::vector<std::string> getMovementNames() const;
+
+    void play(std::string_view movement, Looping looping = Looping::AsAuthored);
+    void playByIndex(int index = 0, Looping looping = Looping::AsAuthored);
+    /// Plays each in turn, with its own events; only the last may loop.
+    void playWithNames(std::vector<std::string> movements, Looping last = Looping::AsAuthored);
+    /// Holds the present pose and raises no more events.
+    void stop();
+    bool isPlaying() const { return playing_; }
+    /// The movement last started, even when it has ended.
+    const std::string& getCurrentMovement() const { return movementName_; }
+
+    void setMovementEventCallback(MovementCallback callback) { onMovement_ = std::move(callback); }
+    /// For callers that care only about Complete. Runs after the movement callback.
+    void setCompleteCallback(NodeCallback callback) { onComplete_ = std::move(callback); }
+    void setFrameEventCallback(FrameEventCallback callback) { onFrameEvent_ = std::move(callback); }
+
+    /// Never null: an unknown name is a recorded miss and gives a bone that shows nowhere.
+    Bone* getBone(const std::string& name);
+
+    void onEnter() override;
+    void update(float seconds) override;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    struct Placement {
+        Transform transform;
+        float opacity = 1;
+    };
+
+    void start(std::string name, const MovementData* movement, Looping looping);
+    void startNextInList();
+    bool raiseFrameEvents();
+    void finishPass(float duration);
+    /// False when the callbacks have ended the playing of `run`.
+    bool isStill(unsigned run) const { return run == run_ && isRunning(); }
+    Size measurePictures() const;
+
+    std::string name_;
+    std::shared_ptr<const ArmatureData> data_;
+    std::vector<Ref<SpriteFrame>> pictures_;
+    std::map<std::string, Bone> bones_;
+    std::vector<Placement> placements_;
+
+    const MovementData* movement_ = nullptr;
+    std::string movementName_;
+    std::vector<std::string> waiting_;
+    Looping lastLooping_ = Looping::AsAuthored;
+    double time_ = 0;
+    std::size_t nextEvent_ = 0;
+    unsigned run_ = 0;
+    bool playing_ = false;
+    bool started_ = false;
+    bool loops_ = false;
+
+    MovementCallback onMovement_;
+    NodeCallback onComplete_;
+    FrameEventCallback onFrameEvent_;
+};
+
+/// For load lists: reads an armature file such as "door.ExportJson" ahead of its first use.
+void addArmatureFileInfo(const std::string& file);
+/// Armatures that exist keep playing.
+void removeArmatureFileInfo(const std::string& file);
+
+} // namespace grumbleton::engine

@@ -1,0 +1,145 @@
+#include "engine/motion/ArmatureData.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "base/SearchPaths.h"
+#include "engine/motion/Tint.h"
+
+namespace grumbleton::engine {
+namespace {
+
+float readNumber(const Json::Value& json) {
+    const float value = json.asFloat();
+    if (!std::isfinite(value)) {
+        throw std::runtime_error("a number is out of range");
+    }
+    return value;
+}
+
+template <class Pair>
+Pair readPair(const Json::Value& json, Pair fallback = {}) {
+    return json.isNull() ? fallback : Pair{readNumber(json[0]), readNumber(json[1])};
+}
+
+Curve readCurve(const Json::Value& json) {
+    Curve curve;
+    for (const Json::Value& key : json) {
+        curve.keys.push_back(readPair<Curve::Key>(key));
+    }
+    std::ranges::stable_sort(curve.keys, {}, &Curve::Key::time);
+    return curve;
+}
+
+TrackData readTrack(const Json::Value& json, const std::vector<TrackData>& earlier,
+                    std::vector<std::string>& pictures) {
+    TrackData track;
+    track.bone = json["bone"].asString();
+    if (const std::string parent = json["parent"].asString(); !parent.empty()) {
+        const auto found = std::ranges::find(earlier, parent, &TrackData::bone);
+        if (found == earlier.end()) {
+            throw std::runtime_error("the parent " + parent + " is not an earlier track");
+        }
+        track.parent = static_cast<int>(found - earlier.begin());
+    }
+    if (const std::string picture = json["picture"].asString(); !picture.empty()) {
+        track.picture = static_cast<int>(std::ranges::find(pictures, picture) - pictures.begin());
+        if (track.picture == std::ssize(pictures)) {
+            pictures.push_back(picture);
+        }
+    }
+    track.size = readPair<Size>(json["size"]);
+    track.anchor = readPair(json["anchor"], kAnchorCenter);
+    track.color = readTint(json["color"].asString());
+    track.additive = json["additive"].asBool();
+    track.x = readCurve(json["x"]);
+    track.y = readCurve(json["y"]);
+    track.scaleX = readCurve(json["scaleX"]);
+    track.scaleY = readCurve(json["scaleY"]);
+    track.rotation = readCurve(json["rotation"]);
+    track.opacity = readCurve(json["opacity"]);
+    return track;
+}
+
+MovementData readMovement(const Json::Value& json, std::vector<std::string>& pictures) {
+    MovementData movement{json["name"].asString(), std::max(0.0f, readNumber(json["duration"])),
+                          json["loop"].asBool()};
+    for (const Json::Value& event : json["events"]) {
+        movement.events.push_back(
+            {std::min(readNumber(event["time"]), movement.duration), event["name"].asString()});
+    }
+    std::ranges::stable_sort(movement.events, {}, &MovementData::Event::time);
+    for (const Json::Value& track : json["tracks"]) {
+        movement.tracks.push_back(readTrack(track, movement.tracks, pictures));
+    }
+    return movement;
+}
+
+} // namespace
+
+float Curve::at(float time, float withoutKeys) const {
+    if (keys.empty()) {
+        return withoutKeys;
+    }
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin() || next == keys.end()) {
+        return next == keys.end() ? keys.back().value : next->value;
+    }
+    const Key& last = *std::prev(next);
+    return std::lerp(last.value, next->value, (time - last.time) / (next->time - last.time));
+}
+
+Transform TrackData::transformAt(float time) const {
+    return Transform::translation({x.at(time, 0), y.at(time, 0)}) *
+           Transform::rotation(rotation.at(time, 0)) *
+           Transform::scaling(scaleX.at(time, 1), scaleY.at(time, 1));
+}
+
+Size TrackData::fit(Size natural) const {
+    if (size.width <= 0 || natural.isEmpty()) {
+        return natural;
+    }
+    return size.height > 0 ? size
+                           : natural * (size.width / std::max(natural.width, natural.height));
+}
+
+ArmatureData ArmatureData::read(const std::string& file) {
+    const std::optional<std::string> bytes = SearchPaths::shared().read(file);
+    if (!bytes) {
+        return {};
+    }
+    try {
+        Json::Value parsed;
+        std::istringstream(*bytes) >> parsed;
+        const Json::Value& json = parsed;
+        ArmatureData data{readPair<Size>(json["size"])};
+        for (const Json::Value& movement : json["movements"]) {
+            data.movements.push_back(readMovement(movement, data.pictures));
+        }
+        if (data.movements.empty()) {
+            throw std::runtime_error("it has no movements");
+        }
+        return data;
+    } catch (const std::exception& error) {
+        logWarning("the armature file {} is malformed: {}", file, error.what());
+        return {};
+    }
+}
+
+const MovementData* ArmatureData::find(std::string_view movement) const {
+    const auto found = std::ranges::find(movements, movement, &MovementData::name);
+    return found != movements.end() ? &*found : nullptr;
+}
+
+bool ArmatureData::hasBone(const std::string& name) const {
+    return std::ranges::any_of(movements, [&](const MovementData& movement) {
+        return std::ranges::count(movement.tracks, name, &TrackData::bone) > 0;
+    });
+}
+
+} // namespace grumbleton::engine

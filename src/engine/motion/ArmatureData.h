@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace grumbleton::engine {
+
+/// A value over time: straight lines between keys, level before the first and after the last.
+struct Curve {
+    struct Key {
+        float time;
+        float value;
+    };
+    std::vector<Key> keys;
+
+    float at(float time, float withoutKeys) const;
+};
+
+/// What one picture does in one movement.
+struct TrackData {
+    static constexpr int kNone = -1;
+
+    std::string bone;
+    int parent = kNone;  ///< An earlier track of the movement.
+    int picture = kNone; ///< In ArmatureData::pictures.
+    Size size;
+    Point anchor = kAnchorCenter;
+    Color color;
+    bool additive = false;
+    Curve x;
+    Curve y;
+    Curve scaleX;
+    Curve scaleY;
+    Curve rotation;
+    Curve opacity;
+
+    Transform transformAt(float time) const;
+    /// The size at which a picture is drawn before the track's scale applies.
+    Size fit(Size natural) const;
+};
+
+struct MovementData {
+    struct Event {
+        float time;
+        std::string name;
+    };
+
+    std::string name;
+    float duration = 0;
+    bool loop = false;
+    std::vector<Event> events;     ///< In order of time.
+    std::vector<TrackData> tracks; ///< Back to front.
+};
+
+/// An armature file; docs/motion-and-sound.md describes the format.
+struct ArmatureData {
+    Size size;
+    std::vector<std::string> pictures;
+    std::vector<MovementData> movements;
+
+    /// A missing file is a recorded miss and a malformed one is logged; both have no movements.
+    static ArmatureData read(const std::string& file);
+
+    const MovementData* find(std::string_view movement) const;
+    bool hasBone(const std::string& name) const;
+};
+
+} // namespace grumbleton::engine
