@@ -1,6 +1,7 @@
 #include "bake/Bake.h"
 
 #include "bake/art/Pictures.h"
+#include "bake/fonts/Fonts.h"
 #include "bake/lists/PropertyLists.h"
 
 namespace grumbleton::bake {
@@ -13,6 +14,7 @@ BakeReport bakeResources(const BakeFolders& folders, const Progress& progress) {
     const Art art = readArt(content, plan);
 
     planPropertyLists(content, plan);
+    planFonts(content, plan);
     planPictures(art, studio, plan);
     planFrameIndex(plan);
 
