@@ -26,4 +26,9 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # The bridge to a Java activity is built where a JDK is found. It needs only the JDK's headers.
-find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)
+find_program(JAVAC_PROGRAM javac)
+if(JAVAC_PROGRAM)
+    file(REAL_PATH ${JAVAC_PROGRAM} javac)
+    cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+    find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)
+endif()
