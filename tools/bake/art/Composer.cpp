@@ -99,7 +99,8 @@ private:
             }
         }
         const Box box = placeLayer(layer, parent);
-        const int groups = openLayer(box, values);
+        int groups = 0;
+        blame(layer, [&] { groups = openLayer(box, values); });
         if (const Source* style = layer.find("style")) {
             blame(layer, [&] { drawStyle(style->text(), std::move(values), box); });
         } else if (!values.empty()) {
@@ -215,11 +216,22 @@ private:
         return frame.values.at(name);
     }
 
+    std::optional<std::string> call(const std::string& name, const Scope::Arguments& arguments,
+                                    const Frame& frame) {
+        // A style may be drawn many times in one picture, so its element ids carry a serial number.
+        if (name == "id") {
+            return fmt::format("{}-{}", arguments.front(), frame.serial);
+        }
+        if (name == "url") {
+            return fmt::format("url(#{}-{})", arguments.front(), frame.serial);
+        }
+        return paints_.call(name, arguments);
+    }
+
     Scope scopeOf(Frame& frame) {
         return {[this, &frame](const std::string& name) { return lookUp(name, frame); },
                 [this, &frame](const std::string& name, const Scope::Arguments& arguments) {
-                    return name == "id" ? fmt::format("{}-{}", arguments.front(), frame.serial)
-                                        : paints_.call(name, arguments);
+                    return call(name, arguments, frame);
                 }};
     }
 

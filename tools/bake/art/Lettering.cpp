@@ -107,7 +107,10 @@ LetterOutlines outlineLetters(const Lettering& lettering) {
     const int lines = pango_layout_get_line_count(layout.get());
     const double firstBaseline =
         (lettering.height / scale + kCapitalHeight - (lines - 1) * kLinePitch) / 2;
-    const Painter painter = Image(1, 1).painter();
+    // On a surface with bounds, glyphs far outside them would be left out of the path.
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> boundless(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const Painter painter(cairo_create(boundless.get()), cairo_destroy);
     for (int line = 0; line < lines; ++line) {
         const double slack = lettering.width / scale - 2 * margin - lineWidth(layout.get(), line);
         cairo_move_to(painter.get(), margin + slack * alignmentShare(lettering.align),

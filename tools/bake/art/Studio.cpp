@@ -14,7 +14,7 @@ namespace grumbleton::bake {
 namespace {
 
 /// Raised whenever the same drawing would render differently.
-constexpr std::string_view kRendererVersion = "picture 1";
+constexpr std::string_view kRendererVersion = "picture 2";
 
 std::string attribute(const tinyxml2::XMLElement& element, const char* name, const char* fallback) {
     const char* value = element.Attribute(name);
