@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+/// The ids of "GameErrorMessageInfo.plist": failures, and also the questions that prompts ask.
+namespace grumbleton::ErrorId {
+
+enum : std::uint32_t {
+    kNotConnected = 1001,
+    kRequestNotSent = 1002,
+    kDataOutOfStep = 1003,
+    kNoAnswer = 1004,
+    kGoldLimit = 1005,
+    kRequestRefused = 1007,
+    kSendFailed = 1008,
+    kTooFewOpenSeats = 1009,
+    kRemovedFromRoom = 1010,
+    kGeneralFailure = 1011,
+    kRemovedAsHost = 1016,
+    kDisconnectedInBackground = 1017,
+    kAlreadyMember = 1020,
+    kConfirmLanguageChange = 1021,
+    kResultNotReported = 1022,
+    kStoryProgressNotSaved = 1025,
+    kConfirmQuitTowerFloor = 1026,
+    kConfirmQuitTowerHeroChoice = 1027,
+    kNoOpponent = 1028,
+    kOpponentUnavailable = 1029,
+    kFightTimeUp = 1032,
+    kConfirmDropShield = 1033,
+    kConfirmQuit3V3 = 1034,
+    kSpecialCardUsesFull = 1035,
+    kConfirmTaskRefresh = 1036,
+    kTeamNeeded = 1037,
+    kUpdateInstallFailed = 1038,
+    kUpdateDownloadFailed = 1040,
+    kUpdateAvailable = 1041,
+    kConfirmGuestLogin = 1042,
+    kConfirmLogout = 1043,
+    kConfirmTowerRestart = 1044,
+    kExternalLoginFailed = 1045,
+    kUnknownEmail = 1046,
+    kWrongPassword = 1047,
+    kSamePassword = 1048,
+    kInvalidEmail = 1049,
+    kInvalidPassword = 1051,
+    kPasswordsDiffer = 1053,
+    kEmailTaken = 1054,
+    kPasswordChanged = 1055,
+    kRetrievalMailSent = 1056,
+    kExternalLoginCancelled = 1057,
+    kExternalLoginUnavailable = 1058,
+    kGameDisconnected = 1059,
+    kClientTooOld = 1060,
+    kConfirmQuitPVP = 1061,
+    kSeasonOver = 1062,
+    kForcedOffline = 1063,
+    kConfirmQuitPractice = 1064,
+    kAccountBarred = 1065,
+    kConfirmAbandonTowerRun = 1066,
+};
+
+} // namespace grumbleton::ErrorId

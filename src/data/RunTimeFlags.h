@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Property.h"
+#include "model/GameEnums.h"
+#include "model/ModeEnums.h"
+
+namespace grumbleton {
+
+/// A screen of the lobby: the one to return to, the one in front, or the one being loaded.
+enum class GameDisplayerLayerEnum : std::uint32_t {
+    Profile = 0,
+    Shop = 1,
+    Room = 2,
+    Manual = 3,
+    Achievements = 4,
+    StoryMap = 5,
+    Lobby = 6,
+    PracticeChooser = 7, ///< Opens the multiplayer chooser, whose upper half is practice.
+    DailyTasks = 8,
+    MultiplayerChooser = 9,
+    OneVersusOneChooser = 10,
+    OneVersusOneRank = 11,
+    Tower = 12,
+    Mail = 14,
+    StoryTask = 15,    ///< As a return view.
+    SpecialCards = 15, ///< As the screen in front.
+    Academy = 16,
+    Asynchronous3V3 = 17,
+    OpeningComic = 252,
+    ShopToSpecialCards = 253,
+    FestivalMap = 254,
+};
+
+/// What the next scene's loading screen shows.
+struct LoadingLayerInitializeMaterial {
+    /// The picture of the plain loading screen, which shows no hero.
+    static constexpr const char* kPlainBackground = "loading_01.png";
+
+    std::string backgroundImageName = kPlainBackground;
+    std::int32_t heroID = 0;
+};
+
+/// The values that one scene leaves for the next and the switches that screens share. None outlives
+/// the run.
+class RunTimeFlags {
+public:
+    /// Touch widgets ignore every touch while this is false.
+    PROPERTY(bool, MarkCurrentGameWhetherResponseClickEventFlag, true)
+
+    // Start-up and connection.
+    /// The login scene has been set up; until then a new scene shows the logo.
+    PROPERTY(bool, MarkCurrentWhetherLoadResourcesFlag)
+    /// The server has been told, on this login, that loading has finished.
+    PROPERTY(bool, MarkCurrentClientWhetherSendLordingFinishEnterGameInfoFlag)
+    /// Logged in on the current connection.
+    PROPERTY(bool, MarkWhetherLoginSucceedFromServerFlag)
+    /// The profile has arrived since the last login request.
+    PROPERTY(bool, MarkWhetherGotPlayerInfoFromServerFlag)
+    PROPERTY(bool, MarkWhetherGotPlayerAchievementInfoFromServerFlag)
+    /// Entering a networked or story game timed out; the main menu says so.
+    PROPERTY(bool, MarkWhetherHappenTimeOutEventWhenPVPEnterGameFlag)
+
+    // What one scene leaves for the next.
+    /// The current main menu has built its display.
+    PROPERTY(bool, MainMenuLayerInitializeSignFlag)
+    /// The screen that a new main menu reopens.
+    PROPERTY(GameDisplayerLayerEnum, GameDisplayerLayerEnumValue, GameDisplayerLayerEnum::Lobby)
+    /// When the main menu was left for a game, in seconds since 1970; 0 once caught up.
+    PROPERTY(std::int64_t, SystemTimeWhenSceneReplaceFront)
+    PROPERTY(LoadingLayerInitializeMaterial, LoadingLayerInitializeNeedAllMaterial)
+    PROPERTY(int, CurrentGameSceneEnumValue)
+    /// The shop is to open on its currency page.
+    PROPERTY(bool, MarkCurrentWhetherGoldBtnEnterShopFlag)
+    PROPERTY(bool, MarkCurrentWhetherExistNewEmailFlag)
+    PROPERTY(bool, MarkCurrentPlayerGameMissionLayerWhetherAutomaticDisplayFlag)
+
+    // The story.
+    PROPERTY(bool, MarkCurrentRPGGameReturnEnterRPGBigMapLayerFlag)
+    PROPERTY(std::uint32_t, CurrentEnterMainMenuSceneNeedDisplayRPGStageID, 1)
+    PROPERTY(std::uint32_t, CurrentEnterMainMenuSceneNeedDisplayRPGTaskID, 1)
+    /// The task just finished had never been won before.
+    PROPERTY(bool, MarkRPGBarrierWhetherFirstCompleteFlag)
+    /// A story result has opened 1v1 and the player has yet to be led there.
+    PROPERTY(bool, MarkCurrentWhetherExistPVP1V1ModeUnlockFlag)
+
+    // The current practice game.
+    PROPERTY(GameRoomMode, PVCPracticeDojoModePlayerNumber)
+    PROPERTY(GameRole, PVCPracticeDojoModeCurrentGamePlayerGameRole)
+    PROPERTY(bool, MarkCurrentPracticeDojoModeGameWhetherSucceedFlag)
+
+    // Which forced tutorial is running.
+    PROPERTY(bool, MarkCurrentWhetherForcedGuidToSeeHeroFlag)
+    PROPERTY(bool, MarkCurrentWhetherForcedGuidToBoughtSpecifiedCardFlag)
+    PROPERTY(bool, MarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag)
+    PROPERTY(bool, MarkCurrentWhetherForcedGuidToSeePVCPracticeDojoFlag)
+    PROPERTY(bool, MarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag)
+    PROPERTY(bool, MarkCurrentWhetherForcedGuidToGameVarezoModeFlag)
+};
+
+} // namespace grumbleton
