@@ -1,0 +1,52 @@
+#include "foundation/Build.h"
+
+namespace grumbleton {
+namespace {
+
+template <class LabelKind>
+LabelKind* placeLabel(Node* parent, LabelKind* label, Point position, const LabelOptions& options) {
+    label->setColor(options.color);
+    placeNode(parent, label, position, {options.scale, options.anchor, options.z, options.tag});
+    if (options.fitWidth > 0 || options.fitHeight > 0) {
+        const float width = options.fitWidth > 0 ? options.fitWidth : options.width;
+        label->shrinkToFit(Size{width, options.fitHeight});
+    }
+    return label;
+}
+
+} // namespace
+
+void placeNode(Node* parent, Node* node, Point position, const Placement& placement) {
+    if (placement.scale != 1) {
+        node->setScale(placement.scale);
+    }
+    if (placement.anchor) {
+        node->setAnchorPoint(*placement.anchor);
+    }
+    parent->addChildAt(node, position, placement.z, placement.tag);
+}
+
+Sprite* addSprite(Node* parent, std::string_view picture, Point position,
+                  const Placement& placement) {
+    return addNode(parent, Sprite::create(picture), position, placement);
+}
+
+NineSliceSprite* addPanel(Node* parent, std::string_view picture, Size size, Point position,
+                          const Placement& placement) {
+    return addNode(parent, NineSliceSprite::create(picture, size), position, placement);
+}
+
+ExLabelBMFont* addLabel(Node* parent, std::string_view text, Point position,
+                        const LabelOptions& options) {
+    auto* label = ExLabelBMFont::create(text, options.font, options.width, options.alignment);
+    return placeLabel(parent, label, position, options);
+}
+
+ColorLabelBMFont* addColorLabel(Node* parent, std::string_view markup, Point position,
+                                const LabelOptions& options) {
+    auto* label = ColorLabelBMFont::create(markup, options.font, options.color, options.width,
+                                           options.alignment);
+    return placeLabel(parent, label, position, options);
+}
+
+} // namespace grumbleton
