@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "engine/scene/Layer.h"
 
 namespace grumbleton::engine {
@@ -95,6 +96,8 @@ public:
     void reset();
 
 private:
+    friend class Singleton<Director>;
+
     Director();
     ~Director();
 

@@ -294,6 +294,7 @@ private:
     Node* findChild(int tag) const;
     void insertInOrder(Ref<Node> child);
     Transform orbitTransform() const;
+    void forEachChild(void (*operation)(Node&));
 
     Point position_;
     Point anchor_;

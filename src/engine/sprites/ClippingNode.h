@@ -29,6 +29,9 @@ protected:
     void drawTree(Renderer& renderer, const Transform& toWorld) override;
 
 private:
+    /// A stencil that is also in the tree gets its life-cycle events from its parent.
+    bool ownsStencil() const;
+
     Ref<Node> stencil_;
     float alphaThreshold_;
     bool inverted_ = false;

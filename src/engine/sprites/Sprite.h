@@ -60,6 +60,8 @@ public:
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
     Material getMaterial() const { return {getTexture(), blend_, shader_}; }
+    /// `toWorld` with the flips applied to a box of that size.
+    Transform withFlips(const Transform& toWorld, Size size) const;
 
 private:
     void drawDistorted(Renderer& renderer, const Transform& toWorld) const;

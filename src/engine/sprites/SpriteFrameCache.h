@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/Singleton.h"
 #include "engine/sprites/SpriteFrame.h"
 
 namespace grumbleton::engine {
@@ -34,6 +35,8 @@ public:
     void removeAllSpriteFrames();
 
 private:
+    friend class Singleton<SpriteFrameCache>;
+
     SpriteFrameCache();
     ~SpriteFrameCache();
 

@@ -1,0 +1,227 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/Log.h"
+#include "engine/render/Texture.h"
+
+namespace grumbleton::engine {
+
+namespace {
+
+constexpr std::size_t kStencilBits = 8;
+
+enum Attribute : GLuint { kPosition, kColor, kCoordinate };
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 a_position;
+    attribute vec4 a_color;
+    attribute vec2 a_texCoord;
+    uniform vec2 u_worldSize;
+    varying vec4 v_color;
+    varying vec2 v_texCoord;
+    void main() {
+        gl_Position = vec4(a_position / u_worldSize * 2.0 - 1.0, 0.0, 1.0);
+        v_color = a_color;
+        v_texCoord = a_texCoord;
+    })";
+
+// Medium precision cannot address single pixels of a large sheet.
+constexpr const char* kFragmentHeader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D u_texture;
+    uniform float u_threshold;
+    varying vec4 v_color;
+    varying vec2 v_texCoord;
+    )";
+
+/// In the order of ProgramKind.
+constexpr std::array kFragmentBodies{
+    "gl_FragColor = v_color;",
+    "gl_FragColor = v_color * texture2D(u_texture, v_texCoord);",
+    "vec4 texel = texture2D(u_texture, v_texCoord);"
+    "gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a);",
+    "if (texture2D(u_texture, v_texCoord).a <= u_threshold) discard;"
+    "gl_FragColor = v_color;",
+};
+
+int liveContext = 0;
+int contextsMade = 0;
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+/// 0 on failure.
+GLuint buildProgram(const char* fragmentBody) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("{}void main() {{ {} }}", kFragmentHeader, fragmentBody).c_str());
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kCoordinate, "a_texCoord");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        logInfo("A shader does not build: {}", reason.data());
+        return 0;
+    }
+    return program;
+}
+
+GLint toPixel(float value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+} // namespace
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::create() {
+    auto device = std::make_unique<GraphicsDevice>();
+    for (std::size_t kind = 0; kind < kProgramCount; ++kind) {
+        const GLuint name = buildProgram(kFragmentBodies[kind]);
+        if (name == 0) {
+            return nullptr;
+        }
+        device->programs_[kind] = {name, glGetUniformLocation(name, "u_worldSize"),
+                                   glGetUniformLocation(name, "u_threshold")};
+    }
+    return device;
+}
+
+GraphicsDevice::GraphicsDevice() {
+    liveContext = ++contextsMade;
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+    for (const GLuint attribute : {kPosition, kColor, kCoordinate}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    liveContext = 0;
+}
+
+int GraphicsDevice::currentContext() {
+    return liveContext;
+}
+
+void GraphicsDevice::fillTexture(unsigned name, int width, int height, const Rgba* pixels) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background) {
+    worldSize_ = worldSize;
+    viewport_ = viewport;
+    setScissor(nullptr);
+    glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
+               toPixel(viewport.size.height));
+    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
+                 background.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material) const {
+    if (material.texture == nullptr) {
+        return kPlain;
+    }
+    if (isDrawingStencil()) {
+        return clips_.back().alphaThreshold < 1 ? kAlphaTest : kPlain;
+    }
+    return material.shader == Shader::Gray ? kGray : kTextured;
+}
+
+void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vertices) {
+    const Program& program = programs_[programFor(material)];
+    glUseProgram(program.name);
+    glUniform2f(program.worldSize, worldSize_.width, worldSize_.height);
+    glUniform1f(program.threshold, clips_.back().alphaThreshold);
+    if (material.texture != nullptr) {
+        glBindTexture(GL_TEXTURE_2D, material.texture->upload());
+    }
+    glBlendFunc(static_cast<GLenum>(material.blend.source),
+                static_cast<GLenum>(material.blend.destination));
+    const Vertex& first = vertices.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(kCoordinate, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.coordinate);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GraphicsDevice::setScissor(const Rect* area) {
+    if (area == nullptr) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Transform toPixels = Transform::translation(viewport_.origin) *
+                               Transform::scaling(viewport_.size.width / worldSize_.width,
+                                                  viewport_.size.height / worldSize_.height);
+    const Rect box = toPixels.bounds(*area).intersection(viewport_);
+    const GLint left = toPixel(box.minX());
+    const GLint bottom = toPixel(box.minY());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, toPixel(box.maxX()) - left, toPixel(box.maxY()) - bottom);
+}
+
+bool GraphicsDevice::beginStencil(float alphaThreshold, bool inverted) {
+    const std::size_t depth = clips_.size() - 1;
+    if (depth == kStencilBits) {
+        return false;
+    }
+    const unsigned bit = 1U << depth;
+    glStencilMask(bit);
+    glClearStencil(inverted ? static_cast<GLint>(bit) : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    clips_.push_back({clips_.back().requiredBits, bit, inverted, alphaThreshold});
+    applyClip();
+    return true;
+}
+
+void GraphicsDevice::beginClippedContent() {
+    // The content goes where the enclosing level's would, which may itself be a stencil.
+    Clip content = clips_[clips_.size() - 2];
+    content.requiredBits |= clips_.back().writeBit;
+    clips_.back() = content;
+    applyClip();
+}
+
+void GraphicsDevice::endClip() {
+    clips_.pop_back();
+    applyClip();
+}
+
+void GraphicsDevice::applyClip() {
+    const Clip& clip = clips_.back();
+    const GLboolean paints = isDrawingStencil() ? GL_FALSE : GL_TRUE;
+    glColorMask(paints, paints, paints, paints);
+    if (clips_.size() == 1) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    const unsigned reference = clip.requiredBits | (clip.inverted ? 0 : clip.writeBit);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(clip.writeBit);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(reference), clip.requiredBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+} // namespace grumbleton::engine

@@ -1,0 +1,105 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace grumbleton::engine {
+
+namespace {
+
+Vertex placed(const Vertex& vertex, const Transform& toWorld) {
+    return {toWorld.apply(vertex.position), vertex.coordinate, vertex.color};
+}
+
+} // namespace
+
+Quad Quad::make(const Rect& area, const Rect& coordinates, Rgba color) {
+    return {{{area.minX(), area.minY()}, {coordinates.minX(), coordinates.maxY()}, color},
+            {{area.maxX(), area.minY()}, {coordinates.maxX(), coordinates.maxY()}, color},
+            {{area.minX(), area.maxY()}, {coordinates.minX(), coordinates.minY()}, color},
+            {{area.maxX(), area.maxY()}, {coordinates.maxX(), coordinates.minY()}, color}};
+}
+
+Vertex* Renderer::append(const Material& material, std::size_t count) {
+    if (material != material_) {
+        flush();
+        material_ = material;
+    }
+    if (used_ + count > vertices_.size()) {
+        vertices_.resize(2 * (used_ + count));
+    }
+    return vertices_.data() + std::exchange(used_, used_ + count);
+}
+
+void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
+    // Screens keep many transparent nodes around, some of them as large as the window.
+    const bool isTransparent = quad.bottomLeft.color == Rgba{} && quad.topRight.color == Rgba{};
+    if (isTransparent && material.shader == Shader::Normal && material.blend == kBlendNormal &&
+        (device_ == nullptr || !device_->isDrawingStencil())) {
+        return;
+    }
+    Vertex* corners = append(material, 6);
+    corners[0] = placed(quad.bottomLeft, toWorld);
+    corners[1] = corners[4] = placed(quad.bottomRight, toWorld);
+    corners[2] = corners[3] = placed(quad.topLeft, toWorld);
+    corners[5] = placed(quad.topRight, toWorld);
+}
+
+void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
+                         const Transform& toWorld) {
+    for (const Quad& quad : quads) {
+        drawQuad(material, quad, toWorld);
+    }
+}
+
+void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                             const Transform& toWorld) {
+    const auto whole = vertices.first(vertices.size() - vertices.size() % 3);
+    std::ranges::transform(whole, append(material, whole.size()),
+                           [&toWorld](const Vertex& vertex) { return placed(vertex, toWorld); });
+}
+
+void Renderer::pushScissor(const Rect& worldArea) {
+    flush();
+    scissors_.push_back(scissors_.empty() ? worldArea : worldArea.intersection(scissors_.back()));
+    if (device_ != nullptr) {
+        device_->setScissor(&scissors_.back());
+    }
+}
+
+void Renderer::popScissor() {
+    flush();
+    scissors_.pop_back();
+    if (device_ != nullptr) {
+        device_->setScissor(scissors_.empty() ? nullptr : &scissors_.back());
+    }
+}
+
+void Renderer::drawClipped(const std::function<void()>& drawStencil, float alphaThreshold,
+                           bool inverted, const std::function<void()>& drawContent) {
+    flush();
+    if (device_ == nullptr || !device_->beginStencil(alphaThreshold, inverted)) {
+        drawContent();
+        return;
+    }
+    drawStencil();
+    flush();
+    device_->beginClippedContent();
+    drawContent();
+    flush();
+    device_->endClip();
+}
+
+void Renderer::flush() {
+    if (used_ == 0) {
+        return;
+    }
+    if (device_ != nullptr) {
+        device_->draw(material_, {vertices_.data(), used_});
+    }
+    used_ = 0;
+    ++drawCalls_;
+}
+
+} // namespace grumbleton::engine

@@ -1,0 +1,124 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/scene/Director.h"
+#include "engine/window/Display.h"
+
+namespace grumbleton::engine {
+
+namespace {
+
+/// The size in the header of a PNG file that is whole, so that decoding can wait until it is drawn.
+std::optional<std::array<int, 2>> peekPngSize(const std::filesystem::path& file) {
+    using namespace std::string_view_literals;
+    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    constexpr auto kEnd = "IEND\xae\x42\x60\x82"sv;
+    constexpr std::uint32_t kLargestSide = 16384;
+
+    std::string head(kStart.size() + 8, '\0');
+    std::string tail(kEnd.size(), '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(head.data(), std::ssize(head));
+    stream.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
+    if (!stream || !head.starts_with(kStart) || tail != kEnd) {
+        return std::nullopt;
+    }
+    std::array<int, 2> size{};
+    for (std::size_t side = 0; side < size.size(); ++side) {
+        std::uint32_t pixels = 0;
+        for (const unsigned char byte : head.substr(kStart.size() + 4 * side, 4)) {
+            pixels = pixels << 8 | byte;
+        }
+        if (pixels == 0 || pixels > kLargestSide) {
+            return std::nullopt;
+        }
+        size[side] = static_cast<int>(pixels);
+    }
+    return size;
+}
+
+} // namespace
+
+Texture* Texture::create(Image image, float density) {
+    return make<Texture>(std::move(image), density);
+}
+
+Texture* Texture::createFromFile(const std::filesystem::path& file) {
+    if (const auto size = peekPngSize(file)) {
+        return make<Texture>(file, (*size)[0], (*size)[1]);
+    }
+    Image image = Image::load(file);
+    return image.isEmpty() ? nullptr : create(std::move(image));
+}
+
+Texture::Texture(Image image, float density)
+    : image_(std::move(image)),
+      pixelsWide_(image_.width()),
+      pixelsHigh_(image_.height()),
+      density_(density) {}
+
+Texture::Texture(std::filesystem::path file, int pixelsWide, int pixelsHigh)
+    : file_(std::move(file)), pixelsWide_(pixelsWide), pixelsHigh_(pixelsHigh) {}
+
+Texture::~Texture() {
+    if (name_ != 0 && context_ == GraphicsDevice::currentContext()) {
+        glDeleteTextures(1, &name_);
+    }
+}
+
+Rect Texture::toCoordinates(const Rect& rect) const {
+    const Size size = getContentSize();
+    if (size.isEmpty()) {
+        return {};
+    }
+    return {rect.origin.x / size.width, rect.origin.y / size.height, rect.size.width / size.width,
+            rect.size.height / size.height};
+}
+
+void Texture::replacePixels(int x, int y, const Image& patch) {
+    if (patch.isEmpty() || x < 0 || y < 0 || x + patch.width() > image_.width() ||
+        y + patch.height() > image_.height()) {
+        return;
+    }
+    for (int row = 0; row < patch.height(); ++row) {
+        std::copy_n(patch.data() + row * patch.width(), patch.width(), &image_.at(x, y + row));
+    }
+    stale_ = true;
+}
+
+unsigned Texture::upload() {
+    if (context_ != GraphicsDevice::currentContext()) {
+        context_ = GraphicsDevice::currentContext();
+        glGenTextures(1, &name_);
+        stale_ = true;
+    }
+    if (std::exchange(stale_, false)) {
+        const Image decoded = file_.empty() ? Image() : Image::load(file_);
+        const Image& pixels = file_.empty() ? image_ : decoded;
+        const Image blank(1, 1);
+        const Image& shown = pixels.isEmpty() ? blank : pixels;
+        GraphicsDevice::fillTexture(name_, shown.width(), shown.height(), shown.data());
+    }
+    return name_;
+}
+
+Texture* renderToTexture(Size size, const std::vector<Node*>& nodes) {
+    const Size pixels{std::max(1.0f, std::round(size.width)),
+                      std::max(1.0f, std::round(size.height))};
+    Display* display = Director::shared().getDisplay();
+    if (display == nullptr) {
+        return Texture::create({static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
+    }
+    return Texture::create(display->render(nodes, pixels, pixels, Rgba{}));
+}
+
+} // namespace grumbleton::engine

@@ -1,0 +1,92 @@
+#include "engine/render/TextureCache.h"
+
+#include "base/ResourceMisses.h"
+#include "base/SearchPaths.h"
+#include "base/Singleton.h"
+#include "engine/scene/Director.h"
+
+namespace grumbleton::engine {
+
+TextureCache& TextureCache::shared() {
+    return *Singleton<TextureCache>::getInstance();
+}
+
+Texture* TextureCache::addImage(std::string_view name) {
+    if (Texture* cached = textureForKey(name)) {
+        return cached;
+    }
+    const auto file = SearchPaths::shared().find(name);
+    Texture* texture = file ? Texture::createFromFile(*file) : nullptr;
+    if (texture == nullptr) {
+        recordResourceMiss("picture", name);
+        return nullptr;
+    }
+    // Loading screens are there so that the first frame that shows a picture does not stall.
+    if (Director::shared().hasWindow()) {
+        texture->upload();
+    }
+    entries_[std::string(name)] = {texture, *file};
+    return texture;
+}
+
+Texture* TextureCache::addTexture(std::string_view key, Texture* texture) {
+    if (Texture* cached = textureForKey(key); cached != nullptr || texture == nullptr) {
+        return cached;
+    }
+    entries_[std::string(key)] = {texture, {}};
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(std::string_view key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        return nullptr;
+    }
+    const Entry& entry = found->second;
+    if (!entry.file.empty() && SearchPaths::shared().find(key) != entry.file) {
+        removeTextureForKey(key);
+        return nullptr;
+    }
+    return entry.texture;
+}
+
+void TextureCache::removeTextureForKey(std::string_view key) {
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        found->second.texture->keepUntilEndOfFrame();
+        entries_.erase(found);
+    }
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(entries_,
+                  [](const auto& entry) { return entry.second.texture->hasSingleOwner(); });
+}
+
+void TextureCache::removeAllTextures() {
+    for (const auto& [key, entry] : std::exchange(entries_, {})) {
+        entry.texture->keepUntilEndOfFrame();
+    }
+}
+
+void TextureCache::prepareReload() {
+    reloadIndex_ = 0;
+    reloadList_.clear();
+    for (const auto& [key, entry] : entries_) {
+        reloadList_.emplace_back(entry.texture.get());
+    }
+}
+
+bool TextureCache::reloadNextTexture() {
+    if (reloadIndex_ >= getReloadCount()) {
+        return false;
+    }
+    if (Texture* texture = reloadList_[reloadIndex_++]) {
+        texture->reload();
+        if (Director::shared().hasWindow()) {
+            texture->upload();
+        }
+    }
+    return true;
+}
+
+} // namespace grumbleton::engine

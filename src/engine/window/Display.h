@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Image.h"
+
+struct SDL_Window;
+
+namespace grumbleton::engine {
+
+class Node;
+struct WindowOptions;
+
+/// An OpenGL ES 2 context, in a window or off screen. Only one exists at a time.
+class Display {
+public:
+    /// Both give null after logging one line that says what to do.
+    static std::unique_ptr<Display> openWindow(const WindowOptions& options);
+    static std::unique_ptr<Display> openOffscreen();
+
+    explicit Display(bool isWindow) : isWindow_(isWindow) {}
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    bool isWindow() const { return isWindow_; }
+    Size getPixelSize() const;
+    /// Maps a world of that size to the window's mouse coordinates, y down.
+    Transform worldToWindow(Size worldSize) const;
+
+    /// Draws the scene, which may be null, into the window: as large as fits, between black bars.
+    void present(Node* scene, Size worldSize);
+    /// The same into a picture of `pixelSize`.
+    Image render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
+    int getDrawCallCount() const { return renderer_.getDrawCallCount(); }
+
+private:
+    bool startVideo();
+    bool createContext(const WindowOptions& options, unsigned flags);
+    void draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
+
+    bool isWindow_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GraphicsDevice> device_;
+    Renderer renderer_;
+};
+
+/// The largest centred rectangle of the world's proportions in `space`, on whole pixels.
+Rect fitWithBars(Size worldSize, Size space);
+
+} // namespace grumbleton::engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace grumbleton::engine {
+
+class Display;
+
+/// Hands what has happened in the window to the TouchDispatcher, the Keyboard and the Director, and
+/// switches the input method on or off to follow the keyboard's focus.
+void dispatchWindowEvents(const Display& display);
+
+} // namespace grumbleton::engine
