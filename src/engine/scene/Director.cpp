@@ -55,19 +55,17 @@ int Director::run(Application& application, const WindowOptions& options) {
 
 void Director::runFrames() {
     using Time = std::chrono::steady_clock;
-    constexpr auto kFrame =
-        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(kFrameSeconds));
     auto due = Time::now();
     while (!ending_) {
         dispatchWindowEvents(*display_);
         for (int frames = 0; frames < kMostFramesPerDrawing && due <= Time::now(); ++frames) {
             step();
-            due += kFrame;
+            due += kFrameDuration;
         }
         if (!inBackground_) {
             display_->present(runningScene_, winSize_);
         }
-        due = std::max(due, Time::now() - kFrame * kMostFramesPerDrawing);
+        due = std::max(due, Time::now() - kFrameDuration * kMostFramesPerDrawing);
         std::this_thread::sleep_until(due);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class Image;
 inline constexpr float kDesignHeight = 768;
 /// Every frame advances the game by exactly this many seconds.
 inline constexpr float kFrameSeconds = 0.025f;
+inline constexpr std::chrono::milliseconds kFrameDuration{25};
 
 /// The program, as the Director sees it.
 class Application {

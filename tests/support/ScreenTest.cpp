@@ -1,0 +1,79 @@
+#include "support/ScreenTest.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "base/ResourceMisses.h"
+
+namespace grumbleton {
+
+using namespace engine;
+
+namespace {
+
+MATCHER_P2(IsPointNear, expected, tolerance, "is near " + ::testing::PrintToString(expected)) {
+    return arg.distanceTo(expected) <= tolerance;
+}
+
+MATCHER_P2(IsColorNear, expected, tolerance, "is near " + ::testing::PrintToString(expected)) {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g),
+                     std::abs(arg.b - expected.b)}) <= tolerance;
+}
+
+} // namespace
+
+ScreenTest::~ScreenTest() {
+    // The scene goes first, as leaving it can ask for resources too.
+    Director::shared().reset();
+    for (const std::string& miss : takeResourceMisses()) {
+        ADD_FAILURE() << "Missing from the resource set: " << miss;
+    }
+}
+
+Color ScreenTest::colorAt(Point location) {
+    return colorAt(capture(), location);
+}
+
+Color ScreenTest::colorAt(const Image& picture, Point location) {
+    const float pixelsPerPoint = static_cast<float>(picture.height()) / winHeight();
+    const int x = static_cast<int>(location.x * pixelsPerPoint);
+    const int y = picture.height() - 1 - static_cast<int>(location.y * pixelsPerPoint);
+    if (x < 0 || x >= picture.width() || y < 0 || y >= picture.height()) {
+        ADD_FAILURE() << "No pixel at " << ::testing::PrintToString(location);
+        return kBlack;
+    }
+    const Rgba pixel = picture.at(x, y);
+    return {pixel.r, pixel.g, pixel.b};
+}
+
+::testing::Matcher<Point> isNear(Point expected, float tolerance) {
+    return IsPointNear(expected, tolerance);
+}
+
+::testing::Matcher<Color> isNearColor(Color expected, int tolerance) {
+    return IsColorNear(expected, tolerance);
+}
+
+namespace engine {
+
+void PrintTo(const Point& point, std::ostream* stream) {
+    *stream << '(' << point.x << ", " << point.y << ')';
+}
+
+void PrintTo(const Size& size, std::ostream* stream) {
+    *stream << size.width << " x " << size.height;
+}
+
+void PrintTo(const Rect& rect, std::ostream* stream) {
+    PrintTo(rect.size, stream);
+    *stream << " at ";
+    PrintTo(rect.origin, stream);
+}
+
+void PrintTo(const Color& color, std::ostream* stream) {
+    *stream << "rgb(" << +color.r << ", " << +color.g << ", " << +color.b << ')';
+}
+
+} // namespace engine
+
+} // namespace grumbleton

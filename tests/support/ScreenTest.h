@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <iosfwd>
+
+#include "harness/Harness.h"
+
+namespace grumbleton {
+
+/// The fixture for anything with nodes: a Harness whose test fails when a resource was missed.
+/// A test that expects a miss collects it with `takeResourceMisses`.
+class ScreenTest : public ::testing::Test, public Harness {
+protected:
+    using Harness::Harness;
+    ~ScreenTest() override;
+
+    /// The colour drawn at a point of the world.
+    engine::Color colorAt(Point location);
+    static engine::Color colorAt(const engine::Image& picture, Point location);
+};
+
+::testing::Matcher<engine::Point> isNear(engine::Point expected, float tolerance = 0.01f);
+::testing::Matcher<engine::Color> isNearColor(engine::Color expected, int tolerance = 2);
+
+namespace engine {
+
+void PrintTo(const Point& point, std::ostream* stream);
+void PrintTo(const Size& size, std::ostream* stream);
+void PrintTo(const Rect& rect, std::ostream* stream);
+void PrintTo(const Color& color, std::ostream* stream);
+
+} // namespace engine
+
+} // namespace grumbleton
