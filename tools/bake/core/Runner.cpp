@@ -128,7 +128,10 @@ void reportClashes(std::vector<Task>& tasks, Plan& plan) {
     std::map<std::string, std::map<std::string, std::pair<Task*, Location>>> owners;
     std::set<Task*> clashing;
     for (const auto& [name, frame] : plan.frames()) {
-        owners[name]["common"] = {nullptr, frame.where};
+        // A frame may be called like the texture of its own sheet.
+        if (fs::path(frame.frameList).replace_extension(".png") != name) {
+            owners[name]["common"] = {nullptr, frame.where};
+        }
     }
     for (Task& task : tasks) {
         for (std::size_t index = 0; index < task.paths.size(); ++index) {
