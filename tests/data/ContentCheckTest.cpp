@@ -1,0 +1,196 @@
+// The readers are silent about missing data, so these tests are what guards the baked resource set.
+
+#include "base/Format.h"
+#include "base/Plist.h"
+#include "base/ResourceMisses.h"
+#include "base/SearchPaths.h"
+#include "data/AchievementTable.h"
+#include "data/DataSource.h"
+#include "data/GameTables.h"
+#include "data/MedalTable.h"
+#include "data/MissionTable.h"
+#include "data/Nickname.h"
+#include "data/PortraitTable.h"
+#include "data/SceneryTable.h"
+#include "data/ShopTable.h"
+#include "data/StandingTable.h"
+#include "data/TextTables.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::IsEmpty;
+
+/// Calls `visit` with the path and the text of every leaf.
+void forEachText(const Plist& value, const std::string& path,
+                 const std::function<void(const std::string&, const std::string&)>& visit) {
+    if (value.isText()) {
+        visit(path, value.text());
+    }
+    for (std::size_t index = 0; index < value.items().size(); ++index) {
+        const std::string step = value.isDictionary() ? value.keys()[index] : std::to_string(index);
+        forEachText(value.items()[index], path + '/' + step, visit);
+    }
+}
+
+class ContentCheck : public testing::Test {
+protected:
+    void SetUp() override {
+        takeResourceMisses();
+        tables.loadAllData();
+    }
+
+    void expectRealRewards(const ArrayList<RewardStruct>& rewards) {
+        EXPECT_FALSE(rewards.empty());
+        for (const RewardStruct& reward : rewards) {
+            EXPECT_GT(reward.value, 0);
+            if (reward.kind == RewardStruct::Kind::Portrait) {
+                EXPECT_NE(tables.portraits().getSinglePortraitInfoObject(reward.value), nullptr);
+            }
+        }
+    }
+
+    const GameTables::Loader load = GameTables::packagedLoader();
+    GameTables tables{load};
+};
+
+TEST_F(ContentCheck, EveryFileExistsAndEveryReferenceResolves) {
+    for (const std::string& file : GameTables::fileNames()) {
+        forEachText(load(file), file, [this](const std::string&, const std::string& text) {
+            tables.strings().resolveReference(text);
+        });
+    }
+    EXPECT_THAT(takeResourceMisses(), IsEmpty());
+}
+
+TEST_F(ContentCheck, EveryPictureThatATableNamesExists) {
+    SearchPaths pictures;
+    pictures.setSearchPaths({"android/en/image", "android/common/image"});
+    const Plist frames = load("FrameIndex.plist");
+    for (const std::string& file : GameTables::fileNames()) {
+        forEachText(load(file), file, [&](const std::string& path, const std::string& text) {
+            if (text.ends_with(".png") && !containsText(text, "%")) {
+                EXPECT_TRUE(frames.contains(text) || pictures.find(text)) << path << ": " << text;
+            }
+        });
+    }
+}
+
+TEST_F(ContentCheck, TranslationsKeepTheEnglishPlaceholders) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    for (const auto& file : std::filesystem::directory_iterator(root / "en/plistFile")) {
+        const std::string name = file.path().filename().string();
+        std::map<std::string, std::string> english;
+        forEachText(
+            readPlistFile(file.path()), name,
+            [&english](const std::string& path, const std::string& text) { english[path] = text; });
+
+        for (const char* language : {"ch", "fra", "it", "de", "es", "ned", "ru"}) {
+            const Plist translation = readPlistFile(root / language / "plistFile" / name);
+            EXPECT_FALSE(translation.isNull()) << language << ' ' << name;
+            forEachText(translation, name, [&](const std::string& path, const std::string& text) {
+                EXPECT_EQ(formatPlaceholders(text), formatPlaceholders(english[path]))
+                    << language << ' ' << path;
+            });
+        }
+    }
+}
+
+TEST_F(ContentCheck, PromptsTipsRulesAndChatAreComplete) {
+    const TextTables& texts = tables.texts();
+    std::set<int> errorIds;
+    for (const DataRow& row : tables.source().rows("GameErrorMessageInfo.plist")) {
+        const int id = row.integer("ErrorMessageID");
+        EXPECT_TRUE(errorIds.insert(id).second) << "error " << id << " is given twice";
+        EXPECT_NE(row.readStringForPlistKey("ErrorMessageTitle"), "") << id;
+        EXPECT_EQ(row.readArrayForPlistKey("ErrorMessageContentList").size(), 1u)
+            << "only one line is shown: " << id;
+    }
+    ASSERT_GT(texts.loadingTipCount(), 0u);
+    for (std::uint32_t index = 0; index <= texts.loadingTipCount(); ++index) {
+        EXPECT_EQ(texts.loadingTip(index).empty(), index == texts.loadingTipCount()) << index;
+    }
+    for (const auto& page : {texts.getGameGeneralRuleInfo(), texts.getGameReadyRuleInfo(),
+                             texts.getGameManualGlossaryInfo()}) {
+        EXPECT_FALSE(page.empty());
+        for (const RuleArticle& article : page) {
+            EXPECT_THAT(article.paragraphs, testing::Each(testing::Not(IsEmpty())))
+                << article.title;
+        }
+    }
+    EXPECT_EQ(texts.getGameQuickChatLog().at(TextTables::kOfferedPhrases),
+              texts.getGameQuickChatLog().at(TextTables::kReceivedPhrases));
+    EXPECT_EQ(tables.nicknames().judgeSpecifiedStringWhetherShieldInfoFlag("Moderator1"),
+              GamePlayerNickNameErrorType::SensitiveWord);
+}
+
+TEST_F(ContentCheck, AchievementsAndTasksCanBeCountedAndPaid) {
+    for (const auto& [id, achievement] : tables.achievements().all()) {
+        SCOPED_TRACE(achievement.getBigAchieveInfoName());
+        EXPECT_NE(achievement.getCounter(), ProgressCounter::None);
+        EXPECT_EQ(achievement.getStepIDs().count(), 3);
+        int goal = 0;
+        for (const SmallAchievement* step : achievement.getSmallAchiList()) {
+            ASSERT_NE(step, nullptr);
+            EXPECT_GT(step->getAch_Max_process(), goal);
+            goal = step->getAch_Max_process();
+            expectRealRewards(step->getRewardList());
+        }
+    }
+    // The claim screen advances these steps by their ids.
+    for (const auto& [step, counter] :
+         {std::pair{7, ProgressCounter::PlayerLevel}, {13, ProgressCounter::GoldEarned}}) {
+        const AchievementTable& table = tables.achievements();
+        const AchievementInfo* achievement = table.getSingleAchievementInfo(
+            table.getSpecifiedAchievementIDbySubAchievementID(static_cast<std::uint16_t>(step)));
+        ASSERT_NE(achievement, nullptr);
+        EXPECT_EQ(achievement->getCounter(), counter);
+        EXPECT_THAT(achievement->getStepIDs(), testing::ElementsAre(step, step + 1, step + 2));
+    }
+    for (const GameMissionInfo& mission : tables.missions().all()) {
+        SCOPED_TRACE(mission.getMissionName());
+        EXPECT_NE(mission.getCounter(), ProgressCounter::None);
+        EXPECT_THAT(mission.getMissionMaxProgress(),
+                    testing::AllOf(testing::Gt(0), testing::Le(255)))
+            << "progress travels in one byte";
+        expectRealRewards(mission.getSignleMissionRewardinfoList());
+    }
+}
+
+TEST_F(ContentCheck, GoodsAndStandingsFollowTheIdRules) {
+    for (const auto& [id, item] : tables.shop().all()) {
+        EXPECT_TRUE(id >= 10001 && id <= 49999) << id;
+        EXPECT_TRUE(item.getShopPurchaseShowPrice() > 0 && item.getShopPurchaseShowPrice() <= 65535)
+            << id;
+        const bool isExchange = item.getShopPurchaseItemType() == ShopItemType::kGoldExchange;
+        EXPECT_EQ(formatPlaceholders(item.getShopPurchaseItemName()), isExchange ? "s" : "u") << id;
+    }
+    EXPECT_EQ(tables.shop().goldExchanges().size(), 5u);
+    for (const auto& [id, medal] : tables.medals().all()) {
+        EXPECT_LT(medal.getMedalID(), 128u);
+    }
+
+    const StandingTable& standing = tables.standing();
+    EXPECT_THAT(standing.getVIPUnlockHeroIDArrayList(), testing::ElementsAre(35, 36));
+    for (const auto& [number, level] : standing.getGameLordshipLevelRewardDetailInfo()) {
+        if (number > 1) {
+            const auto* below =
+                standing.getGameSingleLordshipLevelRewardDetailInfoByLordshipLevel(number - 1);
+            ASSERT_NE(below, nullptr);
+            EXPECT_GT(level.getLordshipValue(), below->getLordshipValue());
+        }
+    }
+    for (const char* file :
+         {"StandardRankdetailInfo.plist", "Asynchronous3v3RankRewardDetailInfo.plist"}) {
+        for (const DataRow& band : tables.source().rows(file)) {
+            const auto medal = band.integer<std::uint8_t>("RawardMedalID");
+            EXPECT_TRUE(medal == 0 || tables.medals().getSingleGameMedalInfo(medal) != nullptr)
+                << file;
+        }
+    }
+    EXPECT_NE(tables.scenery().getBackgroundInfoAsID(SceneryTable::kPracticeBackground), nullptr);
+    EXPECT_NE(tables.scenery().getBackgroundInfoAsID(SceneryTable::kTowerBackground), nullptr);
+}
+
+} // namespace
+} // namespace grumbleton
