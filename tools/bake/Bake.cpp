@@ -3,6 +3,8 @@
 #include "bake/art/Pictures.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/lists/PropertyLists.h"
+#include "bake/motion/MotionPlan.h"
+#include "bake/sound/SoundPlan.h"
 
 namespace grumbleton::bake {
 
@@ -16,6 +18,8 @@ BakeReport bakeResources(const BakeFolders& folders, const Progress& progress) {
     planPropertyLists(content, plan);
     planFonts(content, plan);
     planPictures(art, studio, plan);
+    planMotion(content, art, studio, plan);
+    planSounds(content, plan);
     planFrameIndex(plan);
 
     const RunCounts counts = runPlan(plan, cache, folders.output, progress);
