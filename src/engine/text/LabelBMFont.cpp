@@ -38,7 +38,7 @@ public:
     int getIndex() const { return index_; }
 
     void drawOutline(Renderer& renderer, const Transform& labelToWorld) const {
-        if (isVisible() && !outlineRect_.size.isEmpty() && wantsOutline(getColor())) {
+        if (isVisible() && !outlineRect_.size.isEmpty()) {
             drawPart(renderer, outlineRect_, kWhite, labelToWorld * getNodeToParentTransform());
         }
     }
@@ -198,7 +198,9 @@ void LabelBMFont::buildGlyphs(Newlines newlines) {
 // All outlines go down before any glyph, so that none eats into its neighbour.
 void LabelBMFont::draw(Renderer& renderer, const Transform& toWorld) {
     for (const GlyphSprite* glyph : glyphs_) {
-        if (glyph->getParent() == this) {
+        const bool outlined = outline_ == Outline::OnLightText ? wantsOutline(glyph->getColor())
+                                                               : outline_ == Outline::Always;
+        if (outlined && glyph->getParent() == this) {
             glyph->drawOutline(renderer, toWorld);
         }
     }

@@ -14,6 +14,8 @@ class GlyphSprite;
 /// As a wrap width: lines end only at newlines.
 inline constexpr float kAutomaticWidth = -1;
 
+enum class Outline { OnLightText, Always, Never };
+
 /// A label in a bitmap font. Each glyph is a child sprite whose tag and z order are its index in
 /// the text, however the lines are wrapped. The content size is that of the longest line by the
 /// number of lines. Light text gets the font's dark outline and dark text goes without, so one font
@@ -44,6 +46,8 @@ public:
     const std::string& getFntFile() const { return fontName_; }
     const BitmapFont& getFont() const { return *font_; }
 
+    /// For a colour that the usual choice does not suit, such as pure red on parchment.
+    void setOutline(Outline outline) { outline_ = outline; }
     /// Colours the glyphs, but no other children.
     void setColor(Color color) override;
 
@@ -73,6 +77,7 @@ private:
     float wrapWidth_;
     Point imageOffset_;
     bool breakAnywhere_ = false;
+    Outline outline_ = Outline::OnLightText;
     int lineCount_ = 0;
     std::vector<Ref<GlyphSprite>> glyphs_;
 };

@@ -127,7 +127,8 @@ void SuperRichText::updateLine() {
     Size size;
     for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
         (*row)->formatText();
-        (*row)->setPosition((*row)->getWidth() / 2, size.height);
+        const float rise = ((*row)->getHeight() - rows_.back()->getHeight()) / 2;
+        (*row)->setPosition((*row)->getWidth() / 2, size.height + rise);
         size = {std::max(size.width, (*row)->getWidth()), size.height + (*row)->getHeight()};
     }
     setContentSize(size);

@@ -1,0 +1,101 @@
+#include "foundation/scroll/PageScrollView.h"
+#include "foundation/scroll/VerticalScrollView.h"
+#include "foundation/touch/TouchSprite.h"
+#include "support/ScreenTest.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr const char* kButton = "ui_button_next_normal.png";
+
+class ScrollViewsTest : public ScreenTest {
+protected:
+    static Layer* content(Size size) {
+        Layer* layer = Layer::create();
+        layer->setContentSize(size);
+        return layer;
+    }
+
+    VerticalScrollView* addList(float contentHeight) {
+        return add(VerticalScrollView::createWithBar(content({300, contentHeight}), {300, 400}, 0));
+    }
+};
+
+TEST_F(ScrollViewsTest, TheBarFollowsTheListFromItsTop) {
+    VerticalScrollView* list = addList(1000);
+    EXPECT_EQ(list->getScrollView()->getContentOffset(), Point(0, -600));
+    EXPECT_EQ(list->getScrollBar()->getHeight(), 160);
+    EXPECT_EQ(list->gettScrollBarPositon().y, 320);
+    drag({100, 20}, {100, 700});
+    wait(1);
+    EXPECT_EQ(list->gettScrollBarPositon().y, 80);
+
+    list->setExContentSize({300, 100});
+    EXPECT_EQ(list->getContentLayer()->getHeight(), 400);
+    EXPECT_EQ(list->getScrollView()->getContentOffset(), Point());
+}
+
+TEST_F(ScrollViewsTest, AShortListHasNoBarToOperate) {
+    VerticalScrollView* list = addList(300);
+    list->setScrollBarScaleY(2);
+    list->setScrollBarPositon({5, 5});
+    list->hideScrollBarCallBack();
+    EXPECT_EQ(list->getScrollBar(), nullptr);
+    EXPECT_EQ(list->getContentLayer()->getHeight(), 400);
+}
+
+TEST_F(ScrollViewsTest, AControlledListStopsAtItsEndAndWhenItHasLeftTheView) {
+    VerticalScrollView* list = addList(1000);
+    list->setIsControlScrollView(true);
+    press({100, 200});
+    slideTo({100, 2000});
+    EXPECT_EQ(list->getScrollView()->getContentOffset().y, 0);
+    slideTo({100, 0});
+    EXPECT_EQ(list->getScrollView()->getContentOffset().y, -1000);
+    release();
+    wait(1);
+    EXPECT_EQ(list->getScrollView()->getContentOffset().y, -600);
+}
+
+TEST_F(ScrollViewsTest, ADragOfMoreThanAHundredPointsTurnsOnePage) {
+    auto* view = add(PageScrollView::create(content({1000, 300}), {400, 300}, -5, true));
+    EXPECT_EQ(view->getContentLayer()->getWidth(), 1200);
+    const std::pair<float, int> dragsAndPages[] = {
+        {-100, 0}, {-101, 1}, {-190, 2}, {-190, 2}, {150, 1}};
+    for (const auto& [distance, page] : dragsAndPages) {
+        wait(0.3f);
+        drag({200, 150}, {200 + distance, 150});
+        wait(1);
+        EXPECT_EQ(view->getCurrentPage(), page);
+        EXPECT_THAT(view->getScrollView()->getContentOffset(), isNear({-400 * page, 0}));
+        EXPECT_EQ(findByPicture("ui_frame_label_point_a.png")->getPositionX(), 167 + 28 * page);
+    }
+
+    view->setTouchEnable(false);
+    view->scrollToPage(-7);
+    wait(1);
+    drag({350, 150}, {50, 150});
+    wait(1);
+    EXPECT_EQ(view->getScrollView()->getContentOffset(), Point());
+}
+
+TEST_F(ScrollViewsTest, PageButtonsTurnOncePerTurnAndVanishAtTheEnds) {
+    auto* view = add(
+        PageScrollView::createWithLRButton(content({1200, 300}), {400, 300}, 0, kButton, kButton),
+        {200, 200});
+    wait(0.3f);
+    EXPECT_EQ(findByPicture("ui_frame_label_point_a.png"), nullptr);
+    EXPECT_FALSE(view->getLeftButton()->isVisible());
+    tap(view->getRightButton());
+    tap(view->getRightButton());
+    wait(0.3f);
+    EXPECT_EQ(view->getCurrentPage(), 1);
+    tap(view->getRightButton());
+    wait(0.3f);
+    EXPECT_EQ(view->getCurrentPage(), 2);
+    EXPECT_FALSE(view->getRightButton()->isVisible() || view->getRightButton()->getIsCanTouch());
+    EXPECT_TRUE(view->getLeftButton()->isVisible());
+}
+
+} // namespace
+} // namespace grumbleton

@@ -1,0 +1,191 @@
+#include <fmt/core.h>
+
+#include "foundation/Build.h"
+#include "foundation/labels/ColorLabelLayer.h"
+#include "foundation/labels/ColorLabelTTF.h"
+#include "foundation/labels/CursorTextField.h"
+#include "foundation/labels/DynamicUptateLabel.h"
+#include "foundation/labels/MessageLayer.h"
+#include "foundation/labels/NumCountDownLabel.h"
+#include "foundation/labels/SuperRichText.h"
+#include "foundation/scroll/MaskViewLayer.h"
+#include "foundation/scroll/PageScrollView.h"
+#include "foundation/scroll/VerticalScrollView.h"
+#include "gallery/Gallery.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr Color kParchment = Color::fromHex(0xf0dfb8);
+constexpr Color kDarkWood = Color::fromHex(0x33190a);
+constexpr const char* kInputPicture = "ui_frame_secondpopup_04.png";
+
+void addGround(Harness& stage, Color color, Rect area) {
+    stage.add(ColorLayer::create(color, area.size), area.origin);
+}
+
+void showFonts(Harness& stage) {
+    const struct {
+        const char* font;
+        float scale;
+        const char* text;
+    } samples[] = {
+        {kFontCaption, 1.25f, "King Leo, Old Hazel and Saltbeard, Lv:30"},
+        {kFontCaption, 1.7f, "Take it! Français, Español, 中文"},
+        {kFontCaption, 2.5f, "Tavern Таверна 1905"},
+        {kFontAmount, 0.7f, "+1,250 x37 VIP4 (2/3)"},
+        {kFontAmount, 1.3f, "+1,250 x37 VIP4 (2/3)"},
+        {kFontBody, 0.75f, "Play a Dodge, or take the hit. Größe, Nederlands"},
+        {kFontBody, 1, "Play a Dodge, or take the hit. ♠♥♣♦"},
+        {kFontBody, 1.45f, "Grub swings a Bash"},
+        {kFontTitle, 0.8f, "Discard phase"},
+        {kFontTitle, 1.5f, "Hero Academy"},
+        {kFontBadge, 1.4f, "29:58 +7"},
+        {kFontMessage, 0.7f, "Another round, barkeep!"},
+        {kFontChat, 1, "Another round, barkeep!"},
+    };
+    addGround(stage, kParchment, {winWidth() / 2, 0, winWidth() / 2, winHeight()});
+    for (const auto& [x, color] : {std::pair{20.0f, kWhite}, {winWidth() / 2 + 20, kInkColor}}) {
+        float y = winHeight() - 16;
+        for (const auto& [font, scale, text] : samples) {
+            y -= addLabel(stage.scene(), text, {x, y},
+                          {.font = font, .scale = scale, .color = color, .anchor = kAnchorTopLeft})
+                     ->getDrawnSize()
+                     .height +
+                 8;
+        }
+        const Color tints[] = {{255, 0, 0},     {197, 36, 36},   {206, 63, 1},   {142, 4, 4},
+                               {105, 67, 35},   {16, 87, 153},   {20, 126, 47},  {255, 255, 0},
+                               {185, 163, 135}, {142, 202, 249}, {252, 47, 240}, {100, 255, 20}};
+        int index = 0;
+        for (const Color tint : tints) {
+            addLabel(stage.scene(), "Ale 42", {x + 56 + 120 * (index % 4), 190 - 36 * (index / 4)},
+                     {.scale = 1.6f, .color = tint});
+            ++index;
+        }
+        LabelTTF* name = LabelTTF::create("Ragna 1905, Рагна, 酒馆老板", "Arial", 24);
+        name->setColor(color);
+        addNode(stage.scene(), name, {x, 56}, {.anchor = kAnchorLeft});
+    }
+}
+
+void addFittedLabels(Harness& stage, const std::string& story) {
+    addGround(stage, kDarkWood, {540, 590, 200, 150});
+    addColorLabel(
+        stage.scene(), story, {640, 665},
+        {.font = kFontBody, .alignment = TextAlignment::Center, .fitWidth = 200, .fitHeight = 150});
+    addGround(stage, kDarkWood, {770, 700, 220, 40});
+    addLabel(stage.scene(), "Shrunk to fit its narrow plate", {880, 720},
+             {.scale = 2, .fitWidth = 220});
+}
+
+void addNumberLabels(Harness& stage) {
+    auto* counter = stage.add(NumCountDownLabel::create(kFontAmount), {820, 660});
+    counter->setValue(1250, true);
+    stage.add(DynamicUptateLabel::create("ui_number_roll.png"), {890, 644})->setStringAgain("4096");
+    stage.add(LabelAtlas::create("12345", "icon_equipsmall_num.png", 12, 15, '1'), {790, 605});
+    stage.add(LabelAtlas::create("0123456789", "ui_Scoreboard_ai_number.png", 36, 42, '0'),
+              {540, 520});
+    stage.add(LabelAtlas::create("240/", "ui_Scoreboard_ai_numberwin.png", 60, 67, '/'),
+              {530, 430});
+    stage.add(LabelAtlas::create("85/", "ui_Scoreboard_ai_numberlose.png", 60, 67, '/'),
+              {810, 430});
+}
+
+void addInputs(Harness& stage) {
+    const auto addBox = [&](float y) {
+        EditBox* box = stage.add(EditBox::create({440, 45}, kInputPicture), {760, y});
+        box->setFontColor(kInkColor);
+        box->setPlaceHolder("Your name at the bar");
+        return box;
+    };
+    addBox(370);
+    EditBox* password = addBox(310);
+    password->setPasswordMode(true);
+    password->setText("secret");
+    EditBox* typed = addBox(250);
+
+    addGround(stage, kParchment, {540, 150, 440, 56});
+    auto* field = CursorTextField::textFieldWithPlaceHolder("Say something", "Thonburi", 24);
+    field->setColor(kInkColor);
+    addNode(stage.scene(), field, {550, 178}, {.anchor = kAnchorLeft});
+    field->openIME();
+    stage.type("Two more tankards, 谢谢");
+    stage.tap(typed);
+    stage.type("A name so long that it slides along beneath the caret");
+}
+
+void showLabels(Harness& stage) {
+    const std::string story = ColorMarkup::joinTypedParts(
+        {"player", " swings a ", "card", " at ", "player", ", who answers with ", "ability",
+         " and gains ", "number", " ", "rage", "."},
+        {"Grub", "Bash", "Old Hazel", "Slippery Fingers", "2", "rage"});
+    const LabelOptions body{.font = kFontBody, .anchor = kAnchorTopLeft, .width = 460};
+    addColorLabel(stage.scene(), story, {30, 740}, body);
+    addGround(stage, kParchment, {20, 530, 480, 100});
+    addColorLabel(stage.scene(),
+                  R"(On parchment, <c value = "b01e10">red words</c> stand among the dark ones.\n)"
+                  R"(Кружка <c value = "1d5f1c">эля</c>, пожалуйста!)",
+                  {30, 622}, body)
+        ->setColor(kInkColor);
+    addNode(stage.scene(), ColorLabelTTF::create(story, "Arial", 24, 460, kWhite, false), {30, 500},
+            {.anchor = kAnchorTopLeft});
+    stage.add(
+        SuperRichText::create(R"(<font size="34" color="#ffe9a3">Tonight at the Tavern</font><br/>)"
+                              R"(<img src="ui_frame_label_point_a.png"/> Darts at eight, )"
+                              R"(<font color="#86dc44">free ale</font> at nine.<br/><br/>)"
+                              R"(<font opacity="150">No swords on the tables.</font>)",
+                              22, 80),
+        {30, 240});
+    addFittedLabels(stage, story);
+    addNumberLabels(stage);
+    stage.wait(1);
+    addInputs(stage);
+}
+
+void showScrollViews(Harness& stage) {
+    auto* history = ColorLabelLayer::create({400, 320});
+    for (int round = 1; round <= 14; ++round) {
+        auto* line = ColorLabelBMFont::create({"player", " draws ", "number", " cards and glares."},
+                                              {"Saltbeard", std::to_string(round)});
+        line->setScale(1.45f);
+        history->addColorLabel(line);
+    }
+    addGround(stage, kDarkWood, {30, 400, 440, 320});
+    stage.add(VerticalScrollView::createWithBar(history, {440, 320}, 0), {30, 400});
+
+    constexpr Size kPage{440, 320};
+    Layer* pages = Layer::create();
+    pages->setContentSize({3 * kPage.width, kPage.height});
+    for (int page = 0; page < 3; ++page) {
+        addLabel(pages, fmt::format("Page {} of 3", page + 1),
+                 kPage.center() + Point{kPage.width * static_cast<float>(page), 0},
+                 {.font = kFontTitle, .scale = 2, .color = kInkColor});
+    }
+    addGround(stage, kParchment, {Point{540, 400}, kPage});
+    stage.add(PageScrollView::create(pages, kPage, 0, false), {540, 400})->scrollToNextPage();
+
+    auto* messages = MessageLayer::create();
+    messages->setContentSize({440, 0});
+    addGround(stage, kDarkWood, {30, 60, 440, 260});
+    auto* chat = stage.add(MessageScrollView::create({440, 260}, messages), {30, 60});
+    for (const char* text :
+         {"Evening, all.", "Who has been at my tankard while I was out?", "Not me."}) {
+        messages->addMessage(text);
+    }
+    chat->setContentOffset(chat->minContainerOffset());
+
+    auto* wide = ExLabelBMFont::create("Only the middle shows", kFontTitle);
+    wide->setScale(2.5f);
+    addGround(stage, kDarkWood, {540, 140, 440, 100});
+    stage.add(MaskViewLayer::create({440, 100}, wide, false), {540, 140});
+    stage.wait(0.5f);
+    stage.turnWheel({200, 500}, -1);
+}
+
+const GalleryScreen kFonts("text-fonts", showFonts);
+const GalleryScreen kLabels("text-labels", showLabels);
+const GalleryScreen kScrollViews("text-scroll-views", showScrollViews);
+
+} // namespace
+} // namespace grumbleton
