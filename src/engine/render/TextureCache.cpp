@@ -16,8 +16,12 @@ Texture* TextureCache::addImage(std::string_view name) {
         return cached;
     }
     const auto file = SearchPaths::shared().find(name);
-    Texture* texture = file ? Texture::createFromFile(*file) : nullptr;
+    const bool worthReading = file && !damagedFiles_.contains(*file);
+    Texture* texture = worthReading ? Texture::createFromFile(*file) : nullptr;
     if (texture == nullptr) {
+        if (worthReading) {
+            damagedFiles_.insert(*file);
+        }
         recordResourceMiss("picture", name);
         return nullptr;
     }
@@ -63,6 +67,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    damagedFiles_.clear();
     for (const auto& [key, entry] : std::exchange(entries_, {})) {
         entry.texture->keepUntilEndOfFrame();
     }

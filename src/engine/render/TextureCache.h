@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ private:
     };
 
     std::map<std::string, Entry, std::less<>> entries_;
+    std::set<std::filesystem::path> damagedFiles_;
     std::vector<WeakRef<Texture>> reloadList_;
     int reloadIndex_ = 0;
 };

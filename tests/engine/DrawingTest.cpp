@@ -1,0 +1,185 @@
+
+#include "support/ScreenTest.h"
+
+namespace grumbleton {
+namespace {
+
+using namespace engine;
+
+/// A picture of `columns` blocks a row, top row first, each block 10 pixels square.
+SpriteFrame* blocks(int columns, const std::vector<Rgba>& colors) {
+    Image image(columns * 10, static_cast<int>(colors.size()) / columns * 10);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.at(x, y) = colors[y / 10 * columns + x / 10].premultiplied();
+        }
+    }
+    return SpriteFrame::create(Texture::create(std::move(image)));
+}
+
+class DrawingTest : public ScreenTest {
+protected:
+    template <class T = Sprite>
+    T* atOrigin(SpriteFrame* frame) {
+        T* sprite = make<T>(frame);
+        sprite->setAnchorPoint(kAnchorBottomLeft);
+        return sprite;
+    }
+
+    /// The middles of the 10-point cells at the bottom left of the screen, top row first, as
+    /// letters: the initial of a pure colour, '.' for black and '?' for anything else.
+    std::string cells(int columns, int rows) {
+        const std::vector<std::pair<Color, char>> letters{
+            {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}, {kWhite, 'w'}, {kYellow, 'y'}, {kBlack, '.'}};
+        const Image picture = capture();
+        std::string text;
+        for (int row = rows - 1; row >= 0; --row) {
+            for (int column = 0; column < columns; ++column) {
+                const Color color = colorAt(picture, {column * 10 + 5, row * 10 + 5});
+                const auto known =
+                    std::ranges::find(letters, color, &std::pair<Color, char>::first);
+                text += known != letters.end() ? known->second : '?';
+            }
+            text += row > 0 ? "/" : "";
+        }
+        return text;
+    }
+};
+
+TEST_F(DrawingTest, SpritesStandUprightAndFlipCropAndTurn) {
+    Sprite* sprite = add(make<Sprite>(blocks(2, {kRed, kGreen, kBlue, kWhite})), {10, 10});
+    EXPECT_EQ(cells(2, 2), "rg/bw");
+    sprite->setRotation(90);
+    EXPECT_EQ(cells(2, 2), "br/wg");
+    sprite->setRotation(0);
+    sprite->setFlipY(true);
+    EXPECT_EQ(cells(2, 2), "bw/rg");
+    sprite->setOrbit(180);
+    EXPECT_EQ(cells(2, 2), "wb/gr");
+    sprite->cropTo({10, 0, 10, 10});
+    sprite->setPosition(5, 5);
+    EXPECT_EQ(cells(2, 2), "../g.");
+}
+
+TEST_F(DrawingTest, NegativeZDrawsBehindTheParentAndOneSheetIsOneCall) {
+    const Ref<SpriteFrame> white = blocks(2, {kWhite, kWhite});
+    Sprite* parent = add(atOrigin(white), {10, 0});
+    parent->addChildAt(atOrigin(white), {-10, 0}, -1)->setColor(kRed);
+    parent->addChildAt(atOrigin(white), {10, 0})->setColor(kBlue);
+    EXPECT_EQ(cells(4, 1), "rwbb");
+    EXPECT_EQ(Director::shared().getDrawCallCount(), 1);
+}
+
+TEST_F(DrawingTest, BlendsPremultipliedAndGrayIgnoresTintAndOpacity) {
+    add(ColorLayer::create({0, 0, 200, 255}));
+    Sprite* sprite = add(atOrigin(blocks(1, {{200, 0, 0, 128}})));
+    EXPECT_THAT(colorAt({5, 5}), isNearColor({100, 0, 100}));
+    sprite->setOpacity(128);
+    EXPECT_THAT(colorAt({5, 5}), isNearColor({50, 0, 150}));
+    sprite->setBlendFunc(kBlendAdditive);
+    EXPECT_THAT(colorAt({5, 5}), isNearColor({50, 0, 200}));
+
+    sprite->setBlendFunc(kBlendNormal);
+    sprite->setDisplayFrame(blocks(1, {{200, 100, 50, 255}}));
+    sprite->setColor(kGreen);
+    sprite->setShader(Shader::Gray);
+    EXPECT_THAT(colorAt({5, 5}), isNearColor({124, 124, 124}));
+}
+
+TEST_F(DrawingTest, DestinationAlphaMasksAPictureRenderedToATexture) {
+    Sprite* mask = atOrigin(blocks(2, {kWhite, {}, {}, {}}));
+    mask->setBlendFunc({BlendFactor::One, BlendFactor::Zero});
+    Sprite* picture = atOrigin(blocks(2, {kRed, kRed, kRed, kRed}));
+    picture->setBlendFunc({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+    add(ColorLayer::create(kBlue));
+    add(Sprite::createWithTexture(renderToTexture({20, 20}, {mask, picture})), {10, 10});
+    EXPECT_EQ(cells(2, 2), "rb/bb");
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
+    auto* panel = add(atOrigin<NineSliceSprite>(
+        blocks(3, {kRed, kGreen, kBlue, kGreen, kWhite, kGreen, kYellow, kGreen, kRed})));
+    panel->setContentSize({50, 40});
+    EXPECT_EQ(cells(6, 4), "rgggb./gwwwg./gwwwg./ygggr.");
+    panel->setContentSize({10, 10});
+    panel->setScale(2);
+    EXPECT_EQ(cells(3, 2), "rb./yr.");
+}
+
+TEST_F(DrawingTest, ProgressShowsItsShare) {
+    auto* timer = add(atOrigin<ProgressTimer>(blocks(2, {kRed, kGreen, kBlue, kWhite})));
+    timer->setPercentage(75);
+    EXPECT_EQ(cells(2, 2), ".g/bw");
+    timer->setReverseDirection(true);
+    EXPECT_EQ(cells(2, 2), "r./bw");
+
+    timer->setType(ProgressType::Bar);
+    timer->setPercentage(50);
+    timer->setMidpoint({1, 0});
+    timer->setBarChangeRate({1, 0});
+    EXPECT_EQ(cells(2, 2), ".g/.w");
+    timer->setBarChangeRate({0, 1});
+    EXPECT_EQ(cells(2, 2), "../bw");
+}
+
+TEST_F(DrawingTest, ClipsByThresholdInvertedNestedAndMirrored) {
+    ClippingNode* outer =
+        add(ClippingNode::create(atOrigin(blocks(4, {kRed, kRed, {kRed, 60}, {}}))));
+    ColorLayer* content = outer->addChild(ColorLayer::create(kWhite));
+    EXPECT_EQ(cells(5, 1), "wwww.");
+    outer->setAlphaThreshold(0.3f);
+    EXPECT_EQ(cells(5, 1), "ww...");
+    outer->setAlphaThreshold(0);
+    EXPECT_EQ(cells(5, 1), "www..");
+    outer->setInverted(true);
+    EXPECT_EQ(cells(5, 1), "...ww");
+
+    // The inner clips must neither leak out of the outer one nor into each other.
+    outer->setInverted(false);
+    const auto strip = [](int left, int right) {
+        return PolygonNode::create({{left, 0}, {right, 0}, {right, 10}, {left, 10}});
+    };
+    ClippingNode* hole = content->addChild(ClippingNode::create(strip(0, 10)));
+    hole->setInverted(true);
+    hole->addChild(ColorLayer::create(kGreen));
+    content->addChild(ClippingNode::create(strip(20, 50)))->addChild(ColorLayer::create(kBlue));
+    add(ColorLayer::create(kYellow, {10, 10}), {40, 0});
+    EXPECT_EQ(cells(5, 1), "wgb.y");
+
+    outer->setScaleX(-1);
+    outer->setPositionX(40);
+    EXPECT_EQ(cells(5, 1), ".bgwy");
+}
+
+TEST_F(DrawingTest, ScissorsNestAndFollowTheBarsOfANarrowWindow) {
+    struct Scissor : Node {
+        explicit Scissor(Rect worldArea) : area(worldArea) {}
+        void drawTree(Renderer& renderer, const Transform& toWorld) override {
+            renderer.pushScissor(area);
+            Node::drawTree(renderer, toWorld);
+            renderer.popScissor();
+        }
+        Rect area;
+    };
+    Node* outer = add(make<Scissor>(Rect{10, 0, 30, 10}));
+    outer->addChild(make<Scissor>(Rect{0, 0, 20, 20}))->addChild(ColorLayer::create(kRed));
+    outer->addChildAt(ColorLayer::create(kBlue), {30, 0});
+    EXPECT_EQ(cells(5, 2), "...../.r.b.");
+
+    Director::shared().setFrameSize(512, 584);
+    const Image picture = capture();
+    EXPECT_EQ(picture.at(7, 481), Rgba(kRed));
+    EXPECT_EQ(picture.at(7, 486), Rgba(kBlack));
+}
+
+TEST_F(DrawingTest, WavesBendThePictureOnlyWhileTheyRun) {
+    Sprite* sprite = add(atOrigin(blocks(2, {kRed, kGreen})));
+    sprite->runAction(waves(1, {2, 1}, 1, 10, false, true));
+    wait(0.25f);
+    EXPECT_EQ(cells(3, 1), ".rg");
+    sprite->stopAllActions();
+    EXPECT_EQ(cells(3, 1), "rg.");
+}
+
+} // namespace
+} // namespace grumbleton
