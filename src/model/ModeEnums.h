@@ -14,6 +14,22 @@ enum class GameType : std::uint8_t {
     FestivalStory = 5,
 };
 
+/// The seating and rules of a battle.
+enum class ModeType : std::uint8_t {
+    FiveSeats = 2,
+    FullTable = 3, ///< Seven or eight seats; also the story.
+    OneVersusOneLocal = 4,
+    OneVersusOneFree = 5,
+    OneVersusOneRank = 6,
+    ThreeVersusThree = 7,
+    Tower = 9,
+};
+
+constexpr bool isOneVersusOne(ModeType mode) {
+    return mode == ModeType::OneVersusOneLocal || mode == ModeType::OneVersusOneFree ||
+           mode == ModeType::OneVersusOneRank;
+}
+
 /// The kind of a room, or of a practice game.
 enum class GameRoomMode : std::uint8_t {
     None = 0,

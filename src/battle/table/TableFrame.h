@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/table/BattleClock.h"
+#include "battle/table/TableComponent.h"
+#include "net/GameSetupMessages.h"
+
+namespace grumbleton {
+
+/// What stands still: the background, the seats with the light on the acting one, the board in the
+/// top right corner and the 3v3 clock.
+class TableFrame : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    void createBackground();
+    void createAllHeroLayer(const ArrayList<GameStartGotResponse::GameRoomPlayerInfo>& players);
+    void createHeroMask();
+    /// Turns the role board into what the mode shows there.
+    void dressForGameType();
+    void createPrompt();
+
+    Node* getBackground() const { return background_; }
+    AllHeroLayer* getSeatLayer() const { return seatLayer_; }
+    const ArrayList<HeroLayer*>& getPanels() const { return panels_; }
+
+    /// Moves the light to the seat's part of the table.
+    void showHeroMask(int seat);
+    void invisHeroMask(int seat);
+    int getHighlightedSeat() const { return highlightedSeat_; }
+
+    void setHeroRageImageAndSkillIconUnvisible(HeroLayer* panel, bool visible);
+    /// Adds the outline of a panel to the stencil of the tutorial's spotlight.
+    void heroClip(Node* stencil, HeroLayer* panel);
+
+    /// Takes the time spent in the background off the 3v3 clock.
+    void UpGameTime(int secondsAway);
+    void stopClock();
+
+private:
+    void addDifficultyMarks(Node* board);
+    void startClock();
+    void showGameCountdown();
+    void showClock();
+
+    WeakRef<Node> background_;
+    WeakRef<AllHeroLayer> seatLayer_;
+    ArrayList<HeroLayer*> panels_; ///< The seat layer keeps them for the whole battle.
+    int highlightedSeat_ = kNoSeat;
+    BattleClock clock_;
+    WeakRef<LabelBMFont> clockLabel_;
+};
+
+} // namespace grumbleton

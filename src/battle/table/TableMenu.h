@@ -1,0 +1,38 @@
+#pragma once
+
+#include "battle/table/TableComponent.h"
+
+namespace grumbleton {
+
+class QuickMenu;
+class TrustCancelLayer;
+
+/// The quick menu, what its buttons do, and the strip that takes back control from auto-play.
+class TableMenu : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    void createQuickMenu();
+    /// The menu and the history tabs are off until the first phase and after the game.
+    void setAllButtonOnQuickMenuLayerWetherEnable(bool enabled);
+    /// True while they are on.
+    bool getIsGameReady() const;
+
+    /// Leaves the scripted first battle.
+    void clickQuit(Node* button);
+    void showAutoPlayStrip(bool shown);
+
+private:
+    void quit(Node* button);
+    void onResponseReplayBtnSpriteClickedEndOnGameLayer(Node* button);
+    void seePlayerInfoBtnResponseCallFun();
+    void musicBtnResponseCallFun();
+    void voiceBtnResponseCallFun();
+    void TrustBtnResponseCallFun();
+    void CancleTrustResponseCallFun();
+
+    WeakRef<QuickMenu> quickMenu_;
+    WeakRef<TrustCancelLayer> autoPlayStrip_;
+};
+
+} // namespace grumbleton

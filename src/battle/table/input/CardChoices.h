@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battle/table/TableComponent.h"
+
+namespace grumbleton {
+
+class CardSelectInterface;
+
+/// The popups in which the local player takes a card: another seat's, or one of a Rummaging.
+class CardChoices : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    /// Picks `count` cards from the areas that are set. Without `shownHand` the hand is face down.
+    void displayCardSelectInterface(int seat, bool equipment, bool judge, bool hand, int count,
+                                    const CardIds& shownHand);
+    void displayCardSelectInterface(const CardIds& sharedCards);
+    /// It is this seat's turn to take a shared card.
+    void playerSelectAG(int seat);
+
+    /// The open choice popup if it is one of cards, else null.
+    CardSelectInterface* cardPopup() const;
+    /// Removes it, if there is one.
+    void closeCardPopup();
+
+private:
+    void present(CardSelectInterface* popup, int z, int tag, float delay);
+    void funcCardSelectInterface();
+    void funcAGSelectInterface();
+    void funcCardOneSelectInterface();
+};
+
+} // namespace grumbleton

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/table/TableComponent.h"
+
+namespace grumbleton {
+
+/// What single modes put on the table: the buffs on offer, and the fire marks of 3v3.
+class ModePanels : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    /// The list holds indices of the buff records.
+    void showPVCBuffView(const ShortIds& buffs);
+    /// Accepts the buffs; nothing when the view is not open.
+    void onShowPVCBuffOKButtonClicked();
+
+    /// At the first phase of a 3v3 battle: points out the fire button until it has been used once.
+    void showFirePrompt(int seat);
+    void fire3v3ButtonBegan(Node* button);
+    void fire3v3ButtonEnded(Node* button);
+    void show3v3TimeTip(Node* board);
+    void del3v3TimeTip(Node* board);
+};
+
+} // namespace grumbleton

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "battle/table/TableComponent.h"
+#include "net/GameSetupMessages.h"
+
+namespace grumbleton {
+
+/// Carries a battle from its start to the first turn: roles, heroes, rage skills and the deal.
+class TableOpening : public TableComponent {
+public:
+    using Roles = ArrayList<GameRolesGotResponse::GamePlayerRoleInfo>;
+    using HeroCandidates = ArrayList<GameHerosGotResponse::SingleCanSelecteHeroInfo>;
+    using ChosenHero = GamePlayerSelectedHeroGotResponse::GameOtherPlayerSelectHeroInfo;
+    using DuelCandidates = ArrayList<
+        BroadcastBothSideCandidateHeroListWhen1V1GameModeResponse::SingleCandidateHeroInfo>;
+    using ChosenRageSkills =
+        ArrayList<AllPlayerSelectedAbilityIDResponse::GameOtherPlayerSelectHeroAbilityInfo>;
+    using HandSizes =
+        ArrayList<AllPlayerDispatchedHandcardIDGotResponse::OtherPlayerHandcardNumbInfo>;
+
+    using TableComponent::TableComponent;
+
+    // Roles
+
+    /// Builds the role board, a SelectItem tagged table_tag::kRoleBoard, and an icon per panel.
+    void drawRole();
+    /// For the modes that put something else on the board.
+    void hideRoleIcons();
+    void updateAllRole(const Roles& roles);
+    void setRoleDeath(GameRole role);
+    /// Writes a role's result into the history.
+    void roleResult(GameRole role, bool won);
+    /// For the tutorial: rocks the role pictures of the seats, under table_tag::kRoleMarkers.
+    void playerRoleZoomOut(const ArrayList<int>& seats);
+
+    // Heroes
+
+    void displayHeroSelectInterface(const HeroCandidates& candidates, GameType gameType);
+    /// A seat is asked to choose.
+    void playerSelectHero(int seat);
+    void srv_OnePlayerSelectedHero(const ChosenHero& hero);
+    void srv_playerSelectedHero(const ArrayList<ChosenHero>& heroes);
+
+    void displayHeroSelectInterface1V1(int seat, const DuelCandidates& first,
+                                       const DuelCandidates& second);
+    void setPlayerSelectHero1V1(int seat, int count, const ShortIds& heroIds);
+    void srv_playerChoiceHero1V1(int seat, const ShortIds& heroIds);
+    /// Greys the seat's hero in its side's column and adds the death badge.
+    void markDuelHeroDead(int seat);
+
+    // Rage skills
+
+    void displayRageAbilitySelectInterface(
+        const ArrayList<PlayerPossibleSelectRageAbilityInfo>& skills);
+    void srv_distributeAllRageSkills(const ChosenRageSkills& skills);
+
+    // The deal
+
+    /// Opens the exchange of the start hand.
+    void receveInitCardToPlayer(const CardIds& ids, const HandSizes& sizes);
+    /// The confirm button: gives up the marked cards.
+    void sendBANCards();
+    /// The deal without an exchange.
+    void addStartCardToPlayer(const CardIds& ids, const HandSizes& sizes);
+    /// One seat's hand after the exchange.
+    void addStartCardToPlayer(int seat, const CardIds& ids);
+
+    /// After a tower floor: the Beers left in the hand heal the hero.
+    void VarezoGameGameOverPlayerRecoveryHp(const CardIds& ids);
+};
+
+} // namespace grumbleton

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "battle/table/TableComponent.h"
+
+namespace grumbleton {
+
+class CardPlayHistoryLayer;
+class GameChatAndHistoryLayer;
+
+/// The history panel, the chat of networked games, emojis and speech bubbles.
+class BattleChat : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    /// Its tabs start hidden.
+    void createHistoryPanel();
+    void setHistoryEnabled(bool enabled);
+    /// Folds the panel in if it is showing.
+    void foldHistory();
+    GameChatAndHistoryLayer* getHistoryAndChatLayer() const;
+    CardPlayHistoryLayer* getPlayHistoryLayer() const;
+
+    /// At the first phase of a networked game.
+    void createChatPanel();
+
+    /// Opens the emoji picker for a seat.
+    void showChatEmojiList(HeroLayer* panel);
+    /// The chat item of a role fan, tagged with its seat.
+    void GameFastChatBtnEvent(Node* item);
+
+    /// `from` and `to` are player ids in a networked game and seats otherwise.
+    void emojiAnimWithId(int from, int to, int item, ChatExpressionKind kind);
+    void srv_playerChatInputInfoRequest(std::uint16_t playerId, const std::string& text);
+};
+
+} // namespace grumbleton

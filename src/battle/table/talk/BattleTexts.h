@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/table/TableComponent.h"
+#include "battle/table/talk/BattleWords.h"
+
+namespace grumbleton {
+
+enum class MessageType { Tip, Event, ConstantEvent, Process, History };
+
+/// Puts sentences on the table: the local seat's prompt, the rising event lines, the banner of an
+/// area card, and the history.
+class BattleTexts : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    void showMessage(MessageType type, std::string_view key, const Keywords& keywords);
+
+    /// Replaces the prompt, drops a pending one and becomes the last tip. An empty key only
+    /// removes.
+    void tipMsg(std::string_view key, const Keywords& keywords = {});
+    /// Becomes the last tip now, and is shown by `showPendingTip`.
+    void setPendingTip(MsgData tip);
+    /// Called when a phase label has finished; nothing without a pending tip.
+    void showPendingTip();
+    const MsgData& lastTip() const { return lastTip_; }
+    /// Removes the prompt from the table. It stays the last tip.
+    void del_TipMsg();
+    /// Null without a prompt. Its origin is the bottom centre of the text.
+    Node* tipBox() const;
+    float tipHeight() const;
+    /// The prompt for choosing the cards of a skill; nothing for a skill that has none.
+    void onSkMsg(SkillIDS skill);
+
+    void evtMsg(std::string_view key, const Keywords& keywords = {});
+    void constEvtMsg(std::string_view key, const Keywords& keywords = {});
+    void delConstEvtMsg();
+    void PcsMsg(std::string_view key, const Keywords& keywords = {});
+    /// Ends the newest banner, and with it the glows and area effects of its card.
+    void delPcsMsg(PhaseEndTypeOnPlaying ended);
+    void record(std::string_view key, const Keywords& keywords = {});
+    void heroResult(int seat, bool won);
+
+    std::string heroNameBySeat(int seat) const;
+    /// The same in its colour tag: the usual value of "player1".
+    std::string coloredHero(int seat) const;
+
+private:
+    MsgData lastTip_;
+};
+
+} // namespace grumbleton
