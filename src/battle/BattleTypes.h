@@ -21,7 +21,7 @@ using ShortIds = ArrayList<std::uint16_t>;
 constexpr int kNoSeat = -1;
 /// An answer time that never runs out.
 constexpr int kNoTimeLimit = -1;
-constexpr auto kNoSkill = static_cast<SkillIDS>(0xFFFF);
+constexpr auto kSkillNone = static_cast<SkillIDS>(0xFFFF);
 /// Not a phase of the turn: what a seat's bar says while it chooses a rage skill or a card.
 constexpr auto kPhaseChoosing = static_cast<GamePhase>(8);
 

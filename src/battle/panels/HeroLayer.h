@@ -81,7 +81,7 @@ public:
     int getCurrentRage() const;
     int getMaxRage() const;
     void setRageAbility(SkillIDS skill);
-    /// 0 or kNoSkill when the seat has none.
+    /// 0 or kSkillNone when the seat has none.
     SkillIDS getRageAbility() const;
     /// What the rage icon says; false without one.
     bool isRageSkillEnhanced() const;
@@ -96,7 +96,7 @@ public:
     // Skills. Only the local panel has the button.
 
     const ArrayList<SkillIDS>& getAbilityIdList() const;
-    /// The first; kNoSkill when there is none.
+    /// The first; kSkillNone when there is none.
     SkillIDS getAbilityId() const;
     /// Available or not.
     void setAbilityButtonCanTouch(bool available);

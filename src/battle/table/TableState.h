@@ -44,8 +44,8 @@ struct TableState {
     GamePhase turnPhase = GamePhaseStart;
     int currentSeat = 0; ///< Who is acting now: the turn seat, or a seat that is answering.
     GamePhase currentPhase = GamePhaseStart;
-    SkillIDS activeRageSkill = kNoSkill; ///< The local seat's, while it is open.
-    SkillIDS lastSkill = kNoSkill;       ///< Behind the latest play; none when that was a card.
+    SkillIDS activeRageSkill = kSkillNone; ///< The local seat's, while it is open.
+    SkillIDS lastSkill = kSkillNone;       ///< Behind the latest play; none when that was a card.
     PlayInEffect play;
     bool areaCardInProgress = false; ///< Cleared when the centre is cleaned up.
     int judgeBluffCount = 0;         ///< Bluff prompts of this judge phase; AnswerPrompts counts.

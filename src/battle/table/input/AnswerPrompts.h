@@ -27,7 +27,7 @@ public:
     /// Remembers the prompt as it stands, for taking back the next card.
     void saveStatus();
     void clearStatus();
-    /// kNoSkill unless the player is choosing cards or a target for a skill.
+    /// kSkillNone unless the player is choosing cards or a target for a skill.
     SkillIDS skillInUse() const;
 
     /// Opens a rage skill that needs no rage.
