@@ -47,6 +47,7 @@ enum PhaseEndTypeOnPlaying : std::uint8_t {
     PhaseEndArmWrestling = 2,
     PhaseEndRob = 3,
     PhaseEndBeerForEveryone = 5,
+    PhaseEndDying = 6,
     PhaseEndAsk = 7,
     PhaseEndCancelled = 8,
 };

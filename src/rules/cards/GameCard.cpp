@@ -1,0 +1,174 @@
+#include "rules/cards/GameCard.h"
+
+#include "rules/ai/TrustAI.h"
+#include "rules/game/LocalGame.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kSkillSynergyWeight = 15;
+constexpr int kMightyBlowWeight = 5;
+
+bool hasAnySkill(const GamePlayer& seat, std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(names, [&](std::string_view name) { return seat.hasSkill(name); });
+}
+
+bool feedsSkillBySuit(CARDSUIT suit, const GamePlayer& holder) {
+    switch (suit) {
+    case CardSuitHeart:
+        return hasAnySkill(holder, {"AwakenSkill", "ShortTemperSkill"});
+    case CardSuitDiamond:
+        return hasAnySkill(holder, {"AwakenSkill", "TacticianSkill", "ShortTemperSkill"});
+    case CardSuitDark:
+        return holder.hasSkill("QueenOfTheSwarmSkill");
+    case CardSuitClub:
+        return hasAnySkill(holder, {"QueenOfTheSwarmSkill", "SeaforiumChargeSkill"});
+    default:
+        return false;
+    }
+}
+
+/// What the card is worth beyond itself, as fuel for the holder's skills.
+int skillBonus(const GameCard& card, const GamePlayer& holder) {
+    int bonus = feedsSkillBySuit(card.getCardSuit(), holder) ? kSkillSynergyWeight : 0;
+    if (card.getCardType() == CardTypeEquipment &&
+        hasAnySkill(holder, {"WeaponThrowSkill", "SalvageSkill", "EquipmentPocketSkill"})) {
+        bonus += kSkillSynergyWeight;
+    }
+    if (isKind(&card, TRASH) &&
+        hasAnySkill(holder, {"GorehowlSkill", "ArcheologySkill", "ShortTemperSkill"})) {
+        bonus += kSkillSynergyWeight;
+    }
+    if (isBash(&card) && holder.hasSkill("MightyBlowSkill")) {
+        bonus += kMightyBlowWeight;
+    }
+    return bonus;
+}
+
+} // namespace
+
+GameCard::GameCard(const CardTraits& traits, CARDSUIT suit, CARDNUM number)
+    : traits_(traits), type_(traits.type()), suit_(suit), number_(number) {}
+
+CARDCOLOUR GameCard::getCardColour() const {
+    if (isRed()) {
+        return CardColourRed;
+    }
+    return isBlack() ? CardColourBlack : CardColourNone;
+}
+
+bool GameCard::targetFixed() const {
+    return type_ != CardTypeSkillMade && getTargeting() != Targeting::OtherSeat &&
+           getTargeting() != Targeting::AnySeat;
+}
+
+ChangesType GameCard::getEnhancementCause() const {
+    switch (getCardSubType()) {
+    case CardSubTypeBash:
+        return ChangeByEnhancedBash;
+    case CardSubTypeDodge:
+    case CardSubTypeBeer:
+        return ChangeByEnhancedBasic;
+    case CardSubTypeSingleTarget:
+        return getCardDetailType() < CHEATCARD_ENRAGE ? ChangeByEnhancedSingleTarget
+                                                      : ChangeByEnhancedOther;
+    case CardSubTypeGlobalEffect:
+    case CardSubTypeAreaAttack:
+        return ChangeByEnhancedArea;
+    case CardSubTypeDelayed:
+        return ChangeByEnhancedDelayed;
+    default:
+        return ChangeByEnhancedOther;
+    }
+}
+
+int GameCard::getAIGetAndDiscardWeight(const GamePlayer& holder) const {
+    const KeepWeights& terms = traits_.weights;
+    int weight = terms.base + skillBonus(*this, holder);
+    const auto addIf = [&weight](bool condition, int term) { weight += condition ? term : 0; };
+    addIf(holder.getBashCount() > 0 && !holder.wears(TRASH), terms.cannotCastBash);
+    weight += holder.isCanPlayedPickpocket() ? terms.canCastPickpocket : terms.cannotCastPickpocket;
+    weight += holder.isWounded() ? terms.emptyHp : terms.fullHp;
+    addIf(holder.getWeapon() != nullptr, terms.haveWeapon);
+    addIf(holder.getArmor() != nullptr, terms.haveArmor);
+    addIf(holder.containsSameBuff(LAXATIVE), terms.byLaxative);
+    addIf(holder.getHandCardsCountforType(getCardDetailType()) > 0, terms.haveThisCardType);
+    return weight;
+}
+
+void GameCard::onUse(LocalGame& game, CardUseStruct& use) {
+    if (use.to.empty()) {
+        use.to.push_back(use.from);
+    }
+    if (!isVirtualCard() && use.broadcast) {
+        game.broadcaster().broadcastPlayerPlayedCard(*use.from, {this}, use.to, getIsStrength());
+    }
+    if (type_ != CardTypeDelayed) {
+        game.trigger(TriggerEvent::CardUsing, use.from, &use);
+    }
+    game.trigger(TriggerEvent::CardUsed, use.from, &use);
+    game.trigger(TriggerEvent::CardUseFinished, use.from, &use);
+}
+
+void GameCard::use(LocalGame& game, GamePlayer& user, const SeatList& targets) {
+    if (isReallyEntityCard()) {
+        game.piles().throwCard(this, user);
+    }
+    affectTargets(game, user, targets);
+}
+
+void GameCard::affectTargets(LocalGame& game, GamePlayer& user, const SeatList& targets) {
+    for (GamePlayer* target : targets) {
+        game.getTrustAi().aiCalculateScoreOnCard({this, &user, target});
+        game.resolver().cardEffect(*this, &user, *target);
+    }
+}
+
+void GameCard::hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amount) {
+    game.resolver().damage({.from = from != nullptr && from->isAlive() ? from : nullptr,
+                            .to = &to,
+                            .card = this,
+                            .amount = amount,
+                            .givesRage = true});
+}
+
+bool isKind(const GameCard* card, CARDDETAILTYPE kind) {
+    return card != nullptr && card->getCardDetailType() == kind;
+}
+
+bool isBash(const GameCard* card) {
+    return card != nullptr && card->getCardSubType() == CardSubTypeBash;
+}
+
+bool isMadeBySkill(const GameCard* card, SkillId skill) {
+    return card != nullptr && card->isVirtualCard() && card->getAbilityID() == skill;
+}
+
+CardList realCardsOf(const CardList& cards) {
+    CardList real;
+    for (GameCard* card : cards) {
+        if (card->isVirtualCard()) {
+            std::ranges::copy(card->getSubCards(), std::back_inserter(real));
+        } else {
+            real.push_back(card);
+        }
+    }
+    return real;
+}
+
+IdList idsOf(const CardList& cards) {
+    IdList ids;
+    ids.reserve(cards.size());
+    for (const GameCard* card : cards) {
+        ids.push_back(card->getCardID());
+    }
+    return ids;
+}
+
+GameCard* findCard(const CardList& cards, CardId id) {
+    const auto found =
+        std::ranges::find_if(cards, [id](const GameCard* card) { return card->getCardID() == id; });
+    return found != cards.end() ? *found : nullptr;
+}
+
+} // namespace grumbleton

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/Property.h"
+#include "rules/cards/CardTraits.h"
+
+namespace grumbleton {
+
+/// A card in play. The base announces a use, discards the card and applies it to each target in
+/// turn; each kind overrides the steps in which it differs.
+class GameCard : public GameObject {
+public:
+    /// `traits` must outlive the card. It is virtual until it is given an id.
+    GameCard(const CardTraits& traits, CARDSUIT suit, CARDNUM number);
+
+    std::string_view objectName() const override { return traits_.name; }
+    /// ANYCARD for a card that is no kind of the deck.
+    CARDDETAILTYPE getCardDetailType() const { return traits_.kind; }
+    CARDTYPE getCardType() const { return type_; }
+    CardSubType getCardSubType() const { return traits_.subType; }
+    CARDSUIT getCardSuit() const { return suit_; }
+    CARDNUM getCardNum() const { return number_; }
+    bool isRed() const { return suit_ == CardSuitHeart || suit_ == CardSuitDiamond; }
+    bool isBlack() const { return suit_ == CardSuitDark || suit_ == CardSuitClub; }
+    CARDCOLOUR getCardColour() const;
+
+    PROPERTY(CardId, CardID, kSkillMadeCardId)
+    /// The user paid rage to play it in its enhanced form.
+    PROPERTY(bool, IsStrength)
+    /// The skill that made a virtual card.
+    PROPERTY(SkillId, AbilityID)
+    /// The real cards that a virtual card stands for.
+    PROPERTY(CardList, SubCards)
+
+    /// Made by a skill for one play. It lies in no pile.
+    bool isVirtualCard() const { return (getCardID() & kVirtualBit) != 0; }
+    bool isPlaceholder() const { return getCardID() == kPlaceholderCardId; }
+    /// A special card that a player brought into the game.
+    bool isPlayerCardHeap() const { return special_; }
+    void setPlayerCardHeap(bool special) { special_ = special; }
+
+    Targeting getTargeting() const { return traits_.targeting; }
+    /// Whether the card is played without naming a target.
+    bool targetFixed() const;
+    BluffCause getBluffCause() const { return traits_.bluffCause; }
+    bool isCancelable() const { return traits_.bluffCause != BluffCauseNone; }
+    /// The group under which the rage for its enhanced form is charged.
+    ChangesType getEnhancementCause() const;
+
+    AttackType getCardAiAttackType() const { return traits_.hint.attackType; }
+    int getCardAiScore() const { return traits_.hint.score; }
+    /// The higher, the more the computer wants `holder` to keep or take the card.
+    int getAIGetAndDiscardWeight(const GamePlayer& holder) const;
+
+    /// Settles the targets, shows the play and fires the use events.
+    virtual void onUse(LocalGame& game, CardUseStruct& use);
+    /// Puts the card away and applies it to each target.
+    virtual void use(LocalGame& game, GamePlayer& user, const SeatList& targets);
+    /// The effect on one target.
+    virtual void onEffect(LocalGame& /*game*/, const CardEffectStruct& /*effect*/) {}
+    /// Whether using it discards the card, or the cards it stands for.
+    virtual bool isReallyEntityCard() const { return true; }
+
+protected:
+    const CardTraits& traits() const { return traits_; }
+    /// Applies the card to each target, as plays that tell the computer about the user's side.
+    void affectTargets(LocalGame& game, GamePlayer& user, const SeatList& targets);
+    /// A damage by this card that enrages its target. A dead `from` is no source.
+    void hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amount);
+
+private:
+    static constexpr CardId kVirtualBit = 0x8000;
+
+    const CardTraits& traits_;
+    CARDTYPE type_;
+    CARDSUIT suit_;
+    CARDNUM number_;
+    bool special_ = false;
+};
+
+// These three are false for a null card.
+bool isKind(const GameCard* card, CARDDETAILTYPE kind);
+/// A Bash or a Rage Bash.
+bool isBash(const GameCard* card);
+bool isMadeBySkill(const GameCard* card, SkillId skill);
+
+/// The list with each virtual card replaced by the real cards behind it.
+CardList realCardsOf(const CardList& cards);
+IdList idsOf(const CardList& cards);
+/// The first card with that id, or null.
+GameCard* findCard(const CardList& cards, CardId id);
+
+} // namespace grumbleton

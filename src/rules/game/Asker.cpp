@@ -1,0 +1,204 @@
+#include "rules/game/Asker.h"
+
+#include "rules/ai/TrustAI.h"
+#include "rules/cards/GameCard.h"
+#include "rules/game/LocalGame.h"
+#include "rules/skills/GameSkill.h"
+
+namespace grumbleton {
+namespace {
+
+using Purpose = CardQuestion::Purpose;
+using Guide = RPGGameTriggerEventType;
+
+bool canBluff(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(BLUFF) > 0 ||
+           (seat.getRageSkillLevel(SkillHighPriestess) > 0 &&
+            !seat.getHandCardsforBaseType(CardTypeEquipment).empty());
+}
+
+} // namespace
+
+CardList ChoiceQuestion::offeredCards() const {
+    CardList cards = hand ? owner->getAllHandCards() : CardList{};
+    if (equip) {
+        std::ranges::copy(owner->getEquipCards(), std::back_inserter(cards));
+    }
+    if (judge) {
+        std::ranges::copy(owner->getBuffList(), std::back_inserter(cards));
+    }
+    return cards;
+}
+
+PlayChoice Asker::askPlayerPlayCard(GamePlayer& seat, CardUseStruct& use) {
+    game_.broadcaster().broadcastClearCenterDeck();
+    if (!game_.guideStep(Guide::BeforePlayAsked, seat)) {
+        return PlayChoice::EndPhase;
+    }
+    seat.getController().expectAnswer();
+    game_.broadcaster().broadcastPlayerEnterPhase(seat, GamePhasePlay);
+    if (!game_.guideStep(Guide::PlayAsked, seat)) {
+        return PlayChoice::EndPhase;
+    }
+    return seat.getController().choosePlay(seat, use);
+}
+
+CardAnswer Asker::promptForCards(GamePlayer& seat, const CardQuestion& question, BluffCause cause) {
+    const bool rescue = question.purpose == Purpose::Rescue;
+    if (!game_.guideStep(rescue ? Guide::RescueAsked : Guide::CardAsked, seat)) {
+        return {};
+    }
+    seat.getController().expectAnswer();
+    game_.broadcaster().broadcastPlayerNeedPlaySomeTypeCard(seat, question.kind, cause,
+                                                            question.count);
+    if (rescue) {
+        CardAskedDataObject asked{&seat, question.from, BEER};
+        game_.trigger(TriggerEvent::CardAsked, &seat, &asked);
+    }
+    CardAnswer answer = seat.getController().answerWithCards(seat, question);
+    return game_.getIsGameFinished() ? CardAnswer{} : answer;
+}
+
+CardList Asker::askForCard(CARDDETAILTYPE kind, GamePlayer& from, GamePlayer& asked,
+                           GameCard* cause, int count) {
+    CardAskedDataObject record{&from, &asked, kind,
+                               cause != nullptr ? cause->getCardDetailType() : ANYCARD};
+    if (game_.trigger(TriggerEvent::CardAsked, &asked, &record)) {
+        return game_.getIsGameFinished() ? CardList{} : CardList{game_.piles().placeholder()};
+    }
+    // Fetching a special card repeats the prompt, but gives armour no second chance.
+    CardAnswer answer;
+    do {
+        answer =
+            promptForCards(asked, {Purpose::Respond, kind, &from, cause, count}, BluffCauseNone);
+    } while (answer.tookSpecialCard);
+
+    for (GameCard* card : answer.cards) {
+        ResponsedStruct response{cause, card, &from};
+        game_.trigger(TriggerEvent::CardResponded, &asked, &response);
+    }
+    return answer.cards;
+}
+
+GameCard* Asker::askForSinglePeach(GamePlayer& asked, GamePlayer& dying) {
+    CardAnswer answer;
+    do {
+        answer = promptForCards(asked, {Purpose::Rescue, BEER, &dying}, BluffCauseNone);
+    } while (answer.tookSpecialCard);
+    return answer.cards.empty() ? nullptr : answer.cards.front();
+}
+
+bool Asker::askForBluff(const CardEffectStruct& effect, BluffCause cause) {
+    GamePlayer& asked = *effect.to;
+    if (!canBluff(asked)) {
+        return false;
+    }
+    const CardAnswer answer =
+        promptForCards(asked, {Purpose::Bluff, BLUFF, effect.from, effect.card}, cause);
+    if (answer.cards.empty()) {
+        return false;
+    }
+    GameCard& bluff = *answer.cards.front();
+    const bool enhanced = bluff.getIsStrength();
+    playBluff(bluff, asked);
+    if (enhanced) {
+        keepBluffedCard(*effect.card, asked);
+    }
+    return true;
+}
+
+void Asker::playBluff(GameCard& bluff, GamePlayer& seat) {
+    CardUseStruct use{.card = &bluff, .from = &seat, .to = {&seat}};
+    if (bluff.getCardType() == CardTypeEquipment) {
+        // The High Priestess passes a weapon or armour off as a Bluff.
+        const GameSkill& skill = *seat.getRageSkill();
+        game_.getGameStatData().AddPlayerRageAbilityCount(seat);
+        game_.broadcaster().broadcastPlayerCastedAbility(seat, skill, {&bluff}, {&seat});
+        use.broadcast = false;
+        use.apply = false;
+        if (skill.isEnhanced()) {
+            seat.drawCards(1);
+        }
+        game_.piles().throwCard(&bluff, seat);
+    }
+    game_.resolver().useCard(use);
+}
+
+void Asker::keepBluffedCard(GameCard& card, GamePlayer& seat) {
+    const CardList real = realCardsOf({&card});
+    if (real.empty()) {
+        return;
+    }
+    if (card.getCardSubType() == CardSubTypeDelayed && seat.removeOneBuff(&card)) {
+        seat.addOneHandCard(real.front());
+        game_.broadcaster().broadcastSelfPlayerDrawCardsForLocation(seat, {real.front()},
+                                                                    ListTypeJudgeZone);
+    } else if (game_.piles().takeBackToHand(real.front(), seat)) {
+        game_.broadcaster().broadcastSelfPlayerDrawCardsForLocation(seat, {real.front()},
+                                                                    ListTypeTable);
+    }
+}
+
+bool Asker::askForDiscard(GamePlayer& seat, const DiscardQuestion& question) {
+    seat.getController().expectAnswer();
+    game_.broadcaster().askPlayerToDiscardCards(seat, question.count, question.reason);
+    ArrayGameObject discards{seat.getController().chooseDiscards(seat, question)};
+    if (discards.cards.empty() || game_.getIsGameFinished()) {
+        return false;
+    }
+    game_.trigger(TriggerEvent::CardsDiscarding, &seat, &discards);
+    game_.piles().throwAndShow(discards.cards, seat);
+    return true;
+}
+
+GameCard* Asker::askForAG(GamePlayer& seat, const CardList& shown, bool takeLast) {
+    if (shown.empty()) {
+        return nullptr;
+    }
+    const bool noChoice = takeLast && shown.size() == 1;
+    if (!noChoice) {
+        seat.getController().expectAnswer();
+    }
+    game_.broadcaster().broadcastPlayerBeginChooseCardForAG(seat);
+    if (!game_.guideStep(Guide::SharedPickAsked, seat)) {
+        return nullptr;
+    }
+    GameCard* card = shown.front();
+    if (noChoice) {
+        game_.wait(1.0f);
+    } else {
+        card = seat.getController().pickShownCard(seat, shown);
+    }
+    game_.getTrustAi().recordPlayerCardFlag(seat, card->objectName());
+    game_.broadcaster().broadcastPlayerSelectOneCardForAG(seat, *card);
+    return card;
+}
+
+std::optional<SkillAnswer> Asker::askForSkillInvoke(GamePlayer& seat,
+                                                    const SkillQuestion& question) {
+    seat.getController().expectAnswer();
+    game_.broadcaster().askPlayerToUseAbility(seat, question.skill->getSkillID());
+    if (!game_.guideStep(Guide::SkillAsked, seat)) {
+        return std::nullopt;
+    }
+    std::optional<SkillAnswer> answer = seat.getController().invokeSkill(seat, question);
+    return game_.getIsGameFinished() ? std::nullopt : answer;
+}
+
+CardList Asker::askForCardChosen(GamePlayer& chooser, ChoiceQuestion question) {
+    question.count = std::min(question.count, countOf(question.offeredCards()));
+    if (question.count < 1) {
+        return {};
+    }
+    chooser.getController().expectAnswer();
+    if (!chooser.isAI()) {
+        game_.broadcaster().askPlayerToSelectOtherPlayerCards(chooser, question);
+        if (!game_.guideStep(Guide::CardChoiceAsked, chooser)) {
+            return {};
+        }
+    }
+    CardList chosen = chooser.getController().chooseCardsOf(chooser, question);
+    return game_.getIsGameFinished() ? CardList{} : chosen;
+}
+
+} // namespace grumbleton

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+
+#include "model/SettlementRecords.h"
+#include "rules/game/GameEnvironment.h"
+#include "rules/game/SeatController.h"
+
+namespace grumbleton {
+
+/// The outcome for the human player.
+enum class GameOverType { Lost = 0, Won = 1 };
+
+/// Tells the table what happens, in the messages that the server sends in networked games, and
+/// makes the pauses that let the table show each step. Nothing is posted once the game is over.
+class Broadcaster {
+public:
+    Broadcaster(LocalGame& game, std::shared_ptr<EventSink> sink)
+        : game_(game), sink_(std::move(sink)) {}
+
+    // Set-up.
+
+    void broadcastGameStart();
+    void broadcastRoles();
+    void broadcardGameBuffListResponse(const IdList& positions);
+    /// `heroes` may hold locked slots.
+    void broadcastHeroSelectList(const GamePlayer& seat, const IdList& heroes);
+    void broadcastAskPlayerSelectGeneral(const GamePlayer& seat);
+    /// One seat's hero.
+    void broadcastBossSelectedHero(const GamePlayer& seat);
+    /// The heroes of every seat but the lord's.
+    void broadcastOtherPlayerSelectedHero();
+    void broadcastAllPlayerSelectedHero();
+    void broadcastRageSkillSelectList(const GamePlayer& seat, const RageSkillOptions& options);
+    void broadcastAllPlayersSelectedRageSkills();
+    /// Gives each human among `seats` its cards and the hand sizes of the others among them.
+    void broadcastAllPlayerDrawCardsAfterStart(bool exchange, const SeatList& seats);
+    void broadcardclientsurplusedhandcardlist(const GamePlayer& seat);
+    void broadcastPreSelectHeroListFor1V1(const GamePlayer& first, const IdList& firstHeroes,
+                                          const GamePlayer& second, const IdList& secondHeroes);
+    void broadcastPlayerPreSelectHeroInfoFor1V1(const GamePlayer& seat, const IdList& heroes,
+                                                int count);
+    void broadcastPlayerSelectedPreHeroFor1V1(const GamePlayer& seat, const IdList& heroes);
+
+    // Play.
+
+    void broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase phase);
+    /// The ids to the seat itself, the count to everybody else.
+    void broadcastPlayerDrawCards(const GamePlayer& seat, const CardList& cards);
+    void broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat, const CardList& cards,
+                                                 ListType location);
+    void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
+                                      const CardList& cards);
+    void broadcastPlayerDiscards(const GamePlayer* seat, const CardList& cards);
+    void broadcastPlayerPlayedCard(const GamePlayer& seat, const CardList& cards,
+                                   const SeatList& targets, bool strength);
+    void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
+                                      const CardList& cards = {}, const SeatList& targets = {},
+                                      bool strength = false);
+    void broadcastPlayerJudegeCardInfo(const JudgeStruct& judge);
+    void broadcastPlayerJudgeAbilityResult(const GamePlayer& seat, SkillId skill, bool good);
+    void broadcastPlayerJudgeCardResult(const GamePlayer& seat, CardId card, bool good);
+    void broadcastPlayerEatBlood(const GamePlayer& seat, int change, bool enhanced);
+    void broadcastPlayerEatRage(const GamePlayer& seat, int change);
+    void broadcastPlayerEnterStatus(const GamePlayer& seat, GamePlayerStatus status,
+                                    const GamePlayer* other);
+    void broadcastChoseCardsForAG(const CardList& cards);
+    void broadcastPlayerSelectOneCardForAG(const GamePlayer& seat, const GameCard& card);
+    /// Carries the size of the draw pile.
+    void broadcastWashCard();
+    void broadcastClearCenterDeck();
+    void broadcastPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code);
+    void broadcastOtherPlayerSpecifiedChatInfoGotEvent(int chatId, int target, int speaker,
+                                                       int kind);
+
+    // Prompts.
+
+    void broadcastPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,
+                                             BluffCause cause, int count);
+    void askPlayerToUseAbility(const GamePlayer& seat, SkillId skill);
+    void askPlayerToDiscardCards(const GamePlayer& seat, int count, GamePlayerDiscardReason reason);
+    void askPlayerToSelectOtherPlayerCards(const GamePlayer& chooser,
+                                           const ChoiceQuestion& question);
+    void broadcastPlayerBeginChooseCardForAG(const GamePlayer& seat);
+
+    // The story script.
+
+    void broadcastClientExcuteBubbleDisplay(int kind, int dialogId, int seatNumber);
+    void broadcastClientExcuteOperate(int operation);
+    void broadcastClientUnlockOrLockAllUI(bool flag);
+
+    // The end.
+
+    void broadcastPVCGameOver(GameOverType result, int score,
+                              const std::vector<AIPlayerSettlementInfo>& computerSeats);
+    void broadcastRPGGameOver(GameOverType result, bool star1, bool star2, bool star3);
+    void broadcastPagodaGameOver(GameOverType result, int remainingHp);
+    void broadcastVarezoGameGameOverPlayerRecoveryHp(const CardList& beers);
+    void broadcast3v3GameOver(GameOverType result);
+
+private:
+    template <typename Message>
+    void post(Message message, const Audience& audience = {});
+    /// Drops the message when the seat is a computer's.
+    template <typename Message>
+    void postTo(const GamePlayer& seat, Message message);
+    void broadcastHeroes(bool withLord);
+    void broadcastJudgeResult(const GamePlayer& seat, JudgeType type, std::uint16_t id, bool good);
+    void pauseOnceUnderWay();
+
+    LocalGame& game_;
+    std::shared_ptr<EventSink> sink_;
+};
+
+} // namespace grumbleton

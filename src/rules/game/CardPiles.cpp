@@ -1,0 +1,179 @@
+#include "rules/game/CardPiles.h"
+
+#include "rules/ai/TrustAI.h"
+#include "rules/cards/GameCardCreater.h"
+#include "rules/game/LocalGame.h"
+
+namespace grumbleton {
+
+CardPiles::CardPiles(LocalGame& game) : game_(game) {
+    placeholder_ = adopt(GameCardCreater::createPlaceholder());
+}
+
+CardPiles::~CardPiles() = default;
+
+void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
+    fill(Pile::Draw, list.draw);
+    if (shuffle) {
+        pile(Pile::Draw).washDeck(game_.random());
+    }
+    fill(Pile::StimpackReserve, list.stimpacks);
+    fill(Pile::BashReserve, list.bashes);
+    fill(Pile::SeniorDodgeReserve, list.seniorDodges);
+}
+
+void CardPiles::fill(Pile destination, const IdList& ids) {
+    for (const CardId id : ids) {
+        if (GameCard* card = createCard(id)) {
+            pile(destination).add(card);
+        }
+    }
+}
+
+GameCard* CardPiles::createCard(CardId id) {
+    std::unique_ptr<GameCard> card = GameCardCreater::createFromID(id);
+    return card && !card->isVirtualCard() ? adopt(std::move(card)) : nullptr;
+}
+
+GameCard* CardPiles::adopt(std::unique_ptr<GameCard> card) {
+    return cards_.emplace_back(std::move(card)).get();
+}
+
+void CardPiles::returnDiscards() {
+    pile(Pile::Draw).addDeck(pile(Pile::Discard));
+    pile(Pile::Draw).washDeck(game_.random());
+}
+
+void CardPiles::refill(int needed) {
+    if (getDrawCardHeapCount() >= needed) {
+        return;
+    }
+    returnDiscards();
+    game_.getGameStatData().AddDrawDeckWashCount();
+    game_.broadcaster().broadcastWashCard();
+}
+
+GameCard* CardPiles::drawCard(Pile destination) {
+    refill(1);
+    GameCard* card = pile(Pile::Draw).drawOneCard();
+    if (card != nullptr) {
+        pile(destination).add(card);
+    }
+    return card;
+}
+
+void CardPiles::drawCards(GamePlayer& seat, int count, DrawReason reason) {
+    if (seat.isDead()) {
+        return;
+    }
+    refill(count);
+    CardList drawn;
+    while (countOf(drawn) < count && !pile(Pile::Draw).isEmpty()) {
+        drawn.push_back(pile(Pile::Draw).drawOneCard());
+        seat.addOneHandCard(drawn.back());
+    }
+    if (drawn.empty() || reason == DrawReason::GameStart || reason == DrawReason::TowerHeroChange) {
+        return;
+    }
+    game_.broadcaster().broadcastPlayerDrawCards(seat, drawn);
+    game_.getTrustAi().delPlayerCardFlag(seat);
+}
+
+void CardPiles::throwCard(GameCard* card, GamePlayer& seat) {
+    game_.trigger(TriggerEvent::CardLeftSeat, &seat);
+    if (card->isVirtualCard()) {
+        throwCard(card->getSubCards(), seat);
+    } else {
+        seat.throwOneCard(card);
+    }
+}
+
+void CardPiles::throwCard(const CardList& cards, GamePlayer& seat) {
+    // Copied, because the list may be the very zone that the cards leave.
+    for (GameCard* card : CardList(cards)) {
+        throwCard(card, seat);
+    }
+}
+
+void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
+    const CardList shown = realCardsOf(cards);
+    if (shown.empty()) {
+        return;
+    }
+    throwCard(cards, seat);
+    game_.broadcaster().broadcastPlayerDiscards(&seat, shown);
+}
+
+void CardPiles::removeCard(GameCard* card, GamePlayer& seat) {
+    for (GameCard* real : realCardsOf({card})) {
+        if (seat.removeOneCard(real)) {
+            pile(Pile::OutOfPlay).add(real);
+        }
+    }
+}
+
+void CardPiles::addCardToDiscardHeap(GameCard* card) {
+    if (card->isVirtualCard()) {
+        for (GameCard* real : card->getSubCards()) {
+            addCardToDiscardHeap(real);
+        }
+        return;
+    }
+    if (card->isPlayerCardHeap()) {
+        pile(Pile::PlayedSpecial).add(card);
+        return;
+    }
+    GameCard* replacement = nullptr;
+    if (card->getCardDetailType() == BEER) {
+        replacement = pile(Pile::StimpackReserve).drawOneCard();
+    } else if (card->getCardDetailType() == RAGEBASH) {
+        replacement = pile(Pile::BashReserve).drawOneCard();
+    }
+    if (replacement != nullptr) {
+        pile(Pile::Replaced).add(card);
+        pile(Pile::Discard).add(replacement);
+    } else if (!pile(Pile::Discard).contains(card)) {
+        pile(Pile::Discard).add(card);
+    }
+}
+
+CardList CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer& to) {
+    CardList moved;
+    for (GameCard* card : realCardsOf(cards)) {
+        if (from.removeOneCard(card)) {
+            to.addOneHandCard(card);
+            moved.push_back(card);
+        }
+    }
+    return moved;
+}
+
+void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from,
+                                           GamePlayer& to) {
+    const CardList moved = handOver(cards, from, to);
+    if (!moved.empty()) {
+        game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved);
+    }
+}
+
+void CardPiles::takeAG(GamePlayer& seat, GameCard* card) {
+    if (pile(Pile::Revealed).remove(card)) {
+        seat.addOneHandCard(card);
+    }
+}
+
+bool CardPiles::takeBack(const GameCard* card) {
+    return std::ranges::any_of(
+        std::array{Pile::Discard, Pile::PlayedSpecial, Pile::Replaced, Pile::OutOfPlay},
+        [&](Pile source) { return pile(source).remove(card); });
+}
+
+bool CardPiles::takeBackToHand(GameCard* card, GamePlayer& seat) {
+    if (!takeBack(card)) {
+        return false;
+    }
+    seat.addOneHandCard(card);
+    return true;
+}
+
+} // namespace grumbleton

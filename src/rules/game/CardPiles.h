@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "rules/game/Deck.h"
+
+namespace grumbleton {
+
+/// The card ids a game's piles are made from.
+struct DeckList {
+    IdList draw{};
+    IdList stimpacks{};
+    IdList bashes{};
+    IdList seniorDodges{};
+
+    /// The 104 cards of the standard deck, and the 52 of the two-seat deck.
+    DeckList& initNewDrawDeck();
+    DeckList& initNew1v1DrawDeck();
+    /// The reserves that replace discarded Beers and Rage Bashes.
+    DeckList& initSTIMPACKDrawDeck();
+    DeckList& initBashDrawDeck();
+    DeckList& initSeniorDodgeDrawDeck();
+    DeckList& initSeniorDodgeDrawDeck1v1();
+};
+
+/// Why cards are drawn. Opening hands are announced together, not draw by draw.
+enum class DrawReason { Ordinary, GameStart, DuelHeroChange, TowerHeroChange };
+
+/// Owns every card of a game, keeps the piles and moves cards between them and the seats. Whenever
+/// an event fires, each real card is in exactly one pile or one zone of one seat.
+class CardPiles {
+public:
+    enum class Pile {
+        Draw,
+        Discard,
+        PlayedSpecial, ///< Used special cards, which are never reshuffled.
+        Replaced,      ///< Beers and Rage Bashes for which a reserve card came in.
+        StimpackReserve,
+        BashReserve,
+        SeniorDodgeReserve,
+        Revealed,  ///< Laid out for a shared pick.
+        OutOfPlay, ///< Turned judgement cards, struck Roulettes and equipment being handed over.
+    };
+    static constexpr std::size_t kPileCount = 9;
+
+    explicit CardPiles(LocalGame& game);
+    ~CardPiles();
+
+    /// Makes a card for each id of the list. Ids that name no card are left out.
+    void initAllEntityCard(const DeckList& list, bool shuffle = true);
+    /// A new real card, which the caller must place; null when the id names no card.
+    GameCard* createCard(CardId id);
+    /// Keeps a card for the rest of the game.
+    GameCard* adopt(std::unique_ptr<GameCard> card);
+    /// Every card made so far, virtual ones included.
+    std::span<const std::unique_ptr<GameCard>> allCards() const { return cards_; }
+    /// The stand-in for an answer that a skill gave in a seat's place.
+    GameCard* placeholder() const { return placeholder_; }
+
+    Deck& pile(Pile pile) { return piles_[static_cast<std::size_t>(pile)]; }
+    const Deck& pile(Pile pile) const { return piles_[static_cast<std::size_t>(pile)]; }
+    int getDrawCardHeapCount() const { return pile(Pile::Draw).count(); }
+    int getDiscardHeapCount() const { return pile(Pile::Discard).count(); }
+
+    /// Turns the top card onto `destination`, reshuffling first if need be; null when none is left.
+    GameCard* drawCard(Pile destination);
+    /// Deals to a living seat, stopping early when no card is left.
+    void drawCards(GamePlayer& seat, int count, DrawReason reason = DrawReason::Ordinary);
+    /// Shuffles the discard pile into the draw pile without announcing it.
+    void returnDiscards();
+    /// Reshuffles, and says so, when the draw pile holds fewer cards than `needed`.
+    void refill(int needed);
+
+    /// Discards a seat's card, or the real cards behind a virtual one. Nothing is broadcast.
+    void throwCard(GameCard* card, GamePlayer& seat);
+    void throwCard(const CardList& cards, GamePlayer& seat);
+    /// Discards cards and shows the table that they went.
+    void throwAndShow(const CardList& cards, GamePlayer& seat);
+    /// Takes a seat's card, or the real cards behind a virtual one, out of play.
+    void removeCard(GameCard* card, GamePlayer& seat);
+    /// Discards a card that is in no zone, swapping in a reserve card where one is due.
+    void addCardToDiscardHeap(GameCard* card);
+    /// Moves cards from any zone of one seat to the hand of another and broadcasts the transfer.
+    void moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from, GamePlayer& to);
+    /// The same without the broadcast; returns the real cards that moved.
+    CardList handOver(const CardList& cards, GamePlayer& from, GamePlayer& to);
+    /// Puts a card of the shared pick into a hand.
+    void takeAG(GamePlayer& seat, GameCard* card);
+
+    /// Lifts a used, discarded or turned card off its pile, for the caller to place. False when it
+    /// has meanwhile been reshuffled or taken by someone else.
+    bool takeBack(const GameCard* card);
+    /// The same, straight into a hand.
+    bool takeBackToHand(GameCard* card, GamePlayer& seat);
+
+private:
+    void fill(Pile pile, const IdList& ids);
+
+    LocalGame& game_;
+    std::vector<std::unique_ptr<GameCard>> cards_;
+    std::array<Deck, kPileCount> piles_;
+    GameCard* placeholder_ = nullptr;
+};
+
+} // namespace grumbleton

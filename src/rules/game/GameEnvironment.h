@@ -1,0 +1,119 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "model/HeroRecords.h"
+#include "rules/game/RulesTypes.h"
+
+namespace grumbleton {
+
+class Clock;
+class SeatController;
+class TelegramBase;
+struct GameEvent;
+
+using RageSkillOptions = std::vector<PlayerPossibleSelectRageAbilityInfo>;
+
+/// What never changes about a hero or a tower boss.
+struct HeroRules {
+    int maxHp = 0;
+    IdList skills{};
+};
+
+/// What a computer seat's hero has earned by a level.
+struct ComputerHeroRules {
+    int maxHp = 0;
+    int startRage = 0;
+    RageSkillOptions rageSkills{};
+};
+
+/// The static data that the rules read. Every answer is the same for every player.
+class RuleTables {
+public:
+    virtual ~RuleTables() = default;
+
+    /// An unknown id gives a hero without life or skills.
+    virtual HeroRules hero(HeroId hero) const = 0;
+    virtual ComputerHeroRules computerHero(HeroId hero, int level) const = 0;
+    /// Whether that hero may, at that level, play the kind in its enhanced form.
+    virtual bool isCardEnhanceable(CARDDETAILTYPE kind, HeroId hero, int level) const = 0;
+    /// Players with more lordship points than this meet computer heroes at full ability.
+    virtual std::uint32_t computerAbilityThreshold() const = 0;
+
+    struct Buff {
+        SkillId skill = 0;
+        bool offered = false;
+    };
+    /// The practice buffs. Messages name a buff by its position in this list.
+    virtual std::vector<Buff> buffs() const = 0;
+};
+
+/// One hero as a player has it.
+struct HeroProfile {
+    bool owned = false;
+    bool inPool = true; ///< May be dealt to a computer seat.
+    int level = 1;
+    std::uint16_t skin = 0;
+    int maxHp = 0;
+    int startRage = 0;
+    GameHeroBottomFrameEnumValue frame = GameHeroBottomFrameEnumValue::Ordinary;
+    RageSkillOptions rageSkills{};
+};
+
+/// A copy of what the rules need of a player's account, taken before the game starts.
+struct PlayerProfile {
+    std::map<HeroId, HeroProfile> heroes; ///< Every hero of the game, owned or not.
+    std::uint32_t lordshipPoints = 0;
+    IdList enhancedRageSkills{};
+    int tutorialProgress = 0;
+    bool specialBeerAvailable = false; ///< The special Beer is unlocked and a use is left.
+
+    IdList ownedHeroes() const;
+};
+
+using SeatSet = std::bitset<kMaxSeats>;
+
+/// Who a message is for.
+struct Audience {
+    SeatSet recipients = SeatSet().set();
+    /// The recipients that may see its hand cards. A host with several human seats blanks those
+    /// ids for the others, as it does the hidden roles of the role list.
+    SeatSet secretViewers = SeatSet().set();
+};
+
+/// Takes the game's messages, on the game thread. A message for a single seat is only built when
+/// that seat is human, so a host with one human may deliver everything it is given.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void post(std::unique_ptr<TelegramBase> message, const Audience& audience) = 0;
+};
+
+/// Everything a game knows of the world outside it.
+struct GameEnvironment {
+    std::shared_ptr<const RuleTables> tables;
+    /// The account of the player who hosts the game. Computer seats draw on it too.
+    std::shared_ptr<const PlayerProfile> profile;
+    /// The accounts of other human seats, by seat number.
+    std::map<int, std::shared_ptr<const PlayerProfile>> seatProfiles{};
+    /// Null drops the messages.
+    std::shared_ptr<EventSink> sink{};
+    /// Must outlive the game. Without one there are no pauses, and a human who has not answered by
+    /// the time the game would wait has timed out.
+    Clock* clock = nullptr;
+    /// The same seed and answers give the same game. Without one, chance follows the time of day.
+    std::optional<std::uint32_t> seed{};
+    /// The computer answers for human seats, which are still human in every other respect.
+    bool computerPlaysHumans = false;
+    /// Chooses who answers for a new seat; null keeps the default. The controller must outlive
+    /// the game.
+    std::function<SeatController*(LocalGame&, GamePlayer&)> controllerFor{};
+    /// Told of every event before its listeners are. It may end the game.
+    std::function<void(LocalGame&, const GameEvent&)> observer{};
+};
+
+} // namespace grumbleton

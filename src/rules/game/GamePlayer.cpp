@@ -1,0 +1,344 @@
+#include "rules/game/GamePlayer.h"
+
+#include "rules/cards/EquipCard.h"
+#include "rules/game/LocalGame.h"
+#include "rules/skills/ViewAsSkill.h"
+
+namespace grumbleton {
+namespace {
+
+/// Both kinds of evidence above this mark a seat that plays both sides.
+constexpr int kTraitorEvidence = 20;
+
+int lordLifeBonus(int seatCount) {
+    if (seatCount == 5 || seatCount == 6) {
+        return 1;
+    }
+    return seatCount == 7 ? 2 : 0;
+}
+
+/// What the roles still alive give away, whatever a seat has done.
+GameRole roleByElimination(const LocalGame& game, GameRole viewpoint) {
+    const int guards = game.aliveRolePlayerCount(GameRoleGuard);
+    switch (viewpoint) {
+    case GameRoleLord:
+        return guards == 0 && game.aliveRolePlayerCount(GameRoleTraitor) == 0 ? GameRoleIntruder
+                                                                              : GameRoleNone;
+    case GameRoleGuard:
+        return guards == 1 ? GameRoleIntruder : GameRoleNone;
+    case GameRoleIntruder:
+        return game.aliveRolePlayerCount(GameRoleIntruder) == 1 ? GameRoleGuard : GameRoleNone;
+    case GameRoleTraitor:
+        if (guards == 0) {
+            return GameRoleIntruder;
+        }
+        return game.aliveRolePlayerCount(GameRoleIntruder) == 0 ? GameRoleGuard : GameRoleNone;
+    default:
+        return GameRoleNone;
+    }
+}
+
+} // namespace
+
+General General::createFromID(HeroId id, const GamePlayer& seat) {
+    HeroRules rules = seat.getLocalGame().tables().hero(id);
+    General general;
+    general.setGeneralID(id);
+    general.setGeneralSkinID(seat.getHeroProfile(id).skin);
+    general.setGeneralHP(rules.maxHp);
+    general.skills_ = std::move(rules.skills);
+    return general;
+}
+
+int NamedCounts::get(std::string_view name) const {
+    for (const auto& [key, count] : counts_) {
+        if (key == name) {
+            return count;
+        }
+    }
+    return 0;
+}
+
+void NamedCounts::set(std::string_view name, int count) {
+    for (auto& [key, stored] : counts_) {
+        if (key == name) {
+            stored = count;
+            return;
+        }
+    }
+    counts_.emplace_back(name, count);
+}
+
+GamePlayer::GamePlayer(LocalGame& game, int seatNumber,
+                       std::shared_ptr<const PlayerProfile> profile)
+    : game_(game), seatNumber_(seatNumber), profile_(std::move(profile)) {}
+
+GamePlayer* GamePlayer::getNextAlive() {
+    GamePlayer* seat = next_;
+    while (seat != this && seat->isDead()) {
+        seat = seat->next_;
+    }
+    return seat;
+}
+
+HeroProfile GamePlayer::getHeroProfile(HeroId hero) const {
+    const auto found = profile_->heroes.find(hero);
+    if (found != profile_->heroes.end()) {
+        return found->second;
+    }
+    return {.inPool = false,
+            .skin = static_cast<std::uint16_t>(hero * 100 + 1),
+            .maxHp = game_.tables().hero(hero).maxHp};
+}
+
+void GamePlayer::setRole(GameRole role) {
+    role_ = role;
+    if (role == GameRoleTraitor) {
+        sidesWithLordFirst_ = game_.random().percent() < 50;
+    }
+}
+
+GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
+    if (role_ == GameRoleLord || (game_.getGameType() == GameTypeStory && getAiRoleCheat())) {
+        return role_;
+    }
+    if (const GameRole known = roleByElimination(game_, viewpoint); known != GameRoleNone) {
+        return known;
+    }
+    if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
+        return GameRoleTraitor;
+    }
+    if (bouncerPoints_ == drunkPoints_) {
+        return GameRoleNone;
+    }
+    return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+}
+
+int GamePlayer::heroMaxHp() const {
+    if (!isAI() || !game_.isRagePractice()) {
+        return getHeroProfile(getHeroID()).maxHp;
+    }
+    return game_.isComputerAtFullAbility()
+               ? game_.tables().computerHero(getHeroID(), getHeroLevel()).maxHp
+               : general_.getGeneralHP();
+}
+
+int GamePlayer::heroStartRage() const {
+    if (!isAI() || !game_.isRagePractice()) {
+        return getHeroProfile(getHeroID()).startRage;
+    }
+    return game_.isComputerAtFullAbility()
+               ? game_.tables().computerHero(getHeroID(), getHeroLevel()).startRage
+               : 0;
+}
+
+int GamePlayer::adjusted(TriggerEvent event, int value) {
+    IntGameObject record{value};
+    game_.trigger(event, this, &record);
+    return record.value;
+}
+
+void GamePlayer::setGeneral(General general) {
+    setGeneral(std::move(general), 0, 0);
+    for (const SkillId id : general_.getSkillList()) {
+        acquireSkill(id);
+    }
+    const int bonus = role_ == GameRoleLord ? lordLifeBonus(game_.getSeatCount()) : 0;
+    setMaxHP(heroMaxHp() + bonus);
+    setMaxHP(adjusted(TriggerEvent::MaxHpAdjust, getMaxHP()));
+    hp_ = getMaxHP();
+}
+
+void GamePlayer::setGeneral(General general, int maxHp, int rage) {
+    general_ = std::move(general);
+    // A rage skill belongs to the hero it was chosen for.
+    if (rageSkill_ != nullptr) {
+        detachSkill(*std::exchange(rageSkill_, nullptr));
+    }
+    alive_ = true;
+    setMaxHP(maxHp);
+    hp_ = maxHp;
+    setMaxRage(kBaseMaxRage);
+    setRage(rage);
+}
+
+void GamePlayer::setRageSkill(GameSkill* skill) {
+    rageSkill_ = skill;
+    if (skill == nullptr) {
+        return;
+    }
+    acquireSkill(*skill);
+    setMaxRage(adjusted(TriggerEvent::MaxRageAdjust, getMaxRage()));
+    if (getMaxRage() > 0) {
+        setRage(heroStartRage());
+    }
+    const int lost = getLostHP();
+    setMaxHP(adjusted(TriggerEvent::MaxHpAdjust, getMaxHP()));
+    hp_ = getMaxHP() - lost;
+}
+
+int GamePlayer::getRageSkillLevel(SkillId id) const {
+    return rageSkill_ != nullptr && rageSkill_->getSkillID() == id ? rageSkill_->getLevel() : 0;
+}
+
+void GamePlayer::addFlag(std::string_view flag) {
+    if (!hasFlag(flag)) {
+        flags_.emplace_back(flag);
+    }
+}
+
+void GamePlayer::clearFlagsNotAI() {
+    std::erase_if(flags_, [](const std::string& flag) {
+        return !listContains(seatflag::kKnowledgeFlags, flag);
+    });
+}
+
+int GamePlayer::getBashCount() const {
+    return getCardCount("BashCard") + getCardCount("RageBashCard");
+}
+
+bool GamePlayer::canSlashWithoutTrashIncludeWeapon() const {
+    int limit = hasSkill("DarkAssassinSkill") ? 3 : 1;
+    if (getRageSkillLevel(SkillStrength) == GameSkill::kEnhanced && rage_ > 2) {
+        limit += 1;
+    }
+    if (wears(TRASH)) {
+        limit += 2;
+    }
+    return getBashCount() < limit;
+}
+
+void GamePlayer::acquireSkill(GameSkill& skill) {
+    if (skill.getHolder() == this) {
+        return;
+    }
+    skills_.push_back(&skill);
+    skill.setHolder(this);
+    game_.skills().addSkill(skill);
+}
+
+GameSkill* GamePlayer::acquireSkill(SkillId id) {
+    GameSkill* skill = game_.skills().createSkill(id);
+    if (skill != nullptr) {
+        acquireSkill(*skill);
+    }
+    return skill;
+}
+
+void GamePlayer::detachSkill(GameSkill& skill) {
+    if (eraseFirst(skills_, &skill)) {
+        skill.setHolder(nullptr);
+        game_.skills().removeSkill(skill);
+    }
+}
+
+void GamePlayer::detachAllSkills() {
+    while (!skills_.empty()) {
+        detachSkill(*skills_.back());
+    }
+}
+
+bool GamePlayer::hasSkill(std::string_view name) const {
+    return std::ranges::find(skills_, name, &GameSkill::objectName) != skills_.end();
+}
+
+GameSkill* GamePlayer::findSkillByID(SkillId id) const {
+    const auto found = std::ranges::find(skills_, id, &GameSkill::getSkillID);
+    return found != skills_.end() ? *found : nullptr;
+}
+
+GameCard* GamePlayer::makeSkillCard(SkillId id, const CardList& cards, SeatList targets,
+                                    bool strength) {
+    auto* skill = dynamic_cast<ViewAsSkill*>(findSkillByID(id));
+    if (skill == nullptr) {
+        return nullptr;
+    }
+    GameCard* card = skill->getViewAsCard(cards, *this);
+    if (skill->getHolder() != this) {
+        return nullptr;
+    }
+    card->setIsStrength(strength);
+    if (skill->getTargeting() == Targeting::AllOthers) {
+        targets = game_.getOtherPlayers(*this);
+    }
+    if (targets.empty()) {
+        targets.push_back(this);
+    }
+    game_.broadcaster().broadcastPlayerCastedAbility(*this, *skill, cards, targets, strength);
+    return card;
+}
+
+int GamePlayer::distanceTo(const GamePlayer& other, int extra) const {
+    if (&other == this) {
+        return 0;
+    }
+    int before = 0;
+    int after = 0;
+    bool passed = false;
+    for (const GamePlayer* seat = next_; seat != this; seat = seat->next_) {
+        if (seat == &other) {
+            passed = true;
+        } else if (seat->isAlive()) {
+            ++(passed ? after : before);
+        }
+    }
+    int distance = 1 + std::min(before, after) + extra;
+    distance += game_.skills().correctDistance(*this, other);
+    if (const EquipCard* horse = getAttackHorse()) {
+        distance += horse->getCorrect();
+    }
+    if (const EquipCard* horse = other.getDefenseHorse()) {
+        distance += horse->getCorrect();
+    }
+    return std::max(distance, 1);
+}
+
+int GamePlayer::getAttackRange() const {
+    return getWeapon() != nullptr ? getWeapon()->getRange() : 1;
+}
+
+bool GamePlayer::isCanPlayedPickpocket() const {
+    return isHaveCards() || std::ranges::any_of(game_.getAllPlayers(), [&](GamePlayer* seat) {
+               return seat->isHaveCards() && distanceTo(*seat) <= 1;
+           });
+}
+
+void GamePlayer::startTurn() {
+    skipped_.reset();
+    phase_ = GamePhaseInactive;
+    for (int index = 0; index < kPhaseCount; ++index) {
+        if (isDead()) {
+            phase_ = GamePhaseInactive;
+            return;
+        }
+        phaseIndex_ = index;
+        PhaseChangeStruct change{phase_, static_cast<GamePhase>(index)};
+        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
+        phase_ = static_cast<GamePhase>(index);
+        if (phase_ != GamePhaseInactive && (stopped || isSkip(phase_))) {
+            continue;
+        }
+        game_.trigger(TriggerEvent::PhaseStarted, this);
+        if (phase_ != GamePhaseInactive) {
+            game_.trigger(TriggerEvent::PhaseEnded, this);
+        }
+    }
+}
+
+void GamePlayer::skip() {
+    for (int index = phaseIndex_; index < kPhaseCount; ++index) {
+        skip(static_cast<GamePhase>(index));
+    }
+}
+
+void GamePlayer::skip(GamePhase phase) {
+    if (static_cast<int>(phase) >= phaseIndex_) {
+        skipped_.set(static_cast<std::size_t>(phase));
+    }
+}
+
+bool GamePlayer::isSkip(GamePhase phase) const {
+    return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
+}
+
+} // namespace grumbleton

@@ -1,0 +1,305 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "base/Property.h"
+#include "rules/game/GameEnvironment.h"
+#include "rules/game/SeatFlags.h"
+#include "rules/game/TriggerEvent.h"
+
+namespace grumbleton {
+
+class EquipCard;
+
+/// The hero a seat plays.
+class General {
+public:
+    /// The hero with its base life and skills, in the skin that the profile has chosen.
+    static General createFromID(HeroId id, const GamePlayer& seat);
+
+    PROPERTY(HeroId, GeneralID)
+    PROPERTY(std::uint16_t, GeneralSkinID)
+    PROPERTY(int, GeneralHP)
+
+    const IdList& getSkillList() const { return skills_; }
+
+private:
+    IdList skills_;
+};
+
+/// The equipment slots, in the order in which a seat's cards are listed.
+enum class EquipSlot { Weapon, Armor, AttackHorse, DefenseHorse };
+
+/// Small counters kept by name; an unknown name counts 0.
+class NamedCounts {
+public:
+    int get(std::string_view name) const;
+    void set(std::string_view name, int count);
+    void add(std::string_view name, int count = 1) { set(name, get(name) + count); }
+    void clear() { counts_.clear(); }
+
+private:
+    std::vector<std::pair<std::string, int>> counts_;
+};
+
+/// One seat: its hero, role, life, rage, cards and skills, and the running of its turn.
+class GamePlayer : public GameObject {
+public:
+    static constexpr int kBaseMaxRage = 3;
+
+    GamePlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile);
+
+    /// Whether the rules treat this as a computer seat. Who answers for it is its controller.
+    virtual bool isAI() const { return false; }
+    SeatController& getController() const { return *controller_; }
+    void setController(SeatController& controller) { controller_ = &controller; }
+
+    LocalGame& getLocalGame() const { return game_; }
+    int getSeatNum() const { return seatNumber_; }
+    /// The following seat, dead or alive.
+    GamePlayer* getNext() const { return next_; }
+    void setNext(GamePlayer* next) { next_ = next; }
+    /// The following living seat; this one when there is no other.
+    GamePlayer* getNextAlive();
+    /// The seat's own account; for a computer seat, the host's.
+    const PlayerProfile& getProfile() const { return *profile_; }
+    /// That account's state of a hero, or plain values for a hero it does not list.
+    HeroProfile getHeroProfile(HeroId hero) const;
+
+    // Role, hero, life and rage.
+
+    GameRole getRole() const { return role_; }
+    void setRole(GameRole role);
+    /// The role that a seat with the role `viewpoint` takes this one for.
+    GameRole getGuessRole(GameRole viewpoint) const;
+    const General& getGeneral() const { return general_; }
+    General& getGeneral() { return general_; }
+    HeroId getHeroID() const { return general_.getGeneralID(); }
+    /// Takes a hero with its skills and full life, and no rage skill yet. A dead seat lives again.
+    void setGeneral(General general);
+    /// Takes a hero with the given numbers and none of its skills.
+    void setGeneral(General general, int maxHp, int rage);
+    GameSkill* getRageSkill() const { return rageSkill_; }
+    /// Takes a rage skill, which may change both maxima, and the hero's starting rage.
+    void setRageSkill(GameSkill* skill);
+    /// The level of the seat's rage skill when it has that id, else 0.
+    int getRageSkillLevel(SkillId id) const;
+
+    int getCurrentHP() const { return hp_; }
+    void setHP(int hp) { hp_ = hp; }
+    int getCurrentRage() const { return rage_; }
+    void setRage(int rage) { rage_ = std::min(rage, getMaxRage()); }
+    int getLostHP() const { return getMaxHP() - hp_; }
+    bool isWounded() const { return hp_ < getMaxHP(); }
+    bool isRageFull() const { return rage_ >= getMaxRage(); }
+    bool isAlive() const { return alive_; }
+    bool isDead() const { return !alive_; }
+    void setAlive(bool alive) { alive_ = alive; }
+    const SeatList& getVictims() const { return victims_; }
+    void addVictim(GamePlayer& victim) { victims_.push_back(&victim); }
+
+    PROPERTY(int, MaxHP)
+    PROPERTY(int, MaxRage)
+    PROPERTY(int, HeroLevel, 1)
+    PROPERTY(GameHeroBottomFrameEnumValue, HeroBottomFrameEnumValue, HeroProfile{}.frame)
+
+    // What the computer player keeps on a seat.
+
+    enum StrengthSetting { StrengthByLevel = 0, StrengthNever = 1, StrengthAlways = 2 };
+    /// A StrengthSetting.
+    PROPERTY(int, CanPlayerStrength)
+    /// In a story task, the computer knows this seat's true role.
+    PROPERTY(bool, AiRoleCheat)
+    /// Set until the seat has had a play phase.
+    PROPERTY(bool, IfAIBBTFistRoundPlay, true)
+
+    /// The side, tossed for, that a traitor helps in its first round.
+    bool getIfAIBBTFirstRoundPlayBounce() const { return sidesWithLordFirst_; }
+    bool isAiFireTarget() const { return fireTarget_; }
+    void setAiFireTarget(bool marked) { fireTarget_ = marked; }
+    /// Evidence that the seat is an intruder, and that it is a guard.
+    int getDRUNKintegral() const { return drunkPoints_; }
+    int getBOUNCERintegral() const { return bouncerPoints_; }
+    void addDrunkPoint(int points) { drunkPoints_ += points; }
+    void addBouncerPoint(int points) { bouncerPoints_ += points; }
+
+    // Cards.
+
+    const CardList& getAllHandCards() const { return hand_; }
+    int getHandCardsCount() const { return countOf(hand_); }
+    /// The judge zone, oldest first. A card played through a skill lies there as a virtual card.
+    const CardList& getBuffList() const { return judgeZone_; }
+    EquipCard* getEquipment(EquipSlot slot) const {
+        return equipment_[static_cast<std::size_t>(slot)];
+    }
+    EquipCard* getWeapon() const { return getEquipment(EquipSlot::Weapon); }
+    EquipCard* getArmor() const { return getEquipment(EquipSlot::Armor); }
+    EquipCard* getAttackHorse() const { return getEquipment(EquipSlot::AttackHorse); }
+    EquipCard* getDefenseHorse() const { return getEquipment(EquipSlot::DefenseHorse); }
+    CardList getEquipCards() const;
+    /// Whether a card of that kind is in one of the equipment slots.
+    bool wears(CARDDETAILTYPE kind) const;
+    /// Hand, equipment, then judge zone.
+    CardList getAllCards() const;
+    int getAllCardsCount() const;
+    bool isHaveCards() const { return getAllCardsCount() > 0; }
+    /// The real card with that id in any zone, or null.
+    GameCard* findOneCardFromID(CardId id) const;
+
+    CardList getHandCardsIf(const std::function<bool(const GameCard&)>& test) const;
+    CardList getHandCardsforType(CARDDETAILTYPE kind) const;
+    CardList getHandCardsDetailBarringType(CARDDETAILTYPE kind) const;
+    CardList getHandCardsforColour(CARDCOLOUR colour) const;
+    CardList getHandCardsforSuit(CARDSUIT suit) const;
+    CardList getHandCardsforBaseType(CARDTYPE type) const;
+    int getHandCardsCountforType(CARDDETAILTYPE kind) const;
+
+    GameCard* getSameBuffCard(CARDDETAILTYPE kind) const;
+    bool containsSameBuff(CARDDETAILTYPE kind) const { return getSameBuffCard(kind) != nullptr; }
+    /// The first living seat from this one on whose judge zone has no such card; else this one.
+    GamePlayer* GetNextAllowSameBuff(CARDDETAILTYPE kind);
+
+    // These place a card that is nowhere, or lift one for the caller to place at once.
+    void addOneHandCard(GameCard* card);
+    bool removeHandCard(const GameCard* card) { return eraseFirst(hand_, card); }
+    void addOneBuff(GameCard* card);
+    bool removeOneBuff(const GameCard* card) { return eraseFirst(judgeZone_, card); }
+    /// The slot must be empty.
+    void equip(EquipCard& card);
+    /// Fires CardLeftSeat, then lifts a real card out of its zone; false when it is in none.
+    bool removeOneCard(const GameCard* card);
+
+    /// Discards a real card from any zone; one that the seat does not have is left alone.
+    void throwOneCard(GameCard* card);
+    void throwAllHandCardsAndEquips();
+    void throwAllCards();
+    /// Drops everything a dead seat cannot keep.
+    void dead();
+    void drawCards(int count);
+    void shuffleHand();
+    /// That many cards at random; none when the seat has fewer.
+    CardList forceToDiscard(int count, bool withEquipment);
+
+    // Flags, history and marks; the shared names are in SeatFlags.h.
+
+    bool hasFlag(std::string_view flag) const { return listContains(flags_, flag); }
+    void addFlag(std::string_view flag);
+    void removeFlag(std::string_view flag) { eraseFirst(flags_, flag); }
+    void clearFlags() { flags_.clear(); }
+    /// Keeps only what the table knows of the seat's hand.
+    void clearFlagsNotAI();
+    void addHistory(std::string_view name) { history_.add(name); }
+    void clearHistory() { history_.clear(); }
+    int getCardCount(std::string_view name) const { return history_.get(name); }
+    bool hasUsed(std::string_view name) const { return history_.get(name) > 0; }
+    void addSkillHistory(std::string_view name) { skillHistory_.add(name); }
+    void clearSkillHistory() { skillHistory_.clear(); }
+    int getSkillHistory(std::string_view name) const { return skillHistory_.get(name); }
+    int getMark(std::string_view name) const { return marks_.get(name); }
+    void setMark(std::string_view name, int count) { marks_.set(name, count); }
+    void clearMark(std::string_view name) { marks_.set(name, 0); }
+    /// Bashes played this turn.
+    int getBashCount() const;
+    /// Whether the turn's Bash allowance is not yet used up.
+    bool canSlashWithoutTrashIncludeWeapon() const;
+
+    // Skills.
+
+    const std::vector<GameSkill*>& getSkillList() const { return skills_; }
+    void acquireSkill(GameSkill& skill);
+    /// Acquires a new skill; null for an unknown id.
+    GameSkill* acquireSkill(SkillId id);
+    void detachSkill(GameSkill& skill);
+    void detachAllSkills();
+    bool hasSkill(std::string_view name) const;
+    GameSkill* findSkillByID(SkillId id) const;
+    /// Makes the card of a view-as skill from the seat's cards and shows the cast. Null when the
+    /// seat has no such skill, or its hero did not survive the making.
+    GameCard* makeSkillCard(SkillId id, const CardList& cards, SeatList targets, bool strength);
+
+    // Distance.
+
+    int distanceTo(const GamePlayer& other, int extra = 0) const;
+    int getAttackRange() const;
+    bool inMyAttackRange(const GamePlayer& other) const {
+        return distanceTo(other) <= getAttackRange();
+    }
+    /// Whether any seat within reach, this one included, has a card.
+    bool isCanPlayedPickpocket() const;
+
+    // The turn.
+
+    GamePhase getPhase() const { return phase_; }
+    void setPhase(GamePhase phase) { phase_ = phase; }
+    /// Runs the eight phases. A seat that dies stops at the next boundary.
+    void startTurn();
+    /// Skips what is left of the turn, except the inactive phase.
+    void skip();
+    /// These two look only at the running phase and those after it.
+    void skip(GamePhase phase);
+    bool isSkip(GamePhase phase) const;
+    /// Whether the phase is marked as skipped in this turn, even if it is already past.
+    bool wasSkipped(GamePhase phase) const { return skipped_[static_cast<std::size_t>(phase)]; }
+
+private:
+    static constexpr int kPhaseCount = 8;
+
+    bool liftCard(const GameCard* card);
+    void throwAndShow(const CardList& cards);
+    int heroMaxHp() const;
+    int heroStartRage() const;
+    int adjusted(TriggerEvent event, int value);
+
+    LocalGame& game_;
+    int seatNumber_;
+    std::shared_ptr<const PlayerProfile> profile_;
+    SeatController* controller_ = nullptr;
+    GamePlayer* next_ = this;
+
+    GameRole role_ = GameRoleNone;
+    General general_;
+    GameSkill* rageSkill_ = nullptr;
+    int hp_ = 0;
+    int rage_ = 0;
+    bool alive_ = true;
+    SeatList victims_;
+
+    bool sidesWithLordFirst_ = false;
+    bool fireTarget_ = false;
+    int drunkPoints_ = 0;
+    int bouncerPoints_ = 0;
+
+    CardList hand_;
+    CardList judgeZone_;
+    std::array<EquipCard*, 4> equipment_{};
+
+    std::vector<std::string> flags_;
+    NamedCounts history_;
+    NamedCounts skillHistory_;
+    NamedCounts marks_;
+    std::vector<GameSkill*> skills_;
+
+    GamePhase phase_ = GamePhaseInactive;
+    int phaseIndex_ = kPhaseCount;
+    std::bitset<kPhaseCount> skipped_;
+};
+
+/// A computer seat. Its allies and enemies are fixed only in team games.
+class AIPlayer : public GamePlayer {
+public:
+    using GamePlayer::GamePlayer;
+
+    bool isAI() const override { return true; }
+    const SeatList& getMyAlly() const { return allies_; }
+    void setMyAlly(SeatList allies) { allies_ = std::move(allies); }
+    const SeatList& getMyEnemy() const { return enemies_; }
+    void setMyEnemy(SeatList enemies) { enemies_ = std::move(enemies); }
+
+private:
+    SeatList allies_;
+    SeatList enemies_;
+};
+
+} // namespace grumbleton

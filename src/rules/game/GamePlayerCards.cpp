@@ -1,0 +1,180 @@
+// A seat's three card zones.
+
+#include "rules/cards/EquipCard.h"
+#include "rules/game/GamePlayer.h"
+#include "rules/game/LocalGame.h"
+
+namespace grumbleton {
+
+CardList GamePlayer::getEquipCards() const {
+    CardList cards;
+    for (EquipCard* card : equipment_) {
+        if (card != nullptr) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+bool GamePlayer::wears(CARDDETAILTYPE kind) const {
+    return std::ranges::any_of(equipment_, [kind](const EquipCard* card) {
+        return card != nullptr && card->getCardDetailType() == kind;
+    });
+}
+
+CardList GamePlayer::getAllCards() const {
+    CardList cards = hand_;
+    std::ranges::copy(getEquipCards(), std::back_inserter(cards));
+    std::ranges::copy(judgeZone_, std::back_inserter(cards));
+    return cards;
+}
+
+int GamePlayer::getAllCardsCount() const {
+    const auto worn = std::ranges::count_if(equipment_, [](auto* card) { return card != nullptr; });
+    return countOf(hand_) + countOf(judgeZone_) + static_cast<int>(worn);
+}
+
+GameCard* GamePlayer::findOneCardFromID(CardId id) const {
+    return findCard(realCardsOf(getAllCards()), id);
+}
+
+CardList GamePlayer::getHandCardsIf(const std::function<bool(const GameCard&)>& test) const {
+    CardList cards;
+    std::ranges::copy_if(hand_, std::back_inserter(cards),
+                         [&](const GameCard* card) { return test(*card); });
+    return cards;
+}
+
+CardList GamePlayer::getHandCardsforType(CARDDETAILTYPE kind) const {
+    return getHandCardsIf([=](const GameCard& card) { return card.getCardDetailType() == kind; });
+}
+
+CardList GamePlayer::getHandCardsDetailBarringType(CARDDETAILTYPE kind) const {
+    return getHandCardsIf([=](const GameCard& card) { return card.getCardDetailType() != kind; });
+}
+
+CardList GamePlayer::getHandCardsforColour(CARDCOLOUR colour) const {
+    return getHandCardsIf([=](const GameCard& card) { return card.getCardColour() == colour; });
+}
+
+CardList GamePlayer::getHandCardsforSuit(CARDSUIT suit) const {
+    return getHandCardsIf([=](const GameCard& card) { return card.getCardSuit() == suit; });
+}
+
+CardList GamePlayer::getHandCardsforBaseType(CARDTYPE type) const {
+    return getHandCardsIf([=](const GameCard& card) { return card.getCardType() == type; });
+}
+
+int GamePlayer::getHandCardsCountforType(CARDDETAILTYPE kind) const {
+    return static_cast<int>(std::ranges::count(hand_, kind, &GameCard::getCardDetailType));
+}
+
+GameCard* GamePlayer::getSameBuffCard(CARDDETAILTYPE kind) const {
+    const auto found = std::ranges::find(judgeZone_, kind, &GameCard::getCardDetailType);
+    return found != judgeZone_.end() ? *found : nullptr;
+}
+
+GamePlayer* GamePlayer::GetNextAllowSameBuff(CARDDETAILTYPE kind) {
+    for (GamePlayer* seat : game_.getAlivePlayersFrom(*this)) {
+        if (!seat->containsSameBuff(kind)) {
+            return seat;
+        }
+    }
+    return this;
+}
+
+void GamePlayer::addOneHandCard(GameCard* card) {
+    if (!listContains(hand_, card)) {
+        hand_.push_back(card);
+    }
+}
+
+void GamePlayer::addOneBuff(GameCard* card) {
+    if (!listContains(judgeZone_, card)) {
+        judgeZone_.push_back(card);
+    }
+}
+
+void GamePlayer::equip(EquipCard& card) {
+    equipment_[static_cast<std::size_t>(card.cardplace())] = &card;
+}
+
+bool GamePlayer::liftCard(const GameCard* card) {
+    if (removeHandCard(card)) {
+        return true;
+    }
+    const auto standsForCard = [card](const GameCard* buff) {
+        return buff == card || listContains(buff->getSubCards(), card);
+    };
+    if (std::erase_if(judgeZone_, standsForCard) > 0) {
+        return true;
+    }
+    const auto slot = std::ranges::find_if(equipment_, [card](auto* worn) { return worn == card; });
+    if (slot == equipment_.end()) {
+        return false;
+    }
+    // The card's own skill still sees it worn while it reacts to being taken off.
+    (*slot)->onUninstall(*this);
+    *slot = nullptr;
+    return true;
+}
+
+bool GamePlayer::removeOneCard(const GameCard* card) {
+    game_.trigger(TriggerEvent::CardLeftSeat, this);
+    return liftCard(card);
+}
+
+void GamePlayer::throwOneCard(GameCard* card) {
+    if (liftCard(card)) {
+        game_.piles().addCardToDiscardHeap(card);
+    }
+}
+
+void GamePlayer::throwAndShow(const CardList& cards) {
+    const CardList thrown = realCardsOf(cards);
+    for (GameCard* card : thrown) {
+        throwOneCard(card);
+    }
+    if (!thrown.empty()) {
+        game_.broadcaster().broadcastPlayerDiscards(this, thrown);
+    }
+}
+
+void GamePlayer::throwAllHandCardsAndEquips() {
+    throwAndShow(hand_);
+    throwAndShow(getEquipCards());
+}
+
+void GamePlayer::throwAllCards() {
+    throwAllHandCardsAndEquips();
+    throwAndShow(judgeZone_);
+}
+
+void GamePlayer::dead() {
+    clearFlags();
+    clearHistory();
+    throwAllCards();
+}
+
+void GamePlayer::drawCards(int count) {
+    game_.piles().drawCards(*this, count);
+}
+
+void GamePlayer::shuffleHand() {
+    game_.random().shuffle(hand_);
+}
+
+CardList GamePlayer::forceToDiscard(int count, bool withEquipment) {
+    CardList cards = hand_;
+    if (withEquipment) {
+        std::ranges::copy(getEquipCards(), std::back_inserter(cards));
+    }
+    if (countOf(cards) < count) {
+        return {};
+    }
+    game_.random().shuffle(cards);
+    cards.resize(static_cast<std::size_t>(count));
+    return cards;
+}
+
+} // namespace grumbleton

@@ -1,0 +1,320 @@
+#include "rules/game/GameSetup.h"
+
+#include <numeric>
+#include <stdexcept>
+
+#include "rules/game/LocalGame.h"
+#include "rules/game/StandGameRules.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kRoleSwaps = 10;
+constexpr int kHeroesForOneBuff = 15;
+constexpr int kHeroesForTwoBuffs = 20;
+
+/// How many heroes a player must own to open each slot of the hero choice. The last slot is only
+/// for the lord and the traitor.
+constexpr std::array kSmallTableSlots{1, 10, 15, 20, 22};
+constexpr std::array kLargeTableSlots{1, 14, 21, 28, 30};
+constexpr int kLargeTable = 6;
+
+IdList withoutLockedSlots(IdList heroes) {
+    std::erase(heroes, kLockedHero);
+    return heroes;
+}
+
+IdList skillsWhere(const RageSkillOptions& options,
+                   bool PlayerPossibleSelectRageAbilityInfo::*flag) {
+    IdList skills;
+    for (const auto& option : options) {
+        if (option.*flag) {
+            skills.push_back(option.rageSkillID);
+        }
+    }
+    return skills;
+}
+
+} // namespace
+
+void GameSetup::initPlayers(int seatCount, int humanSeat) {
+    for (int number = 0; number < std::clamp(seatCount, 2, kMaxSeats); ++number) {
+        const bool human = number == humanSeat || game_.environment().seatProfiles.contains(number);
+        game_.addSeat(human ? LocalGame::SeatKind::Human : LocalGame::SeatKind::Computer, number);
+    }
+}
+
+void GameSetup::initGameBuffType() {
+    GamePlayer* host = game_.getPlayerNotAI();
+    const int owned = host != nullptr ? countOf(host->getProfile().ownedHeroes()) : 0;
+    if (owned < kHeroesForOneBuff) {
+        return;
+    }
+    std::vector<RuleTables::Buff> buffs = game_.tables().buffs();
+    IdList positions;
+    for (std::uint16_t position = 0; position < buffs.size(); ++position) {
+        if (buffs[position].offered) {
+            positions.push_back(position);
+        }
+    }
+    if (positions.empty()) {
+        return;
+    }
+    game_.random().shuffle(positions);
+    positions.resize(std::min<std::size_t>(positions.size(), owned < kHeroesForTwoBuffs ? 1 : 2));
+
+    host->getController().expectAnswer();
+    game_.broadcaster().broadcardGameBuffListResponse(positions);
+    if (host->getController().acceptBuffs(*host)) {
+        for (const std::uint16_t position : positions) {
+            acceptedBuffs_.push_back(buffs[position].skill);
+        }
+    }
+}
+
+void GameSetup::addStandardRules() {
+    game_.skills().addSkill(*game_.skills().adopt(std::make_unique<StandGameRules>(game_)));
+}
+
+void GameSetup::beginDealing() {
+    addStandardRules();
+    game_.random().reseedFromClock();
+    game_.broadcaster().broadcastWashCard();
+}
+
+std::vector<GameRole> GameSetup::rolesFor(int seatCount) {
+    constexpr GameRole lord = GameRoleLord;
+    constexpr GameRole guard = GameRoleGuard;
+    constexpr GameRole traitor = GameRoleTraitor;
+    constexpr GameRole intruder = GameRoleIntruder;
+    switch (seatCount) {
+    case 2:
+        return {lord, intruder};
+    case 3:
+        return {lord, traitor, intruder};
+    case 4:
+        return {lord, traitor, intruder, intruder};
+    case 5:
+        return {lord, guard, traitor, intruder, intruder};
+    case 6:
+        return {lord, guard, traitor, intruder, intruder, intruder};
+    case 7:
+        return {lord, guard, guard, traitor, intruder, intruder, intruder};
+    default:
+        return {lord, guard, guard, traitor, intruder, intruder, intruder, intruder};
+    }
+}
+
+void GameSetup::assignRole(GameRole wanted) {
+    std::vector<GameRole> roles = rolesFor(game_.getSeatCount());
+    game_.random().shuffle(roles, countOf(roles) - 1, kRoleSwaps);
+    if (const auto found = std::ranges::find(roles, wanted); found != roles.end()) {
+        std::iter_swap(roles.begin(), found);
+    }
+    assignRoles(roles);
+}
+
+void GameSetup::assignRoles(const std::vector<GameRole>& roles) {
+    const SeatList& seats = game_.getAllPlayers();
+    for (std::size_t index = 0; index < seats.size(); ++index) {
+        seats[index]->setRole(roles.at(index));
+    }
+    game_.broadcaster().broadcastRoles();
+}
+
+IdList GameSetup::getHeroPool() const {
+    IdList pool;
+    for (const auto& [id, hero] : game_.environment().profile->heroes) {
+        if (hero.inPool) {
+            pool.push_back(id);
+        }
+    }
+    if (pool.empty()) {
+        throw std::runtime_error("there are no heroes to deal");
+    }
+    return pool;
+}
+
+IdList GameSetup::ownedHeroOffer(const GamePlayer& seat) {
+    IdList owned = seat.getProfile().ownedHeroes();
+    game_.random().shuffle(owned);
+    const auto& thresholds =
+        game_.getSeatCount() >= kLargeTable ? kLargeTableSlots : kSmallTableSlots;
+    const bool extraSlot = seat.getRole() == GameRoleLord || seat.getRole() == GameRoleTraitor;
+    IdList offer;
+    for (std::size_t slot = 0; slot < thresholds.size() - (extraSlot ? 0 : 1); ++slot) {
+        offer.push_back(countOf(owned) >= thresholds[slot] ? owned[slot] : kLockedHero);
+    }
+    return offer;
+}
+
+std::vector<IdList> GameSetup::randomSelectGeneral() {
+    IdList pool = getHeroPool();
+    game_.random().shuffle(pool);
+    std::vector<IdList> offers(kMaxSeats);
+    std::vector<int> levels;
+    for (const GamePlayer* seat : game_.getAllPlayers()) {
+        IdList& offer = offers[static_cast<std::size_t>(seat->getSeatNum())];
+        offer = seat->isAI() ? IdList{kLockedHero} : ownedHeroOffer(*seat);
+        for (const HeroId hero : withoutLockedSlots(offer)) {
+            eraseFirst(pool, hero);
+            levels.push_back(seat->getHeroProfile(hero).level);
+        }
+    }
+    if (!levels.empty()) {
+        averageHeroLevel_ = std::accumulate(levels.begin(), levels.end(), 0) / countOf(levels);
+    }
+    // Computer seats, and a player who owns no hero, are dealt one from the pool.
+    if (pool.empty()) {
+        pool = getHeroPool();
+    }
+    std::size_t next = 0;
+    for (IdList& offer : offers) {
+        if (!offer.empty() && offer.front() == kLockedHero) {
+            offer.front() = pool[next++ % pool.size()];
+        }
+    }
+    return offers;
+}
+
+void GameSetup::selectGeneral() {
+    const std::vector<IdList> offers = randomSelectGeneral();
+    const GamePlayer& lord = *game_.getBoss();
+    for (GamePlayer* seat : game_.getPlayersFrom(lord)) {
+        askPlayerSelectGeneral(*seat, offers[static_cast<std::size_t>(seat->getSeatNum())]);
+        for (const SkillId buff : acceptedBuffs_) {
+            seat->acquireSkill(buff);
+        }
+        if (seat == &lord) {
+            game_.broadcaster().broadcastBossSelectedHero(lord);
+            game_.wait(0.5f);
+        }
+    }
+    game_.broadcaster().broadcastOtherPlayerSelectedHero();
+}
+
+int GameSetup::heroLevelFor(const GamePlayer& seat, HeroId hero) const {
+    if (seat.isAI() && game_.isRagePractice()) {
+        return averageHeroLevel_;
+    }
+    return !seat.isAI() || game_.isComputerAtFullAbility() ? seat.getHeroProfile(hero).level : 1;
+}
+
+void GameSetup::askPlayerSelectGeneral(GamePlayer& seat, const IdList& heroes) {
+    seat.getController().expectAnswer();
+    game_.broadcaster().broadcastHeroSelectList(seat, heroes);
+    game_.broadcaster().broadcastAskPlayerSelectGeneral(seat);
+    const HeroId hero = seat.getController().chooseHero(seat, withoutLockedSlots(heroes));
+    seat.setHeroLevel(heroLevelFor(seat, hero));
+    if (game_.getGameType() != GameTypeStory) {
+        seat.setHeroBottomFrameEnumValue(seat.getHeroProfile(hero).frame);
+    }
+    seat.setGeneral(General::createFromID(hero, seat));
+}
+
+void GameSetup::selectRageSkill() {
+    for (GamePlayer* seat : game_.getPlayersFrom(*game_.getBoss())) {
+        if (!seat->isAI()) {
+            if (!offerBoughtRageSkills(*seat)) {
+                seat->setRage(seat->getHeroProfile(seat->getHeroID()).startRage);
+            }
+        } else if (game_.isComputerAtFullAbility()) {
+            const RageSkillOptions options =
+                game_.tables().computerHero(seat->getHeroID(), seat->getHeroLevel()).rageSkills;
+            askPlayerSelectRageSkill(
+                *seat, skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::unlocked));
+        }
+    }
+    game_.broadcaster().broadcastAllPlayersSelectedRageSkills();
+}
+
+bool GameSetup::offerBoughtRageSkills(GamePlayer& seat) {
+    const RageSkillOptions options = seat.getHeroProfile(seat.getHeroID()).rageSkills;
+    const IdList bought = skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::bought);
+    askPlayerSelectRageSkill(seat, bought, options);
+    return !bought.empty();
+}
+
+void GameSetup::askPlayerSelectRageSkill(GamePlayer& seat, const IdList& skills,
+                                         const RageSkillOptions& options) {
+    if (skills.empty()) {
+        return;
+    }
+    seat.getController().expectAnswer();
+    game_.broadcaster().broadcastRageSkillSelectList(seat, options);
+    if (const std::optional<SkillId> skill = seat.getController().chooseRageSkill(seat, skills)) {
+        giveRageSkill(
+            seat, *skill,
+            seat.isAI() ? game_.getComputerRageLevel(seat, *skill) : earnedRageLevel(seat, *skill));
+    }
+}
+
+void GameSetup::giveRageSkill(GamePlayer& seat, SkillId id, int level) {
+    if (GameSkill* skill = game_.skills().createSkill(id)) {
+        skill->setLevel(level);
+        seat.setRageSkill(skill);
+    }
+}
+
+int GameSetup::earnedRageLevel(const GamePlayer& seat, SkillId skill) const {
+    const RageSkillOptions options =
+        game_.tables().computerHero(seat.getHeroID(), seat.getHeroLevel()).rageSkills;
+    const IdList enhanced = skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::enhanced);
+    return listContains(enhanced, skill) ? GameSkill::kEnhanced : GameSkill::kNormal;
+}
+
+void GameSetup::initCardStrength() {
+    for (GamePlayer* seat : game_.getAllPlayers()) {
+        if (seat != game_.getAllPlayers().back()) {
+            seat->setCanPlayerStrength(GamePlayer::StrengthAlways);
+        }
+    }
+}
+
+void GameSetup::selectStartCard(bool offerExchange) {
+    for (GamePlayer* seat : game_.getAllPlayers()) {
+        game_.piles().drawCards(*seat, kStartHandSize, DrawReason::GameStart);
+    }
+    showStartCards(offerExchange);
+}
+
+void GameSetup::showStartCards(bool offerExchange) {
+    if (offerExchange) {
+        game_.wait(1.0f);
+        exchangeStartCards(game_.getPlayersFrom(*game_.getAllPlayers().front()->getNext()));
+    } else {
+        game_.broadcaster().broadcastAllPlayerDrawCardsAfterStart(false, game_.getAllPlayers());
+    }
+    game_.wait(2.5f);
+}
+
+void GameSetup::exchangeStartCards(const SeatList& seats) {
+    for (GamePlayer* seat : seats) {
+        seat->getController().expectAnswer();
+    }
+    game_.broadcaster().broadcastAllPlayerDrawCardsAfterStart(true, seats);
+    for (GamePlayer* seat : seats) {
+        askPlayerSelectCard(*seat);
+    }
+    game_.piles().returnDiscards();
+}
+
+void GameSetup::askPlayerSelectCard(GamePlayer& seat) {
+    const std::optional<CardList> unwanted = seat.getController().exchangeStartCards(seat);
+    if (!unwanted) {
+        return;
+    }
+    game_.piles().drawCards(seat, countOf(*unwanted), DrawReason::GameStart);
+    game_.piles().throwCard(*unwanted, seat);
+    game_.broadcaster().broadcardclientsurplusedhandcardlist(seat);
+}
+
+void GameSetup::openPlay() {
+    game_.trigger(TriggerEvent::GameStarted, nullptr);
+    for (GamePlayer* seat : game_.getAllPlayers()) {
+        seat->acquireSkill(SkillPlayerCardHeap);
+        game_.trigger(TriggerEvent::GameStarted, seat);
+    }
+}
+
+} // namespace grumbleton

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <stop_token>
+#include <vector>
+
+namespace grumbleton {
+
+class Clock;
+
+/// The game thread's pauses and waits, counted in ticks of 0.1 s. `signal`, `defer` and
+/// `setGameOver` may be called from any thread.
+class GameTimer {
+public:
+    /// Without a clock nothing ever sleeps. There is no time limit at first.
+    explicit GameTimer(Clock* clock) : clock_(clock) {}
+
+    /// How long a wait may last, plus a second of grace. 0 times out at once; -1 never does.
+    void setPlayTime(float seconds);
+
+    /// Waits until `done` holds. False when time ran out or the game ended first.
+    bool start(const std::function<bool()>& done);
+    /// A pause, which any signal cuts short.
+    void wait(float seconds);
+
+    /// Tells the game thread that a player did something.
+    void signal() { ++signals_; }
+    /// Take this before posting what the player is to react to, then pass it to `waitForSignal`.
+    unsigned getSignalMark() const { return signals_; }
+    bool waitForSignal(unsigned mark);
+
+    /// Has the game thread run `task` during its next pause or wait.
+    void defer(std::function<void()> task);
+
+    /// Ends the current wait at once, and every later one.
+    void setGameOver() { gameOver_.request_stop(); }
+    bool isGameOver() const { return gameOver_.stop_requested(); }
+
+private:
+    bool poll(int ticks, const std::function<bool()>& done);
+    void runDeferred();
+
+    Clock* clock_;
+    int tickLimit_ = -1;
+    std::atomic<unsigned> signals_ = 0;
+    std::stop_source gameOver_;
+    std::mutex deferredMutex_;
+    std::vector<std::function<void()>> deferred_;
+};
+
+} // namespace grumbleton

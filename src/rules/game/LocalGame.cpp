@@ -1,0 +1,299 @@
+#include "rules/game/LocalGame.h"
+
+#include <stdexcept>
+
+#include "rules/ai/TrustAI.h"
+#include "rules/game/StandGameRules.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kChatFocusFire = 12;
+constexpr int kChatAcknowledge = 13;
+/// Calls the focus fire off without a word.
+constexpr int kChatSilent = 99;
+/// The human's place in the 3v3 battle, between its two computer team mates.
+constexpr int kChatSpeakerSeat = 1;
+constexpr std::array kTeamMateSeats{0, 2};
+
+constexpr std::uint32_t kEnhancedRageLordship = 10000;
+
+template <typename Test>
+GamePlayer* firstSeat(const SeatList& seats, Test test) {
+    const auto found = std::ranges::find_if(seats, test);
+    return found != seats.end() ? *found : nullptr;
+}
+
+template <typename Value>
+int sumOverLiving(const SeatList& seats, GameRole role, Value value) {
+    int sum = 0;
+    for (const GamePlayer* seat : seats) {
+        if (seat->isAlive() && seat->getRole() == role) {
+            sum += std::invoke(value, seat);
+        }
+    }
+    return sum;
+}
+
+SeatList livingOf(SeatList seats) {
+    std::erase_if(seats, std::mem_fn(&GamePlayer::isDead));
+    return seats;
+}
+
+} // namespace
+
+LocalGame::LocalGame(GameEnvironment environment)
+    : environment_(std::move(environment)),
+      random_(environment_.seed, environment_.clock),
+      timer_(environment_.clock),
+      broadcaster_(*this, environment_.sink),
+      trustAi_(std::make_unique<TrustAI>(*this)) {
+    if (!environment_.tables || !environment_.profile) {
+        throw std::invalid_argument("a game needs its tables and the host's profile");
+    }
+}
+
+LocalGame::~LocalGame() = default;
+
+void LocalGame::startGame(int seatCount, GameRole role) {
+    initDrawDeck();
+    setup_.initPlayers(seatCount);
+    broadcaster_.broadcastGameStart();
+    const bool ready = runSteps({
+        [&] { setup_.initGameBuffType(); },
+        [&] { setup_.beginDealing(); },
+        [&] { setup_.assignRole(role); },
+        [&] { setup_.selectGeneral(); },
+        [&] { selectRageSkill(); },
+        [&] { setup_.selectStartCard(true); },
+    });
+    if (ready) {
+        setCurrent(getBoss());
+        setup_.openPlay();
+        runTurns(*getBoss());
+    }
+}
+
+void LocalGame::initDrawDeck() {
+    piles_.initAllEntityCard(DeckList()
+                                 .initNewDrawDeck()
+                                 .initSTIMPACKDrawDeck()
+                                 .initBashDrawDeck()
+                                 .initSeniorDodgeDrawDeck());
+}
+
+void LocalGame::selectRageSkill() {
+    setup_.selectRageSkill();
+}
+
+bool LocalGame::runSteps(std::initializer_list<std::function<void()>> steps) {
+    for (const auto& step : steps) {
+        if (getIsGameFinished()) {
+            return false;
+        }
+        step();
+    }
+    return !getIsGameFinished();
+}
+
+void LocalGame::runTurns(GamePlayer& first) {
+    for (current_ = &first; !getIsGameFinished(); current_ = current_->getNext()) {
+        if (current_ == &first) {
+            statistics_.AddTurnCount();
+        }
+        beginTurn(first);
+        trigger(TriggerEvent::TurnStarted, current_);
+    }
+}
+
+void LocalGame::finish(GameRole winner) {
+    if (!getIsGameFinished()) {
+        winningRole_ = winner;
+        gameOver();
+    }
+}
+
+bool LocalGame::checkGameOver(GamePlayer& seat, DamageStruct*) {
+    const std::optional<GameRole> winner = StandGameRules::getWinner(*this, seat);
+    if (!winner) {
+        return false;
+    }
+    wait(2.0f);
+    announceWinner(*winner);
+    finish(*winner);
+    return true;
+}
+
+void LocalGame::announceWinner(GameRole winner) {
+    const GamePlayer* human = getPlayerNotAI();
+    if (human == nullptr) {
+        return;
+    }
+    std::vector<AIPlayerSettlementInfo> computerSeats;
+    for (const GamePlayer* seat : seats_) {
+        if (seat->isAI()) {
+            computerSeats.push_back(
+                {seat->getHeroID(), seat->getRole(), getIfPlayerWin(*seat, winner)});
+        }
+    }
+    const auto result = getIfPlayerWin(*human, winner) ? GameOverType::Won : GameOverType::Lost;
+    broadcaster_.broadcastPVCGameOver(result, statistics_.getScoreForPVC(*human, result),
+                                      computerSeats);
+}
+
+bool LocalGame::trigger(TriggerEvent type, GamePlayer* seat, EventPayload payload) {
+    if (getIsGameFinished()) {
+        return true;
+    }
+    const GameEvent event{type, seat, payload};
+    if (environment_.observer) {
+        environment_.observer(*this, event);
+    }
+    return skills_.dispatch(event);
+}
+
+bool LocalGame::guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat) {
+    checkRPGGuildFlowPath(moment, seat.getSeatNum());
+    return !getIsGameFinished();
+}
+
+void LocalGame::playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind) {
+    timer_.defer([=, this] { relayChat(seatNumber, chatId, kind); });
+}
+
+void LocalGame::relayChat(int seatNumber, int chatId, int kind) {
+    if (chatId != kChatSilent) {
+        broadcaster_.broadcastOtherPlayerSpecifiedChatInfoGotEvent(chatId, seatNumber,
+                                                                   kChatSpeakerSeat, kind);
+    }
+    for (GamePlayer* seat : getAlivePlayers()) {
+        seat->setAiFireTarget(false);
+    }
+    GamePlayer* target = findPlayerAsSeatNum(seatNumber);
+    if (chatId != kChatFocusFire || target == nullptr) {
+        return;
+    }
+    target->setAiFireTarget(true);
+    for (const int number : kTeamMateSeats) {
+        if (const GamePlayer* mate = findPlayerAsSeatNum(number); mate && mate->isAlive()) {
+            broadcaster_.broadcastOtherPlayerSpecifiedChatInfoGotEvent(kChatAcknowledge, number,
+                                                                       number, kind);
+        }
+    }
+}
+
+GamePlayer& LocalGame::addSeat(SeatKind kind, int seatNumber) {
+    if (seatNumber < 0 || seatNumber >= kMaxSeats || findPlayerAsSeatNum(seatNumber) != nullptr) {
+        throw std::invalid_argument("seat number out of range or already taken");
+    }
+    if (kind == SeatKind::Computer) {
+        ownedSeats_.push_back(std::make_unique<AIPlayer>(*this, seatNumber, environment_.profile));
+    } else {
+        const auto own = environment_.seatProfiles.find(seatNumber);
+        const bool guest = own != environment_.seatProfiles.end();
+        ownedSeats_.push_back(std::make_unique<GamePlayer>(
+            *this, seatNumber, guest ? own->second : environment_.profile));
+    }
+    GamePlayer& seat = *ownedSeats_.back();
+    if (!seats_.empty()) {
+        seats_.back()->setNext(&seat);
+        seat.setNext(seats_.front());
+    }
+    seats_.push_back(&seat);
+    seat.setController(controllerFor(seat));
+    return seat;
+}
+
+SeatController& LocalGame::controllerFor(GamePlayer& seat) {
+    if (environment_.controllerFor) {
+        if (SeatController* chosen = environment_.controllerFor(*this, seat)) {
+            return *chosen;
+        }
+    }
+    if (seat.isAI() || environment_.computerPlaysHumans) {
+        return computerController_;
+    }
+    return mailbox_;
+}
+
+SeatList LocalGame::getAlivePlayers() const {
+    return livingOf(seats_);
+}
+
+SeatList LocalGame::getOtherPlayers(const GamePlayer& seat) const {
+    SeatList others = getAlivePlayers();
+    eraseFirst(others, &seat);
+    return others;
+}
+
+SeatList LocalGame::getPlayersFrom(const GamePlayer& first) const {
+    SeatList round = seats_;
+    std::ranges::rotate(round, std::find(round.begin(), round.end(), &first));
+    return round;
+}
+
+SeatList LocalGame::getAlivePlayersFrom(const GamePlayer& first) const {
+    return livingOf(getPlayersFrom(first));
+}
+
+GamePlayer* LocalGame::findPlayerAsSeatNum(int seatNumber) const {
+    return firstSeat(seats_, [=](GamePlayer* seat) { return seat->getSeatNum() == seatNumber; });
+}
+
+GamePlayer* LocalGame::findPlayerWithRole(GameRole role) const {
+    return firstSeat(seats_, [=](GamePlayer* seat) { return seat->getRole() == role; });
+}
+
+GamePlayer* LocalGame::getPlayerNotAI() const {
+    return firstSeat(seats_, std::not_fn(&GamePlayer::isAI));
+}
+
+std::vector<GameRole> LocalGame::aliveRoles() const {
+    std::vector<GameRole> roles;
+    for (const GamePlayer* seat : seats_) {
+        if (seat->isAlive() && !listContains(roles, seat->getRole())) {
+            roles.push_back(seat->getRole());
+        }
+    }
+    return roles;
+}
+
+int LocalGame::aliveRolePlayerCount(GameRole role) const {
+    return sumOverLiving(seats_, role, [](const GamePlayer*) { return 1; });
+}
+
+int LocalGame::aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const {
+    return static_cast<int>(std::ranges::count_if(seats_, [=](const GamePlayer* seat) {
+        return seat->isAlive() && seat->getGuessRole(viewpoint) == role;
+    }));
+}
+
+int LocalGame::getRoleHp(GameRole role) const {
+    return sumOverLiving(seats_, role, &GamePlayer::getCurrentHP);
+}
+
+int LocalGame::getRoleLoseHp(GameRole role) const {
+    return sumOverLiving(seats_, role, &GamePlayer::getLostHP);
+}
+
+bool LocalGame::getIfPlayerWin(const GamePlayer& seat, GameRole winner) {
+    return seat.getRole() == winner || (winner == GameRoleLord && seat.getRole() == GameRoleGuard);
+}
+
+bool LocalGame::isRagePractice() const {
+    return getGameType() == GameTypeFiveRage || getGameType() == GameTypeEightRage;
+}
+
+bool LocalGame::isComputerAtFullAbility() const {
+    return environment_.profile->lordshipPoints > tables().computerAbilityThreshold();
+}
+
+int LocalGame::getComputerRageLevel(const GamePlayer& seat, SkillId skill) const {
+    if (isRagePractice()) {
+        return setup_.earnedRageLevel(seat, skill);
+    }
+    return environment_.profile->lordshipPoints >= kEnhancedRageLordship ? GameSkill::kEnhanced
+                                                                         : GameSkill::kNormal;
+}
+
+} // namespace grumbleton

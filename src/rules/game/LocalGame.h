@@ -1,0 +1,179 @@
+#pragma once
+
+#include "rules/game/AnswerMailbox.h"
+#include "rules/game/Asker.h"
+#include "rules/game/Broadcaster.h"
+#include "rules/game/CardPiles.h"
+#include "rules/game/ComputerController.h"
+#include "rules/game/GamePlayer.h"
+#include "rules/game/GameRandom.h"
+#include "rules/game/GameSetup.h"
+#include "rules/game/GameStatData.h"
+#include "rules/game/GameTimer.h"
+#include "rules/game/Resolver.h"
+#include "rules/game/SkillRegistry.h"
+
+namespace grumbleton {
+
+class TrustAI;
+
+enum LocalGameType {
+    GameTypeBase = 0,
+    GameTypeFiveStandard = 1,
+    GameTypeEightStandard = 2,
+    GameTypeFiveRage = 3,
+    GameTypeEightRage = 4,
+    GameTypeStory = 5,
+    GameTypeDuel = 6,
+    GameTypeTower = 7,
+    GameTypeThreeVsThree = 8,
+};
+
+/// One whole game: the seats, and the components that deal, ask, resolve and report. By itself it
+/// plays the role game with rage skills; each variant overrides what it does differently.
+///
+/// Everything runs on the thread that calls `startGame`. Other threads may call only `gameOver`,
+/// `getIsGameFinished`, `playerSendCurrentSpecifiedChatInfoEvent` and the mailbox.
+class LocalGame {
+public:
+    /// The story task of the very first battle.
+    static constexpr std::string_view kOpeningTask = "010";
+
+    explicit LocalGame(GameEnvironment environment);
+    LocalGame(const LocalGame&) = delete;
+    LocalGame& operator=(const LocalGame&) = delete;
+    virtual ~LocalGame();
+
+    /// Sets up and plays until the game is decided or stopped. `role` is the role that seat 0
+    /// wants, or GameRoleNone. Variants with fixed seats ignore both.
+    virtual void startGame(int seatCount, GameRole role);
+    /// Ends the game for good: every wait returns, no event fires and no message is posted.
+    void gameOver() { timer_.setGameOver(); }
+    bool getIsGameFinished() const { return timer_.isGameOver(); }
+    /// The side that won; nothing while the game goes on, or when it was stopped.
+    std::optional<GameRole> getWinningRole() const { return winningRole_; }
+    void setPlayTime(float seconds) { timer_.setPlayTime(seconds); }
+    /// A quick-chat line about a seat. One of them names the team's target for the computer.
+    void playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind);
+
+    // Components.
+
+    CardPiles& piles() { return piles_; }
+    const CardPiles& piles() const { return piles_; }
+    SkillRegistry& skills() { return skills_; }
+    const SkillRegistry& skills() const { return skills_; }
+    Resolver& resolver() { return resolver_; }
+    Asker& asker() { return asker_; }
+    Broadcaster& broadcaster() { return broadcaster_; }
+    GameSetup& setup() { return setup_; }
+    GameRandom& random() { return random_; }
+    GameTimer& getMainTimer() { return timer_; }
+    /// Where the hosting player's answers go.
+    AnswerMailbox& getMailbox() { return mailbox_; }
+    TrustAI& getTrustAi() { return *trustAi_; }
+    GameStatData& getGameStatData() { return statistics_; }
+    const GameStatData& getGameStatData() const { return statistics_; }
+    const GameEnvironment& environment() const { return environment_; }
+    const RuleTables& tables() const { return *environment_.tables; }
+
+    /// Fires an event. True when a listener stopped the step, or the game was already over.
+    bool trigger(TriggerEvent event, GamePlayer* seat, EventPayload payload = {});
+    void wait(float seconds) { timer_.wait(seconds); }
+    /// Lets a story script step in. False when the game is over afterwards.
+    bool guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat);
+
+    // Seats. Lists are in seat order unless said otherwise.
+
+    enum class SeatKind { Human, Computer };
+    /// Closes the ring with one more seat. `seatNumber` is below kMaxSeats and not yet taken.
+    GamePlayer& addSeat(SeatKind kind, int seatNumber);
+    const SeatList& getAllPlayers() const { return seats_; }
+    int getSeatCount() const { return countOf(seats_); }
+    SeatList getAlivePlayers() const;
+    /// The living seats other than `seat`.
+    SeatList getOtherPlayers(const GamePlayer& seat) const;
+    /// Once round the table, starting with `first`.
+    SeatList getPlayersFrom(const GamePlayer& first) const;
+    SeatList getAlivePlayersFrom(const GamePlayer& first) const;
+    /// Whose turn it is; null during set-up.
+    GamePlayer* getCurrent() const { return current_; }
+    void setCurrent(GamePlayer* seat) { current_ = seat; }
+    /// These give the first such seat, or null.
+    GamePlayer* findPlayerAsSeatNum(int seatNumber) const;
+    GamePlayer* findPlayerWithRole(GameRole role) const;
+    GamePlayer* getBoss() const { return findPlayerWithRole(GameRoleLord); }
+    GamePlayer* getPlayerNotAI() const;
+
+    /// The distinct roles among the living.
+    std::vector<GameRole> aliveRoles() const;
+    int aliveRolePlayerCount(GameRole role) const;
+    int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
+    /// Sums over the living seats of a role.
+    int getRoleHp(GameRole role) const;
+    int getRoleLoseHp(GameRole role) const;
+    static bool getIfPlayerWin(const GamePlayer& seat, GameRole winner);
+
+    // Where variants differ.
+
+    virtual LocalGameType getGameType() const { return GameTypeBase; }
+    bool isRagePractice() const;
+    /// Whether the host has come far enough to meet computer heroes with all their talents.
+    bool isComputerAtFullAbility() const;
+    /// Called for a seat that has died, and in a story task at every phase and damage. Ends the
+    /// game or brings in a new hero, and says whether it did either.
+    virtual bool checkGameOver(GamePlayer& seat, DamageStruct* damage);
+    /// Called after the judge phase and after each play, with the play's first target if it had
+    /// one.
+    virtual void endTurnIfHeroChanged(GamePlayer& /*seat*/, GamePlayer* /*firstTarget*/) {}
+    /// Killing an intruder pays three cards; a lord who kills a guard loses everything.
+    virtual bool hasKillRewards() const { return true; }
+    virtual bool isRageAllowed() const { return true; }
+    virtual bool isRescueAllowed() const { return true; }
+    virtual bool isRoleShown(const GamePlayer& /*seat*/) const { return false; }
+    /// The level of the rage skill that a computer seat has just picked.
+    virtual int getComputerRageLevel(const GamePlayer& seat, SkillId skill) const;
+    /// The pause before the computer plays a card.
+    virtual float getComputerThinkingTime() const { return 0.5f; }
+    /// Empty outside the story.
+    virtual std::string_view getStoryTaskID() const { return {}; }
+    virtual void checkRPGGuildFlowPath(RPGGameTriggerEventType /*moment*/, int /*seatNumber*/) {}
+
+protected:
+    virtual void initDrawDeck();
+    virtual void selectRageSkill();
+
+    /// Runs set-up steps in order until the game is stopped; true when all have run.
+    bool runSteps(std::initializer_list<std::function<void()>> steps);
+    /// Plays turn after turn until the game is over. A round is counted whenever `first` begins.
+    void runTurns(GamePlayer& first);
+    /// Called before each turn.
+    virtual void beginTurn(GamePlayer& /*first*/) {}
+    /// Ends the game as decided. The game-over message must have been posted already.
+    void finish(GameRole winner);
+    /// Posts the result of a role game.
+    virtual void announceWinner(GameRole winner);
+
+private:
+    SeatController& controllerFor(GamePlayer& seat);
+    void relayChat(int seatNumber, int chatId, int kind);
+
+    GameEnvironment environment_;
+    GameRandom random_;
+    GameTimer timer_;
+    AnswerMailbox mailbox_{timer_};
+    ComputerController computerController_;
+    std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
+    SeatList seats_;
+    GamePlayer* current_ = nullptr;
+    std::optional<GameRole> winningRole_;
+    SkillRegistry skills_{*this};
+    CardPiles piles_{*this};
+    Resolver resolver_{*this};
+    Asker asker_{*this};
+    Broadcaster broadcaster_;
+    GameSetup setup_{*this};
+    GameStatData statistics_{*this};
+    std::unique_ptr<TrustAI> trustAi_;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,143 @@
+// What the standard rules do in each phase of a turn.
+
+#include "rules/ai/TrustAI.h"
+#include "rules/cards/GameCard.h"
+#include "rules/game/LocalGame.h"
+#include "rules/game/StandGameRules.h"
+
+namespace grumbleton {
+namespace {
+
+using Guide = RPGGameTriggerEventType;
+
+constexpr int kCardsPerDraw = 3;
+
+void showPhase(LocalGame& game, GamePlayer& seat) {
+    game.broadcaster().broadcastPlayerEnterPhase(seat, seat.getPhase());
+}
+
+void startPhase(LocalGame& game, GamePlayer& seat) {
+    showPhase(game, seat);
+    if (game.getGameType() == GameTypeThreeVsThree) {
+        game.getTrustAi().set3v3AiPlayerFire(seat);
+    }
+}
+
+void preparePhase(LocalGame& game, GamePlayer& seat) {
+    const bool drunk = seat.hasFlag(seatflag::kStimpack);
+    seat.clearFlags();
+    if (drunk) {
+        seat.addFlag(seatflag::kStimpack);
+    }
+    seat.clearMark(seatflag::kElderGiven);
+    seat.clearMark(seatflag::kElderHealed);
+    seat.clearHistory();
+    seat.clearSkillHistory();
+    showPhase(game, seat);
+    game.wait(1.0f);
+    game.guideStep(Guide::PreparePhase, seat);
+}
+
+void judgePhase(LocalGame& game, GamePlayer& seat) {
+    if (!game.guideStep(Guide::JudgePhase, seat)) {
+        return;
+    }
+    const CardList waiting = seat.getBuffList();
+    if (!waiting.empty()) {
+        game.wait(0.5f);
+    }
+    for (GameCard* card : waiting) {
+        if (seat.isAlive() && listContains(seat.getBuffList(), card)) {
+            showPhase(game, seat);
+            game.resolver().cardEffect(*card, &seat, seat);
+            game.wait(1.0f);
+        }
+    }
+    game.endTurnIfHeroChanged(seat, &seat);
+}
+
+void drawPhase(LocalGame& game, GamePlayer& seat) {
+    showPhase(game, seat);
+    if (!game.guideStep(Guide::DrawPhase, seat)) {
+        return;
+    }
+    IntGameObject count{kCardsPerDraw};
+    game.trigger(TriggerEvent::DrawCountAdjust, &seat, &count);
+    if (count.value > 0) {
+        seat.drawCards(count.value);
+    }
+}
+
+void playPhase(LocalGame& game, GamePlayer& seat) {
+    seat.clearHistory();
+    while (seat.isAlive() && !game.getIsGameFinished() && !seat.isSkip(GamePhasePlay)) {
+        CardUseStruct use;
+        const PlayChoice choice = game.asker().askPlayerPlayCard(seat, use);
+        if (choice == PlayChoice::EndPhase) {
+            game.endTurnIfHeroChanged(seat, nullptr);
+            return;
+        }
+        if (choice == PlayChoice::TookSpecialCard) {
+            continue;
+        }
+        seat.addHistory(use.card->objectName());
+        seat.addHistory(seatflag::kOperationCard);
+        game.resolver().useCard(use);
+        game.trigger(TriggerEvent::PlayFinished, &seat);
+        game.endTurnIfHeroChanged(seat, use.to.empty() ? nullptr : use.to.front());
+    }
+}
+
+void discardPhase(LocalGame& game, GamePlayer& seat) {
+    if (!game.guideStep(Guide::DiscardPhase, seat)) {
+        return;
+    }
+    const int handCount = seat.getHandCardsCount();
+    DiscardGameObject discard{std::max(0, handCount - seat.getCurrentHP()), handCount};
+    game.trigger(TriggerEvent::DiscardCountAdjust, &seat, &discard);
+    game.trigger(TriggerEvent::HandLimitAdjust, &seat, &discard);
+    if (const int count = std::min(discard.discardCount, seat.getHandCardsCount()); count > 0) {
+        showPhase(game, seat);
+        game.asker().askForDiscard(seat, {DiscardReasonPhase, count});
+        game.getGameStatData().AddPlayerDiscardCount(seat, count);
+    }
+    game.trigger(TriggerEvent::DiscardPhaseDone, &seat, &discard);
+}
+
+void finishPhase(LocalGame& game, GamePlayer& seat) {
+    seat.removeFlag(seatflag::kStimpack);
+    if (!game.guideStep(Guide::FinishPhase, seat)) {
+        return;
+    }
+    showPhase(game, seat);
+    game.broadcaster().broadcastClearCenterDeck();
+    if (!seat.wasSkipped(GamePhasePlay)) {
+        seat.setIfAIBBTFistRoundPlay(false);
+    }
+}
+
+void inactivePhase(LocalGame&, GamePlayer& seat) {
+    seat.clearFlagsNotAI();
+    seat.clearHistory();
+    for (GameCard* card : seat.getAllHandCards()) {
+        card->setIsStrength(false);
+    }
+}
+
+/// In the order of GamePhase.
+constexpr std::array kPhaseWork{startPhase, preparePhase, judgePhase,  drawPhase,
+                                playPhase,  discardPhase, finishPhase, inactivePhase};
+
+} // namespace
+
+void onPhaseChange(GamePlayer& seat) {
+    LocalGame& game = seat.getLocalGame();
+    if (game.getGameType() == GameTypeStory) {
+        game.trigger(TriggerEvent::GameOverCheck, &seat);
+    }
+    if (!game.getIsGameFinished()) {
+        kPhaseWork.at(static_cast<std::size_t>(seat.getPhase()))(game, seat);
+    }
+}
+
+} // namespace grumbleton

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "model/Card.h"
+#include "model/GameEnums.h"
+#include "model/TableEnums.h"
+
+namespace grumbleton {
+
+class GameCard;
+class GamePlayer;
+class GameSkill;
+class LocalGame;
+
+using HeroId = std::uint16_t;
+using SkillId = std::uint16_t;
+
+/// The game owns its cards and seats and keeps them until it is destroyed; lists only refer to
+/// them.
+using CardList = std::vector<GameCard*>;
+using SeatList = std::vector<GamePlayer*>;
+/// Card, hero or skill ids.
+using IdList = std::vector<std::uint16_t>;
+
+enum CARDCOLOUR { CardColourNone = 0, CardColourBlack = 1, CardColourRed = 2 };
+
+inline constexpr int kMaxSeats = 8;
+/// A slot of a hero list that is shown face down and cannot be picked.
+inline constexpr HeroId kLockedHero = 0xffff;
+
+/// The root of seats, cards and skills.
+class GameObject {
+public:
+    GameObject() = default;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    virtual ~GameObject() = default;
+
+    /// The name by which cards and skills are recognised. The text lives as long as the program.
+    virtual std::string_view objectName() const { return "GameObject"; }
+};
+
+template <typename List, typename Value>
+bool listContains(const List& list, const Value& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// Erases the first element equal to `value`; false when there is none.
+template <typename List, typename Value>
+bool eraseFirst(List& list, const Value& value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end()) {
+        return false;
+    }
+    list.erase(found);
+    return true;
+}
+
+template <typename Element>
+int countOf(const std::vector<Element>& list) {
+    return static_cast<int>(list.size());
+}
+
+} // namespace grumbleton

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "model/GameEnums.h"
+#include "rules/game/Answer.h"
+#include "rules/hosts/GameServer.h"
+
+namespace grumbleton {
+
+/// Hosts a game on the device, on a thread of its own. The thread is started by the game's clock,
+/// so under a ManualClock it runs only while the clock is advanced.
+class LocalGameServer final : public GameServer {
+public:
+    /// Hosts any game. Without one, `startGame` fails and every other operation does nothing.
+    explicit LocalGameServer(std::unique_ptr<LocalGame> game, int seatCount = 2,
+                             GameRole role = GameRoleNone);
+    /// Stops the game and waits for its thread.
+    ~LocalGameServer() override;
+
+    /// Null when none could be built. While the thread runs, its state may be read only between two
+    /// advances of a ManualClock.
+    const LocalGame* getGame() const { return game_.get(); }
+
+    bool startGame() override;
+    void stopGame() override;
+
+    bool playerIsAcceptBuff(bool accepted) override;
+    bool playerSelectedGeneral(std::uint16_t heroId) override;
+    bool playerSelectedHeros(const Ids& heroIds) override;
+    bool playerSelectedPreHeroFor1V1(const Ids& heroIds) override;
+    bool playerSelectedRageSkill(std::uint16_t skillId) override;
+    bool playerGiveUpCard(const Ids& cardIds) override;
+    bool playerPlayedOneCard(bool strength, CardId cardId, const Seats& targets) override;
+    bool playerCastedInitiativeAbility(std::uint16_t skillId, bool strength, const Seats& targets,
+                                       const Ids& cardIds) override;
+    bool playerPlayedOneCardOnAsked(bool strength, const Ids& cardIds) override;
+    bool playerCastedInitiativeAbilityOnAsked(bool strength, std::uint16_t skillId,
+                                              const Ids& cardIds) override;
+    bool playerCastedPassivityAbility(bool strength, const Seats& targets,
+                                      const Ids& cardIds) override;
+    bool playerDiscard(const Ids& cardIds) override;
+    bool playerSelectedCard(const Picks& picks) override;
+    bool playerSelectedCardForAG(CardId cardId) override;
+    bool playerSelectedHiddenHandCards(int count) override;
+    bool playerSelectedHandCardCount(std::uint8_t count) override;
+    bool playerClickedCancel() override;
+    bool playerOperationOver() override;
+    bool playerSendCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t chatId,
+                                                 std::uint8_t kind) override;
+    bool playerChatInputInfoRequest(std::uint16_t, const std::string&) override { return true; }
+
+private:
+    bool answer(Answer answer);
+    void run();
+
+    std::unique_ptr<LocalGame> game_;
+    int seatCount_;
+    GameRole role_;
+    std::jthread thread_; ///< Last, so that it is joined before the game is destroyed.
+};
+
+} // namespace grumbleton

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Property.h"
+#include "rules/game/TriggerEvent.h"
+#include "rules/skills/SkillIDS.h"
+
+namespace grumbleton {
+
+/// A rule that a hero, a rage skill, a piece of equipment, a buff or a story task adds to the game.
+/// By itself it is a marker, which other rules look for by name.
+class GameSkill : public GameObject {
+public:
+    /// The levels of a rage skill.
+    static constexpr int kNormal = 1;
+    static constexpr int kEnhanced = 2;
+
+    /// `name` must be a literal.
+    explicit GameSkill(std::string_view name) : name_(name) {}
+
+    /// Null for an unknown id.
+    static std::unique_ptr<GameSkill> createSkillFromID(SkillId id);
+
+    std::string_view objectName() const override { return name_; }
+    /// Whether the seat could use the skill now.
+    virtual bool isMeetTheConditions(const GamePlayer& /*seat*/) const { return true; }
+
+    PROPERTY(int, Level, kNormal)
+
+    SkillId getSkillID() const { return id_; }
+    bool isEnhanced() const { return getLevel() == kEnhanced; }
+    /// Null while no seat holds it.
+    GamePlayer* getHolder() const { return holder_; }
+    void setHolder(GamePlayer* holder) { holder_ = holder; }
+
+private:
+    std::string_view name_;
+    SkillId id_ = kSkillCount;
+    GamePlayer* holder_ = nullptr;
+};
+
+/// A skill that reacts to events.
+class TriggerSkill : public GameSkill {
+public:
+    TriggerSkill(std::string_view name, std::vector<TriggerEvent> events)
+        : GameSkill(name), events_(std::move(events)) {}
+
+    const std::vector<TriggerEvent>& getEvents() const { return events_; }
+    /// Whether it takes part in an event fired for `seat`: only while a living seat holds it.
+    virtual bool triggerable(const GamePlayer* seat) const;
+    /// True stops the step and the listeners behind this one.
+    virtual bool trigger(LocalGame& game, const GameEvent& event) = 0;
+
+private:
+    std::vector<TriggerEvent> events_;
+};
+
+/// Changes the distances measured by every seat that holds a skill of its name.
+class DistanceSkill final : public GameSkill {
+public:
+    DistanceSkill(std::string_view name, int correction)
+        : GameSkill(name), correction_(correction) {}
+
+    int getCorrect(const GamePlayer& from, const GamePlayer& to) const;
+
+private:
+    int correction_;
+};
+
+/// Raises the number of cards that its holder is reckoned able to keep.
+class MaxCardsSkill final : public GameSkill {
+public:
+    MaxCardsSkill(std::string_view name, int extra) : GameSkill(name), extra_(extra) {}
+
+    int getExtra(const GamePlayer& seat) const { return &seat == getHolder() ? extra_ : 0; }
+
+private:
+    int extra_;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,122 @@
+#include "rules/skills/ReactiveSkill.h"
+
+#include "rules/cards/EquipCard.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr std::array<std::string_view, 4> kTutorialTasks{"11", "12", "13", "14"};
+
+std::vector<TriggerEvent> eventsOf(const SkillDefinition& definition) {
+    std::vector<TriggerEvent> events;
+    for (const Reaction& reaction : definition.reactions) {
+        if (!listContains(events, reaction.event)) {
+            events.push_back(reaction.event);
+        }
+    }
+    return events;
+}
+
+} // namespace
+
+std::unique_ptr<GameSkill> createReactiveSkill(SkillId id) {
+    static const std::array tables{equipmentSkills(), heroSkills(), rageSkills(), storySkills()};
+    for (const SkillTable& table : tables) {
+        for (const SkillDefinition& definition : table) {
+            if (listContains(definition.ids, id)) {
+                return std::make_unique<ReactiveSkill>(definition);
+            }
+        }
+    }
+    return nullptr;
+}
+
+ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)
+    : TriggerSkill(definition.name, eventsOf(definition)), definition_(definition) {}
+
+bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
+    if (definition_.silentInTutorial && listContains(kTutorialTasks, game.getStoryTaskID())) {
+        return false;
+    }
+    for (const Reaction& reaction : definition_.reactions) {
+        if (reaction.event == event.type && (!reaction.holderOnly || event.seat == getHolder()) &&
+            (!reaction.phase || event.seat->getPhase() == *reaction.phase)) {
+            SkillRun run(game, *this, event);
+            reaction.handler(run);
+            return run.isStopped();
+        }
+    }
+    return false;
+}
+
+void SkillRun::show(const SeatList& targets, const CardList& cards) const {
+    game.broadcaster().broadcastPlayerCastedAbility(holder, skill, cards, targets);
+}
+
+void SkillRun::count(Tally tally, const GamePlayer& counted) const {
+    GameStatData& statistics = game.getGameStatData();
+    switch (tally) {
+    case Tally::Hero:
+        return statistics.AddPlayerHeroAbilityCount(counted);
+    case Tally::Rage:
+        return statistics.AddPlayerRageAbilityCount(counted);
+    case Tally::Weapon:
+        return statistics.AddPlayerEquipCount(counted, counted.getWeapon());
+    case Tally::Armor:
+        return statistics.AddPlayerEquipCount(counted, counted.getArmor());
+    }
+}
+
+void SkillRun::announce(const SeatList& targets, const CardList& cards) const {
+    count();
+    show(targets, cards);
+}
+
+void SkillRun::heal(int life) const {
+    game.resolver().recoverHP(holder, {.amount = life, .who = &holder});
+}
+
+void SkillRun::gainRage(int rage) const {
+    game.resolver().recoverRage(holder, {.amount = rage, .who = &holder});
+}
+
+void SkillRun::spendRage(int rage) const {
+    game.resolver().loseRage(holder, ChangeBySkillCost, rage);
+}
+
+std::optional<SkillAnswer> SkillRun::ask(GamePlayer* other) const {
+    return game.asker().askForSkillInvoke(holder, {&skill, other, &event});
+}
+
+JudgeStruct SkillRun::judge(SkillJudgeCard::Kind kind, GamePlayer& judged) const {
+    JudgeStruct judgement{
+        .who = &judged,
+        .reason = game.piles().adopt(std::make_unique<SkillJudgeCard>(kind, skill.getSkillID()))};
+    game.resolver().judge(judgement);
+    return judgement;
+}
+
+void SkillRun::takeCardsOf(GamePlayer& owner, int cards, std::string_view reason) const {
+    const CardList chosen = game.asker().askForCardChosen(holder, {&owner, reason, cards});
+    game.piles().moveCardFromPlayerToPlayer(chosen, owner, holder);
+}
+
+CardList SkillRun::intercept(bool (*wanted)(const GameCard*)) const {
+    CardList& discards = event.get<ArrayGameObject>().cards;
+    CardList taken;
+    std::ranges::copy_if(discards, std::back_inserter(taken), wanted);
+    std::erase_if(discards, wanted);
+    return taken;
+}
+
+bool involvesEquipment(const GameCard& card) {
+    return card.getCardType() == CardTypeEquipment || isMadeBySkill(&card, SkillWeaponThrow) ||
+           isMadeBySkill(&card, SkillEquipmentPocket);
+}
+
+int armamentCount(const GamePlayer& seat) {
+    return static_cast<int>(seat.getWeapon() != nullptr) +
+           static_cast<int>(seat.getArmor() != nullptr);
+}
+
+} // namespace grumbleton

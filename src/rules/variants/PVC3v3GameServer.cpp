@@ -1,0 +1,123 @@
+#include "rules/variants/PVC3v3GameServer.h"
+
+#include <stdexcept>
+
+#include "rules/skills/GameSkill.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kTeamSize = 3;
+constexpr int kOwnLeader = 1;
+constexpr int kOpposingLeader = 4;
+
+bool isOnOwnTeam(const GamePlayer* seat) {
+    return seat->getSeatNum() < kTeamSize;
+}
+
+} // namespace
+
+PVC3v3GameServer::PVC3v3GameServer(GameEnvironment environment, const Team& own,
+                                   const Team& opponent)
+    : LocalGame(std::move(environment)) {
+    addTeam(own);
+    addTeam(opponent);
+}
+
+void PVC3v3GameServer::addTeam(const Team& team) {
+    Team placed = team;
+    placed.removeIf([](const auto& hero) { return hero.slot < 1 || hero.slot > kTeamSize; });
+    if (placed.count() != kTeamSize) {
+        throw std::invalid_argument("a 3v3 team needs three heroes");
+    }
+    std::ranges::stable_sort(placed, {}, &Game3V3ModeSingleHeroInfo::slot);
+    records_.addAll(placed);
+}
+
+const Game3V3ModeSingleHeroInfo& PVC3v3GameServer::recordOf(const GamePlayer& seat) const {
+    return records_.at(seat.getSeatNum());
+}
+
+void PVC3v3GameServer::startGame(int, GameRole) {
+    initDrawDeck();
+    initPlayers();
+    broadcaster().broadcastGameStart();
+    const bool ready = runSteps({
+        [&] { setup().beginDealing(); },
+        [&] {
+            setup().assignRoles({GameRoleGuard, GameRoleLord, GameRoleGuard, GameRoleIntruder,
+                                 GameRoleTraitor, GameRoleIntruder});
+        },
+        [&] { selectGeneral(); },
+        [&] { selectRageSkill(); },
+        [&] { setup().initCardStrength(); },
+        [&] { wait(0.5f); },
+        [&] { selectStartCard(); },
+    });
+    if (ready) {
+        setup().openPlay();
+        runTurns(*getBoss());
+    }
+}
+
+void PVC3v3GameServer::initPlayers() {
+    setup().initPlayers(2 * kTeamSize, kOwnLeader);
+    for (GamePlayer* seat : getAllPlayers()) {
+        seat->setHeroLevel(recordOf(*seat).level);
+        seat->setHeroBottomFrameEnumValue(recordOf(*seat).bottomFrame);
+        if (auto* computer = dynamic_cast<AIPlayer*>(seat)) {
+            SeatList allies;
+            SeatList enemies;
+            for (GamePlayer* other : getAllPlayers()) {
+                (isOnOwnTeam(other) == isOnOwnTeam(seat) ? allies : enemies).push_back(other);
+            }
+            computer->setMyAlly(std::move(allies));
+            computer->setMyEnemy(std::move(enemies));
+        }
+    }
+}
+
+void PVC3v3GameServer::selectGeneral() {
+    for (GamePlayer* seat : getAllPlayers()) {
+        const Game3V3ModeSingleHeroInfo& record = recordOf(*seat);
+        seat->setGeneral(General::createFromID(record.heroID, *seat));
+        seat->getGeneral().setGeneralSkinID(record.skinID);
+        seat->setMaxHP(record.maxLife);
+        seat->setHP(record.maxLife);
+    }
+    broadcaster().broadcastAllPlayerSelectedHero();
+}
+
+void PVC3v3GameServer::selectRageSkill() {
+    for (GamePlayer* seat : getAllPlayers()) {
+        const Game3V3ModeSingleHeroInfo& record = recordOf(*seat);
+        if (record.rageSkillID != 0) {
+            setup().giveRageSkill(
+                *seat, record.rageSkillID,
+                record.rageSkillEnhanced ? GameSkill::kEnhanced : GameSkill::kNormal);
+        }
+        seat->setRage(record.initialMaxRage);
+    }
+    broadcaster().broadcastAllPlayersSelectedRageSkills();
+}
+
+void PVC3v3GameServer::selectStartCard() {
+    for (GamePlayer* seat : getAllPlayers()) {
+        // The side that moves second gets a card more.
+        const int cards = GameSetup::kStartHandSize + (isOnOwnTeam(seat) ? 0 : 1);
+        piles().drawCards(*seat, cards, DrawReason::GameStart);
+    }
+    setup().showStartCards(true);
+}
+
+bool PVC3v3GameServer::checkGameOver(GamePlayer&, DamageStruct*) {
+    const bool lost = findPlayerAsSeatNum(kOwnLeader)->isDead();
+    if (!lost && findPlayerAsSeatNum(kOpposingLeader)->isAlive()) {
+        return false;
+    }
+    broadcaster().broadcast3v3GameOver(lost ? GameOverType::Lost : GameOverType::Won);
+    finish(lost ? GameRoleTraitor : GameRoleLord);
+    return true;
+}
+
+} // namespace grumbleton

@@ -1,0 +1,159 @@
+#include "rules/variants/PVCPagodaGameServer.h"
+
+#include <stdexcept>
+
+#include "rules/cards/GameCard.h"
+#include "rules/skills/SkillIDS.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kFirstFloorWithEnhancedCards = 8;
+constexpr float kHeroShownPause = 0.7f;
+
+} // namespace
+
+PVCPagodaGameServer::PVCPagodaGameServer(GameEnvironment environment, TowerFloor floor,
+                                         Heroes heroes)
+    : LocalGame(std::move(environment)), floor_(std::move(floor)), heroes_(std::move(heroes)) {
+    std::erase_if(heroes_, [](const auto& hero) { return hero.remainingLife == 0; });
+    if (heroes_.empty()) {
+        throw std::invalid_argument("no tower hero has life left");
+    }
+}
+
+void PVCPagodaGameServer::startGame(int, GameRole) {
+    initDrawDeck();
+    addSeat(SeatKind::Human, 0);
+    addSeat(SeatKind::Computer, 1).setAiRoleCheat(true);
+    if (floor_.index >= kFirstFloorWithEnhancedCards) {
+        setup().initCardStrength();
+    }
+    broadcaster().broadcastGameStart();
+    const bool ready = runSteps({
+        [&] { setup().beginDealing(); },
+        [&] {
+            setup().assignRoles({GameRoleIntruder, GameRoleLord});
+        },
+        [&] { selectBoss(); },
+        [&] { selectClimber(); },
+        [&] { wait(0.5f); },
+        [&] { selectRageSkill(); },
+        [&] { wait(0.5f); },
+        [&] { setup().selectStartCard(true); },
+        [&] { boss().drawCards(floor_.extraCards); },
+    });
+    if (ready) {
+        setup().openPlay();
+        runTurns(climber());
+    }
+}
+
+void PVCPagodaGameServer::initDrawDeck() {
+    piles().initAllEntityCard(DeckList()
+                                  .initNew1v1DrawDeck()
+                                  .initSTIMPACKDrawDeck()
+                                  .initBashDrawDeck()
+                                  .initSeniorDodgeDrawDeck());
+}
+
+void PVCPagodaGameServer::selectBoss() {
+    GamePlayer& seat = boss();
+    seat.setHeroLevel(floor_.level);
+    seat.setHeroBottomFrameEnumValue(floor_.frame);
+    seat.setGeneral(General::createFromID(floor_.boss, seat), floor_.maxHp, floor_.startRage);
+    if (floor_.skin != 0) {
+        seat.getGeneral().setGeneralSkinID(floor_.skin);
+    }
+    for (const SkillId skill : floor_.skills) {
+        seat.acquireSkill(skill);
+    }
+    broadcaster().broadcastBossSelectedHero(seat);
+    wait(kHeroShownPause);
+}
+
+void PVCPagodaGameServer::selectClimber() {
+    GamePlayer& seat = climber();
+    IdList choices;
+    for (const SingleGameVarezoHeroInfo& hero : heroes_) {
+        choices.push_back(hero.heroID);
+    }
+    setup().askPlayerSelectGeneral(seat, choices);
+    broadcaster().broadcastBossSelectedHero(seat);
+    const auto chosen =
+        std::ranges::find(heroes_, seat.getHeroID(), &SingleGameVarezoHeroInfo::heroID);
+    if (const int wounds = seat.getMaxHP() - chosen->remainingLife; wounds > 0) {
+        resolver().loseHp(seat, ChangeByTowerWounds, wounds);
+    }
+    wait(kHeroShownPause);
+}
+
+void PVCPagodaGameServer::selectRageSkill() {
+    setup().offerBoughtRageSkills(climber());
+    if (!floor_.hasRage) {
+        boss().setMaxRage(0);
+    } else if (floor_.rageSkill != 0) {
+        setup().giveRageSkill(boss(), floor_.rageSkill, floor_.rageLevel);
+    }
+    boss().setRage(floor_.startRage);
+    broadcaster().broadcastAllPlayersSelectedRageSkills();
+}
+
+bool PVCPagodaGameServer::checkGameOver(GamePlayer& seat, DamageStruct* damage) {
+    if (&seat == &boss()) {
+        endFloor(GameOverType::Won, damage);
+        return true;
+    }
+    std::erase_if(heroes_, [&](const auto& hero) { return hero.heroID == seat.getHeroID(); });
+    if (heroes_.empty()) {
+        endFloor(GameOverType::Lost, damage);
+    } else {
+        wait(1.0f);
+        ChangeHeroOver();
+    }
+    return true;
+}
+
+void PVCPagodaGameServer::ChangeHeroOver() {
+    GamePlayer& seat = climber();
+    broadcaster().broadcastPlayerEnterPhase(boss(), GamePhaseFinish);
+    selectClimber();
+    setup().offerBoughtRageSkills(seat);
+    broadcaster().broadcastAllPlayersSelectedRageSkills();
+    piles().drawCards(seat, GameSetup::kStartHandSize, DrawReason::TowerHeroChange);
+    setup().exchangeStartCards({&seat});
+    trigger(TriggerEvent::HeroChanged, &seat);
+    seat.acquireSkill(SkillPlayerCardHeap);
+    boss().skip();
+    broadcaster().broadcastWashCard();
+    wait(2.5f);
+}
+
+void PVCPagodaGameServer::PlayerRecoveryHp() {
+    GamePlayer& seat = climber();
+    const CardList beers = seat.getHandCardsforType(BEER);
+    if (!seat.isWounded() || beers.empty()) {
+        return;
+    }
+    broadcaster().broadcastClearCenterDeck();
+    wait(0.25f);
+    broadcaster().broadcastVarezoGameGameOverPlayerRecoveryHp(beers);
+    wait(0.95f);
+    resolver().recoverHP(seat, {.amount = countOf(beers), .who = &seat});
+    wait(2.5f);
+}
+
+void PVCPagodaGameServer::endFloor(GameOverType result, const DamageStruct* damage) {
+    // The game ends before an enhanced Arm Wrestling gets to heal its winner, whose life carries
+    // over.
+    if (damage != nullptr && damage->from != nullptr && isKind(damage->card, ARMWRESTLING) &&
+        damage->card->getIsStrength()) {
+        resolver().recoverHP(*damage->from,
+                             {.amount = 1, .who = damage->from, .card = damage->card});
+    }
+    PlayerRecoveryHp();
+    broadcaster().broadcastPagodaGameOver(result, climber().getCurrentHP());
+    finish(result == GameOverType::Won ? GameRoleIntruder : GameRoleLord);
+}
+
+} // namespace grumbleton
