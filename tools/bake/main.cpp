@@ -1,5 +1,7 @@
 #include "bake/Bake.h"
 #include "bake/art/ContactSheet.h"
+#include "bake/check/NameCheck.h"
+#include "base/Files.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -14,6 +16,7 @@ namespace fs = std::filesystem;
 
 struct Options {
     BakeFolders folders;
+    std::string codeToCheck;
     std::string sheet;
     std::vector<std::string> patterns;
     std::string language{kEnglish};
@@ -21,10 +24,6 @@ struct Options {
     bool emblems = false;
     bool styles = false;
 };
-
-fs::path programFile() {
-    return fs::read_symlink("/proc/self/exe");
-}
 
 template <typename Errors>
 int reportErrors(const Errors& errors) {
@@ -37,7 +36,7 @@ int reportErrors(const Errors& errors) {
 /// Changes when a source or the baker itself does.
 std::string fingerprintInputs(const fs::path& content) {
     std::string inputs =
-        std::to_string(fs::last_write_time(programFile()).time_since_epoch().count());
+        std::to_string(fs::last_write_time("/proc/self/exe").time_since_epoch().count());
     for (const fs::path& file : filesBelow(content)) {
         inputs += file.string() + hashOf(loadBytes(file));
     }
@@ -115,7 +114,7 @@ int preview(const Options& options) {
 }
 
 int run(int argumentCount, char** arguments) {
-    const fs::path buildFolder = programFile().parent_path().parent_path();
+    const fs::path buildFolder = executableFolder().parent_path();
     Options options{
         {"content", buildFolder / "resources", buildFolder.parent_path() / "bake-cache"}};
     CLI::App app("Bakes Grumbleton's resources from their sources.");
@@ -130,8 +129,14 @@ int run(int argumentCount, char** arguments) {
         ->check(CLI::Range(0.1, 4.0));
     app.add_flag("--emblems", options.emblems, "List the emblems whose names hold the given words");
     app.add_flag("--styles", options.styles, "List the styles and their parameters");
+    app.add_option("--check", options.codeToCheck,
+                   "List the names that this code folder and the data use but the output lacks")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argumentCount, arguments);
 
+    if (!options.codeToCheck.empty()) {
+        return reportErrors(findMissingNames(options.folders.output, options.codeToCheck));
+    }
     if (!fs::is_directory(options.folders.content)) {
         throw std::runtime_error("there is no folder " + options.folders.content.string());
     }

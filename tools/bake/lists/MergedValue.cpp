@@ -19,10 +19,10 @@ std::string indexKey(const std::string& key, const Location& where) {
 
 void MergedValue::merge(const Source& source) {
     if (source.isText()) {
+        adopt(Shape::Text, source);
         if (source.text().find("$(") != std::string::npos) {
             source.fail("no series defines the variable in '" + source.text() + "'");
         }
-        adopt(Shape::Text, source);
         if (origin_->text() != source.text()) {
             source.fail("'" + source.text() + "' contradicts '" + origin_->text() + "' at " +
                         origin_->where().text());
@@ -34,10 +34,10 @@ void MergedValue::merge(const Source& source) {
         }
     } else {
         const bool indexed = source.tag() == "!list";
+        adopt(indexed ? Shape::IndexedList : Shape::Map, source);
         if (!indexed && !source.tag().empty()) {
             source.fail("unknown tag " + source.tag());
         }
-        adopt(indexed ? Shape::IndexedList : Shape::Map, source);
         for (const auto& [key, value] : source.entries()) {
             child(indexed ? indexKey(key, value.where()) : key).merge(value);
         }

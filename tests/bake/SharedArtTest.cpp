@@ -1,0 +1,42 @@
+#include "bake/art/ContactSheet.h"
+#include "base/Files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace grumbleton::bake {
+namespace {
+
+class SharedArt : public testing::Test {
+protected:
+    Plan plan_;
+    Content content_{CONTENT_FOLDER, plan_};
+};
+
+TEST_F(SharedArt, NoTwoHeroesOrCardKindsShareAnEmblem) {
+    const auto pictures = selectPictures(content_, {"*_01_cardbig.png", "cards.plist"}, plan_);
+    std::map<std::string, std::string> owners;
+    for (const auto& [name, picture] : pictures) {
+        if (const Source* emblem = picture.find("emblem")) {
+            EXPECT_EQ(owners.emplace(emblem->text(), name).first->second, name) << emblem->text();
+        }
+    }
+    EXPECT_GE(owners.size(), 42U + 33U);
+}
+
+TEST_F(SharedArt, EveryStyleDrawsWithItsDefaultsAndIsInTheGuide) {
+    const TemporaryFolder folder;
+    const Cache cache(folder.path());
+    const Studio studio(content_, cache, plan_);
+    const std::string guide = loadBytes(content_.root().parent_path() / "docs/content.md");
+    for (const auto& [name, style] : studio.library().styles()) {
+        EXPECT_NE(guide.find("`" + name + "`"), std::string::npos) << name;
+        if (style.size != nullptr) {
+            const Image image = studio.render(studio.compose(styleSample(name).value), 0.25);
+            EXPECT_TRUE(std::ranges::any_of(image.pixels(), std::identity())) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace grumbleton::bake

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace grumbleton::bake {
+
+/// The resource names that the code, the baked data files and the load lists use but the baked set
+/// lacks, each as "place: name".
+///
+/// In code, a name is a string literal with a resource's extension. One with a format field, or one
+/// that ends a longer name ("_tachie.png"), must match at least one resource. A line whose comment
+/// says "not baked" is left out: for files that the game writes itself.
+std::vector<std::string> findMissingNames(const std::filesystem::path& resources,
+                                          const std::filesystem::path& code);
+
+} // namespace grumbleton::bake
