@@ -99,7 +99,8 @@ TEST_F(Bake, DoesOnlyWhatHasChanged) {
 }
 
 TEST_F(Bake, MakesTheSameBytesAgainWhenTheCacheIsDamaged) {
-    write("art/a.yaml", "s.plist: {f$(n).png: {each: {n: 1..9}, style: box, size: 30, text: $(n)}}");
+    write("art/a.yaml",
+          "s.plist: {f$(n).png: {each: {n: 1..9}, style: box, size: 30, text: $(n)}}");
     bakeCleanly();
     const std::string first = loadBytes(output("common/image/s.png"));
 
@@ -121,17 +122,20 @@ TEST_F(Bake, NamesFileLineAndReasonOfABadSourceAndBakesTheRest) {
         {"art/z.yaml", "\nx.png: {style: oval}", "unknown style 'oval'"},
         {"art/z.yaml", "\nx.png: {style: box, colour: red}", "no parameter 'colour'"},
         {"art/z.yaml", "\nx.png: {style: box, color: rouge}", "unknown colour 'rouge'"},
-        {"art/z.yaml", "\nx.png: {style: box, emblem: key}", "unknown emblem 'key' (similar: old-key"},
+        {"art/z.yaml", "\nx.png: {style: box, emblem: key}",
+         "unknown emblem 'key' (similar: old-key"},
         {"art/z.yaml", "\nx.png: {size: 9, svg: <g>}", "malformed SVG"},
         {"art/z.yaml", "\nx.png: {style: box]", "malformed YAML"},
         {"art/z.yaml", "\nx.png: &x {layers: [*x]}", "nested too deeply"},
-        {"art/z.yaml", "\nframe.png: {style: box}", "duplicate name 'frame.png', also at content/art/a"},
-        {"art/z.yaml", "\nt.plist: {f$(n).png: {each: [n: 1, n: 1], style: box}}", "duplicate name"},
+        {"art/z.yaml", "\nframe.png: {style: box}",
+         "duplicate name 'frame.png', also at content/art/a"},
+        {"art/z.yaml", "\nt.plist: {f$(n).png: {each: [n: 1, n: 1], style: box}}",
+         "duplicate name"},
         {"art/z.yaml", "\nt.plist: {wide.png: {style: box, size: [4096, 1]}}", "overfull"},
         {"data/z.yaml", "\nA.plist: {key: 2}", "contradicts '1' at content/data/a.yaml:1"},
         {"data/z.yaml", "\nA.plist: [1]", "a sequence here, but a map"},
         {"data/z.yaml", "\nA.plist: {other: $(n)}", "no series defines"},
-        {"data/z.yaml", "\n../B.plist: {}", "not a plain file name"},
+        {"data/z.yaml", "\nx/../B.plist: {}", "not a plain file name"},
         {"text/de/z.yaml", "\nB.plist: {}", "no English source"},
     };
     write("art/a.yaml", "s.plist: {frame.png: {style: box}}");
@@ -139,8 +143,9 @@ TEST_F(Bake, NamesFileLineAndReasonOfABadSourceAndBakesTheRest) {
     for (const auto& [file, text, reason] : cases) {
         std::filesystem::remove_all(folders_.output);
         write(file, text);
-        EXPECT_THAT(bake().errors, ElementsAre(AllOf(StartsWith("content/" + std::string(file) + ":2: "),
-                                                     HasSubstr(reason))));
+        EXPECT_THAT(bake().errors,
+                    ElementsAre(AllOf(StartsWith("content/" + std::string(file) + ":2: "),
+                                      HasSubstr(reason))));
         EXPECT_TRUE(exists("common/image/s.png")) << reason;
         EXPECT_EQ(plist("common/plistFile/A.plist")["key"].text(), "1") << reason;
         write(file, "");
@@ -149,8 +154,9 @@ TEST_F(Bake, NamesFileLineAndReasonOfABadSourceAndBakesTheRest) {
 
 TEST_F(Bake, ListsTheNamesThatNothingBakes) {
     write("art/a.yaml", "s.plist: {hero_01_small.png: {style: box}}");
-    write("data/a.yaml", "A.plist: [hero_01_small.png, lost.mp3]\n"
-                         "GameImageResourceName.plist: {Shop: [s, t]}");
+    write("data/a.yaml",
+          "A.plist: [hero_01_small.png, lost.mp3]\n"
+          "GameImageResourceName.plist: {Shop: [s, t]}");
     bakeCleanly();
     storeBytes(root_.path() / "src/Screen.cpp", R"(
 show("hero_01_small.png", "hero_%02d_small.png", stem + "_small.png", '"', "gone.png");

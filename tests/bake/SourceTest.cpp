@@ -26,7 +26,8 @@ TEST(Expression, Evaluates) {
     for (const auto& [expression, value] : cases) {
         EXPECT_EQ(evaluate(expression, kScope), value) << expression;
     }
-    for (const char* bad : {"", "1 +", "(1", "1 2", "n / 0", "'a' * 2", "pick(3, 1, 2)", "m", "'a"}) {
+    for (const char* bad :
+         {"", "1 +", "(1", "1 2", "n / 0", "'a' * 2", "pick(3, 1, 2)", "m", "'a"}) {
         EXPECT_THROW(evaluate(bad, kScope), std::runtime_error) << bad;
     }
 }
@@ -40,7 +41,8 @@ TEST(Source, ExpandsMergeKeysAndSeries) {
         {"{a: &x {p: 1, q: 2}, b: {<<: *x, q: 3}}", "{a: {p: 1, q: 2}, b: {q: 3, p: 1}}"},
         {"[0, {each: {a: 1..2, b: [x, y]}, do: $(a)$(b)}]", "[0, 1x, 1y, 2x, 2y]"},
         {"{k$(n:02): {each: [{n: 1}, {n: 12}], v: $(n*2)}}", "{k01: {v: 2}, k12: {v: 24}}"},
-        {"[{each: [[id, list], [1, [a, b]]], id: $(id), list: $(list)}]", "[{id: 1, list: [a, b]}]"},
+        {"[{each: [[id, list], [1, [a, b]]], id: $(id), list: $(list)}]",
+         "[{id: 1, list: [a, b]}]"},
         {"[{each: {a: 1..2}, do: {each: {b: 1..$(a)}, do: $(a*10+b)}}]", "[11, 21, 22]"},
     };
     for (const auto& [written, meant] : cases) {

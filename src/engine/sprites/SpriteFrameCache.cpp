@@ -146,10 +146,14 @@ SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) {
         return frame;
     }
     TextureCache& textures = TextureCache::shared();
-    if (textures.textureForKey(name) != nullptr || SearchPaths::shared().find(name)) {
+    const std::string_view list = state_->index.listOf(name);
+    // A frame may be called like the texture of its own sheet, and then the frame is meant.
+    const bool namedLikeItsSheet = std::filesystem::path(list).replace_extension(".png") == name;
+    if (!namedLikeItsSheet &&
+        (textures.textureForKey(name) != nullptr || SearchPaths::shared().find(name))) {
         return SpriteFrame::create(textures.addImage(name), std::string(name));
     }
-    if (const std::string_view list = state_->index.listOf(name); !list.empty()) {
+    if (!list.empty()) {
         state_->load(std::string(list));
     }
     return state_->loadedFrame(name);

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array kExtensions = {".png", ".plist", ".mp3", ".fnt", ".ExportJson", ".xml", ".ttf"};
+constexpr std::array kExtensions = {".png",        ".plist", ".mp3", ".fnt",
+                                    ".ExportJson", ".xml",   ".ttf"};
 constexpr const char* kLoadListsName = "GameImageResourceName.plist";
 
 bool looksLikeResource(std::string_view text) {
@@ -106,7 +107,8 @@ private:
             wanted = {value.text() + ".png", value.text() + ".plist"};
         }
         for (const std::string& name : wanted) {
-            if (name.find('%') == std::string::npos ? !names_.contains(name) : !existsInPart(name)) {
+            if (name.find('%') == std::string::npos ? !names_.contains(name)
+                                                    : !existsInPart(name)) {
                 report(fileName, name);
             }
         }
