@@ -1,0 +1,137 @@
+#include "foundation/debug/ReloadLayer.h"
+#include "foundation/dialogs/CommonDisplayrLayer.h"
+#include "foundation/dialogs/NetTransLayer.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point kOutside{20, 20};
+
+class DialogTest : public GameTest {
+protected:
+    DialogTest() : GameTest({.width = 1136}), screen_(add(CommonDisplayrLayer::create())) {}
+
+    PromptMessageDialogLayer* ask(const std::string& name, PromptDialogType type) {
+        auto* box = screen_->showErrorPrpmptLayer(name, {"first line", "second line"}, type);
+        const auto answer = [this, name](const char* button) {
+            return [this, name, button] { answers_.push_back(name + " " + button); };
+        };
+        if (type == PromptDialogType::SmallOk) {
+            box->registerOKButtonClickedDelegate(answer("ok"));
+        } else {
+            box->registerYESButtonClickedDelegate(answer("yes"));
+            box->registerNOButtonClickedDelegate(answer("no"));
+        }
+        return box;
+    }
+
+    CommonDisplayrLayer* screen_;
+    std::vector<std::string> answers_;
+};
+
+TEST_F(DialogTest, AMessageBoxAnswersOnce) {
+    ask("box", PromptDialogType::LargeYesNo);
+    wait(0.6F);
+    EXPECT_FALSE(findByText("second line"));
+    tapText("Yes");
+    tapText("No");
+    tap(kOutside);
+    EXPECT_THAT(answers_, ElementsAre("box yes"));
+}
+
+TEST_F(DialogTest, AnOutsideTouchAnswersAfterHalfASecondButNotOnTheRim) {
+    ask("box", PromptDialogType::SmallYesNo);
+    tap(kOutside);
+    wait(0.6F);
+    tap(Point{winWidth() / 2 + 290, 410});
+    EXPECT_THAT(answers_, IsEmpty());
+    tap(kOutside);
+    tap(kOutside);
+    tapText("Yes");
+    EXPECT_THAT(answers_, ElementsAre("box no"));
+}
+
+TEST_F(DialogTest, OnlyTheTopOfStackedDialogsHearsATouch) {
+    ask("lower", PromptDialogType::SmallOk);
+    auto* upper = ask("upper", PromptDialogType::SmallOk);
+    wait(0.6F);
+    upper->setMarkCurrentLayerWhetherCanClickBlankAreaCloseFlag(false);
+    tap(kOutside);
+
+    screen_->showNetTransLayer();
+    tapText("OK");
+    EXPECT_THAT(answers_, IsEmpty());
+    screen_->removeNetTransLayer();
+
+    tapText("OK");
+    upper->playAnimiateWhenCloseCurrentLayer();
+    wait(0.3F);
+    tap(kOutside);
+    EXPECT_THAT(answers_, ElementsAre("upper ok", "lower ok"));
+}
+
+TEST_F(DialogTest, BackdropsGoInReverseOrderAndAPromptReplacesTheOverlay) {
+    screen_->deleteBlackBackImageOnCommonLayer();
+    screen_->createBlackBackImageOnCommonLayer(20);
+    screen_->createBlackBackImageOnCommonLayer(10);
+    screen_->deleteBlackBackImageOnCommonLayer();
+    ASSERT_EQ(screen_->getChildrenCount(), 1);
+    EXPECT_EQ(screen_->getChildren()[0]->getZOrder(), 20);
+
+    screen_->showNetTransLayer();
+    ask("box", PromptDialogType::SmallOk);
+    EXPECT_FALSE(find<NetTransLayer>());
+}
+
+TEST_F(DialogTest, ADroppedPopupComesToRestAndItsDustSettles) {
+    auto* popup = screen_->addChildAt(Layer::create(), {0, 748}, 5);
+    popup->runAction(CommonDisplayrLayer::getSpecifiedLayerAppearAnimation({500, 80}, {200, 80},
+                                                                           {800, 80}, 1, 1, 1, 1));
+    wait(0.7F);
+    EXPECT_EQ(screen_->getChildrenCount(), 4);
+    wait(5);
+    EXPECT_THAT(popup->getPosition(), isNear({0, 20}, 1));
+    EXPECT_EQ(screen_->getChildrenCount(), 1);
+}
+
+TEST_F(DialogTest, TheCurtainSwapsScreensInTheDarkAndLeaves) {
+    int opacityAtSwap = -1;
+    dropCurtain(screen_, [&](Node* curtain) { opacityAtSwap = curtain->getOpacity(); });
+    wait(1);
+    EXPECT_EQ(opacityAtSwap, 255);
+    EXPECT_EQ(screen_->getChildrenCount(), 0);
+}
+
+TEST_F(DialogTest, TheGuideCallsBackOnceAndOnlyInItsRectangle) {
+    int calls = 0;
+    const auto count = [&] { ++calls; };
+    add(TouchSprite::create("ui_button_close_normal.png", -1, true), kOutside)->setOnClick(count);
+    auto* guide = add(PlayerGuideLayer::create("ForcedGuidClickGameAcademyModeBtn", count, -200));
+    EXPECT_EQ(guide->getResponseRect().center().x, 1136 / 2);
+    tap(kOutside);
+    EXPECT_EQ(calls, 0);
+    tap(guide->getResponseRect().center());
+    tap(guide->getResponseRect().center());
+    EXPECT_EQ(calls, 1);
+
+    const auto* academy =
+        PlayerGuideLayer::create("ForcedGuidClickGameAcademyHeroSoltBtn", count, 0);
+    EXPECT_EQ(academy->getPointByPlayerGuideAlignment(PlayerGuideAlignment::Right, {-120, 300}),
+              (Point{951, 300}));
+}
+
+TEST_F(DialogTest, TheReloadLayerLeavesWhenEveryTextureIsBack) {
+    ask("box", PromptDialogType::SmallOk);
+    ReloadLayer::create();
+    EXPECT_TRUE(findByText("0.00%"));
+    EXPECT_TRUE(waitUntil([&] { return find<ReloadLayer>() == nullptr; }));
+}
+
+} // namespace
+} // namespace grumbleton

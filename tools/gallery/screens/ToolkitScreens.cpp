@@ -1,0 +1,85 @@
+#include "foundation/CountBadge.h"
+#include "foundation/debug/ReloadLayer.h"
+#include "foundation/debug/UiDebugSystem.h"
+#include "foundation/dialogs/CommonDisplayrLayer.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/touch/CloseButton.h"
+#include "foundation/touch/TabBar.h"
+#include "gallery/Gallery.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr const char* kButtonPicture = "ui_button_shop_PopUpBox_buy_gold.png";
+
+void showPrompt(Harness& stage, PromptDialogType type) {
+    stage.add(CommonDisplayrLayer::create())
+        ->showErrorPrpmptLayer("No Connection",
+                               {"The tavern door is stuck: the server cannot be reached. Check "
+                                "your connection, then <c value = \"b0281c\">try again</c>."},
+                               type);
+    stage.wait(0.5F);
+}
+
+class ControlSamples : public Layer {
+public:
+    CREATABLE(ControlSamples);
+
+    ControlSamples() {
+        const char* titles[] = {"Career", "Portrait", "Medals"};
+        for (int tab = 0; tab < 3; ++tab) {
+            tabs_.addTab(this, titles[tab], {winWidth() / 2 + 188 * (tab - 1), 600}, -1, tab);
+            addChildAt(CountBadge::create(1 + 7 * tab), {winWidth() / 2 + 188 * tab - 260, 622}, 1);
+        }
+        tabs_.select(0);
+
+        const Point row = winCenter();
+        addChildAt(ZoomInOutPlusLabelButtonSprite::create(kButtonPicture, "Zoom", true, -1, true),
+                   row - Point{300, 0});
+        addChildAt(GameBtnSpriteEffect::create(kButtonPicture, "Pressed", false, -1, true),
+                   row - Point{100, 0});
+        const ClickableButtonLabelStyle style{"Grey", kFontCaption, 1.9F};
+        addChildAt(ClickableButtonSprite::create(kButtonPicture, style, "", -1, true, true),
+                   row + Point{100, 0})
+            ->setIsShowGray(true);
+        addChildAt(createFramedCloseButton(-1, {}), row + Point{300, 0});
+    }
+
+private:
+    TabBar tabs_;
+};
+
+const GalleryScreen kControls("toolkit-controls", [](Harness& stage) {
+    stage.add(ControlSamples::create());
+    stage.press(winCenter() - Point{100, 0});
+});
+
+const GalleryScreen kSmallPrompt("toolkit-prompt-small", [](Harness& stage) {
+    showPrompt(stage, PromptDialogType::SmallOk);
+});
+
+const GalleryScreen kLargePrompt("toolkit-prompt-large", [](Harness& stage) {
+    showPrompt(stage, PromptDialogType::LargeYesNo);
+});
+
+const GalleryScreen kWaiting("toolkit-waiting", [](Harness& stage) {
+    stage.add(CommonDisplayrLayer::create())->showNetTransLayer();
+    stage.wait(0.3F);
+});
+
+const GalleryScreen kGuide("toolkit-guide", [](Harness& stage) {
+    stage.add(Sprite::create(kButtonPicture), {winWidth() / 2, 340});
+    stage.add(PlayerGuideLayer::create("ForcedGuidClickGameAcademyModeBtn", nullptr, -200));
+    stage.wait(0.2F);
+});
+
+const GalleryScreen kReload("toolkit-reload", [](Harness&) { ReloadLayer::create(); });
+
+const GalleryScreen kDragging("toolkit-debug-drag", [](Harness& stage) {
+    Sprite* dragged = stage.add(Sprite::create(kButtonPicture), winCenter());
+    stage.add(UiDebugSystem::create())->setAdjustedNode(dragged);
+    stage.drag(winCenter() + Point{10, 10}, winCenter() + Point{160, 90});
+});
+
+} // namespace
+} // namespace grumbleton
