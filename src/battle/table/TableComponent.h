@@ -30,6 +30,7 @@ class TableMenu;
 class TableOpening;
 class TableTips;
 class TableTutorial;
+struct AnswerState;
 
 /// The ways to the parts of one table, for the table and for each of its components. Include a
 /// part's own header to use it.
@@ -40,6 +41,8 @@ public:
     /// The table as a node: the parent of all that the components show, and their clock.
     Node& layer() const;
     TableState& state() const;
+    /// The answer that the local player is making.
+    AnswerState& answer() const;
     TableHost& host() const;
 
     TableFrame& frame() const;

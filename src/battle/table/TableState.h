@@ -18,6 +18,13 @@ struct PlayInEffect {
     bool isFirstTarget(int seat) const { return !targets.empty() && targets.front() == seat; }
 };
 
+/// What the latest judgement card was turned for.
+struct JudgementCause {
+    int seat = 0;
+    bool bySkill = false;
+    std::uint16_t judgedId = 0; ///< A skill's id, or a delayed card's.
+};
+
 /// What more than one component of the table needs to know. Each group names who writes it;
 /// whatever only one component needs is a member of that component.
 struct TableState {
@@ -49,6 +56,9 @@ struct TableState {
     PlayInEffect play;
     bool areaCardInProgress = false; ///< Cleared when the centre is cleaned up.
     int judgeBluffCount = 0;         ///< Bluff prompts of this judge phase; AnswerPrompts counts.
+
+    // JudgeQueue, as soon as the message arrives.
+    JudgementCause judgement;
 
     // AnswerPrompts.
     bool autoPlay = false; ///< The computer is playing the local seat.
