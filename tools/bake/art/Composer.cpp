@@ -29,17 +29,6 @@ struct Box {
     double height = 0;
 };
 
-/// [a, b], or one number for both.
-std::pair<double, double> readPair(const Source& source) {
-    if (source.isText()) {
-        return {source.number(), source.number()};
-    }
-    if (source.items().size() != 2) {
-        source.fail("expected two numbers");
-    }
-    return {source.items()[0].number(), source.items()[1].number()};
-}
-
 std::string take(Values& values, const std::string& key, const std::string& fallback) {
     auto entry = values.extract(key);
     return entry ? std::move(entry.mapped()) : fallback;
@@ -55,7 +44,7 @@ public:
         if (size == nullptr && picture.find("style") != nullptr) {
             size = library_.style(picture.at("style").text()).size;
         }
-        const auto [width, height] = readPair(size != nullptr ? *size : picture.at("size"));
+        const auto [width, height] = (size != nullptr ? *size : picture.at("size")).pair();
         if (std::min(width, height) < 1 || std::max(width, height) > kLargestTexture) {
             picture.fail(fmt::format("a side must be from 1 to {} points", kLargestTexture));
         }
@@ -78,14 +67,14 @@ private:
     static Box placeLayer(const Source& layer, const Box& parent) {
         Box box{0, 0, parent.width, parent.height};
         if (const Source* size = layer.find("size")) {
-            std::tie(box.width, box.height) = readPair(*size);
+            std::tie(box.width, box.height) = size->pair();
         }
         if (const Source* inset = layer.find("inset")) {
-            box.width -= 2 * readPair(*inset).first;
-            box.height -= 2 * readPair(*inset).second;
+            box.width -= 2 * inset->pair().first;
+            box.height -= 2 * inset->pair().second;
         }
         const Source* at = layer.find("at");
-        const auto [x, y] = at ? readPair(*at) : std::pair(parent.width / 2, parent.height / 2);
+        const auto [x, y] = at ? at->pair() : std::pair(parent.width / 2, parent.height / 2);
         box.x = x - box.width / 2;
         box.y = y - box.height / 2;
         return box;

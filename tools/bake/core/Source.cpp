@@ -29,6 +29,16 @@ double Source::number() const {
     return *value;
 }
 
+std::pair<double, double> Source::pair() const {
+    if (isText()) {
+        return {number(), number()};
+    }
+    if (items().size() != 2) {
+        fail("expected two numbers");
+    }
+    return {items()[0].number(), items()[1].number()};
+}
+
 int Source::integer() const {
     const double value = number();
     if (value != std::floor(value) || std::abs(value) > std::numeric_limits<int>::max()) {

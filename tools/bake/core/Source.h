@@ -35,6 +35,8 @@ public:
     const std::string& text() const;
     double number() const;
     int integer() const;
+    /// [a, b], or one number for both.
+    std::pair<double, double> pair() const;
     /// "true" or "false".
     bool flag() const;
     const std::vector<Source>& items() const;

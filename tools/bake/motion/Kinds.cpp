@@ -46,13 +46,8 @@ Pair readPair(const Source& source, std::string_view key, Pair fallback) {
     if (value == nullptr) {
         return fallback;
     }
-    if (value->isText()) {
-        return {value->number(), value->number()};
-    }
-    if (value->items().size() != 2) {
-        value->fail("'" + std::string(key) + "' takes one number or two");
-    }
-    return {value->items()[0].number(), value->items()[1].number()};
+    const auto [x, y] = value->pair();
+    return {x, y};
 }
 
 unsigned readColor(const Source& source, std::string_view key, unsigned fallback) {

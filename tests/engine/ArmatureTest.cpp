@@ -1,0 +1,113 @@
+#include "base/ResourceMisses.h"
+#include "support/OwnFilesTest.h"
+
+namespace grumbleton::engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kDoor = R"({"movements": [
+    {"name": "open", "duration": 0.25,
+     "events": [{"time": 0, "name": "creak"}, {"time": 0.25, "name": "bang"}],
+     "tracks": [{"bone": "hinge", "x": [[0, 0], [0.25, 100]], "rotation": [[0, 90]]},
+                {"bone": "leaf", "parent": "hinge", "picture": "white.png", "x": [[0, 50]]}]},
+    {"name": "swing", "duration": 0.1, "loop": true, "events": [{"time": 0.05, "name": "tick"}],
+     "tracks": [{"picture": "white.png", "size": [60, 0], "color": "004000", "additive": true}]}]})";
+
+class ArmatureTest : public OwnFilesTest {
+protected:
+    ArmatureTest() { supply("door.ExportJson", kDoor); }
+
+    Armature* addWatched(std::string_view name = "door") {
+        Armature* const armature = add(Armature::create(name), {200, 200});
+        armature->setMovementEventCallback(
+            [this](Armature*, MovementEventType type, const std::string& movement) {
+                constexpr const char* kNames[] = {"start ", "complete ", "loop "};
+                events_.push_back(kNames[static_cast<int>(type)] + movement);
+            });
+        armature->setFrameEventCallback(
+            [this](Armature*, const std::string& event) { events_.push_back(event); });
+        return armature;
+    }
+
+    std::vector<std::string> eventsOfFrames(int frames) {
+        step(frames);
+        return std::exchange(events_, {});
+    }
+
+    std::vector<std::string> events_;
+};
+
+TEST_F(ArmatureTest, RaisesEachEventOnceAndOnItsFrame) {
+    addWatched()->playByIndex(0);
+    EXPECT_THAT(events_, IsEmpty());
+    EXPECT_THAT(eventsOfFrames(9), ElementsAre("start open", "creak"));
+    EXPECT_THAT(eventsOfFrames(1), ElementsAre("bang", "complete open"));
+    EXPECT_THAT(eventsOfFrames(20), IsEmpty());
+}
+
+TEST_F(ArmatureTest, LoopsAsAuthoredOrAsAskedAndOnlyAtTheEndOfAList) {
+    Armature* const door = addWatched();
+    door->playWithNames({"swing", "swing"});
+    EXPECT_THAT(eventsOfFrames(12),
+                ElementsAre("start swing", "tick", "complete swing", "start swing", "tick",
+                            "loop swing", "tick", "loop swing"));
+    door->play("open", Looping::Forever);
+    EXPECT_THAT(eventsOfFrames(11),
+                ElementsAre("start open", "creak", "bang", "loop open", "creak"));
+    door->stop();
+    EXPECT_THAT(eventsOfFrames(20), IsEmpty());
+}
+
+TEST_F(ArmatureTest, ACallbackThatSwitchesMovementOrRemovesTheNodeEndsTheOldMovement) {
+    Armature* const door = addWatched();
+    door->setFrameEventCallback([](Armature* self, const std::string& event) {
+        if (event == "bang") {
+            self->play("swing");
+        } else if (event == "tick") {
+            self->removeFromParent();
+        }
+    });
+    const WeakRef<Armature> remembered = door;
+    door->playWithNames({"open", "open"});
+    EXPECT_THAT(eventsOfFrames(40), ElementsAre("start open", "start swing"));
+    EXPECT_FALSE(remembered);
+}
+
+TEST_F(ArmatureTest, WhatIsMissingOrMalformedStillCompletes) {
+    supply("torn.ExportJson", std::string(kDoor).substr(0, 80));
+    supply("odd.ExportJson", R"({"movements": [{"name": [], "tracks": [7]}]})");
+    for (const char* name : {"absent", "torn", "odd", "door"}) {
+        addWatched(name)->play("wave", Looping::Forever);
+        EXPECT_THAT(eventsOfFrames(3), ElementsAre("start wave", "complete wave")) << name;
+    }
+    EXPECT_EQ(Armature::createIfPresent("hero"), nullptr);
+    EXPECT_THAT(takeResourceMisses(),
+                ElementsAre(::testing::HasSubstr("absent"), "movement door wave"));
+}
+
+TEST_F(ArmatureTest, DrawsBonesUnderTheirParentsAndSwapsTheirPictures) {
+    Armature* const door = addWatched();
+    door->setAnchorPoint(kAnchorCenter);
+    door->play("open");
+    removeArmatureFileInfo("door.ExportJson");
+    step(5);
+    // The hinge has come half way, and its quarter turn points the leaf downwards.
+    const Point leaf{250, 150};
+    EXPECT_THAT(colorAt(leaf), isNearColor(kWhite));
+    door->getBone("leaf")->showPicture("red.png");
+    door->setOpacity(128);
+    EXPECT_THAT(colorAt(leaf), isNearColor({128, 0, 0}));
+}
+
+TEST_F(ArmatureTest, AGlowAddsItsLightAndDoesNotCountTowardsTheSize) {
+    add(ColorLayer::create({100, 100, 100, 255}));
+    Armature* const door = addWatched();
+    door->play("swing");
+    EXPECT_THAT(colorAt({225, 225}), isNearColor({100, 164, 100}));
+    EXPECT_EQ(door->getContentSize(), Size(20, 20));
+}
+
+} // namespace
+} // namespace grumbleton::engine
