@@ -3,14 +3,20 @@
 #include <stdexcept>
 
 #include "base/SearchPaths.h"
+#include "data/AcademyTable.h"
 #include "data/AchievementTable.h"
+#include "data/CardTable.h"
 #include "data/DataSource.h"
+#include "data/DojoTable.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameStringTable.h"
+#include "data/HeroLevelTable.h"
+#include "data/HeroTable.h"
 #include "data/LayoutTable.h"
 #include "data/Lookup.h"
 #include "data/MedalTable.h"
 #include "data/MissionTable.h"
+#include "data/ModeTable.h"
 #include "data/NetworkConfig.h"
 #include "data/Nickname.h"
 #include "data/PortraitTable.h"
@@ -18,7 +24,9 @@
 #include "data/Settings.h"
 #include "data/ShopTable.h"
 #include "data/StandingTable.h"
+#include "data/StoryTable.h"
 #include "data/TextTables.h"
+#include "data/TowerTable.h"
 
 namespace grumbleton {
 namespace {
@@ -50,16 +58,24 @@ constexpr Reader kStartupReaders[] = {
     READER("GameNodeInfo1.plist", EveryTime, layouts().readGameNodeInfoByPlist(source, 1)),
     READER("GameMedalInfo.plist", AfterReset, medals().readMedalInfoByPlist(source)),
     READER("PlayerPortrait.plist", AfterReset, portraits().readProtraitInfoPlist(source)),
+    READER("ModeSelectDetailInfo.plist", AfterReset, modes().readLevelUnclokInfoByPlist(source)),
     READER("SettingInfo.plist", Once, settings().readSettingInfoByPlist(source)),
     READER("GameReadyRuleInfo.plist", AfterReset, texts().readGameRageRuleInfoByPlist(source)),
+    READER("HeroCardSkinInfo.plist", AfterReset, heroes().readHeroSkinInfoByPlist(source)),
+    READER("HeroCardSkillInfo.plist", AfterReset, heroes().readHeroSkillInfoByPlist(source)),
+    READER("RPGUnlockRewardInfo.plist", AfterReset, story().readRPGUnlockRewardInfoByPlist(source)),
     READER("GameBtnExplainLabelInfo.plist", AfterReset,
            texts().readGameRaidersLabelInfoByPlist(source)),
     READER("GameGuideMissionLabelInfo.plist", AfterReset,
            texts().readGameGuideMissionLabelInfoByPlist(source)),
     READER("GameMissionInfo.plist", AfterReset, missions().readGameMissionInfoByPlist(source)),
+    READER("HeroCardInfo.plist", AfterReset, heroes().readHeroCardInfoByPlist(source)),
+    READER("GeneralCardInfo.plist", AfterReset, cards().readGeneralCardInfoByPlist(source)),
+    READER("AITrainAward.plist", AfterReset, dojo().readAITrainAwardInfoByPlist(source)),
     READER("GameLoadingTipInfo.plist", AfterReset, texts().readGameLoadingTipInfoByPlist(source)),
     READER("GameManualLanguageTextInfo.plist", AfterReset,
            language().readGameManualLanguageTextInfoByPlist(source)),
+    READER("SpecialCardInfo.plist", AfterReset, cards().readSpecialCardInfoByPlist(source)),
     READER("GameGoalRuleInfo.plist", AfterReset, texts().readGameGeneralRuleInfoByPlist(source)),
     READER("SubAchievementInfo.plist", AfterReset,
            achievements().readSubAchievementInfoByPlist(source)),
@@ -72,6 +88,13 @@ constexpr Reader kStartupReaders[] = {
            texts().readGameErrorMessageContentByPlist(source)),
     READER("GameBackgroundImageInfo.plist", Once,
            scenery().readGameBackgroundInfoFromPlist(source)),
+    READER("GamePVCPracticeDojoModeRewardInfo.plist", Once,
+           dojo().readGamePVCPracticeDojoModeRewardInfoByPlist(source)),
+    READER("RageSkillInfo.plist", AfterReset, cards().readGameRageSkillInfoByPlist(source)),
+    READER("rpgmap.plist", AfterReset, story().RPGStageInfoVectorInit(source)),
+    READER("PVCBufferList.plist", AfterReset, cards().readPVCBuffInfoByPlist(source)),
+    READER("GameHeroGrooveUnlockInfo.plist", Once,
+           heroLevels().readGameHeroGrooveUnlockInfoByPlist(source)),
     READER("GameLordshipLevelRewardDetailInfo.plist", AfterReset,
            standing().readGameLordshipLevelRewardDetailInfoByPlist(source)),
     READER("StandardRankdetailInfo.plist", Once,
@@ -80,7 +103,15 @@ constexpr Reader kStartupReaders[] = {
            standing().readAsynchronous3v3RankModeSeasonRewardInfoByPlist(source, tables.medals())),
     READER("GameGuideLayerInfo.plist", AfterReset,
            scenery().readGameGameGuideLayerInfoByPlist(source)),
+    READER("GameHeroLevelUnlockInfo.plist", Once,
+           heroLevels().readGameHeroLevelUnlockInfoByPlist(source)),
     READER("QuickChatLog.plist", AfterReset, texts().readGameQuickChatLogByPlist(source)),
+    READER("PagodaBossInfo.plist", EveryTime, tower().initCurrentGamePagodaDetailDataInfo(source)),
+    READER("PVCPagodaModeRewardInfo.plist", Once, tower().readGameVarezoDetailInfoByPlist(source)),
+    READER("AcademyLevelGotExpDataInfo.plist", Once,
+           academy().readGameAcademyLevelGotExpDataInfoByPlist(source)),
+    READER("GameAsynchronous3V3ShildInfo.plist", Once,
+           modes().readGameAsynchronous3V3ShildInfoByPlist(source)),
     READER("GamePlayerVIPLevelInfo.plist", Once,
            standing().readGamePlayerVIPLevelPrivilegeDescriptionInfoByPlist(source)),
     READER("GamePVPModeRewardInfo.plist", AfterReset,
@@ -89,6 +120,8 @@ constexpr Reader kStartupReaders[] = {
            nicknames().initGameSensitiveVocabularyInfoArrayList(source)),
     READER("FirstChargeDetailInfo.plist", AfterReset,
            shop().readGameFirstChargeLocalDetailInfoByPlist(source)),
+    READER("AccelerationPropsConfigInfo.plist", Once,
+           academy().readAccelerationPropsBaseConfigInfoByPlist(source)),
     READER("GameActivityDescribInfo.plist", AfterReset,
            shop().readActivityDescribeInfoByPlist(source)),
     READER("YouTobeVideoInfo.plist", EveryTime,
@@ -157,6 +190,14 @@ GameTables::GameTables(Loader loader, SettingsStore* store)
       portraits_(std::make_unique<PortraitTable>()),
       standing_(std::make_unique<StandingTable>()),
       shop_(std::make_unique<ShopTable>()),
+      heroes_(std::make_unique<HeroTable>()),
+      cards_(std::make_unique<CardTable>(*language_, store)),
+      modes_(std::make_unique<ModeTable>()),
+      heroLevels_(std::make_unique<HeroLevelTable>(*heroes_, *cards_, *modes_)),
+      academy_(std::make_unique<AcademyTable>()),
+      tower_(std::make_unique<TowerTable>(*heroes_)),
+      dojo_(std::make_unique<DojoTable>()),
+      story_(std::make_unique<StoryTable>(*heroes_, *cards_, *modes_, *layouts_)),
       loader_(std::move(loader)),
       store_(store) {}
 

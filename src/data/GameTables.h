@@ -13,13 +13,19 @@
 
 namespace grumbleton {
 
+class AcademyTable;
 class AchievementTable;
+class CardTable;
 class DataSource;
+class DojoTable;
 class GameManualLanguageTextInfo;
 class GameStringTable;
+class HeroLevelTable;
+class HeroTable;
 class LayoutTable;
 class MedalTable;
 class MissionTable;
+class ModeTable;
 class NetworkConfigTable;
 class NicknameFilter;
 class Plist;
@@ -28,7 +34,9 @@ class SceneryTable;
 class SettingsStore;
 class ShopTable;
 class StandingTable;
+class StoryTable;
 class TextTables;
+class TowerTable;
 struct SettingInfo;
 
 /// Declares the two accessors of a table and the member that owns it.
@@ -109,6 +117,14 @@ public:
     GAME_TABLE(PortraitTable, portraits)
     GAME_TABLE(StandingTable, standing)
     GAME_TABLE(ShopTable, shop)
+    GAME_TABLE(HeroTable, heroes)
+    GAME_TABLE(CardTable, cards)
+    GAME_TABLE(ModeTable, modes)
+    GAME_TABLE(HeroLevelTable, heroLevels)
+    GAME_TABLE(AcademyTable, academy)
+    GAME_TABLE(TowerTable, tower)
+    GAME_TABLE(DojoTable, dojo)
+    GAME_TABLE(StoryTable, story)
 
 private:
     Loader loader_;

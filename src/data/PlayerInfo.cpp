@@ -5,9 +5,11 @@
 #include "data/GameTables.h"
 #include "data/Lookup.h"
 #include "data/MissionTable.h"
+#include "data/ModeTable.h"
 #include "data/NetworkConfig.h"
 #include "data/PortraitTable.h"
 #include "data/StandingTable.h"
+#include "data/StoryTable.h"
 
 namespace grumbleton {
 namespace {
@@ -265,6 +267,15 @@ void PlayerInfo::updateSpecifiedFloorGameVarezoSupplyInfo(std::uint8_t floor,
     if (SingleFloorGameVarezoSupplyInfo* supply = moveToEnd(entry->supplies, isSupply)) {
         supply->taken = true;
     }
+}
+
+std::uint16_t PlayerInfo::getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
+    GameType kind) const {
+    return tables_.story().starCount(kind);
+}
+
+std::uint16_t PlayerInfo::getGoldValueByPlayerAlreadyGotAsynchronous3V3Credit(int credit) const {
+    return tables_.modes().opponentSearchPrice(credit);
 }
 
 } // namespace grumbleton

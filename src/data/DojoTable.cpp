@@ -1,0 +1,46 @@
+#include "data/DojoTable.h"
+
+#include "base/Format.h"
+#include "data/DataSource.h"
+
+namespace grumbleton {
+
+int AITrainAward::getDistance() const {
+    long long distance = 0;
+    for (const AITrainAwardItem& item : getAwardItemList()) {
+        distance += item.getAwardDistance();
+    }
+    return static_cast<int>(distance);
+}
+
+void DojoTable::readGamePVCPracticeDojoModeRewardInfoByPlist(const DataSource& source) {
+    rewards_ = source.dictionary("GamePVCPracticeDojoModeRewardInfo.plist");
+}
+
+void DojoTable::readAITrainAwardInfoByPlist(const DataSource& source) {
+    const DataRow file = source.dictionary("AITrainAward.plist");
+    startLines_ = file.readArrayForPlistKey("Context0m");
+    awards_.clear();
+    for (const DataRow& stretch : file.rows("TreasureItems")) {
+        AITrainAward award;
+        award.setHeroID(stretch.integer("HeroId"));
+        for (const DataRow& stop : stretch.rows("Items")) {
+            AITrainAwardItem item;
+            item.setAwardDistance(stop.integer("ItemDistance"));
+            item.setAwardContext(stop.readArrayForPlistKey("Dialog"));
+            item.setHeroId(award.getHeroID());
+            award.addAwardItem(std::move(item));
+        }
+        awards_.add(std::move(award));
+    }
+}
+
+BattleReward DojoTable::reward(int seatCount, GameRole role) const {
+    const DataRow row =
+        rewards_.row(formatText("GamePVC_%u_PeopleMode_%u_Role_Reward", seatCount, role));
+    return {row.integer<std::uint32_t>("GamePVCModeRewardExpNumber"),
+            row.integer<std::uint32_t>("GamePVCModeRewardGoldNumber"),
+            row.integer<std::uint32_t>("GamePVCModeRewardDiamondNumber")};
+}
+
+} // namespace grumbleton

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "base/ArrayList.h"
+#include "base/Property.h"
+#include "data/BattleReward.h"
+#include "data/DataRow.h"
+#include "model/GameEnums.h"
+
+namespace grumbleton {
+
+class DataSource;
+
+/// One stop on the training road.
+class AITrainAwardItem {
+    PROPERTY(ArrayList<std::string>, AwardContext) ///< What the hero says there.
+    PROPERTY(int, AwardDistance)                   ///< From the stop before.
+    PROPERTY(int, HeroId)
+};
+
+/// One hero's stretch of the training road.
+class AITrainAward {
+    PROPERTY(int, HeroID)
+    PROPERTY(ArrayList<AITrainAwardItem>, AwardItemList)
+
+    void addAwardItem(AITrainAwardItem item) { AwardItemList_.add(std::move(item)); }
+    int getDistance() const;
+};
+
+/// The rewards of the practice dojo and of the training road.
+class DojoTable {
+public:
+    void readGamePVCPracticeDojoModeRewardInfoByPlist(const DataSource& source);
+    void readAITrainAwardInfoByPlist(const DataSource& source);
+
+    const DataRow& getGamePVCPracticeDojoModeRewardInfoDictionary() const { return rewards_; }
+    /// What a win pays; nothing for a seat count or role that has no entry.
+    BattleReward reward(int seatCount, GameRole role) const;
+
+    const ArrayList<AITrainAward>& getAITrainAwardInfo() const { return awards_; }
+    /// What is said at the start of the road.
+    const ArrayList<std::string>& getAITrainAwardZeroMeter() const { return startLines_; }
+
+private:
+    DataRow rewards_;
+    ArrayList<AITrainAward> awards_;
+    ArrayList<std::string> startLines_;
+};
+
+} // namespace grumbleton
