@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "data/GameTables.h"
+#include "data/HeroLevelTable.h"
 #include "data/Lookup.h"
 #include "data/MissionTable.h"
 #include "data/ModeTable.h"
@@ -240,6 +241,13 @@ void PlayerInfo::updateCurrentGameVarezoGamePlayerSingleHeroBloodValue(std::uint
                                                                        std::uint8_t life) {
     std::ranges::replace_if(CurrentPlayerGameVarezoProgressInfo_.towerHeroList, isHero(heroID),
                             SingleGameVarezoHeroInfo{heroID, life});
+}
+
+void PlayerInfo::updateGameVarezoHeroInfoWhenVarezoHeroRelive() {
+    for (const std::uint16_t heroID : PlayerVarezoGameHeroList_) {
+        updateCurrentGameVarezoGamePlayerSingleHeroBloodValue(
+            heroID, tables_.heroLevels().getSpecifiedHeroAlreadyUnlockMaxLimitBloodValue(heroID));
+    }
 }
 
 SingleGameVarezoHeroInfo PlayerInfo::getSingleGameVarezoHeroDetailInfo(std::uint16_t heroID) const {

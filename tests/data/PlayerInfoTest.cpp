@@ -2,6 +2,7 @@
 
 #include "data/FakeDataFiles.h"
 #include "data/GameRoomAllPlayerInfo.h"
+#include "data/HeroTable.h"
 
 namespace grumbleton {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(Profile, FollowsATowerRun) {
     EXPECT_EQ(player.getSingleGameVarezoHeroDetailInfo(7).remainingLife, 1);
     player.updateGameVarezoHeroInfoWhenVarezoHeroRestructuring();
     EXPECT_TRUE(player.getPlayerVarezoGameHeroList().empty());
+}
+
+TEST(ProfileWithTheRealTables, RevivesTowerHeroesAndSurvivesALanguageChange) {
+    SettingsStore store;
+    GameConfigDataManage data(GameTables::packagedLoader(), store);
+    data.loadAllData();
+    PlayerInfo& player = *data.getPlayerInfo();
+    player.updateCurrentGameVarezoAllHeroInfo({{1, 0}});
+
+    data.setCurrentAllMarkLocalPlistFileReadFlagStatus(false);
+    data.loadAllData();
+    player.updateGameVarezoHeroInfoWhenVarezoHeroRelive();
+
+    EXPECT_EQ(player.getSingleGameVarezoHeroDetailInfo(1).remainingLife,
+              data.heroes().getSingleHeroDetailInfo(1)->getHeroMaxHp());
 }
 
 TEST_F(Profile, RoomTogglesOnlyTheSeatsItHas) {
