@@ -1,0 +1,184 @@
+#include "server/Dispatcher.h"
+
+#include <utility>
+
+#include "base/Log.h"
+#include "net/AccountMessages.h"
+#include "net/Codec.h"
+#include "server/store/AccountStore.h"
+
+namespace grumbleton::server {
+
+void Dispatcher::onOpened(ConnectionId connection) {
+    peers_.try_emplace(connection);
+    newestConnection_ = connection;
+}
+
+void Dispatcher::onClosed(ConnectionId connection) {
+    logOut(peers_.at(connection));
+    peers_.erase(connection);
+}
+
+void Dispatcher::onRequest(ConnectionId connection, std::shared_ptr<const TelegramBase> request) {
+    const HandlerTable::Entry* handler = handlers_.find(request->getTeleType());
+    const bool isForAnybody =
+        handler != nullptr && handler->access == HandlerTable::Access::Anybody;
+    if (!isForAnybody && !peers_.at(connection).account) {
+        transport_.close(connection);
+        return;
+    }
+
+    Call call{connection, std::move(request)};
+    int errorCode = kRefused;
+    const auto [arranged, end] = arrangements_.equal_range(call.request->getTeleType());
+    if (arranged != end) {
+        call.mishap = arranged->second.mishap;
+        errorCode = arranged->second.errorCode;
+        arrangements_.erase(arranged);
+    }
+    run(call, [&](Exchange& exchange) {
+        if (call.mishap == Mishap::LoseRequest) {
+            return;
+        }
+        if (handler == nullptr || call.mishap == Mishap::Refuse) {
+            exchange.refuse(errorCode);
+        } else {
+            handler->handle(exchange, *call.request);
+        }
+    });
+}
+
+void Dispatcher::run(const Call& call, const Exchange::Step& step) {
+    const auto peer = peers_.find(call.connection);
+    if (peer == peers_.end()) {
+        return; // It closed during slow work.
+    }
+    const std::optional<Account>& account = peer->second.account;
+    Exchange exchange(world_, *call.request, account ? &*account : nullptr);
+    try {
+        step(exchange);
+        commit(call.connection, exchange);
+    } catch (const std::exception& error) {
+        logError("server: request {} failed: {}", static_cast<int>(call.request->getTeleType()),
+                 error.what());
+        exchange.refuse();
+    }
+    if (exchange.slowWork_) {
+        continueLater(call, std::move(exchange.slowWork_));
+        return;
+    }
+    answer(call, exchange);
+    ++peer->second.traffic.requestsHandled;
+    transport_.resume(call.connection);
+}
+
+void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
+    if (exchange.edited_) {
+        world_.store.save(*exchange.edited_);
+    }
+    if (exchange.loggedIn_) {
+        takeOver(exchange.loggedIn_->playerID, connection);
+    }
+    if (exchange.edited_ || exchange.loggedIn_) {
+        peers_.at(connection).account =
+            std::move(exchange.edited_ ? exchange.edited_ : exchange.loggedIn_);
+    }
+}
+
+void Dispatcher::continueLater(const Call& call, std::function<Exchange::Step()> slowWork) {
+    transport_.offload([this, call, slowWork = std::move(slowWork)] {
+        Exchange::Step next;
+        try {
+            next = slowWork();
+        } catch (const std::exception&) {
+            next = [error = std::current_exception()](Exchange&) { std::rethrow_exception(error); };
+        }
+        return [this, call, next] { run(call, next); };
+    });
+}
+
+void Dispatcher::answer(const Call& call, Exchange& exchange) {
+    std::vector<Bytes> frames = std::move(exchange.pushes_);
+    if (exchange.reply_) {
+        frames.insert(frames.begin(), std::move(*exchange.reply_));
+    }
+    if (call.mishap == Mishap::DropConnection) {
+        peers_.at(call.connection).traffic.isOpen = false;
+        transport_.close(call.connection);
+        return;
+    }
+    for (Bytes& frame : frames) {
+        if (call.mishap == Mishap::DelayReply) {
+            delayed_.emplace_back(call.connection, std::move(frame));
+        } else if (call.mishap != Mishap::DropReply) {
+            send(call.connection, std::move(frame));
+        }
+    }
+}
+
+void Dispatcher::takeOver(PlayerId player, ConnectionId connection) {
+    logOut(peers_.at(connection));
+    if (const auto older = connectionsOfPlayers_.find(player);
+        older != connectionsOfPlayers_.end()) {
+        const ConnectionId olderConnection = older->second;
+        push(player, GamePlayerForcedOfflineResponse());
+        logOut(peers_.at(olderConnection));
+        transport_.close(olderConnection);
+    }
+    connectionsOfPlayers_[player] = connection;
+}
+
+void Dispatcher::logOut(Peer& peer) {
+    if (peer.account) {
+        connectionsOfPlayers_.erase(peer.account->playerID);
+        peer.account.reset();
+    }
+}
+
+void Dispatcher::send(ConnectionId connection, Bytes frame) {
+    if (const auto peer = peers_.find(connection); peer != peers_.end()) {
+        ++peer->second.traffic.framesSent;
+        transport_.send(connection, std::move(frame));
+    }
+}
+
+void Dispatcher::arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode) {
+    arrangements_.emplace(request, Arrangement{mishap, errorCode});
+}
+
+void Dispatcher::releaseDelayedReplies() {
+    for (auto& [connection, frame] : std::exchange(delayed_, {})) {
+        send(connection, std::move(frame));
+    }
+}
+
+void Dispatcher::push(PlayerId player, const TelegramBase& message) {
+    if (const auto online = connectionsOfPlayers_.find(player);
+        online != connectionsOfPlayers_.end()) {
+        send(online->second, encodeFrame(message).value());
+    }
+}
+
+void Dispatcher::editAccount(PlayerId player, const std::function<void(Account&)>& edit) {
+    Account account = world_.store.load(player);
+    edit(account);
+    world_.store.save(account);
+    if (const auto online = connectionsOfPlayers_.find(player);
+        online != connectionsOfPlayers_.end()) {
+        peers_.at(online->second).account = std::move(account);
+    }
+}
+
+void Dispatcher::closeConnections() {
+    for (auto& [connection, peer] : peers_) {
+        peer.traffic.isOpen = false;
+        transport_.close(connection);
+    }
+}
+
+Traffic Dispatcher::newestTraffic() const {
+    const auto peer = peers_.find(newestConnection_);
+    return peer != peers_.end() ? peer->second.traffic : Traffic{};
+}
+
+} // namespace grumbleton::server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "server/Exchange.h"
+#include "server/Mishap.h"
+#include "server/handlers/Handlers.h"
+#include "server/transport/Transport.h"
+
+namespace grumbleton::server {
+
+/// Knows who is logged in on which connection, runs each request's handler, and carries out what
+/// the handler decided. It lives on the transport's thread.
+class Dispatcher final : public Transport::Listener {
+public:
+    Dispatcher(const World& world, Transport& transport) : world_(world), transport_(transport) {}
+
+    void onOpened(ConnectionId connection) override;
+    void onRequest(ConnectionId connection, std::shared_ptr<const TelegramBase> request) override;
+    void onClosed(ConnectionId connection) override;
+
+    // What Server offers to tests.
+    void arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode);
+    void releaseDelayedReplies();
+    void push(PlayerId player, const TelegramBase& message);
+    void editAccount(PlayerId player, const std::function<void(Account&)>& edit);
+    void closeConnections();
+    Traffic newestTraffic() const;
+
+private:
+    struct Peer {
+        std::optional<Account> account;
+        Traffic traffic{.isOpen = true};
+    };
+    struct Arrangement {
+        Mishap mishap;
+        int errorCode;
+    };
+    struct Call {
+        ConnectionId connection;
+        std::shared_ptr<const TelegramBase> request;
+        std::optional<Mishap> mishap;
+    };
+
+    void run(const Call& call, const Exchange::Step& step);
+    void commit(ConnectionId connection, Exchange& exchange);
+    void continueLater(const Call& call, std::function<Exchange::Step()> slowWork);
+    void answer(const Call& call, Exchange& exchange);
+    void takeOver(PlayerId player, ConnectionId connection);
+    void logOut(Peer& peer);
+    void send(ConnectionId connection, Bytes frame);
+
+    World world_;
+    Transport& transport_;
+    HandlerTable handlers_;
+    std::map<ConnectionId, Peer> peers_;
+    std::map<PlayerId, ConnectionId> connectionsOfPlayers_;
+    ConnectionId newestConnection_ = 0;
+    std::multimap<TELE_DETAIL_TYPE, Arrangement> arrangements_;
+    std::vector<std::pair<ConnectionId, Bytes>> delayed_;
+};
+
+} // namespace grumbleton::server

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "net/TelegramBase.h"
+#include "server/store/Account.h"
+
+namespace grumbleton {
+class Clock;
+class GameTables;
+} // namespace grumbleton
+
+namespace grumbleton::server {
+
+class AccountStore;
+
+/// What every handler works with.
+struct World {
+    const GameTables& tables;
+    AccountStore& store;
+    const Clock& clock;
+};
+
+/// The error code of a refusal whose reply gives no code a meaning.
+constexpr int kRefused = 1;
+
+/// One request in the hands of its handler. Nothing that the handler does here takes effect until
+/// it returns: then the edited account is committed, and only after that is the reply sent, and
+/// then the pushes. A handler that throws has changed nothing, and its request is refused.
+class Exchange {
+public:
+    using Step = std::function<void(Exchange&)>;
+
+    /// The account is null before the login.
+    Exchange(const World& world, const TelegramBase& request, const Account* account);
+
+    const GameTables& tables() const { return world_.tables; }
+    AccountStore& store() const { return world_.store; }
+
+    /// Seconds since 1970.
+    std::int64_t now() const;
+
+    /// The player's account, with this exchange's edits.
+    const Account& account() const;
+    Account& edit();
+
+    void reply(const TelegramBase& message);
+    void push(const TelegramBase& message);
+
+    /// Forgets the edits and pushes so far, and replies with the error flag and no body.
+    void refuse(int errorCode = kRefused);
+
+    /// The same for a refusal that carries a body.
+    void refuseWith(TelegramBase&& message, int errorCode);
+
+    /// Binds the connection to the account; a connection that had it before is told and closed.
+    void logIn(Account account);
+
+    /// Runs slow work on another thread, then the step that it returns with a new exchange for the
+    /// same request. The connection's later requests wait.
+    void continueAfter(std::function<Step()> slowWork) { slowWork_ = std::move(slowWork); }
+
+private:
+    friend class Dispatcher;
+
+    World world_;
+    const TelegramBase& request_;
+    const Account* stored_;
+    std::optional<Account> loggedIn_;
+    std::optional<Account> edited_;
+    std::optional<Bytes> reply_;
+    std::vector<Bytes> pushes_;
+    std::function<Step()> slowWork_;
+};
+
+/// The catalogue's reply to a request. Some requests have none: a client that gets "their" next
+/// type takes it for another message, or drops the connection.
+bool hasReply(const TelegramBase& request);
+
+} // namespace grumbleton::server

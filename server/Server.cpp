@@ -1,0 +1,115 @@
+#include "server/Server.h"
+
+#include <fmt/core.h>
+
+#include <future>
+#include <optional>
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "data/GameTables.h"
+#include "data/NetworkConfig.h"
+#include "server/Dispatcher.h"
+#include "server/store/AccountStore.h"
+#include "server/transport/UpdateSite.h"
+
+namespace grumbleton::server {
+namespace {
+
+Transport listenOn(const ServerOptions& options) {
+    try {
+        return {options.address, options.port};
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", options.address,
+                                             options.port, error.code().message()));
+    }
+}
+
+} // namespace
+
+struct Server::Parts {
+    explicit Parts(const ServerOptions& options)
+        : store(options.database),
+          transport(listenOn(options)),
+          dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system()},
+                     transport) {}
+
+    GameTables tables{GameTables::packagedLoader()};
+    AccountStore store;
+    Transport transport;
+    Dispatcher dispatcher;
+    std::optional<UpdateSite> updateSite;
+};
+
+Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>(options)) {
+    parts_->tables.loadAllData();
+    const std::string version =
+        parts_->tables.network().getNetworkConfigInfo().GrumbletonGameVersionInfo;
+    if (version.empty()) {
+        throw std::runtime_error("the game's data is missing from " +
+                                 packagedResourceRoot().string());
+    }
+    if (!options.package.empty()) {
+        parts_->updateSite.emplace(
+            options.address, options.httpPort, options.package,
+            options.packageVersion.empty() ? version + ".1" : options.packageVersion);
+    }
+    parts_->transport.start(parts_->dispatcher);
+}
+
+Server::~Server() {
+    parts_->transport.stop();
+}
+
+std::uint16_t Server::port() const {
+    return parts_->transport.port();
+}
+
+std::string Server::versionUrl() const {
+    return parts_->updateSite ? parts_->updateSite->versionUrl() : "";
+}
+
+std::string Server::packageUrl() const {
+    return parts_->updateSite ? parts_->updateSite->packageUrl() : "";
+}
+
+void Server::runOnServerThread(std::function<void()> task) {
+    const auto packaged = std::make_shared<std::packaged_task<void()>>(std::move(task));
+    std::future<void> done = packaged->get_future();
+    parts_->transport.post([packaged] { (*packaged)(); });
+    done.get();
+}
+
+void Server::arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode) {
+    runOnServerThread([&] { parts_->dispatcher.arrange(request, mishap, errorCode); });
+}
+
+void Server::releaseDelayedReplies() {
+    runOnServerThread([&] { parts_->dispatcher.releaseDelayedReplies(); });
+}
+
+void Server::push(std::uint16_t player, const TelegramBase& message) {
+    runOnServerThread([&] { parts_->dispatcher.push(player, message); });
+}
+
+Account Server::account(std::uint16_t player) {
+    Account stored;
+    runOnServerThread([&] { stored = parts_->store.load(player); });
+    return stored;
+}
+
+void Server::editAccount(std::uint16_t player, const std::function<void(Account&)>& edit) {
+    runOnServerThread([&] { parts_->dispatcher.editAccount(player, edit); });
+}
+
+void Server::closeConnections() {
+    runOnServerThread([&] { parts_->dispatcher.closeConnections(); });
+}
+
+Traffic Server::newestTraffic() {
+    Traffic traffic;
+    runOnServerThread([&] { traffic = parts_->dispatcher.newestTraffic(); });
+    return traffic;
+}
+
+} // namespace grumbleton::server

@@ -1,0 +1,15 @@
+#include "server/handlers/Handlers.h"
+
+namespace grumbleton::server {
+
+HandlerTable::HandlerTable() {
+    addLoginHandlers(*this);
+    addProfileHandlers(*this);
+}
+
+const HandlerTable::Entry* HandlerTable::find(TELE_DETAIL_TYPE type) const {
+    const auto found = entries_.find(type);
+    return found != entries_.end() ? &found->second : nullptr;
+}
+
+} // namespace grumbleton::server

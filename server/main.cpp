@@ -1,0 +1,58 @@
+// grumbleton-server: the game server by itself.
+
+#include <fmt/core.h>
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "server/Server.h"
+
+namespace {
+
+using grumbleton::server::Server;
+using grumbleton::server::ServerOptions;
+
+void serveUntilStopped(const ServerOptions& options) {
+    // Blocked before any thread starts, so that they are all delivered to `sigwait`.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const Server server(options);
+    fmt::print("listening on {}:{}\n", options.address, server.port());
+    if (!options.package.empty()) {
+        fmt::print("version file {}\npackage {}\n", server.versionUrl(), server.packageUrl());
+    }
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ServerOptions options{.port = 7420, .database = "grumbleton.sqlite", .httpPort = 7421};
+    CLI::App command("The Grumbleton game server.");
+    command.option_defaults()->always_capture_default();
+    command.add_option("--listen", options.address, "The address to listen on");
+    command.add_option("--port", options.port, "The game's port; 0 takes a free one");
+    command.add_option("--database", options.database, "The accounts' file, made when absent");
+    command.add_option("--package", options.package, "A resource package (zip) to offer")
+        ->check(CLI::ExistingFile);
+    command.add_option("--package-version", options.packageVersion,
+                       "Its version, such as 1.0.0.2; by default the game's followed by .1");
+    command.add_option("--http-port", options.httpPort, "The port that offers the package");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        serveUntilStopped(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "grumbleton-server: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/store/Account.h"
+#include "server/store/Database.h"
+
+namespace grumbleton::server {
+
+/// How somebody logs in to an account.
+struct Credentials {
+    PlayerId playerID = 0;
+    std::string passwordHash; ///< Empty for a guest.
+};
+
+/// The accounts on disk. Each operation is one transaction, and throws std::runtime_error when the
+/// file fails it. A login name is "guest:" and a device's id, or "email:" and an address.
+class AccountStore {
+public:
+    explicit AccountStore(const std::filesystem::path& file);
+
+    std::optional<Credentials> findLogin(std::string_view loginName);
+
+    /// Stores the account under the next player id, which it returns.
+    PlayerId create(std::string_view loginName, std::string_view passwordHash,
+                    const Account& account);
+    void setPasswordHash(PlayerId player, std::string_view passwordHash);
+
+    /// A damaged record throws and stays as it is.
+    Account load(PlayerId player);
+    void save(const Account& account);
+
+    /// Whether another player has this name, in any letter case.
+    bool isNicknameTaken(std::string_view nickname, PlayerId asker);
+
+private:
+    Database database_;
+};
+
+} // namespace grumbleton::server

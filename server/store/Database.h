@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace grumbleton::server {
+
+/// An SQLite file, reached through prepared statements only. Every failure throws
+/// std::runtime_error.
+class Database {
+public:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+    using Row = std::vector<std::string>;
+
+    /// Undoes what was run during its life unless `commit` is called.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void commit();
+
+    private:
+        Database& database_;
+    };
+
+    /// Runs those of the migrations, one statement each, that the file has not seen. Their number
+    /// is the schema's version; a file of a later version is refused.
+    Database(const std::filesystem::path& file, std::span<const char* const> migrations);
+
+    /// Outside a transaction, a change is on disk when this returns.
+    std::vector<Row> run(const char* statement, std::initializer_list<Parameter> parameters = {});
+
+private:
+    void migrate(std::span<const char* const> migrations);
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+} // namespace grumbleton::server

@@ -1,0 +1,137 @@
+#include "base/Log.h"
+#include "net/ProfileMessages.h"
+#include "server/store/AccountStore.h"
+#include "tests/server/ServerTest.h"
+
+namespace grumbleton::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class AccountsTest : public ServerTest {
+protected:
+    /// The error code of the reply; 0 for a success.
+    int outcomeOf(const TelegramBase& request) const {
+        const TestPeer peer = connect();
+        peer.send(request);
+        const auto reply = peer.receive();
+        return !reply ? -1 : reply->failed() ? reply->getErrorCode() : 0;
+    }
+
+    int emailLogin(const std::string& address, const std::string& password) const {
+        return outcomeOf(LoginDeviceTeleRequest(address, password, "", "Email", "99", "", false));
+    }
+
+    void damageDatabase(const char* statement) const {
+        constexpr const char* kApplied[] = {"", ""};
+        Database(database(), kApplied).run(statement);
+    }
+};
+
+TEST_F(AccountsTest, AGuestIsKnownByDeviceAcrossRestarts) {
+    {
+        const TestPeer peer = connect();
+        const AccountInfo fresh = peer.logInAsGuest("AA").account;
+        EXPECT_GT(fresh.gold, 0U);
+        EXPECT_TRUE(fresh.heroes.at(2).boughtStatus);
+        EXPECT_FALSE(fresh.heroes.at(1).boughtStatus);
+        EXPECT_EQ(fresh.lordship.level, 1);
+        peer.ask<RegistRoleInfoTeleResponse>(RegistRoleInfoTeleRequest("Ragna"));
+        peer.ask<SetPlayerPortaintResponse>(SetPlayerPortaintRequest(3));
+    }
+    restart();
+    const AccountInfo other = connect().logInAsGuest("BB").account;
+    const AccountInfo again = connect().logInAsGuest("AA").account;
+    EXPECT_EQ(again.nickName, "Ragna");
+    EXPECT_EQ(again.portraitID, 3);
+    EXPECT_EQ(other.nickName, "");
+    EXPECT_NE(other.playerID, again.playerID);
+}
+
+TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {
+    const auto login = [&](const char* type, const char* version, const char* device) {
+        return outcomeOf(LoginDeviceTeleRequest("id", "name", "", type, version, device, false));
+    };
+    EXPECT_EQ(login("GuestMode", "0.9.9", "AA"), LoginDeviceTeleResponse::kUnsupportedVersion);
+    EXPECT_GT(login("FaceBook", "99", "AA"), 0);
+    EXPECT_GT(login("GuestMode", "99", "00-00-00-00-00-00"), 0);
+}
+
+TEST_F(AccountsTest, RefusesBadNamesAndLockedPortraits) {
+    const TestPeer first = connect();
+    first.logInAsGuest("AA");
+    first.ask<RegistRoleInfoTeleResponse>(RegistRoleInfoTeleRequest("Ragna"));
+
+    const TestPeer second = connect();
+    second.logInAsGuest("BB");
+    for (const std::string name : {"RAGNA", "ab", "x'); DROP TABLE accounts", "\xFF\xFF\xFF"}) {
+        EXPECT_TRUE(
+            second.ask<RegistRoleInfoTeleResponse>(RegistRoleInfoTeleRequest(name)).failed());
+    }
+    EXPECT_TRUE(second.ask<SetPlayerPortaintResponse>(SetPlayerPortaintRequest(16)).failed());
+    EXPECT_EQ(second.profile().nickName, "");
+}
+
+TEST_F(AccountsTest, AnEmailAccountsPasswordIsCheckedAndNeverWrittenDown) {
+    using Register = ClientSendPlayerRegisterEmailLandInfoRequest;
+    using Change = ClientSendPlayerModifyEmailLandPasswordInfoRequest;
+    using Retrieve = ClientSendPlayerRetrieveEmailLandPasswordInfoRequest;
+    std::string log;
+    setLogListener([&](LogLevel, std::string_view line) { log += line; });
+
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 7);
+    EXPECT_EQ(outcomeOf(Register("leo@inn.org", "hunter2hunter", "", "")), 0);
+    EXPECT_EQ(outcomeOf(Register("LEO@inn.org", "another", "", "")), 8);
+    EXPECT_EQ(outcomeOf(Change("leo@inn.org", "guessed", "hunter3hunter")), 9);
+    EXPECT_EQ(outcomeOf(Change("leo@inn.org", "hunter2hunter", "hunter3hunter")), 0);
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter3hunter"), 0);
+    EXPECT_GT(outcomeOf(Retrieve("leo@inn.org")), 0);
+
+    server_.reset();
+    setLogListener({});
+    EXPECT_THAT(log, Not(HasSubstr("hunter")));
+    EXPECT_THAT(readFile(database()).value(),
+                AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("hunter"))));
+}
+
+TEST_F(AccountsTest, ASecondLoginForcesTheFirstOffline) {
+    const TestPeer first = connect();
+    first.logInAsGuest();
+    const TestPeer second = connect();
+    second.logInAsGuest();
+    first.expect<GamePlayerForcedOfflineResponse>();
+    EXPECT_FALSE(first.receive());
+    EXPECT_EQ(second.profile().playerID, kPlayer);
+}
+
+TEST_F(AccountsTest, PlayerIdsStopShortOfTheLocalSeats) {
+    connect().logInAsGuest("AA");
+    damageDatabase("UPDATE sqlite_sequence SET seq = 65532");
+    EXPECT_EQ(connect().logInAsGuest("BB").account.playerID, 0xFFFD);
+    EXPECT_TRUE(connect().logInAsGuest("CC").failed());
+}
+
+TEST_F(AccountsTest, ADamagedRecordOrFileIsRefusedAndKept) {
+    connect().logInAsGuest();
+    damageDatabase(R"(UPDATE accounts SET document = '{"level": 4000}')");
+    EXPECT_TRUE(connect().logInAsGuest().failed());
+
+    damageDatabase("PRAGMA user_version = 99");
+    EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("newer")));
+    writeFile(database(), std::string(4096, 'x'));
+    EXPECT_THROW(restart(), std::runtime_error);
+    EXPECT_EQ(readFile(database()), std::string(4096, 'x'));
+}
+
+TEST(Database, RunsOnlyTheMigrationsThatAFileHasNotSeen) {
+    const TemporaryFolder folder;
+    constexpr const char* kMigrations[] = {"CREATE TABLE t (a)", "ALTER TABLE t ADD b DEFAULT 2"};
+    Database(folder.path() / "db", std::span(kMigrations, 1)).run("INSERT INTO t VALUES (1)");
+    EXPECT_THAT(Database(folder.path() / "db", kMigrations).run("SELECT * FROM t"),
+                testing::ElementsAre(testing::ElementsAre("1", "2")));
+}
+
+} // namespace
+} // namespace grumbleton::server

@@ -1,0 +1,153 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "base/Random48.h"
+#include "base/Text.h"
+#include "net/ProfileMessages.h"
+#include "server/Exchange.h"
+#include "tests/server/ServerTest.h"
+
+namespace grumbleton::server {
+namespace {
+
+using ConnectionTest = ServerTest;
+
+TEST_F(ConnectionTest, ABadPeerLosesOnlyItsOwnConnection) {
+    const TestPeer honest = connect();
+    honest.logInAsGuest();
+    const TestPeer stalled = connect();
+    stalled.sendBytes({0, 40, 0});
+
+    const Bytes offences[] = {
+        encodeFrame(GetAccountInfoTeleRequest()).value(), // before the login
+        {0, 3, 0xAB, 0xCD, 0},                            // unknown type
+        {0, 1, 0, 0, 0},                                  // impossible length
+        {0, 4, 0, 0, 0, 9},                               // body cut short
+        {0, 3, 0, 1, 0},                                  // a type that only the server sends
+    };
+    for (const Bytes& offence : offences) {
+        const TestPeer peer = connect();
+        peer.sendBytes(offence);
+        EXPECT_FALSE(peer.receive());
+    }
+    EXPECT_EQ(honest.profile().playerID, kPlayer);
+}
+
+TEST_F(ConnectionTest, APeerThatNeverReadsIsDropped) {
+    const TestPeer deaf = connect();
+    deaf.logInAsGuest();
+    for (int sent = 0; server_->newestTraffic().isOpen; ++sent) {
+        ASSERT_LT(sent, 100'000);
+        deaf.send(GetAccountInfoTeleRequest());
+    }
+    EXPECT_FALSE(connect().logInAsGuest().failed());
+}
+
+TEST_F(ConnectionTest, EveryRequestGetsItsOwnReplyOrNone) {
+    const TestPeer peer = connect();
+    peer.logInAsGuest();
+    for (const CatalogueEntry& entry : catalogue()) {
+        const int type = static_cast<int>(entry.type);
+        SCOPED_TRACE(type);
+        if (entry.sender != Sender::Client) {
+            continue;
+        }
+        const auto request = entry.create();
+        peer.send(*request);
+        if (hasReply(*request)) {
+            EXPECT_THAT(type, testing::Not(testing::AnyOf(66, 168, 250, 378, 418)));
+            ASSERT_EQ(static_cast<int>(peer.receive()->getTeleType()), type + 1);
+        }
+    }
+    EXPECT_EQ(peer.profile().playerID, kPlayer);
+}
+
+TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
+    const TestPeer peer = connect();
+    peer.logInAsGuest();
+    const auto choose = [&](std::uint16_t portrait, Mishap mishap) {
+        server_->arrange(SetPlayerPortaintRequest::kType, mishap, 5);
+        peer.send(SetPlayerPortaintRequest(portrait));
+    };
+    choose(2, Mishap::Refuse);
+    EXPECT_EQ(peer.expect<SetPlayerPortaintResponse>().getErrorCode(), 5);
+    choose(3, Mishap::LoseRequest);
+    EXPECT_EQ(peer.profile().portraitID, 1);
+    choose(4, Mishap::DropReply);
+    EXPECT_EQ(peer.profile().portraitID, 4);
+    choose(5, Mishap::DelayReply);
+    EXPECT_EQ(peer.profile().portraitID, 5);
+    server_->releaseDelayedReplies();
+    EXPECT_FALSE(peer.expect<SetPlayerPortaintResponse>().failed());
+    choose(6, Mishap::DropConnection);
+    EXPECT_FALSE(peer.receive());
+    EXPECT_EQ(server_->account(kPlayer).portraitID, 6);
+}
+
+/// grumbleton-server, as a process of its own.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& database) {
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        std::string words[] = {executableFolder() / "grumbleton-server", "--port=0",
+                               "--database=" + database.string()};
+        char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+        EXPECT_EQ(posix_spawn(&process_, arguments[0], &actions, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+
+        std::string line(100, '\0');
+        EXPECT_GT(read(output[0], line.data(), line.size()), 0);
+        close(output[0]);
+        port_ = static_cast<std::uint16_t>(toInt(line.substr(line.find(':') + 1)));
+    }
+
+    std::uint16_t port() const { return port_; }
+
+    /// Returns the wait status.
+    int stop(int signal) const {
+        int status = -1;
+        if (process_ > 0) {
+            kill(process_, signal);
+            waitpid(process_, &status, 0);
+        }
+        return status;
+    }
+
+private:
+    pid_t process_ = 0;
+    std::uint16_t port_ = 0;
+};
+
+TEST(ServerProgram, LosesNoAcknowledgedChangeWhenKilled) {
+    const TemporaryFolder folder;
+    Random48 random(7);
+    int acknowledged = 0;
+    for (int round = 0; round < 8; ++round) {
+        const ServerProcess server(folder.path() / "accounts");
+        const TestPeer peer(server.port());
+        const int stored = toInt(replaceAll(peer.logInAsGuest().account.nickName, "Name", ""));
+        EXPECT_THAT(stored - acknowledged, testing::AnyOf(0, 1));
+        acknowledged = stored;
+
+        const std::jthread killer([&, pause = random.below(40'000)] {
+            std::this_thread::sleep_for(std::chrono::microseconds(pause));
+            server.stop(SIGKILL);
+        });
+        while (peer.send(RegistRoleInfoTeleRequest("Name" + std::to_string(acknowledged + 1))) &&
+               peer.receive()) {
+            ++acknowledged;
+        }
+    }
+    EXPECT_EQ(ServerProcess(folder.path() / "accounts").stop(SIGTERM), 0);
+}
+
+} // namespace
+} // namespace grumbleton::server
