@@ -70,7 +70,7 @@ struct PlayerProfile {
     std::uint32_t lordshipPoints = 0;
     IdList enhancedRageSkills{};
     int tutorialProgress = 0;
-    bool specialBeerAvailable = false; ///< The special Beer is unlocked and a use is left.
+    bool specialBeerAvailable = false; ///< The player holds a special Beer and may use it.
 
     IdList ownedHeroes() const;
 };
