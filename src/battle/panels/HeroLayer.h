@@ -12,6 +12,7 @@
 
 namespace grumbleton {
 
+class HeroBuffNode;
 class HeroMask;
 
 /// The glow round a seat.
@@ -130,6 +131,7 @@ public:
     CardIds judgeCards() const;
     /// The kind that the card lies there as; ANYCARD when it does not.
     CARDDETAILTYPE checkIsCardJudge(CardId id) const;
+    HeroBuffNode* getHeroBuffNode() const;
     PROPERTY(bool, IsLuckyLottery)
     PROPERTY(bool, IsRussianRoulette)
 

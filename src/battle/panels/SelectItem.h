@@ -15,6 +15,8 @@ class SelectItem : public GraySprite {
 public:
     CREATABLE(SelectItem);
     SelectItem(std::string_view picture, int priority);
+    /// Without a picture.
+    explicit SelectItem(int priority);
 
     PROPERTY(unsigned, SelectItemClickedTimes)
     PROPERTY(std::string, ImageName)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/BattleTypes.h"
+#include "battle/panels/SelectItem.h"
+
+namespace grumbleton {
+
+/// A delayed card that lies on a hero.
+class HeroBuffCardInfo {
+    PROPERTY(CARDDETAILTYPE, CardType)
+    PROPERTY(CardId, CardId)
+    PROPERTY(bool, IsSup) ///< Enhanced.
+    PROPERTY(WeakRef<Sprite>, BuffSprite)
+};
+
+/// The delayed cards on a hero, at most one of each kind, stacked upwards in the order they came.
+class HeroBuffNode : public SelectItem {
+public:
+    CREATABLE(HeroBuffNode);
+    HeroBuffNode();
+
+    /// True when the card is new. It stays hidden until a card of its kind is added again.
+    bool addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced);
+    void removeJudgeCard(CardId id);
+
+    bool isContainBuffAsType(CARDDETAILTYPE kind) const { return getBufferIDAsType(kind) >= 0; }
+    bool isContainBuffAsCardID(CardId id) const { return getBufferTypeAsCardID(id) != ANYCARD; }
+    /// ANYCARD when the card is not here.
+    CARDDETAILTYPE getBufferTypeAsCardID(CardId id) const;
+    /// -1 when no card of the kind is here.
+    int getBufferIDAsType(CARDDETAILTYPE kind) const;
+    const ArrayList<HeroBuffCardInfo>& getBuffList() const { return buffs_; }
+
+private:
+    void fitToBuffs();
+    void updateArea();
+
+    ArrayList<HeroBuffCardInfo> buffs_;
+};
+
+} // namespace grumbleton
