@@ -53,6 +53,8 @@ public:
     virtual bool playerClickedCancel() = 0;
     /// A tutorial bubble was closed.
     virtual bool playerOperationOver() { return true; }
+    /// Auto-play on or off. Only a game on the server offers it.
+    virtual bool playerSendTrusteeshipRequest(bool /*on*/) { return true; }
 
     // Chat. `target` is a player id on the server and a seat number on the device.
     virtual bool playerSendCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t chatId,
