@@ -134,6 +134,11 @@ public:
     virtual int getComputerRageLevel(const GamePlayer& seat, SkillId skill) const;
     /// The pause before the computer plays a card.
     virtual float getComputerThinkingTime() const { return 0.5f; }
+    /// Whether the seat may enhance that kind, when the variant and not the hero's level decides.
+    virtual std::optional<bool> overrideEnhancement(CARDDETAILTYPE /*kind*/,
+                                                    const GamePlayer& /*seat*/) const {
+        return std::nullopt;
+    }
     /// Empty outside the story.
     virtual std::string_view getStoryTaskID() const { return {}; }
     virtual void checkRPGGuildFlowPath(RPGGameTriggerEventType /*moment*/, int /*seatNumber*/) {}

@@ -25,6 +25,10 @@ inline constexpr std::string_view kCannotDodge = "skill_drunkenfist";
 inline constexpr std::string_view kHeartOfTheSwarm = "skill_heartoftheswarm";
 inline constexpr std::string_view kMagicianShown = "MagicianSkill";
 
+// The computer's notes to itself during a turn.
+inline constexpr std::string_view kNothingToPlay = "AiNoCard";
+inline constexpr std::string_view kPickpocketNeedsRage = "PickPocketNeedStrengh";
+
 // What the table has seen of a seat's hand. These outlive the seat's turn.
 inline constexpr std::string_view kKnownBeer = "StrengthGetABeer";
 inline constexpr std::string_view kKnownBluff = "StrengthGetABLUFF";

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rules/ai/TrustAI.h"
 #include "rules/skills/GameSkill.h"
 
 namespace grumbleton {
@@ -65,15 +66,14 @@ void PVC3v3GameServer::initPlayers() {
     for (GamePlayer* seat : getAllPlayers()) {
         seat->setHeroLevel(recordOf(*seat).level);
         seat->setHeroBottomFrameEnumValue(recordOf(*seat).bottomFrame);
-        if (auto* computer = dynamic_cast<AIPlayer*>(seat)) {
-            SeatList allies;
-            SeatList enemies;
-            for (GamePlayer* other : getAllPlayers()) {
-                (isOnOwnTeam(other) == isOnOwnTeam(seat) ? allies : enemies).push_back(other);
-            }
-            computer->setMyAlly(std::move(allies));
-            computer->setMyEnemy(std::move(enemies));
-        }
+    }
+    const auto middle = getAllPlayers().begin() + kTeamSize;
+    const SeatList own(getAllPlayers().begin(), middle);
+    const SeatList opposing(middle, getAllPlayers().end());
+    TrustAI::setPlayerAllyInGroup(own);
+    TrustAI::setPlayerAllyInGroup(opposing);
+    for (GamePlayer* seat : getAllPlayers()) {
+        TrustAI::setPlayerEnemyInGroup(*seat, isOnOwnTeam(seat) ? opposing : own);
     }
 }
 

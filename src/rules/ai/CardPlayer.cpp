@@ -1,0 +1,114 @@
+#include "rules/ai/CardPlayer.h"
+
+#include "rules/ai/PlayRules.h"
+#include "rules/cards/GameCard.h"
+#include "rules/game/GamePlayer.h"
+
+namespace grumbleton::ai {
+
+bool CardPlayer::askPlayerPlayCard() {
+    const bool played =
+        playedCardAIForSPLASHASHTRAY() || playedCardAIForAlly(ENRAGE) ||
+        playedCardAIForAlly(CHEATCARD_ENRAGE) || playedCardAIForLAXATIVE() ||
+        playedCardAIForAlly(LUCKYLOTTERY) ||
+        playAnyOf({CHEATCARD_BUYONEGETONE, CHEATCARD_SPLASHASHTRAY, CHEATCARD_PICKPOCKET,
+                   CHEATCARD_SOOTHE, BUYONEGETONE}) ||
+        playAnyOf({CRUISER, VULTURE, HARDENEDSHIELD, EXPIREDCLOAKINGDEVICE, COMPANIONCUBE,
+                   TOILETPAPER}) ||
+        playAnyOf({RUSSIANROULETTE, RELEASETHEHOUNDS, RAMPAGE}) ||
+        playAnyOf({TRAY, BARMANSHANKER, BARSTOOL, POOLCUE, DART}) ||
+        playAnyOf({BEERFOREVERYONE, RUMMAGING, BEER, SOOTHE, PICKPOCKET, SPLASHASHTRAY, ROB}) ||
+        playBash() || playAnyOf({ARMWRESTLING, LAXATIVE, TRASH});
+    if (played) {
+        return true;
+    }
+    seat_.addFlag(seatflag::kNothingToPlay);
+    return playAnyOf({SOOTHE, TOILETPAPER});
+}
+
+bool CardPlayer::AiIfPlayerCanFatBeatTarget(const GamePlayer& target) {
+    if (isCanUseBash(seat_) && seat_.inMyAttackRange(target) && playAnyOf({BASH, RAGEBASH})) {
+        playedCardAIForCardType(STIMPACK);
+        return true;
+    }
+    return playedCardAIForCardType(holds(seat_, ROB) ? ROB : ARMWRESTLING);
+}
+
+bool CardPlayer::playBash() {
+    if (!playAnyOf({RAGEBASH, BASH})) {
+        return false;
+    }
+    // A Stimpack takes the Bash's place, and the Bash follows at the next ask.
+    const GamePlayer& target = *use_.to.front();
+    if (!target.hasSkill("HardenedShieldSkill") && !target.wears(HARDENEDSHIELD)) {
+        playedCardAIForCardType(STIMPACK);
+    }
+    return true;
+}
+
+bool CardPlayer::playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds) {
+    return std::ranges::any_of(
+        kinds, [this](CARDDETAILTYPE kind) { return playedCardAIForCardType(kind); });
+}
+
+bool CardPlayer::playedCardAIForCardType(CARDDETAILTYPE kind) {
+    for (GameCard* card : seat_.getAllHandCards()) {
+        if (GamePlayer* target = isKind(card, kind) ? findTargetFor(*card) : nullptr) {
+            setUp(*card, *target);
+            return true;
+        }
+    }
+    return false;
+}
+
+GamePlayer* CardPlayer::findTargetFor(const GameCard& card) const {
+    if (card.targetFixed()) {
+        return queryAiPlayNoTargetCard(seat_, card, ranking_) ? &seat_ : nullptr;
+    }
+    const bool spareSoothe = isKind(&card, SOOTHE) && seat_.hasFlag(seatflag::kNothingToPlay);
+    return ranking_.findTarget(
+        seat_, spareSoothe ? TargetRanking::Everybody : TargetRanking::FirstOnly,
+        [&](GamePlayer& target) { return isCanPlayerToPlayerPlayCard(seat_, target, card); });
+}
+
+bool CardPlayer::playedCardAIForAlly(CARDDETAILTYPE kind) {
+    return holds(seat_, kind) && playOnFirstOf(getAiAlly(seat_, true), kind);
+}
+
+bool CardPlayer::playedCardAIForLAXATIVE() {
+    const auto hostile = [this](const GamePlayer& other) { return isFoe(seat_, other); };
+    return holds(seat_, LAXATIVE) &&
+           playOnFirstOf(seatsWhere(seatsAfter(seat_), hostile), LAXATIVE);
+}
+
+bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
+    if (!holds(seat_, PICKPOCKET) && !holds(seat_, SPLASHASHTRAY)) {
+        return false;
+    }
+    const SeatList ailing = seatsWhere(getAiAlly(seat_, true), [](const GamePlayer& ally) {
+        return ally.containsSameBuff(LAXATIVE);
+    });
+    return !ailing.empty() && (playOnFirstOf({ailing.back()}, PICKPOCKET) ||
+                               playOnFirstOf({ailing.back()}, SPLASHASHTRAY));
+}
+
+bool CardPlayer::playOnFirstOf(const SeatList& seats, CARDDETAILTYPE kind) {
+    GameCard* card = firstHeld(seat_, kind);
+    if (card == nullptr) {
+        return false;
+    }
+    GamePlayer* target = firstSeatWhere(
+        seats, [&](GamePlayer& other) { return isCanPlayerToPlayerPlayCard(seat_, other, *card); });
+    if (target != nullptr) {
+        setUp(*card, *target);
+    }
+    return target != nullptr;
+}
+
+void CardPlayer::setUp(GameCard& card, GamePlayer& target) {
+    use_.from = &seat_;
+    use_.card = &card;
+    use_.to.push_back(&target);
+}
+
+} // namespace grumbleton::ai

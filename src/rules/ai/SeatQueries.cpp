@@ -1,0 +1,263 @@
+#include "rules/ai/SeatQueries.h"
+
+#include "rules/cards/GameCard.h"
+#include "rules/game/LocalGame.h"
+#include "rules/skills/GameSkill.h"
+
+namespace grumbleton::ai {
+namespace {
+
+using enum Relation;
+
+struct Menace {
+    std::string_view skill;
+    int bonus;
+};
+constexpr Menace kMenaces[]{{"InspireSkill", 0}};
+
+/// What a head weighs, beside its life, when the traitor compares the two sides.
+constexpr int kHeadWeight = 3;
+
+std::optional<Relation> teamRelation(const GamePlayer& me, const GamePlayer& other) {
+    if (!me.isAI()) {
+        // When the computer stands in for a person, it knows that person's team too.
+        const bool standIn = me.getLocalGame().environment().computerPlaysHumans;
+        return standIn && other.isAI() ? teamRelation(other, me) : std::nullopt;
+    }
+    const auto& computer = static_cast<const AIPlayer&>(me);
+    if (listContains(computer.getMyEnemy(), &other)) {
+        return Foe;
+    }
+    return listContains(computer.getMyAlly(), &other) ? std::optional(Friend) : std::nullopt;
+}
+
+Relation siding(bool withGuards, GameRole theirs) {
+    if (theirs != GameRoleGuard && theirs != GameRoleIntruder) {
+        return Neutral;
+    }
+    return (theirs == GameRoleGuard) == withGuards ? Friend : Foe;
+}
+
+Relation lordsView(GameRole theirs, const Survivors& alive) {
+    if (alive.guards == 0) {
+        return Foe;
+    }
+    return alive.intruders == 0 ? Neutral : siding(true, theirs);
+}
+
+Relation guardsView(GameRole theirs, const Survivors& alive) {
+    if (theirs == GameRoleLord) {
+        return Friend;
+    }
+    return alive.intruders > 0 && theirs == GameRoleNone ? Neutral : Foe;
+}
+
+Relation intrudersView(GameRole theirs, const Survivors& alive, const LocalGame& game) {
+    if (theirs == GameRoleLord || theirs == GameRoleGuard || alive.intruders <= 1) {
+        return Foe;
+    }
+    const int found = game.aliveGuessRolePlayerCount(GameRoleIntruder, GameRoleIntruder);
+    return found < alive.intruders ? Neutral : Foe;
+}
+
+Relation traitorsView(const GamePlayer& me, GameRole theirs, const Survivors& alive) {
+    if (alive.guards == 0 && alive.intruders == 0) {
+        return Foe;
+    }
+    if (me.getIfAIBBTFistRoundPlay()) {
+        return siding(me.getIfAIBBTFirstRoundPlayBounce(), theirs);
+    }
+    const LocalGame& game = me.getLocalGame();
+    const int lordSide = kHeadWeight * (alive.guards + 1) + game.getRoleHp(GameRoleGuard) +
+                         game.getRoleHp(GameRoleLord);
+    const int intruderSide = kHeadWeight * alive.intruders + game.getRoleHp(GameRoleIntruder);
+    return siding(lordSide < intruderSide, theirs);
+}
+
+bool hasOneLife(const GamePlayer& seat) {
+    return seat.getCurrentHP() == 1;
+}
+
+} // namespace
+
+Survivors::Survivors(const LocalGame& game)
+    : guards(game.aliveRolePlayerCount(GameRoleGuard)),
+      traitors(game.aliveRolePlayerCount(GameRoleTraitor)),
+      intruders(game.aliveRolePlayerCount(GameRoleIntruder)) {}
+
+Relation IsPlayerToplayerAlly(const GamePlayer& me, const GamePlayer& other, bool useGuess) {
+    if (&me == &other) {
+        return Friend;
+    }
+    if (const std::optional<Relation> fixed = teamRelation(me, other)) {
+        return *fixed;
+    }
+    const GameRole theirs = useGuess ? other.getGuessRole(me.getRole()) : other.getRole();
+    if (theirs == me.getRole()) {
+        return Friend;
+    }
+    const Survivors alive(me.getLocalGame());
+    switch (me.getRole()) {
+    case GameRoleLord:
+        return lordsView(theirs, alive);
+    case GameRoleGuard:
+        return guardsView(theirs, alive);
+    case GameRoleIntruder:
+        return intrudersView(theirs, alive, me.getLocalGame());
+    case GameRoleTraitor:
+        return traitorsView(me, theirs, alive);
+    default:
+        return Neutral;
+    }
+}
+
+bool isFriend(const GamePlayer& me, const GamePlayer& other) {
+    return IsPlayerToplayerAlly(me, other) == Friend;
+}
+
+bool isFoe(const GamePlayer& me, const GamePlayer& other) {
+    return IsPlayerToplayerAlly(me, other) == Foe;
+}
+
+bool isTeamBattle(const GamePlayer& seat) {
+    return seat.getLocalGame().getGameType() == GameTypeThreeVsThree;
+}
+
+bool isLoneTraitor(const GamePlayer& seat) {
+    return seat.getRole() == GameRoleTraitor && !isTeamBattle(seat);
+}
+
+bool isLordAmongGuardsAndTraitors(const GamePlayer& seat) {
+    const Survivors alive(seat.getLocalGame());
+    return seat.getRole() == GameRoleLord && alive.intruders == 0 && alive.guards > 0 &&
+           alive.traitors > 0;
+}
+
+SeatList seatsWhere(SeatList seats, const SeatTest& test) {
+    std::erase_if(seats, [&](GamePlayer* seat) { return !test(*seat); });
+    return seats;
+}
+
+GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test) {
+    const auto found = std::ranges::find_if(seats, [&](GamePlayer* seat) { return test(*seat); });
+    return found != seats.end() ? *found : nullptr;
+}
+
+SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
+    SeatList friends = seatsWhere(seat.getLocalGame().getOtherPlayers(seat),
+                                  [&](const GamePlayer& other) { return isFriend(seat, other); });
+    if (withSelf) {
+        friends.push_back(&seat);
+    }
+    return friends;
+}
+
+SeatList getAiEnemy(const GamePlayer& seat) {
+    return seatsWhere(seat.getLocalGame().getOtherPlayers(seat),
+                      [&](const GamePlayer& other) { return isFoe(seat, other); });
+}
+
+SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
+    return seatsWhere(getAiAlly(seat, withSelf), [](const GamePlayer& ally) {
+        return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);
+    });
+}
+
+int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
+    return countOf(seatsWhere(getAiAlly(seat, withSelf), hasOneLife));
+}
+
+SeatList getAiOneLifeEnemy(const GamePlayer& seat) {
+    return seatsWhere(getAiEnemy(seat), hasOneLife);
+}
+
+SeatList getAiOtherPlayersExBoss(const GamePlayer& seat) {
+    return seatsWhere(seat.getLocalGame().getOtherPlayers(seat),
+                      [](const GamePlayer& other) { return other.getRole() != GameRoleLord; });
+}
+
+SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRole) {
+    return seatsWhere(std::move(seats), [=](const GamePlayer& seat) {
+        return seat.isAlive() && seat.getGuessRole(viewerRole) == role;
+    });
+}
+
+SeatList seatsAfter(const GamePlayer& seat) {
+    SeatList round = seat.getLocalGame().getAlivePlayersFrom(seat);
+    eraseFirst(round, &seat);
+    return round;
+}
+
+GamePlayer* getAiTargetForMinLife(const SeatList& seats) {
+    const auto weakest =
+        std::ranges::min_element(seats.rbegin(), seats.rend(), {}, &GamePlayer::getCurrentHP);
+    return weakest != seats.rend() ? *weakest : nullptr;
+}
+
+GamePlayer* getAiTargetForMaxLife(const SeatList& seats) {
+    return bestScoredSeat(seats, &GamePlayer::getCurrentHP).seat;
+}
+
+GamePlayer* getAiTargetForRole(const SeatList& seats) {
+    return bestScoredSeat({seats.rbegin(), seats.rend()}, &GamePlayer::getDRUNKintegral).seat;
+}
+
+ScoredSeat bestScoredSeat(const SeatList& seats, const SeatScore& score) {
+    ScoredSeat best;
+    for (GamePlayer* seat : seats) {
+        if (const int points = score(*seat); points > best.score) {
+            best = {seat, points};
+        }
+    }
+    return best;
+}
+
+GamePlayer* rollForBestSeat(LocalGame& game, const SeatList& seats, const SeatScore& score) {
+    const ScoredSeat best = bestScoredSeat(seats, score);
+    return best.seat != nullptr && best.score >= game.random().percent() ? best.seat : nullptr;
+}
+
+int getRoleLoseHp(const SeatList& seats) {
+    int lost = 0;
+    for (const GamePlayer* seat : seats) {
+        lost += seat->getLostHP();
+    }
+    return lost;
+}
+
+int getSkillMenaceTarget(const GamePlayer& seat) {
+    if (seat.getSkillList().empty()) {
+        return 0;
+    }
+    const auto* row =
+        std::ranges::find(kMenaces, seat.getSkillList().front()->objectName(), &Menace::skill);
+    return row != std::end(kMenaces) ? row->bonus : 0;
+}
+
+bool holds(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    return firstHeld(seat, kind) != nullptr;
+}
+
+int bashesOf(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(BASH) + seat.getHandCardsCountforType(RAGEBASH);
+}
+
+int dodgesOf(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(DODGE) + seat.getHandCardsCountforType(SENIORDODGE);
+}
+
+GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    const CardList& hand = seat.getAllHandCards();
+    const auto found = std::ranges::find(hand, kind, &GameCard::getCardDetailType);
+    return found != hand.end() ? *found : nullptr;
+}
+
+bool isCanUseBash(const GamePlayer& seat) {
+    return seat.canSlashWithoutTrashIncludeWeapon() && bashesOf(seat) > 0;
+}
+
+bool hasEnhancedRageSkill(const GamePlayer& seat) {
+    return seat.getRageSkill() != nullptr && seat.getRageSkill()->isEnhanced();
+}
+
+} // namespace grumbleton::ai

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+
+#include "rules/cards/CardTraits.h"
+
+/// How a computer seat sees the table. Lists are in seat order unless said otherwise.
+namespace grumbleton::ai {
+
+enum class Relation { Friend = 0, Foe = 1, Neutral = 2 };
+
+/// What `other` is to `me`, going by its true role or by the role it seems to have.
+Relation IsPlayerToplayerAlly(const GamePlayer& me, const GamePlayer& other, bool useGuess = true);
+bool isFriend(const GamePlayer& me, const GamePlayer& other);
+bool isFoe(const GamePlayer& me, const GamePlayer& other);
+
+/// The living seats of each hidden role.
+struct Survivors {
+    explicit Survivors(const LocalGame& game);
+
+    int guards;
+    int traitors;
+    int intruders;
+};
+
+bool isTeamBattle(const GamePlayer& seat);
+/// A traitor who is on its own, and not just the leader of a team.
+bool isLoneTraitor(const GamePlayer& seat);
+/// A lord with only guards and traitors left, who risks killing a guard with any heavy blow.
+bool isLordAmongGuardsAndTraitors(const GamePlayer& seat);
+
+/// The living friends, followed by the seat itself if asked for.
+SeatList getAiAlly(GamePlayer& seat, bool withSelf);
+SeatList getAiEnemy(const GamePlayer& seat);
+/// The friends at one life; a lord counts at two as well.
+SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
+/// The friends at exactly one life.
+int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf);
+SeatList getAiOneLifeEnemy(const GamePlayer& seat);
+SeatList getAiOtherPlayersExBoss(const GamePlayer& seat);
+/// The living seats of the list that a seat with `viewerRole` takes for `role`.
+SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRole);
+/// The other living seats, going round the table from the next one.
+SeatList seatsAfter(const GamePlayer& seat);
+
+using SeatTest = std::function<bool(GamePlayer&)>;
+SeatList seatsWhere(SeatList seats, const SeatTest& test);
+
+// These give null when no seat qualifies.
+
+GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test);
+/// The last among equals.
+GamePlayer* getAiTargetForMinLife(const SeatList& seats);
+/// The first among equals.
+GamePlayer* getAiTargetForMaxLife(const SeatList& seats);
+/// The seat that most looks like an intruder, the last among equals.
+GamePlayer* getAiTargetForRole(const SeatList& seats);
+
+struct ScoredSeat {
+    GamePlayer* seat = nullptr;
+    int score = 0;
+};
+using SeatScore = std::function<int(const GamePlayer&)>;
+/// The first seat with the highest score above 0.
+ScoredSeat bestScoredSeat(const SeatList& seats, const SeatScore& score);
+/// That seat, if its score, read as a percentage, survives a roll.
+GamePlayer* rollForBestSeat(LocalGame& game, const SeatList& seats, const SeatScore& score);
+
+int getRoleLoseHp(const SeatList& seats);
+/// What a seat's first skill adds to its worth as a target.
+int getSkillMenaceTarget(const GamePlayer& seat);
+
+// Hands.
+
+bool holds(const GamePlayer& seat, CARDDETAILTYPE kind);
+/// Bashes and Rage Bashes; Dodges and Senior Dodges.
+int bashesOf(const GamePlayer& seat);
+int dodgesOf(const GamePlayer& seat);
+/// The first hand card of that kind, or null.
+GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
+/// Whether the seat holds a Bash and may still play one this turn.
+bool isCanUseBash(const GamePlayer& seat);
+bool hasEnhancedRageSkill(const GamePlayer& seat);
+
+/// `points` when the condition holds, else 0.
+constexpr int pointsIf(bool condition, int points) {
+    return condition ? points : 0;
+}
+
+} // namespace grumbleton::ai

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/ai/TargetRanking.h"
+
+namespace grumbleton::ai {
+
+/// A use of an active skill that has been decided on but not yet made.
+struct SkillCast {
+    CardList cards{};
+    SeatList targets{};
+    bool enhanced = false;
+};
+
+/// How the computer uses one active skill.
+struct SkillRoutine {
+    std::string_view skill;
+    bool oncePerTurn;
+    /// Nothing when the skill is better left unused for now.
+    std::optional<SkillCast> (*decide)(GamePlayer& seat, const TargetRanking& ranking);
+};
+
+/// Null for a skill that the computer never casts.
+const SkillRoutine* findSkillRoutine(std::string_view skill);
+
+/// The cards that the computer is willing to turn into a Bash with Short Temper.
+CardList shortTemperFuel(const GamePlayer& seat);
+
+} // namespace grumbleton::ai

@@ -1,0 +1,120 @@
+#include "rules/ai/TargetRanking.h"
+
+#include "rules/ai/PlayRules.h"
+#include "rules/game/LocalGame.h"
+
+namespace grumbleton::ai {
+namespace {
+
+/// With the intruders gone, the one seat most likely to be the traitor.
+SeatList traitorSuspect(const GamePlayer& seat) {
+    const SeatList others = getAiOtherPlayersExBoss(seat);
+    const SeatList traitors = getAiRoleForPlayerList(others, GameRoleTraitor, seat.getRole());
+    if (!traitors.empty()) {
+        return {traitors.front()};
+    }
+    GamePlayer* suspect = getAiTargetForRole(others);
+    if (suspect == nullptr) {
+        suspect = getAiTargetForMaxLife(others);
+    }
+    // A lord does not finish off what may be a guard.
+    if (suspect == nullptr || (seat.getRole() == GameRoleLord && suspect->getCurrentHP() == 1)) {
+        return {};
+    }
+    return {suspect};
+}
+
+SeatList candidatesOf(const GamePlayer& seat) {
+    if (isTeamBattle(seat)) {
+        return getAiEnemy(seat);
+    }
+    const Survivors alive(seat.getLocalGame());
+    if (alive.intruders == 0) {
+        return alive.guards == 0 ? seat.getLocalGame().getOtherPlayers(seat) : traitorSuspect(seat);
+    }
+    if (seat.getRole() == GameRoleLord && alive.guards == 0 && alive.traitors > 0) {
+        return seatsWhere(getAiOtherPlayersExBoss(seat), [](const GamePlayer& other) {
+            return other.getGuessRole(GameRoleLord) != GameRoleTraitor;
+        });
+    }
+    return getAiEnemy(seat);
+}
+
+int weaknessPoints(const GamePlayer& target) {
+    const int hand = target.getHandCardsCount();
+    return pointsIf(target.getCurrentHP() == 1 && hand == 0, 999) + 20 * target.getLostHP() +
+           pointsIf(hand == 0, 40) - 5 * hand - pointsIf(target.wears(EXPIREDCLOAKINGDEVICE), 10) -
+           pointsIf(target.wears(HARDENEDSHIELD) || target.wears(COMPANIONCUBE), 5) -
+           pointsIf(target.getDefenseHorse() != nullptr, 1);
+}
+
+int rolePoints(const GamePlayer& seat, const GamePlayer& target) {
+    const GameRole mine = seat.getRole();
+    const GameRole theirs = target.getGuessRole(mine);
+    const bool loyal = mine == GameRoleLord || mine == GameRoleGuard;
+    const bool intrudersGone = seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0;
+    return pointsIf(mine == GameRoleIntruder && theirs == GameRoleLord, 100) +
+           pointsIf(loyal && theirs == GameRoleIntruder, 25) +
+           pointsIf(intrudersGone, target.getDRUNKintegral());
+}
+
+int opportunityPoints(GamePlayer& seat, GamePlayer& target) {
+    int points = pointsIf(isCanUseBash(seat) && isCanPlayerToPlayerPlayCard(seat, target, BASH), 5);
+    for (const CARDDETAILTYPE kind : {ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET}) {
+        points += pointsIf(holds(seat, kind) && isCanPlayerToPlayerPlayCard(seat, target, kind), 5);
+    }
+    for (GamePlayer* ally : getAiAlly(seat, false)) {
+        points += pointsIf(isCanPlayerToPlayerPlayCard(*ally, target, BASH), 10);
+    }
+    return points;
+}
+
+} // namespace
+
+void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& target) {
+    tendency_.at(static_cast<std::size_t>(target.getSeatNum())) += user.isAI() ? 2 : 5;
+}
+
+int TargetRanking::score(GamePlayer& seat, GamePlayer& target) const {
+    return tendency_.at(static_cast<std::size_t>(target.getSeatNum())) +
+           pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
+           rolePoints(seat, target) + opportunityPoints(seat, target) +
+           getSkillMenaceTarget(target);
+}
+
+void TargetRanking::setAiLockTarget(GamePlayer& seat) {
+    m_Target_Ranking = candidatesOf(seat);
+    std::vector<int> scores;
+    for (GamePlayer* target : m_Target_Ranking) {
+        scores.push_back(score(seat, *target));
+    }
+    // These very exchanges settle the order of tied targets; no library sort gives the same.
+    for (std::size_t place = 0; place < scores.size(); ++place) {
+        for (std::size_t rival = scores.size() - 1; rival > place; --rival) {
+            if (scores[rival] > scores[place]) {
+                std::swap(scores[rival], scores[place]);
+                std::swap(m_Target_Ranking[rival], m_Target_Ranking[place]);
+            }
+        }
+    }
+}
+
+GamePlayer* TargetRanking::findTarget(const GamePlayer& seat, TraitorReach reach,
+                                      const SeatTest& test) const {
+    const int depth = seat.getRole() == GameRoleTraitor ? reach : Everybody;
+    const auto end = m_Target_Ranking.begin() + std::min(depth, countOf(m_Target_Ranking));
+    return firstSeatWhere({m_Target_Ranking.begin(), end}, test);
+}
+
+GamePlayer* TargetRanking::getAiTargetForAiPlayer(GamePlayer& seat, CARDDETAILTYPE kind,
+                                                  TraitorReach reach) const {
+    return findTarget(seat, reach, [&](GamePlayer& target) {
+        return isCanPlayerToPlayerPlayCard(seat, target, kind);
+    });
+}
+
+GamePlayer* TargetRanking::getAiTargetForAiPlayer() const {
+    return m_Target_Ranking.empty() ? nullptr : m_Target_Ranking.front();
+}
+
+} // namespace grumbleton::ai

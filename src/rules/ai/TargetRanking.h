@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "rules/ai/SeatQueries.h"
+
+namespace grumbleton::ai {
+
+/// Whom the computer seat that is playing would most like to hurt.
+class TargetRanking {
+public:
+    /// How far down the ranking a traitor looks. Every other role looks at all of it.
+    enum TraitorReach { FirstOnly = 1, FirstTwo = 2, Everybody = kMaxSeats };
+
+    /// A seat that has been aimed at, above all by a person, draws further fire.
+    void addTargetTendency(const GamePlayer& user, const GamePlayer& target);
+    /// Ranks the seat's targets. The ranking stands until the next call, whoever reads it.
+    void setAiLockTarget(GamePlayer& seat);
+
+    /// Best first.
+    const SeatList& getRanking() const { return m_Target_Ranking; }
+    /// The best target that passes the test, or null.
+    GamePlayer* findTarget(const GamePlayer& seat, TraitorReach reach, const SeatTest& test) const;
+    /// The best target on which the seat would play that kind, or null.
+    GamePlayer* getAiTargetForAiPlayer(GamePlayer& seat, CARDDETAILTYPE kind,
+                                       TraitorReach reach) const;
+    /// The best target of all, or null.
+    GamePlayer* getAiTargetForAiPlayer() const;
+
+private:
+    int score(GamePlayer& seat, GamePlayer& target) const;
+
+    std::array<int, kMaxSeats> tendency_{};
+    SeatList m_Target_Ranking;
+};
+
+} // namespace grumbleton::ai

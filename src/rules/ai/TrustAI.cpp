@@ -1,0 +1,244 @@
+#include "rules/ai/TrustAI.h"
+
+#include "rules/ai/CardAnswers.h"
+#include "rules/ai/CardCondition.h"
+#include "rules/ai/CardPlayer.h"
+#include "rules/ai/Enhancement.h"
+#include "rules/ai/SkillAnswers.h"
+#include "rules/ai/SkillCasts.h"
+#include "rules/game/LocalGame.h"
+#include "rules/skills/GameSkill.h"
+
+namespace grumbleton {
+namespace {
+
+// Pauses, in seconds, that let the table show a question before it is answered.
+constexpr float kPlayPause = 0.3f;
+constexpr float kRescuePause = 0.35f;
+constexpr float kAnswerPause = 0.7f;
+constexpr float kCardAnswerPause = 0.75f;
+constexpr float kFirstPickPause = 1.5f;
+
+/// Acts towards the lord weigh this much more as evidence.
+constexpr int kLordPoints = 20;
+
+// The computer's team in the 3v3 battle, and the quick-chat lines it uses.
+constexpr int kTeamLeaderSeat = 4;
+constexpr std::array kTeamMateSeats{3, 5};
+constexpr int kChatFocusFire = 12;
+constexpr int kChatAcknowledge = 13;
+constexpr int kChatKind = 1;
+
+constexpr std::pair<std::string_view, std::string_view> kFlagOfName[]{
+    {"BashCard", seatflag::kKnownBash},
+    {"RageBashCard", seatflag::kKnownBash},
+    {"DodgeCard", seatflag::kKnownDodge},
+    {"BeerCard", seatflag::kKnownBeer},
+    {"BluffCard", seatflag::kKnownBluff},
+    {seatflag::kKnownNoDodge, seatflag::kKnownNoDodge},
+    {seatflag::kKnownNoBash, seatflag::kKnownNoBash},
+};
+
+/// The foes at one life whose death would decide the game for this seat, the most pressing first.
+SeatList decisiveTargets(const GamePlayer& seat) {
+    const SeatList weak = ai::getAiOneLifeEnemy(seat);
+    const ai::Survivors alive(seat.getLocalGame());
+    const GameRole role = seat.getRole();
+    SeatList targets;
+    const auto addFirstTakenFor = [&](GameRole guess) {
+        if (const SeatList found = ai::getAiRoleForPlayerList(weak, guess, role); !found.empty()) {
+            targets.push_back(found.front());
+        }
+    };
+    if (role == GameRoleIntruder ||
+        (role == GameRoleTraitor && alive.guards + alive.intruders == 0)) {
+        addFirstTakenFor(GameRoleLord);
+    }
+    if (role != GameRoleTraitor && alive.intruders == 1) {
+        addFirstTakenFor(GameRoleIntruder);
+    }
+    return targets;
+}
+
+bool castSkill(GamePlayer& seat, const GameSkill& skill, const ai::SkillCast& cast,
+               CardUseStruct& use) {
+    GameCard* card =
+        seat.makeSkillCard(skill.getSkillID(), cast.cards, cast.targets, cast.enhanced);
+    if (card == nullptr) {
+        return false;
+    }
+    use = {.card = card, .from = &seat, .to = cast.targets};
+    seat.addSkillHistory(skill.objectName());
+    seat.addHistory(seatflag::kOperationCard);
+    return true;
+}
+
+} // namespace
+
+void TrustAI::setPlayerAllyInGroup(const SeatList& group) {
+    for (GamePlayer* seat : group) {
+        if (auto* computer = dynamic_cast<AIPlayer*>(seat)) {
+            computer->setMyAlly(group);
+        }
+    }
+}
+
+void TrustAI::setPlayerEnemyInGroup(GamePlayer& seat, const SeatList& others) {
+    if (auto* computer = dynamic_cast<AIPlayer*>(&seat)) {
+        computer->setMyEnemy(others);
+    }
+}
+
+void TrustAI::set3v3AiPlayerFire(const GamePlayer& seat) {
+    if (!seat.isAI() || seat.getSeatNum() < kTeamMateSeats.front()) {
+        return;
+    }
+    const SeatList mates = ai::seatsWhere(game_.getAlivePlayers(), [](const GamePlayer& other) {
+        return listContains(kTeamMateSeats, other.getSeatNum());
+    });
+    GamePlayer* target =
+        ai::getAiTargetForMinLife(ai::getAiEnemy(*game_.findPlayerAsSeatNum(kTeamLeaderSeat)));
+    if (mates.empty() || target == nullptr || target->isAiFireTarget()) {
+        return;
+    }
+    target->setAiFireTarget(true);
+    Broadcaster& table = game_.broadcaster();
+    table.broadcastOtherPlayerSpecifiedChatInfoGotEvent(kChatFocusFire, target->getSeatNum(),
+                                                        kTeamLeaderSeat, kChatKind);
+    for (const GamePlayer* mate : mates) {
+        table.broadcastOtherPlayerSpecifiedChatInfoGotEvent(kChatAcknowledge, mate->getSeatNum(),
+                                                            mate->getSeatNum(), kChatKind);
+    }
+}
+
+void TrustAI::aiCalculateScoreOnCard(const CardEffectStruct& effect) {
+    if (const int score = effect.card->getCardAiScore(); score > 0) {
+        setPlayerIdentityIntegral(*effect.from, *effect.to, score,
+                                  effect.card->getCardAiAttackType());
+    }
+}
+
+void TrustAI::setPlayerIdentityIntegral(GamePlayer& actor, const GamePlayer& target, int points,
+                                        AttackType type) {
+    const GameRole guess = target.getGuessRole(actor.getRole());
+    if (&actor == &target || guess == GameRoleTraitor || guess == GameRoleNone) {
+        return;
+    }
+    const bool friendly =
+        type == AttackType::ByRelation ? ai::isFriend(actor, target) : type == AttackType::Friendly;
+    const int evidence = points + ai::pointsIf(guess == GameRoleLord, kLordPoints);
+    if (friendly == (guess == GameRoleIntruder)) {
+        actor.addDrunkPoint(evidence);
+    } else {
+        actor.addBouncerPoint(evidence);
+    }
+}
+
+void TrustAI::recordPlayerCardFlag(GamePlayer& seat, std::string_view name) {
+    for (const auto& [seen, flag] : kFlagOfName) {
+        if (seen == name) {
+            seat.addFlag(flag);
+        }
+    }
+}
+
+void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
+    for (const std::string_view flag : seatflag::kKnowledgeFlags) {
+        seat.removeFlag(flag);
+    }
+}
+
+TrustAI::SkillVerdict TrustAI::AiWhetherIfUseSkill(GamePlayer& seat, CardUseStruct& use) const {
+    if (ai::holds(seat, BUYONEGETONE)) {
+        return SkillVerdict::Wait;
+    }
+    for (const GamePlayer* target : decisiveTargets(seat)) {
+        if (ai::CardPlayer(seat, ranking_, use).AiIfPlayerCanFatBeatTarget(*target)) {
+            return SkillVerdict::AttackInstead;
+        }
+    }
+    return SkillVerdict::Use;
+}
+
+bool TrustAI::askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use) {
+    // A copy, because making a card can cost the seat its hero.
+    for (const GameSkill* skill : std::vector(seat.getSkillList())) {
+        const ai::SkillRoutine* routine = ai::findSkillRoutine(skill->objectName());
+        if (routine == nullptr || skill->getHolder() != &seat ||
+            !skill->isMeetTheConditions(seat)) {
+            continue;
+        }
+        const SkillVerdict verdict = AiWhetherIfUseSkill(seat, use);
+        if (verdict == SkillVerdict::AttackInstead) {
+            return true;
+        }
+        if (verdict == SkillVerdict::Wait ||
+            (routine->oncePerTurn && seat.getSkillHistory(routine->skill) > 0)) {
+            continue;
+        }
+        const std::optional<ai::SkillCast> cast = routine->decide(seat, ranking_);
+        if (cast && castSkill(seat, *skill, *cast, use)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TrustAI::askPlayerPlayCard(GamePlayer& seat, CardUseStruct& use) {
+    game_.wait(kPlayPause);
+    return ai::CardPlayer(seat, ranking_, use).askPlayerPlayCard();
+}
+
+void TrustAI::CardIsStrength(GamePlayer& seat, CardUseStruct& use) {
+    ai::CardIsStrength(seat, use);
+}
+
+GameCard* TrustAI::askForCard(GamePlayer& seat, const CardQuestion& question) {
+    game_.wait(kCardAnswerPause);
+    if (isKind(question.cause, ROB)) {
+        game_.wait(kAnswerPause);
+        return ai::askForCardForRobCard(seat);
+    }
+    return ai::askForCard(seat, question);
+}
+
+CardList TrustAI::askForDodges(GamePlayer& seat, const CardQuestion& question) {
+    game_.wait(kAnswerPause);
+    return ai::askForDodges(seat, question);
+}
+
+GameCard* TrustAI::askForSinglePeach(GamePlayer& saver, GamePlayer& dying) {
+    game_.wait(kRescuePause);
+    return ai::askForSinglePeach(saver, dying);
+}
+
+GameCard* TrustAI::askForBluff(GameCard& card, GamePlayer& target, GamePlayer* user) {
+    game_.wait(kAnswerPause);
+    return ai::askForBluff(card, target, user);
+}
+
+CardList TrustAI::askForDiscard(GamePlayer& seat, const DiscardQuestion& question) {
+    game_.wait(kAnswerPause);
+    return ai::askForDiscard(seat, question);
+}
+
+CardList TrustAI::askForCardChosen(GamePlayer& chooser, const ChoiceQuestion& question) {
+    game_.wait(kAnswerPause);
+    return ai::askForCardChosen(chooser, question);
+}
+
+GameCard* TrustAI::askForAG(GamePlayer& seat, const CardList& shown) {
+    if (shown.size() == game_.getAlivePlayers().size()) {
+        game_.wait(kFirstPickPause);
+    }
+    game_.wait(kAnswerPause);
+    return ai::GetAiMaxWeightForCardList(seat, shown);
+}
+
+std::optional<SkillAnswer> TrustAI::askForSkillInvoke(GamePlayer& seat,
+                                                      const SkillQuestion& question) {
+    game_.wait(kAnswerPause);
+    return ai::askForSkillInvoke(seat, question, ranking_);
+}
+
+} // namespace grumbleton
