@@ -102,7 +102,6 @@ private:
     WeakRef<GameLayer> table_;
     std::unique_ptr<BattleNotices> battleNotices_;
     std::unique_ptr<SpecialCardShop> shop_;
-    bool awaitsLogin_ = false;
     bool forcedOfflinePending_ = false;
     bool disconnectPromptShown_ = false;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/table/TableComponent.h"
 
 namespace grumbleton {
 
 class CardPlayHistoryLayer;
+class EmojiPicker;
 class GameChatAndHistoryLayer;
+class GameChatLayer;
 
 /// The history panel, the chat of networked games, emojis and speech bubbles.
 class BattleChat : public TableComponent {
@@ -33,6 +36,27 @@ public:
     /// `from` and `to` are player ids in a networked game and seats otherwise.
     void emojiAnimWithId(int from, int to, int item, ChatExpressionKind kind);
     void srv_playerChatInputInfoRequest(std::uint16_t playerId, const std::string& text);
+
+    /// True while the local player's own emoji or line is showing.
+    bool getIsChating() const { return static_cast<bool>(ownExpression_); }
+
+private:
+    struct ChatLine {
+        std::uint16_t playerId;
+        std::string text;
+    };
+
+    HeroLayer* heroByPlayerId(int playerId) const;
+    void emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji);
+    void chatLogAnim(const HeroLayer& from, int line);
+    void addToChatPanel(const ChatLine& line);
+    void showTypedLine(const HeroLayer& speaker, const ChatLine& line);
+
+    WeakRef<GameChatAndHistoryLayer> historyPanel_;
+    WeakRef<GameChatLayer> chatPanel_;
+    WeakRef<EmojiPicker> picker_;
+    WeakRef<Node> ownExpression_;
+    std::vector<ChatLine> earlyLines_; ///< Those that came before the chat panel.
 };
 
 } // namespace grumbleton

@@ -2,10 +2,9 @@
 
 #include "battle/table/TableComponent.h"
 #include "battle/table/talk/BattleWords.h"
+#include "battle/table/talk/Message.h"
 
 namespace grumbleton {
-
-enum class MessageType { Tip, Event, ConstantEvent, Process, History };
 
 /// Puts sentences on the table: the local seat's prompt, the rising event lines, the banner of an
 /// area card, and the history.
@@ -45,7 +44,18 @@ public:
     std::string coloredHero(int seat) const;
 
 private:
+    void showTip(ColorLabelBMFont* label);
+    void showEvent(MessageType type, ColorLabelBMFont* label);
+    void showBanner(std::string_view key, ColorLabelBMFont* label);
+    void updateEventMessage();
+    void removeExpireMessage(Node* box);
+
     MsgData lastTip_;
+    bool tipPending_ = false;
+    WeakRef<TipMessage> tipBox_;
+    WeakRef<EventMessage> constantEvent_;
+    std::vector<Ref<EventMessage>> events_;    ///< Oldest first.
+    std::vector<Ref<ProcessMessage>> banners_; ///< Oldest first; only the newest shows.
 };
 
 } // namespace grumbleton

@@ -1,0 +1,288 @@
+#include "battle/scene/GameScene.h"
+
+#include "app/SceneRouter.h"
+#include "app/loading/LoadingLayer.h"
+#include "base/Log.h"
+#include "battle/scene/BattleNotices.h"
+#include "battle/table/opening/TableOpening.h"
+#include "data/CardTable.h"
+#include "data/GameConfigDataManage.h"
+#include "data/SceneryTable.h"
+#include "foundation/labels/ColorLabelBMFont.h"
+#include "net/AccountMessages.h"
+#include "rules/hosts/GameServer.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kBattleSceneKind = 1;
+constexpr const char* kLoginTimer = "login while loading";
+constexpr const char* kMusicFadeTimer = "music fade";
+constexpr int kQuietTenths = 2;
+constexpr int kLoudTenths = 10;
+
+GameScene::ShopFactory shopFactory;
+GameScene::RulePageFactory rulePageFactory;
+
+LoadList battleLoadList() {
+    LoadList list = LoadList::ofPictureList("GameSceneLoadImageResourceNameList");
+    list.sounds = {"BGM_LOOP_Battle.mp3"};
+    // clang-format off
+    list.animations = {
+        "ragebar", "playBeerAnimations", "ragemask", "drawline", "effect_Judge", "animation2",
+        "cardglow", "rageskill_animation", "weapon_animation", "target", "naviAnim",
+        "ui_ai_aoe_releaseTheHounds", "beerforeveryone", "rummaging", "cheatedenrage",
+        "playStimpackAnimations", "ui_frame_01", "ui_frame_02", "ui_frame_03", "ui_frame_04",
+        "ui_frame_05", "ui_frame_06"};
+    list.armatures = {
+        "cardeffect_aoe_02_dead_01", "cardeffect_aoe_02_dead_03", "bash", "bash_enhance", "dodge",
+        "dodge_enhance", "hit", "cardeffect_11_lightning", "cardeffect_aoe_02_risingdead",
+        "cardeffect_aoe_01_earthquake", "gameanimation_fertilewind", "cardeffect_11_blast",
+        "gameanimation_rainfolife", "cardeffect_10_counter", "cardeffect_12_charm",
+        "cardeffect_17_soothe", "cardeffect_13_clash", "cardeffect_16_enrage",
+        "gameanimation_alchemy", "ui_game_prompt", "heroesleveup_buyability",
+        "judge_animation_start", "gameanimation_help", "animation_ui_completeprompt"};
+    // clang-format on
+    return list;
+}
+
+/// One id per copy.
+CardIds heldSpecialCards() {
+    CardIds cards;
+    for (const SpecialCardInfo* card : gameData().cards().getAllSpecialCardInfo()) {
+        for (std::uint32_t copy = 0; copy < card->currentPossessNumber; ++copy) {
+            cards.add(static_cast<CardId>(card->getSpecialCardID()));
+        }
+    }
+    return cards;
+}
+
+} // namespace
+
+void GameScene::setShopFactory(ShopFactory factory) {
+    shopFactory = std::move(factory);
+}
+
+void GameScene::setRulePageFactory(RulePageFactory factory) {
+    rulePageFactory = std::move(factory);
+}
+
+GameScene::GameScene(std::unique_ptr<GameServer> server, ModeType mode, GameType gameType,
+                     int answerTime)
+    : AnswerRelay(std::move(server)),
+      ModeType_(mode),
+      AnswerTime_(answerTime),
+      gameType_(gameType),
+      battleNotices_(std::make_unique<BattleNotices>(*this)) {}
+
+GameScene::~GameScene() {
+    audio().setEffectsVolume(0.5F);
+    audio().end();
+}
+
+bool GameScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    gameData().setCurrentGameSceneEnumValue(kBattleSceneKind);
+    loadList() = battleLoadList();
+    return true;
+}
+
+void GameScene::registeServerEvent() {
+    notices().clear();
+    BaseScene::registeServerEvent();
+    battleNotices_->subscribe();
+    notices().on(this, &GameScene::onReceivedBroadcastGameStartEvent);
+    notices().on(this, &GameScene::onReceivedBroadcastRolesEvent);
+    notices().on<GamePlayerForcedOfflineResponse>([this](const GamePlayerForcedOfflineResponse&) {
+        onReceivedServerNoticePlayerForcedOfflineEvent();
+    });
+}
+
+// Loading
+
+void GameScene::loadingDataResource() {
+    BaseScene::loadingDataResource();
+    gameData().readMessageInfoByPlist();
+    // Brings the font in now rather than at the first message.
+    ColorLabelBMFont::create("", kFontCaption);
+}
+
+void GameScene::loadingResourceFinishedCallBack() {
+    if (gameData().getMarkWhetherLoginSucceedFromServerFlag() || !sendLoginRequest()) {
+        InitAllDisplayInterface();
+        return;
+    }
+    const auto onReply = [this](const auto& reply) {
+        onLoadingLoginAnswered(reply, reply.account);
+    };
+    notices().on<LoginDeviceTeleResponse>(onReply);
+    notices().on<GetAccountInfoTeleResponse>(onReply);
+    scheduleOnce(kLoginTimer, {this, &GameScene::finishLoadingLogin},
+                 RequestFrame::kTimeOutSeconds);
+}
+
+void GameScene::onLoadingLoginAnswered(const TelegramBase& reply, const AccountInfo& account) {
+    if (!reply.failed()) {
+        updateCurrentPlayerDetailInfoInMemory(account);
+        gameData().setMarkWhetherLoginSucceedFromServerFlag(true);
+        gameData().setMarkWhetherGotPlayerInfoFromServerFlag(true);
+    }
+    finishLoadingLogin();
+}
+
+void GameScene::finishLoadingLogin() {
+    unschedule(kLoginTimer);
+    notices().remove<LoginDeviceTeleResponse>();
+    notices().remove<GetAccountInfoTeleResponse>();
+    InitAllDisplayInterface();
+}
+
+void GameScene::continueOnLoadingTap(Callback<> then) {
+    LoadingLayer* loading = getLoadingLayer();
+    if (loading == nullptr) {
+        then();
+        return;
+    }
+    loading->showClickScreenContinueLableWhenLoadingFinish();
+    const auto proceed = [loading, then] {
+        loading->removeFromParent();
+        then();
+    };
+    loading->registerLoadingLayerClickedResponseEventListener({this, proceed});
+}
+
+// The game
+
+void GameScene::onReceivedBroadcastGameStartEvent(const GameStartGotResponse& message) {
+    if (table_) {
+        logWarning("A game was started while another was running");
+        return;
+    }
+    requests().cancel();
+    if (LoadingLayer* loading = getLoadingLayer()) {
+        loading->removeFromParent();
+    }
+    if (shopFactory) {
+        shop_ = shopFactory(*this);
+    }
+    createGameLayer(getAnswerTime(), getModeType(), message.players, gameType_);
+}
+
+void GameScene::onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) {
+    if (table_) {
+        table_->opening().updateAllRole(message.roles);
+    }
+}
+
+void GameScene::createGameLayer(int /*answerTime*/, ModeType /*mode*/,
+                                const GameLayer::Players& /*players*/, GameType /*gameType*/) {
+    if (forcedOfflinePending_) {
+        showForcedOfflinePrompt(true);
+    }
+}
+
+GameLayer* GameScene::addTable(int answerTime, ModeType mode, const GameLayer::Players& players,
+                               GameType gameType, const GameBackgroundInfo* background) {
+    table_ = GameLayer::create(this, answerTime, mode, players, gameType, background);
+    if (!table_) {
+        logError("No table seats {} players", players.size());
+        showPromptMessageDialogLayerWhenPVPGameDisconnected();
+        return nullptr;
+    }
+    table_->setExCards(heldSpecialCards());
+    return addChild(table_);
+}
+
+// Leaving
+
+void GameScene::funcStopGameServer() {
+    if (GameServer* server = getGameServer()) {
+        NotificationQueue::sharedNotificationQueue().stopProcessMessage();
+        server->stopGame();
+    }
+    removeAllObservers();
+}
+
+void GameScene::leaveFor(GameDisplayerLayerEnum returnView, std::uint32_t loadingHero) {
+    funcStopGameServer();
+    leaveBattleFor(returnView, loadingHero);
+}
+
+void GameScene::exitGameGoToGuide(Node* button) {
+    leaveFor(static_cast<GameDisplayerLayerEnum>(button->getTag()));
+}
+
+void GameScene::showPromptMessageDialogLayerWhenPVPGameDisconnected() {
+    if (std::exchange(disconnectPromptShown_, true)) {
+        return;
+    }
+    disconnectFromServer();
+    const auto returnView = getModeType() == ModeType::OneVersusOneFree
+                                ? GameDisplayerLayerEnum::OneVersusOneChooser
+                                : GameDisplayerLayerEnum::MultiplayerChooser;
+    const auto leave = [this, returnView] { leaveFor(returnView); };
+    showNotice(ErrorId::kGameDisconnected, {this, leave});
+}
+
+void GameScene::onReceivedServerNoticePlayerForcedOfflineEvent() {
+    handleDifferentPlatformLogoutEvent(false);
+    if (loader().hasLoadedImages()) {
+        showForcedOfflinePrompt(false);
+    } else {
+        forcedOfflinePending_ = true;
+    }
+}
+
+void GameScene::showForcedOfflinePrompt(bool outsideAnswers) {
+    forcedOfflinePending_ = false;
+    const auto leave = [this] {
+        funcStopGameServer();
+        returnToLogin();
+    };
+    showNotice(ErrorId::kForcedOffline, {this, leave}, PromptDialogType::LargeOk)
+        ->setMarkCurrentLayerWhetherCanClickBlankAreaCloseFlag(outsideAnswers);
+    removeAllObservers();
+    disconnectFromServer();
+}
+
+// Odds and ends for the modes
+
+NetTransLayer* GameScene::showNetTransLayer(Rgba color) {
+    auto* shown = getChildByTag<NetTransLayer>(NetTransLayer::kTag);
+    return shown != nullptr ? shown : NetTransLayer::showOn(this, color);
+}
+
+void GameScene::setBackGroundMusicVolumeFromLowToHigh() {
+    fadeMusic(kQuietTenths, kLoudTenths);
+}
+
+void GameScene::setBackGroundMusicVolumeFromHighToLow() {
+    fadeMusic(kLoudTenths, kQuietTenths);
+}
+
+void GameScene::fadeMusic(int fromTenths, int toTenths) {
+    audio().setBackgroundMusicVolume(static_cast<float>(fromTenths) / 10);
+    if (fromTenths != toTenths) {
+        const int next = fromTenths < toTenths ? fromTenths + 1 : fromTenths - 1;
+        const auto fadeOn = [this, next, toTenths] { fadeMusic(next, toTenths); };
+        scheduleOnce(kMusicFadeTimer, {this, fadeOn}, 0.1F);
+    }
+}
+
+bool GameScene::hasRulePage() const {
+    return static_cast<bool>(rulePageFactory);
+}
+
+void GameScene::onResponseInstructionalVideoPlayBtnClickedEnd(Node* /*button*/) {
+    if (!rulePageFactory) {
+        return;
+    }
+    const auto play = [this](const YouTobeVideoConfigInfo& video) {
+        handleYouTubeVideoPlayEvent(video.videoKey, video.highDefinition);
+    };
+    addChild(rulePageFactory({this, play}), kPopupZ);
+}
+
+} // namespace grumbleton

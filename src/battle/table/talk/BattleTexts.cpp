@@ -1,0 +1,266 @@
+#include "battle/table/talk/BattleTexts.h"
+
+#include <algorithm>
+
+#include "battle/panels/AllHeroLayer.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/show/TableEffects.h"
+#include "battle/table/talk/BattleChat.h"
+#include "battle/table/talk/HistoryPanel.h"
+#include "foundation/Build.h"
+
+namespace grumbleton {
+namespace {
+
+/// A longer prompt gets smaller letters, so that it stays clear of the event lines.
+constexpr float kTallestTip = 76;
+constexpr float kTipBackingUnit = 17;
+
+/// The prompt of a skill, and the card kinds that it names as card1, card2 and so on.
+struct SkillTip {
+    SkillIDS skill;
+    const char* key;
+    std::vector<CARDDETAILTYPE> cards = {};
+};
+
+const SkillTip* findSkillTip(SkillIDS skill) {
+    static const std::vector<SkillTip> kTips{
+        {SkillReaper, "TM_SkillShieldOfAiur", {RELEASETHEHOUNDS}},
+        {SkillLordofTerror, "TM_SkillLordofTerror"},
+        {SkillLightningEnchanted, "TM_LIGHTNINGENCHANTED"},
+        {SkillRegeneration, "TM_REGENERATION"},
+        {SkillKingsportStyle, "TM_KINGSPORTSTYLE"},
+        {SkillGeneConnection, "TM_GENECONNECTION"},
+        {SkillRPGGeneConnectionSingle, "TM_GENECONNECTION"},
+        {SkillInspire, "TM_INSPIRE"},
+        {SkillReckless, "TM_RECKLESS", {BASH}},
+        {SkillNewSpaceCowboy, "TM_SPACECOWBOY", {BASH, DODGE, DODGE, BASH}},
+        {SkillNewSpaceCowboySP, "TM_SPACECOWBOY", {BASH, DODGE, DODGE, BASH}},
+        {SkillNewEthereal, "TM_ETHEREAL", {DODGE}},
+        {SkillQueenOfTheSwarm, "TM_QUEENOFTHESWARM", {RELEASETHEHOUNDS}},
+        {SkillQueenOfTheSwarmOnce, "TM_QUEENOFTHESWARM", {RELEASETHEHOUNDS}},
+        {SkillTactician, "TM_TACTICIAN"},
+        {SkillAwaken, "TM_AWAKEN", {BEER}},
+        {SkillGreedIsGood, "TM_GREEDISGOOD", {RUMMAGING}},
+        {SkillTheElder, "TM_THEELDER"},
+        {SkillSeaforiumCharge, "TM_SEAFORIUMCHARGE", {SPLASHASHTRAY}},
+        {SkillRampager, "TM_RAMPAGER", {RAMPAGE}},
+        {SkillAlcoholism, "TM_ALCOHOLISM", {LAXATIVE}},
+        {SkillShortTemper, "TM_SHORTTEMPER", {BASH}},
+        {SkillWeaponThrow, "TM_WEAPONTHROW"},
+        {SkillEquipmentPocket, "TM_EQUIPMENTPOCKET"},
+        {SkillTimeWarp, "TM_TIMEWARP"},
+        {SkillCarrotAndStick, "TM_CARROTANDSTICK", {DODGE, STIMPACK}},
+        {SkillGasAttack, "TM_GASATTACK"},
+        {SkillEarthshaker, "TM_SkillEarthshaker", {RAMPAGE}},
+    };
+    const auto found = std::ranges::find(kTips, skill, &SkillTip::skill);
+    return found != kTips.end() ? &*found : nullptr;
+}
+
+Keywords keywordsOf(const SkillTip& tip, int rage) {
+    Keywords keywords{{"ability1", getColorStringForAbility(tip.skill)}};
+    for (std::size_t index = 0; index < tip.cards.size(); ++index) {
+        keywords["card" + std::to_string(index + 1)] = getColorStringForCard(tip.cards[index]);
+    }
+    const auto setNumbers = [&keywords](int first, int second) {
+        keywords["number1"] = getColorStringForNumber(first);
+        keywords["number2"] = getColorStringForNumber(second);
+    };
+    if (tip.skill == SkillRegeneration) {
+        setNumbers(rage, rage - 1);
+    } else if (tip.skill == SkillTactician) {
+        setNumbers(rage + 1, rage + 1);
+    } else if (tip.skill == SkillGeneConnection) {
+        setNumbers(2, 2);
+    } else if (tip.skill == SkillRPGGeneConnectionSingle) {
+        setNumbers(1, 1);
+    }
+    return keywords;
+}
+
+ProcessMessage::Kind bannerKind(std::string_view key) {
+    if (key == "PM_SB__USE_AOE") {
+        return ProcessMessage::Kind::AreaCard;
+    }
+    if (key == "PM_SB__USE_AOE_ABILITY") {
+        return ProcessMessage::Kind::AreaSkill;
+    }
+    return key == "PM_SB__DOING" ? ProcessMessage::Kind::Doing : ProcessMessage::Kind::Dying;
+}
+
+} // namespace
+
+void BattleTexts::showMessage(MessageType type, std::string_view key, const Keywords& keywords) {
+    auto* label = ColorLabelBMFont::create(getStringAsTypeAndKeyWord(key, keywords), kFontCaption);
+    switch (type) {
+    case MessageType::Tip:
+        showTip(label);
+        break;
+    case MessageType::Event:
+    case MessageType::ConstantEvent:
+        showEvent(type, label);
+        break;
+    case MessageType::Process:
+        showBanner(key, label);
+        break;
+    case MessageType::History:
+        if (CardPlayHistoryLayer* history = chat().getPlayHistoryLayer()) {
+            history->addHistoryLog(label);
+        }
+        break;
+    }
+}
+
+// The prompt
+
+void BattleTexts::tipMsg(std::string_view key, const Keywords& keywords) {
+    // The arguments may be the last tip's own.
+    lastTip_ = MsgData{std::string(key), keywords};
+    tipPending_ = false;
+    del_TipMsg();
+    if (!lastTip_.key.empty()) {
+        showMessage(MessageType::Tip, lastTip_.key, lastTip_.keywords);
+    }
+}
+
+void BattleTexts::setPendingTip(MsgData tip) {
+    lastTip_ = std::move(tip);
+    tipPending_ = true;
+}
+
+void BattleTexts::showPendingTip() {
+    if (tipPending_) {
+        tipMsg(lastTip_.key, lastTip_.keywords);
+    }
+}
+
+void BattleTexts::showTip(ColorLabelBMFont* label) {
+    del_TipMsg();
+    label->setAlignment(TextAlignment::Center);
+    label->setLineBreakWithoutSpace(true);
+    label->setAnchorPoint({0.5F, 0});
+    label->setScale(1.8F);
+    label->shrinkToFit(Size{0.435F * winWidth(), kTallestTip});
+    tipBox_ = layer().addChild(TipMessage::create(label), table_z::kMessages);
+    tipBox_->setheight(label->getDrawnSize().height);
+
+    const Node* progress = localPanel().getProgressLayer();
+    if (Node* backing = progress ? progress->getChildByTag(HeroLayer::kTextBackingTag) : nullptr) {
+        backing->setScaleY(tipBox_->getheight() / kTipBackingUnit);
+    }
+}
+
+void BattleTexts::del_TipMsg() {
+    removeAndForget(tipBox_);
+}
+
+Node* BattleTexts::tipBox() const {
+    return tipBox_;
+}
+
+float BattleTexts::tipHeight() const {
+    return tipBox_ ? tipBox_->getheight() : 0;
+}
+
+void BattleTexts::onSkMsg(SkillIDS skill) {
+    if (const SkillTip* tip = findSkillTip(skill)) {
+        tipMsg(tip->key, keywordsOf(*tip, localPanel().getCurrentRage()));
+    }
+}
+
+// Event lines
+
+void BattleTexts::evtMsg(std::string_view key, const Keywords& keywords) {
+    showMessage(MessageType::Event, key, keywords);
+}
+
+void BattleTexts::constEvtMsg(std::string_view key, const Keywords& keywords) {
+    evtMsg(key, keywords);
+}
+
+void BattleTexts::showEvent(MessageType type, ColorLabelBMFont* label) {
+    const bool isConstant = type == MessageType::ConstantEvent;
+    EventMessage* box = EventMessage::create(label, isConstant);
+    box->setOnExpired({this, &BattleTexts::removeExpireMessage});
+    if (isConstant) {
+        delConstEvtMsg();
+        constantEvent_ = box;
+    }
+    updateEventMessage();
+    events_.emplace_back(layer().addChild(box, table_z::kMessages));
+}
+
+void BattleTexts::updateEventMessage() {
+    for (const Ref<EventMessage>& box : events_) {
+        box->moveUp();
+    }
+}
+
+void BattleTexts::removeExpireMessage(Node* box) {
+    box->removeFromParent();
+    std::erase_if(events_, [box](const Ref<EventMessage>& event) { return event.get() == box; });
+}
+
+void BattleTexts::delConstEvtMsg() {
+    if (Node* box = constantEvent_) {
+        constantEvent_.reset();
+        removeExpireMessage(box);
+    }
+}
+
+// Banners
+
+void BattleTexts::PcsMsg(std::string_view key, const Keywords& keywords) {
+    showMessage(MessageType::Process, key, keywords);
+}
+
+void BattleTexts::showBanner(std::string_view key, ColorLabelBMFont* label) {
+    if (!banners_.empty()) {
+        banners_.back()->setVisible(false);
+    }
+    ProcessMessage* banner = layer().addChild(ProcessMessage::create(label), table_z::kPopup);
+    banner->setKind(bannerKind(key));
+    banner->runAction(interfaceAnim());
+    banners_.emplace_back(banner);
+}
+
+void BattleTexts::delPcsMsg(PhaseEndTypeOnPlaying ended) {
+    if (!banners_.empty()) {
+        banners_.back()->removeFromParent();
+        banners_.pop_back();
+    }
+    if (!banners_.empty()) {
+        banners_.back()->setVisible(true);
+    }
+    for (HeroLayer* panel : seatLayer().getHeros()) {
+        if (panel->getSeat() != state().turnSeat) {
+            panel->setOutLumia(ColorType::Off);
+        }
+    }
+    if (ended <= PhaseEndRob) {
+        effects().removeAoeCardEffect();
+    }
+}
+
+// The history
+
+void BattleTexts::record(std::string_view key, const Keywords& keywords) {
+    showMessage(MessageType::History, key, keywords);
+}
+
+void BattleTexts::heroResult(int seat, bool won) {
+    record(won ? "RL_HERO_WIN" : "RL_HERO_LOSE", {{"player1", coloredHero(seat)}});
+}
+
+std::string BattleTexts::heroNameBySeat(int seat) const {
+    const HeroLayer* panel = heroBySeat(seat);
+    return panel != nullptr ? heroNameById(panel->getHeroID()) : std::string();
+}
+
+std::string BattleTexts::coloredHero(int seat) const {
+    const HeroLayer* panel = heroBySeat(seat);
+    return getColorStringForPlayer(panel != nullptr ? panel->getHeroID() : 0);
+}
+
+} // namespace grumbleton

@@ -1,0 +1,91 @@
+#include "battle/table/talk/Message.h"
+
+#include <algorithm>
+
+#include "foundation/Build.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr const char* kLinePicture = "gameui_playrecord_promptbg.png";
+constexpr float kFullScale = 1.5F;
+constexpr float kMoveSeconds = 0.3F;
+constexpr float kStandSeconds = 3.3F;
+constexpr float kFadeSeconds = 0.9F;
+
+Point belowTop(float distance) {
+    return {winWidth() / 2, winHeight() - distance};
+}
+
+void appear(Node* part, float stretch) {
+    part->setScale(0.5F * stretch, 0.5F);
+    part->setOpacity(100);
+    part->runAction(
+        spawn(scaleTo(kMoveSeconds, kFullScale * stretch, kFullScale), fadeIn(kMoveSeconds)));
+}
+
+} // namespace
+
+Message* Message::create(MessageType type, ColorLabelBMFont* label) {
+    switch (type) {
+    case MessageType::Tip:
+        return TipMessage::create(label);
+    case MessageType::Event:
+    case MessageType::ConstantEvent:
+        return EventMessage::create(label, type == MessageType::ConstantEvent);
+    case MessageType::Process:
+        return ProcessMessage::create(label);
+    case MessageType::History:
+        return Record::create(label);
+    }
+    return nullptr;
+}
+
+Message::Message(std::string_view picture, Point position, ColorLabelBMFont* label)
+    : label_(label) {
+    // Scaling then happens about the text.
+    setAnchorPoint({0, 0});
+    setPosition(position);
+    addChild(label, 1);
+    if (!picture.empty()) {
+        background_ = addSprite(this, picture, {});
+    }
+}
+
+TipMessage::TipMessage(ColorLabelBMFont* label) : Message({}, {winWidth() / 2, 225}, label) {}
+
+EventMessage::EventMessage(ColorLabelBMFont* label, bool isConstant)
+    : Message(kLinePicture, belowTop(450), label) {
+    // The strip stretches to hold a long sentence.
+    constexpr float kStripMargins = 100;
+    const float stretch =
+        std::max(1.0F, (label_->getWidth() + kStripMargins) / background_->getWidth());
+    label_->setCascadeOpacityEnabled(true);
+    appear(label_, 1);
+    appear(background_, stretch);
+    if (!isConstant) {
+        scheduleOnce(&EventMessage::disappear, kStandSeconds);
+    }
+}
+
+void EventMessage::moveUp() {
+    runAction(moveBy(kMoveSeconds, {0, kFullScale * background_->getHeight()}));
+}
+
+void EventMessage::disappear() {
+    label_->runAction(fadeOut(kFadeSeconds));
+    background_->runAction(
+        sequence(fadeOut(kFadeSeconds), call(this, [this] { onExpired_(this); })));
+}
+
+ProcessMessage::ProcessMessage(ColorLabelBMFont* label)
+    : Message("gameui_aoephase_promptbg.png", belowTop(35), label) {
+    background_->setScale(2, 1.55F);
+    label_->setScale(kFullScale);
+    label_->setPosition(0, 18);
+    label_->shrinkToFit(background_->getBoundingBox().size.width * 0.9F);
+}
+
+Record::Record(ColorLabelBMFont* label) : Message(kLinePicture, belowTop(203), label) {}
+
+} // namespace grumbleton

@@ -1,0 +1,46 @@
+#include "battle/table/talk/SpeechBubble.h"
+
+#include <algorithm>
+
+#include "foundation/Build.h"
+
+namespace grumbleton {
+namespace {
+
+/// From the bubble's edge to the pointer's middle.
+constexpr float kPointerOverhang = 19;
+
+} // namespace
+
+SpeechBubble::SpeechBubble(Point speaker)
+    : NineSliceSprite("tutorial_dialoguebubble.png"), mirrored_(speaker.x > winWidth() / 2) {
+    setAnchorPoint({mirrored_ ? 1.0F : 0.0F, 0});
+    pointer_ = addSprite(this, "tutorial_dialoguebubble_corner.png", {});
+    pointer_->setFlipX(mirrored_);
+    SpeechBubble::setContentSize(getContentSize());
+}
+
+void SpeechBubble::setContentSize(Size size) {
+    NineSliceSprite::setContentSize(size);
+    if (pointer_ != nullptr) {
+        pointer_->setPosition(mirrored_ ? size.width + kPointerOverhang : -kPointerOverhang,
+                              pointer_->getHeight() / 2 - 2);
+    }
+}
+
+void SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale) {
+    const Size pointer = pointer_->getContentSize();
+    Point place =
+        speaker + Point{mirrored_ ? -pointer.width / 2 : pointer.width / 2, -pointer.height / 2};
+    if (!mirrored_) {
+        place += unmirroredOffset;
+    }
+    place.y = std::min(place.y, winHeight() - getHeight() * scale);
+    setPosition(place);
+}
+
+bool SpeechBubble::onTouchBegan(const Touch& touch) {
+    return containsWorldPoint(touch.getLocation());
+}
+
+} // namespace grumbleton
