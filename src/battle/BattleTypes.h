@@ -25,8 +25,8 @@ constexpr auto kSkillNone = static_cast<SkillIDS>(0xFFFF);
 /// Not a phase of the turn: what a seat's bar says while it chooses a rage skill or a card.
 constexpr auto kPhaseChoosing = static_cast<GamePhase>(8);
 
-constexpr std::array kEquipmentSlots{CardSubTypeWeapon, CardSubTypeArmour,
-                                     CardSubTypeOffensiveHorse, CardSubTypeDefensiveHorse};
+inline constexpr std::array<CardSubType, 4> kEquipmentSlots{
+    CardSubTypeWeapon, CardSubTypeArmour, CardSubTypeOffensiveHorse, CardSubTypeDefensiveHorse};
 
 constexpr CARDTYPE typeByCardId(CardId id) {
     return Card(id).getCardBasicType();

@@ -28,7 +28,6 @@ struct GuideState {
     static constexpr int kPlayFreely = 19;
     static constexpr int kAnyCard = 23;
     static constexpr int kUnpromptedDodge = 26;
-    static constexpr int kSpecialCard = 51;
 
     int operation = kFree;
     GuideStep step = GuideStep::None;
@@ -38,6 +37,7 @@ struct GuideState {
     bool allowsCancel() const { return isAnyOf({kFree, 4, 6, 20}); }
     bool allowsEndingTurn() const { return isAnyOf({kFree, kEndTurn, kPlayFreely}); }
     bool allowsAnyPlay() const { return isAnyOf({kFree, kPlayFreely}); }
+    bool allowsSpecialCards() const { return isAnyOf({kFree, 51, 58}); }
     /// The normal halo is locked, and both halos stay up until the card is played.
     bool demandsStrengthening() const { return isAnyOf({5, 7, 9, 13, 40, 41, 54, 56}); }
 

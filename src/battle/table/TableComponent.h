@@ -9,6 +9,7 @@ namespace grumbleton {
 class AllHeroLayer;
 class AnswerButtons;
 class AnswerPrompts;
+class AnswerSender;
 class BattleChat;
 class BattleTexts;
 class CardChoices;
@@ -36,7 +37,7 @@ struct AnswerState;
 /// part's own header to use it.
 class TableAccess {
 public:
-    explicit TableAccess(GameLayer& table) : table_(table) {}
+    explicit TableAccess(GameLayer* table) : table_(*table) {}
 
     /// The table as a node: the parent of all that the components show, and their clock.
     Node& layer() const;
@@ -53,6 +54,7 @@ public:
     DropHalos& halos() const;
     AnswerButtons& buttons() const;
     AnswerPrompts& prompts() const;
+    AnswerSender& sender() const;
     HandInput& handInput() const;
     CardChoices& choices() const;
     SpecialCardControl& specialCards() const;
@@ -90,7 +92,7 @@ private:
 /// must not use the others; they are destroyed with the table.
 class TableComponent : public Trackable, protected TableAccess {
 public:
-    explicit TableComponent(GameLayer& table) : TableAccess(table) {}
+    explicit TableComponent(GameLayer& table) : TableAccess(&table) {}
 };
 
 /// Where a node's anchor lies on the table.

@@ -6,6 +6,9 @@
 
 namespace grumbleton {
 
+class SelectItem;
+struct SeatCallbacks;
+
 /// What stands still: the background, the seats with the light on the acting one, the board in the
 /// top right corner and the 3v3 clock.
 class TableFrame : public TableComponent {
@@ -15,9 +18,8 @@ public:
     void createBackground();
     void createAllHeroLayer(const ArrayList<GameStartGotResponse::GameRoomPlayerInfo>& players);
     void createHeroMask();
-    /// Turns the role board into what the mode shows there.
-    void dressForGameType();
-    void createPrompt();
+    /// The victory-condition button and the role board, or what the mode shows in their place.
+    void createCorner();
 
     Node* getBackground() const { return background_; }
     AllHeroLayer* getSeatLayer() const { return seatLayer_; }
@@ -37,8 +39,9 @@ public:
     void stopClock();
 
 private:
+    SeatCallbacks seatCallbacks() const;
     void addDifficultyMarks(Node* board);
-    void startClock();
+    void prepareTeamBattle(SelectItem* board);
     void showGameCountdown();
     void showClock();
 

@@ -28,7 +28,6 @@ private:
     void seePlayerInfoBtnResponseCallFun();
     void musicBtnResponseCallFun();
     void voiceBtnResponseCallFun();
-    void TrustBtnResponseCallFun();
     void CancleTrustResponseCallFun();
 
     WeakRef<QuickMenu> quickMenu_;

@@ -14,6 +14,7 @@ constexpr int kEquipmentTip = 100026;
 constexpr int kRageTip = 100027;
 constexpr int kSeatTip = 100028;
 constexpr int kGuideFinger = 100032;
+constexpr int kGuideLock = 100037;
 constexpr int kNoticeTip = 100041; ///< Can't play, locked slot or roles; any card move closes it.
 constexpr int kRoleMarkers = 100043;
 constexpr int kSkillTip = 100046; ///< Also the tips of the hit points and of the deck.

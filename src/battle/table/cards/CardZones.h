@@ -98,10 +98,12 @@ public:
 
 private:
     void updateCard(const CardSprites& cards, ListType row, float seconds);
-    void updateTableCard(float seconds);
+    void moveToPlace(CardSprite* card, ListType row, int index, Point place, float seconds);
+    void addToRow(CardSprite* card, ListType row, bool fromTemporary);
     void cardsFromAToB(int count, Point from, Point to);
     void changeHandCount(int seat, int change);
-    Action discardAnim(bool last, int batchSize);
+    CardSprite* takeFromCentre(CardId id, int seat);
+    void discardAnimationOver(int batchSize);
 
     CardSprites hand_;
     CardSprites temporary_;

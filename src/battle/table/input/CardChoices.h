@@ -22,12 +22,18 @@ public:
     CardSelectInterface* cardPopup() const;
     /// Removes it, if there is one.
     void closeCardPopup();
+    /// Takes it off the table, so that the player can answer a prompt with a hand card. It comes
+    /// back with the next turn to pick.
+    void setAside();
 
 private:
     void present(CardSelectInterface* popup, int z, int tag, float delay);
     void funcCardSelectInterface();
     void funcAGSelectInterface();
     void funcCardOneSelectInterface();
+    void removePhaseBars();
+
+    Ref<Node> setAside_;
 };
 
 } // namespace grumbleton

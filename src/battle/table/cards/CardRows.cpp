@@ -1,0 +1,64 @@
+#include "battle/table/cards/CardRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grumbleton {
+namespace {
+
+constexpr float kHandScale = 0.78F;
+constexpr float kHandY = 85;
+/// What a row leaves free at either side.
+constexpr int kMargin = 290;
+constexpr int kCrowdedHandShift = -22;
+
+float handX(int index, int gaps, int step, int freeWidth, float middle) {
+    if (gaps == 0 || (step > 0 && gaps < freeWidth / step)) {
+        return middle + static_cast<float>(index * step - step * gaps / 2);
+    }
+    return static_cast<float>(kMargin + kCrowdedHandShift + freeWidth / gaps * index);
+}
+
+} // namespace
+
+CardRow cardRow(ListType row, engine::Size window) {
+    const float middle = window.height / 2;
+    switch (row) {
+    case ListTypeHand:
+        return {400, kHandScale, 0.8F, kHandY};
+    case ListTypeTemporary:
+        return {300, 0.67F, 0.7F, middle + 65};
+    case ListTypeAreaEffect:
+        return {250, 0.6F, 0.7F, middle - 10};
+    default:
+        return {200, 0.6F, 0.7F, middle + 45};
+    }
+}
+
+engine::Point cardPlace(ListType row, int index, int count, float cardWidth, engine::Size window) {
+    const CardRow layout = cardRow(row, window);
+    const int step = static_cast<int>(cardWidth * kHandScale * layout.spacing);
+    const float freeWidth = window.width - 2 * kMargin;
+    const int wholeWidth = static_cast<int>(freeWidth);
+    const int gaps = count - 1;
+    const float y = std::trunc(layout.y);
+    if (row == ListTypeHand) {
+        return {handX(index, gaps, step, wholeWidth, window.width / 2), y};
+    }
+    if (gaps == 0 || step * gaps < wholeWidth) {
+        return {window.width / 2 + static_cast<float>(index * step - step * gaps / 2), y};
+    }
+    return {kMargin + freeWidth / static_cast<float>(gaps) * static_cast<float>(index), y};
+}
+
+float fannedScale(int distance) {
+    const int closeness = 4 - std::min(distance, 2);
+    const float scale = kHandScale + 0.01F * static_cast<float>(closeness * closeness);
+    return distance == 0 ? scale * 1.1F : scale;
+}
+
+float draggedScale(float y) {
+    return 0.88F - (std::clamp(y, kHandY, 300.0F) - kHandY) * 0.001F;
+}
+
+} // namespace grumbleton

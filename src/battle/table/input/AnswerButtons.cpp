@@ -1,0 +1,168 @@
+#include "battle/table/input/AnswerButtons.h"
+
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/input/AnswerSender.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr float kButtonY = 268;
+constexpr float kButtonScale = 1.1F;
+constexpr float kFadeSeconds = 0.5F;
+constexpr int kFadeAction = 1;
+constexpr int kButtonZ = 1000;
+constexpr int kDiscardZ = 500;
+constexpr int kExchangeZ = 2024;
+constexpr int kPickingZ = 2025;
+constexpr const char* kResetTimer = "confirm reset";
+
+// Among the language's bracket texts.
+constexpr int kConfirmText = 2;
+constexpr int kCancelText = 3;
+constexpr int kDiscardText = 4;
+
+Point leftPlace() {
+    return {30 + 0.2F * winSize().width, kButtonY};
+}
+
+void fade(Node* node, bool in) {
+    node->stopActionByTag(kFadeAction);
+    node->runAction(fadeTo(kFadeSeconds, in ? 255 : 0), kFadeAction);
+}
+
+} // namespace
+
+bool AnswerButtons::Button::isOn() const {
+    return sprite->getIsCanTouch();
+}
+
+void AnswerButtons::Button::moveTo(Point position, int z) const {
+    for (Node* node : std::initializer_list<Node*>{back, sprite}) {
+        node->setPosition(position);
+        node->setZOrder(z);
+    }
+}
+
+void AnswerButtons::creatConfirmAndCancel() {
+    AnswerSender* const target = &sender();
+    const Point rightPlace{winSize().width - leftPlace().x, kButtonY};
+    confirm_ = drawBtn("gameui_button_confirm.png", kConfirmText,
+                       {target, &AnswerSender::sendConfirm}, leftPlace(), kButtonZ);
+    cancel_ = drawBtn("gameui_button_cancel.png", kCancelText, {target, &AnswerSender::sendCancel},
+                      rightPlace, kButtonZ);
+    discard_ = drawBtn("gameui_button_discardl.png", kDiscardText,
+                       {target, &AnswerSender::sendDiscard}, leftPlace(), kDiscardZ);
+}
+
+AnswerButtons::Button AnswerButtons::drawBtn(const char* picture, int textIndex,
+                                             NodeCallback onClick, Point position, int z) {
+    Sprite* const back =
+        addSprite(&layer(), "gameui_button_3bg.png", position, {.scale = kButtonScale, .z = z});
+    back->setOpacity(0);
+
+    auto* const sprite = ClickableButtonSprite::create(picture, ClickableButtonLabelStyle{},
+                                                       picture, table_priority::kItem, true, true);
+    sprite->setOnClick(std::move(onClick));
+    sprite->setIsCanTouch(false);
+    sprite->setCascadeOpacityEnabled(true);
+    sprite->setOpacity(0);
+    addLabel(sprite, languageText().getBracketSymbol()[textIndex], sprite->getContentCenter(),
+             {.scale = 1.8F, .fitWidth = sprite->getWidth() - 20});
+    addNode(&layer(), sprite, position, {.scale = kButtonScale, .z = z});
+    return {sprite, back, {}};
+}
+
+ClickableButtonSprite* AnswerButtons::confirmButton() const {
+    return confirm_.sprite;
+}
+
+ClickableButtonSprite* AnswerButtons::cancelButton() const {
+    return cancel_.sprite;
+}
+
+ClickableButtonSprite* AnswerButtons::discardButton() const {
+    return discard_.sprite;
+}
+
+void AnswerButtons::setBtnEnable(Button& button, bool on, const char* sparkle) {
+    on = on && !state().autoPlay;
+    if (on == button.isOn()) {
+        return;
+    }
+    removeAndForget(button.sparkle);
+    if (on && sparkle != nullptr) {
+        button.sparkle = burstParticles(button.back, sparkle, button.back->getContentCenter());
+    }
+    button.sprite->setIsCanTouch(on);
+    fade(button.back, on);
+    fade(button.sprite, on);
+}
+
+void AnswerButtons::setConfirmBtnEnable(bool on, bool reset) {
+    setBtnEnable(confirm_, on, "particle_gameui_button_02.plist");
+    const bool raised = confirm_.sprite->getZOrder() != kButtonZ;
+    if (raised && (reset || isConfirmingExchange()) && !layer().isScheduled(kResetTimer)) {
+        layer().scheduleOnce(kResetTimer, {this, &AnswerButtons::setConfirmBtnReset}, kFadeSeconds);
+    }
+}
+
+void AnswerButtons::setConfirmBtnEnableFunc() {
+    setConfirmBtnEnable(true);
+    raiseConfirm(-23, kExchangeZ);
+}
+
+void AnswerButtons::raiseConfirmForPicking() {
+    raiseConfirm(-250, kPickingZ);
+}
+
+bool AnswerButtons::isConfirmingExchange() const {
+    return confirm_.sprite->getZOrder() == kExchangeZ;
+}
+
+void AnswerButtons::raiseConfirm(int priority, int z) {
+    layer().unschedule(kResetTimer);
+    confirm_.moveTo({winCenter().x + 420, 230}, z);
+    confirm_.sprite->setHandlerPriority(priority);
+}
+
+void AnswerButtons::setConfirmBtnReset() {
+    confirm_.moveTo(leftPlace(), kButtonZ);
+    confirm_.sprite->setHandlerPriority(table_priority::kItem);
+}
+
+void AnswerButtons::setCancelBtnEnable(bool on) {
+    setBtnEnable(cancel_, on, "particle_gameui_button_03.plist");
+}
+
+void AnswerButtons::setDiscardBtnEnable(bool on) {
+    setBtnEnable(discard_, on, nullptr);
+}
+
+void AnswerButtons::sparkleDiscardButton() {
+    if (discard_.isOn()) {
+        removeAndForget(discard_.sparkle);
+        discard_.sparkle = burstParticles(discard_.back, "particle_gameui_button_01.plist",
+                                          discard_.back->getContentCenter());
+    }
+}
+
+void AnswerButtons::setHeroAbilityEnable(bool on) {
+    if (localPanel().getisAlive()) {
+        localPanel().setAbilityButtonCanTouch(on && !state().autoPlay && !areHeroSkillsLocked());
+    }
+}
+
+AnswerButtons::Switches AnswerButtons::switches() const {
+    return {confirm_.isOn(), cancel_.isOn(), discard_.isOn()};
+}
+
+void AnswerButtons::setSwitches(Switches switches) {
+    setConfirmBtnEnable(switches.confirm);
+    setCancelBtnEnable(switches.cancel);
+    setDiscardBtnEnable(switches.discard);
+}
+
+} // namespace grumbleton
