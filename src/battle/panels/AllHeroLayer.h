@@ -12,6 +12,9 @@ public:
     CREATABLE(AllHeroLayer);
     AllHeroLayer(ModeType mode, const ArrayList<GameStartGotResponse::GameRoomPlayerInfo>& players,
                  GameType gameType);
+    /// Without the local player in the list the first entry takes that place. Entries beyond the
+    /// eighth are left out.
+    bool init() override;
 
     /// Hands the callbacks to every panel.
     void registHeroEventListener(const SeatCallbacks& callbacks);
@@ -22,6 +25,12 @@ public:
     void removeFromOrder(HeroLayer* panel);
 
 private:
+    int findLocalEntry() const;
+    void addPanel(GameStartGotResponse::GameRoomPlayerInfo player, int position, int seatCount);
+
+    ModeType mode_;
+    ArrayList<GameStartGotResponse::GameRoomPlayerInfo> players_;
+    GameType gameType_;
     ArrayList<HeroLayer*> heroes_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,28 @@ public:
 
     CREATABLE(HeroLayer);
     HeroLayer(GameStartGotResponse::GameRoomPlayerInfo player, int indexInList);
+    ~HeroLayer() override;
+    bool init() override;
 
-    void registTouchEventListener(const SeatCallbacks& callbacks);
+    /// Adds the parts that depend on which way the panel faces, once it has been scaled.
+    void drawCardNumber();
+    void drawHealthIcon();
+    void drawRole();
+    void drawUnknownRageSkill();
+
+    void registTouchEventListener(const SeatCallbacks& callbacks) { callbacks_ = callbacks; }
+    const SeatCallbacks& callbacks() const { return callbacks_; }
+    void releaseHeroButton();
+    void longTouchHero();
+
     Point heroPt() const;
+    /// The resting scale, negative for a mirrored panel.
+    PROPERTY(float, HeroScaleX, 1)
+    /// Scales the panel to a multiple of its resting scale.
+    void setZoom(float zoom);
 
-    int getSeat() const;
+    int getSeat() const { return seat_; }
+    bool isLocalPanel() const { return isLocal_; }
     PROPERTY(int, PlayerId)
     /// The place among the living, counted from the local seat.
     PROPERTY(int, HeroIdInList)
@@ -52,19 +70,20 @@ public:
                               const ShortIds& extraSkills, int practiceLevel,
                               GameHeroBottomFrameEnumValue bottomFrame, int bossLevel);
     /// 0 until a hero has been chosen.
-    int getHeroID() const;
-    int getCurrentHeroPracticeLevel() const;
+    int getHeroID() const { return heroId_; }
+    int getCurrentHeroPracticeLevel() const { return practiceLevel_; }
     std::string getHeroPorptraitImageName() const;
     Sprite* getHeroImageInstance() const;
     Armature* getHeroImageSpriteA() const;
     void HeroPlayerAnimation(std::string_view movement);
     static Action heroIconAppearAnimation();
     void setNouveauRicheSkin();
+    bool hasSpecialFrame() const { return specialFrame_; }
 
     void excitement(bool on);
     bool isExcitement() const;
-    void setSkillExcitement(bool on);
-    bool isSkillExcitement() const;
+    void setSkillExcitement(bool on) { skillExcitement_ = on; }
+    bool isSkillExcitement() const { return skillExcitement_; }
 
     // Hit points
 
@@ -96,7 +115,7 @@ public:
 
     // Skills. Only the local panel has the button.
 
-    const ArrayList<SkillIDS>& getAbilityIdList() const;
+    const ArrayList<SkillIDS>& getAbilityIdList() const { return abilities_; }
     /// The first; kSkillNone when there is none.
     SkillIDS getAbilityId() const;
     /// Available or not.
@@ -110,6 +129,7 @@ public:
     // Cards
 
     void updateCardNumber(int change);
+    void setCardNumb(int count);
     int getCardNumb() const;
     Node* getCardNumbInstance() const;
 
@@ -154,15 +174,19 @@ public:
     void createProgressAnimate(GamePhase phase);
     void removeProgressBar();
     void removeMeProgressBar();
+    /// A phase animation of the table's, which goes with the bar.
+    PROPERTY(WeakRef<Node>, processAnimate)
     bool is_PhaseAnimatioActionsing() const;
+    /// The parents of the large and of the small bar, which the seat arrangement adds.
     Node* getProgressLayer() const;
+    Node* getProgressHolder() const;
     void setOutLumia(ColorType color);
     Sprite* getOutLumiaInstance() const;
 
     // Status
 
     void trusteeship(bool on);
-    bool isTrusteeship() const;
+    bool isTrusteeship() const { return trusteeship_; }
     void offline(bool on);
     void dying(bool on);
     /// The ring that makes the seat a target to tap.
@@ -170,7 +194,7 @@ public:
     void dead(bool showLabel);
     /// Clears the panel for the side's next hero.
     void dead1V1(bool showLabel);
-    bool getisAlive() const;
+    bool getisAlive() const { return alive_; }
 
     // 3v3
 
@@ -178,6 +202,25 @@ public:
     void show3v3Fire();
     void del3v3Fire();
     void set3v3FireBig(bool big);
+    Node* getFireSprite() const;
+
+private:
+    struct Parts;
+
+    void setSpecialFrame(bool special);
+
+    std::unique_ptr<Parts> parts_;
+    SeatCallbacks callbacks_;
+    ArrayList<SkillIDS> abilities_;
+    int seat_;
+    bool isLocal_;
+    int heroId_ = 0;
+    int practiceLevel_ = 1;
+    bool specialFrame_ = false;
+    bool rageBonusApplied_ = false;
+    bool skillExcitement_ = false;
+    bool trusteeship_ = false;
+    bool alive_ = true;
 };
 
 } // namespace grumbleton

@@ -20,6 +20,8 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    static constexpr int kSpringAction = 1;
+
     Point originalPosition_;
 };
 
