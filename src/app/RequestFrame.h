@@ -61,6 +61,9 @@ public:
     /// False when the request did not go out; the player has then been told.
     bool send(const TelegramBase& request, RequestOptions options = {});
 
+    /// The second half of `send`, for a request that went out another way, such as a login.
+    void awaitReply(RequestOptions options = {});
+
     /// For a result that must reach the server. Whatever goes wrong, a refusal seen by
     /// `acceptReport` included, asks the question `errorId`: YES logs in again and sends the same
     /// request, NO calls `giveUp`. The first wait is behind an invisible overlay.
@@ -98,7 +101,6 @@ private:
         Callback<> giveUp;
     };
 
-    void await(RequestOptions options);
     void onTimeOut();
     void sendPendingReport();
     void askToResendReport();

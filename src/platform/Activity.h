@@ -24,6 +24,8 @@ public:
     virtual void openLink(const std::string& /*url*/) {}
     virtual std::optional<std::string> getDeviceInfo() { return std::nullopt; }
     virtual std::optional<std::string> getMacID() { return std::nullopt; }
+    /// 0 English, 1 Chinese, 2 French, 3 Italian, 4 German, 5 Spanish, 6 Dutch, 7 Russian.
+    virtual int getLanguage() { return 0; }
 };
 
 } // namespace grumbleton

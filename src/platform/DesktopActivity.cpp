@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -72,6 +75,19 @@ std::optional<std::string> DesktopActivity::getDeviceInfo() {
         return std::nullopt;
     }
     return fmt::format("{} {}", system.sysname, system.machine);
+}
+
+int DesktopActivity::getLanguage() {
+    constexpr std::array<std::string_view, 8> kCodes{"en", "zh", "fr", "it",
+                                                     "de", "es", "nl", "ru"};
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale != nullptr && *locale != '\0') {
+            const auto* code = std::ranges::find(kCodes, std::string_view(locale).substr(0, 2));
+            return code != kCodes.end() ? static_cast<int>(code - kCodes.begin()) : 0;
+        }
+    }
+    return 0;
 }
 
 std::optional<std::string> DesktopActivity::getMacID() {

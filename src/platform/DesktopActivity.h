@@ -30,6 +30,9 @@ public:
     /// the server knows a guest by.
     std::optional<std::string> getMacID() override;
 
+    /// From the locale's variables; English for a language that the game lacks.
+    int getLanguage() override;
+
 private:
     static void openInBrowser(const std::string& url);
 

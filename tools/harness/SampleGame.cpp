@@ -22,6 +22,10 @@ void loadSampleGame(std::string_view language) {
     GameConfigDataManage::purgePlistDataManager();
     gameData().loadAllData();
     gameData().settings().CurrentLanguageType = languageCodeOf(language);
+    if (language != "en") {
+        gameData().writeSettingLayerStatusByXml(); // A scene takes its language from the store.
+    }
+    gameData().setMarkCurrentWhetherLoadResourcesFlag(true); // No splash.
 
     PlayerInfo& player = playerInfo();
     player.setPlayerID(1);

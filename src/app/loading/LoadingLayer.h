@@ -32,7 +32,7 @@ public:
 
 private:
     void addHero(const HeroCardInfo& hero, std::uint16_t skinId);
-    void addTip(double draw);
+    void addTip(int index);
 
     LoadingLayerInitializeMaterial material_;
     std::string heroSheet_;
