@@ -103,7 +103,7 @@ void BattleNotices::routeOpening() {
     });
     route<AllPlayerDispatchedHandcardIDGotResponse>([](GameLayer& table, const auto& message) {
         if (message.exchangeFollows) {
-            table.opening().receveInitCardToPlayer(message.ownCards, message.handSizes);
+            table.opening().receveInitCardToPlayer(message.ownCards);
         } else {
             table.opening().addStartCardToPlayer(message.ownCards, message.handSizes);
         }
@@ -128,8 +128,7 @@ void BattleNotices::routeDuelOpening() {
         });
     route<BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse>(
         [](GameLayer& table, const auto& message) {
-            table.opening().setPlayerSelectHero1V1(message.seat, message.numberToChoose,
-                                                   message.heroIDs);
+            table.opening().setPlayerSelectHero1V1(message.seat);
         });
     route<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>(
         [](GameLayer& table, const auto& message) {

@@ -4,6 +4,8 @@
 
 namespace grumbleton {
 
+struct PVCBufferInfo;
+
 /// What single modes put on the table: the buffs on offer, and the fire marks of 3v3.
 class ModePanels : public TableComponent {
 public:
@@ -18,8 +20,29 @@ public:
     void showFirePrompt(int seat);
     void fire3v3ButtonBegan(Node* button);
     void fire3v3ButtonEnded(Node* button);
-    void show3v3TimeTip(Node* board);
-    void del3v3TimeTip(Node* board);
+    void show3v3TimeTip();
+    void del3v3TimeTip();
+
+private:
+    /// A buff's plate in the view, and its icon at the edge of the table.
+    struct ShownBuff {
+        WeakRef<Node> plate;
+        WeakRef<Node> icon;
+    };
+
+    void addBuffQuestion(Node* view);
+    Node* addBuffIcon(const PVCBufferInfo& buff);
+    void onShowPVCBuffCancelButtonClicked();
+    void onLastBigBuffMoveEndFunc();
+    void showMigicTip(Node* icon);
+    void closeMigicTip();
+
+    void show3v3FireTip();
+    void hide3v3FireTip();
+
+    ArrayList<ShownBuff> buffs_;
+    WeakRef<Node> question_; ///< Gone once it has been answered.
+    WeakRef<Armature> firePrompt_;
 };
 
 } // namespace grumbleton

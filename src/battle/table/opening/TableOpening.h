@@ -1,9 +1,13 @@
 #pragma once
 
 #include "battle/table/TableComponent.h"
+#include "battle/table/opening/DuelDraft.h"
+#include "battle/table/opening/RoleBoard.h"
 #include "net/GameSetupMessages.h"
 
 namespace grumbleton {
+
+class CardSprite;
 
 /// Carries a battle from its start to the first turn: roles, heroes, rage skills and the deal.
 class TableOpening : public TableComponent {
@@ -41,9 +45,10 @@ public:
     void srv_OnePlayerSelectedHero(const ChosenHero& hero);
     void srv_playerSelectedHero(const ArrayList<ChosenHero>& heroes);
 
+    /// `first` are the candidates of `seat`.
     void displayHeroSelectInterface1V1(int seat, const DuelCandidates& first,
                                        const DuelCandidates& second);
-    void setPlayerSelectHero1V1(int seat, int count, const ShortIds& heroIds);
+    void setPlayerSelectHero1V1(int seat);
     void srv_playerChoiceHero1V1(int seat, const ShortIds& heroIds);
     /// Greys the seat's hero in its side's column and adds the death badge.
     void markDuelHeroDead(int seat);
@@ -57,7 +62,7 @@ public:
     // The deal
 
     /// Opens the exchange of the start hand.
-    void receveInitCardToPlayer(const CardIds& ids, const HandSizes& sizes);
+    void receveInitCardToPlayer(const CardIds& ids);
     /// The confirm button: gives up the marked cards.
     void sendBANCards();
     /// The deal without an exchange.
@@ -67,6 +72,41 @@ public:
 
     /// After a tower floor: the Beers left in the hand heal the hero.
     void VarezoGameGameOverPlayerRecoveryHp(const CardIds& ids);
+
+private:
+    /// Null, and logged, for a seat that is not at the table.
+    HeroLayer* announcedPanel(int seat) const;
+    int choiceSeconds() const { return 2 * state().answerTime; }
+    /// Replaces the open choice, with its countdown.
+    void openChoice(Node* popup, int z = table_z::kPopup);
+    void closeChoice();
+    void showDataProcess(float y, GameRole role);
+    void showProcessBarExceptMe();
+    void removeProgressBars();
+
+    void showRoleAnim(HeroLayer* panel, GameRole seenAs, const Roles::value_type& entry);
+    void updateAllRoleCallBack(const Roles::value_type& entry);
+
+    void funcHeroInterfaceYES(Node* popup);
+    void playerChoiceHero1V1(Node* popup);
+    /// Null, and logged, when the seat or the hero is unknown.
+    HeroLayer* showChosenHero(const ChosenHero& hero, int bossLevel);
+    void playHeroAppearSound(float afterSeconds);
+    GameRole duelRoleOf(int seat) const;
+
+    void funcRageSkInterfaceYES(Node* popup);
+    void funcRageSkInterfaceOneClickYES();
+
+    void displayInitCardSelectInterface(const CardIds& ids);
+    void finishExchange(ArrayList<Ref<CardSprite>> cards, const CardIds& ids);
+    void addCardToHand(const ArrayList<Ref<CardSprite>>& pictures);
+    void setCardTouchEnableFunc();
+
+    RoleBoard board_;
+    DuelDraft draft_;
+    WeakRef<Node> countdown_;
+    bool toldToWait_ = false;
+    bool pointingAtRageSkill_ = false;
 };
 
 } // namespace grumbleton

@@ -1,0 +1,66 @@
+#include "battle/panels/choices/HeroIcons.h"
+
+#include <fmt/core.h>
+
+#include "base/Log.h"
+#include "battle/panels/choices/ChoiceParts.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroTable.h"
+#include "foundation/Build.h"
+#include "widgets/GameUiTip.h"
+
+namespace grumbleton {
+
+const HeroCardInfo* findOfferedHero(int heroId) {
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId);
+    if (hero == nullptr) {
+        logWarning("The game host named hero {}, which does not exist", heroId);
+    }
+    return hero;
+}
+
+HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view picture, int level,
+                               float nameScale) {
+    constexpr int kNameZ = 15;
+    auto* icon = HeroSelectIcon::create(picture, kChoiceItemPriority);
+    icon->setHeroId(static_cast<int>(hero.getHeroCardID()));
+    icon->setHeroLv(level);
+
+    const float middle = icon->getWidth() / 2;
+    Sprite* plate =
+        addSprite(icon, "ui__frame_manual_hero_smallframe2b.png", {middle, 65}, {.scale = 0.75F});
+    addLabel(plate, fmt::format("Lv:{}", level), {plate->getWidth() / 2, 33},
+             {.font = kFontAmount, .scale = 1.45F, .fitWidth = plate->getWidth()});
+    addLabel(icon, hero.getHeroShortName(), {middle, icon->getHeight() + 13},
+             {.scale = nameScale, .fitWidth = icon->getWidth(), .z = kNameZ});
+    return icon;
+}
+
+std::string heroFramePicture(GameHeroBottomFrameEnumValue frame) {
+    return frame == GameHeroBottomFrameEnumValue::Special ? "ui__frame_manual_hero_smallframe2.png"
+                                                          : "ui__frame_manual_hero_smallframe.png";
+}
+
+void addUnlockProgress(Node* slot, const ArrayList<int>& needed, int index, float drop) {
+    constexpr Color kLockedColor{255, 44, 44};
+    const Point start = slot->getContentCenter() - Point{0, drop};
+    const float width = slot->getWidth() - 30;
+    const Node* caption = addLabel(slot, languageText().getHeroItemUnlock(), start,
+                                   {.scale = 1.5F, .color = kLockedColor, .fitWidth = width});
+    if (!needed.hasIndex(index)) {
+        return;
+    }
+    const int owned = gameData().heroes().getAlreadyPurchaseHeroCountNumber();
+    addLabel(slot, fmt::format("{}/{}", owned, needed[index]),
+             start - Point{0, caption->getBoundingBox().size.height + 4},
+             {.font = kFontAmount, .scale = 1.25F, .color = kLockedColor, .fitWidth = width});
+}
+
+Node* addHeroDetails(Node* popup, int heroId, int level, int hp, int rage) {
+    GameUiTip* tip = GameUiTip::createHeroTipForSelect(heroId, level, winWidth(), hp, rage);
+    addPanel(tip, kDescriptionPicture, {winWidth() * 1.3F, 350}, {0, -20}, {.z = -1});
+    return popup->addChildAt(tip, {winWidth() / 2 + 50, tip->getHeight() / 2 + 5}, 1);
+}
+
+} // namespace grumbleton

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+namespace grumbleton {
+
+class ColorLabelBMFont;
+
+/// How often the player may still play special cards, with a button to buy more uses.
+class GameSpecifiedCardUseTimesSprite : public Sprite {
+public:
+    CREATABLE(GameSpecifiedCardUseTimesSprite);
+    explicit GameSpecifiedCardUseTimesSprite(int priority);
+
+    /// Is passed the buy button, a child of the counter.
+    void registerSpecifiedCardUseTimesBtnClickedEndDelegate(NodeCallback callback) {
+        buy_ = std::move(callback);
+    }
+
+    /// Reads the uses from the profile again. With `showGain` it celebrates a purchase of `gain`.
+    void updateCurrentCurrencyValueNumber(bool showGain, unsigned gain);
+    ColorLabelBMFont* getCurrencyValueLable() const { return count_; }
+    /// Marks the button while a free refill is to be had.
+    void showCanFreeGotSpecifiedCardUseTimesSprite(bool free);
+    void showGameSpecifiedCardUseTimesNoEnoughAnimation();
+
+private:
+    void showTip();
+    void hideTip();
+    void onBuyClicked(Node* button);
+    void showGameSpecifiedCardUseTimesPurchaseSucceedParticle();
+
+    ColorLabelBMFont* count_ = nullptr;
+    Node* buyButton_ = nullptr;
+    WeakRef<Node> freeMark_;
+    WeakRef<Node> tip_;
+    NodeCallback buy_;
+};
+
+} // namespace grumbleton
