@@ -11,6 +11,8 @@ namespace grumbleton {
 namespace {
 
 constexpr float kPopSeconds = 0.2F;
+/// The weapon's picture has a margin, which reaches over the hit points.
+constexpr float kWeaponTouchScale = 0.7F;
 constexpr int kRangeTag = 54;
 constexpr int kGlintZ = 64;
 constexpr int kArmourZ = 67;
@@ -98,6 +100,7 @@ void SeatEquipment::setEquipment(CardSubType subType, CardId id) {
         slot->icon->setPicture(picture);
     } else {
         slot->icon = place(Equipment::create(picture), *slot->layout);
+        slot->icon->setTouchRectScale(subType == CardSubTypeWeapon ? kWeaponTouchScale : 1);
         slot->icon->setHoldForTip(report(&SeatCallbacks::equipTouchBegan),
                                   report(&SeatCallbacks::equipTouchEnd));
     }
