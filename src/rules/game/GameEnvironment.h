@@ -29,6 +29,7 @@ struct ComputerHeroRules {
     int maxHp = 0;
     int startRage = 0;
     RageSkillOptions rageSkills{};
+    GameHeroBottomFrameEnumValue frame = GameHeroBottomFrameEnumValue::Ordinary;
 };
 
 /// The static data that the rules read. Every answer is the same for every player.

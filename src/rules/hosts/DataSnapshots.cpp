@@ -28,11 +28,11 @@ public:
     explicit TablesSnapshot(const GameTables& tables)
         : threshold_(tables.modes().getPveAIPlayerGetAbilityThresholdValue()) {
         for (const HeroCardInfo& hero : tables.heroes().all()) {
-            add(hero, tables.heroLevels());
+            add(hero, tables);
         }
         for (const HeroCardInfo& boss :
              tables.tower().getCurrentGamePagodaDetailDataInfo()->bosses()) {
-            add(boss, tables.heroLevels());
+            add(boss, tables);
         }
         for (const PVCBufferInfo& buff : tables.cards().getPVCBuffList()) {
             buffs_.push_back({static_cast<SkillId>(buff.abilityID), buff.pvcAllow == 1});
@@ -61,7 +61,8 @@ private:
         std::array<std::optional<int>, ANYCARD + 1> enhancementLevels;
     };
 
-    void add(const HeroCardInfo& hero, const HeroLevelTable& levels) {
+    void add(const HeroCardInfo& hero, const GameTables& tables) {
+        const HeroLevelTable& levels = tables.heroLevels();
         const HeroId id = idOf(hero);
         Entry& entry = heroes_[id];
         entry.rules = {static_cast<int>(hero.getHeroMaxHp()), narrowed(hero.getHeroSkillIDList())};
@@ -69,8 +70,8 @@ private:
             entry.byLevel[level] = {
                 levels.getSpecifiedAIHeroAlreadyUnlockMaxLimitBloodValue(id, level),
                 levels.getSpecifiedAIHeroAlreadyUnlockMaxRageInitValue(id, level),
-                levels.getSpecifiedGameAIHeroAllPossibleSelectRageAbilityInfo(id, level)
-                    .elements()};
+                levels.getSpecifiedGameAIHeroAllPossibleSelectRageAbilityInfo(id, level).elements(),
+                tables.heroes().getSpecifiedGameHeroBottomFrameEnumValue(id, level)};
         }
         for (std::uint16_t kind = 0; kind <= ANYCARD; ++kind) {
             const auto atFirst =

@@ -12,6 +12,7 @@
 #include "rules/variants/PVC1V1GameServer.h"
 #include "rules/variants/PVC3v3GameServer.h"
 #include "rules/variants/PracticeGames.h"
+#include "rules/variants/RPGGame.h"
 
 namespace grumbleton {
 namespace {
@@ -109,5 +110,9 @@ LocalGameServer::LocalGameServer(const Ids& bossIds,
     : LocalGameServer(gameOrNull([&] {
           return towerGame(bossIds.hasIndex(floor) ? bossIds[floor] : HeroId{0}, heroes, floor);
       })) {}
+
+LocalGameServer::LocalGameServer(const std::shared_ptr<const RPGInitData>& task)
+    : LocalGameServer(
+          gameOrNull([&] { return std::make_unique<RPGGame>(clientEnvironment(), task); })) {}
 
 } // namespace grumbleton

@@ -12,6 +12,7 @@
 namespace grumbleton {
 
 class GamePagodoSelfHeroInfo;
+class RPGInitData;
 struct GameEnvironment;
 
 enum class GameServerType {
@@ -37,6 +38,8 @@ public:
     LocalGameServer(const Team& own, const Team& opponent);
     /// A tower floor, counted from 0, whose boss is that entry of `bossIds`.
     LocalGameServer(const Ids& bossIds, const ArrayList<GamePagodoSelfHeroInfo>& heroes, int floor);
+    /// A story task. The record must be freshly read, because its guide items run only once.
+    explicit LocalGameServer(const std::shared_ptr<const RPGInitData>& task);
 
     /// Lets tests adjust the games that scenes make from now on: give them a seed, or have the
     /// computer play the human seat. An empty hook ends that.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "rules/game/LocalGame.h"
+
+namespace grumbleton {
+
+class GameTables;
+
+/// Makes games on the real data, each with an account and a line-up that follow from its seed.
+class GameMaker {
+public:
+    /// The names that the command line knows the variants by.
+    static const std::map<std::string, LocalGameType>& variants();
+
+    /// Borrows the tables, which must be loaded. `taskFile` is for story games. With a `heroLevel`
+    /// of 0 a story game gets a new account, and any other game heroes of all levels.
+    GameMaker(const GameTables& tables, LocalGameType type, std::string taskFile, int heroLevel);
+
+    /// Fills in the tables, the profile and the seed. Throws std::invalid_argument for a bad task.
+    std::unique_ptr<LocalGame> make(std::uint32_t seed, GameEnvironment environment) const;
+    int seatCount() const;
+
+private:
+    PlayerProfile account(GameRandom& random) const;
+
+    const GameTables& tables_;
+    LocalGameType type_;
+    std::string taskFile_;
+    int heroLevel_;
+    std::shared_ptr<const RuleTables> rules_;
+    PlayerProfile newAccount_;
+};
+
+} // namespace grumbleton

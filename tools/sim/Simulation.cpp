@@ -1,0 +1,176 @@
+#include "tools/sim/Simulation.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ostream>
+#include <stdexcept>
+
+#include "net/GameEventMessages.h"
+#include "rules/cards/GameCard.h"
+#include "rules/game/Invariants.h"
+#include "rules/variants/RPGGame.h"
+#include "tools/sim/Narration.h"
+
+namespace grumbleton {
+namespace {
+
+// The constants of the FNV-1a hash.
+constexpr std::uint64_t kHashBasis = 0xcbf29ce484222325;
+constexpr std::uint64_t kHashPrime = 0x100000001b3;
+
+/// Far more than any turn takes: a turn that gets here is going round in circles.
+constexpr int kMostEventsPerTurn = 100000;
+
+/// Whether the event is something that its seat does, and not something done to it.
+bool isAct(TriggerEvent type) {
+    return type == TriggerEvent::PhaseStarted || type == TriggerEvent::CardUsing ||
+           type == TriggerEvent::CardResponded || type == TriggerEvent::CardsDiscarding;
+}
+
+const GameCard* cardPlayedIn(const GameEvent& event) {
+    if (event.type == TriggerEvent::CardUsed) {
+        return event.get<CardUseStruct>().card;
+    }
+    return event.type == TriggerEvent::CardResponded ? event.get<ResponsedStruct>().answer
+                                                     : nullptr;
+}
+
+/// Watches one game and adds what it sees to the result. A failed check throws.
+class Spectator final : public EventSink {
+public:
+    Spectator(const SimulationOptions& options, SimulationResult& result)
+        : options_(options), result_(result) {}
+
+    void post(std::unique_ptr<TelegramBase> message, const Audience&) override {
+        mix(static_cast<int>(message->getTeleType()));
+        const std::optional<Bytes> body = message->make_data_stream_tosend();
+        if (!body) {
+            throw std::runtime_error("a message holds more than the protocol can carry");
+        }
+        for (const std::uint8_t byte : *body) {
+            mix(byte);
+        }
+        if (const auto* cast = message->as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
+            result_.skillsShown.insert(cast->skillID);
+        }
+        if (options_.log != nullptr) {
+            print(narrate(*message));
+        }
+    }
+
+    void observe(LocalGame& game, const GameEvent& event) {
+        ++result_.events;
+        mix(static_cast<int>(event.type));
+        mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
+            result_.kindsPlayed.insert(card->getCardDetailType());
+        }
+        if (options_.log != nullptr) {
+            print(narrate(game, event));
+        }
+        if (options_.check) {
+            check(game, event);
+        }
+        eventsInTurn_ = event.type == TriggerEvent::TurnStarted ? 0 : eventsInTurn_ + 1;
+        if (eventsInTurn_ > kMostEventsPerTurn) {
+            throw std::runtime_error("a turn does not end");
+        }
+        if (game.getGameStatData().getTurnCount() > options_.roundCap) {
+            game.gameOver();
+        }
+    }
+
+    void print(const std::string& line) const {
+        if (options_.log != nullptr && !line.empty()) {
+            *options_.log << line << '\n';
+        }
+    }
+
+private:
+    static void check(const LocalGame& game, const GameEvent& event) {
+        if (const std::optional<std::string> violation = findViolation(game)) {
+            throw std::runtime_error(*violation);
+        }
+        if (isAct(event.type) && event.seat->isDead()) {
+            throw std::runtime_error(fmt::format("seat {} is dead and acts in event {}",
+                                                 event.seat->getSeatNum(),
+                                                 static_cast<int>(event.type)));
+        }
+    }
+
+    void mix(int value) {
+        result_.signature = (result_.signature ^ static_cast<std::uint64_t>(value)) * kHashPrime;
+    }
+
+    const SimulationOptions& options_;
+    SimulationResult& result_;
+    int eventsInTurn_ = 0;
+};
+
+/// Empty for a game that was not decided.
+std::string winnerOf(const LocalGame& game) {
+    if (const auto* task = dynamic_cast<const RPGGame*>(&game); task && task->getOutcome()) {
+        return task->getOutcome() == GameOverType::Won ? "won" : "lost";
+    }
+    return std::string(game.getWinningRole() ? roleName(*game.getWinningRole()) : "");
+}
+
+void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint32_t seed,
+             SimulationResult& result) {
+    const auto spectator = std::make_shared<Spectator>(options, result);
+    GameEnvironment environment;
+    environment.sink = spectator;
+    environment.observer = std::bind_front(&Spectator::observe, spectator);
+    spectator->print(fmt::format("game with seed {}", seed));
+    const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
+    game->startGame(maker.seatCount(), GameRoleNone);
+
+    const std::string winner = winnerOf(*game);
+    spectator->print("result: " + (winner.empty() ? "unfinished" : winner));
+    if (winner.empty()) {
+        result.unfinishedSeeds.push_back(seed);
+    } else {
+        ++result.wins[winner];
+    }
+}
+
+} // namespace
+
+int SimulationResult::finished() const {
+    int decided = 0;
+    for (const auto& [winner, count] : wins) {
+        decided += count;
+    }
+    return decided;
+}
+
+std::string SimulationResult::toJson() const {
+    std::vector<std::string> entries;
+    for (const auto& [winner, count] : wins) {
+        entries.push_back(fmt::format(R"("{}": {})", winner, count));
+    }
+    return fmt::format(R"({{"games": {}, "finished": {}, "events": {}, "seconds": {:.3f}, )"
+                       R"("wins": {{{}}}, "signature": "{:016x}"}})",
+                       games, finished(), events, seconds, fmt::join(entries, ", "), signature);
+}
+
+SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options) {
+    SimulationResult result;
+    result.signature = kHashBasis;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::uint32_t seed = options.seed; result.games < options.games && !result.failure;
+         ++seed) {
+        ++result.games;
+        try {
+            playOne(maker, options, seed, result);
+        } catch (const std::exception& error) {
+            result.failure = fmt::format("seed {}: {}", seed, error.what());
+        }
+    }
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+} // namespace grumbleton

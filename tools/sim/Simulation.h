@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+#include <set>
+
+#include "tools/sim/GameMaker.h"
+
+namespace grumbleton {
+
+struct SimulationOptions {
+    int games = 1;
+    /// That of the first game. Each further game takes the next, so any one can be played alone.
+    std::uint32_t seed = 1;
+    /// Tests the invariants at every event.
+    bool check = false;
+    /// A game still undecided after this many rounds is unfinished.
+    int roundCap = 200;
+    std::ostream* log = nullptr;
+};
+
+struct SimulationResult {
+    int games = 0;
+    std::uint64_t events = 0;
+    double seconds = 0;
+    /// By the winning role, where the lord stands for the guards too; "won" or "lost" for a task.
+    std::map<std::string, int> wins;
+    /// A hash of every event fired and every message posted.
+    std::uint64_t signature = 0;
+    std::vector<std::uint32_t> unfinishedSeeds;
+    std::set<CARDDETAILTYPE> kindsPlayed;
+    std::set<SkillId> skillsShown;
+    /// What went wrong, and with which seed. The run ends at the first such game.
+    std::optional<std::string> failure;
+
+    int finished() const;
+    std::string toJson() const;
+};
+
+/// Plays whole games with the computer on every seat and no waits.
+SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options);
+
+} // namespace grumbleton
