@@ -4,6 +4,8 @@
 
 namespace grumbleton {
 
+struct SkillPlay;
+
 /// Shows what the game host reports. An event about an unknown seat or card is logged and skipped.
 class EventPresenter : public TableComponent {
 public:
@@ -23,6 +25,8 @@ public:
     void cardFromHeroToTable(const CardIds& ids, int seat);
     void PlayerDisCard(int seat, const CardIds& ids);
     void playerPickAGCard(int seat, CardId id);
+    /// A card that lay open at a seat goes to the centre.
+    void throwOnTable(CardId id, const HeroLayer& panel);
 
     void PlayerPlayOneCard(int seat, const CardIds& ids, const SeatNumbers& targets, bool enhanced);
     void PlayerUseSkill(int seat, SkillIDS skill, const CardIds& ids, const SeatNumbers& targets,
@@ -33,6 +37,40 @@ public:
     void changePlayerStatus(int seat, GamePlayerStatus status, int otherSeat);
     /// The first living panel without hit points, or null.
     HeroLayer* heroDying() const;
+
+private:
+    /// Null, and logged, for a seat that is not at this table.
+    HeroLayer* reportedPanel(int seat) const;
+    SeatNumbers knownSeats(const SeatNumbers& seats) const;
+
+    void openTableControls(int seat);
+    void explainRoleOnce();
+    void showPhase(HeroLayer& panel, GamePhase phase);
+
+    void showHit(HeroLayer& panel, int loss);
+    void showRageThreshold(HeroLayer& panel, int before, int after);
+    void PlayerDead(HeroLayer& panel);
+    void showDuelDeath(HeroLayer& panel);
+    void showKnockedOutNotice();
+
+    /// Flies the seat's equipment and delayed cards among `ids` to a seat, and returns the rest.
+    CardIds passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to);
+    void passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to);
+    void playEquipment(HeroLayer& panel, CardId id);
+    /// Throws the slot's card on the table and empties the slot.
+    void dropEquipment(HeroLayer& panel, CardSubType slot);
+
+    /// Takes a card that stays in play, as equipment or a delayed card, out of the seat's hand.
+    void takeLastingCard(HeroLayer& panel, CardId id);
+    void cardEffect(HeroLayer& panel, CardId id, const SeatNumbers& targets, bool enhanced);
+    void recordPlay(int seat, CardId id, const SeatNumbers& targets, bool enhanced);
+    void describeSkill(const SkillPlay& use);
+    void describeEquipmentSkill(const SkillPlay& use);
+    void describeActiveSkill(const SkillPlay& use);
+    /// What a skill does to cards beyond paying with them.
+    void moveSkillCards(const SkillPlay& use);
+
+    bool controlsOpened_ = false;
 };
 
 } // namespace grumbleton

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "battle/table/TableComponent.h"
@@ -8,6 +9,8 @@ namespace grumbleton {
 
 class CardSprite;
 class TelegramBase;
+struct SpecifiedPlayerJudgeCardGotResponse;
+struct SpecifiedPlayerJudgeCardResultGotResponse;
 
 /// Shows judgements strictly one after another, and the delayed cards that they are about.
 class JudgeQueue : public TableComponent {
@@ -17,11 +20,52 @@ public:
     /// A judgement card or a judgement result.
     void addjudgeTelegram(std::shared_ptr<const TelegramBase> message);
     /// True when no judgement is showing or waiting.
-    bool isIdle() const;
+    bool isIdle() const { return messages_.empty(); }
 
     /// For a seat that gets the judgement card: gives up the card that is showing, or is about to
     /// show, if it has this id. It is then not put on the table. Null when it is not showing.
     CardSprite* takeShownCard(CardId id);
+    /// The local player is asked something: a judgement that is showing moves out of the way.
+    void makeRoomForAnswer();
+
+    // Delayed cards
+
+    /// Puts a delayed card on a seat. It counts at once; its picture follows the show.
+    void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
+    /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
+    void disJudge(bool result, int seat, CardId id);
+    /// Throws a seat's delayed card on the table.
+    void dropJudge(HeroLayer& panel, CardId id);
+    /// A Bluff in a judge phase: the card that was about to be judged fails.
+    void bluffPendingCard(bool enhanced);
+
+private:
+    /// The judgement whose card has been announced, until that card is put away.
+    struct Judgement {
+        JudgementCause cause;
+        CardId card = 0;
+        bool taken = false;
+        bool makesRoom = false;
+    };
+
+    void judgeTelegramDrive();
+    void deljudgeTelegram();
+    void showNextAfter(float seconds);
+    void showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& message);
+    void JudegeCardAnimation();
+    void showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message);
+    void describeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message);
+    void JudegeCardAnimation2();
+    void putCardAway();
+
+    void lightningMove(HeroLayer& panel, CardId id);
+    void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
+
+    /// The front one is showing.
+    std::deque<std::shared_ptr<const TelegramBase>> messages_;
+    Judgement judgement_;
+    WeakRef<Node> dimLayer_;
+    WeakRef<CardSprite> card_;
 };
 
 } // namespace grumbleton

@@ -5,6 +5,8 @@
 namespace grumbleton {
 
 class CardSprite;
+class GameUiTip;
+class ShowTipInfo;
 
 /// The boxes that explain whatever a finger rests on. Each comes with the touch and goes with it.
 class TableTips : public TableComponent {
@@ -47,7 +49,7 @@ public:
     void funcCardDescirbWindow(CardSprite* card);
     /// Nothing, not even the sound, when no window is open.
     void delCardDescirbWindow();
-    bool isDescribingCard() const;
+    bool isDescribingCard() const { return cardDescription_.get() != nullptr; }
 
     // The hero choice
 
@@ -55,6 +57,21 @@ public:
     void delHeroSelectTip();
     void showHeroListTip(Node* item);
     void delHeroListTip();
+
+private:
+    void show(Node* box, int z, int tag);
+    /// The hero's box, locked over in the story tasks that have no hero skills yet.
+    void showHeroBox(HeroLayer& panel, GameUiTip* box, int z, int tag);
+    /// A box under the name and level of a seat's hero.
+    GameUiTip* createSeatBox(const HeroLayer& panel, std::vector<ShowTipInfo> rows) const;
+    int shownPlayerId(const HeroLayer& panel) const;
+    void showScoreTipInfo(const Node* badge);
+    void showGameInfo();
+    void removeGameInfo();
+    GameUiTip* createVictoryBox() const;
+
+    WeakRef<Sprite> gameInfoButton_;
+    WeakRef<Node> cardDescription_;
 };
 
 } // namespace grumbleton

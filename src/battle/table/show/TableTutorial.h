@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "battle/table/TableComponent.h"
 
 namespace grumbleton {
 
+class GuideBubble;
+class GuideMarks;
 class RPGInitData;
 
 /// What can close a tutorial bubble; the numbers are those of the story scripts.
@@ -31,7 +34,8 @@ enum class GuideEvent {
 /// nothing in a battle that is not guided, and read `TableState::guide`.
 class TableTutorial : public TableComponent {
 public:
-    using TableComponent::TableComponent;
+    explicit TableTutorial(GameLayer& table);
+    ~TableTutorial();
 
     // For the story scene
 
@@ -58,6 +62,22 @@ public:
     void RpgGuide203();
     /// Guides the second of two Dodges.
     void tutorialToDelayAFlash();
+
+private:
+    void naviPlayCard(CARDDETAILTYPE kind, bool drag, bool raised);
+    void offerControl(int operation);
+    void pointAtSeat(int seat);
+    void pointAt(const Node* target, Point offset = {});
+    void jiaocheng();
+    /// Lets the script go on, and closes the bubble.
+    void finishDialogue();
+
+    std::unique_ptr<GuideMarks> marks_;
+    std::unique_ptr<GuideBubble> bubble_;
+    int dialogId_ = 0;
+    /// The action that closes the bubble, unless a touch does, and the seat or kind it needs.
+    std::optional<GuideEvent> closingEvent_;
+    int closingParameter_ = 0;
 };
 
 } // namespace grumbleton

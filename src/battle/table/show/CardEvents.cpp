@@ -1,0 +1,208 @@
+// Cards that are drawn, taken, picked, discarded and put on.
+
+#include "base/Log.h"
+#include "battle/panels/HeroBuffNode.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/panels/choices/CardSelectInterface.h"
+#include "battle/table/cards/CardZones.h"
+#include "battle/table/input/CardChoices.h"
+#include "battle/table/show/BattleSounds.h"
+#include "battle/table/show/EventPresenter.h"
+#include "battle/table/show/EventWords.h"
+#include "battle/table/show/JudgeQueue.h"
+#include "battle/table/show/TableEffects.h"
+#include "battle/table/show/TableTips.h"
+#include "foundation/Effects.h"
+#include "widgets/CardSprite.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr float kGivenCardSpacing = 30;
+constexpr Color kPickedCardTint{128, 128, 128};
+
+} // namespace
+
+void EventPresenter::addSelfCards(const CardIds& ids, bool special) {
+    const int seat = state().localSeat;
+    zones().cardFromTableToHeroOrPoint(ids, seat, true, special);
+    playSound(battle_sound::kDraw);
+    texts().record("R4_HERO_DRAW_S", EventWords(texts(), seat).number(ids.count()));
+}
+
+void EventPresenter::addOthCards(int count, int seat) {
+    if (reportedPanel(seat) == nullptr) {
+        return;
+    }
+    if (!isLocalSeat(seat)) {
+        zones().cardFromTableToHeroBack(count, seat);
+        playSound(battle_sound::kDraw);
+    }
+    texts().record("R4_HERO_DRAW_S", EventWords(texts(), seat).number(count));
+}
+
+void EventPresenter::playerPickOneCardOrMore(int fromSeat, int toSeat, const CardIds& ids) {
+    HeroLayer* const from = reportedPanel(fromSeat);
+    if (from == nullptr) {
+        return;
+    }
+    choices().closeCardPopup();
+    playSound(battle_sound::kDraw);
+    effects().showCardInEffectOn(*from, {PICKPOCKET, CHEATCARD_PICKPOCKET});
+    cardFromHeroToHero(ids, fromSeat, toSeat);
+}
+
+void EventPresenter::cardFromHeroToHero(const CardIds& ids, int fromSeat, int toSeat) {
+    HeroLayer* const from = reportedPanel(fromSeat);
+    HeroLayer* const to = reportedPanel(toSeat);
+    if (from == nullptr || to == nullptr) {
+        return;
+    }
+    const CardIds handCards = passOpenCards(ids, *from, *to);
+    if (handCards.empty()) {
+        return;
+    }
+    if (isLocalSeat(fromSeat) || isLocalSeat(toSeat)) {
+        passHandCards(handCards, *from, *to);
+    } else {
+        zones().cardFromHeroToHeroBack(handCards.count(), fromSeat, toSeat);
+    }
+    texts().record("R4_HERO_GET_CARD",
+                   EventWords(texts(), toSeat).other(fromSeat).number(handCards.count()));
+}
+
+CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
+    CardIds rest;
+    for (int index = 0; index < ids.count(); ++index) {
+        const CardId id = ids[index];
+        CardSprite* card = nullptr;
+        if (const CardSubType slot = from.checkIsCardEquip(id); slot != CardSubTypeBash) {
+            card = zones().creatCardOnHero(id, from.getEquipment(slot), index);
+            from.removeEquipment(slot);
+        } else if (from.checkIsCardJudge(id) != ANYCARD) {
+            card = zones().creatCardOnHero(id, from.getHeroBuffNode(), index);
+            from.removeJudgeCard(id);
+        } else {
+            rest.add(id);
+            continue;
+        }
+        zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+        to.updateCardNumber(1);
+    }
+    return rest;
+}
+
+void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
+    const bool giving = isLocalSeat(from.getSeat());
+    for (int index = 0; index < ids.count(); ++index) {
+        CardSprite* const card =
+            giving ? zones().takeLocalCard(ids[index])
+                   : zones().creatCardOnHero(ids[index], from.getHeroImageInstance(), index);
+        if (card == nullptr) {
+            continue;
+        }
+        if (isLocalSeat(to.getSeat())) {
+            zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+            continue;
+        }
+        const Point offset{kGivenCardSpacing * static_cast<float>(index), 0};
+        card->stopAllActions();
+        card->runAction(CardZones::cardSlide(zones().cardNumbPosition(to.getSeat()) + offset));
+    }
+    if (giving) {
+        tips().delCardDescirbWindow();
+        zones().updateHandCard(0.1F);
+    }
+    from.updateCardNumber(-ids.count());
+    to.updateCardNumber(ids.count());
+}
+
+void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
+    HeroLayer* const panel = reportedPanel(seat);
+    if (panel == nullptr) {
+        return;
+    }
+    CardIds handCards;
+    for (const CardId id : ids) {
+        if (const CardSubType slot = panel->checkIsCardEquip(id); slot != CardSubTypeBash) {
+            dropEquipment(*panel, slot);
+        } else if (panel->checkIsCardJudge(id) != ANYCARD) {
+            judgements().dropJudge(*panel, id);
+        } else {
+            handCards.add(id);
+        }
+    }
+    if (handCards.empty()) {
+        return;
+    }
+    if (isLocalSeat(seat)) {
+        zones().myCardOutLogic(handCards);
+    } else {
+        zones().othCardOutLogic(handCards, seat);
+    }
+}
+
+void EventPresenter::PlayerDisCard(int seat, const CardIds& ids) {
+    HeroLayer* const panel = seat == kNoSeatNumber ? nullptr : reportedPanel(seat);
+    if (panel == nullptr) {
+        return;
+    }
+    playSound(battle_sound::kDiscard);
+    effects().showCardInEffectOn(*panel, {SPLASHASHTRAY, CHEATCARD_SPLASHASHTRAY});
+    choices().closeCardPopup();
+    cardFromHeroToTable(ids, seat);
+    texts().record("R9_HERO_DISCARD", EventWords(texts(), seat).number(ids.count()));
+}
+
+void EventPresenter::playerPickAGCard(int seat, CardId id) {
+    if (reportedPanel(seat) == nullptr || !isKnownCard(id)) {
+        logWarning("Skipping the pick of card {} by seat {}", id, seat);
+        return;
+    }
+    Point origin = winCenter();
+    if (CardSelectInterface* const popup = choices().cardPopup()) {
+        for (CardSprite* icon : popup->getCardSelectIconList()) {
+            if (icon->getCardId() != id || icon->getChildByTag(card_tag::kChoiceMark) != nullptr) {
+                continue;
+            }
+            origin = invertPosition(icon);
+            icon->setIsCanTouch(false);
+            icon->setColor(kPickedCardTint);
+            popup->CardSelect(icon);
+            TableEffects::playAnimationForever(
+                isLocalSeat(seat) ? AnimationType_Ostrel::Yes : AnimationType_Ostrel::No, icon);
+            break;
+        }
+    }
+    zones().cardFromPointToHero({id}, origin, seat);
+    texts().record("R4_HERO_DRAW", EventWords(texts(), seat).card(id));
+    playSound(battle_sound::kDraw);
+}
+
+void EventPresenter::playEquipment(HeroLayer& panel, CardId id) {
+    const CardSubType slot = subTypeByCardId(id);
+    if (slot == CardSubTypeBash) {
+        logWarning("Card {} is no equipment", id);
+        return;
+    }
+    dropEquipment(panel, slot);
+    panel.setEquipment(slot, id);
+    texts().record("R7_HERO_EQUIP", EventWords(texts(), panel.getSeat()).card(id));
+}
+
+void EventPresenter::dropEquipment(HeroLayer& panel, CardSubType slot) {
+    if (const std::optional<CardId> id = panel.equippedCard(slot)) {
+        texts().record("R7_HERO_LOST_EQUIP", EventWords(texts(), panel.getSeat()).card(*id));
+        throwOnTable(*id, panel);
+        panel.removeEquipment(slot);
+    }
+}
+
+void EventPresenter::throwOnTable(CardId id, const HeroLayer& panel) {
+    if (CardSprite* const card = zones().createCard(id, panel.getPosition(), 0.2F)) {
+        zones().addInTableCardList(card);
+        card->setTempState(HandCardOrOther::Table);
+    }
+}
+
+} // namespace grumbleton

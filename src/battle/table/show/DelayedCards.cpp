@@ -1,0 +1,153 @@
+// The delayed cards: how they come to lie on a seat, and how they leave it.
+
+#include "battle/panels/AllHeroLayer.h"
+#include "battle/panels/HeroBuffNode.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/show/EffectPieces.h"
+#include "battle/table/show/EventPresenter.h"
+#include "battle/table/show/JudgeQueue.h"
+#include "battle/table/show/TableEffects.h"
+#include "foundation/Build.h"
+#include "foundation/Effects.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr float kSettleSeconds = 1.6F;
+
+struct DelayedCardLook {
+    const char* word;
+    const char* wordParticles;
+};
+
+DelayedCardLook lookOf(CARDDETAILTYPE kind, bool enhanced) {
+    if (kind == LAXATIVE) {
+        return enhanced
+                   ? DelayedCardLook{"cardeffect_19_word_enhance.png",
+                                     "particle_somnolence_word_enhance_01.plist"}
+                   : DelayedCardLook{"cardeffect_19_word.png", "particle_somnolence_word_01.plist"};
+    }
+    return enhanced ? DelayedCardLook{"cardeffect_20_word_enhance.png",
+                                      "particle_somnolence_death_word_enhance_01.plist"}
+                    : DelayedCardLook{"cardeffect_20_word.png",
+                                      "particle_somnolence_death_word_01.plist"};
+}
+
+Sprite* addEmblem(Node* table, CARDDETAILTYPE kind, bool enhanced) {
+    if (kind == LAXATIVE) {
+        return addSprite(table, enhanced ? "bigicon_card19_enhance.png" : "bigicon_card19.png",
+                         winCenter(), {.z = table_z::kFlight});
+    }
+    Sprite* const revolver =
+        loopFrames(table, numberedFrames("bigicon_anim_card20_%04d.png", 1, 2, 0.08F), winCenter(),
+                   table_z::kFlight);
+    revolver->runAction(repeatForever(sequence(rotateBy(0.1F, -25), rotateBy(0.1F, 25))));
+    return revolver;
+}
+
+/// The card's emblem swells in the centre and flies to the place where it will lie.
+void showDelayedCard(Node* table, CARDDETAILTYPE kind, bool enhanced, Point place) {
+    const auto burst = [table](const char* file) {
+        return burstParticles(table, file, winCenter(), table_z::kFlight);
+    };
+    const DelayedCardLook look = lookOf(kind, enhanced);
+    addFloatingWord(table, look.word, winCenter() + Point{0, 128});
+    Node* const aura =
+        burst(enhanced ? "particle_somnolence_enhance_01.plist" : "particle_somnolence.plist");
+    Node* const trail = burst(look.wordParticles);
+    burst(enhanced ? "particle_somnolence_enhance_02.plist" : "particle_somnolence2.plist");
+    if (kind != LAXATIVE && kind != RUSSIANROULETTE) {
+        return;
+    }
+
+    const Action swell = sequence(scaleTo(0.3F, 1), delay(0.4F));
+    const Action settle = sequence(swell, spawn(moveTo(0.6F, place), scaleTo(0.6F, 0.4F)),
+                                   spawn(scaleTo(1, 0.2F), fadeOut(0.5F)), removeSelf());
+    Sprite* const emblem = addEmblem(table, kind, enhanced);
+    emblem->setScale(0.1F);
+    emblem->setRotation(7.5F);
+    emblem->runAction(settle);
+    aura->runAction(settle);
+    trail->runAction(sequence(swell, moveTo(0.6F, place), fadeOut(0.5F), removeSelf()));
+}
+
+void lightningEffect(Node* table, const HeroLayer& panel) {
+    playFramesOnce(table, numberedFrames("cardeffect_20_target%04d.png", 1, 13, 0.08F),
+                   portraitPosition(panel), table_z::kFlight);
+}
+
+} // namespace
+
+void JudgeQueue::addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced) {
+    HeroLayer* const panel = heroBySeat(seat);
+    if (panel == nullptr) {
+        return;
+    }
+    panel->addJudgeCard(kind, id, enhanced);
+    if (kind == RUSSIANROULETTE) {
+        panel->setIsRussianRoulette(true);
+    }
+    layer().runAfter(kSettleSeconds,
+                     {this, [=, this] { addJudgeCardCallBack(seat, kind, id, enhanced); }});
+    const Node* const stack = panel->getHeroBuffNode();
+    showDelayedCard(&layer(), kind, enhanced,
+                    stack != nullptr ? invertPosition(stack) : panel->getPosition());
+}
+
+void JudgeQueue::addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced) {
+    // A card that has left in the meantime must not come back.
+    HeroLayer* const panel = heroBySeat(seat);
+    if (panel->checkIsCardJudge(id) == kind) {
+        panel->addJudgeCard(kind, id, enhanced);
+    }
+}
+
+void JudgeQueue::disJudge(bool result, int seat, CardId id) {
+    HeroLayer* const panel = heroBySeat(seat);
+    const CARDDETAILTYPE kind = panel != nullptr ? panel->checkIsCardJudge(id) : ANYCARD;
+    if (kind == ANYCARD) {
+        return;
+    }
+    if (kind == RUSSIANROULETTE && !result) {
+        lightningMove(*panel, id);
+        return;
+    }
+    if (kind == RUSSIANROULETTE) {
+        lightningEffect(&layer(), *panel);
+    } else if (result) {
+        effects().targetEffect(LAXATIVE, false, *panel);
+    }
+    dropJudge(*panel, id);
+}
+
+void JudgeQueue::lightningMove(HeroLayer& panel, CardId id) {
+    const ArrayList<HeroLayer*>& living = seatLayer().getHeros();
+    for (int offset = 1; offset < living.count(); ++offset) {
+        const HeroLayer* const next = living[(panel.getHeroIdInList() + offset) % living.count()];
+        if (!next->isHaveJudgeCard(RUSSIANROULETTE)) {
+            panel.removeJudgeCard(id);
+            addJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
+            return;
+        }
+    }
+}
+
+void JudgeQueue::dropJudge(HeroLayer& panel, CardId id) {
+    events().throwOnTable(id, panel);
+    panel.removeJudgeCard(id);
+}
+
+void JudgeQueue::bluffPendingCard(bool enhanced) {
+    const HeroLayer* const panel = heroBySeat(state().turnSeat);
+    if (state().turnPhase != GamePhaseJudge || panel == nullptr || panel->judgeCards().empty()) {
+        return;
+    }
+    const CardIds cards = panel->judgeCards();
+    int& prompted = state().judgeBluffCount;
+    prompted = std::clamp(prompted, 1, cards.count()) - 1;
+    if (!enhanced) {
+        disJudge(false, state().turnSeat, cards[prompted]);
+    }
+}
+
+} // namespace grumbleton

@@ -1,0 +1,108 @@
+#include "battle/table/show/GuideBubble.h"
+
+#include "app/loading/ContinuePrompt.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/TableFrame.h"
+#include "battle/table/TableMenu.h"
+#include "battle/table/show/TextColumn.h"
+#include "battle/table/talk/SpeechBubble.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "foundation/Build.h"
+#include "foundation/dialogs/DialogLayer.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kBubbleTag = 100031;
+constexpr int kShadowTag = 100038;
+constexpr int kQuitButtonTag = 10005;
+constexpr int kShadowZ = 600;
+constexpr int kPromptZ = 1001;
+constexpr int kBubbleZ = 9999;
+constexpr int kQuitButtonZ = 10000;
+
+constexpr float kBubbleWidth = 380;
+constexpr float kTextWidth = 345;
+constexpr float kBubbleScale = 1.25F;
+/// From the middle of the speaker's panel to the bubble's edge.
+constexpr float kSpeakerGap = 115;
+/// The bubble stays above this, clear of the hand that a lesson is about.
+constexpr float kHandTop = 262;
+
+TextColumn createNaviLogText(const std::string& text) {
+    TextColumn labels = createTipText(1.3F / 1.4F, kTextWidth, {text});
+    labels.front()->setColor(kInkColor);
+    return labels;
+}
+
+} // namespace
+
+void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
+    close();
+    const Point seat = speaker.getPosition();
+    SpeechBubble* const bubble = SpeechBubble::create(seat);
+    const TextColumn labels = createNaviLogText(text);
+    const float textHeight = countTextHeight(labels, 0);
+    const float height = std::max(bubble->getHeight(), textHeight + 26);
+    bubble->setContentSize({kBubbleWidth, height});
+    showCardText(bubble, labels, (height - textHeight) / 2, (kBubbleWidth - kTextWidth) / 2, 0,
+                 height);
+
+    const float drawnHeight = height * kBubbleScale;
+    const float foot =
+        std::min(std::max(seat.y - drawnHeight / 2, kHandTop), winHeight() - drawnHeight - 8);
+    const Point place{seat.x + (bubble->isMirrored() ? -kSpeakerGap : kSpeakerGap), foot};
+    Sprite* const pointer = bubble->getPointer();
+    pointer->setPositionY(std::clamp((seat.y - foot) / kBubbleScale, pointer->getPositionY(),
+                                     std::max(pointer->getPositionY(), height / 2 - 2)));
+
+    bubble_ = addNode(&layer(), bubble, seat, {.scale = 0.2F, .z = kBubbleZ, .tag = kBubbleTag});
+    bubble->runAction(
+        sequence(spawn(moveTo(0.2F, place), scaleTo(0.2F, 1.4F)), scaleTo(0.1F, kBubbleScale)));
+}
+
+void GuideBubble::addShadow(HeroLayer& speaker) {
+    Node* const stencil = Node::create();
+    frame().heroClip(stencil, &speaker);
+    ClippingNode* const shadow = ClippingNode::create(stencil, 0.03F);
+    shadow->setInverted(true);
+    shadow->setCascadeOpacityEnabled(true);
+    addSprite(shadow, "tutorial_shadow45.png", winCenter(), {.scale = 70});
+    shadow->setOpacity(0);
+    shadow->runAction(fadeTo(0.2F, 255));
+    shadow_ = layer().addChild(shadow, kShadowZ, kShadowTag);
+}
+
+void GuideBubble::awaitTouch(NodeCallback touched) {
+    bubble_->addChild(EventDialogLayer::create(table_priority::kPopup))->regist(std::move(touched));
+    prompt_ = layer().addChildAt(ContinuePrompt::create(ContinuePrompt::Look::Green),
+                                 {winWidth() / 2, 23}, kPromptZ);
+}
+
+void GuideBubble::addQuitButton() {
+    bubble_->addChild(DialogLayer::create(table_priority::kPopup));
+    auto* const button = ZoomInOutButtonSprite::create("ui_button_shop_bg.png",
+                                                       table_priority::kPopupItem, true, true);
+    button->setOnClick({&menu(), &TableMenu::clickQuit});
+    const Sprite* const face =
+        addSprite(button, "ui_button_shop_PopUpBox_buy_gold.png", button->getContentCenter());
+    addLabel(button, languageText().getDemoGameOverBtn(), button->getContentCenter(),
+             {.scale = 1.7F, .fitWidth = face->getWidth() - 20});
+    quitButton_ = layer().addChildAt(button, {winWidth() - 340, 80}, kQuitButtonZ, kQuitButtonTag);
+}
+
+void GuideBubble::close() {
+    removeAndForget(bubble_);
+    removeAndForget(quitButton_);
+    if (ContinuePrompt* const prompt = std::exchange(prompt_, nullptr)) {
+        prompt->disappear();
+    }
+    if (Node* const shadow = std::exchange(shadow_, nullptr)) {
+        shadow->stopAllActions();
+        shadow->runAction(sequence(fadeTo(0.2F, 0), removeSelf()));
+    }
+}
+
+} // namespace grumbleton

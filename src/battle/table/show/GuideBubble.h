@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "battle/table/TableComponent.h"
+
+namespace grumbleton {
+
+class ContinuePrompt;
+
+/// The tutorial's speech bubble, with the shadow and the prompt that make a lesson of it.
+class GuideBubble : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    /// Replaces the bubble that is showing.
+    void open(const HeroLayer& speaker, const std::string& text);
+    /// Darkens all but the speaker.
+    void addShadow(HeroLayer& speaker);
+    /// The bubble takes every touch, says so, and reports the first.
+    void awaitTouch(NodeCallback touched);
+    /// The bubble takes every touch but those on a button that leaves the battle.
+    void addQuitButton();
+    void close();
+
+private:
+    WeakRef<Node> bubble_;
+    WeakRef<Node> shadow_;
+    WeakRef<ContinuePrompt> prompt_;
+    WeakRef<Node> quitButton_;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/table/TableComponent.h"
+
+namespace grumbleton {
+
+class CardSprite;
+
+/// What the tutorial points with: the finger, arrows, long-press marks and flashing frames.
+class GuideMarks : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+
+    /// The finger taps a point, over and over. Either finger replaces the one before.
+    void playTouchNaviAnim(Point point);
+    /// The finger drags the outline of a card to a point, over and over.
+    void playDragNaviAnim(CardSprite* card, Point target);
+
+    void naviGuideArrow(Point point, float scale, float rotation, bool flipped);
+    void naviGuideLongPress(Point point, bool flipped);
+    /// Singles out the first hand card of a kind; with `longPress` its description opens too.
+    void CourseShowCard(CARDDETAILTYPE kind, bool longPress);
+    /// Marks what a dialogue's gesture number stands for. Parts that are absent get no mark.
+    void showGesture(int gesture, CARDDETAILTYPE kind);
+    /// Removes everything but the finger.
+    void clear();
+
+private:
+    Node* addFinger(Node* holder, Point point);
+    void removeFingerIfDone();
+    void markLongPressOn(CARDDETAILTYPE kind);
+
+    std::vector<WeakRef<Node>> marks_;
+    bool cardRaised_ = false;
+};
+
+} // namespace grumbleton

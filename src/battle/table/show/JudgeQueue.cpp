@@ -1,0 +1,221 @@
+#include "battle/table/show/JudgeQueue.h"
+
+#include "base/Log.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/cards/CardZones.h"
+#include "battle/table/show/BattleSounds.h"
+#include "battle/table/show/EventWords.h"
+#include "battle/table/show/TableEffects.h"
+#include "foundation/Build.h"
+#include "foundation/Effects.h"
+#include "net/GameEventMessages.h"
+#include "widgets/CardSprite.h"
+#include "widgets/SkinPictures.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kDimZ = 1500;
+constexpr int kDimTag = 1025;
+constexpr int kDimOpacity = 200;
+constexpr int kOpeningZ = 1000;
+constexpr float kCardScale = 1.6F;
+
+constexpr float kOpeningSeconds = 0.9F;
+constexpr float kReadingSeconds = 1.5F;
+constexpr float kResultSeconds = 0.7F;
+constexpr float kClosingSeconds = 0.3F;
+
+/// The number in the name of the picture that says what is being judged.
+int iconNumber(const JudgementCause& cause) {
+    if (!cause.bySkill) {
+        const CARDDETAILTYPE kind = detailTypeById(cause.judgedId);
+        return kind == LAXATIVE ? 2 : kind == RUSSIANROULETTE ? 3 : 0;
+    }
+    switch (cause.judgedId) {
+    case SkillExpiredCloakingDevice:
+        return 1;
+    case SkillAlcoholism:
+        return 2;
+    case SkillLightningEnchanted:
+        return 4;
+    case SkillProphet:
+        return 5;
+    case SkillResurrect:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+std::string smallPortrait(const HeroLayer* panel) {
+    if (panel == nullptr || panel->getHeroID() == 0) {
+        return kUnknownHeroPicture;
+    }
+    return skinPictureName(panel->getHeroPorptraitImageName(), SkinPicture::Small);
+}
+
+void addCaption(Node* parent, const std::string& picture, Point offset, const char* particles,
+                int particlesZ) {
+    Sprite* const sprite = addSprite(parent, picture, winCenter() + offset, {.scale = 1.3F});
+    burstParticles(sprite, particles, sprite->getContentCenter(), particlesZ);
+}
+
+JudgementCause causeOf(const SpecifiedPlayerJudgeCardGotResponse& message) {
+    return {message.seat, message.forSkill, message.judgedID};
+}
+
+} // namespace
+
+void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
+    const auto* const turned = message->as<SpecifiedPlayerJudgeCardGotResponse>();
+    const auto* const result = message->as<SpecifiedPlayerJudgeCardResultGotResponse>();
+    const int seat = turned != nullptr ? turned->seat : result != nullptr ? result->seat : kNoSeat;
+    if (heroBySeat(seat) == nullptr || (turned != nullptr && !isKnownCard(turned->judgementCard))) {
+        logWarning("Skipping a judgement of seat {} that the table cannot show", seat);
+        return;
+    }
+    if (turned != nullptr) {
+        state().judgement = causeOf(*turned);
+    }
+    messages_.push_back(std::move(message));
+    if (messages_.size() == 1) {
+        judgeTelegramDrive();
+    }
+}
+
+void JudgeQueue::judgeTelegramDrive() {
+    if (messages_.empty()) {
+        return;
+    }
+    if (const auto* const turned = messages_.front()->as<SpecifiedPlayerJudgeCardGotResponse>()) {
+        showJudegeCard(*turned);
+    } else {
+        showJudgeResult(*messages_.front()->as<SpecifiedPlayerJudgeCardResultGotResponse>());
+    }
+}
+
+void JudgeQueue::deljudgeTelegram() {
+    messages_.pop_front();
+    judgeTelegramDrive();
+}
+
+void JudgeQueue::showNextAfter(float seconds) {
+    layer().runAfter(seconds, {this, &JudgeQueue::deljudgeTelegram});
+}
+
+void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& message) {
+    // A card that a skill has replaced never gets a result.
+    putCardAway();
+    zones().setDeckNum(-1, false);
+    judgement_ = {causeOf(message), message.judgementCard};
+
+    dimLayer_ = layer().addChild(ColorLayer::create(), kDimZ, kDimTag);
+    dimLayer_->runAction(fadeTo(0.15F, kDimOpacity));
+    playSound(battle_sound::kJudgeStart);
+    addArmature(dimLayer_, "judge_animation_start", winCenter(), kOpeningZ);
+    layer().runAfter(kOpeningSeconds, {this, &JudgeQueue::JudegeCardAnimation});
+}
+
+void JudgeQueue::JudegeCardAnimation() {
+    addCaption(dimLayer_, fmt::format("judge_animation_icon_0{}.png", iconNumber(judgement_.cause)),
+               {-200, -20}, "cardjudge_02.plist", -1);
+    addCaption(dimLayer_, smallPortrait(heroBySeat(judgement_.cause.seat)), {-200, 96},
+               "cardjudge_03.plist", 1);
+    if (!judgement_.taken) {
+        card_ = zones().createCard(judgement_.card, winCenter(), kCardScale);
+        card_->setZOrder(kDimZ + 1);
+        card_->openCard(0.45F);
+        CardSprite::addJudgeCardBorder(card_);
+    }
+    if (judgement_.makesRoom) {
+        makeRoomForAnswer();
+    }
+    showNextAfter(kReadingSeconds);
+}
+
+void JudgeQueue::makeRoomForAnswer() {
+    if (dimLayer_ == nullptr) {
+        return;
+    }
+    judgement_.makesRoom = true;
+    dimLayer_->stopAllActions();
+    dimLayer_->runAction(spawn(fadeTo(0.2F, 0), moveTo(0.2F, {0, 70})));
+    if (card_ != nullptr) {
+        // The flip would undo a new scale, so it is cut short.
+        card_->stopAllActions();
+        card_->setOrbit(0);
+        card_->setToFront();
+        card_->runAction(spawn(moveTo(0.2F, winCenter() + Point{0, 110}), scaleTo(0.2F, 0.9F)));
+    }
+}
+
+void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message) {
+    --state().judgeBluffCount;
+    layer().runAfter(kResultSeconds, {this, &JudgeQueue::JudegeCardAnimation2});
+    if (card_ == nullptr && !judgement_.taken) {
+        removeAndForget(dimLayer_);
+        return;
+    }
+    if (card_ != nullptr) {
+        TableEffects::playAnimationForever(
+            message.takesEffect ? AnimationType_Ostrel::Yes : AnimationType_Ostrel::No, card_);
+    }
+    playSound(message.takesEffect ? battle_sound::kYes : battle_sound::kNo);
+    describeResult(message);
+    if (message.judgeType == JudgeTypeCard) {
+        disJudge(message.takesEffect, message.seat, message.judgedID);
+    }
+}
+
+void JudgeQueue::describeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message) {
+    EventWords words(texts(), message.seat);
+    words.suitOf(judgement_.card);
+    if (message.judgeType == JudgeTypeSkill) {
+        words.ability(static_cast<SkillIDS>(message.judgedID));
+        texts().evtMsg("EM_SB__ABILITY_RESULT", words);
+        texts().record("R6_ABILITY_JUDGE", words);
+        return;
+    }
+    // A skill may have laid any card there as a delayed one.
+    CARDDETAILTYPE kind = heroBySeat(message.seat)->checkIsCardJudge(message.judgedID);
+    if (kind == ANYCARD) {
+        kind = detailTypeById(message.judgedID);
+    }
+    words.with("buff1", getColorStringForCard(kind)).kind(kind);
+    texts().evtMsg("EM_SB__BUFF_RESULT", words);
+    texts().record("R6_CARD_JUDGE", words);
+}
+
+void JudgeQueue::JudegeCardAnimation2() {
+    putCardAway();
+    showNextAfter(kClosingSeconds);
+}
+
+void JudgeQueue::putCardAway() {
+    if (CardSprite* const card = std::exchange(card_, nullptr)) {
+        if (state().areaCardInProgress) {
+            zones().addInAoeCardList(card);
+        } else {
+            zones().addInTableCardList(card);
+        }
+    }
+    removeAndForget(dimLayer_);
+    judgement_ = {};
+}
+
+CardSprite* JudgeQueue::takeShownCard(CardId id) {
+    if (dimLayer_ == nullptr || judgement_.card != id || judgement_.taken) {
+        return nullptr;
+    }
+    judgement_.taken = true;
+    CardSprite* const card = std::exchange(card_, nullptr);
+    if (card != nullptr) {
+        card->stopAllActions();
+        card->setOrbit(0);
+        card->setToFront();
+    }
+    return card;
+}
+
+} // namespace grumbleton
