@@ -199,6 +199,9 @@ Node* CardSelectInterface::showDescription(float y, const std::string& title, Co
 
 void CardSelectInterface::mark(CardSprite* card, const std::string& animation,
                                PickedCards::value_type pick) {
+    if (AnimationCache::shared().find(animation) == nullptr) {
+        animatePacker().loadAnimations("BattleEffects.xml");
+    }
     cardId_ = pick.cardID;
     marks_.add({card, pick});
     card->addChildAt(Sprite::create(), card->getContentCenter(), kMarkZ,

@@ -38,7 +38,7 @@ public:
 
     /// Replaces the countdown. The caption may be empty; 0 seconds or less is no limit.
     void createProgressBar(int seconds, const std::string& caption);
-    void setLock(bool locked) { locked_ = locked; }
+    virtual void setLock(bool locked) { locked_ = locked; }
     PROPERTY(bool, GuideLockFlag)
     virtual bool getCurrentIsSpecifiedCardInterfaceLayerFlag() const { return false; }
 

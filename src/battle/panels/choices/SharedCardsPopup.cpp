@@ -18,6 +18,15 @@ public:
         addTitle(title, ids.count() < 5 ? 530 : 690);
     }
 
+    void setLock(bool locked) override {
+        locked_ = locked;
+        if (!locked) {
+            for (CardSprite* card : cards_) {
+                card->setIsCanTouch(!getCardBeenSelectList().contains(card));
+            }
+        }
+    }
+
 private:
     void onCardTapped(CardSprite* card) override {
         if (!isSecondTap(cards_, card)) {

@@ -38,8 +38,7 @@ void chainUp(CardSprite* card) {
     const Point centre = card->getContentCenter();
     for (const char* chain :
          {"ui_mainmenu_modelock_chain01.png", "ui_mainmenu_modelock_chain02.png"}) {
-        Sprite* links = addSprite(card, chain, centre, {.z = kOverlayZ});
-        links->setScale(card->getWidth() / std::max(1.0F, links->getWidth()));
+        addSprite(card, chain, centre + Point{5, 0}, {.scale = 2.2F, .z = kOverlayZ});
     }
     addSprite(card, "ui_mainmenu_modelock.png", centre - Point{0, 7},
               {.scale = 1.4F, .z = kOverlayZ});

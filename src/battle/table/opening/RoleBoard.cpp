@@ -22,7 +22,7 @@ constexpr std::array kDeathMarks{"gameui_icon_playerregion_role_lorddeath.png",
 
 void RoleBoard::addIcons(Node* table, int seatCount, int z) {
     constexpr int kPerRow = 4;
-    const Point first{winWidth() - 159, winHeight() - 34};
+    const Point first{winWidth() - 146, winHeight() - 29};
     for (int index = 0; index < seatCount; ++index) {
         const Point offset{index % kPerRow * 40, index / kPerRow * -39};
         slots_.add(
