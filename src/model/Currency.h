@@ -12,10 +12,17 @@ enum class GameRewardType : std::uint8_t {
     Diamonds = 1,
     Gold = 2,
     Experience = 3,
+    Medal = 4,
     Portrait = 5,
+    ExperienceBoostGames = 6,
+    ExperienceBoostDays = 7,
+    GoldBoostGames = 8,
+    GoldBoostDays = 9,
+    SpecialCard = 10,
     MasterPoints = 11,
     CardEnhancement = 12,
     Hero = 13,
+    SpeedUpItem = 15,
     Skin = 16,
 };
 

@@ -43,8 +43,12 @@ bool DialogLayer::takeOutsideTouch(const Touch& touch, const Rect& inside) {
 }
 
 void DialogLayer::playAnimiateWhenCloseCurrentLayer() {
+    closeOnce(sounds::kCloseWindowSmall);
+}
+
+void DialogLayer::closeOnce(std::string_view sound) {
     if (!std::exchange(closing_, true)) {
-        closePopup(this, {this, &DialogLayer::removeThisLayerWhenClickCloseButtonCallBack});
+        closePopup(this, {this, &DialogLayer::removeThisLayerWhenClickCloseButtonCallBack}, sound);
     }
 }
 

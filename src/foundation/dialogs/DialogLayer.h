@@ -51,6 +51,9 @@ public:
 protected:
     virtual bool onInitDialog() { return true; }
 
+    /// The popup close with another sound, or none if that is empty.
+    void closeOnce(std::string_view sound);
+
     /// Ends the popup close.
     virtual void removeThisLayerWhenClickCloseButtonCallBack() { removeFromParent(); }
 
