@@ -199,7 +199,7 @@ Node* CardSelectInterface::showDescription(float y, const std::string& title, Co
 
 void CardSelectInterface::mark(CardSprite* card, const std::string& animation,
                                PickedCards::value_type pick) {
-    if (AnimationCache::shared().find(animation) == nullptr) {
+    if (AnimationCache::shared().animationByName(animation) == nullptr) {
         animatePacker().loadAnimations("BattleEffects.xml");
     }
     cardId_ = pick.cardID;

@@ -14,7 +14,9 @@
 #include "foundation/dialogs/DialogLayer.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "widgets/CardSprite.h"
+#include "widgets/GamePlayExplainLayer.h"
 #include "widgets/GameSpecifiedCardUseTimesSprite.h"
+#include "widgets/MoneyShowLayer.h"
 #include "widgets/UIData.h"
 
 namespace grumbleton {
@@ -68,10 +70,14 @@ SpecialCardPopup::SpecialCardPopup(bool mayExplain)
     if (!cards_.empty()) {
         focusSpecialCard(cards_.front());
     }
-    if (mayExplain &&
-        !SettingsStore::shared().getBoolForKey("GameSpecifiedCardBtnFirstClickedFlag")) {
+    const std::string seenKey = GamePlayExplainLayer::seenKey(PVPModeSelectRoomType::None);
+    if (mayExplain && !SettingsStore::shared().getBoolForKey(seenKey)) {
         explain();
     }
+}
+
+MoneyShowLayer* SpecialCardPopup::getMoneyBtn() const {
+    return currencyBar_;
 }
 
 GameSpecifiedCardUseTimesSprite* SpecialCardPopup::getSpecifiedCardUseTimesSprite() const {
@@ -79,6 +85,10 @@ GameSpecifiedCardUseTimesSprite* SpecialCardPopup::getSpecifiedCardUseTimesSprit
 }
 
 void SpecialCardPopup::addCounters() {
+    currencyBar_ = addChildAt(MoneyShowLayer::createWithBalances(false, kChoiceItemPriority),
+                              {-20, -25}, kOverlayZ);
+    currencyBar_->registClickDelegate({this, [this](Node* button) { currency_(button); }});
+
     auto* uses = GameSpecifiedCardUseTimesSprite::create(kChoiceItemPriority);
     uses->registerSpecifiedCardUseTimesBtnClickedEndDelegate({this, [this] { buyUses_(this); }});
     usesCounter_ = addChildAt(uses, {uses->getWidth() / 2 + 120, winHeight() - 65}, kOverlayZ);
@@ -134,7 +144,18 @@ void SpecialCardPopup::UpExCardSepcified() {
     }
 }
 
-void SpecialCardPopup::explain() {}
+void SpecialCardPopup::explain() {
+    constexpr int kBackdropZ = 253;
+    constexpr int kPagesTag = 2323;
+    createBlackBackImageOnCommonLayer(kBackdropZ);
+    const NodeCallback close{this, [this] {
+                                 deleteBlackBackImageOnCommonLayer();
+                                 explanation_->playAnimiateWhenCloseCurrentLayer();
+                             }};
+    explanation_ = addChild(GamePlayExplainLayer::create(PVPModeSelectRoomType::None, close),
+                            kPopupZ, kPagesTag);
+    explanation_->runAction(sequence(easeSineInOut(scaleTo(0.12F, 1.05F)), scaleTo(0.09F, 1)));
+}
 
 void SpecialCardPopup::onCardTapped(CardSprite* card) {
     const SpecialCardInfo& record = recordOf(card);

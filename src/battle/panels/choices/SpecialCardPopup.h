@@ -5,6 +5,7 @@
 namespace grumbleton {
 
 class ClickableButtonSprite;
+class GamePlayExplainLayer;
 class GameSpecifiedCardUseTimesSprite;
 class MoneyShowLayer;
 class SpecialCardInfo;
@@ -37,6 +38,7 @@ private:
     WeakRef<MoneyShowLayer> currencyBar_;
     WeakRef<GameSpecifiedCardUseTimesSprite> usesCounter_;
     WeakRef<ClickableButtonSprite> buyButton_;
+    WeakRef<GamePlayExplainLayer> explanation_;
     WeakRef<Node> noUsesNotice_;
 };
 

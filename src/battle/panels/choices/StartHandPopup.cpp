@@ -34,23 +34,21 @@ StartHandPopup::StartHandPopup(const CardIds& ids, Node* cardParent)
     }
 }
 
-ArrayList<Ref<CardSprite>> StartHandPopup::takeSelectedInitCards() {
+ArrayList<StartHandPopup::InitialCard> StartHandPopup::takeSelectedInitCards() {
     sparkle_.remove();
-    ArrayList<Ref<CardSprite>> kept;
-    ArrayList<Ref<CardSprite>> givenUp;
+    ArrayList<InitialCard> taken;
     for (CardSprite* card : std::exchange(cards_, {})) {
         card->stopActionByTag(kWaitAction);
         card->setIsCanTouch(false);
         card->setTag(kNoTag);
-        (unmark(card) ? givenUp : kept).add(card);
+        taken.add({card, unmark(card)});
     }
-    kept.addAll(givenUp);
-    return kept;
+    return taken;
 }
 
 void StartHandPopup::cleanup() {
-    for (CardSprite* card : takeSelectedInitCards()) {
-        card->removeFromParent();
+    for (const InitialCard& card : takeSelectedInitCards()) {
+        card.picture->removeFromParent();
     }
     CardSelectInterface::cleanup();
 }

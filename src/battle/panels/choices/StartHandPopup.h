@@ -10,8 +10,13 @@ class StartHandPopup : public CardSelectInterface {
 public:
     StartHandPopup(const CardIds& ids, Node* cardParent);
 
-    /// Hands the cards over, without marks and untouchable, the ones that were kept first.
-    ArrayList<Ref<CardSprite>> takeSelectedInitCards();
+    struct InitialCard {
+        CardSprite* picture;
+        bool givenUp;
+    };
+
+    /// Hands the cards over in their order, without marks and untouchable.
+    ArrayList<InitialCard> takeSelectedInitCards();
 
     void cleanup() override;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/choices/ChoiceParts.h"
@@ -93,20 +95,28 @@ void TableOpening::addStartCardToPlayer(int seat, const CardIds& ids) {
     const CardIds hand = knownCards(ids);
     auto* popup = dynamic_cast<StartHandPopup*>(state().choicePopup.get());
     if (popup != nullptr && popup->getCardSelectIconList().count() == hand.count()) {
-        finishExchange(popup->takeSelectedInitCards(), hand);
+        finishExchange(*popup, hand);
     } else {
         zones().cardFromTableToHeroOrPoint(hand, seat, true, false);
     }
     closeChoice();
 }
 
-void TableOpening::finishExchange(CardSprites cards, const CardIds& ids) {
-    // Each card that stays uses up one id, so that one of two twins can be exchanged.
+void TableOpening::finishExchange(StartHandPopup& popup, const CardIds& ids) {
+    ArrayList<StartHandPopup::InitialCard> initial = popup.takeSelectedInitCards();
+    CardSprites cards;
+    for (const auto& card : initial) {
+        cards.add(card.picture);
+    }
+
+    // Each card that stays uses up one id, the unmarked ones first, so that of two twins the
+    // marked one turns.
+    std::ranges::stable_sort(initial, {}, &StartHandPopup::InitialCard::givenUp);
     CardIds newIds = ids;
     CardSprites replaced;
-    for (CardSprite* card : cards) {
-        if (!newIds.remove(card->getCardId())) {
-            replaced.add(card);
+    for (const auto& card : initial) {
+        if (!newIds.remove(card.picture->getCardId())) {
+            replaced.add(card.picture);
         }
     }
     for (int index = 0; index < replaced.count(); ++index) {

@@ -8,6 +8,7 @@
 namespace grumbleton {
 
 class CardSprite;
+class StartHandPopup;
 
 /// Carries a battle from its start to the first turn: roles, heroes, rage skills and the deal.
 class TableOpening : public TableComponent {
@@ -98,7 +99,7 @@ private:
     void funcRageSkInterfaceOneClickYES();
 
     void displayInitCardSelectInterface(const CardIds& ids);
-    void finishExchange(ArrayList<Ref<CardSprite>> cards, const CardIds& ids);
+    void finishExchange(StartHandPopup& popup, const CardIds& ids);
     void addCardToHand(const ArrayList<Ref<CardSprite>>& pictures);
     void setCardTouchEnableFunc();
 

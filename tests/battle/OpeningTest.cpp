@@ -1,0 +1,191 @@
+#include "battle/panels/SelectItem.h"
+#include "battle/panels/choices/DataProcess.h"
+#include "battle/panels/choices/HeroInterface1V1.h"
+#include "battle/panels/choices/HeroSelectedList.h"
+#include "battle/panels/seat/SeatWidgets.h"
+#include "battle/table/input/AnswerButtons.h"
+#include "battle/table/opening/ModePanels.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "harness/StagedTable.h"
+#include "support/GameTest.h"
+#include "widgets/SkinPictures.h"
+
+namespace grumbleton {
+namespace {
+
+using Answers = std::vector<std::string>;
+
+class OpeningTest : public GameTest {
+protected:
+    void start(Staging staging = {.dealt = false}) { staged_ = StagedTable::show(*this, staging); }
+    GameLayer& table() const { return staged_->table(); }
+    TableOpening& opening() const { return table().opening(); }
+    Answers answers() const { return staged_->takeAnswers(); }
+
+    void tapTwice(const Node* node) {
+        tap(node);
+        tap(node);
+    }
+    std::vector<CardSprite*> cards() const { return findAll<CardSprite>(); }
+
+    StagedTable* staged_ = nullptr;
+};
+
+TEST_F(OpeningTest, TheBoardCountsTheRolesWithoutGivingSeatsAway) {
+    start();
+    opening().updateAllRole({{0, GameRoleIntruder},
+                             {1, GameRoleTraitor},
+                             {2, GameRoleLord},
+                             {3, GameRoleIntruder},
+                             {4, GameRoleGuard},
+                             {7, GameRoleGuard}});
+    EXPECT_NE(findByPicture("RoleIntruder.png"), nullptr);
+    EXPECT_NE(findByPicture("RoleLord.png"), nullptr);
+    EXPECT_EQ(findByPicture("RoleTrator.png"), nullptr);
+    EXPECT_EQ(findByPicture("RoleGuard.png"), nullptr);
+    EXPECT_EQ(table().getMyRoleType(), GameRoleIntruder);
+
+    wait(3);
+    opening().setRoleDeath(GameRoleIntruder);
+    Answers board;
+    const std::string prefix = "gameui_icon_playerregion_role_";
+    for (const Sprite* icon : findAll<Sprite>()) {
+        if (icon->getParent() == &table() && icon->getPictureName().starts_with(prefix)) {
+            board.push_back(icon->getPictureName().substr(prefix.size()) +
+                            (icon->getChildrenCount() > 0 ? " dead" : ""));
+        }
+    }
+    EXPECT_EQ(board,
+              (Answers{"lord.png", "guard.png", "traitor.png", "invader.png dead", "invader.png"}));
+}
+
+TEST_F(OpeningTest, AChosenHeroIsShownAndSent) {
+    start();
+    opening().displayHeroSelectInterface({{2, true}, {4, true}}, GameType::PracticeDojo);
+    EXPECT_NE(findByText("60", find<DataProcess>()), nullptr);
+    tapTwice(find<HeroSelectIcon>());
+
+    EXPECT_EQ(answers(), Answers{"hero 4"});
+    EXPECT_EQ(table().localPanel().getHeroID(), 4);
+    EXPECT_EQ(table().getTempInterface(), nullptr);
+    EXPECT_EQ(find<DataProcess>(), nullptr);
+}
+
+TEST_F(OpeningTest, WithoutATimeLimitThereIsNoCountdown) {
+    start({.answerTime = kNoTimeLimit, .dealt = false});
+    opening().displayHeroSelectInterface({{2, true}}, GameType::PracticeDojo);
+    EXPECT_EQ(find<DataProcess>(), nullptr);
+}
+
+TEST_F(OpeningTest, UnknownSeatsHeroesAndCardsAreSkipped) {
+    start();
+    opening().playerSelectHero(9);
+    opening().srv_OnePlayerSelectedHero({.seat = 1, .heroID = 9999});
+    opening().srv_playerSelectedHero({{.seat = 9, .heroID = 2}, {.seat = 2, .heroID = 5}});
+    opening().srv_playerChoiceHero1V1(0, {2});
+    opening().setPlayerSelectHero1V1(0);
+    opening().srv_distributeAllRageSkills({{.seat = 9}});
+    opening().addStartCardToPlayer({kCardBackId, deckCard(BASH)}, {{9, 4}});
+    wait(3);
+
+    EXPECT_EQ(table().heroBySeat(1)->getHeroID(), 0);
+    EXPECT_EQ(table().heroBySeat(2)->getHeroID(), 5);
+    EXPECT_EQ(toIdList(table().zones().hand()), CardIds{deckCard(BASH)});
+}
+
+TEST_F(OpeningTest, DraftPicksThatWereStillWaitingReachTheirColumns) {
+    start({.seats = 2, .mode = ModeType::OneVersusOneLocal, .dealt = false});
+    opening().updateAllRole({{0, GameRoleGuard}, {1, GameRoleIntruder}});
+    opening().displayHeroSelectInterface1V1(1, {{7, 1, true}, {8, 1, true}}, {{2, 1, true}});
+    opening().setPlayerSelectHero1V1(0);
+    tapTwice(find<HeroInterface1V1>()->getCurrentSelectedHeroSelectIcon(true, 2));
+    EXPECT_EQ(answers(), Answers{"draft [2]"});
+
+    opening().srv_playerChoiceHero1V1(0, {2});
+    opening().srv_playerChoiceHero1V1(1, {7});
+    opening().srv_playerChoiceHero1V1(1, {8});
+    wait(1.2F);
+    EXPECT_NE(findByPicture(heroPicture(2, SkinPicture::Small)), nullptr);
+    EXPECT_EQ(findByPicture(heroPicture(7, SkinPicture::Small)), nullptr);
+
+    opening().displayHeroSelectInterface({{2, true}}, GameType::PracticeDojo);
+    wait(2);
+    const auto columns = findAll<HeroSelectedList>();
+    ASSERT_EQ(columns.size(), 2U);
+    EXPECT_NE(findByPicture(heroPicture(2, SkinPicture::Small), columns[0]), nullptr);
+    EXPECT_NE(findByPicture(heroPicture(7, SkinPicture::Small), columns[1]), nullptr);
+    EXPECT_NE(findByPicture(heroPicture(8, SkinPicture::Small), columns[1]), nullptr);
+}
+
+TEST_F(OpeningTest, OneOfTwoTwinsCanBeExchanged) {
+    start();
+    const CardId twin = deckCard(BASH);
+    opening().receveInitCardToPlayer({twin, twin, deckCard(BEER)});
+    wait(1);
+    tapTwice(cards()[2]);
+    tapTwice(cards()[0]);
+    wait(0.5F);
+    tap(cards()[2]);
+    tap(table().buttons().confirmButton());
+    EXPECT_EQ(answers(), Answers{fmt::format("exchange [{}]", twin)});
+
+    opening().addStartCardToPlayer(0, {twin, deckCard(BEER), deckCard(DODGE)});
+    wait(1.9F);
+    EXPECT_TRUE(table().zones().hand().empty());
+    wait(1.5F);
+    EXPECT_EQ(toIdList(table().zones().hand()), (CardIds{deckCard(DODGE), twin, deckCard(BEER)}));
+    EXPECT_EQ(table().localPanel().getCardNumb(), 3);
+    EXPECT_EQ(cards().size(), 3U);
+    EXPECT_TRUE(cards()[0]->getIsCanTouch());
+}
+
+TEST_F(OpeningTest, AnUnchangedHandIsTakenUpSooner) {
+    start();
+    opening().receveInitCardToPlayer({deckCard(BASH)});
+    opening().addStartCardToPlayer(0, {deckCard(BASH)});
+    wait(0.6F);
+    EXPECT_EQ(table().zones().hand().count(), 1);
+    EXPECT_FALSE(table().buttons().confirmButton()->getIsCanTouch());
+}
+
+TEST_F(OpeningTest, BuffsAreAcceptedOnceAfterTheirFlight) {
+    start();
+    table().modePanels().showPVCBuffView({0, 999, 1});
+    tap({winWidth() / 2 + 107, 107});
+    opening().updateAllRole({{0, GameRoleLord}});
+    wait(0.6F);
+    EXPECT_EQ(answers(), Answers{});
+    wait(2);
+    EXPECT_EQ(answers(), Answers{"buffs true"});
+    EXPECT_EQ(table().getSkS(1).count(), 2);
+    EXPECT_EQ(findByTag(table_tag::kBuffView), nullptr);
+}
+
+TEST_F(OpeningTest, BuffsCanBeRefusedAndAnEmptyOfferIsAnsweredAtOnce) {
+    start();
+    table().modePanels().showPVCBuffView({0});
+    tap({winWidth() / 2 - 107, 107});
+    EXPECT_EQ(answers(), Answers{"buffs false"});
+    EXPECT_TRUE(table().getSkS(0).empty());
+
+    table().modePanels().showPVCBuffView({});
+    EXPECT_EQ(answers(), Answers{"buffs true"});
+    EXPECT_EQ(findByTag(table_tag::kBuffView), nullptr);
+}
+
+TEST_F(OpeningTest, AtMostOneEnemyCarriesTheFireMark) {
+    start({.seats = 6, .mode = ModeType::ThreeVersusThree, .gameType = GameType::Asynchronous3V3});
+    const auto button = [this](int seat) { return find<Fire3v3Button>(table().heroBySeat(seat)); };
+    tap(button(2));
+    wait(1);
+    tap(button(3));
+    wait(1);
+    EXPECT_FALSE(button(2)->getisshow());
+    EXPECT_TRUE(button(3)->getisshow());
+    tap(button(3));
+    EXPECT_FALSE(button(3)->getisshow());
+    EXPECT_EQ(answers(), (Answers{"emoji 12 at 2", "emoji 12 at 3", "emoji 99 at 3"}));
+}
+
+} // namespace
+} // namespace grumbleton
