@@ -1,0 +1,126 @@
+#include "data/GameRoomAllPlayerInfo.h"
+#include "data/PlayerInfo.h"
+#include "data/PortraitTable.h"
+#include "foundation/scroll/PageScrollView.h"
+#include "model/RankingRecords.h"
+#include "support/GameTest.h"
+#include "widgets/profile/GamePlayerInfoCommonLayer.h"
+#include "widgets/profile/PlayerInfoPanel.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::ElementsAre;
+
+class SampleMedalPages : public MedalPages {
+public:
+    CREATABLE(SampleMedalPages);
+    void showPlayerAlreadyGotMedal(const MedalList&) override {}
+};
+
+class ProfileTest : public GameTest {
+protected:
+    ~ProfileTest() override { ProfileViews::shared() = {}; }
+
+    PlayerInfoPanel* openPanel() {
+        return add(PlayerInfoPanel::create(
+            playerInfo(), gameData().portraits().getAllPortraitInfoObject(), 0, 0));
+    }
+
+    /// The id of the portrait that has the selection frame.
+    int highlighted() {
+        return findByPicture("ui_frame_portrait_select.png")->getParent()->getTag();
+    }
+    Node* portrait(int id) { return findByTag<PlayerPortraitSprite>(id); }
+};
+
+TEST_F(ProfileTest, APortraitIsChosenByATapAndKeptOnlyWhenTheServerAgrees) {
+    std::vector<int> chosen;
+    PlayerInfoPanel* panel = openPanel();
+    panel->registClickPortraitEndShowLayerDelegate(
+        [&](Node* sprite) { chosen.push_back(sprite->getTag()); });
+    tapText("Portrait");
+    PlayerImageSelectLayer* picker = panel->getPlayerImageSelectLayer();
+
+    tap(portrait(1)); // the current one
+    tap(portrait(9)); // locked
+    drag(centerOf(portrait(4)), centerOf(portrait(4)) + Point{0, 12});
+    tap(portrait(2));
+    EXPECT_THAT(chosen, ElementsAre(2));
+    EXPECT_EQ(highlighted(), 2);
+
+    // A press on another portrait, while the answer is awaited, does not change the pick.
+    tap(portrait(9));
+    picker->replaceCurrentSettedPortraitWhenSetPortraitSucceed();
+    tap(portrait(3));
+    picker->setPreviousSettedPortraitHightLightWhenSetPortraitFail();
+    EXPECT_EQ(highlighted(), 2);
+}
+
+TEST_F(ProfileTest, ALockedPortraitExplainsItselfWhileHeld) {
+    PlayerInfoPanel* panel = openPanel();
+    panel->registClickPortraitTipShowShowLayerDelegate([&] {
+        panel->getPlayerImageSelectLayer()->showCurrentClockPortraitTipOnPlayerImageSelectLayer(
+            "How");
+    });
+    tapText("Portrait");
+    press(centerOf(portrait(9)));
+    EXPECT_TRUE(findByText("How"));
+    release();
+    EXPECT_FALSE(findByText("How"));
+}
+
+TEST_F(ProfileTest, TheArrowsTurnThroughEmptyCareerPages) {
+    openPanel();
+    EXPECT_FALSE(findByPicture("ui_button_previous_normal.png"));
+    for (int page = 1; page <= 2; ++page) {
+        tap(findByPicture("ui_button_next_normal.png"));
+        wait(1);
+        EXPECT_EQ(find<PageScrollView>()->getCurrentPage(), page);
+    }
+    EXPECT_FALSE(findByPicture("ui_button_next_normal.png"));
+    EXPECT_TRUE(findByText("0.0%"));
+    EXPECT_FALSE(findByText("Medals"));
+}
+
+TEST_F(ProfileTest, ATouchOutsideClosesThePanelOnce) {
+    int closings = 0;
+    PlayerInfoPanel* panel = openPanel();
+    panel->registerPlayerInfoPanelLayerCloseBtnClickedEndEventDelegate(
+        {panel, &PlayerInfoPanel::playAnimiateWhenCloseCurrentLayer});
+    panel->setOnGone([&] { ++closings; });
+    wait(1);
+    tap(findByText("Ragna"));
+    wait(1);
+    ASSERT_TRUE(find<PlayerInfoPanel>());
+    tap(Point{20, 400});
+    tap(Point{20, 400});
+    wait(1);
+    EXPECT_FALSE(find<PlayerInfoPanel>());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ProfileTest, ARankedPlayersPageOpensOnWhatTheRankingIsAbout) {
+    ProfileViews::shared().medalPages = [](const std::string&, const NodeCallback&, int) {
+        return SampleMedalPages::create();
+    };
+    const auto open = [&](RankBoardKind kind) {
+        scene()->removeAllChildren();
+        add(GamePlayerInfoCommonLayer::create(
+            RankSinglePlayerInfoFromServer{
+                .rankPlayerID = 1, .rankPortraitID = 5, .rankKind = kind},
+            RankModeSinglePlayerDetailInfo{}, GamePlayerInfoCommonLayer::Options{.startPage = 2}));
+    };
+    open(RankBoardKind::Lordship);
+    EXPECT_TRUE(find<SampleMedalPages>());
+    EXPECT_TRUE(findByPicture("ui_portrait_01.png")) << "the local player's current portrait";
+
+    open(RankBoardKind::PVP);
+    find<PageScrollView>()->scrollToNextPage();
+    tapText("Medals");
+    tapText("Career");
+    EXPECT_EQ(find<PageScrollView>()->getCurrentPage(), 1);
+}
+
+} // namespace
+} // namespace grumbleton
