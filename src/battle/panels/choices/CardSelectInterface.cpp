@@ -200,7 +200,7 @@ Node* CardSelectInterface::showDescription(float y, const std::string& title, Co
 void CardSelectInterface::mark(CardSprite* card, const std::string& animation,
                                PickedCards::value_type pick) {
     if (AnimationCache::shared().animationByName(animation) == nullptr) {
-        animatePacker().loadAnimations("BattleEffects.xml");
+        animatePacker().loadAnimations("effect_Judge.xml");
     }
     cardId_ = pick.cardID;
     marks_.add({card, pick});

@@ -240,8 +240,8 @@ void TableEffects::showRummaging(bool enhanced) {
                   enhanced ? "cardeffect_10_word_enhance_01.png" : "cardeffect_10_word_01.png", {},
                   {.scale = 1.2F});
     word->setOpacity(150);
-    word->runAction(repeatForever(
-        battleFrames(enhanced ? "cardeffect_10_word_enhance" : "cardeffect_10_word")));
+    word->runAction(repeatForever(battleFrames(
+        "rummaging.xml", enhanced ? "cardeffect_10_word_enhance" : "cardeffect_10_word")));
     burstParticles(front, "particle_gameanimation_fertilewind_004.plist", winCenter() + kWordOffset)
         ->setScaleX(2.8F);
     playArmatureOnce(front, "gameanimation_fertilewind", winCenter());

@@ -26,9 +26,9 @@ void pickpocketEffectFunc(Node* word) {
 
 } // namespace
 
-Action battleFrames(const std::string& name) {
+Action battleFrames(const std::string& file, const std::string& name) {
     if (AnimationCache::shared().animationByName(name) == nullptr) {
-        animatePacker().loadAnimations("BattleEffects.xml");
+        animatePacker().loadAnimations(file);
     }
     return animatePacker().getAnimate(name);
 }

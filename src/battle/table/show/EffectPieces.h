@@ -10,8 +10,8 @@ namespace grumbleton {
 
 class HeroLayer;
 
-/// One of the table's named frame animations. Loads them when the scene has not.
-Action battleFrames(const std::string& name);
+/// A named frame animation of that description file, which is loaded if the scene has not done so.
+Action battleFrames(const std::string& file, const std::string& name);
 
 /// Where the middle of a seat's portrait is on the table.
 Point portraitPosition(const HeroLayer& panel);

@@ -107,7 +107,7 @@ void creatNaviAnim(Node* holder) {
 
 void naviRelease(Node* holder) {
     holder->getChildByTag(kFingerTag)->runAction(scaleTo(0.1F, 1));
-    holder->getChildByTag(kRingTag)->runAction(battleFrames("touch"));
+    holder->getChildByTag(kRingTag)->runAction(battleFrames("naviAnim.xml", "touch"));
 }
 
 void playGuideAnimationOver(Node* holder) {

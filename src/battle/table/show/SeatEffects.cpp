@@ -94,7 +94,10 @@ Point resetAnimationPosition(Point point) {
 Point TableEffects::playAnimation(AnimationType_Ostrel type, Point point, const HeroLayer& panel) {
     for (const auto& [drink, frames] : kDrinks) {
         if (drink == type) {
-            playFramesOnce(&layer(), battleFrames(frames), point, kAnimationZ);
+            const char* const file = type == Stimpack || type == EnhancedStimpack
+                                         ? "playStimpackAnimations.xml"
+                                         : "playBeerAnimations.xml";
+            playFramesOnce(&layer(), battleFrames(file, frames), point, kAnimationZ);
             playBeerCardParticle(&layer(), type, point);
             return point;
         }
@@ -116,7 +119,7 @@ Point TableEffects::playAnimation(AnimationType_Ostrel type, Point point, const 
 void TableEffects::playAnimationForever(AnimationType_Ostrel type, Node* card) {
     addNode(card, Sprite::create(), card->getContentCenter(),
             {.z = kMarkZ, .tag = card_tag::kChoiceMark})
-        ->runAction(battleFrames(type == Yes ? "YES" : "NO"));
+        ->runAction(battleFrames("effect_Judge.xml", type == Yes ? "YES" : "NO"));
 }
 
 void TableEffects::drawLine(int seat, const SeatNumbers& targets) {
@@ -133,7 +136,7 @@ void TableEffects::drawLine(int seat, const SeatNumbers& targets) {
         line->setBlendFunc(kBlendAdditive);
         line->setScaleX(way.length() / std::max(line->getWidth(), 1.0F));
         line->setRotation(-std::atan2(way.y, way.x) * 180 / kPi);
-        line->runAction(sequence(battleFrames("line"), removeSelf()));
+        line->runAction(sequence(battleFrames("drawline.xml", "line"), removeSelf()));
     }
 }
 

@@ -332,9 +332,6 @@ void TableTutorial::tutorialToDelayAFlash() {
 }
 
 void TableTutorial::naviDialogue(const RPGInitData* task, int seat, int dialogId) {
-    dialogId_ = dialogId;
-    delNaviAnim();
-    naviLocker(false);
     const RPGTaskGuildDialogData* const dialog =
         task != nullptr ? task->getRPGGuildDialogDataAsID(dialogId) : nullptr;
     if (dialog == nullptr) {
@@ -342,12 +339,18 @@ void TableTutorial::naviDialogue(const RPGInitData* task, int seat, int dialogId
         host().funcPlayerCloseNaviLog();
         return;
     }
+    naviDialogue(*dialog, seat);
+}
 
+void TableTutorial::naviDialogue(const RPGTaskGuildDialogData& dialog, int seat) {
+    dialogId_ = dialog.getID();
+    delNaviAnim();
+    naviLocker(false);
     HeroLayer& speaker = heroBySeat(seat) != nullptr ? *heroBySeat(seat) : localPanel();
-    bubble_->open(speaker, dialog->getDialogueTxt());
-    closingEvent_ = closingEventOf(*dialog);
-    closingParameter_ = dialog->getGestureBubbleConditionParameter();
-    if (state().taskId == kFirstTask && dialogId == kFarewellDialog) {
+    bubble_->open(speaker, dialog.getDialogueTxt());
+    closingEvent_ = closingEventOf(dialog);
+    closingParameter_ = dialog.getGestureBubbleConditionParameter();
+    if (state().taskId == kFirstTask && dialogId_ == kFarewellDialog) {
         bubble_->addQuitButton();
     } else if (!closingEvent_) {
         bubble_->awaitTouch({this, &TableTutorial::finishDialogue});
@@ -356,11 +359,11 @@ void TableTutorial::naviDialogue(const RPGInitData* task, int seat, int dialogId
         bubble_->addShadow(speaker);
     }
 
-    const int shownKind = dialog->getBigCardType();
+    const int shownKind = dialog.getBigCardType();
     const auto kind =
         shownKind >= 0 && shownKind < ANYCARD ? static_cast<CARDDETAILTYPE>(shownKind) : ANYCARD;
     marks_->CourseShowCard(kind, false);
-    marks_->showGesture(dialog->getGestureType(), kind);
+    marks_->showGesture(dialog.getGestureType(), kind);
 }
 
 bool TableTutorial::notify(GuideEvent event, std::optional<int> parameter) {

@@ -10,6 +10,7 @@ namespace grumbleton {
 class GuideBubble;
 class GuideMarks;
 class RPGInitData;
+class RPGTaskGuildDialogData;
 
 /// What can close a tutorial bubble; the numbers are those of the story scripts.
 enum class GuideEvent {
@@ -45,6 +46,7 @@ public:
     void naviLocker(bool locked);
     void naviOperation(int operation);
     void naviDialogue(const RPGInitData* task, int seat, int dialogId);
+    void naviDialogue(const RPGTaskGuildDialogData& dialog, int seat);
     void closeNaviLog();
 
     // Hooks
