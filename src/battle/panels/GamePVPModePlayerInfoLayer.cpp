@@ -4,14 +4,24 @@
 #include "data/GameRoomAllPlayerInfo.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/touch/CloseButton.h"
+#include "widgets/profile/GamePlayerInfoCommonLayer.h"
 
 namespace grumbleton {
 namespace {
 
 constexpr int kPriority = -119;
+constexpr int kProfilePriority = -120;
 constexpr int kPageButtonPriority = -128;
 constexpr int kCloseFramePriority = -131;
 constexpr Size kCardSize{506, 499};
+
+/// The page of a player's career that suits the room.
+int careerPage(GameRoomMode mode) {
+    if (mode == GameRoomMode::OneVersusOne) {
+        return 2;
+    }
+    return mode == GameRoomMode::FivePlayers || mode == GameRoomMode::SevenPlayers ? 1 : 0;
+}
 
 ZoomInOutPlusLabelButtonSprite* createPageButton() {
     return ZoomInOutPlusLabelButtonSprite::create("ui_button_left_normal.png", "", false,
@@ -29,13 +39,20 @@ GamePVPModePlayerInfoSprite::GamePVPModePlayerInfoSprite() {
 }
 
 void GamePVPModePlayerInfoSprite::updateCurrentDisplayPlayerInfoSprite(
-    const GameRoomPlayerInfo& /*player*/) {
+    const GameRoomPlayerInfo& player) {
     removeAllChildren();
     Node* frame = createFramedCloseButton(kCloseFramePriority, {this, [this] { close_(this); }});
     addChildAt(
         frame,
         {getWidth() - frame->getWidth() * 0.8F + 148, getHeight() - frame->getHeight() * 0.7F + 20},
         1);
+
+    const GamePlayerInfoCommonLayer::Options options{
+        .startPage = careerPage(room().getGameCurrentRoomMode()),
+        .priority = kProfilePriority,
+        .keepWindowSize = false};
+    addChildAt(GamePlayerInfoCommonLayer::create(player, player.asynchronous3V3Record, options),
+               {-getWidth() / 2, -105});
 }
 
 GamePVPModePlayerInfoLayer::GamePVPModePlayerInfoLayer(RoleRing roles, IdRing playerIds)

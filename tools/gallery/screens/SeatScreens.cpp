@@ -1,0 +1,165 @@
+#include <array>
+
+#include "battle/panels/GamePVPModePlayerInfoLayer.h"
+#include "battle/panels/GamePlayerInforLayer.h"
+#include "battle/panels/PlayerRoleDemonstrationInfoLayer.h"
+#include "battle/panels/QuickMenu.h"
+#include "battle/panels/TrustCancelLayer.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameRoomAllPlayerInfo.h"
+#include "data/PlayerInfo.h"
+#include "foundation/Build.h"
+#include "gallery/Gallery.h"
+#include "harness/SampleSeats.h"
+
+namespace grumbleton {
+namespace {
+
+void addTableTop(Harness& stage) {
+    addSprite(stage.scene(), "game_background_01_table.png", winCenter());
+}
+
+void dress(HeroLayer* panel, int index) {
+    constexpr std::array kRoles{GameRoleGuard,   GameRoleIntruder, GameRoleLord,
+                                GameRoleTraitor, GameRoleIntruder, GameRoleIntruder,
+                                GameRoleGuard,   GameRoleIntruder};
+    constexpr std::array kRageSkills{SkillMagician, SkillEmpress, SkillStrength, SkillRageDevil};
+    const bool enhanced = index % 3 == 2;
+    const int maxRage = 3 + index % 3;
+    panel->updateRole(kRoles[index], false);
+    seatHero(panel, 2 + index * 3, index == 5 ? 12 : 4 + index % 2, index == 2);
+    panel->setHealthPoint(-(index % 5));
+    panel->updateRage(kRageSkills[index % 4], (index + 2) % 5, maxRage, enhanced);
+    panel->setRageButton(panel->getCurrentRage() >= 3, enhanced);
+    panel->updateCardNumber(index == 3 ? 12 : (index + 5) % 7);
+    if (index % 3 != 2) {
+        panel->setEquipment(CardSubTypeWeapon,
+                            sampleCard(static_cast<CARDDETAILTYPE>(TRASH + index % 6)));
+    }
+    if (index % 2 == 0) {
+        panel->setEquipment(CardSubTypeArmour, sampleCard(COMPANIONCUBE));
+    }
+    if (index == 4) {
+        panel->setEquipment(CardSubTypeOffensiveHorse, sampleCard(VULTURE));
+        panel->setEquipment(CardSubTypeDefensiveHorse, sampleCard(CRUISER));
+    }
+    constexpr std::array kDelayed{LAXATIVE, RUSSIANROULETTE, LUCKYLOTTERY};
+    for (int card = 0; card < (index == 4 ? 3 : index % 2); ++card) {
+        panel->addJudgeCard(kDelayed[card], sampleCard(kDelayed[card]), false);
+        panel->addJudgeCard(kDelayed[card], sampleCard(kDelayed[card]), false);
+    }
+}
+
+ArrayList<HeroLayer*> showSeats(Harness& stage, int count, GameType type = GameType::PracticeDojo) {
+    addTableTop(stage);
+    const ArrayList<HeroLayer*> panels = stage.add(createSampleSeats(count, type))->getHeros();
+    for (int index = 0; index < count; ++index) {
+        dress(panels[index], index);
+    }
+    stage.wait(4);
+    return panels;
+}
+
+void showTurn(Harness& stage, int count, int current) {
+    const ArrayList<HeroLayer*> panels = showSeats(stage, count);
+    panels[current]->enterPhase(GamePhaseStart, 10);
+    panels[current]->enterPhase(GamePhasePlay, 10);
+    panels[0]->setAbilityButtonCanTouch(current == 0);
+    stage.wait(3);
+}
+
+const GalleryScreen kTwo("seats-2", [](Harness& stage) { showTurn(stage, 2, 1); });
+const GalleryScreen kFive("seats-5", [](Harness& stage) { showTurn(stage, 5, 0); });
+const GalleryScreen kSeven("seats-7", [](Harness& stage) { showTurn(stage, 7, 6); });
+
+const GalleryScreen kEight("seats-8", [](Harness& stage) {
+    for (HeroLayer* panel : showSeats(stage, 8)) {
+        panel->enterPhase(GamePhaseInactive, 10);
+    }
+    stage.wait(3);
+});
+
+const GalleryScreen kStates("seats-states", [](Harness& stage) {
+    const ArrayList<HeroLayer*> panels = showSeats(stage, 8);
+    panels[3]->dead(true);
+    stage.wait(4);
+    panels[0]->playTriggleRangeAnimation();
+    panels[0]->excitement(true);
+    panels[1]->setHighLight(true, GameRoleGuard);
+    panels[2]->setHighLight(true, GameRoleGuard);
+    panels[4]->dying(true);
+    panels[5]->trusteeship(true);
+    panels[6]->triggleArmorEquipmentAnimate(SkillCompanionCubeNew);
+    panels[7]->offline(true);
+    stage.wait(1);
+});
+
+const GalleryScreen kFan("seats-role-fan", [](Harness& stage) {
+    stage.press(Harness::centerOf(showSeats(stage, 5, GameType::PVP)[3]->getRoleInstance()));
+    stage.wait(0.3F);
+});
+
+const GalleryScreen kTeams("seats-3v3", [](Harness& stage) {
+    const ArrayList<HeroLayer*> panels = showSeats(stage, 6, GameType::Asynchronous3V3);
+    for (const int enemy : {1, 3, 5}) {
+        panels[enemy]->draw3v3FireBtn();
+    }
+    panels[3]->show3v3Fire();
+    panels[4]->dead(false);
+    stage.wait(2);
+    panels[2]->dead(false);
+    stage.wait(0.8F);
+});
+
+void showMenu(Harness& stage, GameType type) {
+    addTableTop(stage);
+    QuickMenu* menu = QuickMenu::create(type);
+    stage.add(menu, {-menu->getWidth(), 0});
+    stage.add(menu->getOpenBtn(), {36, winHeight() - 36});
+    menu->openQuickMenu();
+    stage.wait(0.3F);
+}
+
+const GalleryScreen kStoryMenu("battle-menu-story",
+                               [](Harness& stage) { showMenu(stage, GameType::Story); });
+
+const GalleryScreen kAutoPlay("battle-menu-auto-play", [](Harness& stage) {
+    showMenu(stage, GameType::PVP);
+    stage.add(TrustCancelLayer::create(), {0, -160})->openCancelTrustLayer();
+    stage.wait(1);
+});
+
+template <GameRole Role>
+void showRole(Harness& stage) {
+    showSeats(stage, 5);
+    stage.add(PlayerRoleDemonstrationInfoLayer::create(Role));
+    stage.wait(1);
+}
+
+const GalleryScreen kLord("battle-role-lord", showRole<GameRoleLord>);
+const GalleryScreen kGuard("battle-role-guard", showRole<GameRoleGuard>);
+const GalleryScreen kTraitor("battle-role-traitor", showRole<GameRoleTraitor>);
+const GalleryScreen kIntruder("battle-role-intruder", showRole<GameRoleIntruder>);
+
+template <class Pages>
+void showPages(Harness& stage, int id) {
+    addTableTop(stage);
+    PlayerPager::RoleRing roles;
+    roles.insert(GameRoleGuard);
+    PlayerPager::IdRing ids;
+    ids.insert(static_cast<std::uint16_t>(id));
+    stage.add(Pages::create(roles, ids));
+    stage.wait(0.5F);
+}
+
+const GalleryScreen kHeroPages("battle-players-local",
+                               [](Harness& stage) { showPages<GamePlayerInforLayer>(stage, 2); });
+
+const GalleryScreen kProfilePages("battle-players-networked", [](Harness& stage) {
+    gameData().getGameRoomAllPlayerInfoObjectPtr()->addCurrentPlayerInfoWithGameRoomAllPlayerInfo(
+        playerInfo());
+    showPages<GamePVPModePlayerInfoLayer>(stage, playerInfo().getPlayerID());
+});
+
+} // namespace
+} // namespace grumbleton
