@@ -1,0 +1,107 @@
+#include "base/SettingsStore.h"
+#include "data/CardTable.h"
+#include "data/HeroTable.h"
+#include "support/GameTest.h"
+#include "widgets/GameHeroAtlasInfoLayer.h"
+#include "widgets/GamePlayExplainLayer.h"
+#include "widgets/GamePlayerBufferSprite.h"
+#include "widgets/GameRageSkillImageLayer.h"
+#include "widgets/PvC3v3HeroCardSprite.h"
+
+namespace grumbleton {
+namespace {
+
+using PagesAndBadgesTest = GameTest;
+
+TEST_F(PagesAndBadgesTest, ABoostShowsItsTimeInTheLargestUnit) {
+    auto* badge = GamePlayerBufferSprite::create(
+        false, AccordingTimeCountGameBufferInfo{GameBufferMarkEnumType::DoubleGoldTime, 0xFFFF, 0},
+        1);
+    EXPECT_EQ(badge->getRealResidualTimeLabelString(), "----");
+    const std::pair<GameBufferCountdownInfo, const char*> cases[] = {
+        {{0, 0}, "Ready"}, {{0, 45}, "45m"}, {{22, 10}, "23h"}, {{23, 10}, "1d"},
+        {{24, 30}, "1d"},  {{30, 0}, "1d"},  {{47, 59}, "2d"},  {{0xFFFF, 0xFFFF}, "----"}};
+    for (const auto& [left, text] : cases) {
+        badge->updateAccordingTimeCountGameBufferResidualTime(left);
+        EXPECT_EQ(visibleTexts(badge), std::vector<std::string>{text});
+    }
+}
+
+TEST_F(PagesAndBadgesTest, EveryModesPagesTurnBothWaysAndEndInItsStartButton) {
+    for (int number = 0; number <= 9; ++number) {
+        const auto mode = static_cast<PVPModeSelectRoomType>(number);
+        int starts = 0;
+        auto* pages = add(GamePlayExplainLayer::create(mode, [&starts] { ++starts; }));
+        EXPECT_TRUE(SettingsStore::shared().getBoolForKey(GamePlayExplainLayer::seenKey(mode)));
+        const std::vector<std::string> firstPage = visibleTexts();
+        tapText("Next");
+        EXPECT_NE(visibleTexts(), firstPage);
+        tapText("Back");
+        EXPECT_EQ(visibleTexts(), firstPage);
+        tapText("Next");
+        tapText("Start");
+        EXPECT_EQ(starts, 1);
+        pages->removeFromParent();
+    }
+}
+
+TEST_F(PagesAndBadgesTest, PagesCloseOnAnOutsideTapOnlyWhenAllowed) {
+    auto* pages = add(GamePlayExplainLayer::create(PVPModeSelectRoomType::Tower, nullptr));
+    int closings = 0;
+    pages->setOnClosed([&closings] { ++closings; });
+    wait(0.6F);
+    tap({900, 700});
+    EXPECT_FALSE(pages->isClosing());
+    pages->setMarkCurrentLayerWhetherCanClickBlankAreaCloseFlag(true);
+    tap({900, 700});
+    wait(0.3F);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(find<GamePlayExplainLayer>());
+}
+
+TEST_F(PagesAndBadgesTest, AHeroCardReportsDragsAndClicksExceptAtTheRightEdge) {
+    const Point place{winWidth() - 210, 400};
+    auto* card =
+        add(PvC3v3HeroCardSprite::create(gameData().heroes().getSingleHeroDetailInfo(2)), place);
+    float dragged = 0;
+    card->registTouchEventListener({}, [&] { dragged += card->getdeltaPointX(); }, {}, {});
+    tap(place - Point{20, 0});
+    tap(place + Point{20, 0});
+    press(place);
+    slideTo(place - Point{1, 0});
+    slideTo(place - Point{61, 0});
+    release();
+    EXPECT_EQ(card->getSelectItemClickedTimes(), 1U);
+    EXPECT_FLOAT_EQ(dragged, -60);
+    EXPECT_EQ(card->getPosition(), place);
+}
+
+TEST_F(PagesAndBadgesTest, TheRageSkillGridMovesItsHighlightWithinTheView) {
+    auto* grid = add(GameRageSkillImageLayer::create(gameData().cards().getAllGameRageSkillInfo()));
+    RageSkillSprite* inView = grid->getSingleRageSkillSpriteByRageSkillID(40);
+    tap(inView);
+    tap(grid->getFirstCreatedRageSkillSprite());
+    EXPECT_TRUE(inView->isHighLighted());
+    EXPECT_FALSE(grid->getFirstCreatedRageSkillSprite()->isHighLighted());
+}
+
+TEST_F(PagesAndBadgesTest, TheAtlasExplainsEachHeldRowAndClosesCleanly) {
+    auto* page = add(GameHeroAtlasInfoLayer::create(2));
+    int closings = 0;
+    page->registerHeroCardIfCanTouchCallEvent([&closings] { ++closings; });
+    tapText("Levels");
+    const auto rows = findAll<GameHeroLevelInfoSprite>();
+    ASSERT_FALSE(rows.empty());
+    for (const Node* row : rows) {
+        press(centerOf(row));
+        EXPECT_EQ(scene()->getChildrenCount(), 2);
+        release();
+    }
+    tap(findByPicture("ui_button_close_normal.png"));
+    wait(0.3F);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(scene()->getChildrenCount(), 0);
+}
+
+} // namespace
+} // namespace grumbleton
