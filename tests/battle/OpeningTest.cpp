@@ -177,9 +177,8 @@ TEST_F(OpeningTest, AtMostOneEnemyCarriesTheFireMark) {
     start({.seats = 6, .mode = ModeType::ThreeVersusThree, .gameType = GameType::Asynchronous3V3});
     const auto button = [this](int seat) { return find<Fire3v3Button>(table().heroBySeat(seat)); };
     tap(button(2));
-    wait(1);
+    wait(2); // A cleared button rests for a moment.
     tap(button(3));
-    wait(1);
     EXPECT_FALSE(button(2)->getisshow());
     EXPECT_TRUE(button(3)->getisshow());
     tap(button(3));

@@ -66,7 +66,7 @@ const GalleryScreen kHero("choice-hero", [](Harness& stage) {
 });
 
 const GalleryScreen kTowerHero("choice-hero-tower", [](Harness& stage) {
-    playerInfo().updateCurrentGameVarezoAllHeroInfo({{2, 1}, {3, 2}, {4, 9}});
+    playerInfo().updateCurrentGameVarezoAllHeroInfo({{2, 1}, {3, 2}, {4, 4}});
     emptyTable(stage, {.seats = 2,
                        .mode = ModeType::Tower,
                        .gameType = GameType::Tower,

@@ -150,7 +150,6 @@ void CardSelectInterface::onCardReleased(Node* sender) {
 }
 
 void CardSelectInterface::describe(const CardSprite& card) {
-    constexpr float kPanelY = 125;
     std::string title;
     ArrayList<std::string> lines;
     const CARDDETAILTYPE kind = detailTypeById(card.getCardId());
@@ -165,15 +164,15 @@ void CardSelectInterface::describe(const CardSprite& card) {
         title = record->getGeneralCardName();
         lines = record->getCurrentGeneralCardIntroductionInfo();
     }
-    showDescription(kPanelY, title, kWhite, lines, kWhite);
+    showDescription(title, kWhite, lines, kWhite);
 }
 
-Node* CardSelectInterface::showDescription(float y, const std::string& title, Color titleColor,
+Node* CardSelectInterface::showDescription(const std::string& title, Color titleColor,
                                            const ArrayList<std::string>& lines, Color lineColor) {
     constexpr float kTextWidth = 795;
     constexpr float kAboveHint = 78;
     removeAndForget(description_);
-    description_ = addPanel(this, kDescriptionPicture, {winWidth(), 280}, {winWidth() / 2, y},
+    description_ = addPanel(this, kDescriptionPicture, {winWidth(), 280}, {winWidth() / 2, 125},
                             {.scale = 1.22F, .z = 1});
 
     Point next{winWidth() / 2 - 390, description_->getHeight() - 66};

@@ -81,7 +81,7 @@ protected:
 
     /// Replaces the panel below the cards by one about this card.
     void describe(const CardSprite& card);
-    Node* showDescription(float y, const std::string& title, Color titleColor,
+    Node* showDescription(const std::string& title, Color titleColor,
                           const ArrayList<std::string>& lines, Color lineColor);
 
     /// Puts the named animation on the card, and the pick on the list.

@@ -30,7 +30,7 @@ DataProcess::DataProcess(int seconds, GameRole role, bool teamPicture)
     captionPosition_ = plate->getContentCenter() + Point{35, 6};
     addLabel(plate, languageText().getCountDownTex(), captionPosition_,
              {.font = kFontTitle, .scale = 0.8F, .fitWidth = 92});
-    number_ = addLabel(plate, "", {}, {.font = kFontTitle, .anchor = kAnchorBottomLeft});
+    number_ = addLabel(plate, "", {}, {.font = kFontTitle, .anchor = kAnchorLeft});
     showSeconds();
     schedule(&DataProcess::tick, 1);
 }
@@ -47,7 +47,7 @@ void DataProcess::tick() {
 void DataProcess::showSeconds() {
     const float shift = seconds_ >= 100 ? -15 : seconds_ >= 10 ? -5 : 3;
     number_->setString(std::to_string(seconds_));
-    number_->setPosition(captionPosition_.x + shift - 80, 7 + captionPosition_.y / 2);
+    number_->setPosition(captionPosition_.x + shift - 80, captionPosition_.y + 1);
 }
 
 } // namespace grumbleton

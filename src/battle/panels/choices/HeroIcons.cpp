@@ -20,8 +20,7 @@ const HeroCardInfo* findOfferedHero(int heroId) {
     return hero;
 }
 
-HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view picture, int level,
-                               float nameScale) {
+HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view picture, int level) {
     constexpr int kNameZ = 15;
     auto* icon = HeroSelectIcon::create(picture, kChoiceItemPriority);
     icon->setHeroId(static_cast<int>(hero.getHeroCardID()));
@@ -33,7 +32,7 @@ HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view pictur
     addLabel(plate, fmt::format("Lv:{}", level), {plate->getWidth() / 2, 33},
              {.font = kFontAmount, .scale = 1.45F, .fitWidth = plate->getWidth()});
     addLabel(icon, hero.getHeroShortName(), {middle, icon->getHeight() + 13},
-             {.scale = nameScale, .fitWidth = icon->getWidth(), .z = kNameZ});
+             {.scale = 1.15F, .fitWidth = icon->getWidth(), .z = kNameZ});
     return icon;
 }
 

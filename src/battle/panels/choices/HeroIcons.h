@@ -19,8 +19,7 @@ inline constexpr const char* kHeroShadowPicture = "ui_frame_heroframebackground_
 const HeroCardInfo* findOfferedHero(int heroId);
 
 /// The picture with the level on a plate and the short name above. The frame is the caller's.
-HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view picture, int level,
-                               float nameScale);
+HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view picture, int level);
 std::string heroFramePicture(GameHeroBottomFrameEnumValue frame);
 
 /// Writes on a locked slot how many heroes the player has, and entry `index` of `needed`, which

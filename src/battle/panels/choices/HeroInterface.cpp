@@ -84,8 +84,8 @@ HeroInterface::HeroInterface(const Candidates& candidates, GameRole role, GameTy
 
 void HeroInterface::addHero(Node* row, const HeroCardInfo& hero, float x, bool inTower) {
     const std::uint8_t level = hero.getCurrentHeroPracticeLevel();
-    HeroSelectIcon* icon = createHeroIcon(
-        hero, skinPicture(hero.getHeroDefaultSkinID(), SkinPicture::Card), level, 1.15F);
+    HeroSelectIcon* icon =
+        createHeroIcon(hero, skinPicture(hero.getHeroDefaultSkinID(), SkinPicture::Card), level);
     icon->setTempId(icons_.count());
     icon->setOnClick({this, &HeroInterface::createChoiceButton});
     icons_.add(addNode(row, icon, {x, kSlotY + 7}, {.scale = 1.07F, .z = kIconZ}));

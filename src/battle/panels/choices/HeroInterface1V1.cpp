@@ -88,7 +88,7 @@ void HeroInterface1V1::addCandidate(const Row& row, const Candidate& candidate, 
         return;
     }
     const int level = ownSide ? hero->getCurrentHeroPracticeLevel() : candidate.level;
-    HeroSelectIcon* icon = createHeroIcon(*hero, hero->getHeroCardImageName(), level, 0.95F);
+    HeroSelectIcon* icon = createHeroIcon(*hero, hero->getHeroCardImageName(), level);
     icon->setplayerHeroMaxBlood(candidate.maxLife);
     icon->setplayerHeroMaxInitRage(candidate.initialMaxRage);
     icon->setCurrentHeroWhetherCanSelectedFlag(ownSide);
@@ -199,6 +199,7 @@ void HeroInterface1V1::updateHeroDetailInfo() {
     removeAndForget(details_);
     details_ = addHeroDetails(this, focus_->getHeroId(), focus_->getHeroLv(),
                               focus_->getplayerHeroMaxBlood(), focus_->getplayerHeroMaxInitRage());
+    details_->setZOrder(kShadeZ + 1);
 }
 
 void HeroInterface1V1::drawOKSign(bool ownSide, int heroId) {

@@ -19,7 +19,7 @@ constexpr int kCardZ = 255;
 
 HeroSelectedList::HeroSelectedList(bool ownSide) {
     const Size size = Sprite::create(kUnknownHeroPicture)->getContentSize();
-    Point position = ownSide ? Point{winWidth() - size.width / 2 - 110, winHeight() / 2 + 60}
+    Point position = ownSide ? Point{winWidth() - size.width / 2 - 110, winHeight() / 2 + 190}
                              : Point{115 + size.width / 2, winHeight() - 145};
     position.y -= size.height / 2;
     for (CurrentHeroSpriteInfo& slot : slots_) {

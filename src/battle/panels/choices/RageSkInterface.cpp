@@ -18,7 +18,7 @@ namespace {
 
 using Skill = PlayerPossibleSelectRageAbilityInfo;
 
-constexpr Size kBackdropSize{900, 200};
+constexpr Size kBackdropSize{900, 230};
 constexpr int kClosedSkillTag = 1024;
 
 enum PopupZ { kBackdropZ = 1, kSparkleZ, kIconZ = 4, kFrameZ };
@@ -62,7 +62,8 @@ Point gridPosition(int index, int count, Size icon) {
 
 RageSkInterface::RageSkInterface(Skills skills, std::uint16_t heroId, bool complete) {
     addChoiceBackdrop(this, 150);
-    addPanel(this, kChoiceShadowPicture, kBackdropSize, {winWidth() / 2, 480}, {.z = kBackdropZ});
+    addPanel(this, kChoiceShadowPicture, kBackdropSize, winCenter() + Point{0, 20},
+             {.z = kBackdropZ});
 
     if (complete) {
         completeOffer(skills, heroId);

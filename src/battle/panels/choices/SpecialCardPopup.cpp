@@ -113,8 +113,12 @@ void SpecialCardPopup::addCard(const SpecialCardInfo& record, int count) {
     cards_.add(addNode(this, card, winCenter() + offset, {.scale = scale, .z = kCardZ, .tag = id}));
 
     if (record.getSpecialCardUnLockStatus()) {
-        addLabel(card, "", {card->getWidth() / 2, 14},
-                 {.font = kFontAmount, .scale = 1.5F, .z = kOverlayZ, .tag = kCountTag});
+        addLabel(card, "", {card->getWidth() - 12, card->getHeight() - 26},
+                 {.font = kFontAmount,
+                  .scale = 1.5F,
+                  .anchor = kAnchorRight,
+                  .z = kOverlayZ,
+                  .tag = kCountTag});
     } else {
         chainUp(card);
     }
@@ -176,7 +180,7 @@ void SpecialCardPopup::onCardTapped(CardSprite* card) {
         hint_->popIn();
     }
     sparkle_.moveTo(card, kGoldSparkle, kCardZ - 1, card->getScale() * 1.28F);
-    Node* panel = showDescription(140, record.getSpecialCardName(), kTextColor,
+    Node* panel = showDescription(record.getSpecialCardName(), kTextColor,
                                   {record.getSpecialCardIntroductionInfo()}, kTextColor);
     if (record.getSpecialCardUnLockStatus() && record.currentPossessNumber == 0) {
         cardId_ = card->getCardId();
@@ -191,7 +195,10 @@ void SpecialCardPopup::addBuyButton(Node* panel, const SpecialCardInfo& record) 
     auto* button = ClickableButtonSprite::create("ui_button_shop_PopUpBox_buy_diamond.png", price,
                                                  "", kChoiceItemPriority - 1, true, true);
     button->setOnClick({this, [this] { buy_(this); }});
-    buyButton_ = panel->addChildAt(button, {winWidth() / 2, 210}, kOverlayZ);
+    button->setImageScale(0.8F);
+    // Beside the countdown, at the size that it would have outside the panel.
+    buyButton_ = addNode(panel, button, {winWidth() / 2 + 335, 226},
+                         {.scale = 1 / panel->getScale(), .z = kOverlayZ});
 }
 
 void SpecialCardPopup::choiceExCard(const SpecialCardInfo& record) {

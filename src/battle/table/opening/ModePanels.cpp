@@ -60,15 +60,15 @@ Node* addBuffPlate(Node* view, const PVCBufferInfo& buff, float place) {
 
     Sprite* paper = Sprite::create("u_bg_magicacademy_txt2.png");
     paper->setScale(0.9265F, 0.782F);
-    plate->addChildAt(paper, {340, 15 + paper->getHeight() / 2});
+    plate->addChildAt(paper, {340, plate->getHeight() / 2});
     Sprite* picture = Sprite::create(buff.imageName);
     plate->addChildAt(picture, {77, paper->getPositionY()});
 
     const float width = plate->getWidth() * 0.85F - 76;
     addLabel(
-        plate, skill.getHeroSkillName(), {150, 95},
+        plate, skill.getHeroSkillName(), {150, 87},
         {.font = kFontBody, .color = {81, 25, 23}, .anchor = kAnchorBottomLeft, .fitWidth = width});
-    addColorLabel(plate, skill.getHeroSkillDescriptionList(), {150, 90},
+    addColorLabel(plate, skill.getHeroSkillDescriptionList(), {150, 85},
                   {.font = kFontBody,
                    .scale = 6.0F / 7,
                    .color = kInkColor,
@@ -190,13 +190,14 @@ void ModePanels::closeMigicTip() {
     layer().removeChildByTag(kMagicTipTag);
 }
 
-void ModePanels::showFirePrompt(int seat) {
-    const HeroLayer* panel = heroBySeat(seat);
-    if (panel == nullptr || SettingsStore::shared().getBoolForKey(kFireUsedKey)) {
+void ModePanels::showFirePrompt() {
+    // The fire button takes the place of the role marker; this one is the middle enemy's.
+    const Node* button = panels()[panels().count() / 2]->getRoleInstance();
+    if (button == nullptr || SettingsStore::shared().getBoolForKey(kFireUsedKey)) {
         return;
     }
     firePrompt_ = addArmature(&layer(), "animation_ui_3v3fire_prompt",
-                              panel->getPosition() + Point{65, -33.5F}, kFirePromptZ);
+                              invertPosition(button) + Point{48, 52}, kFirePromptZ);
     firePrompt_->playWithNames({"appear", "standby"});
 }
 

@@ -17,7 +17,7 @@ public:
     void onShowPVCBuffOKButtonClicked();
 
     /// At the first phase of a 3v3 battle: points out the fire button until it has been used once.
-    void showFirePrompt(int seat);
+    void showFirePrompt();
     void fire3v3ButtonBegan(Node* button);
     void fire3v3ButtonEnded(Node* button);
     void show3v3TimeTip();

@@ -83,7 +83,7 @@ void EventPresenter::enterPlayerPhase(int seat, GamePhase phase) {
     state().currentSeat = seat;
     state().currentPhase = phase;
     if (!std::exchange(controlsOpened_, true)) {
-        openTableControls(seat);
+        openTableControls();
     }
     prompts().onPhaseEntered(seat, phase);
     texts().del_TipMsg();
@@ -94,10 +94,10 @@ void EventPresenter::enterPlayerPhase(int seat, GamePhase phase) {
     showPhase(*panel, phase);
 }
 
-void EventPresenter::openTableControls(int seat) {
+void EventPresenter::openTableControls() {
     menu().setAllButtonOnQuickMenuLayerWetherEnable(true);
     if (state().gameType == GameType::Asynchronous3V3) {
-        modePanels().showFirePrompt(seat);
+        modePanels().showFirePrompt();
     }
     if (state().isPvp()) {
         chat().createChatPanel();

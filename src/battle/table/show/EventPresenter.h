@@ -43,7 +43,7 @@ private:
     HeroLayer* reportedPanel(int seat) const;
     SeatNumbers knownSeats(const SeatNumbers& seats) const;
 
-    void openTableControls(int seat);
+    void openTableControls();
     void explainRoleOnce();
     void showPhase(HeroLayer& panel, GamePhase phase);
 
