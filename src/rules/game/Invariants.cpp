@@ -8,14 +8,32 @@
 namespace grumbleton {
 namespace {
 
+/// A scrambled address. Equal sums of these mean the same cards, in any order.
+std::uint64_t checksumOf(const GameCard* card) {
+    const std::uint64_t scrambled = reinterpret_cast<std::uintptr_t>(card) * 0x9e3779b97f4a7c15;
+    return (scrambled ^ scrambled >> 29) * 0xbf58476d1ce4e5b9;
+}
+
 std::optional<std::string> findMisplacedCard(const LocalGame& game) {
     CardList placed;
+    placed.reserve(game.piles().allCards().size());
     for (std::size_t pile = 0; pile < CardPiles::kPileCount; ++pile) {
         const CardList& cards = game.piles().pile(static_cast<CardPiles::Pile>(pile)).cards();
         placed.insert(placed.end(), cards.begin(), cards.end());
     }
     for (const GamePlayer* seat : game.getAllPlayers()) {
         std::ranges::copy(realCardsOf(seat->getAllCards()), std::back_inserter(placed));
+    }
+    // This runs at every event, so the search for the culprit waits until the sums disagree.
+    std::uint64_t difference = 0;
+    for (const GameCard* card : placed) {
+        difference += checksumOf(card);
+    }
+    for (const auto& card : game.piles().allCards()) {
+        difference -= card->isVirtualCard() ? 0 : checksumOf(card.get());
+    }
+    if (difference == 0) {
+        return std::nullopt;
     }
     std::ranges::sort(placed);
     for (const auto& card : game.piles().allCards()) {

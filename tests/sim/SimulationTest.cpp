@@ -1,0 +1,77 @@
+#include "tools/sim/Simulation.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "data/GameTables.h"
+#include "data/HeroTable.h"
+#include "rules/skills/GameSkill.h"
+
+namespace grumbleton {
+namespace {
+
+class Simulation : public testing::Test {
+protected:
+    Simulation() { tables_.loadAllData(); }
+
+    SimulationResult run(const std::string& variant, const SimulationOptions& options) const {
+        return simulate(GameMaker(tables_, GameMaker::variants().at(variant), "", 0), options);
+    }
+
+    GameTables tables_{GameTables::packagedLoader()};
+};
+
+// A change to the rules, the computer player or the hero and card data changes these numbers. If
+// the change is meant, take the new ones from: grumbleton-sim --variant NAME --games 20 --seed 1
+TEST_F(Simulation, EveryVariantKeepsItsInvariantsAndItsSignature) {
+    const std::map<std::string, std::uint64_t> signatures{
+        {"standard5", 0x6254f948add6c625}, {"standard8", 0x60cbe622587f5dad},
+        {"rage5", 0x069b9991a67e1f11},     {"rage8", 0xf99601b80e67218a},
+        {"duel", 0xfdaa7ab9ec2c02b6},      {"tower", 0x0c489858a8b7800c},
+        {"3v3", 0x399cd6160aa84b57},
+    };
+    for (const auto& [variant, type] : GameMaker::variants()) {
+        const SimulationResult result = run(variant, {.games = 20, .seed = 1, .check = true});
+        EXPECT_EQ(result.failure, std::nullopt) << variant;
+        EXPECT_EQ(result.finished(), 20) << variant;
+        EXPECT_EQ(result.signature, signatures.at(variant)) << variant << ": " << result.toJson();
+    }
+}
+
+TEST_F(Simulation, EveryKindOfTheDeckIsPlayedAndEveryHeroSkillIsSeenAtWork) {
+    const SimulationResult result = run("rage8", {.games = 150});
+    const DeckList deck = DeckList().initNewDrawDeck().initSTIMPACKDrawDeck();
+    for (const IdList& pile : {deck.draw, deck.stimpacks}) {
+        for (const CardId id : pile) {
+            EXPECT_THAT(result.kindsPlayed, testing::Contains(Card(id).getCardDetailType()));
+        }
+    }
+    for (const HeroCardInfo& hero : tables_.heroes().all()) {
+        for (const std::uint32_t id : hero.getHeroSkillIDList()) {
+            const auto skill = static_cast<SkillId>(id);
+            const bool neverShown = skill == SkillPrison || skill == SkillInscrutable;
+            EXPECT_TRUE(neverShown || result.skillsShown.contains(skill))
+                << GameSkill::createSkillFromID(skill)->objectName();
+        }
+    }
+}
+
+TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) {
+    std::ostringstream both;
+    std::ostringstream second;
+    run("rage5", {.games = 2, .seed = 7, .roundCap = 1, .log = &both});
+    const SimulationResult result = run("rage5", {.seed = 8, .roundCap = 1, .log = &second});
+    EXPECT_THAT(second.str(), testing::HasSubstr(" plays "));
+    EXPECT_THAT(both.str(), testing::EndsWith(second.str()));
+    EXPECT_THAT(result.unfinishedSeeds, testing::ElementsAre(8));
+}
+
+TEST_F(Simulation, ATaskThatCannotBePlayedFailsWithItsSeed) {
+    const GameMaker maker(tables_, GameTypeStory, "missing.plist", 0);
+    EXPECT_THAT(simulate(maker, {.games = 3, .seed = 5}).failure,
+                testing::Optional(testing::StartsWith("seed 5: ")));
+}
+
+} // namespace
+} // namespace grumbleton
