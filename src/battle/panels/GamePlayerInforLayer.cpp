@@ -59,8 +59,8 @@ void GamePlayerInforSprite::addHero(std::uint16_t heroId) {
     if (hero == nullptr) {
         return;
     }
-    const Point namePoint = plate->getPosition() + Point{0, 15};
-    addPanel(this, "ui_label_gameprofile_name.png", {210, 40}, namePoint, {.z = kContentZ});
+    const Point namePoint = plate->getPosition() + Point{0, 4};
+    addPanel(this, "ui_label_gameprofile_name.png", {310, 68}, namePoint);
     addLabel(this, hero->getHeroCardName(), namePoint,
              {.font = kFontBody,
               .scale = 13.0F / 14,

@@ -119,9 +119,11 @@ bool PlayerRoleDemonstrationInfoLayer::init() {
         break;
     }
 
+    // The ribbon is drawn small and high, to clear the upper roles.
     const Point medal = winCenter() + Point{0, kPanelHeight / 2 + 18};
-    addSprite(content_, "ui_profie_medal_05.png", medal, {.z = kTitleZ});
-    addText(content_, kTitleText, medal + Point{0, 10}, 2.2F, 240, kTitleZ);
+    addSprite(content_, "ui_profie_medal_05.png", medal + Point{0, 16},
+              {.scale = 0.72F, .z = kTitleZ});
+    addText(content_, kTitleText, medal + Point{0, 17}, 2.2F, 200, kTitleZ);
 
     content_->setOpacity(0);
     content_->runAction(fadeTo(0.55F, 255));

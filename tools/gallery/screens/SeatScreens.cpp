@@ -16,7 +16,8 @@ namespace grumbleton {
 namespace {
 
 void addTableTop(Harness& stage) {
-    addSprite(stage.scene(), "game_background_01_table.png", winCenter());
+    Sprite* top = addSprite(stage.scene(), "game_background_01_table.png", winCenter());
+    top->setScale(std::max(winWidth() / top->getWidth(), winHeight() / top->getHeight()));
 }
 
 void dress(HeroLayer* panel, int index) {

@@ -4,11 +4,12 @@
 
 namespace grumbleton {
 
-/// Where the parts of a seat panel lie, measured from its hero point.
+/// Where the parts of a seat panel lie, measured from its hero point. The z orders keep pictures
+/// of one sheet, and labels of one font, together where they do not overlap.
 struct HeroUIData {
     UIData glow{.picture = "gameui_playerregion_outsideglow.png", .offset = {-6, -20}, .z = 0};
     UIData frontRim{.picture = "gameui_playerregion_hoop01.png", .offset = {-6, -20}, .z = 2};
-    UIData nameBar{.picture = "gameui_playerregion_namebg.png", .offset = {-6, 60}, .z = 13};
+    UIData nameBar{.picture = "gameui_playerregion_namebg.png", .offset = {-6, 60}, .z = 12};
     UIData hand{
         .picture = "gameui_playerregion_hand.png", .offset = {-15, -106}, .scale = 1.5F, .z = 13};
     UIData health{
@@ -21,7 +22,7 @@ struct HeroUIData {
     UIData ragePipe{.picture = "gameui_ragepipe_unactivated.png", .offset = {54.5, -38}, .z = 10};
     UIData rageFill{.picture = "rage_h0001.png", .offset = {54.5, -38}, .z = 10};
     UIData rageButton{
-        .picture = "gameui_icon_playerregion_rageskillimgae_off.png", .offset = {32, -98}, .z = 14};
+        .picture = "gameui_icon_playerregion_rageskillimgae_off.png", .offset = {32, -98}, .z = 12};
     UIData rageIcon{.offset = {30, -94}, .scale = 0.4F, .z = 14};
     UIData unknownRageSkill{
         .picture = "rageskillimgae_unknown.png", .offset = {30, -94}, .scale = 0.4F, .z = 100};

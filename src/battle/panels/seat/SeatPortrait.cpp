@@ -72,13 +72,17 @@ void SeatPortrait::createImage(bool animated) {
 }
 
 void SeatPortrait::showName(const std::string& name) {
+    constexpr float kScale = 0.78F;
     constexpr float kMargins = 16;
     removeAndForget(nameBar_);
     nameBar_ = createUI(kSeatLayout.nameBar);
-    nameBar_->setScaleX(facing());
-    nameBar_->setCascadeColorEnabled(true);
-    addLabel(nameBar_, name, nameBar_->getContentCenter(),
-             {.color = {255, 244, 214}, .fitWidth = nameBar_->getWidth() - kMargins});
+    removeAndForget(name_);
+    name_ = addLabel(&panel(), name, nameBar_->getPosition(),
+                     {.font = kFontBadge,
+                      .color = {255, 244, 214},
+                      .fitWidth = nameBar_->getWidth() - kMargins,
+                      .z = kSeatLayout.hand.z});
+    name_->setScale(kScale * facing(), kScale);
 }
 
 void SeatPortrait::HeroPlayerAnimation(std::string_view movement) {
@@ -153,6 +157,7 @@ void SeatPortrait::funcAllWaveActionEndAndAddBrokenEffect() {
     }
     image_->setColor(kDeadColor);
     nameBar_->setColor(kGray);
+    name_->setColor(kGray);
     const Point centre = image_->getContentCenter();
     addSprite(image_, "gameui_hero_dead.png", centre, {.scale = image_->getScale()});
     for (const auto& [file, scale] : kDeathParticles) {
@@ -163,6 +168,7 @@ void SeatPortrait::funcAllWaveActionEndAndAddBrokenEffect() {
 void SeatPortrait::clear() {
     standStill();
     removeAndForget(image_);
+    removeAndForget(name_);
     removeAndForget(nameBar_);
 }
 

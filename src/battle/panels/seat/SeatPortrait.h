@@ -40,6 +40,7 @@ private:
     WeakRef<HeroImage> image_;
     WeakRef<Armature> armature_;
     WeakRef<Node> nameBar_;
+    WeakRef<Node> name_;
     WeakRef<Node> adrenaline_;
     std::string pictureName_;
     std::string movement_;
