@@ -57,7 +57,7 @@ endfunction()
 
 # Bakes the resource set, into <build>/resources, before the program is built.
 function(grumbleton_needs_resources name)
-    if(TARGET ${name} AND TARGET resources)
+    if(TARGET ${name})
         add_dependencies(${name} resources)
     endif()
 endfunction()

@@ -1,14 +1,29 @@
 #include "app/Connection.h"
 
+#include "app/LocalHeroRecords.h"
 #include "app/StoredAccount.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
 #include "data/PlayerInfo.h"
 #include "net/AccountMessages.h"
+#include "net/NotificationQueue.h"
+#include "net/ProfileMessages.h"
 #include "net/TeleClient.h"
 #include "platform/DeviceHelper.h"
 
 namespace grumbleton {
+
+void wireConnection() {
+    NotificationQueue::sharedNotificationQueue().setHeroRecordSource(
+        std::make_unique<LocalHeroRecords>());
+    gameData().setOperationReportSender([](PlayerOperation operation, const std::string& json) {
+        // Any request before the login would cost the connection.
+        if (gameData().getMarkWhetherLoginSucceedFromServerFlag()) {
+            sendQuietly(ClientSendSynchronizeCurrentPlayerOperatingInfoRequest(
+                static_cast<std::uint16_t>(operation), json));
+        }
+    });
+}
 
 bool isConnected() {
     return TeleClient::sharedTeleClient().getConnectStatus();

@@ -18,6 +18,9 @@ struct AccountIdentity {
     bool operator==(const AccountIdentity&) const = default;
 };
 
+/// Gives received messages the player's hero records, and sends the operation reports.
+void wireConnection();
+
 bool isConnected();
 void disconnectFromServer();
 

@@ -35,7 +35,6 @@ PromptMessageDialogLayer* ScreenHost::showPromptText(PromptText text, PromptDial
 NodeCallback ScreenHost::closingAnswer(PromptMessageDialogLayer* prompt, Callback<> then) {
     // The prompt is part of the host's scene, so it can only be answered while the host lives.
     return {prompt, [this, prompt, then = std::move(then)] {
-                onPromptAnswered();
                 closePrompt(prompt);
                 if (then) {
                     then();

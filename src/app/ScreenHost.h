@@ -52,8 +52,6 @@ public:
                                            PromptDialogType type = PromptDialogType::SmallYesNo);
 
 protected:
-    /// An answer has been pressed; the prompt is about to close.
-    virtual void onPromptAnswered() {}
     /// A prompt was closed by an answer that has no reaction of its own.
     virtual void onPromptDismissed() {}
 

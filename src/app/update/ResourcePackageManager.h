@@ -1,0 +1,107 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/update/Transfer.h"
+
+namespace grumbleton {
+
+class ResourcePackageManagerDelegate;
+
+enum class UpdateCheck { NoNewVersion = 0, NewVersion = 1, ClientTooOld = 2, Failed = 3 };
+
+/// Versions have four dotted numbers, of which the last counts resource packages and the others
+/// the client. Where a text has fewer, its last one repeats.
+UpdateCheck compareVersions(std::string_view current, std::string_view offered);
+
+/// Asks the update server for its version, and downloads and installs its package on a thread of
+/// its own. The delegate hears of all that only inside `deliverMessage`. Main thread only.
+class ResourcePackageManager {
+public:
+    enum class ErrorCode { CreateFile = 0, Network = 1, NoNewVersion = 2, Uncompress = 3 };
+
+    /// The settings-store key of the version whose package is on disk but not yet installed.
+    static constexpr const char* kDownloadedVersionKey = "downloaded-version-code";
+
+    ResourcePackageManager(std::string packageUrl, std::string versionFileUrl,
+                           std::filesystem::path storagePath);
+    /// Abandons an update that is under way, and waits for its thread.
+    virtual ~ResourcePackageManager() = default;
+
+    void setDelegate(ResourcePackageManagerDelegate* delegate) { delegate_ = delegate; }
+    void setConnectionTimeout(std::chrono::seconds timeout) { limits_.connect = timeout; }
+    void setPatience(std::chrono::milliseconds patience) { limits_.patience = patience; }
+
+    /// Blocks for the length of one small request. Without a version address there is no update.
+    virtual UpdateCheck checkUpdate();
+    /// In bytes; 0 when unknown.
+    double getDownloadFileSize() const { return fetchSize(packageUrl_, limits_); }
+
+    /// Checks again and returns the result. With NewVersion the update is under way; a package
+    /// address that names no zip file counts as no new version.
+    virtual UpdateCheck update();
+
+    /// To be called every frame: hands the oldest message to the delegate, which must not destroy
+    /// the manager before this returns.
+    void deliverMessage();
+
+    /// The version of the resources in use.
+    static std::string getVersion();
+    static void deleteVersion();
+    /// Has the downloaded folders, as they now are, searched first.
+    static void setSearchPath();
+    static std::filesystem::path packageFileIn(const std::filesystem::path& storagePath);
+
+private:
+    struct Message {
+        enum class Kind { UpdateSucceeded, RecordDownloadedVersion, Progress, Error };
+
+        Kind kind;
+        int percent = 0;
+        ErrorCode error{};
+    };
+
+    /// Carries messages from any thread to the main one.
+    class MessagePump {
+    public:
+        void send(Message message);
+        std::optional<Message> take();
+
+    private:
+        std::mutex mutex_;
+        std::deque<Message> messages_;
+    };
+
+    void sendError(ErrorCode code) { pump_.send({.kind = Message::Kind::Error, .error = code}); }
+    void downloadAndInstall(const std::stop_token& stop, bool isDownloaded);
+    bool downloadPackage(const std::stop_token& stop);
+    void handleUpdateSucceed();
+
+    const std::string packageUrl_;
+    const std::string versionFileUrl_;
+    const std::filesystem::path storagePath_;
+    std::string version_;
+    TransferLimits limits_;
+    ResourcePackageManagerDelegate* delegate_ = nullptr;
+    MessagePump pump_;
+    std::atomic<bool> working_ = false;
+    std::jthread worker_; ///< Last, so that it ends before anything that it uses.
+};
+
+class ResourcePackageManagerDelegate {
+public:
+    virtual ~ResourcePackageManagerDelegate() = default;
+
+    virtual void onError(ResourcePackageManager::ErrorCode code) = 0;
+    virtual void onProgress(int percent) = 0;
+    virtual void onSuccess() = 0;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,209 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include "app/ResourceFolders.h"
+#include "app/login/LandedScene.h"
+#include "app/update/UpdateProgressBar.h"
+#include "base/Files.h"
+#include "base/SearchPaths.h"
+#include "data/GameConfigDataManage.h"
+#include "data/NetworkConfig.h"
+#include "support/LoginSteps.h"
+#include "support/OnlineTest.h"
+
+namespace grumbleton {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kNews = "en/plistFile/GameAnnouncementDetailInfo.plist";
+
+std::string announcement(const std::string& text) {
+    return "<plist><dict><key>GameAnnouncementContentDetailInfo</key><array><dict>"
+           "<key>GameAnnouncementContentInfoText</key><string>" +
+           text + "</string></dict></array></dict></plist>";
+}
+
+/// The entries are stored uncompressed.
+void writeZip(const fs::path& file, const Entries& entries) {
+    zipFile zip = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+    for (const auto& [name, content] : entries) {
+        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+}
+
+/// An HTTP server that gives every request the same bytes and hangs up; without any it stays
+/// silent.
+class BrokenSite {
+public:
+    explicit BrokenSite(std::string answer = {}) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 4) == 0 &&
+                    getsockname(socket_, generic, &size) == 0);
+        url_ = fmt::format("http://127.0.0.1:{}/package.zip", ntohs(address.sin_port));
+        if (!answer.empty()) {
+            thread_ = std::jthread([this, answer] { serve(answer); });
+        }
+    }
+
+    ~BrokenSite() {
+        shutdown(socket_, SHUT_RDWR);
+        thread_ = {};
+        close(socket_);
+    }
+
+    const std::string& url() const { return url_; }
+
+private:
+    void serve(const std::string& answer) const {
+        for (int peer = 0; (peer = accept(socket_, nullptr, nullptr)) >= 0; close(peer)) {
+            std::array<char, 4096> request{};
+            if (recv(peer, request.data(), request.size(), 0) > 0) {
+                send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
+        }
+    }
+
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::string url_;
+    std::jthread thread_;
+};
+
+class UpdateTest : public OnlineTest {
+protected:
+    /// Offers a package, with one file already installed that it would replace.
+    void offer(const Entries& entries, const std::string& version = "1.0.0.1") {
+        fs::create_directories((downloadRoot() / kNews).parent_path());
+        writeFile(downloadRoot() / kNews, announcement("Old news"));
+        writeZip(package(), entries);
+        startServer(package(), version);
+    }
+
+    fs::path package() const { return dataFolder() / "offered.zip"; }
+
+    void acceptUpdate() {
+        runScene(LandedScene::create(false));
+        answerPrompt(ErrorId::kUpdateAvailable);
+    }
+
+    /// The download runs in real time, so the frames are paced.
+    [[nodiscard]] bool waitForWorker(const std::function<bool()>& condition) {
+        return waitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return condition();
+            },
+            600);
+    }
+
+    void expectFailureWithNothingChanged(std::uint32_t prompt) {
+        ASSERT_TRUE(waitForWorker([&] { return findPrompt(prompt) != nullptr; })) << describe();
+        EXPECT_EQ(readFile(downloadRoot() / kNews), announcement("Old news"));
+        EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
+        EXPECT_EQ(find<UpdateProgressBar>(), nullptr);
+    }
+
+    void expectRetryToInstall(std::uint32_t prompt) {
+        offer({{kNews, announcement("Fresh news")}});
+        answerPrompt(prompt);
+        EXPECT_TRUE(waitForWorker([this] { return findByText("Fresh news") != nullptr; }));
+    }
+};
+
+TEST_F(UpdateTest, APackageIsDownloadedWithProgressAndWinsTheSearchOrder) {
+    offer({{"common/", ""},
+           {"common/config/ballast.bin", std::string(4'000'000, 'x')},
+           {kNews, announcement("Fresh news")}});
+    runScene(LandedScene::create(false));
+    ASSERT_TRUE(waitForPrompt(ErrorId::kUpdateAvailable));
+    EXPECT_NE(findByText("4000."), nullptr) << "the size in kilobytes";
+    wait(0.3F);
+    tapText("OK");
+    EXPECT_TRUE(waitForWorker([this] { return findByText("K/4000K") != nullptr; }));
+    ASSERT_TRUE(waitForWorker([this] { return findByText("Fresh news") != nullptr; }));
+    EXPECT_EQ(find<UpdateProgressBar>(), nullptr);
+    EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0.1");
+    EXPECT_FALSE(fs::exists(ResourcePackageManager::packageFileIn(downloadRoot())));
+
+    resetClient();
+    runScene(LandedScene::create(false));
+    EXPECT_TRUE(waitUntil([this] { return findByText("Fresh news") != nullptr; }))
+        << "the next start asks nothing, and keeps the download";
+}
+
+TEST_F(UpdateTest, AnEntryThatLeavesTheFolderInstallsNothing) {
+    const fs::path outside = dataFolder() / "escaped";
+    for (const std::string& name :
+         {std::string("../escaped"), std::string("en/../../../escaped"), outside.string()}) {
+        resetClient();
+        offer({{kNews, announcement("Bad news")}, {name, "gotcha"}});
+        acceptUpdate();
+        expectFailureWithNothingChanged(ErrorId::kUpdateInstallFailed);
+        EXPECT_FALSE(fs::exists(outside)) << name;
+    }
+    expectRetryToInstall(ErrorId::kUpdateInstallFailed);
+}
+
+TEST_F(UpdateTest, ACorruptPackageInstallsNothingAndARetryHonoursANewerClient) {
+    offer({{kNews, announcement("Bad news")}, {"second.txt", "intact"}});
+    std::string bytes = *readFile(package());
+    bytes[bytes.find("intact")] = 'X';
+    writeFile(package(), bytes);
+    startServer(package());
+    acceptUpdate();
+    expectFailureWithNothingChanged(ErrorId::kUpdateInstallFailed);
+
+    startServer(package(), "1.1.0.0");
+    answerPrompt(ErrorId::kUpdateInstallFailed);
+    EXPECT_TRUE(waitForPrompt(ErrorId::kClientTooOld));
+    EXPECT_EQ(find<GameAnnouncementDetailInfoLayer>(), nullptr);
+}
+
+TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {
+    offer({});
+    const BrokenSite site(
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a quarter of the file");
+    gameData().network().setOverride(
+        [&, version = server().versionUrl()](NetworkConfigInfo& network) {
+            network.RescourseVersionURLPath = version;
+            network.RescourseFileURLPath = site.url();
+        });
+    acceptUpdate();
+    expectFailureWithNothingChanged(ErrorId::kUpdateDownloadFailed);
+    expectRetryToInstall(ErrorId::kUpdateDownloadFailed);
+}
+
+TEST_F(UpdateTest, ASilentServerOrAnErrorPageFailsTheCheck) {
+    for (const char* answer : {"", "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\n404"}) {
+        const BrokenSite site(answer);
+        ResourcePackageManager manager(site.url(), site.url(), dataFolder());
+        manager.setPatience(std::chrono::milliseconds(200));
+        EXPECT_EQ(manager.checkUpdate(), UpdateCheck::Failed) << answer;
+    }
+}
+
+TEST(VersionTest, OnlyTheFourthNumberMeansAPackage) {
+    using enum UpdateCheck;
+    for (const auto& [current, offered, result] : {std::tuple{"1.2.3.4", "1.2.3.5", NewVersion},
+                                                   {"1.2.3.9", "1.2.3.10", NewVersion},
+                                                   {"1.2.3.4", "1.3.0.0", ClientTooOld},
+                                                   {"1.2.3.4", "1.2.2.9", NoNewVersion},
+                                                   {"1.2.3.4", "1.2.3.4", NoNewVersion},
+                                                   {"1.2.3", "1.2.3.3", NoNewVersion},
+                                                   {"1.2.3", "1.2.3.4", NewVersion},
+                                                   {"1.2.3", "", NoNewVersion}}) {
+        EXPECT_EQ(compareVersions(current, offered), result) << current << " and " << offered;
+    }
+}
+
+} // namespace
+} // namespace grumbleton

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "app/SceneRouter.h"
+#include "app/loading/LoadingLayer.h"
+#include "game/GameApplication.h"
+#include "game/Wiring.h"
+#include "support/LoginSteps.h"
+#include "support/OnlineTest.h"
+
+namespace grumbleton {
+
+/// The fixture for the whole game, wired as the launcher has it. For tests/journeys.
+class JourneyTest : public OnlineTest {
+protected:
+    using OnlineTest::OnlineTest;
+
+    ~JourneyTest() override { quit(); }
+
+    /// Starts the application at its splash; after an earlier start, as a new process would.
+    /// LoginSteps leads on from there.
+    void launch() {
+        quit();
+        resetClient();
+        Director::shared().setApplication(&application_.emplace());
+        application_->applicationDidFinishLaunching();
+        step();
+    }
+
+    /// The short way in: logs in as a guest who has won the first story task, unless `prepare` says
+    /// otherwise, and opens the main menu.
+    void enterMainMenu(const AccountEdit& prepare = {}) {
+        logIn([&](server::Account& account) {
+            if (account.storyProgress.empty()) {
+                account.storyProgress = kFirstTaskWon;
+            }
+            if (prepare) {
+                prepare(account);
+            }
+        });
+        Director::shared().setApplication(&application_.emplace());
+        wireGame();
+        goToMainMenu();
+        step();
+        ASSERT_TRUE(waitUntil([this] { return find<LoadingLayer>() == nullptr; }, 30))
+            << describe();
+    }
+
+    GameApplication& application() { return *application_; }
+
+private:
+    void quit() {
+        Director::shared().reset();
+        application_.reset();
+    }
+
+    std::optional<GameApplication> application_;
+};
+
+} // namespace grumbleton
