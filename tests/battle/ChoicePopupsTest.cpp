@@ -11,6 +11,7 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
+#include "widgets/GamePlayExplainLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -236,6 +237,16 @@ TEST_F(ChoicePopupsTest, ASpecialCardNeedsACopyAndAUse) {
     playerInfo().setPlayerSpecifiedCardCanUseTimes(1);
     tap(card);
     EXPECT_EQ(answers_, 1);
+}
+
+TEST_F(ChoicePopupsTest, SpecialCardsAreExplainedOnce) {
+    const auto explains = [this](bool mayExplain) {
+        return find<GamePlayExplainLayer>(add(CardSelectInterface::createSpecial(mayExplain))) !=
+               nullptr;
+    };
+    EXPECT_FALSE(explains(false));
+    EXPECT_TRUE(explains(true));
+    EXPECT_FALSE(explains(true));
 }
 
 TEST_F(ChoicePopupsTest, ATapOutsideClosesTheSpecialCardsExceptInATutorial) {

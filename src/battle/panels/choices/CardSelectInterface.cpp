@@ -131,8 +131,8 @@ void CardSelectInterface::setCardsTouchable(bool touchable) {
 }
 
 void CardSelectInterface::addTitle(const std::string& title, float y) {
-    addColorLabel(this, title, {winWidth() / 2, y},
-                  {.scale = 2, .fitWidth = winWidth() - 80, .z = kCardZ});
+    addPanel(this, kChoiceShadowPicture, {760, 76}, {winWidth() / 2, y}, {.z = kCardZ - 1});
+    addColorLabel(this, title, {winWidth() / 2, y}, {.scale = 2, .fitWidth = 700, .z = kCardZ});
 }
 
 void CardSelectInterface::onCardReleased(Node* sender) {

@@ -196,6 +196,8 @@ void SpecialCardPopup::addBuyButton(Node* panel, const SpecialCardInfo& record) 
                                                  "", kChoiceItemPriority - 1, true, true);
     button->setOnClick({this, [this] { buy_(this); }});
     button->setImageScale(0.8F);
+    button->setImagePosition(button->getWidth() / 2 - 28, button->getHeight() / 2);
+    button->setLabelPosition(button->getWidth() / 2 + 20, button->getHeight() / 2);
     // Beside the countdown, at the size that it would have outside the panel.
     buyButton_ = addNode(panel, button, {winWidth() / 2 + 335, 226},
                          {.scale = 1 / panel->getScale(), .z = kOverlayZ});
