@@ -130,10 +130,16 @@ void CardCharacterDescribeLayer::updateLayerShowHeroCardContent(
     }
     const TextList& texts = languageText().getGameManualLayerContentTextInfo();
     items.push_back({addHeading(texts[kStoryHeadingText]), kHeadingIndent, 5});
-    items.push_back({addText(story, 1, kStoryColor), kTextIndent, 15});
+    Label* storyLabel = addText(story, 1, kStoryColor);
+    items.push_back({storyLabel, kTextIndent, 15});
 
     growTo(heightOf(items) + 18 - kGap + (hero->getHeroBoughtStatus() ? 0 : kBuyControlsHeight));
     stackFrom(getHeight(), items);
+
+    // Gold letters need a dark ground.
+    addPanel(this, "ui_frame_portrait_tips.png",
+             {getWidth() - 24, storyLabel->getDrawnSize().height + 12},
+             {getWidth() / 2, storyLabel->getPositionY()}, {.z = -1});
 }
 
 void CardCharacterDescribeLayer::updateLayerShowGeneralCardContent(const GeneralCardInfo* card,

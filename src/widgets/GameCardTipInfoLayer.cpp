@@ -19,7 +19,7 @@ constexpr float kMargins = 61;
 
 constexpr Color kHeroNameColor{140, 240, 152};
 constexpr Color kNoSkillsColor{193, 61, 61};
-constexpr Color kOwnSkillColor{204, 0, 255};
+constexpr Color kOwnSkillColor{224, 130, 255};
 constexpr Color kFurtherSkillColor{55, 199, 255};
 constexpr Color kCurseColor{255, 16, 16};
 constexpr Color kSpecialCardColor{142, 202, 249};

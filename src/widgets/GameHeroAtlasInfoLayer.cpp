@@ -20,6 +20,7 @@ namespace {
 using Unlock = GameSingleHeroSingleLevelUnlockInfo;
 
 constexpr int kContentZ = 15;
+constexpr int kColumns = 3;
 constexpr int kControlPriority = GameHeroLevelInfoSprite::kPriority;
 constexpr Size kPageSize{720, 470};
 constexpr Size kContentSize{640, 400};
@@ -75,13 +76,14 @@ Node* createLevelsContent(const HeroCardInfo& hero) {
     std::ranges::stable_sort(unlocks, {}, &Unlock::level);
 
     Node* content = Node::create();
-    const int perColumn = std::max((unlocks.count() + 1) / 2, 1);
+    const int perColumn = std::max((unlocks.count() + kColumns - 1) / kColumns, 1);
     const float step = std::min(kContentSize.height / static_cast<float>(perColumn), 66.0F);
     for (int index = 0; index < unlocks.count(); ++index) {
         const bool reached = unlocks[index].level <= hero.getCurrentHeroPracticeLevel();
         auto* row = GameHeroLevelInfoSprite::create(unlocks[index], reached);
+        const int column = index / perColumn;
         const Point position{
-            kContentSize.width * (index < perColumn ? 0.25F : 0.75F),
+            kContentSize.width * (static_cast<float>(column) + 0.5F) / kColumns,
             kContentSize.height - step * (static_cast<float>(index % perColumn) + 0.5F)};
         addNode(content, row, position, {.scale = std::min(step / row->getHeight(), 1.0F)});
     }
@@ -99,14 +101,14 @@ GameHeroLevelInfoSprite::GameHeroLevelInfoSprite(GameSingleHeroSingleLevelUnlock
 bool GameHeroLevelInfoSprite::init() {
     const Subject subject = subjectOf(unlock_);
     const float middle = getHeight() / 2;
-    addLabel(this, fmt::format("Lv:{}", unlock_.level), {14, middle},
-             {.font = kFontAmount, .scale = 0.9F, .anchor = kAnchorLeft});
+    addLabel(this, fmt::format("Lv:{}", unlock_.level), {62, middle + 11},
+             {.font = kFontAmount, .scale = 0.75F, .anchor = kAnchorLeft});
     if (!subject.picture.empty()) {
-        Sprite* icon = addSprite(this, subject.picture, {106, middle});
+        Sprite* icon = addSprite(this, subject.picture, {32, middle});
         icon->setScale((getHeight() - 8) / std::max(icon->getHeight(), 1.0F));
     }
-    addLabel(this, subject.name, {138, middle},
-             {.scale = 1.3F, .anchor = kAnchorLeft, .fitWidth = getWidth() - 152});
+    addLabel(this, subject.name, {62, middle - 11},
+             {.scale = 1.15F, .anchor = kAnchorLeft, .fitWidth = getWidth() - 72});
     setCascadeColorEnabled(true);
     setColor(reached_ ? kWhite : kGray);
     return true;

@@ -23,7 +23,7 @@ constexpr float kSelectionMinHeight = 280;
 constexpr int kRageSkillTitleText = 62;
 
 constexpr Color kExtraSkillColor{17, 255, 224};
-constexpr Color kSelectedSkillColor{204, 0, 255};
+constexpr Color kSelectedSkillColor{224, 130, 255};
 constexpr Color kPlayerColor{0, 184, 201};
 constexpr Color kHeroNameColor{140, 240, 152};
 constexpr Color kHpColor{6, 255, 0};
@@ -279,7 +279,9 @@ Node* GameUiTip::ShowInfoForType(const ShowTipInfo& row) {
     if (row.getshowline()) {
         addPanel(node, "gameui_tips_line.png", {width_ * 0.95F, 10}, {width_ / 2, -15});
     }
-    node->setContentSize({width_, y.height + row.getrowHidth()});
+    // However tight the spacing, the title stays clear of the rule above it.
+    const float titleTop = title != nullptr ? y.title - 8 : 0;
+    node->setContentSize({width_, std::max(y.height + row.getrowHidth(), titleTop)});
     return node;
 }
 

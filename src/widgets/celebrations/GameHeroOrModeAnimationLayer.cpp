@@ -59,8 +59,8 @@ void addCaption(Node* banner, std::string_view text, std::string_view font = kFo
              {.font = font,
               .scale = 1.9F,
               .alignment = TextAlignment::Center,
-              .fitWidth = 290,
-              .fitHeight = 56,
+              .fitWidth = 244,
+              .fitHeight = 52,
               .z = kCaptionZ});
 }
 

@@ -30,7 +30,8 @@ namespace {
 using Status = GeneralCardEnhanceStatusNeum;
 
 void setTable(Harness& stage) {
-    stage.add(Sprite::create("game_background_00_table.png"), winCenter());
+    Sprite* table = stage.add(Sprite::create("game_background_00_table.png"), winCenter());
+    table->setScale(std::max(winWidth() / table->getWidth(), winHeight() / table->getHeight()));
 }
 
 /// Shows the node on the table, as it looks that much later.
