@@ -29,19 +29,14 @@ LoadList battleLoadList() {
     list.sounds = {"BGM_LOOP_Battle.mp3"};
     // clang-format off
     list.animations = {
-        "ragebar", "playBeerAnimations", "ragemask", "drawline", "effect_Judge", "animation2",
-        "cardglow", "rageskill_animation", "weapon_animation", "target", "naviAnim",
-        "ui_ai_aoe_releaseTheHounds", "beerforeveryone", "rummaging", "cheatedenrage",
-        "playStimpackAnimations", "ui_frame_01", "ui_frame_02", "ui_frame_03", "ui_frame_04",
-        "ui_frame_05", "ui_frame_06"};
+        "BattleSeatAnimation", "playBeerAnimations", "drawline", "effect_Judge", "cardglow",
+        "naviAnim", "rummaging", "playStimpackAnimations"};
     list.armatures = {
-        "cardeffect_aoe_02_dead_01", "cardeffect_aoe_02_dead_03", "bash", "bash_enhance", "dodge",
-        "dodge_enhance", "hit", "cardeffect_11_lightning", "cardeffect_aoe_02_risingdead",
+        "bash", "bash_enhance", "dodge", "dodge_enhance", "hit", "cardeffect_aoe_02_risingdead",
         "cardeffect_aoe_01_earthquake", "gameanimation_fertilewind", "cardeffect_11_blast",
         "gameanimation_rainfolife", "cardeffect_10_counter", "cardeffect_12_charm",
         "cardeffect_17_soothe", "cardeffect_13_clash", "cardeffect_16_enrage",
-        "gameanimation_alchemy", "ui_game_prompt", "heroesleveup_buyability",
-        "judge_animation_start", "gameanimation_help", "animation_ui_completeprompt"};
+        "gameanimation_alchemy", "ui_game_prompt", "judge_animation_start", "gameanimation_help"};
     // clang-format on
     return list;
 }

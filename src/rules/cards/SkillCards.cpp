@@ -41,7 +41,9 @@ void EquipmentPocketCard::onEffect(LocalGame& game, const CardEffectStruct& effe
     if (getSubCards().empty()) {
         return;
     }
+    // The cast has already shown the piece going to its new owner.
     CardUseStruct use{.card = getSubCards().front(), .from = effect.to};
+    use.broadcast = false;
     use.card->setIsStrength(false);
     game.resolver().useCard(use);
     effect.from->drawCards(2);

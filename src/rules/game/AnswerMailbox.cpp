@@ -20,8 +20,19 @@ void AnswerMailbox::playerOperationOver() {
     timer_.signal();
 }
 
+bool AnswerMailbox::isWaiting() const {
+    const std::scoped_lock lock(mutex_);
+    return waiting_ && !slot_;
+}
+
+unsigned AnswerMailbox::getPromptCount() const {
+    const std::scoped_lock lock(mutex_);
+    return promptCount_;
+}
+
 void AnswerMailbox::expectAnswer() {
     const std::scoped_lock lock(mutex_);
+    ++promptCount_;
     slot_.reset();
 }
 

@@ -20,15 +20,21 @@ public:
     /// only when the game is already waiting for that prompt's answer. Any thread.
     void playerOperationOver();
 
+    /// Whether the game is standing still for an answer. Any thread.
+    bool isWaiting() const;
+    /// How many prompts the seat has had. Any thread.
+    unsigned getPromptCount() const;
+
     void expectAnswer() override;
 
 private:
     Answer awaitAnswer(GamePlayer& seat) override;
 
     GameTimer& timer_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::optional<Answer> slot_;
     bool waiting_ = false;
+    unsigned promptCount_ = 0;
 };
 
 } // namespace grumbleton

@@ -70,6 +70,7 @@ public:
     GameTimer& getMainTimer() { return timer_; }
     /// Where the hosting player's answers go.
     AnswerMailbox& getMailbox() { return mailbox_; }
+    const AnswerMailbox& getMailbox() const { return mailbox_; }
     TrustAI& getTrustAi() { return *trustAi_; }
     GameStatData& getGameStatData() { return statistics_; }
     const GameStatData& getGameStatData() const { return statistics_; }

@@ -14,7 +14,8 @@
 namespace grumbleton {
 namespace {
 
-constexpr int kEmojiCount = 12;
+/// The last is never offered: a team mate answers a fire mark with it.
+constexpr int kEmojiCount = 13;
 constexpr Size kPageSize{426, 500};
 constexpr int kItemsPerRow = 4;
 constexpr int kItemsPerPage = 8;

@@ -1,0 +1,201 @@
+#include "base/ResourceMisses.h"
+#include "battle/table/talk/BattleChat.h"
+#include "battle/table/talk/BattleTexts.h"
+#include "battle/table/talk/EmojiPicker.h"
+#include "battle/table/talk/HistoryPanel.h"
+#include "battle/table/talk/SpeechBubble.h"
+#include "data/TextTables.h"
+#include "harness/StagedTable.h"
+#include "support/GameTest.h"
+#include "widgets/chat/GameChatLayer.h"
+#include "widgets/chat/GameChatMessageSprite.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::ElementsAre;
+
+class BattleTalk : public GameTest {
+protected:
+    GameLayer& stage(GameType type = GameType::PracticeDojo) {
+        staged_ = StagedTable::show(*this, {.gameType = type, .hand = {deckCard(BEER)}});
+        return staged_->table();
+    }
+
+    StagedTable* staged_ = nullptr;
+};
+
+TEST_F(BattleTalk, KeywordsAreReplacedOnceEachInByteOrder) {
+    EXPECT_EQ(getStringAsFormatAndKeyWord("player1 hits player1 for number1 card1",
+                                          {{"player1", "A"}, {"number1", "2"}, {"role1", "X"}}),
+              "A hits player1 for 2 card1");
+    EXPECT_EQ(getStringAsFormatAndKeyWord("number1 suit_number1",
+                                          {{"suit_number1", "S"}, {"number1", "N"}}),
+              "N S");
+    EXPECT_EQ(getStringAsTypeAndKeyWord("TM_NOTHING"), "TM_NOTHING");
+    EXPECT_THAT(takeResourceMisses(), ElementsAre("battle message TM_NOTHING"));
+}
+
+TEST_F(BattleTalk, NamesFollowTheCardAndAreEmptyOutOfRange) {
+    EXPECT_EQ(getColorStringForSuitNumber(deckCard(BASH, CardSuitHeart, 12)),
+              R"(<c value = "ff0000">Heart</c><c value = "ff0000">Q</c>)");
+    EXPECT_EQ(cdPointStrById(deckCard(BASH, CardSuitClub, 1)), "1");
+    EXPECT_EQ(cdNameById(deckCard(BEER)), "Beer");
+    for (const int specialPoint : {0, 14, 15}) {
+        EXPECT_EQ(cdNameById(deckCard(BEER, CardSuitHeart, specialPoint)), "Hip Flask");
+    }
+    EXPECT_EQ(bluffCauseCardTipMessageAdd(BluffCauseRussianRoulette), "Russian Roulette");
+    EXPECT_EQ(bluffCauseCardTipMessageAdd(BluffCause{12}), skNameById(SkillSeaforiumCharge));
+    EXPECT_THAT((std::array{bluffCauseCardTipMessageAdd(BluffCause{13}), roleNameByTp(GameRoleNone),
+                            cdTypeStrByTp(CRUISER), cdNameByTp(ANYCARD), heroNameById(777)}),
+                testing::Each(""));
+}
+
+TEST_F(BattleTalk, NoSkillPromptLeavesAKeywordShowing) {
+    GameLayer& table = stage();
+    int prompts = 0;
+    for (std::uint16_t skill = 0; skill < kSkillCount; ++skill) {
+        table.texts().del_TipMsg();
+        table.texts().onSkMsg(static_cast<SkillIDS>(skill));
+        if (Node* box = table.texts().tipBox()) {
+            ++prompts;
+            EXPECT_THAT(visibleTexts(box), ElementsAre(Not(testing::ContainsRegex("[a-z][1-4]"))));
+        }
+    }
+    EXPECT_EQ(prompts, 28);
+}
+
+TEST_F(BattleTalk, ThereIsOnePromptAndAPendingOneWaits) {
+    BattleTexts& texts = stage().texts();
+    texts.tipMsg("TM_ROBED");
+    texts.tipMsg("TM_ASK_EQUIP", {{"card1", "Tray"}});
+    texts.setPendingTip({"TM_POOLCUE", {}});
+    ASSERT_EQ(findAll<TipMessage>().size(), 1U);
+    EXPECT_NE(findByText("Use your Tray?"), nullptr);
+
+    texts.showPendingTip();
+    EXPECT_EQ(findByText("Use your Tray?"), nullptr);
+    texts.del_TipMsg();
+    texts.showPendingTip();
+    EXPECT_EQ(find<TipMessage>(), nullptr);
+    EXPECT_EQ(texts.lastTip().key, "TM_POOLCUE");
+}
+
+TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {
+    BattleTexts& texts = stage().texts();
+    texts.showMessage(MessageType::ConstantEvent, "PM_SB__DOING", {});
+    texts.evtMsg("EM_WAITING_OTH_CHOICE_HERO");
+    texts.evtMsg("EM_WAITING_SB__CHOICE_RAGE");
+    wait(4);
+    const std::vector<EventMessage*> lines = findAll<EventMessage>();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_NEAR(lines[0]->getPositionY() - lines[2]->getPositionY(), 2 * 54, 0.1);
+    wait(0.4F);
+    EXPECT_EQ(findAll<EventMessage>().size(), 1U);
+    texts.delConstEvtMsg();
+    EXPECT_EQ(find<EventMessage>(), nullptr);
+
+    texts.PcsMsg("PM_SB__USE_AOE");
+    texts.PcsMsg("PM_SB__DYING");
+    for (const auto kind : {ProcessMessage::Kind::Dying, ProcessMessage::Kind::AreaCard}) {
+        ASSERT_EQ(findAll<ProcessMessage>().size(), 1U);
+        EXPECT_EQ(find<ProcessMessage>()->getKind(), kind);
+        texts.delPcsMsg(PhaseEndDying);
+    }
+    texts.delPcsMsg(PhaseEndDying);
+    EXPECT_EQ(find<ProcessMessage>(), nullptr);
+}
+
+TEST_F(BattleTalk, TheHistoryOpensAtItsNewestLine) {
+    GameLayer& table = stage();
+    staged_->startTurn(1);
+    for (int line = 1; line <= 300; ++line) {
+        table.chat().getPlayHistoryLayer()->addHistoryLog(fmt::format("Line {}.", line));
+    }
+    EXPECT_EQ(findByText("Line 300."), nullptr);
+    tap(findByPicture("gameui_combatlog_button_off.png"));
+    wait(0.3F);
+    EXPECT_TRUE(Rect(0, 25, 355, 60).contains(centerOf(findByText("Line 300."))));
+    EXPECT_EQ(findByText("Line 1."), nullptr);
+
+    table.setAllButtonOnQuickMenuLayerWetherEnable(false);
+    wait(0.3F);
+    EXPECT_EQ(find<CardPlayHistoryLayer>(), nullptr);
+}
+
+TEST_F(BattleTalk, ChatLinesAreDecodedKeptAndReplaceTheSpeakersBubble) {
+    BattleChat& chat = stage(GameType::PVP).chat();
+    chat.srv_playerChatInputInfoRequest(2, "#1");
+    chat.srv_playerChatInputInfoRequest(2, "#1 ");
+    chat.srv_playerChatInputInfoRequest(99, "A stranger");
+    ASSERT_EQ(findAll<SpeechBubble>().size(), 1U);
+    EXPECT_THAT(visibleTexts(find<SpeechBubble>()), ElementsAre("#1 "));
+
+    staged_->startTurn(1);
+    EXPECT_EQ(findAll<GameChatBubbleSprite>().size(), 2U);
+    EXPECT_NE(findByText("Well played!", find<GameChatLayer>()), nullptr);
+}
+
+TEST_F(BattleTalk, SendingLocksTheChatForTwoSeconds) {
+    stage(GameType::PVP);
+    staged_->startTurn(1);
+    tap(findByPicture("ui_chatframe_chat_button_00.png"));
+    wait(0.3F);
+    tapText("Well played!");
+    tapText("Good luck, all!");
+    EXPECT_THAT(staged_->takeAnswers(), ElementsAre("say #1"));
+
+    wait(2);
+    tap(find<EditBox>());
+    type("Cheers");
+    pressKey(Key::Return);
+    EXPECT_THAT(staged_->takeAnswers(), ElementsAre("say Cheers"));
+    EXPECT_EQ(find<GameChatLayer>()->getCurrentPlayerInput(), "");
+}
+
+TEST_F(BattleTalk, TheEmojiPickerSendsOnceAndWaitsForTheOwnEmoji) {
+    GameLayer& table = stage(GameType::PVP);
+    staged_->startTurn(1);
+    table.chat().showChatEmojiList(table.heroBySeat(1));
+    wait(0.3F);
+    const Point tomato = centerOf(findByPicture(emojiPicture(11)));
+    tap(tomato);
+    tap(tomato);
+    wait(0.3F);
+    EXPECT_THAT(staged_->takeAnswers(), ElementsAre("emoji 11 at 2"));
+
+    table.chat().emojiAnimWithId(1, 2, 11, ChatExpressionKind::Emoji);
+    table.chat().showChatEmojiList(table.heroBySeat(1));
+    EXPECT_EQ(find<EmojiPicker>(), nullptr);
+    wait(2.6F);
+    EXPECT_FALSE(table.chat().getIsChating());
+}
+
+TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {
+    GameLayer& table = stage();
+    table.events().playerLostBlood(0, -1, false);
+    staged_->startTurn(0);
+    table.chat().showChatEmojiList(table.heroBySeat(1));
+    table.chat().emojiAnimWithId(2, 0, 200, ChatExpressionKind::Phrase);
+    table.chat().emojiAnimWithId(2, 0, 1, ChatExpressionKind::Phrase);
+    EXPECT_EQ(find<EmojiPicker>(), nullptr);
+    EXPECT_EQ(findAll<SpeechBubble>().size(), 1U);
+
+    staged_->drop(deckCard(BEER));
+    EXPECT_EQ(staged_->takeAnswers().size(), 1U);
+}
+
+TEST_F(BattleTalk, TheRoomsChatBoxSendsOnlyOnceEnabled) {
+    auto* box = add(GameChatMessageSprite::create("gameui_combatlog_bg1.png"));
+    int sent = 0;
+    box->registTouchSendChatSrtBtnEventListener([&] { ++sent; });
+    box->addChatMessage("Evening, all");
+    EXPECT_NE(findByText("Evening, all"), nullptr);
+    tap(box->getSendButton());
+    box->getSendButton()->setIsCanTouch(true);
+    tap(box->getSendButton());
+    EXPECT_EQ(sent, 1);
+}
+
+} // namespace
+} // namespace grumbleton

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Random48.h"
+#include "battle/table/GameLayer.h"
+#include "harness/Harness.h"
+
+namespace grumbleton {
+
+class CardSprite;
+
+/// Plays the local seat the way a person must: by touches on what the table offers. It knows no
+/// rules and chooses at random, mostly for playing on, so it also changes its mind and declines.
+class TouchPlayer {
+public:
+    TouchPlayer(Harness& stage, std::uint32_t seed) : stage_(stage), random_(seed) {}
+
+    /// Makes one gesture, which takes a few frames. False when the table offers nothing.
+    bool act(GameLayer& table);
+    /// Drags a card, or touches a seat or the table, whether or not that is on offer.
+    void fidget(GameLayer& table);
+
+    /// Drags a hand card onto the table; onto the rage halo when `strengthened`.
+    void playCard(GameLayer& table, const CardSprite& card, bool strengthened = false);
+    void tapSeat(const HeroLayer& panel);
+    void tapTwice(const Node* node);
+
+    /// The latest gestures, for failure messages.
+    std::string recentGestures() const;
+
+private:
+    struct Option {
+        int weight;
+        std::string name;
+        std::function<void()> perform;
+    };
+    using Options = std::vector<Option>;
+
+    Options optionsOn(GameLayer& table);
+    void addPopupOptions(GameLayer& table, Node& popup, Options& options);
+    void addHandOptions(GameLayer& table, Options& options);
+    void addButtonOptions(GameLayer& table, Options& options);
+    Option tapOn(int weight, std::string name, const Node* node);
+
+    Harness& stage_;
+    Random48 random_;
+    std::deque<std::string> gestures_;
+};
+
+} // namespace grumbleton
