@@ -1,0 +1,41 @@
+#pragma once
+
+namespace grumbleton {
+
+/// Something that a control of the lobby, or another flow, can open. One that no flow offers is
+/// shown locked, or not at all.
+enum class LobbyEntry {
+    // The carousel.
+    Story,
+    Tower,
+    Asynchronous3V3,
+    Multiplayer,
+    OneVersusOne,
+
+    // The menu layer.
+    Shop,
+    DailyTasks,
+    Ranking,
+    Achievements,
+    Academy,
+    Manual,
+    Festival,
+    Promotions,
+    DailySignIn,
+    Praise,
+
+    // The top bar.
+    Profile,
+    Lordship,
+    Money, ///< The sender is a counter's shop button: see `GameCurrencySprite::kGoldButtonTag`.
+    Settings,
+    Mail,
+
+    // Reached from other screens only.
+    Practice,
+    SpecialCards,
+    RedeemCode,
+    OpeningComic,
+};
+
+} // namespace grumbleton
