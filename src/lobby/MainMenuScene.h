@@ -69,7 +69,7 @@ public:
     // The parts of the shell. Each is null until the lobby has loaded.
 
     CommonUILayer* getCommonUILayer() const { return topBar_.get(); }
-    MainMenuLayer* getMainMenuLayer() const { return menuLayer_.get(); }
+    MainMenuLayer* getMainMenuLayer() const;
     ModeCarousel* getCarousel() const { return carousel_; }
     /// Adds it to the menu layer.
     void setCarousel(ModeCarousel* carousel);
