@@ -223,7 +223,7 @@ void GameUiTip::ShowHeroInfo(std::uint16_t heroId, int rageSkillId, std::uint16_
     }
     if (const auto* rage =
             showRageSkill && rageSkillId > 0 ? findRageSkill(rageSkillId) : nullptr) {
-        rows.push_back(rageSkillRow(*rage, rageLevel >= 2, 0.8F));
+        rows.push_back(rageSkillRow(*rage, rageLevel >= 2, 0.6F));
     }
     for (const SkillIDS id : extraSkills) {
         if (const HeroSkillInfo* skill = gameData().heroes().getHeroSingleSkillInfo(id)) {

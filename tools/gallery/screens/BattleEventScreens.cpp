@@ -164,6 +164,10 @@ void showDeath(Harness& stage) {
         stage.wait(3);
         table.events().playerLostBlood(seat, -4, false);
         table.events().changePlayerStatus(seat, PlayerStatusDead, 1);
+        if (seat == 0) {
+            table.events().PlayerDisCard(seat, toIdList(table.zones().hand()));
+            clearAway(stage, table);
+        }
     }
     stage.wait(0.9F);
 }

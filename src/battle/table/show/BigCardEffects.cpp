@@ -1,5 +1,6 @@
 // The spells' shows in the middle of the table, and their second stages on the seats they reach.
 
+#include "base/Random48.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/TableFrame.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kBackLayerTag = 100059;
 constexpr int kFrontLayerTag = 100061;
-constexpr int kQuakeTag = 1;
 constexpr int kBackZ = 3;
 constexpr int kFrontZ = 260;
 constexpr int kOverCardsZ = table_z::kFlight;
@@ -93,10 +93,20 @@ void addLasting(Node* parent, std::string_view armature, int z, std::string star
         ->playWithNames({std::move(start), std::move(stay)}, Looping::Forever);
 }
 
-/// Stopping the last shake first puts the node back, so that shakes never carry it off.
+/// Made of steps that sum to nothing, so that it adds to a seat's recoil or to another shake and
+/// still leaves the node where it belongs.
 void shake(Node* node, float seconds, float strength) {
-    node->stopActionByTag(kQuakeTag);
-    node->runAction(ShakeAction::create(seconds, strength), kQuakeTag);
+    constexpr float kStepSeconds = 0.05F;
+    const int count = static_cast<int>(seconds / kStepSeconds);
+    std::vector<Action> steps;
+    Point offset;
+    for (int step = count - 1; step >= 0; --step) {
+        const float reach = strength * static_cast<float>(step) / static_cast<float>(count);
+        const Point next{Random48::shared().between(-reach, reach),
+                         Random48::shared().between(-reach, reach)};
+        steps.push_back(moveBy(kStepSeconds, next - std::exchange(offset, next)));
+    }
+    node->runAction(sequence(std::move(steps)));
 }
 
 void quake(Node* node, float restingScale, float swell) {
@@ -236,7 +246,7 @@ void TableEffects::showArmWrestling(bool enhanced) {
 void TableEffects::showRummaging(bool enhanced) {
     Node* const front = replaceAreaLayers(kRummagingZ);
     Sprite* const word =
-        addSprite(addWordHolder(front, winCenter() + kWordOffset, 1),
+        addSprite(addWordHolder(front, winCenter() + Point{0, 150}, 1),
                   enhanced ? "cardeffect_10_word_enhance_01.png" : "cardeffect_10_word_01.png", {},
                   {.scale = 1.2F});
     word->setOpacity(150);

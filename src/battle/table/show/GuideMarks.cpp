@@ -169,6 +169,27 @@ void GuideMarks::naviGuideLongPress(Point point, bool flipped) {
     marks_.emplace_back(mark);
 }
 
+void GuideMarks::playNaviFrash(std::string_view frame, Point point, Size size, Point anchor) {
+    // These tasks frame taller things, some of them on a popup.
+    const int task = state().taskId;
+    const float extra = task == 23 ? 36 : task == 22 || task == 24 ? 24 : 0;
+    const int z = task == 21 || task == 22 || task == 24 ? kFingerZ : kFrameZ;
+    const bool cornered = anchor == kAnchorBottomRight;
+    const Size margin = cornered ? Size{30, 36} : Size{20, 20 + extra};
+    Sprite* const sprite =
+        addSprite(&layer(), frame, point + Point{10, cornered ? -7 : 10 + extra / 2},
+                  {.anchor = anchor, .z = z});
+    sprite->setScale((size.width + margin.width) / std::max(sprite->getWidth(), 1.0F),
+                     (size.height + margin.height) / std::max(sprite->getHeight(), 1.0F));
+    sprite->runAction(blinkForever());
+    marks_.emplace_back(sprite);
+}
+
+void GuideMarks::playNaviFrash(Node* node) {
+    node->runAction(repeatForever(sequence(delay(0.3F), scaleTo(0.2F, 1.02F), delay(0.1F),
+                                           scaleTo(0.1F, 1.035F), delay(0.1F), scaleTo(0.9F, 1))));
+}
+
 void GuideMarks::CourseShowCard(CARDDETAILTYPE kind, bool longPress) {
     CardSprite* const card = zones().getFirstCardByDetail(kind);
     if (card == nullptr) {
@@ -232,6 +253,23 @@ void GuideMarks::clear() {
     if (std::exchange(cardRaised_, false)) {
         zones().updateHandCard(0.1F);
     }
+}
+
+Sprite* RoleNaviPic(int number) {
+    constexpr std::pair<const char*, const char*> kPages[] = {
+        {"tutorial_rolerelation_01.png", "tutorial_rolerelation_01txt_a.png"},
+        {"tutorial_rolerelation_02.png", "tutorial_rolerelation_02txt_a.png"},
+        {"tutorial_rolerelation_03.png", "tutorial_rolerelation_03txt_a.png"},
+        {"tutorial_rolerelation_04.png", "tutorial_rolerelation_04txt_a.png"},
+        {"tutorial_rolerelation_01.png", "tutorial_rolerelation_01txt_b.png"}};
+    if (number < 1 || number > std::ssize(kPages)) {
+        return nullptr;
+    }
+    const auto& [picture, caption] = kPages[number - 1];
+    Sprite* const page = Sprite::create(picture);
+    page->setPosition(winCenter());
+    addSprite(page, caption, {page->getWidth() / 2 - 5, 72}, {.anchor = kAnchorTop});
+    return page;
 }
 
 } // namespace grumbleton

@@ -20,6 +20,10 @@ public:
 
     void naviGuideArrow(Point point, float scale, float rotation, bool flipped);
     void naviGuideLongPress(Point point, bool flipped);
+    /// Lays a blinking frame round an area of the table.
+    void playNaviFrash(std::string_view frame, Point point, Size size, Point anchor);
+    /// Makes a node throb for ever.
+    static void playNaviFrash(Node* node);
     /// Singles out the first hand card of a kind; with `longPress` its description opens too.
     void CourseShowCard(CARDDETAILTYPE kind, bool longPress);
     /// Marks what a dialogue's gesture number stands for. Parts that are absent get no mark.
@@ -35,5 +39,9 @@ private:
     std::vector<WeakRef<Node>> marks_;
     bool cardRaised_ = false;
 };
+
+/// One of five pictures, counted from 1, of who is after whom; null for another number. It is
+/// centred in the window and has no parent yet.
+Sprite* RoleNaviPic(int number);
 
 } // namespace grumbleton

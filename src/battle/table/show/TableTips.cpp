@@ -35,6 +35,8 @@ constexpr int kButtonZ = 452;
 constexpr int kDescriptionZ = 900;
 constexpr int kUpperTipZ = 1100;
 
+/// Pure red cannot be read on the boxes' dark wood.
+constexpr Color kWarningColor{255, 96, 72};
 constexpr int kHeroesPerSide = 3;
 constexpr const char* kInfoPicture = "gameui_victoryconditions_normal.png";
 
@@ -113,14 +115,13 @@ ShowTipInfo delayedCardRow(const HeroBuffCardInfo& card) {
         text = formatText(gameString("UiString_EzrRmRhyKi"), cdNameByTp(card.getCardType())) +
                "\n" + text;
     }
-    ShowTipInfo row(cdNameByTp(face) + " " + cdSuitStrById(id) + cdPointStrById(id) +
-                        (card.getIsSup() ? gameString("UiString_xRYWmYmhHM") : ""),
-                    text);
+    ShowTipInfo row(cdNameByTp(face) + ", " + cdSuitStrById(id) + " " + cdPointStrById(id), text);
     if (const GeneralCardInfo* const record = gameData().cards().getSingleGeneralCardInfo(face)) {
         row.setIcoName(record->getGeneralCardImageName());
     }
     row.setIcoScale(0.3F);
-    row.setSubtitleTitle(cdTypeStrById(id));
+    row.setSubtitleTitle(cdTypeStrById(id) +
+                         (card.getIsSup() ? gameString("UiString_xRYWmYmhHM") : ""));
     return row;
 }
 
@@ -318,7 +319,7 @@ void TableTips::showExInfo() {
         {"",
          formatText(text[kCardsHeld], gameData().cards().getCurrentSpecifiedCardSurplusNumber())},
     };
-    rows.front().setTextColor(kRed);
+    rows.front().setTextColor(kWarningColor);
     for (ShowTipInfo& row : rows) {
         row.setrowHidth(-15);
         row.setshowline(false);
@@ -386,7 +387,7 @@ void TableTips::showScoreTipInfo(const Node* badge) {
         column != nullptr ? column->getCurrentSpecifiedPlayerDeadHeroCountNumber() : 0;
     const bool localSide = badge->getTag() == HeroSelectedList::kOwnScoreTag;
     const TextList& text = languageText().getAgainClickedSelectThisRageSkill();
-    show(createTextBox(title(kScoreTitle), fraction(kRed, fallen, kHeroesPerSide),
+    show(createTextBox(title(kScoreTitle), fraction(kWarningColor, fallen, kHeroesPerSide),
                        text[localSide ? kOwnScoreText : kEnemyScoreText]),
          kUpperTipZ, table_tag::kSeatTip);
 }

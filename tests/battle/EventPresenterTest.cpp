@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "battle/SkillTraits.h"
+#include "battle/panels/AllHeroLayer.h"
+#include "battle/table/talk/BattleTexts.h"
+
+#include "harness/StagedEvents.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr CardId kBash = deckCard(BASH);
+constexpr CardId kBeer = deckCard(BEER, CardSuitHeart);
+constexpr CardId kStool = deckCard(BARSTOOL);
+constexpr CardId kDart = deckCard(DART);
+constexpr CardId kLaxative = deckCard(LAXATIVE);
+constexpr CardId kRoulette = deckCard(RUSSIANROULETTE);
+
+class EventPresenterTest : public GameTest {
+protected:
+    void start(Staging staging = {}) { staged_ = StagedTable::show(*this, staging); }
+    GameLayer& table() const { return staged_->table(); }
+    EventPresenter& events() const { return table().events(); }
+    HeroLayer& seat(int number) const { return *table().heroBySeat(number); }
+    CardIds hand() const { return toIdList(table().zones().hand()); }
+    CardIds centre() const { return toIdList(table().zones().tableCards()); }
+
+    bool isShowing(CardId id) const {
+        return findIf<CardSprite>([id](const CardSprite& card) { return card.getCardId() == id; });
+    }
+    void endThePlay() {
+        table().texts().delPcsMsg(PhaseEndAreaEffect);
+        table().zones().cleanUpTable();
+    }
+    /// Armatures, particles and pictures that lie on the table itself.
+    int looseEffects() const {
+        return static_cast<int>(std::ranges::count_if(table().getChildren(), [](Node* node) {
+            return dynamic_cast<CardSprite*>(node) == nullptr;
+        }));
+    }
+
+    StagedTable* staged_ = nullptr;
+};
+
+TEST_F(EventPresenterTest, LocalCardsLeaveTheHandEvenWhenTheyWereNeverLifted) {
+    start({.hand = {kBash, kStool, kLaxative, kDart, kBeer}});
+    events().PlayerPlayOneCard(0, {kStool}, {}, false);
+    events().PlayerPlayOneCard(0, {kLaxative}, {2}, false);
+    events().PlayerPlayOneCard(0, {kDart}, {}, false);
+    events().PlayerPlayOneCard(0, {kBash}, {1}, false);
+    wait(1);
+
+    EXPECT_THAT(hand(), ElementsAre(kBeer));
+    EXPECT_EQ(seat(0).getCardNumb(), 1);
+    EXPECT_EQ(seat(0).equippedCard(CardSubTypeWeapon), kDart);
+    EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kLaxative));
+    EXPECT_THAT(centre(), ElementsAre(kStool, kBash));
+}
+
+TEST_F(EventPresenterTest, TakenCardsChangeOnlyTheCountsOfThePlacesTheyLeaveAndReach) {
+    start({.hand = {kBash}});
+    seat(1).setEquipment(CardSubTypeWeapon, kStool);
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+
+    events().playerPickOneCardOrMore(1, 0, {kStool, kLaxative, kBeer});
+    EXPECT_THAT(hand(), ElementsAre(kBash, kStool, kLaxative, kBeer));
+    EXPECT_EQ(seat(1).getCardNumb(), 3);
+    EXPECT_FALSE(seat(1).equippedCard(CardSubTypeWeapon));
+    EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+
+    events().playerPickOneCardOrMore(0, 2, {kBash});
+    events().playerPickOneCardOrMore(2, 3, {kDart});
+    EXPECT_FALSE(isShowing(kDart)) << "a card between two other seats stays secret";
+    EXPECT_EQ(seat(0).getCardNumb(), 3);
+    EXPECT_EQ(seat(2).getCardNumb(), 4);
+    EXPECT_EQ(seat(3).getCardNumb(), 5);
+    wait(3);
+    EXPECT_FALSE(isShowing(kBash));
+}
+
+TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
+    start();
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+    turnJudgement(table(), 1, kLaxative, kBash);
+    settleJudgement(table(), 1, kLaxative, true);
+    turnJudgement(table(), 2, kRoulette, kBeer);
+    settleJudgement(table(), 2, kRoulette, false);
+
+    wait(2.2F);
+    EXPECT_TRUE(isShowing(kBash));
+    EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kLaxative));
+    wait(1.6F);
+    EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+    EXPECT_FALSE(isShowing(kBeer));
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
+    EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
+}
+
+TEST_F(EventPresenterTest, AJudgementCardThatIsTakenOrReplacedIsNeitherLostNorDoubled) {
+    start();
+    settleJudgement(table(), 1, kLaxative, true);
+    turnJudgement(table(), 1, kLaxative, kBash);
+    turnJudgement(table(), 1, kLaxative, kBeer);
+    settleJudgement(table(), 1, kLaxative, false);
+    ASSERT_TRUE(waitUntil([&] { return isShowing(kBeer); }));
+    table().zones().cardFromTableToHeroOrPoint({kBeer}, 0, false, false);
+
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }));
+    EXPECT_THAT(centre(), ElementsAre(kBash));
+    EXPECT_THAT(hand(), ElementsAre(kBeer));
+}
+
+TEST_F(EventPresenterTest, ARoulettePassesTheDeadAndThoseWhoHoldOne) {
+    start();
+    seat(2).addJudgeCard(RUSSIANROULETTE, deckCard(RUSSIANROULETTE, CardSuitHeart), false);
+    events().changePlayerStatus(3, PlayerStatusDead, 0);
+    table().judgements().addJudgeCard(1, RUSSIANROULETTE, kRoulette, true);
+    table().judgements().disJudge(false, 1, kRoulette);
+    wait(2);
+
+    EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+    EXPECT_THAT(seat(4).judgeCards(), ElementsAre(kRoulette));
+    EXPECT_EQ(table().seatLayer().getHeros().count(), 4);
+}
+
+TEST_F(EventPresenterTest, OnlyAPlainBluffInTheJudgePhaseDropsADelayedCard) {
+    start();
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+    const auto bluff = [&](GamePhase phase, bool enhanced) {
+        events().phaseChange(1, phase);
+        table().state().judgeBluffCount = 3;
+        events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, enhanced);
+        return seat(1).judgeCards().empty();
+    };
+    EXPECT_FALSE(bluff(GamePhasePlay, false));
+    EXPECT_FALSE(bluff(GamePhaseJudge, true));
+    EXPECT_TRUE(bluff(GamePhaseJudge, false));
+}
+
+TEST_F(EventPresenterTest, HitsShowANumberOnlyOncePlayHasBegun) {
+    start();
+    events().playerLostBlood(1, -2, false);
+    EXPECT_EQ(findByPicture("gameui_hit2.png"), nullptr);
+    staged_->startTurn(2);
+    events().playerLostBlood(1, -2, false);
+    events().playerLostBlood(2, -7, false);
+    EXPECT_NE(findByPicture("gameui_hit2.png"), nullptr);
+    wait(2);
+    EXPECT_EQ(events().heroDying(), &seat(1));
+}
+
+TEST_F(EventPresenterTest, TheRageSkillOpensAndClosesAtItsThreshold) {
+    start();
+    const int threshold = rageCondition(SkillLovers).normal;
+    events().changeRage(0, threshold - 1);
+    EXPECT_EQ(table().state().activeRageSkill, kSkillNone);
+    events().changeRage(0, 1);
+    EXPECT_EQ(table().state().activeRageSkill, SkillLovers);
+    events().changeRage(0, -1);
+    EXPECT_EQ(table().state().activeRageSkill, kSkillNone);
+}
+
+TEST_F(EventPresenterTest, EventsAboutUnknownSeatsCardsAndSkillsAreSkipped) {
+    start({.hand = {kBash}});
+    events().phaseChange(9, GamePhasePlay);
+    events().PlayerPlayOneCard(9, {kBash}, {0}, false);
+    events().PlayerPlayOneCard(1, {kSkillMadeCardId}, {0}, false);
+    events().PlayerPlayOneCard(1, {}, {}, false);
+    events().PlayerPlayOneCard(2, {deckCard(PICKPOCKET)}, {77}, true);
+    events().PlayerUseSkill(1, static_cast<SkillIDS>(999), {kBeer}, {}, false);
+    events().PlayerUseSkill(1, SkillPoolCue, {kSkillMadeCardId}, {77}, false);
+    events().playerPickOneCardOrMore(0, 9, {kBash});
+    events().playerLostBlood(9, -1, false);
+    events().changePlayerStatus(9, PlayerStatusDead, 0);
+    turnJudgement(table(), 1, kLaxative, kSkillMadeCardId);
+
+    EXPECT_TRUE(table().judgements().isIdle());
+    EXPECT_THAT(hand(), ElementsAre(kBash));
+    EXPECT_EQ(seat(1).getCardNumb(), 4);
+}
+
+// Also fails when an effect names a picture, a movement or a sound that is not baked.
+TEST_F(EventPresenterTest, EveryCardAndSkillEffectEndsAndLeavesTheSeatsInPlace) {
+    start();
+    staged_->startTurn(1);
+    const int before = looseEffects();
+    const Point place = seat(2).getPosition();
+    for (const bool enhanced : {false, true}) {
+        for (int kind = BASH; kind < ANYCARD; ++kind) {
+            const auto type = static_cast<CARDDETAILTYPE>(kind);
+            const CardId id = type > VULTURE && type != SENIORDODGE
+                                  ? Card::makeID(CardTypeAbility, type, CardSuitDark, 14)
+                                  : deckCard(type);
+            events().PlayerPlayOneCard(1, {id}, {2, 1}, enhanced);
+            events().changeRage(2, enhanced ? -1 : 1);
+            events().playerLostBlood(2, -1, false);
+            events().playerLostBlood(2, 1, enhanced);
+            events().playerPickOneCardOrMore(2, 1, {kBash});
+            events().PlayerDisCard(2, {kBeer});
+            events().addOthCards(2, 2);
+            wait(isAoe(type) ? 2 : 0.1F);
+            endThePlay();
+        }
+    }
+    for (std::uint16_t skill = 0; skill < kSkillCount; ++skill) {
+        events().PlayerUseSkill(1, static_cast<SkillIDS>(skill), {kDart}, {2}, skill % 2 == 0);
+        step();
+        endThePlay();
+    }
+    wait(12);
+
+    EXPECT_EQ(looseEffects(), before);
+    EXPECT_LT(table().seatLayer().getPosition().distanceTo(winCenter()), 0.5F);
+    EXPECT_LT(seat(2).getPosition().distanceTo(place), 0.5F);
+}
+
+} // namespace
+} // namespace grumbleton
