@@ -23,8 +23,6 @@ constexpr float kStepDelay = 0.015F;
 } // namespace
 
 BaseScene::~BaseScene() {
-    // The children go first, or their pictures would count as being in use.
-    removeAllChildren();
     loader_.unloadAll();
 }
 
@@ -46,6 +44,8 @@ bool BaseScene::init() {
 
 void BaseScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
+    // The last scene's nodes are gone only now, and with them the hold on its pictures.
+    Director::shared().purgeCachedData();
     asynchronousLoadingResouce();
 }
 

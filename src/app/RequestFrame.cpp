@@ -89,15 +89,7 @@ void RequestFrame::onTimeOut() {
     if (const Callback<> reaction = std::exchange(onTimeOut_, {})) {
         reaction();
     } else {
-        finish();
-        if (report_) {
-            askToResendReport();
-        } else if (host_.requestManner() == RequestManner::Lobby) {
-            showGameNetworkNotConnectedDialog(retry_);
-        } else {
-            retry_ = {};
-            host_.showNotice(ErrorId::kNoAnswer);
-        }
+        showFailure(ErrorId::kNoAnswer);
     }
     host_.handleTimeOutWhenSendMessageToServer();
 }
@@ -161,14 +153,14 @@ void RequestFrame::onResponseYesBtnClickedInNetworkNotConnectedDialog() {
 void RequestFrame::onResponseYesBtnClickedDelayProcess() {
     disconnectFromServer();
     if (!connectToServer() || !sendLoginRequest()) {
-        onReconnectFailed();
+        showFailure(ErrorId::kRequestNotSent);
         return;
     }
     notices_.on(this, &RequestFrame::onReceivedLoginReturnEvent);
     awaitReply({.showsOverlay = false});
 }
 
-void RequestFrame::onReconnectFailed() {
+void RequestFrame::showFailure(std::uint32_t errorId) {
     finish();
     if (report_) {
         askToResendReport();
@@ -176,7 +168,7 @@ void RequestFrame::onReconnectFailed() {
         showGameNetworkNotConnectedDialog(retry_);
     } else {
         retry_ = {};
-        host_.showNotice(ErrorId::kRequestNotSent);
+        host_.showNotice(errorId);
     }
 }
 

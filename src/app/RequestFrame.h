@@ -106,7 +106,8 @@ private:
     void askToResendReport();
     void onResponseYesBtnClickedInNetworkNotConnectedDialog();
     void onResponseYesBtnClickedDelayProcess();
-    void onReconnectFailed();
+    /// Offers to reconnect where the manner or a report asks for it; else shows the notice.
+    void showFailure(std::uint32_t errorId);
     void onReceivedLoginReturnEvent(const LoginDeviceTeleResponse& reply);
     void onReceivedPlayerInfoEvent(const GetAccountInfoTeleResponse& reply);
     void onResponseOkBtnClickedInDataAbnormalDialog(Callback<> then);

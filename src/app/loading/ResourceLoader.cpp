@@ -12,7 +12,7 @@ namespace grumbleton {
 namespace {
 
 constexpr const char* kTimer = "resource loader";
-constexpr const char* kComicFile = "GameCGDisplay.plist";
+constexpr const char* kComicFile = "GameCGDisplay.plist"; // Optional: fine if not baked.
 
 void appendTo(std::vector<std::string>& names, const std::vector<std::string>& more) {
     names.insert(names.end(), more.begin(), more.end());
