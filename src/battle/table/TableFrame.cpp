@@ -49,6 +49,10 @@ constexpr Point kMaskPoints[7][8] = {
      {-385, 330.5}},
 };
 
+Point clockPlace() {
+    return {winWidth() - 85, winHeight() - 30};
+}
+
 std::string maskPicture(int seatCount, int place) {
     // The local seat's part of the table is the same from three seats up.
     const int drawnFor = place == 0 ? std::min(seatCount, 3) : seatCount;
@@ -167,6 +171,7 @@ void TableFrame::addDifficultyMarks(Node* board) {
 
 void TableFrame::prepareTeamBattle(SelectItem* board) {
     board->setPicture("ui_3v3_timer_background.png");
+    board->setPosition(clockPlace());
     board->setHoldForTip({&modePanels(), &ModePanels::show3v3TimeTip},
                          {&modePanels(), &ModePanels::del3v3TimeTip});
     for (int place = 0; place < panels_.count(); ++place) {
@@ -200,7 +205,7 @@ void TableFrame::stopClock() {
 
 void TableFrame::showClock() {
     if (!clockLabel_) {
-        clockLabel_ = addLabel(&layer(), "", {winSize().width - 85, winSize().height - 30},
+        clockLabel_ = addLabel(&layer(), "", clockPlace(),
                                {.font = kFontBadge, .scale = 1.4F, .z = table_z::kPopup});
     }
     clockLabel_->setString(clock_.text());

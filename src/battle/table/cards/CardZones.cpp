@@ -185,6 +185,7 @@ CardSprite* CardZones::takeLocalCard(CardId id) {
     card->stopAllActions();
     card->removeShadow();
     card->setIsCanPlay(false, true);
+    card->setColor(kWhite);
     card->setTempState(HandCardOrOther::Taken);
     return card;
 }

@@ -189,7 +189,7 @@ void AnswerPrompts::setCanDiscard(int seat, int count, GamePlayerDiscardReason r
     }
     answer().discardCount = std::max(count, 1);
     marker().reFreshByType(ANYCARD);
-    buttons().setCancelBtnEnable(optional);
+    buttons().setSwitches({.cancel = optional});
     setCanPlayCard(true, false);
     if (reason == DiscardReasonLightning) {
         texts().tipMsg("TM_LIGHTNINGENCHANTED");

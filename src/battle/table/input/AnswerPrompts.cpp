@@ -32,8 +32,8 @@ void AnswerPrompts::onPhaseEntered(int seat, GamePhase phase) {
     if (phase == GamePhasePlay || (local && phase == GamePhaseDiscard)) {
         choices().closeCardPopup();
     }
-    const bool asks = local && (phase == GamePhasePlay || phase == GamePhaseInactive);
-    if (!asks) {
+    // A guided step may have come ahead of its prompt, and has set the buttons and cards already.
+    if (!local || !state().guide.isGuiding() || phase == GamePhaseFinish) {
         closeInput();
     }
     // The cards of a sent answer wait for its announcement, which other seats' answers may precede.
@@ -46,12 +46,9 @@ void AnswerPrompts::onPhaseEntered(int seat, GamePhase phase) {
     if (phase != GamePhaseInactive) {
         answer().specialUsedInAnswer = false;
     }
-    if (!asks) {
+    if (!local ||
+        (phase != GamePhasePlay && phase != GamePhaseDiscard && phase != GamePhaseInactive)) {
         return;
-    }
-    // A guided step may have come ahead of its prompt, and has set the buttons and cards already.
-    if (!state().guide.isGuiding()) {
-        closeInput();
     }
     sender().liftGuideLock();
     setCanPlayCard(phase == GamePhaseInactive);
@@ -73,11 +70,8 @@ void AnswerPrompts::closeInput() {
     buttons().setHeroAbilityEnable(false);
     localPanel().setAbilityButtonActive(false);
     targeting().targetCancel();
-    // What a guided step has lit stays lit until the player has followed it.
-    if (!state().guide.isGuiding()) {
-        halos().removeAllHaloAndReset();
-        marker().grayOfAll();
-    }
+    halos().removeAllHaloAndReset();
+    marker().grayOfAll();
 }
 
 void AnswerPrompts::setAutoPlay(bool on) {

@@ -15,6 +15,9 @@
 namespace grumbleton {
 namespace {
 
+/// Where cards overlap, a glow alone does not tell whose it is.
+constexpr Color kUnplayableTint{135, 128, 122};
+
 HandCard handCardOf(const CardSprite& card) {
     return {card.getCardId(), card.getIsEx()};
 }
@@ -24,6 +27,7 @@ HandCard handCardOf(const CardSprite& card) {
 void HandMarker::grayOfAll() {
     for (CardSprite* card : zones().hand()) {
         card->setIsCanPlay(false, true);
+        card->setColor(kWhite);
         card->setCantPlayTipId(static_cast<int>(CantPlayTip::NotYourTurn));
     }
 }
@@ -148,6 +152,7 @@ void HandMarker::mark(const Rule& rule) {
             card->setIsCanPlay(verdict->playable, verdict->strengthenable);
             card->setCantPlayTipId(static_cast<int>(verdict->tip));
         }
+        card->setColor(card->getIsCanPlay() ? kWhite : kUnplayableTint);
     }
 }
 

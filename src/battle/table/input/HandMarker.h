@@ -16,11 +16,12 @@ struct Marking {
     CARDSUIT suit = CardSuitNone;
 };
 
-/// Lights the hand cards that can be played. The rules are in Playability.h.
+/// Lights the hand cards that can be played and shades the rest. The rules are in Playability.h.
 class HandMarker : public TableComponent {
 public:
     using TableComponent::TableComponent;
 
+    /// Nothing is being asked: no card is lit, and none shaded.
     void grayOfAll();
     void useableOfAll(Strengthening strengthening);
     void useableAsEffect(CARDDETAILTYPE kind, bool grayFirst, Strengthening strengthening);

@@ -105,10 +105,10 @@ void SeatTargeting::targetCancel() {
 }
 
 void SeatTargeting::showNotCanPlayCard() {
-    constexpr float kWidth = 220;
+    constexpr float kWidth = 190;
     constexpr float kMargin = 14;
     removeAndForget(noTargetBox_);
-    Node* const box = layer().addChildAt(Node::create(), winCenter() + Point{-210, 65}, 300);
+    Node* const box = layer().addChildAt(Node::create(), winCenter() + Point{-190, 65}, 300);
     box->setScale(1.25F);
     const ExLabelBMFont* text = addLabel(box, languageText().getNotCanPlayCard(), {},
                                          {.font = kFontBody,

@@ -1,0 +1,349 @@
+#include "base/SettingsStore.h"
+#include "battle/panels/SelectItem.h"
+#include "battle/panels/TrustCancelLayer.h"
+#include "battle/panels/choices/CardSelectInterface.h"
+#include "battle/table/TableFrame.h"
+#include "battle/table/input/CardChoices.h"
+#include "battle/table/input/DropHalos.h"
+#include "battle/table/input/SeatTargeting.h"
+#include "battle/table/input/SpecialCardControl.h"
+#include "battle/table/talk/BattleTexts.h"
+#include "data/CardTable.h"
+#include "data/HeroTable.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "harness/StagedTable.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr CardId kBash = deckCard(BASH);
+constexpr CardId kOtherBash = deckCard(BASH, CardSuitHeart, 10);
+constexpr CardId kDodge = deckCard(DODGE, CardSuitDiamond, 2);
+constexpr CardId kOtherDodge = deckCard(DODGE, CardSuitHeart, 3);
+constexpr CardId kDart = deckCard(DART);
+constexpr CardId kBluff = deckCard(BLUFF);
+
+constexpr std::uint16_t kKingLeo = 1;
+
+class TableInput : public GameTest {
+protected:
+    void open(const Staging& staging) { staged_ = StagedTable::show(*this, staging); }
+    GameLayer& table() const { return staged_->table(); }
+    CardIds hand() const { return toIdList(table().zones().hand()); }
+    std::vector<std::string> answers() { return staged_->takeAnswers(); }
+    std::string prompt() const { return table().texts().lastTip().key; }
+
+    /// Gives the local seat a hero whose first skill is this one.
+    void openWithSkill(SkillIDS skill, Staging staging) {
+        for (const HeroCardInfo* hero : gameData().heroes().getAllHeroDetailInfo()) {
+            if (hero->getHeroSkillIDList().front() == skill) {
+                staging.hero = static_cast<std::uint16_t>(hero->getHeroCardID());
+            }
+        }
+        open(staging);
+    }
+
+    void ask(CARDDETAILTYPE kind, int count = 1) {
+        table().prompts().noactivePlayCardByType(0, kind, BluffCauseRummaging, count);
+        wait(0.6F);
+    }
+    void tapLifted(int index = 0) {
+        tap(table().zones().temporary()[index].get());
+        wait(0.3F);
+    }
+    void tapSkill() { tap(table().localPanel().getAbilityButtonInstance()); }
+    void tapConfirm() { tap(table().buttons().confirmButton()); }
+    void tapCancel() { tap(table().buttons().cancelButton()); }
+
+    StagedTable* staged_ = nullptr;
+};
+
+TEST_F(TableInput, ABashIsAimedByTappingASeatInReachAndOnlyOncePerTurn) {
+    open({.hand = {kBash, kOtherBash, kDodge}});
+    staged_->startTurn(0);
+    staged_->drop(kBash);
+    EXPECT_EQ(findAll<DisTargetIcon>().size(), 2U);
+
+    staged_->tapSeat(2);
+    staged_->tapSeat(0);
+    EXPECT_THAT(answers(), IsEmpty());
+    staged_->tapSeat(4);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("play {} at [4]", kBash)));
+    EXPECT_THAT(findAll<DisTargetIcon>(), IsEmpty());
+
+    table().events().PlayerPlayOneCard(0, {kBash}, {4}, false);
+    table().events().phaseChange(0, GamePhasePlay);
+    wait(1);
+    EXPECT_EQ(prompt(), "TM_PLAY_PHASE_NOT");
+    EXPECT_EQ(table().localPanel().getCardNumb(), 2);
+
+    press(staged_->gripOf(kOtherBash));
+    slideTo(StagedTable::dropPoint(false));
+    EXPECT_NE(findByText("all your Bashes"), nullptr);
+    release();
+    EXPECT_THAT(hand(), ElementsAre(kOtherBash, kDodge));
+
+    tap(table().buttons().discardButton());
+    EXPECT_THAT(answers(), ElementsAre("cancel"));
+}
+
+TEST_F(TableInput, ACardComesBackFromAMissedDropFromBeyondTheWindowAndWhenTapped) {
+    open({.hand = {kDodge, kBash, kDart}});
+    staged_->startTurn(0);
+    drag(staged_->gripOf(kDart), {900, 200});
+    wait(0.3F);
+    drag(staged_->gripOf(kDart), {-40, 200});
+    wait(0.3F);
+    EXPECT_FALSE(table().halos().isShowing());
+
+    staged_->drop(kBash);
+    EXPECT_FALSE(table().buttons().switches().discard);
+    tapLifted();
+    EXPECT_THAT(hand(), ElementsAre(kDodge, kBash, kDart));
+    EXPECT_THAT(table().targeting().selectableTargets(), IsEmpty());
+    EXPECT_EQ(prompt(), "TM_PLAY_PHASE");
+    EXPECT_TRUE(table().buttons().switches().discard);
+    EXPECT_THAT(answers(), IsEmpty());
+
+    staged_->drop(kDart);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("play {} at []", kDart)));
+}
+
+TEST_F(TableInput, AStrengthenedCardStaysSoWhileAnotherIsToyedWith) {
+    open({.rage = 1, .hand = {kBash, kDart}});
+    staged_->startTurn(0);
+    staged_->drop(kBash, true);
+    staged_->drop(kDart);
+    staged_->tapSeat(1);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("play {} at [1] enhanced", kBash)));
+}
+
+TEST_F(TableInput, ALockedRageHaloRefusesTheCard) {
+    open({.level = 1, .rage = 1, .hand = {deckCard(RAMPAGE)}});
+    staged_->startTurn(0);
+    staged_->drop(deckCard(RAMPAGE), true);
+    EXPECT_THAT(answers(), IsEmpty());
+    staged_->drop(deckCard(RAMPAGE));
+    EXPECT_EQ(answers().size(), 1U);
+}
+
+TEST_F(TableInput, ADuelAimsByItself) {
+    open({.seats = 2, .mode = ModeType::OneVersusOneLocal, .hand = {kBash}});
+    staged_->startTurn(0);
+    staged_->drop(kBash);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("play {} at [1]", kBash)));
+}
+
+TEST_F(TableInput, TwoDodgesGoTogetherOrOneByConfirming) {
+    open({.hand = {kDodge, kOtherDodge}});
+    staged_->startTurn(1);
+    ask(DODGE, 2);
+    staged_->drop(kDodge);
+    EXPECT_THAT(answers(), IsEmpty());
+    staged_->drop(kOtherDodge);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("answer [{} {}]", kDodge, kOtherDodge)));
+
+    // Neither was announced, so the next prompt finds both back in the hand.
+    ask(DODGE, 2);
+    staged_->drop(kOtherDodge);
+    tapConfirm();
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("answer [{}]", kOtherDodge)));
+
+    table().events().PlayerPlayOneCard(0, {kOtherDodge}, {}, false);
+    ask(DODGE, 2);
+    staged_->drop(kDodge);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("answer [{}]", kDodge)));
+}
+
+TEST_F(TableInput, ADiscardCountsDownAndUpAndSendsWithItsLastCard) {
+    open({.hand = {kBash, kDodge, kDart}});
+    staged_->startTurn(0);
+    table().events().phaseChange(0, GamePhaseDiscard);
+    table().prompts().setCanDiscard(0, 2, DiscardReasonPhase);
+    const Keywords twoToGo = table().texts().lastTip().keywords;
+
+    staged_->drop(kBash);
+    EXPECT_NE(table().texts().lastTip().keywords, twoToGo);
+    tapLifted();
+    EXPECT_EQ(table().texts().lastTip().keywords, twoToGo);
+    staged_->drop(kDart);
+    staged_->drop(kDodge);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("discard [{} {}]", kDart, kDodge)));
+}
+
+TEST_F(TableInput, CancellingAPressedSkillRestoresThePromptAndDeclinesNothing) {
+    open({.hero = kKingLeo, .hand = {kDodge, kDart}});
+    staged_->startTurn(0);
+    tapSkill();
+    staged_->drop(kDodge);
+    tapCancel();
+    wait(0.4F);
+    EXPECT_EQ(prompt(), "TM_PLAY_PHASE");
+    EXPECT_FALSE(table().zones().getFirstCardByDetail(DODGE)->getIsCanPlay());
+
+    ask(BASH);
+    tapSkill();
+    tapCancel();
+    EXPECT_EQ(prompt(), "TM_ASK_BASH");
+    EXPECT_THAT(answers(), IsEmpty());
+    tapSkill();
+    staged_->drop(kDart);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("answer by skill 69 with [{}]", kDart)));
+}
+
+TEST_F(TableInput, ASkillPlayedAsABashUsesUpTheBash) {
+    open({.hero = kKingLeo, .hand = {kDodge, kBash}});
+    staged_->startTurn(0);
+    tapSkill();
+    staged_->drop(kDodge);
+    staged_->tapSeat(1);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("skill 69 with [{}] at [1]", kDodge)));
+
+    table().events().phaseChange(0, GamePhasePlay);
+    wait(0.5F);
+    EXPECT_FALSE(table().localPanel().isAbilityButtonAvailable());
+    EXPECT_FALSE(table().zones().getFirstCardByDetail(BASH)->getIsCanPlay());
+}
+
+TEST_F(TableInput, TheFirstCardOfATwoCardSkillDecidesItsStrength) {
+    openWithSkill(SkillEarthshaker, {.rage = 1, .hand = {kBash, kOtherBash}});
+    staged_->startTurn(0);
+    tapSkill();
+    staged_->drop(kBash, true);
+    staged_->drop(kOtherBash, false);
+    EXPECT_THAT(answers(), IsEmpty());
+    staged_->drop(kOtherBash, true);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("skill 121 with [{} {}] at [] enhanced", kBash,
+                                                   kOtherBash)));
+}
+
+TEST_F(TableInput, TheTacticianKeepsNoMoreCardsThanItsRageAllows) {
+    openWithSkill(SkillTactician, {.rage = 1, .hand = {kBash, kDodge, kDart}});
+    staged_->startTurn(0);
+    tapSkill();
+    for (const CardId card : {kBash, kDodge, kDart}) {
+        staged_->drop(card);
+    }
+    staged_->tapSeat(3);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("skill 61 with [{} {}] at [3]", kBash, kDart)));
+}
+
+TEST_F(TableInput, EveryAskedSkillCanBeAcceptedAndDeclined) {
+    open({.hand = {kBash, kDodge}});
+    staged_->startTurn(1);
+    const auto askSkill = [&](SkillIDS skill) {
+        table().prompts().askUseAbilityeEvent(0, skill);
+        wait(0.6F);
+    };
+    for (const SkillIDS skill :
+         {SkillResurrect, SkillDeceiver, SkillDarkNew, SkillRPGGeneConnection}) {
+        askSkill(skill);
+        tapCancel();
+        EXPECT_THAT(answers(), ElementsAre("cancel")) << "skill " << skill;
+    }
+
+    askSkill(SkillResurrect);
+    tapConfirm();
+    askSkill(SkillRPGGeneConnection);
+    staged_->tapSeat(2);
+    askSkill(SkillDarkNew);
+    staged_->drop(kBash);
+    staged_->drop(kDodge);
+    EXPECT_THAT(answers(), ElementsAre("accept with []", "skill 97 with [] at [2]",
+                                       fmt::format("accept with [{} {}]", kBash, kDodge)));
+}
+
+TEST_F(TableInput, ATimeOutPutsEverythingBackAndSendsNothing) {
+    open({.answerTime = 3, .hand = {kBash}});
+    staged_->startTurn(0);
+    staged_->drop(kBash);
+    wait(3);
+    EXPECT_THAT(hand(), ElementsAre(kBash));
+    EXPECT_THAT(table().targeting().selectableTargets(), IsEmpty());
+    staged_->drop(kBash);
+    EXPECT_THAT(hand(), ElementsAre(kBash));
+    EXPECT_THAT(answers(), IsEmpty());
+}
+
+TEST_F(TableInput, ACardCanBeTakenFromUnderTheFinger) {
+    open({.hand = {kDart, kDart, kDodge}});
+    staged_->startTurn(0);
+    press(staged_->gripOf(kDart));
+    slideTo(StagedTable::dropPoint(false));
+    table().events().PlayerDisCard(0, {kDart});
+    wait(0.2F);
+    release();
+    EXPECT_THAT(hand(), ElementsAre(kDart, kDodge));
+    EXPECT_FALSE(table().halos().isShowing());
+    EXPECT_THAT(answers(), IsEmpty());
+}
+
+TEST_F(TableInput, TheSharedCardsMakeWayForABluff) {
+    open({.hand = {kBluff}});
+    staged_->startTurn(1);
+    table().choices().displayCardSelectInterface({kBash, kDodge});
+    wait(2);
+    ask(BLUFF);
+    tapCancel();
+    EXPECT_THAT(answers(), ElementsAre("cancel"));
+
+    table().choices().playerSelectAG(0);
+    const CardSprite* card = table().choices().cardPopup()->getCardSelectIconList().back();
+    tap(card);
+    tap(card);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("take {}", kDodge)));
+}
+
+TEST_F(TableInput, OneSpecialCardJoinsTheHandPerTurn) {
+    constexpr CardId kHiddenBash = 30;
+    SettingsStore::shared().setBoolForKey("GameSpecifiedCardBtnFirstClickedFlag", true);
+    gameData().cards().checkCurrentPlayerSpecifiedCardUnLockStatus();
+    SpecialCardInfo* record =
+        gameData().cards().getSingleSpecialCardInfoBySpecialCardID(kHiddenBash);
+    record->currentPossessNumber = 2;
+    playerInfo().setPlayerSpecifiedCardCanUseTimes(2);
+    open({});
+    staged_->startTurn(0);
+
+    tap(table().specialCards().button());
+    wait(0.6F);
+    tap(findByTag<CardSprite>(kHiddenBash));
+    EXPECT_THAT(answers(), ElementsAre("special card 30"));
+    table().specialCards().funcSepcifiedCardSelectInterface();
+    table().specialCards().funcSepcifiedCardSelectInterface();
+    EXPECT_THAT(answers(), ElementsAre("skill 105 with [30] at [0]"));
+    EXPECT_THAT(hand(), ElementsAre(kHiddenBash));
+    EXPECT_EQ(record->currentPossessNumber, 1U);
+
+    table().events().phaseChange(0, GamePhasePlay);
+    wait(0.6F);
+    tap(table().specialCards().button());
+    EXPECT_EQ(table().getTempInterface(), nullptr);
+}
+
+TEST_F(TableInput, AutoPlayOpensTheStripThatEndsIt) {
+    open({.gameType = GameType::PVP, .hand = {kBash}});
+    staged_->startTurn(0);
+    table().events().changePlayerStatus(0, PlayerStatusTrusted, kNoSeatNumber);
+    wait(1);
+    EXPECT_FALSE(table().buttons().switches().discard);
+    drag({512, 120}, {512, 10});
+    EXPECT_THAT(answers(), ElementsAre("auto-play false"));
+    wait(1);
+    EXPECT_EQ(find<TrustCancelLayer>(), nullptr);
+}
+
+TEST_F(TableInput, TheTeamBattleClockRunsOutOnce) {
+    open({.seats = 6, .mode = ModeType::ThreeVersusThree, .gameType = GameType::Asynchronous3V3});
+    table().frame().UpGameTime(BattleClock::kBattleSeconds - 7);
+    wait(10);
+    EXPECT_THAT(answers(), ElementsAre("time up"));
+    EXPECT_NE(findByText("00:00"), nullptr);
+}
+
+} // namespace
+} // namespace grumbleton
