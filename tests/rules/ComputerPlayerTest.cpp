@@ -190,6 +190,14 @@ TEST(ComputerPlayer, ATraitorTriesOnlyItsBestTarget) {
     EXPECT_FALSE(table.computer().askPlayerPlayCard(table[Traitor], use));
 }
 
+TEST(ComputerPlayer, EndsItsTurnEvenWhenACardKeepsComingBack) {
+    Table table({{.hand = {BUYONEGETONE}}, {}}, {}, 0);
+    ComputerController computer;
+    table[0].setController(computer);
+    table.run();
+    EXPECT_EQ(idsOf(table[0].getAllHandCards()), Cards{BUYONEGETONE});
+}
+
 TEST(ComputerPlayer, SpendsRageWhereItPays) {
     checkPlays({
         {"a Bash", {.me = {.rage = 1, .hand = {BASH}}}, Choice{{BASH}, {Lord}, true}},

@@ -127,7 +127,9 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     game->startGame(maker.seatCount(), GameRoleNone);
 
     const std::string winner = winnerOf(*game);
-    spectator->print("result: " + (winner.empty() ? "unfinished" : winner));
+    spectator->print(fmt::format(
+        "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
+        game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
     if (winner.empty()) {
         result.unfinishedSeeds.push_back(seed);
     } else {

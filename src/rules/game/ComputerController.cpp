@@ -7,6 +7,10 @@
 namespace grumbleton {
 namespace {
 
+/// With the piles nearly empty, a card that draws or heals can come straight back to the hand, and
+/// the computer would play it for ever. No ordinary turn comes near this many plays.
+constexpr int kMostPlaysPerTurn = 100;
+
 TrustAI& computerOf(GamePlayer& seat) {
     return seat.getLocalGame().getTrustAi();
 }
@@ -40,6 +44,9 @@ std::optional<CardList> ComputerController::exchangeStartCards(GamePlayer&) {
 }
 
 PlayChoice ComputerController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
+    if (seat.getCardCount(seatflag::kOperationCard) >= kMostPlaysPerTurn) {
+        return PlayChoice::EndPhase;
+    }
     LocalGame& game = seat.getLocalGame();
     TrustAI& computer = game.getTrustAi();
     game.wait(0.5f);
