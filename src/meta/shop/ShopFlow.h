@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "lobby/LobbyFlow.h"
+#include "meta/shop/EnergyPurchase.h"
+#include "meta/shop/Purchases.h"
+#include "meta/shop/cards/SpecialCardPurchases.h"
+
+namespace grumbleton {
+
+class GameSpecifiedCardBtnInfoLayer;
+class SpecialCardConfigLayer;
+
+/// The lobby's purchases. It offers `LobbyEntry::Money` and `LobbyEntry::SpecialCards`; other flows
+/// reach the rest through `lobby().flow<ShopFlow>()`:
+///
+///     shop->energy().showPlayerBuyEnergyConfirmLayer(mode, seconds, {this, &X::onRefilled});
+///     shop->purchases().judgeCurentGameCurrencyWhetherEnoughSupportPurchase(price);
+///     shop->connect(*dialog->specialCardButton());
+class ShopFlow : public LobbyFlow {
+public:
+    explicit ShopFlow(MainMenuScene& lobby);
+
+    Purchases& purchases() { return purchases_; }
+    EnergyPurchase& energy() { return energy_; }
+
+    /// Makes the screen behind a mode dialog's special-card button sell.
+    void connect(GameSpecifiedCardBtnInfoLayer& button);
+
+    /// For the shop button of a currency counter or of a uses counter.
+    void onMoneyButtonClicked(Node* button);
+    /// Is passed the selected tile of a special-card screen.
+    void handleBoughtSpecifiedCardBtnSpriteClickedEvent(Node* tile);
+
+private:
+    void onCurrencyDialogToggled(bool open);
+    void showSpecifiedCardInfoLayer();
+    void animitionAfterEnterSpecialCardConfigLayerCallBack(Node* curtain);
+    void onResponseGameSpecifiedCardInfoLayerReturnBtnClickedEnd();
+    void exitGameSpecifiedCardLayerBackMainLayerPlayeAnimitionCallBack(Node* curtain);
+
+    Purchases purchases_;
+    EnergyPurchase energy_;
+    SpecialCardPurchases cards_;
+    WeakRef<SpecialCardConfigLayer> cardScreen_;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "foundation/Engine.h"
+#include "model/Card.h"
+
+namespace grumbleton {
+
+class GameSpecifiedCardPurchaseLayer;
+class GameSpecifiedCardUseTimesPurchaseLayer;
+class NoticeObservers;
+class Purchases;
+struct BuyProductResponse;
+struct ClientBoughtSpecifiedCardResponse;
+
+/// Sells special cards and their uses, and gives the free refill. The counters follow the profile
+/// by themselves; the callbacks, which follow a success only, are for whatever else shows it.
+class SpecialCardPurchases : public Trackable {
+public:
+    /// Borrows both.
+    SpecialCardPurchases(Purchases& purchases, NoticeObservers& notices);
+
+    /// Does nothing for an id that is no special card's.
+    void offerCard(CardId card, Callback<> onBought);
+    void offerUses(Callback<> onBought = {});
+
+private:
+    struct CardOrder {
+        CardId card = 0;
+        std::uint32_t count = 0;
+        std::uint32_t price = 0;
+    };
+
+    void onResponseGameBoughtSpecifiedCardButtonSpriteClicked();
+    void onReceivedBuyGameSpecifiedReturnEvent(const ClientBoughtSpecifiedCardResponse& reply);
+    void onResponseGameBoughtSpecifiedCardUseTimesButtonSpriteClicked();
+    void onReceivedBuyGameSpecifiedCardUseTimesReturnEvent(const BuyProductResponse& reply);
+    void closeDialog(Node* dialog);
+
+    Purchases& purchases_;
+    WeakRef<GameSpecifiedCardPurchaseLayer> cardDialog_;
+    WeakRef<GameSpecifiedCardUseTimesPurchaseLayer> usesDialog_;
+    CardId offeredCard_ = 0;
+    std::optional<CardOrder> cardOrder_;
+    std::uint16_t usesOrdered_ = 0; ///< 0 for the free refill.
+    Callback<> onCardBought_;
+    Callback<> onUsesBought_;
+};
+
+} // namespace grumbleton
