@@ -31,9 +31,7 @@ std::vector<const Source::Entry*> Content::entries(const std::string& folder) co
             continue;
         }
         for (const Source::Entry& entry : source.entries()) {
-            if (!entry.key.starts_with('.')) {
-                result.push_back(&entry);
-            }
+            result.push_back(&entry);
         }
     }
     return result;

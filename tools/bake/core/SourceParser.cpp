@@ -222,6 +222,20 @@ Source expand(const Source& source, const Variables& variables) {
     return result;
 }
 
+/// An anchor holder may use the variables of the series that borrow it, so it is never expanded.
+Source withoutAnchorHolders(const Source& document) {
+    if (!document.isMap()) {
+        return document;
+    }
+    Source result(document.kind(), document.where(), document.tag());
+    for (const auto& [key, value] : document.entries()) {
+        if (!key.starts_with('.')) {
+            result.append(key, value);
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 Source Source::parse(const std::string& yaml, const std::string& fileName) {
@@ -229,7 +243,7 @@ Source Source::parse(const std::string& yaml, const std::string& fileName) {
     try {
         const YAML::Node document = YAML::Load(yaml);
         return document.IsNull() ? Source(Kind::Map, start)
-                                 : expand(convert(document, start, 0), {});
+                                 : expand(withoutAnchorHolders(convert(document, start, 0)), {});
     } catch (const YAML::Exception& error) {
         throw BakeError({fileName, error.mark.line + 1}, "malformed YAML: " + error.msg);
     }
