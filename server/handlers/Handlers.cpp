@@ -3,6 +3,7 @@
 namespace grumbleton::server {
 
 HandlerTable::HandlerTable() {
+    addDojoHandlers(*this);
     addLoginHandlers(*this);
     addProfileHandlers(*this);
 }

@@ -36,6 +36,7 @@ private:
 };
 
 // One file per topic.
+void addDojoHandlers(HandlerTable& table);
 void addLoginHandlers(HandlerTable& table);
 void addProfileHandlers(HandlerTable& table);
 

@@ -7,6 +7,7 @@
 
 #include "base/ArrayList.h"
 #include "model/HeroRecords.h"
+#include "model/SettlementRecords.h"
 
 namespace grumbleton::server {
 
@@ -19,6 +20,15 @@ struct OwnedHero {
     std::uint8_t talents = 0;     ///< Packed HeroTalents.
     std::uint16_t skinID = 0;     ///< 0 for the hero's first.
     ArrayList<SingelRageSkillInfo> rageSkills;
+};
+
+/// The practice game that was last paid for, and what it earned.
+struct PracticeGame {
+    bool isUnsettled = false;
+    ArrayList<GameSingleHeroGotExpInfo> heroResults = {};
+    GameRewardAssembleInfo experience = {};
+    GameRewardAssembleInfo gold = {};
+    GameRewardAssembleInfo diamonds = {};
 };
 
 /// What the server keeps of a player. Whatever follows from the tables, such as the lordship level
@@ -47,6 +57,10 @@ struct Account {
     std::uint16_t specialCardUses = 0;
     /// The period in which the free uses were last taken.
     std::uint32_t freeUsesPeriod = 0;
+
+    /// When each mode's energy is back at its maximum, in seconds since 1970.
+    std::map<GameEnergyModeType, std::int64_t> energyFullAt;
+    PracticeGame practice;
 
     std::string storyProgress;
     std::string festivalProgress;

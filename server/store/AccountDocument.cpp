@@ -24,6 +24,28 @@ void describe(Document& field, OwnedHero& hero) {
     field("rageSkills", hero.rageSkills);
 }
 
+void describe(Document& field, GameSingleHeroGotExpInfo& gain) {
+    field("hero", gain.heroID);
+    field("levelledUp", gain.levelledUpFlag);
+    field("level", gain.levelAfter);
+    field("experience", gain.experienceAfter);
+    field("maxExperience", gain.maxExperienceAfter);
+}
+
+void describe(Document& field, GameRewardAssembleInfo& reward) {
+    field("base", reward.base);
+    field("lordshipBonus", reward.lordshipBonus);
+    field("boostBonus", reward.boostBonus);
+}
+
+void describe(Document& field, PracticeGame& game) {
+    field("unsettled", game.isUnsettled);
+    field("heroes", game.heroResults);
+    field("experience", game.experience);
+    field("gold", game.gold);
+    field("diamonds", game.diamonds);
+}
+
 void describe(Document& field, Account& account) {
     field("portrait", account.portraitID);
     field("portraits", account.portraits);
@@ -39,6 +61,8 @@ void describe(Document& field, Account& account) {
     field("specialCards", account.specialCards);
     field("specialCardUses", account.specialCardUses);
     field("freeUsesPeriod", account.freeUsesPeriod);
+    field("energyFullAt", account.energyFullAt);
+    field("practice", account.practice);
     field("storyProgress", account.storyProgress);
     field("festivalProgress", account.festivalProgress);
 }

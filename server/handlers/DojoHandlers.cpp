@@ -1,0 +1,90 @@
+// The practice dojo: its energy and the settlement of its games.
+
+#include "data/DojoTable.h"
+#include "data/GameTables.h"
+#include "net/DojoMessages.h"
+#include "server/Energy.h"
+#include "server/Rewards.h"
+#include "server/handlers/Handlers.h"
+
+namespace grumbleton::server {
+namespace {
+
+using Report = ClientReceivePVCPracticeDojoModeGameWinInfoRequest;
+using Settlement = ClientReceivePVCPracticeDojoModeGameWinInfoResponse;
+
+constexpr GameEnergyModeType kMode = GameEnergyModeType::Practice;
+
+void sendEnergy(Exchange& exchange, const ClientJoinPVCPracticeDojoModeGameInfoRequest& /*join*/) {
+    exchange.reply(ClientJoinPVCPracticeDojoModeGameInfoResponse(energyOf(exchange, kMode)));
+}
+
+void startGame(Exchange& exchange, const ClientSendStartPVEGameInfoRequest& /*request*/) {
+    if (!spendEnergy(exchange, kMode)) {
+        exchange.refuseWith(ClientSendStartPVEGameInfoResponse(energyOf(exchange, kMode)),
+                            kNoEnergy);
+        return;
+    }
+    exchange.edit().practice = {.isUnsettled = true};
+    exchange.reply(ClientSendStartPVEGameInfoResponse(energyOf(exchange, kMode)));
+}
+
+void payWin(Exchange& exchange, const Report& report, Rewards& rewards) {
+    const BattleReward reward = exchange.tables().dojo().reward(report.playerCount, report.role);
+    if (reward == BattleReward{}) {
+        return;
+    }
+    PracticeGame& game = exchange.edit().practice;
+    game.experience = rewards.experienceWithBonus(reward.experience);
+    game.gold = rewards.goldWithBonus(reward.gold);
+    game.diamonds = rewards.diamondsWithBonus(reward.diamonds);
+    rewards.addGold(game.gold.total());
+    rewards.addDiamonds(game.diamonds.total());
+    if (!report.heroIDs.empty()) {
+        if (const auto gain =
+                rewards.addHeroExperience(report.heroIDs.at(0), game.experience.total())) {
+            game.heroResults.add(*gain);
+        }
+    }
+}
+
+/// A paid start is good for one finished game, so a game that is given up and started over from
+/// the table still counts. Any later report of a win is told what that game earned.
+void settleGame(Exchange& exchange, const Report& report) {
+    const bool won = report.result == ReportedResult::Won;
+    Rewards rewards(exchange);
+    if (exchange.account().practice.isUnsettled && report.result != ReportedResult::Abandoned) {
+        exchange.edit().practice.isUnsettled = false;
+        if (won) {
+            payWin(exchange, report, rewards);
+        }
+    }
+    Settlement settlement;
+    if (won) {
+        const PracticeGame& game = exchange.account().practice;
+        settlement.heroResults = game.heroResults;
+        settlement.experience = game.experience;
+        settlement.gold = game.gold;
+        settlement.diamonds = game.diamonds;
+    }
+    settlement.lordship = rewards.lordship();
+    exchange.reply(settlement);
+    rewards.announce();
+}
+
+/// The settlement has paid everything, so there is never a reward left to claim.
+void claimReward(Exchange& exchange,
+                 const ClientReceivePVCPracticeDojoModeGameRewardInfoRequest& /*request*/) {
+    exchange.refuse();
+}
+
+} // namespace
+
+void addDojoHandlers(HandlerTable& table) {
+    table.add(sendEnergy);
+    table.add(startGame);
+    table.add(settleGame);
+    table.add(claimReward);
+}
+
+} // namespace grumbleton::server

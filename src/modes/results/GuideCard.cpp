@@ -1,0 +1,66 @@
+#include "modes/results/GuideCard.h"
+
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "foundation/Build.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
+
+namespace grumbleton {
+namespace {
+
+struct Suggestion {
+    GameDisplayerLayerEnum view;
+    const char* icon;
+    float iconScale;
+    int heading;
+    int text;
+};
+
+/// By GuideCard::Kind.
+constexpr Suggestion kSuggestions[] = {
+    {GameDisplayerLayerEnum::Academy, "ui_button_mainmenu_navigation_06college.png", 1, 3, 0},
+    {GameDisplayerLayerEnum::Manual, "ui_button_mainmenu_navigation_04Manual.png", 1, 4, 1},
+    {GameDisplayerLayerEnum::ShopToSpecialCards, "ui_icon_cardscheat_000.png", 2.8F, 5, 2},
+};
+
+constexpr int kLockedText = 7;
+constexpr float kTextWidth = 146;
+constexpr Color kLockedColor{100, 100, 100};
+
+} // namespace
+
+GuideCard::GuideCard(Kind kind, int priority, NodeCallback click)
+    : Sprite("ui_mainmenu_topbg_left_head01.png") {
+    const Suggestion& suggestion = kSuggestions[static_cast<int>(kind)];
+    const Point centre = getContentCenter();
+    button_ = addNode(
+        this,
+        ZoomInOutButtonSprite::create("ui_buttonbg_mainmenu_function.png", priority, false, false),
+        {centre.x, getContentSize().height - 20}, {.tag = static_cast<int>(suggestion.view)});
+    button_->setOnClick(std::move(click));
+    icon_ = addSprite(button_, suggestion.icon, button_->getContentCenter(),
+                      {.scale = suggestion.iconScale});
+
+    const auto& texts = languageText().getGameLoseGuideInfoTxt();
+    heading_ = addLabel(this, texts[suggestion.heading], {centre.x, centre.y + 15},
+                        {.scale = 1.6F, .fitWidth = kTextWidth});
+    text_ = addLabel(
+        this, texts[suggestion.text], {centre.x, centre.y - 38},
+        {.scale = 1.3F, .width = kTextWidth, .alignment = TextAlignment::Center, .fitHeight = 70});
+    text_->setLineBreakWithoutSpace(true);
+}
+
+void GuideCard::popIn(float peakScale, float scale) {
+    setScale(0.1F);
+    runAction(sequence(delay(0.2F), scaleTo(0.2F, peakScale), scaleTo(0.04F, scale)));
+}
+
+void GuideCard::lock() {
+    button_->setIsCanTouch(false);
+    heading_->setString(languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kLockedText]);
+    for (Node* part : std::initializer_list<Node*>{this, button_, icon_, heading_, text_}) {
+        part->setColor(kLockedColor);
+    }
+}
+
+} // namespace grumbleton

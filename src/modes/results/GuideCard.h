@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+namespace grumbleton {
+
+class ExLabelBMFont;
+class ZoomInOutButtonSprite;
+
+/// One way to grow stronger, suggested after a defeat. Its button's tag is the view of the main
+/// menu that it leads to.
+class GuideCard : public Sprite {
+public:
+    enum class Kind { Academy, Manual, SpecialCards };
+
+    CREATABLE(GuideCard);
+
+    /// `click` is passed the button.
+    GuideCard(Kind kind, int priority, NodeCallback click);
+
+    /// Grows from almost nothing to `peakScale`, and settles at `scale`.
+    void popIn(float peakScale, float scale);
+
+    /// Dims the card, says that it is locked and takes its button out of use. The owner may add
+    /// chains to the button.
+    void lock();
+
+    ZoomInOutButtonSprite* getButton() const { return button_; }
+
+private:
+    WeakRef<ZoomInOutButtonSprite> button_;
+    WeakRef<Sprite> icon_;
+    WeakRef<ExLabelBMFont> heading_;
+    WeakRef<ExLabelBMFont> text_;
+};
+
+} // namespace grumbleton
