@@ -58,6 +58,7 @@ TEST_P(WholeGames, ArePlayedToTheEndWithTheTableEqualToTheRules) {
     EXPECT_TRUE(static_cast<LocalGameServer*>(scene->getGameServer())->getGame()->getWinningRole());
     EXPECT_THAT(scene->refusedPlays(), testing::IsEmpty());
     EXPECT_THAT(warnings_, testing::IsEmpty());
+    RecordProperty("nodes", scene->getGameLayer()->getChildrenCount());
     RecordProperty("comparisons", driver.comparisons());
 }
 

@@ -26,10 +26,10 @@ protected:
 // the change is meant, take the new ones from: grumbleton-sim --variant NAME --games 20 --seed 1
 TEST_F(Simulation, EveryVariantKeepsItsInvariantsAndItsSignature) {
     const std::map<std::string, std::uint64_t> signatures{
-        {"standard5", 0x6254f948add6c625}, {"standard8", 0x60cbe622587f5dad},
-        {"rage5", 0x069b9991a67e1f11},     {"rage8", 0xf99601b80e67218a},
-        {"duel", 0xfdaa7ab9ec2c02b6},      {"tower", 0x0c489858a8b7800c},
-        {"3v3", 0x399cd6160aa84b57},
+        {"standard5", 0x62e2730cc304d4e7}, {"standard8", 0x0b03f93b9fa92433},
+        {"rage5", 0x02229a9159841b6a},     {"rage8", 0xf99601b80e67218a},
+        {"duel", 0x2da4afa9bbb50e89},      {"tower", 0x0c489858a8b7800c},
+        {"3v3", 0xb5695c50c532c619},
     };
     for (const auto& [variant, type] : GameMaker::variants()) {
         const SimulationResult result = run(variant, {.games = 20, .seed = 1, .check = true});

@@ -293,9 +293,9 @@ void Broadcaster::broadcastPlayerSelectOneCardForAG(const GamePlayer& seat, cons
     post(BroadcardCertainPlayerSelectAGCardResponse(numberOf(seat), card.getCardID()));
 }
 
-void Broadcaster::broadcastWashCard() {
+void Broadcaster::broadcastWashCard(int unannounced) {
     post(NoticeClientShuffleResponse(
-        static_cast<std::uint16_t>(game_.piles().getDrawCardHeapCount())));
+        static_cast<std::uint16_t>(game_.piles().getDrawCardHeapCount() + unannounced)));
 }
 
 void Broadcaster::broadcastClearCenterDeck() {

@@ -67,7 +67,7 @@ public:
     void broadcastChoseCardsForAG(const CardList& cards);
     void broadcastPlayerSelectOneCardForAG(const GamePlayer& seat, const GameCard& card);
     /// Carries the size of the draw pile.
-    void broadcastWashCard();
+    void broadcastWashCard(int unannounced = 0);
     void broadcastClearCenterDeck();
     void broadcastPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code);
     void broadcastOtherPlayerSpecifiedChatInfoGotEvent(int chatId, int target, int speaker,

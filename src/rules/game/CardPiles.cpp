@@ -44,17 +44,18 @@ void CardPiles::returnDiscards() {
     pile(Pile::Draw).washDeck(game_.random());
 }
 
-void CardPiles::refill(int needed) {
+void CardPiles::refill(int needed, int unannounced) {
     if (getDrawCardHeapCount() >= needed) {
         return;
     }
     returnDiscards();
     game_.getGameStatData().AddDrawDeckWashCount();
-    game_.broadcaster().broadcastWashCard();
+    game_.broadcaster().broadcastWashCard(unannounced);
 }
 
 GameCard* CardPiles::drawCard(Pile destination) {
-    refill(1);
+    // The cards of a shared pick are announced together, once all are out.
+    refill(1, destination == Pile::Revealed ? pile(destination).count() : 0);
     GameCard* card = pile(Pile::Draw).drawOneCard();
     if (card != nullptr) {
         pile(destination).add(card);

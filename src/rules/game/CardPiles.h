@@ -70,8 +70,9 @@ public:
     void drawCards(GamePlayer& seat, int count, DrawReason reason = DrawReason::Ordinary);
     /// Shuffles the discard pile into the draw pile without announcing it.
     void returnDiscards();
-    /// Reshuffles, and says so, when the draw pile holds fewer cards than `needed`.
-    void refill(int needed);
+    /// Reshuffles, and says so, when the draw pile holds fewer cards than `needed`. The table has
+    /// yet to count `unannounced` cards off the pile.
+    void refill(int needed, int unannounced = 0);
 
     /// Discards a seat's card, or the real cards behind a virtual one. Nothing is broadcast.
     void throwCard(GameCard* card, GamePlayer& seat);

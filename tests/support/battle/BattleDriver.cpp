@@ -40,7 +40,7 @@ std::string endOfHistory(const GameLayer* table) {
         collectTexts(*table->chat().getPlayHistoryLayer(), lines);
     }
     const auto first = lines.end() - std::min(std::ssize(lines), kLines);
-    return fmt::format("{}", fmt::join(first, lines.end(), " "));
+    return fmt::format("{}", fmt::join(first, lines.end(), "; "));
 }
 
 } // namespace

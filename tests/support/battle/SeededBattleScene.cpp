@@ -175,6 +175,8 @@ void SeededBattleScene::watchForPlays() {
     };
     watcher_.on<GameSpecifiedPlayerPlayCardResponse>(carriedOut);
     watcher_.on<GameSpecifiedPlayerReleaseAbilityGotResponse>(carriedOut);
+    // A skill's price in hit points comes first, and may be the hero's end.
+    watcher_.on<PlayerLoseBloodResponse>(carriedOut);
     watcher_.on<BroadcardPlayerGotCardFromOtherPlayerResponse>(
         [this](const BroadcardPlayerGotCardFromOtherPlayerResponse&) { awaitedPlay_.clear(); });
     watcher_.on<PlayerEnterCertainStageResponse>([this](const PlayerEnterCertainStageResponse&) {

@@ -8,6 +8,7 @@
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/GameLayer.h"
 #include "battle/table/cards/CardZones.h"
+#include "battle/table/talk/Message.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
 
@@ -37,10 +38,24 @@ std::vector<int> shownHand(GameLayer& table) {
     return sorted(ids);
 }
 
+bool hasBanner(const GameLayer& table) {
+    return std::ranges::any_of(table.getChildren(), [](const Node* child) {
+        return dynamic_cast<const ProcessMessage*>(child) != nullptr;
+    });
+}
+
 } // namespace
 
 std::vector<std::string> findMismatches(GameLayer& table, const LocalGame& game) {
     std::vector<std::string> mismatches;
+    if (const int deck = table.zones().getDeckNumb(); deck != game.piles().getDrawCardHeapCount()) {
+        mismatches.push_back(
+            fmt::format("the deck shows {} for {}", deck, game.piles().getDrawCardHeapCount()));
+    }
+    if (table.state().currentPhase == GamePhasePlay && game.getMailbox().isWaiting() &&
+        table.getTempInterface() == nullptr && hasBanner(table)) {
+        mismatches.emplace_back("a banner is left over");
+    }
     for (const GamePlayer* seat : game.getAllPlayers()) {
         const auto compare = [&](std::string_view what, const auto& shown, const auto& actual) {
             if (shown != actual) {
@@ -67,6 +82,7 @@ std::vector<std::string> findMismatches(GameLayer& table, const LocalGame& game)
         compare("HP", panel->getHealth(), seat->getCurrentHP());
         compare("maximum HP", panel->getMaxHealth(), seat->getMaxHP());
         compare("rage", panel->getCurrentRage(), seat->getCurrentRage());
+        compare("maximum rage", panel->getMaxRage(), seat->getMaxRage());
         compare("hand count", panel->getCardNumb(), seat->getHandCardsCount());
         compare("equipment", shownEquipment(*panel), sorted(idsOf(seat->getEquipCards())));
         compare("judge cards", sorted(panel->judgeCards()),

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/choices/CardSelectInterface.h"
+#include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/show/EventPresenter.h"
 #include "battle/table/show/TableTutorial.h"
@@ -60,6 +61,7 @@ void CardChoices::displayCardSelectInterface(int seat, bool equipment, bool judg
 
 void CardChoices::displayCardSelectInterface(const CardIds& sharedCards) {
     playSound("SFX_GamePlay_GreaterSpell.mp3");
+    zones().setDeckNum(-sharedCards.count(), false);
     CardSelectInterface* const popup = CardSelectInterface::create(
         getStringAsTypeAndKeyWord("R1_PLEASE_SELECT_A_CARD",
                                   {{"card1", getColorStringForCard(RUMMAGING)}}),

@@ -40,8 +40,7 @@ CardIds knownCards(CardIds ids) {
 /// Whether the cards that come with the skill go to the centre as its price.
 bool spendsItsCards(const SkillPlay& use) {
     return !use.isAnyOf({SkillHardenedShield, SkillSoulCharge, SkillProphet, SkillTactician,
-                         SkillTheElder, SkillRampager, SkillEquipmentPocket, SkillTimeWarp,
-                         SkillQueenOfTheSwarmOnce, SkillRPGSoulCharge});
+                         SkillTheElder, SkillEquipmentPocket, SkillTimeWarp, SkillRPGSoulCharge});
 }
 
 std::optional<CardId> equipmentBehind(const SkillPlay& use) {
@@ -245,7 +244,7 @@ void EventPresenter::moveSkillCards(const SkillPlay& use) {
                 .with("suit_number2", getColorStringForSuitNumber(use.cards[1]));
         }
         texts().record(use.cards.count() > 1 ? "R4_HERO_DRAW_2" : "R4_HERO_DRAW", words);
-        zones().cardFromTableToHeroOrPoint(use.cards, seat, true, false);
+        zones().cardFromTableToHeroOrPoint(use.cards, seat, false, false);
     } else if (use.skill == SkillProphet) {
         playSound(battle_sound::kDraw);
         zones().cardFromTableToHeroOrPoint(use.cards, seat, false, false);
