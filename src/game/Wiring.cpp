@@ -3,6 +3,8 @@
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "app/login/LandedScene.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/ProfileFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -10,6 +12,12 @@ namespace {
 void wireScenes() {
     SceneRouter& router = SceneRouter::shared();
     router.login = [](bool afterLogout) { return LandedScene::create(afterLogout); };
+    router.mainMenu = [] { return MainMenuScene::create(); };
+}
+
+void wireLobby() {
+    LobbyFlows& flows = LobbyFlows::shared();
+    flows.add<ProfileFlow>();
 }
 
 } // namespace
@@ -17,6 +25,7 @@ void wireScenes() {
 void wireGame() {
     wireConnection();
     wireScenes();
+    wireLobby();
 }
 
 } // namespace grumbleton

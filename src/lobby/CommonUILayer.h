@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "lobby/LobbyEntry.h"
 
 namespace grumbleton {
 
+class MenuButton;
 class MoneyShowLayer;
 class PlayerPortraitShowLayer;
-class ZoomInOutPlusLabelButtonSprite;
-
-/// What opens an entry; empty when nothing does.
-using LobbyOpeners = std::function<NodeCallback(LobbyEntry)>;
 
 /// How a large popup falls into place: from how high, and where it raises smoke and stones. The
 /// x of each point counts from the middle of the window.
@@ -57,8 +54,8 @@ private:
 
     WeakRef<Node> bar_;
     WeakRef<Node> buttonHolder_;
-    WeakRef<ZoomInOutPlusLabelButtonSprite> settingsButton_;
-    WeakRef<ZoomInOutPlusLabelButtonSprite> mailButton_;
+    WeakRef<MenuButton> settingsButton_;
+    WeakRef<MenuButton> mailButton_;
     WeakRef<PlayerPortraitShowLayer> portraitBlock_;
     WeakRef<MoneyShowLayer> money_;
 };

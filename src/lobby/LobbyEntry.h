@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "foundation/Engine.h"
+
 namespace grumbleton {
 
 /// Something that a control of the lobby, or another flow, can open. One that no flow offers is
@@ -37,5 +41,8 @@ enum class LobbyEntry {
     RedeemCode,
     OpeningComic,
 };
+
+/// What opens an entry; empty when nothing does.
+using LobbyOpeners = std::function<NodeCallback(LobbyEntry)>;
 
 } // namespace grumbleton

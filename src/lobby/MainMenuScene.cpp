@@ -1,1 +1,389 @@
 #include "lobby/MainMenuScene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/SceneRouter.h"
+#include "app/loading/LoadingLayer.h"
+#include "base/Clock.h"
+#include "base/Random48.h"
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
+#include "lobby/menu/MainMenuLayer.h"
+#include "lobby/menu/PlayerPortraitShowLayer.h"
+#include "lobby/shell/LobbyCountdowns.h"
+#include "lobby/shell/LobbyDialogs.h"
+#include "lobby/shell/LobbyMotion.h"
+#include "lobby/shell/ProfileCounts.h"
+#include "net/AccountMessages.h"
+#include "net/MailMessages.h"
+#include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
+#include "net/RoomMessages.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr const char* kMusic = "BGM_MainTheme.mp3";
+
+constexpr int kGuideTag = 1012;
+constexpr int kGuidePriority = -9999;
+constexpr int kLockTag = 4102;
+constexpr int kLockPriority = -384;
+constexpr int kLeavingPriority = -65535;
+constexpr int kLeavingZ = 65535;
+constexpr int kBlinkAction = 1;
+
+bool hasWonFirstStoryTask() {
+    const RPGTaskInfo* task =
+        gameData().story().getRPGSharedMemory(GameType::Story)->getTaskInfoByID(1, 1);
+    return task != nullptr && task->getStarCount() > 0;
+}
+
+} // namespace
+
+MainMenuScene::MainMenuScene()
+    : countdowns_(std::make_unique<LobbyCountdowns>(*this)),
+      dialogs_(std::make_unique<LobbyDialogs>(*this)) {
+    gameData().setCurrentGameSceneEnumValue(0);
+    gameData().setMainMenuLayerInitializeSignFlag(false);
+}
+
+MainMenuScene::~MainMenuScene() {
+    // A flow may still look at the shell while it goes.
+    while (!flows_.empty()) {
+        const std::unique_ptr<LobbyFlow> last = std::move(flows_.back());
+        flows_.pop_back();
+    }
+    audio().stopBackgroundMusic();
+    audio().stopAllEffects();
+}
+
+// Loading and arrival
+
+bool MainMenuScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    loadList() = LoadList::ofPictureList("MainMenuSceneLoadImageResourceNameList");
+    loadList().append(
+        {.sounds = {kMusic}, .animations = {"cardglow"}, .armatures = {"ui_game_prompt"}});
+    return true;
+}
+
+void MainMenuScene::registeServerEvent() {
+    BaseScene::registeServerEvent();
+    notices().on(this, &MainMenuScene::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent);
+    notices().on<ServerNoticeClientReceiveNewEmailInfoResponse>([this](const auto&) {
+        gameData().setMarkCurrentWhetherExistNewEmailFlag(true);
+        if (topBar_) {
+            topBar_->setMainMenuLayerGameBtnBandageVisible();
+        }
+    });
+    dialogs_->observe(notices());
+}
+
+void MainMenuScene::loadingResourceFinishedCallBack() {
+    InitAllDisplayInterface();
+    if (!gameData().getMarkCurrentClientWhetherSendLordingFinishEnterGameInfoFlag()) {
+        sendQuietly(ClientSendLordingFinishEnterGameInfoRequest{});
+        gameData().setMarkCurrentClientWhetherSendLordingFinishEnterGameInfoFlag(true);
+    }
+}
+
+void MainMenuScene::InitAllDisplayInterface() {
+    gameData().setMainMenuLayerInitializeSignFlag(true);
+    topBar_ = CommonUILayer::create(getPlayerProfileBandageCountNumber());
+    flows_ = LobbyFlows::shared().makeFor(*this);
+
+    const LobbyOpeners openers = [this](LobbyEntry entry) { return opener(entry); };
+    topBar_->connect(openers);
+    menuLayer_ = MainMenuLayer::create(openers);
+    motion_ = std::make_unique<LobbyMotion>(*topBar_, *menuLayer_);
+    tellFlows(&LobbyFlow::onMenuBuilt);
+    scheduleOnce(&MainMenuScene::afterSetProgressBarFullShowMainMenuLayer, 0.015F);
+}
+
+void MainMenuScene::afterSetProgressBarFullShowMainMenuLayer() {
+    removeChild(getLoadingLayer());
+    if (!hasWonFirstStoryTask()) {
+        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::StoryMap);
+    }
+    if (gameData().getMarkCurrentPracticeDojoModeGameWhetherSucceedFlag()) {
+        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::PracticeChooser);
+        gameData().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(false);
+    }
+    updateDisplayerLayerWhenSceneReplace();
+}
+
+void MainMenuScene::updateDisplayerLayerWhenSceneReplace() {
+    const auto offered = returnViews_.find(gameData().getGameDisplayerLayerEnumValue());
+    const bool reopens = offered != returnViews_.end() && !dialogs_->isForcedOffline();
+    const ReturnView view = reopens ? offered->second : ReturnView{};
+
+    setModeButtonType(view.carousel);
+    showMainMenuLayer();
+    topBar_->setVisible(!view.hidesTopBar);
+    countdowns_->start();
+    countdowns_->catchUp(gameData().getSystemTimeWhenSceneReplaceFront());
+    view.open();
+}
+
+// What the flows offer
+
+void MainMenuScene::offer(LobbyEntry entry, NodeCallback open) {
+    entries_[entry] = std::move(open);
+}
+
+void MainMenuScene::offerReturnView(GameDisplayerLayerEnum view, ReturnView reopening) {
+    returnViews_[view] = std::move(reopening);
+}
+
+NodeCallback MainMenuScene::opener(LobbyEntry entry) const {
+    const auto found = entries_.find(entry);
+    return found != entries_.end() ? found->second : NodeCallback{};
+}
+
+bool MainMenuScene::isOffered(LobbyEntry entry) const {
+    return static_cast<bool>(opener(entry));
+}
+
+void MainMenuScene::open(LobbyEntry entry, Node* sender) {
+    opener(entry)(sender);
+}
+
+MainMenuLayer* MainMenuScene::getMainMenuLayer() const {
+    return menuLayer_.get();
+}
+
+void MainMenuScene::setCarousel(ModeCarousel* carousel) {
+    carousel_ = menuLayer_->addChild(carousel);
+}
+
+// Showing and leaving the lobby
+
+void MainMenuScene::showMainMenuLayer() {
+    const auto now = Clock::current().calendarTime();
+    Random48::shared().seed(
+        static_cast<std::uint32_t>(now.count() / 1'000'000 * 1000 + now.count() % 1'000'000));
+    if (!audio().isBackgroundMusicPlaying()) {
+        audio().ExtPlayBackgroundMusic(kMusic, true);
+    }
+    showCommonUILayer();
+    menuLayer_->setVisible(true);
+    if (menuLayer_->getParent() == nullptr) {
+        addChild(menuLayer_, 0, kMenuLayerTag);
+    }
+    motion_->makeMainMenuLayerAllSpriteOutScreen();
+    setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
+    showHeldNotices();
+    scheduleOnce(&MainMenuScene::delayTimeShowMainMeunLayer, 0);
+}
+
+void MainMenuScene::showCommonUILayer() {
+    if (topBar_->getParent() == nullptr) {
+        addChild(topBar_, kPopupZ, kTopBarTag);
+    }
+    topBar_->setVisible(true);
+    topBar_->getPlayerPortraitLayer()->updateRedCircleLabel(getPlayerProfileBandageCountNumber());
+}
+
+void MainMenuScene::holdNotice(PromptText text) {
+    heldNotices_.push_back(text);
+}
+
+void MainMenuScene::showHeldNotices() {
+    if (gameData().getMarkWhetherHappenTimeOutEventWhenPVPEnterGameFlag()) {
+        gameData().setMarkWhetherHappenTimeOutEventWhenPVPEnterGameFlag(false);
+        holdNotice(ErrorId::kGeneralFailure);
+        sendQuietly(PlayerExitFromRoomRequest{});
+    }
+    for (const PromptText text : std::exchange(heldNotices_, {})) {
+        showNotice(text);
+    }
+    dialogs_->showPendingForcedOffline();
+}
+
+void MainMenuScene::delayTimeShowMainMeunLayer() {
+    menuLayer_->missionClickedButtonStatusDraw(playerInfo().getServerAllTaskInfoList());
+    menuLayer_->updateAcademyHeroPracticeStatus();
+    showlockScreenAnimition(0.15F);
+    if (carousel_) {
+        carousel_->moveBtnForType(getModeButtonType());
+    }
+    motion_->delayPlayMainLayerBackSpriteAnimate();
+    mainMenuLayerBackSpriteAddAnimate(true);
+    tellFlows(&LobbyFlow::onLobbyShown);
+}
+
+void MainMenuScene::hideMainMenuLayer() {
+    unschedule(&MainMenuScene::delayTimeShowMainMeunLayer);
+    menuLayer_->removeFromParent(false);
+}
+
+void MainMenuScene::mainMenuLayerBackSpriteAddAnimate(bool enter) {
+    if (enter) {
+        motion_->playFirstEnterGameAnimate(carousel_);
+    } else {
+        // A screen that opens on arrival must not have the lobby slide in over it.
+        unschedule(&MainMenuScene::delayTimeShowMainMeunLayer);
+        motion_->playMainMenuLayerLeaveAnimate(carousel_);
+    }
+}
+
+void MainMenuScene::switchRPGLayerHandleCommomUILayerMenuToInitialPoint() {
+    motion_->keepMainMenuLayerSpriteBackInitialPosition();
+}
+
+void MainMenuScene::showlockScreenAnimition(float seconds) {
+    addTouchBlocker(topBar_, kLockPriority, kPopupZ, kLockTag)
+        ->runAction(sequence(delay(seconds), removeSelf()));
+}
+
+void MainMenuScene::lockScreenAnimitionCompleteAfterCallBack() {
+    topBar_->removeChildByTag(kLockTag);
+}
+
+void MainMenuScene::prepareToLeave(GameDisplayerLayerEnum returnView) {
+    addTouchBlocker(topBar_, kLeavingPriority, kLeavingZ);
+    removeAllObservers();
+    countdowns_->stop();
+    gameData().setGameDisplayerLayerEnumValue(returnView);
+    useHeroLoadingScreen();
+    audio().stopBackgroundMusic();
+    audio().stopAllEffects();
+}
+
+void MainMenuScene::removeAllObservers() {
+    BaseScene::removeAllObservers();
+    for (const std::unique_ptr<LobbyFlow>& each : flows_) {
+        each->notices().clear();
+    }
+}
+
+void MainMenuScene::updateCurrentEnergyAndGameBufferWhenComeBackMainMenuScene(std::int64_t leftAt) {
+    countdowns_->catchUp(leftAt);
+}
+
+// Shared dialogs
+
+void MainMenuScene::showPopup(Node* popup, int backdropZ, int tag) {
+    createBlackBackImageOnCommonLayer(backdropZ);
+    popupParent()->addChild(popup, std::max(kPopupZ, backdropZ), tag);
+    secondaryLayerAppearAnimation(popup);
+}
+
+void MainMenuScene::showGamePlayExplainLayer(PVPModeSelectRoomType mode) {
+    dialogs_->showExplanationAsTip(mode);
+}
+
+void MainMenuScene::explainOnFirstVisit(PVPModeSelectRoomType mode, Callback<> then) {
+    dialogs_->explainOnFirstVisit(mode, std::move(then));
+}
+
+void MainMenuScene::requireNickname(Callback<> then) {
+    if (playerInfo().getNickName().empty()) {
+        dialogs_->showPlayerRegisterLayer(std::move(then));
+    } else {
+        then();
+    }
+}
+
+void MainMenuScene::onResponseLookAnnouncementBtnSpriteClickedEnd() {
+    dialogs_->showAnnouncement();
+}
+
+void MainMenuScene::onLogOutBtnClickBaseScene() {
+    dialogs_->askToLogOut();
+}
+
+PlayerGuideLayer* MainMenuScene::showGuide(const std::string& step, NodeCallback touched) {
+    gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+    return topBar_->addChild(PlayerGuideLayer::create(step, std::move(touched), kGuidePriority),
+                             kPopupZ, kGuideTag);
+}
+
+bool MainMenuScene::removeGuide() {
+    Node* guide = topBar_->getChildByTag<PlayerGuideLayer>(kGuideTag);
+    topBar_->removeChild(guide);
+    return guide != nullptr;
+}
+
+// The profile on screen
+
+void MainMenuScene::updatePlayerPortraitShowLayerAndMoneyShowLayer() {
+    if (!menuLayer_) {
+        return;
+    }
+    PlayerPortraitShowLayer* block = topBar_->getPlayerPortraitLayer();
+    block->showProfile();
+    block->updateRedCircleLabel(getPlayerProfileBandageCountNumber());
+    menuLayer_->updateBadges();
+    if (carousel_) {
+        carousel_->getMark3V3FightMarkFlagSprite()->setVisible(
+            playerInfo().getMarkCurrentWhetherExistNewFightRecordFlag() != 0);
+    }
+}
+
+void MainMenuScene::showCurrentSceneRefreshAnimation() {
+    for (Node* layer : std::initializer_list<Node*>{topBar_.get(), menuLayer_.get()}) {
+        if (layer->isRunning() && !layer->hasAction(kBlinkAction)) {
+            layer->runAction(blink(0.5F, 1), kBlinkAction);
+        }
+    }
+}
+
+void MainMenuScene::onLoggedInAgain() {
+    updatePlayerPortraitShowLayerAndMoneyShowLayer();
+}
+
+void MainMenuScene::onAccountRefreshed() {
+    updatePlayerPortraitShowLayerAndMoneyShowLayer();
+    tellFlows(&LobbyFlow::onAccountRefreshed);
+    showCurrentSceneRefreshAnimation();
+    topBar_->setMainMenuLayerGameBtnBandageVisible();
+    menuLayer_->updateAcademyHeroPracticeStatus();
+    if (carousel_) {
+        carousel_->updateMultipModeScoreAndRank();
+    }
+}
+
+// As the host of requests and prompts
+
+void MainMenuScene::handleTimeOutWhenSendMessageToServer() {
+    tellFlows(&LobbyFlow::onRequestTimedOut);
+}
+
+void MainMenuScene::onPromptDismissed() {
+    tellFlows(&LobbyFlow::onPromptDismissed);
+}
+
+Node* MainMenuScene::popupParent() {
+    return topBar_.get();
+}
+
+void MainMenuScene::showGameNetworkWaittingLayer() {
+    topBar_->showNetTransLayer();
+}
+
+void MainMenuScene::deleteGameNetworkWaittingLayer() {
+    topBar_->removeNetTransLayer();
+}
+
+void MainMenuScene::createBlackBackImageOnCommonLayer(int z) {
+    topBar_->createBlackBackImageOnCommonLayer(z);
+}
+
+void MainMenuScene::deleteBlackBackImageOnCommonLayer() {
+    topBar_->deleteBlackBackImageOnCommonLayer();
+}
+
+PromptMessageDialogLayer* MainMenuScene::showPrompt(std::string_view title,
+                                                    const ArrayList<std::string>& lines,
+                                                    PromptDialogType type) {
+    topBar_->setVisible(true); // An unseen prompt would still take every touch.
+    return topBar_->showErrorPrpmptLayer(title, lines, type);
+}
+
+} // namespace grumbleton

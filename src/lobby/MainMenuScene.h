@@ -35,7 +35,7 @@ class MainMenuScene : public BaseScene {
 public:
     static constexpr int kMenuLayerTag = 1001;
     static constexpr int kTopBarTag = 1005;
-    /// The backdrop of a popup lies under the portrait block and the counters at this z order.
+    /// The usual z order of the backdrop behind a popup.
     static constexpr int kBackdropZ = 253;
 
     CREATABLE(MainMenuScene);

@@ -1,0 +1,290 @@
+#include "lobby/menu/MainMenuLayer.h"
+
+#include <algorithm>
+
+#include "app/TavernBackdrop.h"
+#include "base/Random48.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/LayoutTable.h"
+#include "data/MissionTable.h"
+#include "data/ModeTable.h"
+#include "data/PlayerInfo.h"
+#include "data/ShopTable.h"
+#include "foundation/Build.h"
+#include "foundation/CountBadge.h"
+#include "lobby/menu/MenuButtons.h"
+#include "lobby/menu/PractisingHeroes.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kManualText = 1;
+constexpr int kAcademyText = 37;
+constexpr int kPromotionsText = 73;
+constexpr int kSignInText = 68;
+constexpr int kPraiseText = 9;
+
+constexpr Size kToolbarButtonSize{132, 112};
+constexpr Size kCornerButtonSize{130, 130};
+constexpr float kBottomBarHeight = 86;
+constexpr float kOfferPitch = 100;
+
+struct ToolbarRow {
+    LobbyEntry entry;
+    int text;
+    const char* icon;
+    const char* sound;
+};
+
+/// From right to left.
+constexpr ToolbarRow kToolbar[] = {
+    {LobbyEntry::Shop, 2, "mainmenu_ui_icon_shop", ""},
+    {LobbyEntry::DailyTasks, 25, "mainmenu_ui_icon_mission", ""},
+    {LobbyEntry::Ranking, 7, "mainmenu_ui_icon_leaderboard", sounds::kButton},
+    {LobbyEntry::Achievements, 3, "mainmenu_ui_icon_trophy", sounds::kButton},
+};
+
+int storyStars() {
+    return playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
+        GameType::Story);
+}
+
+bool hasStarsFor(RPGUnlockGameModeEnum mode) {
+    return storyStars() >= gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode);
+}
+
+bool isFestivalOpen() {
+    constexpr auto kFestival = FirstChargeCommodityEnum::FestivalChapter;
+    return gameData().judgeCurrentWetherExistPromotionsActivity(kFestival, 0) &&
+           storyStars() >=
+               gameData()
+                   .shop()
+                   .getGameFirstChargeLocalDetailInfoByCommodityEnumAndCommodityID(kFestival, 0)
+                   .FirstChargeLockStarNumber;
+}
+
+bool isPraiseDue() {
+    const RPGTaskInfo* task =
+        gameData().story().getRPGSharedMemory(GameType::Story)->getTaskInfoByID(4, 6);
+    return playerInfo().getMarkCurrentWhetherServerSendPraiseEmailOrGradedEmailFlag() <
+               PlayerInfo::kRatingRewarded &&
+           task != nullptr && task->getIsFristStarFinished();
+}
+
+bool isRewardWaiting(const ServerSingleTaskInfo& task) {
+    const GameMissionInfo* mission =
+        gameData().missions().getSingleGameMissionDetailInfo(task.key());
+    return mission != nullptr && mission->getTaskCompleteStatus() == GameMissionInfo::kComplete &&
+           mission->getCurrentGameMissionWhetherSubmittedFlag() == GameMissionInfo::kNotSubmitted;
+}
+
+} // namespace
+
+MainMenuLayer::MainMenuLayer(const LobbyOpeners& openerOf) {
+    practisingHeroes_ = addChild(Layer::create(), 1);
+    backdrop_ = addChild(TavernBackdrop::create());
+    shade_ = addSprite(this, "ui_mainmenu_bgmask2.png", winCenter(), {.scale = 5});
+    createRightBottomBtn(openerOf);
+    createAcademyMenualButton(openerOf);
+    createOfferColumn(openerOf);
+    updateAcademyHeroPracticeStatus();
+    updateBadges();
+}
+
+const std::vector<Node*>& MainMenuLayer::getMainLayerBackSpriteArr() const {
+    return backdrop_->getLayers();
+}
+
+MenuButton* MainMenuLayer::getButton(LobbyEntry entry) const {
+    const auto found = std::ranges::find(buttons_, entry, &Button::entry);
+    return found != buttons_.end() ? found->node.get() : nullptr;
+}
+
+// Building
+
+void MainMenuLayer::createRightBottomBtn(const LobbyOpeners& openerOf) {
+    bottomBar_ = addBar(this, "ui_mainmenu_bottombg_middle.png", 1, 0, kBottomBarHeight);
+    toolbar_ = addChild(Layer::create(), 1);
+
+    const bool tasksAreOpen =
+        gameData().modes().getLevelClockInfo()->getGameMissionBtnClockLevelFlag();
+    Point place{winWidth() - kToolbarButtonSize.width / 2, 10 + kToolbarButtonSize.height / 2};
+    for (const ToolbarRow& row : kToolbar) {
+        auto* button =
+            ToolbarButton::create("ui_button_mainmenu_navigation_05Trophy.png", kToolbarButtonSize,
+                                  languageText().getMainMenuLayerLabelInfo()[row.text], row.icon);
+        button->placeCaption(1.6F, 35);
+        buttons_.push_back({row.entry, toolbar_->addChildAt(button, place)});
+        place.x -= kToolbarButtonSize.width - 12;
+
+        const NodeCallback open = openerOf(row.entry);
+        if (open && row.entry == LobbyEntry::DailyTasks && !tasksAreOpen) {
+            button->lockUntil(RPGUnlockGameModeEnum::DailyTasks,
+                              languageText().getMainLayerRankingButtonLockTipTxt());
+        } else {
+            button->connect(open, row.sound);
+        }
+    }
+    taskBadge_ = getButton(LobbyEntry::DailyTasks)->addChildAt(CountBadge::create(), {26, 110}, 15);
+    achievementBadge_ =
+        getButton(LobbyEntry::Achievements)->addChildAt(CountBadge::create(), {26, 110}, 2);
+}
+
+void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
+    auto* corner = TouchSprite::create("ui_mainmenu_bottombg_left.png", kFurniturePriority, true);
+    corner->setOpacity(0);
+    corner_ = addChildAt(corner, corner->getContentCenter(), 1);
+    addArmature(corner, "mainmenu_ui_collegeandmanual", corner->getContentCenter());
+
+    auto* academy = ToolbarButton::create(
+        "ui_button_mainmenu_navigation_06college.png", kCornerButtonSize,
+        languageText().getGameAcademyHeroPracticeLayerTextInfo()[kAcademyText],
+        "mainmenu_ui_icon_college");
+    academy->placeCaption(1.56F, 48);
+    addNode(corner, academy, academy->getContentCenter() + Point{27, 6}, {.scale = 1.1F, .z = 1});
+    buttons_.push_back({LobbyEntry::Academy, academy});
+    const NodeCallback openAcademy = openerOf(LobbyEntry::Academy);
+    if (openAcademy && !hasStarsFor(RPGUnlockGameModeEnum::Academy)) {
+        academy->lockUntil(RPGUnlockGameModeEnum::Academy,
+                           languageText().getAcademyButtonLockTipInfoTxt());
+    } else {
+        academy->connect(openAcademy);
+    }
+
+    auto* manual = ToolbarButton::create(
+        "ui_button_mainmenu_navigation_04Manual.png", kCornerButtonSize,
+        languageText().getMainMenuLayerLabelInfo()[kManualText], "mainmenu_ui_icon_manual", true);
+    manual->placeCaption(1.75F, 43);
+    manual->getIcon()->setPositionY(manual->getHeight() / 2 + 3);
+    corner->addChildAt(manual, {corner->getWidth() / 2 + 83, manual->getHeight() / 2 - 4}, 1);
+    buttons_.push_back({LobbyEntry::Manual, manual});
+    manual->connect(openerOf(LobbyEntry::Manual));
+}
+
+void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
+    const TextList& texts = languageText().getGameManualLayerContentTextInfo();
+    MenuButton* promotions = addOffer(LobbyEntry::Promotions, "ui_button_mainmenu_promotion.png",
+                                      texts[kPromotionsText], openerOf(LobbyEntry::Promotions));
+    promotions->setPosition(winWidth() - promotions->getWidth() + 20, winHeight() / 2 + 127);
+
+    if (const NodeCallback open = openerOf(LobbyEntry::Festival); open && isFestivalOpen()) {
+        const GameNodeInfo row = layoutRow("qrupkhugs");
+        MenuButton* festival = addOffer(LobbyEntry::Festival, row.ImageName, row.LabelValue, open);
+        setNodeAttribute(Point{winWidth() - festival->getWidth(), winHeight() / 2}, row, festival);
+        festival->setZOrder(std::max(1, static_cast<int>(row.NodeZOrder)));
+        promotions->setPosition(festival->getPosition() - Point{0, kOfferPitch});
+    }
+
+    MenuButton* signIn = addOffer(LobbyEntry::DailySignIn, "ui_button_mainmenu_daily.png",
+                                  texts[kSignInText], openerOf(LobbyEntry::DailySignIn));
+    signIn->setPosition(promotions->getPosition() - Point{0, kOfferPitch});
+    signInMark_ = addSprite(signIn, "ui_icon_push_exclamationmark.png", {}, {.z = 255});
+    signInMark_->setPosition(signInMark_->getWidth() / 2,
+                             signIn->getHeight() - signInMark_->getHeight() / 2);
+
+    if (const NodeCallback open = openerOf(LobbyEntry::Praise); open && isPraiseDue()) {
+        addOffer(LobbyEntry::Praise, "ui_button_mainmenu_facebook.png",
+                 languageText().getGameIloveLayerTxt()[kPraiseText], open)
+            ->setPosition(signIn->getPosition() + Point{10, -kOfferPitch});
+    }
+}
+
+MenuButton* MainMenuLayer::addOffer(LobbyEntry entry, std::string_view picture,
+                                    std::string_view caption, NodeCallback open) {
+    auto* button = addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
+    button->setScaleFactor(0.98F);
+    button->placeCaption(1.6F, 35);
+    button->connect(std::move(open), sounds::kButton);
+    buttons_.push_back({entry, button});
+    return button;
+}
+
+// Badges
+
+void MainMenuLayer::updateBadges() {
+    missionClickedButtonStatusDraw(playerInfo().getServerAllTaskInfoList());
+    updateAchivementLabel();
+    signInMark_->setVisible(!getButton(LobbyEntry::DailySignIn)->getIsBtnLock() &&
+                            !playerInfo().getMarkTodayWhetherAlreadyRegisterFlag());
+}
+
+void MainMenuLayer::missionClickedButtonStatusDraw(const ArrayList<ServerSingleTaskInfo>& tasks) {
+    if (!getButton(LobbyEntry::DailyTasks)->getIsBtnLock()) {
+        taskBadge_->setCount(static_cast<int>(std::ranges::count_if(tasks, isRewardWaiting)));
+    }
+}
+
+void MainMenuLayer::updateAchivementLabel() {
+    if (!getButton(LobbyEntry::Achievements)->getIsBtnLock()) {
+        achievementBadge_->setCount(
+            playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber());
+    }
+}
+
+// The academy
+
+Armature* MainMenuLayer::academyFigure() const {
+    return getButton(LobbyEntry::Academy)->getChildByTag<Armature>(kAcademyFigureTag);
+}
+
+void MainMenuLayer::updateAcademyHeroPracticeStatus() {
+    MenuButton* academy = getButton(LobbyEntry::Academy);
+    if (showPractisingHeroes(*practisingHeroes_) > 0 || academy->getIsBtnLock()) {
+        academy->removeChild(academyFigure());
+    } else if (academyFigure() == nullptr) {
+        addNode(academy, Armature::create("college_nobody"),
+                {academy->getWidth() / 2 - 23, academy->getHeight() + 15},
+                {.scale = 0.9F, .z = 1, .tag = kAcademyFigureTag});
+    }
+}
+
+void MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation() {
+    if (Armature* figure = academyFigure()) {
+        figure->setVisible(true);
+        figure->playByIndex();
+    }
+}
+
+// Life
+
+void MainMenuLayer::playToolBarAllButtonNormalAnimation() {
+    std::vector<ToolbarButton*> candidates;
+    for (const Button& button : buttons_) {
+        auto* icon = dynamic_cast<ToolbarButton*>(button.node.get());
+        if (icon != nullptr && !icon->getIsInTouchBtn() && !icon->getIsBtnLock()) {
+            candidates.push_back(icon);
+        }
+    }
+    Random48& random = Random48::shared();
+    if (!candidates.empty()) {
+        candidates[random.scaledBelow(static_cast<int>(candidates.size()))]->fidget();
+    }
+    scheduleOnce(&MainMenuLayer::playToolBarAllButtonNormalAnimation,
+                 static_cast<float>(2 + random.scaledBelow(4)));
+}
+
+void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) {
+    for (WeakRef<Node>& sparkle : sparkles_) {
+        removeAndForget(sparkle);
+    }
+    sparkles_.clear();
+    unschedule(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation);
+    if (Armature* figure = academyFigure()) {
+        figure->stop();
+        figure->setVisible(false);
+    }
+    if (!entering) {
+        return;
+    }
+    for (const LobbyEntry offer : {LobbyEntry::Promotions, LobbyEntry::DailySignIn,
+                                   LobbyEntry::Praise, LobbyEntry::Festival}) {
+        if (const MenuButton* button = getButton(offer); button && !button->getIsBtnLock()) {
+            sparkles_.emplace_back(
+                burstParticles(this, "ui_partical_daily_icon_01.plist", button->getPosition(), 1));
+        }
+    }
+    scheduleOnce(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation, 0.6F);
+}
+
+} // namespace grumbleton
