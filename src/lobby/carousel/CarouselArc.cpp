@@ -1,0 +1,88 @@
+#include "lobby/carousel/CarouselArc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grumbleton {
+namespace {
+
+constexpr float kFrontTolerance = 1;
+constexpr float kRestingVelocity = 0.2F;
+constexpr float kLeastFlickVelocity = 3;
+
+float clampOffset(float offset) {
+    return std::clamp(offset, CarouselArc::kLeastOffset, CarouselArc::kGreatestOffset);
+}
+
+} // namespace
+
+CarouselArc::CarouselArc(float windowWidth)
+    : front_(std::trunc(windowWidth) - 570, 350),
+      pivot_(std::trunc(windowWidth), -105),
+      frontAngle_(angleOf(front_)) {}
+
+float CarouselArc::angleOf(Point position) const {
+    const Point arm = position - pivot_;
+    const float angle = toDegrees(std::atan2(std::trunc(arm.y), std::trunc(arm.x)));
+    return angle < 0 ? angle + 360 : angle;
+}
+
+CarouselArc::Pose CarouselArc::getXY(int index, float offset) const {
+    const float evenAngle = frontAngle_ - static_cast<float>(index) * kSpacing - offset;
+    // The far buttons crowd together, as if the arc led away from the viewer.
+    const float depth = (180 - evenAngle) * 0.2F;
+    const float angle = std::min(depth * depth / 14, 45.0F) + 0.75F * evenAngle;
+
+    const float pastFront = (angle - frontAngle_) / kSpacing;
+    const float faded = pastFront > 0 ? pastFront : -pastFront / 2;
+    const Point direction{std::cos(toRadians(angle)), std::sin(toRadians(angle))};
+    return {pivot_ + direction * pivot_.distanceTo(front_), 0.3F + 1.67F * (angle - 90) / 90,
+            static_cast<int>(std::max(255 * (1 - faded), 0.0F))};
+}
+
+float CarouselArc::angleToFront(int index, float offset) const {
+    return frontAngle_ - angleOf(getXY(index, offset).position);
+}
+
+int CarouselArc::nearestToFront(float offset) const {
+    int nearest = 0;
+    for (int index = 1; index < kButtonCount; ++index) {
+        if (std::abs(angleToFront(index, offset)) < std::abs(angleToFront(nearest, offset))) {
+            nearest = index;
+        }
+    }
+    return nearest;
+}
+
+bool CarouselArc::isAtFront(int index, float offset) const {
+    return std::abs(angleToFront(index, offset)) <= kFrontTolerance;
+}
+
+CarouselArc::Turn CarouselArc::approach(int index, Turn turn) const {
+    if (isAtFront(index, turn.offset)) {
+        return {turn.offset, turn.pace, true};
+    }
+    const float remaining = angleToFront(index, turn.offset);
+    const float step = std::abs(remaining) > turn.pace ? turn.pace : 1;
+    return {turn.offset - std::copysign(step, remaining),
+            turn.pace > 1 ? turn.pace * 0.9F : turn.pace};
+}
+
+CarouselArc::Turn CarouselArc::coast(Turn turn) {
+    const float offset = clampOffset(turn.offset);
+    if (offset != turn.offset || std::abs(turn.pace) <= kRestingVelocity) {
+        return {offset, 0, true};
+    }
+    return {offset + turn.pace * 0.1F, turn.pace * 0.9F};
+}
+
+float CarouselArc::dragged(float offset, float push) {
+    return clampOffset(offset + push / 10);
+}
+
+float CarouselArc::releaseVelocity(float lastPush) {
+    const float velocity = lastPush * 0.3F;
+    return std::abs(velocity) < kLeastFlickVelocity ? 0 : velocity;
+}
+
+} // namespace grumbleton
