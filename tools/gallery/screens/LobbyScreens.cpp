@@ -19,7 +19,7 @@ public:
     explicit EveryEntry(MainMenuScene& lobby) : LobbyFlow(lobby) {
         for (int value = 0; value <= static_cast<int>(LobbyEntry::Mail); ++value) {
             const auto entry = static_cast<LobbyEntry>(value);
-            if (!lobby.isOffered(entry)) {
+            if (!lobby.isOffered(entry) && entry != LobbyEntry::Praise) {
                 lobby.offer(entry, {this, [] {}});
             }
         }
@@ -42,6 +42,7 @@ MainMenuScene* showLobby(Harness& stage, const std::string& progress, bool every
 
 MainMenuScene* showVeteran(Harness& stage) {
     PlayerInfo& player = playerInfo();
+    gameData().setMarkWhetherGotPlayerInfoFromServerFlag(true);
     player.setNickName("Wolfsbane9");
     player.setPlayerCurrentVIPGradeValue(3);
     player.setPlayerLordShipNumber(2480);
@@ -74,6 +75,10 @@ const GalleryScreen kPractising("lobby-practising", [](Harness& stage) {
 });
 
 const GalleryScreen kLockTip("lobby-lock-tip", [](Harness& stage) {
+    RPGUnlockRewardInfo* milestone =
+        gameData().story().getAllRPGUnlockRewardInfo(GameType::Story).begin()->second;
+    milestone->setRewardUnlockOrFlag(false);
+    milestone->setUnLockModeEnumValueArrayList({RPGUnlockGameModeEnum::Academy});
     MainMenuScene* lobby = showLobby(stage, "1", true);
     stage.press(Harness::centerOf(lobby->getMainMenuLayer()->getButton(LobbyEntry::Academy)));
 });

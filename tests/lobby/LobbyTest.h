@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/SceneRouter.h"
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/menu/MainMenuLayer.h"
+#include "lobby/menu/MenuButtons.h"
+#include "lobby/menu/PlayerPortraitShowLayer.h"
+#include "support/OnlineTest.h"
+
+namespace grumbleton {
+
+/// A flow that offers whatever the test lists, and writes down what happens to it.
+class ProbeFlow : public LobbyFlow {
+public:
+    struct Plan {
+        std::vector<LobbyEntry> entries;
+        std::vector<GameDisplayerLayerEnum> views;
+    };
+    static inline Plan plan;
+
+    explicit ProbeFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+        for (const LobbyEntry entry : plan.entries) {
+            lobby.offer(entry, {this, [this, entry] { opened.push_back(entry); }});
+        }
+        for (const GameDisplayerLayerEnum view : plan.views) {
+            lobby.offerReturnView(view, {.open = {this, [this, view] { reopened.push_back(view); }},
+                                         .hidesTopBar = view == GameDisplayerLayerEnum::StoryMap});
+        }
+    }
+
+    void onSecondPassed() override { ++seconds; }
+    void onTimeAway(std::int64_t away) override { secondsAway += away; }
+
+    std::vector<LobbyEntry> opened;
+    std::vector<GameDisplayerLayerEnum> reopened;
+    int seconds = 0;
+    std::int64_t secondsAway = 0;
+};
+
+/// The main menu's shell against the real server, with the probe as its only flow.
+class LobbyTest : public OnlineTest {
+protected:
+    LobbyTest() {
+        ProbeFlow::plan = {};
+        LobbyFlows::shared().clear();
+        LobbyFlows::shared().add<ProbeFlow>();
+    }
+    ~LobbyTest() override { LobbyFlows::shared().clear(); }
+
+    /// One digit per story task: 1 is its first star, 7 all three.
+    void logInWith(const std::string& storyProgress) {
+        logIn([&](server::Account& account) { account.storyProgress = storyProgress; });
+    }
+
+    /// Waits until everything has slid into place.
+    void enter() {
+        lobby_ = runScene(MainMenuScene::create());
+        ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
+        wait(1.6F);
+    }
+
+    ProbeFlow& probe() { return *lobby_->flow<ProbeFlow>(); }
+    MainMenuLayer& menu() { return *lobby_->getMainMenuLayer(); }
+    PlayerPortraitShowLayer& block() {
+        return *lobby_->getCommonUILayer()->getPlayerPortraitLayer();
+    }
+    /// Whether a popup's backdrop is still darkening the top bar.
+    bool isDarkened() { return find<ColorLayer>(lobby_->getCommonUILayer()) != nullptr; }
+
+    WeakRef<MainMenuScene> lobby_;
+};
+
+} // namespace grumbleton
