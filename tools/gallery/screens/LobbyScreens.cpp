@@ -74,6 +74,12 @@ const GalleryScreen kPractising("lobby-practising", [](Harness& stage) {
             ->getGameBufferSpriteByGameBufferMarkEnumType(GameBufferMarkEnumType::Membership)));
 });
 
+const GalleryScreen kNickname("lobby-nickname", [](Harness& stage) {
+    playerInfo().setNickName("");
+    showLobby(stage, "1", false)->requireNickname({});
+    stage.wait(0.5F);
+});
+
 const GalleryScreen kLockTip("lobby-lock-tip", [](Harness& stage) {
     RPGUnlockRewardInfo* milestone =
         gameData().story().getAllRPGUnlockRewardInfo(GameType::Story).begin()->second;
