@@ -1,0 +1,91 @@
+#include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroTable.h"
+#include "data/ModeTable.h"
+#include "foundation/dialogs/DialogLayer.h"
+#include "foundation/dialogs/Popups.h"
+#include "lobby/choosers/ModeButton.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kTitleText = 21;
+constexpr int kEightPlayersText = 4;
+constexpr float kTitleY = 430;
+constexpr float kButtonY = 470;
+constexpr float kPadlockDrop = 20;
+constexpr Size kRowSize{700, 220};
+
+} // namespace
+
+PVCPeopleNumberModeSelectLayer::PVCPeopleNumberModeSelectLayer(GameRoomMode preset)
+    : mode_(preset), background_(addChild(Node::create())) {
+    background_->setCascadeOpacityEnabled(true);
+    const Label* title =
+        addChooserTitle(background_, languageText().getMainMenuLayerLabelInfo()[kTitleText],
+                        {winCenter().x + 83, kTitleY}, 0);
+    const float titleEnd = title->getPosition().x + title->getBoundingBox().size.width;
+    addRulesButton(background_, {titleEnd + 20, kTitleY}, {this, [this] { tip_(background_); }});
+    showPVCPracticeDojoModeBtnSprite();
+}
+
+void PVCPeopleNumberModeSelectLayer::showPVCPracticeDojoModeBtnSprite() {
+    fivePlayers_ = addButton(GameRoomMode::DojoFivePlayers, "ui_button_AI5player_normal.png",
+                             languageText().getStand5(), winCenter().x - 236);
+    fivePlayers_->light();
+
+    eightPlayers_ =
+        addButton(GameRoomMode::DojoEightPlayers, "ui_button_AI8player_normal.png",
+                  languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kEightPlayersText],
+                  winCenter().x - 6);
+    LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+    const int needed = locks.getPVC8PeopleUnlockLevel();
+    if (gameData().heroes().getAlreadyPurchaseHeroCountNumber() < needed) {
+        eightPlayers_->lock(ModeButton::heroRequirement(needed), kPadlockDrop);
+    } else if (locks.getPVC8PeopSelectedModeClockLevelFlag()) {
+        eightPlayers_->light();
+    } else {
+        locks.setPVC8PeopSelectedModeClockLevelFlag(true);
+        eightPlayers_->unlock(kPadlockDrop);
+    }
+}
+
+ModeButton* PVCPeopleNumberModeSelectLayer::addButton(GameRoomMode mode, const char* picture,
+                                                      std::string_view name, float x) {
+    const auto choose = [this, mode] {
+        mode_ = mode;
+        modeChosen_(this);
+    };
+    return background_->addChildAt(ModeButton::create(picture, name, NodeCallback{this, choose}),
+                                   {x, kButtonY});
+}
+
+void PVCPeopleNumberModeSelectLayer::registerCurrentLayerClickedResponseDelegate(
+    NodeCallback modeChosen, NodeCallback tip) {
+    modeChosen_ = std::move(modeChosen);
+    tip_ = std::move(tip);
+}
+
+void PVCPeopleNumberModeSelectLayer::registerModeLayerCloseBtnClickedEndEventDelegate(
+    NodeCallback close) {
+    close_ = std::move(close);
+    Node* row = addChildAt(Node::create(), {winCenter().x, kButtonY});
+    row->setAnchorPoint(kAnchorCenter);
+    row->setContentSize(kRowSize);
+    addTouchBlocker(this, kChooserPriority)
+        ->setOutsideTap(row,
+                        {this, &PVCPeopleNumberModeSelectLayer::OnResponseCloseModeLayerCallBack});
+}
+
+void PVCPeopleNumberModeSelectLayer::removeLitParticles() {
+    fivePlayers_->removeLitParticles();
+    eightPlayers_->removeLitParticles();
+}
+
+void PVCPeopleNumberModeSelectLayer::playAnimiateWhenCloseCurrentLayer() {
+    closePopup(this);
+}
+
+} // namespace grumbleton
