@@ -111,7 +111,7 @@ protected:
     virtual void onReceivedPlayerLevelUpdateInfoEvent(const LevelUpdateGotResponse& message);
     virtual void onReceivedServerSendClientLordShipLevelUpInfoEvent(
         const ServerSendClientLordShipLevelUpInfoResponse& message);
-    /// Only the lobby and the battles that sell diamonds subscribe to this one.
+    /// Only the lobby and the battles subscribe to this one.
     virtual void onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent(
         const GotServerPlayerVIPLevelUpdateInfoResponse& message);
     virtual void onReceivedAchievementFinishedEvent(const AchievementGotResponse& message);

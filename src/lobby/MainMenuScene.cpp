@@ -17,9 +17,7 @@
 #include "lobby/shell/LobbyMotion.h"
 #include "lobby/shell/ProfileCounts.h"
 #include "net/AccountMessages.h"
-#include "net/MailMessages.h"
 #include "net/ProfileMessages.h"
-#include "net/ProgressionMessages.h"
 #include "net/RoomMessages.h"
 
 namespace grumbleton {
@@ -32,7 +30,7 @@ constexpr int kGuidePriority = -9999;
 constexpr int kLockTag = 4102;
 constexpr int kLockPriority = -384;
 constexpr int kLeavingPriority = -65535;
-constexpr int kLeavingZ = 65535;
+constexpr int kTopmostZ = 65535;
 constexpr int kBlinkAction = 1;
 
 bool hasWonFirstStoryTask() {
@@ -44,7 +42,8 @@ bool hasWonFirstStoryTask() {
 } // namespace
 
 MainMenuScene::MainMenuScene()
-    : countdowns_(std::make_unique<LobbyCountdowns>(*this)),
+    : ProgressScene({.followingBannerZ = kTopmostZ, .vipHeroDelay = 1.3F}),
+      countdowns_(std::make_unique<LobbyCountdowns>(*this)),
       dialogs_(std::make_unique<LobbyDialogs>(*this)) {
     gameData().setCurrentGameSceneEnumValue(0);
     gameData().setMainMenuLayerInitializeSignFlag(false);
@@ -73,14 +72,7 @@ bool MainMenuScene::init() {
 }
 
 void MainMenuScene::registeServerEvent() {
-    BaseScene::registeServerEvent();
-    notices().on(this, &MainMenuScene::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent);
-    notices().on<ServerNoticeClientReceiveNewEmailInfoResponse>([this](const auto&) {
-        gameData().setMarkCurrentWhetherExistNewEmailFlag(true);
-        if (topBar_) {
-            topBar_->setMainMenuLayerGameBtnBandageVisible();
-        }
-    });
+    ProgressScene::registeServerEvent();
     dialogs_->observe(notices());
 }
 
@@ -246,7 +238,7 @@ void MainMenuScene::lockScreenAnimitionCompleteAfterCallBack() {
 }
 
 void MainMenuScene::prepareToLeave(GameDisplayerLayerEnum returnView) {
-    addTouchBlocker(topBar_, kLeavingPriority, kLeavingZ);
+    addTouchBlocker(topBar_, kLeavingPriority, kTopmostZ);
     removeAllObservers();
     countdowns_->stop();
     gameData().setGameDisplayerLayerEnumValue(returnView);
@@ -339,9 +331,13 @@ void MainMenuScene::onLoggedInAgain() {
 }
 
 void MainMenuScene::onAccountRefreshed() {
-    updatePlayerPortraitShowLayerAndMoneyShowLayer();
+    onProgressChanged();
     tellFlows(&LobbyFlow::onAccountRefreshed);
     showCurrentSceneRefreshAnimation();
+}
+
+void MainMenuScene::onProgressChanged() {
+    updatePlayerPortraitShowLayerAndMoneyShowLayer();
     topBar_->setMainMenuLayerGameBtnBandageVisible();
     menuLayer_->updateAcademyHeroPracticeStatus();
     if (carousel_) {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseScene.h"
 #include "data/RunTimeFlags.h"
 #include "lobby/CommonUILayer.h"
 #include "lobby/LobbyEntry.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/ModeCarousel.h"
+#include "widgets/progress/ProgressScene.h"
 
 namespace grumbleton {
 
@@ -31,7 +31,7 @@ struct ReturnView {
 /// The lobby: a shell of top bar, menu layer and carousel, in which the flows (LobbyFlow.h) run.
 /// One is made for every visit. As a ScreenHost it puts popups, backdrops and prompts on the top
 /// bar.
-class MainMenuScene : public BaseScene {
+class MainMenuScene : public ProgressScene {
 public:
     static constexpr int kMenuLayerTag = 1001;
     static constexpr int kTopBarTag = 1005;
@@ -152,6 +152,9 @@ protected:
     void registeServerEvent() override;
     void loadingResourceFinishedCallBack() override;
     void InitAllDisplayInterface() override;
+
+    bool isReadyForNews() const override { return topBar_ != nullptr; }
+    void onProgressChanged() override;
 
     void handleTimeOutWhenSendMessageToServer() override;
     void onLoggedInAgain() override;

@@ -64,7 +64,8 @@ void GameScene::setRulePageFactory(RulePageFactory factory) {
 
 GameScene::GameScene(std::unique_ptr<GameServer> server, ModeType mode, GameType gameType,
                      int answerTime)
-    : AnswerRelay(std::move(server)),
+    : ProgressScene({.followingBannerZ = kPopupZ, .vipHeroDelay = 0}),
+      AnswerRelay(std::move(server)),
       ModeType_(mode),
       AnswerTime_(answerTime),
       gameType_(gameType),
@@ -86,7 +87,7 @@ bool GameScene::init() {
 
 void GameScene::registeServerEvent() {
     notices().clear();
-    BaseScene::registeServerEvent();
+    ProgressScene::registeServerEvent();
     battleNotices_->subscribe();
     notices().on(this, &GameScene::onReceivedBroadcastGameStartEvent);
     notices().on(this, &GameScene::onReceivedBroadcastRolesEvent);

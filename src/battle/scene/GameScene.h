@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/BaseScene.h"
 #include "base/Property.h"
 #include "battle/scene/AnswerRelay.h"
 #include "battle/table/GameLayer.h"
 #include "data/RunTimeFlags.h"
 #include "foundation/dialogs/NetTransLayer.h"
+#include "widgets/progress/ProgressScene.h"
 
 namespace grumbleton {
 
@@ -24,7 +24,7 @@ struct YouTobeVideoConfigInfo;
 /// - starts the host in `InitAllDisplayInterface`, usually through `continueOnLoadingTap`;
 /// - in `createGameLayer` calls the base and then `addTable`;
 /// - overrides the mode's half of TableHost.
-class GameScene : public BaseScene, public AnswerRelay {
+class GameScene : public ProgressScene, public AnswerRelay {
 public:
     using ShopFactory = std::function<std::unique_ptr<SpecialCardShop>(GameScene&)>;
     using VideoCallback = Callback<const YouTobeVideoConfigInfo&>;
@@ -72,6 +72,7 @@ protected:
     GameScene(std::unique_ptr<GameServer> server, ModeType mode, GameType gameType, int answerTime);
 
     void registeServerEvent() override;
+    bool isReadyForNews() const override { return getGameLayer() != nullptr; }
     void loadingDataResource() override;
     /// Logs in if the player is not, then calls `InitAllDisplayInterface` once, whatever comes of
     /// it.

@@ -6,8 +6,8 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "data/StandingTable.h"
 #include "foundation/Build.h"
-#include "widgets/celebrations/CelebrationEffects.h"
 
 namespace grumbleton {
 namespace {
@@ -16,12 +16,47 @@ void addDigit(Node* banner, int digit, float x, float scale) {
     addSprite(banner, fmt::format("vip{}.png", digit), {x, 120}, {.scale = scale, .z = kBannerZ});
 }
 
+struct LordshipBonus {
+    const char* icon;
+    unsigned amount;
+    const char* unit;
+};
+
+/// Never empty: a level that adds nothing has one bonus of 0.
+std::vector<LordshipBonus> bonusesOf(const LordshipLevelRewardInfo* level) {
+    std::vector<LordshipBonus> bonuses;
+    if (level != nullptr) {
+        bonuses = {{"ui_icon_hardcurrencybig.png", level->getLordshipRewardDiamondValue(), ""},
+                   {"ui_icon_softcurrencybig.png", level->getLordshipRewardGoldValue(), "%"},
+                   {"ui_icon_experience.png", level->getLordshipRewardExpAdditionValue(), "%"}};
+    }
+    std::erase_if(bonuses, [](const LordshipBonus& bonus) { return bonus.amount == 0; });
+    if (bonuses.empty()) {
+        bonuses.push_back({"ui_lordship_level0.png", 0, ""});
+    }
+    return bonuses;
+}
+
+void addBonusPanel(Node* banner, const LordshipBonus& bonus, float x) {
+    Sprite* panel = addSprite(banner, "ui_animation_lordship_powerup_02.png",
+                              banner->getContentCenter() + Point{x, -160});
+    panel->setCascadeOpacityEnabled(true);
+    addSprite(panel, bonus.icon, panel->getContentCenter() + Point{0, 18.5F}, {.scale = 1.2F});
+    addLabel(panel, fmt::format("+ {}{}", bonus.amount, bonus.unit),
+             panel->getContentCenter() + Point{0, -24}, {.font = kFontAmount});
+}
+
+void scatterSparks(Node* banner) {
+    burstParticles(banner->getParent(), "particle_lordshippowerup_02.plist", banner->getPosition(),
+                   0, 1.5F);
+}
+
 } // namespace
 
-Sprite* BannerLayer::addBanner(std::string_view picture) {
+Sprite* BannerLayer::addBanner(std::string_view picture, std::string_view glitter) {
     Sprite* banner = addSprite(this, picture, getContentCenter() + Point{0, 100}, {.z = kBannerZ});
     banner->setCascadeOpacityEnabled(true);
-    addBannerGlitter(banner);
+    addBannerGlitter(banner, glitter);
     return banner;
 }
 
@@ -58,6 +93,28 @@ bool GamePlayerVIPGradeUpdateAnimationLayer::init() {
                                scaleTo(0.12F, 1.125F), scaleTo(0.08F, 1.25F), delay(0.8F),
                                fadeTo(0.5F, 0),
                                call(this, &GamePlayerVIPGradeUpdateAnimationLayer::finish)));
+    return true;
+}
+
+bool LordshipLevelUpAnimationLayer::init() {
+    const StandingTable& standing = gameData().standing();
+    const int level = playerInfo().getPlayerLordShipLevel();
+    Sprite* banner =
+        addBanner("ui_animation_lordship_powerup_01.png", "particle_lordshippowerup_01.plist");
+    addSprite(banner, standing.lordshipImageName(level), banner->getContentCenter() + Point{0, 50},
+              {.scale = 1.35F});
+
+    const std::vector<LordshipBonus> bonuses =
+        bonusesOf(standing.getGameSingleLordshipLevelRewardDetailInfoByLordshipLevel(level));
+    int x = -75 * static_cast<int>(bonuses.size() / 2);
+    for (const LordshipBonus& bonus : bonuses) {
+        addBonusPanel(banner, bonus, static_cast<float>(x));
+        x += 150;
+    }
+    banner->runAction(sequence(scaleTo(0.1F, 0.2F), scaleTo(0.25F, 1.3F),
+                               call(NodeCallback(scatterSparks)), scaleTo(0.12F, 0.9F),
+                               scaleTo(0.08F, 1), delay(1.35F), fadeTo(0.5F, 0),
+                               call(this, &LordshipLevelUpAnimationLayer::finish)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Engine.h"
+#include "widgets/celebrations/CelebrationEffects.h"
 
 namespace grumbleton {
 
@@ -8,7 +9,7 @@ namespace grumbleton {
 /// once, and removes itself.
 class BannerLayer : public Layer {
 protected:
-    Sprite* addBanner(std::string_view picture);
+    Sprite* addBanner(std::string_view picture, std::string_view glitter = kBannerGlitter);
     void finish();
 
     NodeCallback onClose_;
@@ -35,6 +36,18 @@ public:
     bool init() override;
 
     void registerGamePlayerVIPGradeUpdateAnimationLayerCloseBtnClickedEndEventDelegate(
+        NodeCallback callback) {
+        onClose_ = std::move(callback);
+    }
+};
+
+/// Celebrates the lordship level in the player's profile, with what that level adds.
+class LordshipLevelUpAnimationLayer : public BannerLayer {
+public:
+    CREATABLE(LordshipLevelUpAnimationLayer);
+    bool init() override;
+
+    void registerGamePlayerLordshipLevelUpAnimationLayerCloseBtnClickedEndEventDelegate(
         NodeCallback callback) {
         onClose_ = std::move(callback);
     }
