@@ -18,10 +18,10 @@
 namespace grumbleton {
 namespace {
 
-/// Any twelve in a row cover every kind of battle, calmly and restlessly.
+/// Any twenty-four in a row cover every kind of battle: calmly, restlessly and in a hurry.
 auto seeds() {
-    int first = 3;
-    int last = 8;
+    int first = 14;
+    int last = 22;
     if (const char* range = std::getenv("GRUMBLETON_GAMES")) {
         std::sscanf(range, "%d-%d", &first, &last);
     }
@@ -45,9 +45,13 @@ protected:
 TEST_P(WholeGames, ArePlayedToTheEndWithTheTableEqualToTheRules) {
     const auto seed = static_cast<std::uint32_t>(GetParam());
     const BattleKind kind = kBattleKinds[seed % kBattleKinds.size()];
-    auto* scene = runScene(SeededBattleScene::create(SeededBattle{kind, seed}));
+    const std::size_t round = seed / kBattleKinds.size();
+    // So short that answers often come too late.
+    const bool hurried = round % 4 == 3 && kind <= BattleKind::Duel;
+    auto* scene =
+        runScene(SeededBattleScene::create(SeededBattle{kind, seed, hurried ? 1 : kNoTimeLimit}));
     BattleDriver driver(*this, *scene, seed);
-    driver.setRestless(seed / kBattleKinds.size() % 2 == 1);
+    driver.setRestless(round % 2 == 1);
 
     const std::string problem = driver.playToEnd();
     if (const char* folder = std::getenv("GRUMBLETON_FAILURES"); folder && !problem.empty()) {
@@ -56,9 +60,10 @@ TEST_P(WholeGames, ArePlayedToTheEndWithTheTableEqualToTheRules) {
     ASSERT_EQ(problem, "");
     wait(5);
     EXPECT_TRUE(static_cast<LocalGameServer*>(scene->getGameServer())->getGame()->getWinningRole());
-    EXPECT_THAT(scene->refusedPlays(), testing::IsEmpty());
+    if (!hurried) {
+        EXPECT_THAT(scene->refusedPlays(), testing::IsEmpty());
+    }
     EXPECT_THAT(warnings_, testing::IsEmpty());
-    RecordProperty("nodes", scene->getGameLayer()->getChildrenCount());
     RecordProperty("comparisons", driver.comparisons());
 }
 

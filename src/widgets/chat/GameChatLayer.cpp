@@ -203,12 +203,12 @@ void GameChatLayer::addPhrase(const std::string& phrase, int index) {
     button->setOnClick({this, &GameChatLayer::chatLogReleased});
     phraseButtons_.push_back(button);
 
-    const Node* icon = addSprite(button, "ui_chatframe_commonchat_icon.png", {55, height / 2},
+    const Node* icon = addSprite(button, "ui_chatframe_commonchat_icon.png", {38, height / 2},
                                  {.tag = kPhraseIcon});
     LabelTTF* label = LabelTTF::create(phrase, "Arial", 28);
     label->shrinkToFit(Size{180, height - 12});
-    addNode(button, label, {icon->getPositionX() + icon->getWidth() + 65, height / 2},
-            {.tag = kPhraseLabel});
+    addNode(button, label, {icon->getBoundingBox().maxX() + 14, height / 2},
+            {.anchor = Point{0, 0.5F}, .tag = kPhraseLabel});
 }
 
 void GameChatLayer::CloseFastChat() {

@@ -95,8 +95,8 @@ std::unique_ptr<GameServer> makeHost(const SeededBattle& battle) {
     const std::vector<HeroCardInfo*> heroes = grantHeroes(6 + random.below(30), random);
     grantSpecialCards();
     const std::span owned(heroes);
-    const auto practice = [](GameServerType type, int seats) {
-        return std::make_unique<LocalGameServer>(type, kNoTimeLimit, seats, GameRoleNone);
+    const auto practice = [&battle](GameServerType type, int seats) {
+        return std::make_unique<LocalGameServer>(type, battle.answerTime, seats, GameRoleNone);
     };
     switch (battle.kind) {
     case BattleKind::FiveSeats:
@@ -143,7 +143,8 @@ GameType gameTypeOf(BattleKind kind) {
 } // namespace
 
 SeededBattleScene::SeededBattleScene(const SeededBattle& battle)
-    : GameScene(makeSeededHost(battle), modeOf(battle.kind), gameTypeOf(battle.kind), kNoTimeLimit),
+    : GameScene(makeSeededHost(battle), modeOf(battle.kind), gameTypeOf(battle.kind),
+                battle.answerTime),
       floor_(static_cast<int>(battle.seed % kTowerFloors)) {
     gameData().setMarkCurrentWhetherLoadResourcesFlag(true);
 }

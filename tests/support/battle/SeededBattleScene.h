@@ -18,6 +18,8 @@ inline constexpr std::array kBattleKinds{BattleKind::FiveSeats,  BattleKind::Sev
 struct SeededBattle {
     BattleKind kind = BattleKind::FiveSeats;
     std::uint32_t seed = 1;
+    /// Seconds for each answer. Only the role games and the duel can have a limit.
+    int answerTime = kNoTimeLimit;
     /// The computer answers for the local seat; the table is still shown its prompts.
     bool computerPlays = false;
 };

@@ -141,7 +141,7 @@ void BattleTexts::showTip(ColorLabelBMFont* label) {
     label->setLineBreakWithoutSpace(true);
     label->setAnchorPoint({0.5F, 0});
     label->setScale(1.8F);
-    label->shrinkToFit(Size{0.435F * winWidth(), kTallestTip});
+    label->shrinkToFit(Size{0.42F * winWidth(), kTallestTip});
     tipBox_ = layer().addChild(TipMessage::create(label), table_z::kMessages);
     tipBox_->setheight(label->getDrawnSize().height);
 

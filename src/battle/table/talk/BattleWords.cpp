@@ -30,6 +30,7 @@ std::string colored(Color color, std::string_view text) {
     return ColorMarkup::getHexStringWithColor(color, text);
 }
 
+/// Light enough to be read on the dark strips and in the history.
 Color roleColor(GameRole role) {
     switch (role) {
     case GameRoleLord:
@@ -37,9 +38,9 @@ Color roleColor(GameRole role) {
     case GameRoleGuard:
         return {221, 183, 6};
     case GameRoleTraitor:
-        return {16, 87, 153};
+        return {86, 157, 240};
     default:
-        return {20, 126, 47};
+        return {70, 196, 97};
     }
 }
 
