@@ -38,17 +38,7 @@ std::int64_t secondsUntilFull(const Exchange& exchange, GameEnergyModeType mode)
 } // namespace
 
 PlayerEnergyBuyInfo energyTermsOf(const GameTables& tables, GameEnergyModeType mode) {
-    const LevelClockInfo& modes = *tables.modes().getLevelClockInfo();
-    switch (mode) {
-    case GameEnergyModeType::Practice:
-        return modes.getPlayerPVEModeEnergyBuyInfo();
-    case GameEnergyModeType::Tower:
-        return modes.getPlayerPagagoModeEnergyBuyInfo();
-    case GameEnergyModeType::Asynchronous3V3:
-        return modes.getPlayerAsynchronous3V3ModeEnergyBuyInfo();
-    default:
-        return {};
-    }
+    return tables.modes().getLevelClockInfo()->energyTerms(mode);
 }
 
 PlayerEnergyInfo energyOf(const Exchange& exchange, GameEnergyModeType mode) {

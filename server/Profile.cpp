@@ -116,7 +116,7 @@ AccountInfo profileOf(const Exchange& exchange) {
     profile.shopPrices = shopPricesOf(tables);
     profile.specialCards = specialCardsOf(tables, account);
     profile.specialCardUses = account.specialCardUses;
-    profile.freeSpecialCardUseTime = account.freeUsesPeriod;
+    profile.freeSpecialCardUseTime = account.freeUsesTakenAt;
     profile.storyProgress = account.storyProgress;
     profile.festivalStoryProgress = account.festivalProgress;
     return profile;

@@ -6,6 +6,7 @@ HandlerTable::HandlerTable() {
     addDojoHandlers(*this);
     addLoginHandlers(*this);
     addProfileHandlers(*this);
+    addShopHandlers(*this);
 }
 
 const HandlerTable::Entry* HandlerTable::find(TELE_DETAIL_TYPE type) const {

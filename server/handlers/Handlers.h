@@ -39,5 +39,6 @@ private:
 void addDojoHandlers(HandlerTable& table);
 void addLoginHandlers(HandlerTable& table);
 void addProfileHandlers(HandlerTable& table);
+void addShopHandlers(HandlerTable& table);
 
 } // namespace grumbleton::server

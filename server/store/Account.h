@@ -55,8 +55,8 @@ struct Account {
     /// How many of each special card the player holds.
     std::map<std::uint16_t, std::uint16_t> specialCards;
     std::uint16_t specialCardUses = 0;
-    /// The period in which the free uses were last taken.
-    std::uint32_t freeUsesPeriod = 0;
+    /// When the free uses were last taken, in seconds since 1970; 0 for never.
+    std::uint32_t freeUsesTakenAt = 0;
 
     /// When each mode's energy is back at its maximum, in seconds since 1970.
     std::map<GameEnergyModeType, std::int64_t> energyFullAt;

@@ -60,7 +60,7 @@ void describe(Document& field, Account& account) {
     field("rageSkills", account.rageSkills);
     field("specialCards", account.specialCards);
     field("specialCardUses", account.specialCardUses);
-    field("freeUsesPeriod", account.freeUsesPeriod);
+    field("freeUsesTakenAt", account.freeUsesTakenAt);
     field("energyFullAt", account.energyFullAt);
     field("practice", account.practice);
     field("storyProgress", account.storyProgress);

@@ -1,13 +1,12 @@
 #include "app/BaseScene.h"
 
-#include <ctime>
-
 #include "app/AccountImport.h"
 #include "app/ResourceFolders.h"
 #include "app/StoredAccount.h"
 #include "app/loading/GameLoGoLayer.h"
 #include "app/loading/LoadingLayer.h"
 #include "base/SettingsStore.h"
+#include "data/FreeRefill.h"
 #include "data/GameConfigDataManage.h"
 #include "data/ModeTable.h"
 #include "data/TextTables.h"
@@ -160,19 +159,8 @@ bool BaseScene::sendGetPlayerStatuseRequest() {
 }
 
 int BaseScene::getGameSpecifiedCardUseTimesGotTimeID(std::int64_t time, std::uint8_t period) {
-    const auto seconds = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    if (period == 0) {
-        const ArrayList<std::uint16_t>& hours =
-            gameData().modes().getLevelClockInfo()->getGameSpecifiedCardRecoveryTimeArrayList();
-        const bool isFirst =
-            hours.size() >= 2 && hours[0] <= local.tm_hour && local.tm_hour < hours[1];
-        period = isFirst ? 1 : 2;
-    }
-    const std::int64_t day =
-        (std::int64_t{local.tm_year + 1900} * 100 + local.tm_mon + 1) * 100 + local.tm_mday;
-    return static_cast<int>(day * 100 + period);
+    const int own = freeRefillPeriod(*gameData().modes().getLevelClockInfo(), time);
+    return period == 0 ? own : own / 100 * 100 + period;
 }
 
 } // namespace grumbleton

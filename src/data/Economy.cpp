@@ -22,8 +22,8 @@ Integer truncated(float value) {
 
 } // namespace
 
-std::uint16_t priceAmount(float shownPrice) {
-    return static_cast<std::uint16_t>(truncated<std::uint32_t>(shownPrice));
+std::uint32_t priceAmount(float shownPrice) {
+    return truncated<std::uint32_t>(std::ceil(shownPrice));
 }
 
 std::int32_t balanceAfterPaying(std::int32_t balance, float shownPrice) {

@@ -14,8 +14,8 @@ class StandingTable;
 /// The most gold, diamonds or lordship points that a reward can lead to.
 constexpr std::int32_t kBalanceLimit = 9'999'999;
 
-/// A shown price as the amount that a balance is tested against: its whole part, cut to 16 bits.
-std::uint16_t priceAmount(float shownPrice);
+/// A shown price as the amount that a balance must cover: rounded up, as paying it is.
+std::uint32_t priceAmount(float shownPrice);
 
 std::int32_t balanceAfterPaying(std::int32_t balance, float shownPrice);
 

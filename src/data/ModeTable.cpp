@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/DataSource.h"
+#include "model/SettlementRecords.h"
 
 namespace grumbleton {
 namespace {
@@ -115,6 +116,19 @@ std::uint16_t ModeTable::opponentSearchPrice(int credit) const {
         }
     }
     return 0;
+}
+
+PlayerEnergyBuyInfo LevelClockInfo::energyTerms(GameEnergyModeType mode) const {
+    switch (mode) {
+    case GameEnergyModeType::Practice:
+        return getPlayerPVEModeEnergyBuyInfo();
+    case GameEnergyModeType::Tower:
+        return getPlayerPagagoModeEnergyBuyInfo();
+    case GameEnergyModeType::Asynchronous3V3:
+        return getPlayerAsynchronous3V3ModeEnergyBuyInfo();
+    default:
+        return {};
+    }
 }
 
 } // namespace grumbleton

@@ -11,6 +11,7 @@ namespace grumbleton {
 
 class DataRow;
 class DataSource;
+enum class GameEnergyModeType;
 
 /// How a mode's energy comes back, and what a refill costs.
 struct PlayerEnergyBuyInfo {
@@ -51,6 +52,8 @@ class LevelClockInfo {
     PROPERTY(PlayerEnergyBuyInfo, PlayerPagagoModeEnergyBuyInfo) ///< The tower's.
     PROPERTY(PlayerEnergyBuyInfo, PlayerAsynchronous3V3ModeEnergyBuyInfo)
     PROPERTY(PlayerEnergyBuyInfo, PlayerPVEModeEnergyBuyInfo) ///< The practice dojo's.
+    /// Empty for a mode without energy.
+    PlayerEnergyBuyInfo energyTerms(GameEnergyModeType mode) const;
     /// The hours of the day at which the free special-card uses refill.
     PROPERTY(ArrayList<std::uint16_t>, GameSpecifiedCardRecoveryTimeArrayList)
     PROPERTY(float, SpecifiedCardUseTimesDiamondPrice)

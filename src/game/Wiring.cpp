@@ -5,6 +5,8 @@
 #include "app/login/LandedScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/ProfileFlow.h"
+#include "meta/shop/ShopFlow.h"
+#include "modes/shop/BattleShop.h"
 
 namespace grumbleton {
 namespace {
@@ -18,6 +20,7 @@ void wireScenes() {
 void wireLobby() {
     LobbyFlows& flows = LobbyFlows::shared();
     flows.add<ProfileFlow>();
+    flows.add<ShopFlow>();
 }
 
 } // namespace
@@ -26,6 +29,7 @@ void wireGame() {
     wireConnection();
     wireScenes();
     wireLobby();
+    BattleShop::install();
 }
 
 } // namespace grumbleton

@@ -10,6 +10,7 @@
 #include "data/TextTables.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "widgets/PictureListKeeper.h"
 
 namespace grumbleton {
 namespace {
@@ -75,10 +76,7 @@ std::string GamePlayExplainLayer::seenKey(PVPModeSelectRoomType mode) {
 }
 
 bool GamePlayExplainLayer::onInitDialog() {
-    sheets_ = gameData().scenery().pictureList("GamePlayExplainLayerLoadImageResourceNameList");
-    for (const std::string& sheet : sheets_) {
-        SpriteFrameCache::shared().addSpriteFramesWithFile(sheet + ".plist");
-    }
+    addChild(PictureListKeeper::create("GamePlayExplainLayerLoadImageResourceNameList"));
     std::string title;
     if (const Topic* topic = topicOf(mode_)) {
         title = languageText().getGameBtnExplainLabelInfo()[topic->index];
@@ -187,14 +185,6 @@ void GamePlayExplainLayer::playAnimiateWhenCloseCurrentLayer() {
 void GamePlayExplainLayer::removeThisLayerWhenClickCloseButtonCallBack() {
     onClosed_(this);
     removeFromParent();
-}
-
-void GamePlayExplainLayer::cleanup() {
-    DialogLayer::cleanup();
-    for (const std::string& sheet : std::exchange(sheets_, {})) {
-        SpriteFrameCache::shared().removeSpriteFramesFromFile(sheet + ".plist");
-        TextureCache::shared().removeTextureForKey(sheet + ".png");
-    }
 }
 
 } // namespace grumbleton

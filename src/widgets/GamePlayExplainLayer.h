@@ -35,8 +35,6 @@ public:
     void setOnClosed(NodeCallback callback) { onClosed_ = std::move(callback); }
 
     void playAnimiateWhenCloseCurrentLayer() override;
-    /// Also unloads the pages' pictures.
-    void cleanup() override;
 
 protected:
     bool onInitDialog() override;
@@ -55,7 +53,6 @@ private:
     NodeCallback finish_;
     NodeCallback onClosed_;
     bool closesOnOutsideTap_ = false;
-    std::vector<std::string> sheets_;
     std::vector<DataRow> pages_;
     std::size_t pageIndex_ = 0;
     WeakRef<Node> panel_;

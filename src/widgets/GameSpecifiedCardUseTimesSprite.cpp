@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "base/Clock.h"
 #include "base/Format.h"
+#include "data/FreeRefill.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
@@ -31,6 +33,12 @@ void flash(Node* over, std::string_view picture) {
 
 } // namespace
 
+std::optional<int> awaitedFreeRefillHour() {
+    return nextFreeRefillHour(*gameData().modes().getLevelClockInfo(),
+                              playerInfo().getSpecifiedCardUseTimesFreeGotTime(),
+                              Clock::current().calendarSeconds());
+}
+
 GameSpecifiedCardUseTimesSprite::GameSpecifiedCardUseTimesSprite(int priority) {
     auto* background =
         ZoomInOutButtonSprite::create("ui_cheatcard_use_bg.png", priority, false, true);
@@ -51,12 +59,27 @@ GameSpecifiedCardUseTimesSprite::GameSpecifiedCardUseTimesSprite(int priority) {
     button->setLabelSpritePosition(1.65F, 0, 0);
     button->setOnClick({this, &GameSpecifiedCardUseTimesSprite::onBuyClicked});
     buyButton_ = addChildAt(button, {getWidth() + button->getWidth() / 2 + 4, middle});
+
+    subscription_ = playerInfo().observeBalances([this] { followProfile(); });
+    updateSpecifiedCardUseTimesInfoBySystemTime();
+    schedule(&GameSpecifiedCardUseTimesSprite::updateSpecifiedCardUseTimesInfoBySystemTime, 1);
+}
+
+void GameSpecifiedCardUseTimesSprite::followProfile() {
+    const int gain = playerInfo().getPlayerSpecifiedCardCanUseTimes() - shownUses_;
+    updateCurrentCurrencyValueNumber(gain > 0, std::max(gain, 0));
+    updateSpecifiedCardUseTimesInfoBySystemTime();
+}
+
+void GameSpecifiedCardUseTimesSprite::updateSpecifiedCardUseTimesInfoBySystemTime() {
+    showCanFreeGotSpecifiedCardUseTimesSprite(!awaitedFreeRefillHour());
 }
 
 void GameSpecifiedCardUseTimesSprite::updateCurrentCurrencyValueNumber(bool showGain,
                                                                        unsigned gain) {
     const int uses = playerInfo().getPlayerSpecifiedCardCanUseTimes();
     const int most = playerInfo().getPlayerSpecifiedCardCanUseMaxTimes();
+    shownUses_ = uses;
     count_->setString(formatText(text(uses > most ? kOverfullText : kCountText), uses, most));
     if (showGain) {
         showGameSpecifiedCardUseTimesPurchaseSucceedParticle();

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "foundation/Engine.h"
 
 namespace grumbleton {
 
 class ColorLabelBMFont;
 
-/// How often the player may still play special cards, with a button to buy more uses.
+/// The recovery hour that the local player waits for; nothing while his free refill is to be had.
+std::optional<int> awaitedFreeRefillHour();
+
+/// How often the player may still play special cards, with a button to buy more uses. It follows
+/// the profile and the hour of the free refill by itself.
 class GameSpecifiedCardUseTimesSprite : public Sprite {
 public:
     CREATABLE(GameSpecifiedCardUseTimesSprite);
@@ -25,6 +32,8 @@ public:
     void showGameSpecifiedCardUseTimesNoEnoughAnimation();
 
 private:
+    void followProfile();
+    void updateSpecifiedCardUseTimesInfoBySystemTime();
     void showTip();
     void hideTip();
     void onBuyClicked(Node* button);
@@ -35,6 +44,8 @@ private:
     WeakRef<Node> freeMark_;
     WeakRef<Node> tip_;
     NodeCallback buy_;
+    int shownUses_ = 0;
+    std::shared_ptr<void> subscription_;
 };
 
 } // namespace grumbleton

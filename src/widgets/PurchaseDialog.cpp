@@ -9,10 +9,10 @@ constexpr int kButtonZ = 15;
 
 } // namespace
 
-NineSliceSprite* PurchaseDialog::addDialogPanel(Size size, float scale,
-                                                NodeCallback onCloseButton) {
-    panel_ = addPanel(this, "ui_frame_secondpopup_03.png", size, {winWidth() / 2, 410},
-                      {.scale = scale, .tag = kPanelTag});
+NineSliceSprite* PurchaseDialog::addDialogPanel(Size size, float scale, NodeCallback onCloseButton,
+                                                std::string_view picture) {
+    panel_ =
+        addPanel(this, picture, size, {winWidth() / 2, 410}, {.scale = scale, .tag = kPanelTag});
     auto* close = GameBtnSpriteEffect::create("ui_button_close_normal01.png", "", false,
                                               getButtonPriority(), true);
     close->registSubButtonClickDelegate(std::move(onCloseButton));
@@ -31,9 +31,9 @@ void PurchaseDialog::addTitle(std::string_view text, float y, float ruleDrop,
 
 ClickableButtonSprite* PurchaseDialog::addFootButton(std::string_view picture, float x,
                                                      const ClickableButtonLabelStyle& style,
-                                                     NodeCallback onClick) {
+                                                     NodeCallback onClick, float lift) {
     Sprite* socket = Sprite::create("ui_button_shop_bg01.png");
-    panel_->addChildAt(socket, {x, 10 + socket->getHeight() / 2});
+    panel_->addChildAt(socket, {x, 10 + lift + socket->getHeight() / 2});
     auto* button =
         ClickableButtonSprite::create(picture, style, picture, getButtonPriority(), true, true);
     button->setOnClick(std::move(onClick));

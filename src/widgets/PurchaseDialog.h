@@ -21,13 +21,14 @@ protected:
     using DialogLayer::DialogLayer;
 
     /// The panel, with a close button in its corner.
-    NineSliceSprite* addDialogPanel(Size size, float scale, NodeCallback onCloseButton);
+    NineSliceSprite* addDialogPanel(Size size, float scale, NodeCallback onCloseButton,
+                                    std::string_view picture = "ui_frame_secondpopup_03.png");
     /// A centred title at that height, over a rule `ruleDrop` lower.
     void addTitle(std::string_view text, float y, float ruleDrop, LabelOptions options);
-    /// A button in its socket at the foot of the panel.
+    /// A button in its socket at the foot of the panel, or `lift` above it.
     ClickableButtonSprite* addFootButton(std::string_view picture, float x,
                                          const ClickableButtonLabelStyle& style,
-                                         NodeCallback onClick);
+                                         NodeCallback onClick, float lift = 0);
     /// Calls back with the dialog, unless that is closing.
     void report(const NodeCallback& callback);
 

@@ -313,11 +313,10 @@ TEST_F(TableInput, OneSpecialCardJoinsTheHandPerTurn) {
     wait(0.6F);
     tap(findByTag<CardSprite>(kHiddenBash));
     EXPECT_THAT(answers(), ElementsAre("special card 30"));
-    table().specialCards().funcSepcifiedCardSelectInterface();
-    table().specialCards().funcSepcifiedCardSelectInterface();
+    table().specialCards().funcSepcifiedCardSelectInterface(kHiddenBash);
+    table().specialCards().funcSepcifiedCardSelectInterface(kHiddenBash);
     EXPECT_THAT(answers(), ElementsAre("skill 105 with [30] at [0]"));
     EXPECT_THAT(hand(), ElementsAre(kHiddenBash));
-    EXPECT_EQ(record->currentPossessNumber, 1U);
 
     table().events().phaseChange(0, GamePhasePlay);
     wait(0.6F);

@@ -190,7 +190,7 @@ TEST_F(Progression, StoredSeenMarksCoverTheLeadingPortraits) {
 TEST(Economy, DropsFractionsAndStopsAtTheLimit) {
     EXPECT_EQ(balanceAfterPaying(100, 2.5f), 97);
     EXPECT_EQ(balanceAfterPaying(16'777'217, 0), 16'777'216) << "single precision";
-    EXPECT_EQ(priceAmount(70000.9f), 4464);
+    EXPECT_EQ(priceAmount(70000.9f), 70001);
     EXPECT_EQ(priceAmount(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(balanceAfterTaskReward(10, 15, 0.1f), 26);
     EXPECT_EQ(balanceAfterTaskReward(9'999'000, 2000, 0), kBalanceLimit);

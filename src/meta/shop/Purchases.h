@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "app/RequestFrame.h"
 #include "data/ModePrices.h"
+#include "data/OperationReport.h"
 #include "model/ShopRecords.h"
 
 namespace grumbleton {
@@ -19,8 +21,8 @@ class Purchases : public Trackable {
 public:
     using ReplyHandler = Callback<const BuyProductResponse&>;
 
-    /// Borrows both.
-    Purchases(ScreenHost& host, NoticeObservers& notices);
+    /// Borrows both. Outside a battle a refused exchange also fetches the account again.
+    Purchases(RequestHost& host, NoticeObservers& notices);
 
     ScreenHost& host() const { return host_; }
 
@@ -41,11 +43,15 @@ public:
     bool sendBuyProductRequest(PlayerBoughtType kind, PlayerBoughtType payment, std::uint16_t value,
                                RequestOptions options = {});
 
+    /// Sends any other purchase. False when nothing went out, as while a reply is awaited.
+    bool send(const TelegramBase& request, RequestOptions options = {});
+
     /// Adds a backdrop and the dialog, and pops it in.
-    void showDialog(DialogLayer* dialog, int z = 255);
+    void showDialog(DialogLayer* dialog);
     /// Closes a dialog of `showDialog`; does nothing for one that is null or already closing.
-    void closeDialog(DialogLayer* dialog);
+    void closeDialog(Node* dialog);
     void closeAllDialogs();
+    bool hasOpenDialog() const { return !dialogs_.empty(); }
 
     /// Told whenever the currency dialog opens (true) or closes.
     void setOnCurrencyDialogToggled(Callback<bool> callback) { onToggled_ = std::move(callback); }
@@ -61,9 +67,11 @@ private:
     void onResponseGameCurrencyLackInfoLayerCloseBtnClickedEnd(Node* dialog);
     void onResponseShopGoldBoughtInfoLayerBoughtBtnClickedEndEvent();
     void onResponseShopGoldBoughtInfoLayerCloseBtnClickedEndEvent();
+    void report(PlayerOperation operation) const;
+    bool isInBattle() const { return host_.requestManner() == RequestManner::Battle; }
     void onExchanged(const BuyProductResponse& reply);
 
-    ScreenHost& host_;
+    RequestHost& host_;
     std::map<PlayerBoughtType, ReplyHandler> handlers_;
     PlayerBoughtType currentPlayerBoughtType_ = PlayerBoughtType::None;
     Exchange exchange_;

@@ -44,6 +44,7 @@ private:
     EnergyPurchase energy_;
     SpecialCardPurchases cards_;
     WeakRef<SpecialCardConfigLayer> cardScreen_;
+    bool coversLobby_ = false; ///< The currency dialog is the screen in front.
 };
 
 } // namespace grumbleton

@@ -218,8 +218,9 @@ void SeededBattleScene::funcPlayerCastedInitiativeAbilityOnAsked(bool strengthen
     GameScene::funcPlayerCastedInitiativeAbilityOnAsked(strengthened, skillId, cards);
 }
 
-void SeededBattleScene::funcPlayerSelectedSpecifiedCard(CardId /*specialCard*/) {
-    getGameLayer()->specialCards().funcSepcifiedCardSelectInterface();
+void SeededBattleScene::funcPlayerSelectedSpecifiedCard(CardId specialCard) {
+    --gameData().cards().getSingleSpecialCardInfoBySpecialCardID(specialCard)->currentPossessNumber;
+    getGameLayer()->specialCards().funcSepcifiedCardSelectInterface(specialCard);
     playerInfo().setPlayerSpecifiedCardCanUseTimes(
         playerInfo().getPlayerSpecifiedCardCanUseTimes() - 1);
 }

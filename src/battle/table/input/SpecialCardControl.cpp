@@ -191,24 +191,17 @@ void SpecialCardControl::funcExCardSelectInterface() {
     }
 }
 
-void SpecialCardControl::funcSepcifiedCardSelectInterface() {
-    const CardSelectInterface* open = popup();
-    if (open == nullptr) {
+void SpecialCardControl::funcSepcifiedCardSelectInterface(CardId chosen) {
+    if (popup() == nullptr) {
         return;
     }
     tutorial().notify(GuideEvent::SpecialCardUsed);
     tutorial().delNaviAnim();
-    const CardId chosen = open->getCardId();
     closePopup();
 
     const CardId card = pools_.next(detailTypeById(chosen));
     events().addSelfCards({card}, true);
     heldCards_.remove(chosen);
-    SpecialCardInfo* const record =
-        gameData().cards().getSingleSpecialCardInfoBySpecialCardID(chosen);
-    if (record != nullptr && record->currentPossessNumber > 0) {
-        --record->currentPossessNumber;
-    }
     ExCardButtonChange(shownUses_ - 1);
 
     sender().finishAnswer();

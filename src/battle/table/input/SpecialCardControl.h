@@ -35,9 +35,9 @@ public:
 
     // For the shop.
 
-    /// The server has granted the use: the chosen card joins the hand. Nothing happens when the
+    /// The server has granted the use: the card joins the hand. Nothing happens when the
     /// prompt has ended meanwhile.
-    void funcSepcifiedCardSelectInterface();
+    void funcSepcifiedCardSelectInterface(CardId chosen);
     /// Runs the ring to the player's remaining uses.
     void ExCardButtonChange();
     /// Refreshes the open popup after a purchase.

@@ -30,7 +30,7 @@ public:
     ZoomInOutPlusLabelButtonSprite* getSpecifiedCardInfoLookOverBtnSprite() const;
 
 private:
-    void lock();
+    void chainUp();
     void showLockTip();
     void hideLockTip();
     void updateBadge();

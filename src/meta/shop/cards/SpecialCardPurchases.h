@@ -8,10 +8,9 @@
 
 namespace grumbleton {
 
-class GameSpecifiedCardPurchaseLayer;
-class GameSpecifiedCardUseTimesPurchaseLayer;
 class NoticeObservers;
 class Purchases;
+class SpecialCardDialog;
 struct BuyProductResponse;
 struct ClientBoughtSpecifiedCardResponse;
 
@@ -33,18 +32,18 @@ private:
         std::uint32_t price = 0;
     };
 
+    void show(SpecialCardDialog* dialog, NodeCallback onBuy);
     void onResponseGameBoughtSpecifiedCardButtonSpriteClicked();
     void onReceivedBuyGameSpecifiedReturnEvent(const ClientBoughtSpecifiedCardResponse& reply);
     void onResponseGameBoughtSpecifiedCardUseTimesButtonSpriteClicked();
     void onReceivedBuyGameSpecifiedCardUseTimesReturnEvent(const BuyProductResponse& reply);
-    void closeDialog(Node* dialog);
 
     Purchases& purchases_;
-    WeakRef<GameSpecifiedCardPurchaseLayer> cardDialog_;
-    WeakRef<GameSpecifiedCardUseTimesPurchaseLayer> usesDialog_;
+    WeakRef<SpecialCardDialog> cardDialog_;
+    WeakRef<SpecialCardDialog> usesDialog_;
     CardId offeredCard_ = 0;
     std::optional<CardOrder> cardOrder_;
-    std::uint16_t usesOrdered_ = 0; ///< 0 for the free refill.
+    std::uint16_t usesOrdered_ = 0;
     Callback<> onCardBought_;
     Callback<> onUsesBought_;
 };

@@ -1,0 +1,157 @@
+// Purchases. Replies carry no balance, so every sum here is one that the client makes too.
+
+#include <algorithm>
+#include <limits>
+
+#include "data/CardTable.h"
+#include "data/Economy.h"
+#include "data/FreeRefill.h"
+#include "data/GameTables.h"
+#include "data/ModePrices.h"
+#include "data/ModeTable.h"
+#include "data/ShopTable.h"
+#include "data/StandingTable.h"
+#include "net/ShopMessages.h"
+#include "server/Energy.h"
+#include "server/Profile.h"
+#include "server/handlers/Handlers.h"
+
+namespace grumbleton::server {
+namespace {
+
+/// Counts of cards and of uses travel in 16 bits.
+constexpr std::uint32_t kMostHeld = std::numeric_limits<std::uint16_t>::max();
+
+/// False, and no change, when the balance does not cover the price.
+bool pay(Exchange& exchange, GameRewardType currency, std::int64_t price) {
+    if (currency != GameRewardType::Gold && currency != GameRewardType::Diamonds) {
+        return currency == GameRewardType::Free;
+    }
+    Account& account = exchange.edit();
+    std::int32_t& balance = currency == GameRewardType::Gold ? account.gold : account.diamonds;
+    if (balance < price) {
+        return false;
+    }
+    balance -= static_cast<std::int32_t>(price);
+    return true;
+}
+
+std::uint8_t vipGradeOf(const Exchange& exchange) {
+    return vipStandingOf(exchange.tables(), exchange.account().vipValue).grade;
+}
+
+bool exchangeForGold(Exchange& exchange, std::uint16_t itemID) {
+    const std::vector<const ShopPurchaseItemInfo*> offers =
+        exchange.tables().shop().goldExchanges();
+    const auto found =
+        std::ranges::find(offers, exchange.tables().shop().getShopSinglePurchaseItemInfo(itemID));
+    if (found == offers.end()) {
+        return false;
+    }
+    const float price = (*found)->getShopPurchaseShowPrice();
+    const std::uint32_t baseGold = (*found)->getShopPurchaseRealConvertNumber();
+    Account& account = exchange.edit();
+    if (std::int64_t{account.diamonds} < priceAmount(price) ||
+        exchangeExceedsLimit(account.gold, baseGold)) {
+        return false;
+    }
+    const ExchangeBonus bonus = getDiamondConvertGoldVIPAdditionInfo(
+        exchange.tables().standing(), static_cast<std::size_t>(found - offers.begin()));
+    account.diamonds = balanceAfterPaying(account.diamonds, price);
+    account.gold += static_cast<std::int32_t>(exchangedGold(baseGold, bonus, vipGradeOf(exchange)));
+    return true;
+}
+
+bool refillUses(Exchange& exchange) {
+    Account& account = exchange.edit();
+    const std::uint8_t most =
+        exchange.tables().standing().specialCardUseLimit(vipGradeOf(exchange));
+    if (account.specialCardUses >= most ||
+        nextFreeRefillHour(*exchange.tables().modes().getLevelClockInfo(), account.freeUsesTakenAt,
+                           exchange.now())) {
+        return false;
+    }
+    account.specialCardUses = most;
+    account.freeUsesTakenAt = static_cast<std::uint32_t>(exchange.now());
+    return true;
+}
+
+bool buyUses(Exchange& exchange, std::uint16_t count) {
+    const float unitPrice =
+        exchange.tables().modes().getLevelClockInfo()->getSpecifiedCardUseTimesDiamondPrice();
+    if (std::uint32_t{exchange.account().specialCardUses} + count > kMostHeld ||
+        !pay(exchange, GameRewardType::Diamonds, specialCardUsesPrice(unitPrice, count))) {
+        return false;
+    }
+    exchange.edit().specialCardUses += count;
+    return true;
+}
+
+bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
+    switch (request.kind) {
+    case PlayerBoughtType::PayDiamonds:
+        return exchangeForGold(exchange, request.itemID);
+    case PlayerBoughtType::SpecialCardUses:
+        return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
+    default:
+        return false;
+    }
+}
+
+void buyProduct(Exchange& exchange, const BuyProductRequest& request) {
+    if (!sellProduct(exchange, request)) {
+        exchange.refuse();
+        return;
+    }
+    exchange.reply(BuyProductResponse());
+}
+
+void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest& request) {
+    const SpecialCardInfo* card =
+        exchange.tables().cards().getSingleSpecialCardInfoBySpecialCardID(request.specialCardID);
+    std::uint16_t& held = exchange.edit().specialCards[request.specialCardID];
+    if (card == nullptr || request.count <= 0 ||
+        static_cast<std::uint32_t>(held + request.count) > kMostHeld ||
+        !pay(exchange, GameRewardType::Diamonds,
+             std::int64_t{request.count} * card->getSpecialCardPrice())) {
+        exchange.refuse();
+        return;
+    }
+    held += static_cast<std::uint16_t>(request.count);
+    exchange.reply(ClientBoughtSpecifiedCardResponse());
+}
+
+void useSpecialCard(Exchange& exchange, const CurrentPlayerSelectedSpecifiedCardRequest& request) {
+    Account& account = exchange.edit();
+    std::uint16_t& held = account.specialCards[request.specialCardID];
+    if (held == 0 || account.specialCardUses == 0 || request.gameType == GameType::PVP) {
+        exchange.refuse();
+        return;
+    }
+    --held;
+    --account.specialCardUses;
+    exchange.reply(CurrentPlayerSelectedSpecifiedCardResponse());
+}
+
+void buyEnergy(Exchange& exchange, const ClientSendBuyGameEnergyInfoRequest& request) {
+    const PlayerEnergyInfo energy = energyOf(exchange, request.mode);
+    const PlayerEnergyBuyInfo terms = energyTermsOf(exchange.tables(), request.mode);
+    if (energy.remainingEnergy >= energy.maxEnergy ||
+        !pay(exchange, terms.currencyType, terms.currencyValue)) {
+        exchange.refuse();
+        return;
+    }
+    refillEnergy(exchange, request.mode);
+    exchange.reply(ClientSendBuyGameEnergyInfoResponse(energyOf(exchange, request.mode)));
+}
+
+} // namespace
+
+void addShopHandlers(HandlerTable& table) {
+    table.add(buyProduct);
+    table.add(buySpecialCards);
+    table.add(useSpecialCard);
+    table.add(buyEnergy);
+}
+
+} // namespace grumbleton::server

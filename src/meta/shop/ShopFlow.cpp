@@ -1,0 +1,103 @@
+#include "meta/shop/ShopFlow.h"
+
+#include <utility>
+
+#include "foundation/Build.h"
+#include "foundation/dialogs/Popups.h"
+#include "foundation/sound/ExtSimpleAudioEngine.h"
+#include "lobby/MainMenuScene.h"
+#include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
+#include "meta/shop/cards/SpecialCardBuySprite.h"
+#include "meta/shop/cards/SpecialCardConfigLayer.h"
+#include "widgets/GameSpecifiedCardUseTimesSprite.h"
+
+namespace grumbleton {
+
+ShopFlow::ShopFlow(MainMenuScene& lobby)
+    : LobbyFlow(lobby),
+      purchases_(lobby, notices()),
+      energy_(purchases_, notices()),
+      cards_(purchases_, notices()) {
+    purchases_.setOnCurrencyDialogToggled({this, &ShopFlow::onCurrencyDialogToggled});
+    lobby.offer(LobbyEntry::Money, {this, &ShopFlow::onMoneyButtonClicked});
+    lobby.offer(LobbyEntry::SpecialCards, {this, &ShopFlow::showSpecifiedCardInfoLayer});
+    lobby.offerReturnView(GameDisplayerLayerEnum::ShopToSpecialCards,
+                          {.open = {this, &ShopFlow::showSpecifiedCardInfoLayer}});
+}
+
+void ShopFlow::connect(GameSpecifiedCardBtnInfoLayer& button) {
+    button.registerGameSpecifiedCardBtnInfoLayerClickResponseDelegate(
+        {this, &ShopFlow::onMoneyButtonClicked},
+        {this, &ShopFlow::handleBoughtSpecifiedCardBtnSpriteClickedEvent});
+}
+
+void ShopFlow::onMoneyButtonClicked(Node* button) {
+    if (button != nullptr &&
+        dynamic_cast<GameSpecifiedCardUseTimesSprite*>(button->getParent()) != nullptr) {
+        cards_.offerUses();
+    } else {
+        purchases_.diamondConvertGoldBtnClickedEnd(button);
+    }
+}
+
+void ShopFlow::handleBoughtSpecifiedCardBtnSpriteClickedEvent(Node* tile) {
+    if (auto* selected = dynamic_cast<SpecialCardBuySprite*>(tile)) {
+        const CardId card = selected->getSpecifiedCardID();
+        SpecialCardConfigLayer* screen = selected->getLy();
+        cards_.offerCard(card, {screen, [screen, card] { screen->buyEXSucceed(card); }});
+    }
+}
+
+void ShopFlow::onCurrencyDialogToggled(bool open) {
+    using View = GameDisplayerLayerEnum;
+    if (open && lobby().getCurrentDisplayerLayerEnum() == View::Lobby) {
+        lobby().setCurrentDisplayerLayerEnum(View::Shop);
+        coversLobby_ = true;
+    } else if (!open && std::exchange(coversLobby_, false)) {
+        lobby().setCurrentDisplayerLayerEnum(View::Lobby);
+    }
+}
+
+// The special-card screen
+
+void ShopFlow::showSpecifiedCardInfoLayer() {
+    if (cardScreen_) {
+        return;
+    }
+    cardScreen_ = SpecialCardConfigLayer::create(
+        NodeCallback(this, &ShopFlow::handleBoughtSpecifiedCardBtnSpriteClickedEvent),
+        NodeCallback(this, &ShopFlow::onMoneyButtonClicked));
+    cardScreen_->registerSpecifiedCardConfigLayerReturnBtnClickDelegate(
+        {this, &ShopFlow::onResponseGameSpecifiedCardInfoLayerReturnBtnClickedEnd});
+    cardScreen_->setVisible(false);
+    lobby().popupParent()->addChild(cardScreen_.get(), kPopupZ);
+    lobby().mainMenuLayerBackSpriteAddAnimate(false);
+    dropCurtain(lobby().popupParent(),
+                {this, &ShopFlow::animitionAfterEnterSpecialCardConfigLayerCallBack});
+}
+
+void ShopFlow::animitionAfterEnterSpecialCardConfigLayerCallBack(Node* curtain) {
+    lobby().hideMainMenuLayer();
+    lobby().lockScreenAnimitionCompleteAfterCallBack();
+    lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+    cardScreen_->setVisible(true);
+    lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::SpecialCards);
+    curtain->removeFromParent();
+}
+
+void ShopFlow::onResponseGameSpecifiedCardInfoLayerReturnBtnClickedEnd() {
+    playSound(sounds::kCloseWindow);
+    dropCurtain(lobby().popupParent(),
+                {this, &ShopFlow::exitGameSpecifiedCardLayerBackMainLayerPlayeAnimitionCallBack});
+}
+
+void ShopFlow::exitGameSpecifiedCardLayerBackMainLayerPlayeAnimitionCallBack(Node* curtain) {
+    removeAndForget(cardScreen_);
+    lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
+    lobby().showMainMenuLayer();
+    curtain->removeFromParent();
+    // From the lobby, the screen is a page of the shop.
+    lobby().open(LobbyEntry::Shop);
+}
+
+} // namespace grumbleton

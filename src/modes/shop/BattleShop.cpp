@@ -1,0 +1,87 @@
+#include "modes/shop/BattleShop.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/Connection.h"
+#include "battle/panels/choices/CardSelectInterface.h"
+#include "battle/scene/GameScene.h"
+#include "battle/table/input/SpecialCardControl.h"
+#include "data/CardTable.h"
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "net/ShopMessages.h"
+
+namespace grumbleton {
+
+void BattleShop::install() {
+    GameScene::setShopFactory([](GameScene& scene) { return std::make_unique<BattleShop>(scene); });
+}
+
+BattleShop::BattleShop(GameScene& scene)
+    : scene_(scene), purchases_(scene, scene.notices()), cards_(purchases_, scene.notices()) {
+    scene.notices().on(this, &BattleShop::onReceivedServerNoticeClientSepcifiedCardSelectInfoEvent);
+}
+
+void BattleShop::funcPlayerSelectedSpecifiedCard(CardId specialCard) {
+    if (purchases_.send(
+            CurrentPlayerSelectedSpecifiedCardRequest(specialCard, scene_.getGameType()))) {
+        requestedCard_ = specialCard;
+    }
+}
+
+void BattleShop::onReceivedServerNoticeClientSepcifiedCardSelectInfoEvent(
+    const CurrentPlayerSelectedSpecifiedCardResponse& reply) {
+    const std::optional<CardId> card = std::exchange(requestedCard_, std::nullopt);
+    if (!card || !scene_.requests().accept(reply, ErrorId::kDataOutOfStep)) {
+        return;
+    }
+    // The server has spent the card and the use, even if it is now too late to play it.
+    SpecialCardInfo* record = gameData().cards().getSingleSpecialCardInfoBySpecialCardID(*card);
+    if (record != nullptr && record->currentPossessNumber > 0) {
+        --record->currentPossessNumber;
+    }
+    if (const std::uint16_t uses = playerInfo().getPlayerSpecifiedCardCanUseTimes(); uses > 0) {
+        playerInfo().setPlayerSpecifiedCardCanUseTimes(uses - 1);
+    }
+    if (GameLayer* table = scene_.getGameLayer()) {
+        table->specialCards().funcSepcifiedCardSelectInterface(*card);
+        table->specialCards().ExCardButtonChange();
+    }
+}
+
+void BattleShop::onResponseSpecifiedCardBuyBtnClickedEnd(Node* popup) {
+    if (const auto* choice = dynamic_cast<CardSelectInterface*>(popup)) {
+        cards_.offerCard(choice->getCardId(),
+                         {this, [this] { tellTable(&SpecialCardControl::UpExCardSepcified); }});
+    }
+}
+
+void BattleShop::onResponseSpecifiedCardUseTimesBuyBtnClickedEnd(Node* /*popup*/) {
+    cards_.offerUses({this, [this] { tellTable(&SpecialCardControl::ExCardButtonChange); }});
+}
+
+void BattleShop::onResponseCurrencyConvertBtnClickedEnd(Node* counter) {
+    purchases_.diamondConvertGoldBtnClickedEnd(counter);
+}
+
+void BattleShop::handleSpecifiedCardInfoLayerTimeOutEvent() {
+    // A prompt about the connection stays, as it may be the only way on.
+    if (purchases_.hasOpenDialog() && isConnected()) {
+        auto* prompt = scene_.getChildByTag<PromptMessageDialogLayer>(BaseScene::kPromptTag);
+        if (prompt != nullptr && !prompt->isClosing()) {
+            scene_.closePrompt(prompt);
+        }
+    }
+    // A reply that is still to come is applied all the same.
+    scene_.deleteGameNetworkWaittingLayer();
+    purchases_.closeAllDialogs();
+}
+
+void BattleShop::tellTable(void (SpecialCardControl::*refresh)()) {
+    if (GameLayer* table = scene_.getGameLayer()) {
+        (table->specialCards().*refresh)();
+    }
+}
+
+} // namespace grumbleton
