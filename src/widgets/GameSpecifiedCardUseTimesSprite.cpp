@@ -7,6 +7,7 @@
 #include "data/FreeRefill.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "foundation/Build.h"
 #include "foundation/touch/LabelledButtons.h"
