@@ -28,7 +28,7 @@ void Dispatcher::onRequest(ConnectionId connection, std::shared_ptr<const Telegr
         return;
     }
 
-    Call call{connection, std::move(request)};
+    Call call{connection, std::move(request), std::exchange(mishapForAnyRequest_, {})};
     int errorCode = kRefused;
     const auto [arranged, end] = arrangements_.equal_range(call.request->getTeleType());
     if (arranged != end) {

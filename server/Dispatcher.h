@@ -23,6 +23,7 @@ public:
 
     // What Server offers to tests.
     void arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode);
+    void arrangeForAnyRequest(Mishap mishap) { mishapForAnyRequest_ = mishap; }
     void releaseDelayedReplies();
     void push(PlayerId player, const TelegramBase& message);
     void editAccount(PlayerId player, const std::function<void(Account&)>& edit);
@@ -59,6 +60,7 @@ private:
     std::map<PlayerId, ConnectionId> connectionsOfPlayers_;
     ConnectionId newestConnection_ = 0;
     std::multimap<TELE_DETAIL_TYPE, Arrangement> arrangements_;
+    std::optional<Mishap> mishapForAnyRequest_;
     std::vector<std::pair<ConnectionId, Bytes>> delayed_;
 };
 

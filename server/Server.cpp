@@ -84,6 +84,10 @@ void Server::arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode) {
     runOnServerThread([&] { parts_->dispatcher.arrange(request, mishap, errorCode); });
 }
 
+void Server::arrangeForAnyRequest(Mishap mishap) {
+    runOnServerThread([&] { parts_->dispatcher.arrangeForAnyRequest(mishap); });
+}
+
 void Server::releaseDelayedReplies() {
     runOnServerThread([&] { parts_->dispatcher.releaseDelayedReplies(); });
 }

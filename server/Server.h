@@ -49,6 +49,8 @@ public:
 
     /// Befalls the next request of that type. Several for one type queue up.
     void arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode = 1);
+    /// Befalls the next request, whatever it is.
+    void arrangeForAnyRequest(Mishap mishap);
     void releaseDelayedReplies();
     /// Does nothing when the player is not logged in. The first account is player 1.
     void push(std::uint16_t player, const TelegramBase& message);

@@ -20,6 +20,7 @@ void stopAllSound() {
 template <class Factory, class... Arguments>
 void goThrough(const char* name, const Factory& factory, const Arguments&... arguments) {
     if (factory) {
+        logInfo("going to the {}", name);
         goToScene(factory(arguments...));
     } else {
         logWarning("the router has no {}", name);

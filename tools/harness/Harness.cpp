@@ -1,6 +1,5 @@
 #include "harness/Harness.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
 #include "base/SettingsStore.h"
+#include "harness/ClassName.h"
 
 namespace grumbleton {
 
@@ -44,13 +44,6 @@ void collectVisible(Node& node, std::vector<Node*>& nodes) {
             collectVisible(*child, nodes);
         }
     }
-}
-
-std::string classNameOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string qualified = name ? name.get() : "Node";
-    return qualified.substr(qualified.rfind(':') + 1);
 }
 
 void describeTree(const Node& node, std::size_t depth, std::string& lines) {

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "base/Log.h"
+#include "engine/window/WindowEvents.h"
 
 namespace grumbleton {
 namespace {
 
 constexpr std::size_t kLongestText = 4096;
+constexpr int kProgressMilliseconds = 50;
 
 /// One request.
 class Request {
@@ -36,13 +38,23 @@ public:
         }
     }
 
+    /// For a short transfer that the main thread waits for.
+    void limitWait(const TransferLimits& limits) {
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.patience.count()));
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(
+            CURLOPT_XFERINFOFUNCTION, +[](void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+                return engine::isQuitPending() ? 1 : 0;
+            });
+    }
+
     bool perform(Sink sink) {
         set(CURLOPT_WRITEDATA, &sink);
         set(
             CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t size, void* target) {
                 return (*static_cast<Sink*>(target))({bytes, size}) ? size : 0;
             });
-        const CURLcode result = handle_ ? curl_easy_perform(handle_.get()) : CURLE_FAILED_INIT;
+        const CURLcode result = handle_ ? run() : CURLE_FAILED_INIT;
         if (result != CURLE_OK) {
             logWarning("cannot fetch {}: {}", url_, curl_easy_strerror(result));
         }
@@ -56,6 +68,21 @@ public:
     }
 
 private:
+    /// As curl_easy_perform, which asks only once a second whether a stalled transfer is to go on.
+    CURLcode run() {
+        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> loop(curl_multi_init(),
+                                                                         curl_multi_cleanup);
+        curl_multi_add_handle(loop.get(), handle_.get());
+        int running = 0;
+        while (curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0) {
+            curl_multi_poll(loop.get(), nullptr, 0, kProgressMilliseconds, nullptr);
+        }
+        const CURLMsg* outcome = curl_multi_info_read(loop.get(), &running);
+        const CURLcode result = outcome != nullptr ? outcome->data.result : CURLE_FAILED_INIT;
+        curl_multi_remove_handle(loop.get(), handle_.get());
+        return result;
+    }
+
     std::string url_;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(),
                                                                 curl_easy_cleanup};
@@ -70,7 +97,7 @@ int reportProgress(void* target, curl_off_t total, curl_off_t received, curl_off
 
 std::optional<std::string> fetchText(const std::string& url, const TransferLimits& limits) {
     Request request(url, limits);
-    request.set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.patience.count()));
+    request.limitWait(limits);
     std::string text;
     const bool fetched = request.perform([&text](std::string_view piece) {
         text += piece;
@@ -81,7 +108,7 @@ std::optional<std::string> fetchText(const std::string& url, const TransferLimit
 
 double fetchSize(const std::string& url, const TransferLimits& limits) {
     Request request(url, limits);
-    request.set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.patience.count()));
+    request.limitWait(limits);
     request.set(CURLOPT_NOBODY, 1L);
     const bool answered = request.perform([](std::string_view) { return true; });
     return answered ? static_cast<double>(request.announcedSize()) : 0;

@@ -7,7 +7,8 @@
 #include <string>
 
 // Fetching over HTTP and HTTPS. An answer other than a success is a failure, and no call waits for
-// ever on a server that has gone silent. Any thread may call these.
+// ever on a server that has gone silent. The two fetches belong to the main thread, and give up
+// when the player quits; any thread may download.
 
 namespace grumbleton {
 

@@ -156,6 +156,7 @@ void GameScene::onReceivedBroadcastGameStartEvent(const GameStartGotResponse& me
         logWarning("A game was started while another was running");
         return;
     }
+    logInfo("the battle begins");
     requests().cancel();
     if (LoadingLayer* loading = getLoadingLayer()) {
         loading->removeFromParent();

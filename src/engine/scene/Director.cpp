@@ -56,8 +56,8 @@ int Director::run(Application& application, const WindowOptions& options) {
 void Director::runFrames() {
     using Time = std::chrono::steady_clock;
     auto due = Time::now();
+    dispatchWindowEvents(*display_);
     while (!ending_) {
-        dispatchWindowEvents(*display_);
         for (int frames = 0; frames < kMostFramesPerDrawing && due <= Time::now(); ++frames) {
             step();
             due += kFrameDuration;
@@ -67,6 +67,7 @@ void Director::runFrames() {
         }
         due = std::max(due, Time::now() - kFrameDuration * kMostFramesPerDrawing);
         std::this_thread::sleep_until(due);
+        dispatchWindowEvents(*display_);
     }
 }
 

@@ -119,4 +119,8 @@ void dispatchWindowEvents(const Display& display) {
     followKeyboardFocus(display.worldToWindow(winSize()));
 }
 
+bool isQuitPending() {
+    return Director::shared().hasWindow() && SDL_QuitRequested();
+}
+
 } // namespace grumbleton::engine

@@ -8,4 +8,8 @@ class Display;
 /// switches the input method on or off to follow the keyboard's focus.
 void dispatchWindowEvents(const Display& display);
 
+/// Whether the close button or a signal has asked to end the program since then. For code that
+/// keeps the main thread waiting.
+bool isQuitPending();
+
 } // namespace grumbleton::engine
