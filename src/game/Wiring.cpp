@@ -2,11 +2,16 @@
 
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
+#include "app/comic/CGDisplayLayer.h"
 #include "app/login/LandedScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/ProfileFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/shop/BattleShop.h"
+#include "lobby/carousel/CarouselFlow.h"
+#include "lobby/choosers/MultiplayerFlow.h"
+#include "lobby/settings/ComicFlow.h"
+#include "lobby/settings/SettingsFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -14,11 +19,20 @@ namespace {
 void wireScenes() {
     SceneRouter& router = SceneRouter::shared();
     router.login = [](bool afterLogout) { return LandedScene::create(afterLogout); };
+    router.openingComic = [](NodeCallback onClosed) {
+        auto* comic = CGDisplayLayer::create();
+        comic->registCloseCurrentLayerDelegate(std::move(onClosed));
+        return comic;
+    };
     router.mainMenu = [] { return MainMenuScene::create(); };
 }
 
 void wireLobby() {
     LobbyFlows& flows = LobbyFlows::shared();
+    flows.add<CarouselFlow>();
+    flows.add<MultiplayerFlow>();
+    flows.add<SettingsFlow>();
+    flows.add<ComicFlow>();
     flows.add<ProfileFlow>();
     flows.add<ShopFlow>();
 }

@@ -23,8 +23,6 @@
 namespace grumbleton {
 namespace {
 
-constexpr const char* kMusic = "BGM_MainTheme.mp3";
-
 constexpr int kGuideTag = 1012;
 constexpr int kGuidePriority = -9999;
 constexpr int kLockTag = 4102;

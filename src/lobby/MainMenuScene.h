@@ -33,6 +33,7 @@ struct ReturnView {
 /// bar.
 class MainMenuScene : public ProgressScene {
 public:
+    static constexpr const char* kMusic = "BGM_MainTheme.mp3";
     static constexpr int kMenuLayerTag = 1001;
     static constexpr int kTopBarTag = 1005;
     /// The usual z order of the backdrop behind a popup.

@@ -30,9 +30,9 @@ Action blinkOnce() {
     return sequence(fadeTo(1, 125), fadeTo(1, 255));
 }
 
-void pauseAllSound() {
+void silence() {
     audio().ExtPauseBackgroundMusic();
-    audio().pauseAllEffects();
+    audio().stopAllEffects();
 }
 
 } // namespace
@@ -50,12 +50,12 @@ bool CGDisplayLayer::init() {
 
 void CGDisplayLayer::onEnter() {
     DialogLayer::onEnter();
-    pauseAllSound();
+    silence();
     audio().ExtPlayBackgroundMusic("BGM_LOOP_Battle.mp3", true);
 }
 
 void CGDisplayLayer::onExit() {
-    pauseAllSound();
+    silence();
     DialogLayer::onExit();
 }
 

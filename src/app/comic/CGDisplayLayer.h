@@ -8,8 +8,8 @@
 namespace grumbleton {
 
 /// The opening comic. Its pages turn by themselves; after the last a tap closes it. Before that a
-/// tap shows the skip hint, and a tap on the hint skips. It takes over the music, and pauses all
-/// sound when it leaves the scene.
+/// tap shows the skip hint, and a tap on the hint skips. It takes over the music, and leaves
+/// silence behind.
 class CGDisplayLayer : public DialogLayer {
 public:
     static constexpr int kSkipHintTag = 1;

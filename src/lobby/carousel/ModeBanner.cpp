@@ -220,7 +220,7 @@ void ModeBanner::createNeedStarUnlockLabel() {
               {.scale = 2});
     const LabelOptions reason{.scale = 1.65F, .color = {255, 0, 0}, .fitWidth = 290};
     if (access_ == ModeAccess::NotOffered) {
-        addLabel(details_, gameString("UiString_Mode_NotOpen"), {328, 120}, reason);
+        addLabel(details_, gameString("UiString_Lobby_ClosedTitle"), {328, 120}, reason);
         return;
     }
     addLabel(details_, languageText().getGameAcademyHeroPracticeLayerTextInfo()[kStarsNeeded],

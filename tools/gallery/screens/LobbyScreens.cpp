@@ -1,10 +1,14 @@
+#include "app/StoredAccount.h"
+#include "app/dialogs/IloveLayer.h"
 #include "app/loading/LoadingLayer.h"
+#include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "gallery/Gallery.h"
 #include "game/Wiring.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/choosers/MultiplayerFlow.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
@@ -87,6 +91,84 @@ const GalleryScreen kLockTip("lobby-lock-tip", [](Harness& stage) {
     milestone->setUnLockModeEnumValueArrayList({RPGUnlockGameModeEnum::Academy});
     MainMenuScene* lobby = showLobby(stage, "1", true);
     stage.press(Harness::centerOf(lobby->getMainMenuLayer()->getButton(LobbyEntry::Academy)));
+});
+
+void showMode(Harness& stage, MainMenuScene* lobby, RPGUnlockGameModeEnum mode) {
+    lobby->getCarousel()->moveBtnForType(mode);
+    stage.wait(5);
+}
+
+const GalleryScreen kTowerSign("carousel-tower", [](Harness& stage) {
+    playerInfo().setPlayerCurrentVarezoFloor(7);
+    playerInfo().setVarezoHistoryHighestFloors(12);
+    showMode(stage, showVeteran(stage), RPGUnlockGameModeEnum::Tower);
+});
+
+const GalleryScreen kTeamSign("carousel-3v3", [](Harness& stage) {
+    playerInfo().setPlayerAsynchronous3V3Credit(1240);
+    playerInfo().setAsynchronous3V3ModeHistoryHighestIntegral(1310);
+    playerInfo().setAsynchronous3V3ModeHistoryHighestRank(2);
+    playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(1);
+    showMode(stage, showVeteran(stage), RPGUnlockGameModeEnum::Asynchronous3V3);
+});
+
+const GalleryScreen kMultiplayerSign("carousel-multiplayer", [](Harness& stage) {
+    showMode(stage, showVeteran(stage), RPGUnlockGameModeEnum::MultiPlayer);
+});
+
+const GalleryScreen kDuelSign("carousel-1v1", [](Harness& stage) {
+    showMode(stage, showVeteran(stage), RPGUnlockGameModeEnum::OneVersusOne);
+});
+
+const GalleryScreen kLockedSign("carousel-locked", [](Harness& stage) {
+    showMode(stage, showLobby(stage, "1", false), RPGUnlockGameModeEnum::MultiPlayer);
+});
+
+void showChooser(Harness& stage) {
+    showVeteran(stage)->flow<MultiplayerFlow>()->showPVPModeSelectLayer();
+    stage.wait(2);
+}
+
+const GalleryScreen kChooser("multiplayer-chooser", showChooser);
+
+const GalleryScreen kChooserEvent("multiplayer-chooser-event", [](Harness& stage) {
+    playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::MultiPlayer, 0}});
+    showChooser(stage);
+    stage.press(Harness::centerOf(stage.findByPicture("ui_icon_mode_event.png")));
+});
+
+void showSettings(Harness& stage, const char* accountType) {
+    SettingsStore::shared().setStringForKey(AccountKeys::kType, accountType);
+    SettingsStore::shared().setStringForKey(AccountKeys::kId, "wolfsbane@example.org");
+    playerInfo().setPlayerAccountMarkInfo("7KQ2-M4XD");
+    showLobby(stage, "1", false)->open(LobbyEntry::Settings);
+    stage.wait(2);
+}
+
+const GalleryScreen kSettings("settings",
+                              [](Harness& stage) { showSettings(stage, AccountType::kGuest); });
+
+const GalleryScreen kSettingsEmail("settings-email", [](Harness& stage) {
+    showSettings(stage, AccountType::kEmail);
+});
+
+const GalleryScreen kLanguageList("settings-languages", [](Harness& stage) {
+    showSettings(stage, AccountType::kGuest);
+    stage.tap(winCenter() + Point{-220, -79});
+    stage.wait(1);
+});
+
+const GalleryScreen kLike("rating-like", [](Harness& stage) {
+    MainMenuScene* lobby = showVeteran(stage);
+    IloveLayer* popup = IloveLayer::createLoveMe();
+    popup->setPosition(winCenter());
+    lobby->showPopup(popup, kPopupZ);
+    stage.wait(1);
+});
+
+const GalleryScreen kRate("rating-score", [](Harness& stage) {
+    showVeteran(stage)->addChildAt(IloveLayer::createGiveMeAScore(), winCenter(), kPopupZ);
+    stage.wait(1);
 });
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "lobby/choosers/MultiplayerFlow.h"
+
+#include "foundation/sound/ExtSimpleAudioEngine.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/carousel/GameModeSelectButtonLayer.h"
+#include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+#include "lobby/choosers/PVPModeSelectLayer.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr auto kMode = RPGUnlockGameModeEnum::MultiPlayer;
+constexpr auto kRoomType = PVPModeSelectRoomType::MultiPlayer;
+
+} // namespace
+
+MultiplayerFlow::MultiplayerFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+    lobby.offer(LobbyEntry::Multiplayer,
+                {this, &MultiplayerFlow::onResponsePVPMultiplayerBtnClicked});
+    for (const auto view :
+         {GameDisplayerLayerEnum::PracticeChooser, GameDisplayerLayerEnum::MultiplayerChooser}) {
+        lobby.offerReturnView(view,
+                              {.open = {this, &MultiplayerFlow::onResponsePVPMultiplayerBtnClicked},
+                               .carousel = kMode});
+    }
+}
+
+void MultiplayerFlow::onResponsePVPMultiplayerBtnClicked() {
+    lobby().removeGuide();
+    playSound("SFX_MainMenu_RoyalBattle.mp3");
+    lobby().explainOnFirstVisit(kRoomType, {this, &MultiplayerFlow::showPVPModeSelectLayer});
+}
+
+void MultiplayerFlow::showPVPModeSelectLayer() {
+    lobby().setModeButtonType(kMode);
+    chooser_ = PVPModeSelectLayer::create(static_cast<bool>(quickJoin_));
+    chooser_->registerCurrentLayerClickedResponseDelegate(
+        {this, [this] { closeChooser(); }},
+        {this, &MultiplayerFlow::onResponsePVPModeSelectLayerModeBtnClickedEnd},
+        {this, [this] { lobby().showGamePlayExplainLayer(kRoomType); }});
+    practiceWiring_(chooser_->getPVCPeopleNumberModeSelectLayer());
+    chooser_->setPosition(-PVPModeSelectLayer::kShift, 0);
+    lobby().showPopup(chooser_);
+}
+
+bool MultiplayerFlow::closeChooser() {
+    if (!chooser_) {
+        return false;
+    }
+    if (auto* carousel = dynamic_cast<GameModeSelectButtonLayer*>(lobby().getCarousel())) {
+        carousel->playButtonBegainArmatureAnimation(
+            carousel->getChildByTag(static_cast<int>(kMode)));
+    }
+    chooser_->playAnimiateWhenCloseCurrentLayer();
+    chooser_.reset();
+    return true;
+}
+
+void MultiplayerFlow::onResponsePVPModeSelectLayerModeBtnClickedEnd() {
+    const GameRoomMode room = chooser_->getCurrentModeType();
+    closeChooser();
+    lobby().requireNickname({this, [this, room] { quickJoin_(room, kRoomType); }});
+}
+
+} // namespace grumbleton

@@ -1,0 +1,199 @@
+#include "lobby/choosers/PVPModeSelectLayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroTable.h"
+#include "data/ModeTable.h"
+#include "foundation/Build.h"
+#include "foundation/dialogs/CommonDisplayrLayer.h"
+#include "foundation/touch/LabelledButtons.h"
+#include "lobby/choosers/ModeButton.h"
+#include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+#include "widgets/ActivityTip.h"
+#include "widgets/GameUiTip.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kTitle = 19;
+constexpr int kNotOpen = 7;
+constexpr int kActivityTipZ = 65535;
+constexpr float kLineScale = 1.45F;
+constexpr float kSlideSeconds = 0.25F;
+constexpr float kFadeSeconds = 0.35F;
+
+struct Room {
+    GameRoomMode mode;
+    const char* picture;
+    int name;
+    float x; ///< From the middle of the window.
+};
+
+constexpr Room kRooms[] = {
+    {GameRoomMode::FivePlayers, "ui_button_expert_normal.png", 5, -117},
+    {GameRoomMode::SevenPlayers, "ui_button_master_normal.png", 6, 98},
+    {GameRoomMode::Custom, "ui_button_custom_normal.png", 10, 313},
+};
+
+void slideIn(Node* node, float fromX) {
+    node->setPositionX(node->getPositionX() + fromX);
+    node->runAction(moveBy(kSlideSeconds, {-fromX, 0}));
+}
+
+} // namespace
+
+PVPModeSelectLayer::PVPModeSelectLayer(bool offersRooms)
+    : DialogLayer(kChooserPriority), offersRooms_(offersRooms) {}
+
+bool PVPModeSelectLayer::init() {
+    rooms_ = addChild(Node::create());
+    rooms_->setCascadeOpacityEnabled(true);
+    DialogLayer::init();
+
+    line_ = addSprite(this, "ui_mode_line_00.png", winCenter() - Point{0, 20},
+                      {.scale = kLineScale, .z = 2});
+    line_->setOpacity(0);
+    addSprite(rooms_, "ui_mode_line_01.png", winCenter() + Point{-50, 85}, {.scale = 1.6F});
+    addSprite(rooms_, "ui_mode_line_01.png", winCenter() + Point{50, -120}, {.scale = 1.6F})
+        ->setFlipY(true);
+    addHeading();
+    showPVCPracticeDojoModeBtnSprite();
+    practice_ = addChild(PVCPeopleNumberModeSelectLayer::create(GameRoomMode::DojoFivePlayers));
+
+    slideIn(rooms_, winWidth());
+    slideIn(practice_, -winWidth());
+    line_->runAction(spawn(fadeTo(0.45F, 255), scaleTo(0.45F, 1)));
+
+    if (gameData().judgeCurrentWetherExistPromotionsActivity(FirstChargeCommodityEnum::MultiPlayer,
+                                                             0)) {
+        addEventBanner();
+    }
+    return true;
+}
+
+void PVPModeSelectLayer::registerCurrentLayerClickedResponseDelegate(NodeCallback close,
+                                                                     NodeCallback modeChosen,
+                                                                     NodeCallback tip) {
+    close_ = std::move(close);
+    modeChosen_ = std::move(modeChosen);
+    tip_ = std::move(tip);
+}
+
+PVCPeopleNumberModeSelectLayer* PVPModeSelectLayer::getPVCPeopleNumberModeSelectLayer() const {
+    return practice_;
+}
+
+void PVPModeSelectLayer::addHeading() {
+    const Label* title = addChooserTitle(rooms_, languageText().getMainMenuLayerLabelInfo()[kTitle],
+                                         {winWidth() / 2 - 210, 218}, 1);
+    addRulesButton(rooms_, title->getPosition() - Point{title->getDrawnSize().width + 35, 0},
+                   {this, [this] { tip_(rooms_); }});
+}
+
+void PVPModeSelectLayer::showPVCPracticeDojoModeBtnSprite() {
+    const TextList& texts = languageText().getPVCPracticeDojoModeSelectlayerRewardText();
+    for (const Room& room : kRooms) {
+        const auto choose = [this, mode = room.mode] {
+            mode_ = mode;
+            modeChosen_(this);
+        };
+        auto* button =
+            ModeButton::create(room.picture, texts[room.name], NodeCallback{this, choose});
+        buttons_.emplace_back(rooms_->addChildAt(button, {winWidth() / 2 + room.x, 255}, 2));
+        if (room.mode == GameRoomMode::FivePlayers && offersRooms_) {
+            decideFivePlayerLock(*button);
+        } else {
+            button->lock(texts[kNotOpen]);
+        }
+    }
+}
+
+void PVPModeSelectLayer::decideFivePlayerLock(ModeButton& button) {
+    LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+    if (gameData().heroes().getAlreadyPurchaseHeroCountNumber() <
+        locks.getPVP5PeopleUnlockLevel()) {
+        button.lock(ModeButton::heroRequirement(locks.getPVP5PeopleUnlockLevel()));
+    } else if (locks.getPVP5PeopSelectedModeClockLevelFlag()) {
+        button.light();
+    } else {
+        button.unlock();
+        locks.setPVP5PeopSelectedModeClockLevelFlag(true);
+    }
+}
+
+void PVPModeSelectLayer::addEventBanner() {
+    Sprite* banner = addSprite(this, "ui_bg_rpg_starlist_txtbg.png", {}, {.scale = 1.15F, .z = 1});
+    banner->setPosition(winWidth() / 2 + kShift, 55 + banner->getBoundingBox().size.height / 2);
+    eventBanner_ = banner;
+
+    const Point place{137, banner->getHeight() / 2};
+    burstParticles(banner, "ui_partical_daily_icon_01.plist", place, 0, 0.9F);
+    auto* seal = addNode(
+        banner,
+        GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, getButtonPriority(), true),
+        place, {.scale = 1.2F});
+    seal->setHoldForTip(
+        {this, &PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
+        {this, &PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
+    addLabel(banner, gameString("UiString_adSpk2Qf4j"),
+             {seal->getBoundingBox().maxX() + 15, place.y},
+             {.scale = 1.15F, .anchor = Point{0, 0.5F}, .fitWidth = 400});
+}
+
+void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain() {
+    removeAndForget(activityTip_);
+    activityTip_ = addChildAt(createActivityTip(FirstChargeCommodityEnum::MultiPlayer), {kShift, 0},
+                              kActivityTipZ);
+}
+
+void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedEnd() {
+    removeAndForget(activityTip_);
+}
+
+bool PVPModeSelectLayer::isOnPanel(Point location) const {
+    const Rect practiceArea{winWidth() / 2 - 365, 360, 415, 215};
+    const Rect roomArea{winWidth() / 2 - 45, 158, 415, 215};
+    // A locked button lets touches by, and the first one stands outside both areas.
+    return practiceArea.contains(location) || roomArea.contains(location) ||
+           buttons_.front()->getButton()->containsWorldPoint(location);
+}
+
+bool PVPModeSelectLayer::onTouchBegan(const Touch& touch) {
+    const bool isUnlocking =
+        std::ranges::any_of(buttons_, [](const auto& button) { return button->isUnlocking(); });
+    if (!isUnlocking && getDelayFlag() && !isOnPanel(touch.getLocation())) {
+        setDelayFlagFalse();
+        close_(this);
+    }
+    return true;
+}
+
+void PVPModeSelectLayer::playAnimiateWhenCloseCurrentLayer() {
+    if (std::exchange(leaving_, true)) {
+        return;
+    }
+    addTouchBlocker(this, kClosingBlockerPriority);
+    playSound(sounds::kCloseWindowSmall);
+    for (const WeakRef<ModeButton>& button : buttons_) {
+        button->removeLitParticles();
+    }
+    practice_->removeLitParticles();
+    removeAndForget(eventBanner_);
+
+    practice_->getBackgroundNode()->runAction(fadeTo(kFadeSeconds, 0));
+    rooms_->runAction(fadeTo(kFadeSeconds, 0));
+    line_->runAction(spawn(fadeTo(kFadeSeconds, 0), scaleTo(kFadeSeconds, kLineScale)));
+    runAfter(0.5F, {this, &PVPModeSelectLayer::removeThisLayerWhenClickCloseButtonCallBack});
+}
+
+void PVPModeSelectLayer::removeThisLayerWhenClickCloseButtonCallBack() {
+    if (auto* topBar = dynamic_cast<CommonDisplayrLayer*>(getParent())) {
+        topBar->deleteBlackBackImageOnCommonLayer();
+    }
+    removeFromParent();
+}
+
+} // namespace grumbleton
