@@ -6,12 +6,12 @@
 #include "app/login/LandedScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/ProfileFlow.h"
-#include "meta/shop/ShopFlow.h"
-#include "modes/shop/BattleShop.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
+#include "meta/shop/ShopFlow.h"
+#include "modes/shop/BattleShop.h"
 
 namespace grumbleton {
 namespace {

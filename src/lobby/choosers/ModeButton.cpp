@@ -16,6 +16,8 @@ constexpr Color kLockedColor{100, 100, 100};
 constexpr int kFlamesZ = -1;
 constexpr int kButtonZ = 2;
 constexpr int kChainZ = 3;
+/// The chains cross above the name, which stays legible.
+constexpr float kChainY = 30;
 
 Action firstChainShake() {
     return sequence(moveBy(0.1F, {3, -3}), moveBy(0.165F, {-2.5F, 3}), moveBy(0.165F, {2.5F, -2}),
@@ -57,13 +59,13 @@ GameBtnSpriteEffect* ModeButton::getButton() const {
 }
 
 void ModeButton::addChains(float padlockDrop) {
-    firstChain_ =
-        addSprite(this, "ui_mainmenu_modelock_chain01.png", {8, 0}, {.scale = 1.5F, .z = kChainZ});
+    firstChain_ = addSprite(this, "ui_mainmenu_modelock_chain01.png", {8, kChainY},
+                            {.scale = 1.5F, .z = kChainZ});
     firstChain_->setRotation(-15);
-    secondChain_ =
-        addSprite(this, "ui_mainmenu_modelock_chain02.png", {-2, 0}, {.scale = 1.5F, .z = kChainZ});
+    secondChain_ = addSprite(this, "ui_mainmenu_modelock_chain02.png", {-2, kChainY},
+                             {.scale = 1.5F, .z = kChainZ});
     secondChain_->setRotation(10);
-    padlock_ = addSprite(this, "ui_mainmenu_modelock.png", {0, -padlockDrop},
+    padlock_ = addSprite(this, "ui_mainmenu_modelock.png", {0, kChainY - padlockDrop},
                          {.scale = 1.1F, .z = kChainZ});
     button_->setColor(kLockedColor);
     for (Node* part : {name_.get(), firstChain_.get(), secondChain_.get(), padlock_.get()}) {

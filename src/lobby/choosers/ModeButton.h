@@ -24,8 +24,8 @@ public:
     /// "3/5 heroes": the requirement of a button that opens with heroes.
     static std::string heroRequirement(int needed);
 
-    /// Grey and chained under the red requirement. The padlock hangs `padlockDrop` below the
-    /// middle.
+    /// Grey and chained under the red requirement. The padlock hangs `padlockDrop` below their
+    /// crossing.
     void lock(std::string_view requirement, float padlockDrop = 0);
     /// Open, with flames behind it.
     void light();

@@ -27,7 +27,7 @@ PVCPeopleNumberModeSelectLayer::PVCPeopleNumberModeSelectLayer(GameRoomMode pres
         addChooserTitle(background_, languageText().getMainMenuLayerLabelInfo()[kTitleText],
                         {winCenter().x + 83, kTitleY}, 0);
     const float titleEnd = title->getPosition().x + title->getBoundingBox().size.width;
-    addRulesButton(background_, {titleEnd + 20, kTitleY}, {this, [this] { tip_(background_); }});
+    addRulesButton(background_, {titleEnd + 35, kTitleY}, {this, [this] { tip_(background_); }});
     showPVCPracticeDojoModeBtnSprite();
 }
 

@@ -15,7 +15,7 @@ constexpr int kListPriority = -15;
 constexpr int kButtonPriority = kListPriority - 1;
 constexpr int kTitle = 36;
 constexpr Rect kView{108, 134, 580, 344};
-constexpr float kRowPitch = 65;
+constexpr float kRowPitch = 61;
 
 } // namespace
 
@@ -24,6 +24,7 @@ LanguageSwitchingSprite::LanguageSwitchingSprite(int currentKind)
 
 bool LanguageSwitchingSprite::init() {
     setContentSize({kView.minX() + kView.maxX(), kView.minY() + kView.maxY()});
+    addChild(ColorLayer::create(Rgba{kBlack, 170}))->setContentSize(getContentSize());
     const Rect frame =
         addSprite(this, "ui_frame_style_01b.png", getContentCenter())->getBoundingBox();
 
@@ -62,7 +63,7 @@ Node* LanguageSwitchingSprite::createRows() {
 }
 
 void LanguageSwitchingSprite::addRow(Node* list, const Language& language, float y) {
-    const Point flagPlace{180, y};
+    const Point flagPlace{195, y};
     if (language.kind == currentKind_) {
         addSprite(list, "ui_frame_icon_selected.png", flagPlace);
     }
@@ -74,7 +75,7 @@ void LanguageSwitchingSprite::addRow(Node* list, const Language& language, float
                                                  false, false);
     button->setOnClick({this, [this, button] { onLanguageClickedCallBackFunc(button); }});
     addSprite(button, language.word, button->getContentCenter(), {.z = 2});
-    list->addChildAt(button, {350, y}, 0, language.kind);
+    list->addChildAt(button, {345, y}, 0, language.kind);
 }
 
 void LanguageSwitchingSprite::onLanguageClickedCallBackFunc(TouchSprite* button) {

@@ -28,6 +28,7 @@ constexpr int kFrameTag = 101;
 constexpr int kTrimZ = 15;
 
 constexpr float kFrameY = 371;
+constexpr float kAccountY = 496;
 constexpr float kPanelY = 350;
 constexpr float kUpperRowY = kPanelY + 45;
 constexpr float kLowerRowY = kPanelY - 45;
@@ -96,7 +97,6 @@ bool SettingLayer::init() {
 bool SettingLayer::onInitDialog() {
     const Point centre{winWidth() / 2, kFrameY};
     frame_ = addSprite(this, "ui_frame_style_01a.png", centre, {.tag = kFrameTag});
-    accountY_ = 316 + addSprite(this, "ui_frame_style_01g.png", centre)->getHeight() / 4;
     addSprite(this, "ui_frame_style_01f.png", centre, {.z = kTrimZ});
 
     Sprite* headline =
@@ -118,12 +118,13 @@ float SettingLayer::panelX(int panel) const {
 
 void SettingLayer::initLabelImage() {
     for (int panel = 0; panel < 3; ++panel) {
-        Sprite* ground = addSprite(this, "ui_setting_bg01.png", {});
+        Sprite* ground = addSprite(this, "settings_panel.png", {});
         panelWidth_ = ground->getWidth();
         ground->setPosition(panelX(panel), kPanelY);
     }
-    initAccountCard({winWidth() / 2 - 114, accountY_});
+    initAccountCard({winWidth() / 2 - 114, kAccountY});
 
+    addSprite(this, "settings_note.png", {winWidth() / 2, 144});
     const LabelOptions note{
         .font = kFontBody, .scale = 0.964F, .color = kInkColor, .fitWidth = 430};
     addLabel(this,
@@ -194,7 +195,7 @@ void SettingLayer::initOtherSettingButton() {
               delegates_.redeemCode);
     addButton(kCommunity, {panelX(2), kBottomRowY}, kLabelScale, kOuterPriority,
               {this, &SettingLayer::onResponseEmailRetrievePasswordURLConnectionClickedEnd});
-    addButton(kLogOut, {panelX(2) + 12, accountY_}, kLabelScale, kOuterPriority, delegates_.logOut);
+    addButton(kLogOut, {panelX(2) + 12, kAccountY}, kLabelScale, kOuterPriority, delegates_.logOut);
 }
 
 void SettingLayer::addButton(int label, Point position, float labelScale, int priority,

@@ -66,7 +66,6 @@ private:
     Delegates delegates_;
     WeakRef<Sprite> frame_;
     float panelWidth_ = 0;
-    float accountY_ = 0;
 };
 
 } // namespace grumbleton
