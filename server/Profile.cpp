@@ -119,6 +119,7 @@ AccountInfo profileOf(const Exchange& exchange) {
     profile.freeSpecialCardUseTime = account.freeUsesTakenAt;
     profile.storyProgress = account.storyProgress;
     profile.festivalStoryProgress = account.festivalProgress;
+    profile.praiseFlags = account.praiseFlags;
     return profile;
 }
 

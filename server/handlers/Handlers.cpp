@@ -7,6 +7,7 @@ HandlerTable::HandlerTable() {
     addLoginHandlers(*this);
     addProfileHandlers(*this);
     addShopHandlers(*this);
+    addStoryHandlers(*this);
 }
 
 const HandlerTable::Entry* HandlerTable::find(TELE_DETAIL_TYPE type) const {

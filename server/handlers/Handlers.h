@@ -40,5 +40,6 @@ void addDojoHandlers(HandlerTable& table);
 void addLoginHandlers(HandlerTable& table);
 void addProfileHandlers(HandlerTable& table);
 void addShopHandlers(HandlerTable& table);
+void addStoryHandlers(HandlerTable& table);
 
 } // namespace grumbleton::server

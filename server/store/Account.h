@@ -64,6 +64,8 @@ struct Account {
 
     std::string storyProgress;
     std::string festivalProgress;
+    /// One bit for each place where the player has praised the game.
+    std::uint8_t praiseFlags = 0;
 };
 
 } // namespace grumbleton::server

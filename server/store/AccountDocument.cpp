@@ -65,6 +65,7 @@ void describe(Document& field, Account& account) {
     field("practice", account.practice);
     field("storyProgress", account.storyProgress);
     field("festivalProgress", account.festivalProgress);
+    field("praiseFlags", account.praiseFlags);
 }
 
 std::string writeAccountDocument(const Account& account) {

@@ -72,7 +72,7 @@ void importTasksAndBoosts(const AccountInfo& account, PlayerInfo& player) {
     player.setServerAllTaskInfoList(account.missions);
     player.setPlayerGameCanReceiveRewardSubAchivementNumber(account.achievementsToCollect);
     player.setMarkTodayWhetherAlreadyRegisterFlag(account.signedInToday);
-    player.setMarkCurrentWhetherServerSendPraiseEmailOrGradedEmailFlag(account.praiseMailSent);
+    player.setMarkCurrentWhetherServerSendPraiseEmailOrGradedEmailFlag(account.praiseFlags);
     player.setDailyFirstWinCountdown(account.dailyFirstWinCountdown);
     player.setAccordingTimesCountGameBufferInfoArray(account.countLimitedBoosts);
     player.setAccordingTimeCountGameBufferInfoArray(account.timeLimitedBoosts);
@@ -145,6 +145,23 @@ void importCards(const AccountInfo& account, CardTable& cards, PlayerInfo& playe
     }
 }
 
+/// The account does not list enhanced cards: they follow from the milestones that give them.
+void importEnhancements(GameConfigDataManage& data) {
+    for (const auto& [stars, milestone] : data.story().milestones(GameType::Story)) {
+        if (!milestone.gives(GameRewardType::CardEnhancement)) {
+            continue;
+        }
+        for (const std::uint16_t kind : milestone.getRPGRewardValue()) {
+            if (GeneralCardInfo* card = data.cards().getSingleGeneralCardInfo(kind)) {
+                card->setGeneralCardEnhanceStatusInfoNeum(
+                    milestone.getRewardOrUnlockCompleteFlag()
+                        ? GeneralCardEnhanceStatusNeum::Enhanced
+                        : GeneralCardEnhanceStatusNeum::Locked);
+            }
+        }
+    }
+}
+
 void importStory(const AccountInfo& account, bool isSamePlayer, GameConfigDataManage& data) {
     data.getPlayerInfo()->setPlayerUncollectedRPGRewardIDList(account.uncollectedStoryRewards);
     StoryTable& story = data.story();
@@ -154,6 +171,7 @@ void importStory(const AccountInfo& account, bool isSamePlayer, GameConfigDataMa
         story.updateRPGProcessInfo(account.festivalStoryProgress, GameType::FestivalStory);
     }
     story.markReachedMilestones();
+    importEnhancements(data);
     data.cards().checkCurrentPlayerSpecifiedCardUnLockStatus();
     story.checkCurrentGameModeBtnSpriteUnLockStatus();
     story.updateRPGUnlockRewardCompleteStatusByLatestRPGProgressInfo();

@@ -57,6 +57,11 @@ int RPGTaskInfo::getStarCount() const {
            int{getIsThirdStarFinished()};
 }
 
+bool RPGTaskInfo::holdsStar(int star) const {
+    return (star == 1 && getIsFristStarFinished()) || (star == 2 && getIsSecondStarFinished()) ||
+           (star == 3 && getIsThirdStarFinished());
+}
+
 std::string RPGTaskInfo::getSaveFlag() const {
     return std::to_string((getIsFristStarFinished() ? kFirstStarBit : 0) |
                           (getIsSecondStarFinished() ? kSecondStarBit : 0) |

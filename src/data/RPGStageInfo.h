@@ -35,6 +35,8 @@ public:
     void setOpened() { setIsOpened(true); }
     void setClosed() { setIsOpened(false); }
     int getStarCount() const;
+    /// Whether the first, second or third star is won; false for any other number.
+    bool holdsStar(int star) const;
 
     /// A digit with one bit per star, the first star lowest.
     std::string getSaveFlag() const;

@@ -12,6 +12,7 @@
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/shop/BattleShop.h"
+#include "modes/story/StoryFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -35,6 +36,7 @@ void wireLobby() {
     flows.add<ComicFlow>();
     flows.add<ProfileFlow>();
     flows.add<ShopFlow>();
+    flows.add<StoryFlow>();
 }
 
 } // namespace

@@ -70,7 +70,7 @@ struct AccountInfo {
     std::uint32_t asynchronous3V3BestScore = 0;
     bool signedInToday = false;
     ArrayList<GameServerFirstChargeDetailInfo> firstChargeDetails;
-    bool praiseMailSent = false;
+    std::uint8_t praiseFlags = 0; ///< See ClientSendPraiseInfoRequest::flagOf.
 
     // Only the login reply carries these; a profile refresh leaves them empty.
     std::uint16_t achievementsToCollect = 0;

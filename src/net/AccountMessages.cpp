@@ -161,7 +161,7 @@ void LoginDeviceTeleResponse::layout(Wire& wire) {
     sharedAccountPart(wire, account);
     wire(account.achievementsToCollect);
     bossRoleMask(wire, account.bossRoles);
-    wire(account.praiseMailSent, account.accountMark, account.festivalStoryProgress,
+    wire(account.praiseFlags, account.accountMark, account.festivalStoryProgress,
          account.oneVersusOneStreak);
 }
 
@@ -179,7 +179,7 @@ void RegistRoleInfoTeleRequest::layout(Wire& wire) {
 
 void GetAccountInfoTeleResponse::layout(Wire& wire) {
     sharedAccountPart(wire, account);
-    wire(account.praiseMailSent);
+    wire(account.praiseFlags);
 }
 
 void GetNoBoughtHeroListResponse::layout(Wire& wire) {

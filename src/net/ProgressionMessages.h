@@ -165,6 +165,11 @@ struct ClientSendGotGameRedeemCodeRewardInfoResponse
 struct ClientSendPraiseInfoRequest : Telegram<TELE_DETAIL_TYPE::ClientSendPraiseInfoRequest> {
     enum class Place : std::uint8_t { MainMenu = 1, StoryBattle = 2 };
 
+    /// The bit of the profile's praise flags that says the player has praised the game there.
+    static constexpr std::uint8_t flagOf(Place place) {
+        return place == Place::MainMenu ? 0x10 : 1;
+    }
+
     ClientSendPraiseInfoRequest() = default;
     explicit ClientSendPraiseInfoRequest(Place place) : place(place) {}
 

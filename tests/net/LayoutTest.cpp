@@ -204,7 +204,7 @@ AccountInfo sampleAccount() {
     account.firstChargeDetails.add({FirstChargeCommodityEnum::Skin, 12});
     account.achievementsToCollect = 13;
     account.bossRoles = {GameRoleIntruder, GameRoleGuard};
-    account.praiseMailSent = true;
+    account.praiseFlags = 0x11;
     account.accountMark = "m";
     account.festivalStoryProgress = "f";
     account.oneVersusOneStreak = 14;
@@ -237,7 +237,7 @@ TEST(Layout, AccountRepliesShareOnlyTheirStart) {
 
     const AccountInfo refresh =
         expectBody(11, GetAccountInfoTeleResponse(sampleAccount()), start + "01").account;
-    EXPECT_TRUE(refresh.praiseMailSent);
+    EXPECT_EQ(refresh.praiseFlags, 0x11);
     EXPECT_EQ(refresh.oneVersusOneStreak, 0);
 }
 

@@ -22,10 +22,6 @@ public:
     struct Callbacks {
         NodeCallback close; ///< Passed the dialog.
         NodeCallback ok;    ///< Passed the start button.
-        // Those of the special-card button.
-        NodeCallback specialCardBought = {};
-        NodeCallback shop = {};
-        NodeCallback modeTip = {};
     };
 
     static RPGMissonInfoLayer* create(GameType gameType, int stage, int task, Callbacks callbacks,
@@ -38,7 +34,7 @@ public:
     PROPERTY(int, TaskID)
     PROPERTY(int, DifficultyLevel, 1)
 
-    /// Null when it is hidden.
+    /// For the owner to connect to the shop. Null when it is hidden.
     GameSpecifiedCardBtnInfoLayer* getCurrentGameSpecifiedCardBtnInfoLayer() const;
 
     void updateCurrentRPGMissonInfoLayer();
@@ -59,7 +55,7 @@ private:
     bool hidesSpecialCards_;
     WeakRef<Sprite> panel_;
     WeakRef<Node> lowerPart_;
-    WeakRef<Node> specialCardButton_;
+    WeakRef<GameSpecifiedCardBtnInfoLayer> specialCardButton_;
     std::vector<WeakRef<RPGMissionSelectSprite>> difficultyButtons_;
 };
 

@@ -20,7 +20,6 @@ public:
 
     CREATABLE(GameIntroductionInfoLayer);
     GameIntroductionInfoLayer(int stage, int task, int triggerTime);
-    ~GameIntroductionInfoLayer() override;
     bool init() override;
 
     /// Passed the layer, which stays until its owner removes it.
@@ -45,7 +44,6 @@ private:
     int triggerTime_;
     int page_ = 0;
     ArrayList<GameIntroductionInfo> records_;
-    std::vector<std::string> sheets_;
     std::vector<WeakRef<Node>> shownNodes_;
     WeakRef<Armature> armature_;
     NodeCallback over_;

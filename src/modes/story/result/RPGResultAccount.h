@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "foundation/Engine.h"
 #include "model/ModeEnums.h"
@@ -8,8 +9,9 @@
 namespace grumbleton {
 
 class ClickableButtonSprite;
-class RPGSharedMemory;
+class RPGUnlockRewardInfo;
 class StarTrack;
+enum class ResultButtonText;
 
 /// The result of a story task, shown once its stars are in the profile. After a win the new stars
 /// fly into the star track, which may bring a milestone; after a loss it suggests ways to improve.
@@ -18,6 +20,7 @@ class RPGResultAccount : public Layer {
 public:
     /// The rating prompt, a child, which the owner closes once the server has answered.
     static constexpr int kPraiseTag = 460;
+    // The victory's buttons; after a defeat only the last has its tag.
     static constexpr int kMenuTag = 2000;
     static constexpr int kAgainTag = 2001;
     static constexpr int kNextTag = 2002;
@@ -41,19 +44,20 @@ public:
 private:
     void initWinUI();
     void initLoseUI();
+    void addBackdrop();
     void addTitle(const std::string& text, int z);
-    float addStarPlaces();
-    void queueFlights(float delay);
-    void onFlightsOver();
+    void flyNewStars();
+    void onFlightsOver(const RPGUnlockRewardInfo* milestone);
     void addSuggestions();
     void addDefeatButtons();
     bool isFollowingTaskWon() const;
 
-    ClickableButtonSprite* addButton(const char* row, int text, NodeCallback click);
-    void popIn(Node* button, float wait);
+    ClickableButtonSprite* addButton(const char* row, ResultButtonText text, float halfWidths = 0);
+    void popIn(ClickableButtonSprite* button, float wait);
     void popInVictoryButtons(float wait);
     void funcCallSetNodeVisiable(Node* button);
-    void offerPraise();
+    bool hasNextTask() const;
+    bool isPraiseDue() const;
 
     void restartGame(Node* button) { again_(button); }
     void exitGame(Node* button) { menu_(button); }
@@ -62,7 +66,7 @@ private:
     void onMinssonInfoLayerOKButtonClicked();
     void exitGameGoToGuide(Node* button);
 
-    const RPGSharedMemory& map() const;
+    int starsHeld() const;
     int newStarCount() const;
 
     bool isWin_;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Engine.h"
+
+// For screens that bring their own sheets. A name has neither ".plist" nor ".png".
+
+namespace grumbleton {
+
+inline void loadSheet(const std::string& name) {
+    SpriteFrameCache::shared().addSpriteFramesWithFile(name + ".plist");
+}
+
+/// Sprites that still show one of its pictures are not disturbed.
+inline void unloadSheet(const std::string& name) {
+    SpriteFrameCache::shared().removeSpriteFramesFromFile(name + ".plist");
+    TextureCache::shared().removeTextureForKey(name + ".png");
+}
+
+} // namespace grumbleton

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "foundation/Engine.h"
+
+namespace grumbleton {
+
+class ZoomInOutButtonSprite;
+
+/// A difficulty button of the task dialog, with the star that the difficulty earns.
+class RPGMissionSelectSprite : public Sprite {
+public:
+    CREATABLE(RPGMissionSelectSprite);
+    /// `click` is passed the sprite.
+    RPGMissionSelectSprite(bool isStarWon, std::string_view picture, std::string_view text,
+                           NodeCallback click, int priority);
+
+    /// A selected button sparkles and takes no touches.
+    void showSelectedEffect();
+    void hideSelectedEffect();
+
+    /// Previews a star that is not yet won; one that is won always shows.
+    void showStarEffect();
+    void hideStarEffect();
+    bool isStarShown() const { return star_->isVisible(); }
+
+private:
+    void funcClickedEvent() { click_(this); }
+
+    bool isStarWon_;
+    NodeCallback click_;
+    WeakRef<ZoomInOutButtonSprite> button_;
+    WeakRef<Sprite> star_;
+    WeakRef<ParticleSystem> starParticles_;
+    std::array<WeakRef<ParticleSystem>, 2> selectionParticles_;
+};
+
+} // namespace grumbleton
