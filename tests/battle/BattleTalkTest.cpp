@@ -38,7 +38,7 @@ TEST_F(BattleTalk, KeywordsAreReplacedOnceEachInByteOrder) {
 
 TEST_F(BattleTalk, NamesFollowTheCardAndAreEmptyOutOfRange) {
     EXPECT_EQ(getColorStringForSuitNumber(deckCard(BASH, CardSuitHeart, 12)),
-              R"(<c value = "ff0000">Heart </c><c value = "ff0000">Q</c>)");
+              R"(<c value = "ff6048">Heart </c><c value = "ff6048">Q</c>)");
     EXPECT_EQ(cdPointStrById(deckCard(BASH, CardSuitClub, 1)), "1");
     EXPECT_EQ(cdNameById(deckCard(BEER)), "Beer");
     for (const int specialPoint : {0, 14, 15}) {

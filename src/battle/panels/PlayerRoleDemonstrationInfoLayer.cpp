@@ -32,6 +32,8 @@ constexpr const char* kProtectArrow = "ui_tutorial_role_arrows_03.png";
 constexpr Point kUpperArrow{-66, 85};
 constexpr Point kLowerArrow{-66, -80};
 constexpr float kArrowTilt = 12;
+/// From the edge of a role's picture to the middle of its caption.
+constexpr float kCaptionGap = 12;
 
 ExLabelBMFont* addText(Node* parent, int index, Point position, float scale, float width,
                        int z = kPageZ) {
@@ -39,12 +41,13 @@ ExLabelBMFont* addText(Node* parent, int index, Point position, float scale, flo
                     {.scale = scale, .fitWidth = width, .z = z});
 }
 
-/// A role's picture, with a text on its lower edge. Offsets count from the middle of the screen.
+/// A role's picture, with a text below it. Offsets count from the middle of the screen.
 Sprite* addRole(Node* page, GameRole role, Point offset, float scale, int caption) {
     Sprite* picture =
         addSprite(page, kRolePictures[role], winCenter() + offset, {.scale = scale, .z = kPageZ});
-    addText(page, caption, picture->getPosition() - Point{0, picture->getHeight() * scale / 2},
-            1.5F, 160);
+    addText(page, caption,
+            picture->getPosition() - Point{0, picture->getHeight() * scale / 2 + kCaptionGap}, 1.5F,
+            160);
     return picture;
 }
 
@@ -52,7 +55,7 @@ void addOwnRole(Node* page, GameRole role, float x = -260) {
     addSprite(page, kHeaders[role], winCenter() + Point{0, kPanelHeight / 2 + 113}, {.z = kPageZ});
     const Sprite* picture = addRole(page, role, {x, 0}, 1, kYouText);
     addText(page, kFirstRoleName + role,
-            picture->getPosition() + Point{0, picture->getHeight() / 2}, 1.5F, 200);
+            picture->getPosition() + Point{0, picture->getHeight() / 2 + kCaptionGap}, 1.5F, 200);
 }
 
 /// One role at the end of the lower arrow; the intruder and another at the end of the upper one.
@@ -100,7 +103,7 @@ bool PlayerRoleDemonstrationInfoLayer::init() {
     content_ = addChild(Node::create());
     content_->setCascadeOpacityEnabled(true);
     addPanel(content_, "ui_background_Scoreboard.png", {winWidth(), kPanelHeight}, winCenter());
-    addPanel(content_, "ui_bg_rpg_starlist_txtbg.png", {winWidth(), 120}, winCenter());
+    addPanel(content_, "ui_bg_rpg_starlist_txtbg.png", {winWidth(), 380}, winCenter());
 
     switch (role_) {
     case GameRoleLord:
@@ -176,7 +179,13 @@ void PlayerRoleDemonstrationInfoLayer::onResponseCloseButtonClicked() {
     backdrop_->stopAllActions();
     backdrop_->runAction(fadeTo(0.24F, 0));
     content_->stopAllActions();
-    content_->runAction(sequence(fadeTo(0.25F, 0), call(this, [this] { removeFromParent(); })));
+    content_->runAction(
+        sequence(fadeTo(0.25F, 0),
+                 call(this, &PlayerRoleDemonstrationInfoLayer::removeCurrentLayerFromParent)));
+}
+
+void PlayerRoleDemonstrationInfoLayer::removeCurrentLayerFromParent() {
+    removeFromParent();
 }
 
 } // namespace grumbleton

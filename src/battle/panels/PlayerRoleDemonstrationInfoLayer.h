@@ -21,6 +21,7 @@ private:
     void showBouncerDemonstrationLayer();
     void showBadbartenderDemonstrationLayer();
     void showDrunkDemonstrationLayer();
+    void removeCurrentLayerFromParent();
 
     GameRole role_;
     WeakRef<Node> backdrop_;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/SeatPlaces.h"
 #include "battle/table/TableFrame.h"
 #include "battle/table/TableHost.h"
 #include "battle/table/TableMenu.h"
@@ -33,11 +34,10 @@ namespace grumbleton {
 namespace {
 
 constexpr int kFewestSeats = 2;
-constexpr int kMostSeats = 8;
 
 const GameBackgroundInfo kPlainBackground{
     .image = "game_background_00_table.png",
-    .sourceBlendFactor = static_cast<int>(BlendFactor::SourceAlpha),
+    .sourceBlendFactor = static_cast<int>(BlendFactor::One),
     .destinationBlendFactor = static_cast<int>(BlendFactor::One),
     .opacity = 70};
 

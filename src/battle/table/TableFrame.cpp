@@ -3,6 +3,7 @@
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/HeroMask.h"
+#include "battle/panels/SeatPlaces.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/table/TableHost.h"
 #include "battle/table/input/AnswerSender.h"
@@ -48,6 +49,18 @@ constexpr Point kMaskPoints[7][8] = {
      {-360.5, 583.75},
      {-385, 330.5}},
 };
+
+/// The points are those of the narrowest window. In a wider one a light moves out with its seat.
+Point maskPlace(int seatCount, int place, GameType type) {
+    constexpr float kNarrowestWidth = 1024;
+    const auto seatX = [&](float width) {
+        return seatPlace(seatCount, place, type, width).panel.x;
+    };
+    const float middle = place == 0
+                             ? winCenter().x
+                             : kNarrowestWidth / 2 + seatX(winWidth()) - seatX(kNarrowestWidth);
+    return kMaskPoints[seatCount - 2][place] + Point{middle, 0};
+}
 
 Point clockPlace() {
     return {winWidth() - 85, winHeight() - 30};
@@ -117,7 +130,7 @@ void TableFrame::createHeroMask() {
     for (int place = 0; place < seatCount; ++place) {
         HeroMask* const mask = HeroMask::create(maskPicture(seatCount, place), state().background);
         mask->setOpacity(0);
-        addNode(&layer(), mask, kMaskPoints[seatCount - 2][place] + Point{winCenter().x, 0},
+        addNode(&layer(), mask, maskPlace(seatCount, place, state().gameType),
                 {.scale = 2, .z = table_z::kMasks});
         panels_[place]->setHero_Mask(mask);
     }

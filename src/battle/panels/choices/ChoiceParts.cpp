@@ -19,7 +19,7 @@ void addChoiceTitle(Node* popup, std::string_view text, const ChoiceTitle& layou
     auto* band = NineSliceSprite::create("ui_background_Scoreboard_Reward.png");
     band->setContentSize({title->getWidth() + layout.bandMargin, band->getHeight()});
     band->setScaleY(0.48F);
-    popup->addChildAt(band, {middle, layout.bandY}, layout.z - 1);
+    popup->addChildAt(band, {middle, layout.y}, layout.z - 1);
 }
 
 } // namespace grumbleton

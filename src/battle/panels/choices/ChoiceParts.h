@@ -22,7 +22,7 @@ EventDialogLayer* addChoiceBackdrop(Node* popup, int alpha);
 
 struct ChoiceTitle {
     float y = 0;
-    float bandY = 0;
+
     float bandMargin = 0; ///< How much wider than the words the band is.
     float scale = 1.3F;
     int z = 6;

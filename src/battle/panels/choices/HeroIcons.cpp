@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/Log.h"
+#include "battle/BattleColors.h"
 #include "battle/panels/choices/ChoiceParts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -31,8 +32,8 @@ HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view pictur
         addSprite(icon, "ui__frame_manual_hero_smallframe2b.png", {middle, 65}, {.scale = 0.75F});
     addLabel(plate, fmt::format("Lv:{}", level), {plate->getWidth() / 2, 33},
              {.font = kFontAmount, .scale = 1.45F, .fitWidth = plate->getWidth()});
-    addLabel(icon, hero.getHeroShortName(), {middle, icon->getHeight() + 13},
-             {.scale = 1.15F, .fitWidth = icon->getWidth(), .z = kNameZ});
+    addLabel(icon, hero.getHeroShortName(), {middle, icon->getHeight() + 7},
+             {.scale = 1.05F, .fitWidth = icon->getWidth(), .z = kNameZ});
     return icon;
 }
 
@@ -42,18 +43,17 @@ std::string heroFramePicture(GameHeroBottomFrameEnumValue frame) {
 }
 
 void addUnlockProgress(Node* slot, const ArrayList<int>& needed, int index, float drop) {
-    constexpr Color kLockedColor{255, 44, 44};
     const Point start = slot->getContentCenter() - Point{0, drop};
     const float width = slot->getWidth() - 30;
     const Node* caption = addLabel(slot, languageText().getHeroItemUnlock(), start,
-                                   {.scale = 1.5F, .color = kLockedColor, .fitWidth = width});
+                                   {.scale = 1.5F, .color = kWarningColor, .fitWidth = width});
     if (!needed.hasIndex(index)) {
         return;
     }
     const int owned = gameData().heroes().getAlreadyPurchaseHeroCountNumber();
     addLabel(slot, fmt::format("{}/{}", owned, needed[index]),
              start - Point{0, caption->getBoundingBox().size.height + 4},
-             {.font = kFontAmount, .scale = 1.25F, .color = kLockedColor, .fitWidth = width});
+             {.font = kFontAmount, .scale = 1.25F, .color = kWarningColor, .fitWidth = width});
 }
 
 Node* addHeroDetails(Node* popup, int heroId, int level, int hp, int rage) {

@@ -77,8 +77,7 @@ HeroInterface::HeroInterface(const Candidates& candidates, GameRole role, GameTy
         }
     }
 
-    addChoiceTitle(this, titleFor(role, gameType, mode),
-                   {.y = 615, .bandY = 600, .bandMargin = 400});
+    addChoiceTitle(this, titleFor(role, gameType, mode), {.y = 608, .bandMargin = 400});
     hint_ = ChoiceHint::addTo(this, languageText().getAgainClickedSelectThisHeroInfo());
 }
 

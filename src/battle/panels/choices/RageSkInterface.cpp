@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/Log.h"
+#include "battle/BattleColors.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/panels/choices/ChoiceParts.h"
 #include "data/CardTable.h"
@@ -74,7 +75,7 @@ RageSkInterface::RageSkInterface(Skills skills, std::uint16_t heroId, bool compl
     }
 
     addChoiceTitle(this, languageText().getSelectRageForYourHero(),
-                   {.y = winHeight() - 143, .bandY = winHeight() - 152, .bandMargin = 350});
+                   {.y = winHeight() - 148, .bandMargin = 350});
     description_ = addPanel(this, kDescriptionPicture, {winWidth(), 240}, {winWidth() / 2, 116},
                             {.scale = 1.25F, .z = kBackdropZ});
     description_->setVisible(false);
@@ -109,11 +110,12 @@ void RageSkInterface::addSkill(const Skill& skill, std::uint16_t heroId, int cou
     if (!skill.unlocked) {
         const int level =
             gameData().heroLevels().getRageSkillUnlockLevelByRageSkillID(skill.rageSkillID, heroId);
-        addLabel(icon, fmt::format("Lv:{}", level), below, {.font = kFontAmount, .color = kRed});
+        addLabel(icon, fmt::format("Lv:{}", level), below,
+                 {.font = kFontAmount, .color = kWarningColor});
         addSprite(frame, "ui_3v3_rageskill_lock.png", frame->getContentCenter(), {.scale = 1.4F});
     } else if (!skill.bought) {
         addLabel(icon, languageText().getNotPurchase(), below,
-                 {.scale = 1.45F, .color = kRed, .fitWidth = 150});
+                 {.scale = 1.45F, .color = kWarningColor, .fitWidth = 150});
     }
 }
 

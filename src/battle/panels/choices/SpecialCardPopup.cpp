@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/SettingsStore.h"
+#include "battle/BattleColors.h"
 #include "battle/panels/choices/ChoiceParts.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
@@ -129,7 +130,7 @@ void SpecialCardPopup::showCounts() {
         if (auto* label = card->getChildByTag<Label>(kCountTag)) {
             const std::uint32_t left = recordOf(card).currentPossessNumber;
             label->setString(fmt::format("x{}", left));
-            label->setColor(left > 0 ? kWhite : kRed);
+            label->setColor(left > 0 ? kWhite : kWarningColor);
             card->setColor(left > 0 ? kWhite : kSpentColor);
         }
     }
@@ -223,7 +224,7 @@ void SpecialCardPopup::showNoUsesLeft() {
     noUsesNotice_ = addSprite(this, "gameui_playrecord_promptbg.png",
                               {winWidth() / 2, winHeight() / 3 + 30}, {.scale = 1.8F, .z = 255});
     addLabel(noUsesNotice_, languageText().getMainMenuLayerLabelInfo()[kNoUsesText],
-             noUsesNotice_->getContentCenter(), {.scale = 0.9F, .color = kRed});
+             noUsesNotice_->getContentCenter(), {.scale = 0.9F, .color = kWarningColor});
     noUsesNotice_->setCascadeOpacityEnabled(true);
     noUsesNotice_->setOpacity(0);
     noUsesNotice_->runAction(

@@ -17,6 +17,15 @@ constexpr int kPileZ = 450;
 constexpr int kLayoutAction = 77;
 constexpr int kFloatAction = 78;
 
+/// Beside what the mode shows in the top right corner, or below the clock of a team battle, whose
+/// seats leave no room there.
+Point deckPlace(ModeType mode) {
+    if (mode == ModeType::ThreeVersusThree) {
+        return {winWidth() - 48, 680};
+    }
+    return {winWidth() - (isOneVersusOne(mode) ? 84.0F : 208.0F), 737};
+}
+
 HandCardOrOther stateIn(ListType row) {
     if (row == ListTypeHand) {
         return HandCardOrOther::Hand;
@@ -56,15 +65,15 @@ void CardZones::creatDiscardPile() {
 }
 
 void CardZones::creatDeck() {
-    const float x = winSize().width - (isOneVersusOne(state().mode) ? 84.0F : 196.0F);
+    const Point place = deckPlace(state().mode);
     SelectItem* deck = SelectItem::create(kDeckPicture, table_priority::kItem);
     deck->setHoldForTip({&tips(), &TableTips::showCardDeckTip},
                         {&tips(), &TableTips::delCardDeckTip});
-    layer().addChildAt(deck, {x, 737}, kPileZ + 1);
+    layer().addChildAt(deck, place, kPileZ + 1);
     washLabel_ = layer().addChild(LabelTTF::create("0", "Arial", 22), kPileZ);
     washLabel_->setVisible(false);
-    deckLabel_ =
-        addLabel(&layer(), "0", {x, 725}, {.font = kFontAmount, .scale = 0.85F, .z = kPileZ + 1});
+    deckLabel_ = addLabel(&layer(), "0", place - Point{0, 12},
+                          {.font = kFontAmount, .scale = 0.85F, .z = kPileZ + 1});
 }
 
 void CardZones::setDeckNum(int count, bool absolute) {

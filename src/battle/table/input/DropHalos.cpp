@@ -19,6 +19,7 @@ constexpr const char* kRageHaloPicture = "gameui_playcardhalo_rage_enhancing.png
 constexpr const char* kRageGlowPicture = "gameui_frame_cardplayarea_activate02.png";
 constexpr float kPlayAreaY = 377;
 constexpr float kLockTextRise = 68;
+constexpr float kLowerLockTextDrop = 50;
 constexpr int kLockedRageText = 7;
 constexpr int kLockedNormalText = 8;
 constexpr LabelOptions kLockText{.scale = 1.68F, .color = {255, 127, 0}, .fitWidth = 440};
@@ -179,7 +180,7 @@ void DropHalos::displayNomalHaloLocked() {
                                    normal_.halo->getContentCenter(), {.z = 2});
     lock->setRotation(180);
     addLabel(lock, languageText().getBracketSymbol()[kLockedNormalText],
-             lock->getContentCenter() + Point{0, kLockTextRise}, kLockText)
+             lock->getContentCenter() + Point{0, kLowerLockTextDrop}, kLockText)
         ->setRotation(180);
     decorations_.emplace_back(
         addBlinking(&layer(), kRageGlowPicture, playAreaPoint(484), table_z::kMasks));

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/SettingsStore.h"
+#include "battle/BattleColors.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/panels/seat/SeatWidgets.h"
@@ -78,6 +79,20 @@ Node* addBuffPlate(Node* view, const PVCBufferInfo& buff, float place) {
     return plate;
 }
 
+/// Down the right edge, or in a row beside the menu button where the seats reach that edge.
+void placeBuffIcon(Node* icon, float place) {
+    constexpr float kRoomyWidth = 1280;
+    const bool roomy = winWidth() >= kRoomyWidth;
+    icon->setScale(roomy ? 0.7F : 0.5F);
+    const Size size = icon->getBoundingBox().size;
+    if (roomy) {
+        icon->setPosition(Point{winWidth() - 3, winHeight() - 164 - place * (size.height + 5)} -
+                          size.center());
+    } else {
+        icon->setPosition(100 + place * (size.width + 3), winHeight() - 36);
+    }
+}
+
 void addAnswerButton(Node* parent, std::string_view picture, ButtonText text, float offset,
                      NodeCallback click) {
     const Point position{winWidth() / 2 + offset, 107};
@@ -122,7 +137,10 @@ void ModePanels::addBuffQuestion(Node* view) {
 
     const auto addLine = [this](const std::string& line, float y, float scale) {
         addLabel(question_, line, {winWidth() / 2, y},
-                 {.font = kFontBody, .scale = scale, .color = kRed, .fitWidth = winWidth() - 60});
+                 {.font = kFontBody,
+                  .scale = scale,
+                  .color = kWarningColor,
+                  .fitWidth = winWidth() - 60});
     };
     addLine(text.getPVCBuffShowInfoInGameLayer2(), 214, 6.0F / 7);
     addLine(text.getPVCBuffShowInfoInGameLayer3(), 190, 6.0F / 7);
@@ -138,16 +156,13 @@ void ModePanels::addBuffQuestion(Node* view) {
 }
 
 Node* ModePanels::addBuffIcon(const PVCBufferInfo& buff) {
-    constexpr float kScale = 0.7F;
     auto* icon = SelectItem::create(buff.imageName, table_priority::kItem);
     icon->setImageName(buff.imageName);
     icon->setHoldForTip({this, &ModePanels::showMigicTip}, {this, &ModePanels::closeMigicTip});
     icon->setOpacity(0);
 
-    const Size size = icon->getContentSize() * kScale;
-    const float top = winHeight() - 164 - static_cast<float>(buffs_.count()) * (size.height + 5);
-    return addNode(&layer(), icon, Point{winWidth() - 3, top} - size.center(),
-                   {.scale = kScale, .z = kIconZ, .tag = buff.abilityID + kIconTagBase});
+    placeBuffIcon(icon, static_cast<float>(buffs_.count()));
+    return layer().addChild(icon, kIconZ, buff.abilityID + kIconTagBase);
 }
 
 void ModePanels::onShowPVCBuffOKButtonClicked() {

@@ -61,7 +61,7 @@ void TableOpening::displayInitCardSelectInterface(const CardIds& ids) {
     CardSelectInterface* popup = CardSelectInterface::createInit(ids, &layer());
     popup->createProgressBar(choiceSeconds(), languageText().getSelectInitialCard());
     addChoiceTitle(popup, languageText().getSelectInitialCardName(),
-                   {.y = 617, .bandY = 600, .bandMargin = 350, .scale = 1.25F});
+                   {.y = 612, .bandMargin = 350, .scale = 1.25F});
     openChoice(popup, kExchangePopupZ);
     removeProgressBars();
     marker().grayOfAll();

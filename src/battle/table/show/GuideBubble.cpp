@@ -28,8 +28,8 @@ constexpr float kTextWidth = 345;
 constexpr float kBubbleScale = 1.25F;
 /// From the middle of the speaker's panel to the bubble's edge.
 constexpr float kSpeakerGap = 115;
-/// The bubble stays above this, clear of the hand that a lesson is about.
-constexpr float kHandTop = 262;
+/// The bubble stays above this, clear of the hand and of the prompt.
+constexpr float kPromptTop = 306;
 
 TextColumn createNaviLogText(const std::string& text) {
     TextColumn labels = createTipText(1.3F / 1.4F, kTextWidth, {text});
@@ -52,7 +52,7 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
 
     const float drawnHeight = height * kBubbleScale;
     const float foot =
-        std::min(std::max(seat.y - drawnHeight / 2, kHandTop), winHeight() - drawnHeight - 8);
+        std::min(std::max(seat.y - drawnHeight / 2, kPromptTop), winHeight() - drawnHeight - 8);
     const Point place{seat.x + (bubble->isMirrored() ? -kSpeakerGap : kSpeakerGap), foot};
     Sprite* const pointer = bubble->getPointer();
     pointer->setPositionY(std::clamp((seat.y - foot) / kBubbleScale, pointer->getPositionY(),

@@ -73,14 +73,14 @@ void playBeerCardParticle(Node* table, AnimationType_Ostrel type, Point point) {
 
 /// Moves a seat's point a step towards the middle of the table.
 Point resetAnimationPosition(Point point) {
-    constexpr float kRightColumn = 824;
+    const float rightColumn = winWidth() - 200;
     constexpr float kLeftColumn = 92;
     constexpr float kTopRow = 536;
     constexpr float kStep = 60;
-    if (point.x == kRightColumn) {
+    if (point.x == rightColumn) {
         return point;
     }
-    if (point.y <= kTopRow && point.x > kRightColumn) {
+    if (point.y <= kTopRow && point.x > rightColumn) {
         return point - Point{kStep, 0};
     }
     if (point.y <= kTopRow && point.x == kLeftColumn) {

@@ -1,6 +1,7 @@
 #include "battle/table/show/TableTips.h"
 
 #include "base/Format.h"
+#include "battle/BattleColors.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/PlayerRoleDemonstrationInfoLayer.h"
@@ -35,8 +36,6 @@ constexpr int kButtonZ = 452;
 constexpr int kDescriptionZ = 900;
 constexpr int kUpperTipZ = 1100;
 
-/// Pure red cannot be read on the boxes' dark wood.
-constexpr Color kWarningColor{255, 96, 72};
 constexpr int kHeroesPerSide = 3;
 constexpr const char* kInfoPicture = "gameui_victoryconditions_normal.png";
 

@@ -16,6 +16,11 @@ namespace {
 constexpr float kTallestTip = 76;
 constexpr float kTipBackingUnit = 17;
 
+/// In a narrow window the buttons at either side set the limit.
+float widestTip() {
+    return std::min(0.435F * winWidth(), 0.6F * winWidth() - 216);
+}
+
 /// The prompt of a skill, and the card kinds that it names as card1, card2 and so on.
 struct SkillTip {
     SkillIDS skill;
@@ -141,18 +146,23 @@ void BattleTexts::showTip(ColorLabelBMFont* label) {
     label->setLineBreakWithoutSpace(true);
     label->setAnchorPoint({0.5F, 0});
     label->setScale(1.8F);
-    label->shrinkToFit(Size{0.42F * winWidth(), kTallestTip});
+    label->shrinkToFit(Size{widestTip(), kTallestTip});
     tipBox_ = layer().addChild(TipMessage::create(label), table_z::kMessages);
     tipBox_->setheight(label->getDrawnSize().height);
 
-    const Node* progress = localPanel().getProgressLayer();
-    if (Node* backing = progress ? progress->getChildByTag(HeroLayer::kTextBackingTag) : nullptr) {
-        backing->setScaleY(tipBox_->getheight() / kTipBackingUnit);
+    fitBackingToTip();
+}
+
+void BattleTexts::fitBackingToTip() {
+    if (Node* backing =
+            localPanel().getProgressLayer()->getChildByTag(HeroLayer::kTextBackingTag)) {
+        backing->setScaleY(tipHeight() / kTipBackingUnit);
     }
 }
 
 void BattleTexts::del_TipMsg() {
     removeAndForget(tipBox_);
+    fitBackingToTip();
 }
 
 Node* BattleTexts::tipBox() const {

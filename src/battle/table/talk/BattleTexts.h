@@ -45,6 +45,8 @@ public:
 
 private:
     void showTip(ColorLabelBMFont* label);
+    /// Without a prompt the backing has no height.
+    void fitBackingToTip();
     void showEvent(MessageType type, ColorLabelBMFont* label);
     void showBanner(std::string_view key, ColorLabelBMFont* label);
     void updateEventMessage();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/Log.h"
+#include "battle/BattleColors.h"
 #include "battle/SkillTraits.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
@@ -106,7 +107,7 @@ std::string getColorStringForSuitNumber(CardId id) {
     if (!card.isRed() && !card.isBlack()) {
         return {};
     }
-    const Color color = card.isRed() ? Color{255, 0, 0} : kWhite;
+    const Color color = card.isRed() ? kWarningColor : kWhite;
     return colored(color, cdSuitStrById(id)) + colored(color, cdPointStrById(id));
 }
 

@@ -82,7 +82,7 @@ ProcessMessage::ProcessMessage(ColorLabelBMFont* label)
     : Message("gameui_aoephase_promptbg.png", belowTop(35), label) {
     background_->setScale(2, 1.55F);
     label_->setScale(kFullScale);
-    label_->setPosition(0, 18);
+    label_->setPosition(0, 22); // Above the names of the top seats.
     label_->shrinkToFit(background_->getBoundingBox().size.width * 0.9F);
 }
 
