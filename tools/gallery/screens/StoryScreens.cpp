@@ -37,7 +37,7 @@ RPGMapLayer* showMap(Harness& stage, const std::string& progress, int stageID,
 }
 
 void addTable(Harness& stage) {
-    addSprite(stage.scene(), "game_background_01_table.png", winCenter());
+    addSprite(stage.scene(), "game_background_01_table.png", winCenter(), {.scale = 1.4F});
 }
 
 void showResult(Harness& stage, bool won, int stageID, int task, int difficulty, int newStars,

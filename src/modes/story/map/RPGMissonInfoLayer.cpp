@@ -154,7 +154,8 @@ void RPGMissonInfoLayer::showCurrentTaskAdditionalConditionRewardInfo() {
     const auto [width, height] = panel_->getContentSize();
     addLabel(lowerPart_,
              fmt::format("{}-{} {}", getStageID(), getTaskID(), setup.getGameObjectives()),
-             {width / 2, height - 40}, {.scale = 1.85F, .color = kRed, .fitWidth = width - 190});
+             {width / 2, height - 40}, {.scale = 1.85F, .color = kRed, .fitWidth = width - 190})
+        ->setOutline(false);
     addConditions(lowerPart_, setup.getAdditionalConditions(), height - 80, width - 200);
 }
 

@@ -27,10 +27,10 @@ bool GameOpenManualVedioPlayLayer::init() {
               {.scale = 1.36F});
     const auto [width, height] = frame->getContentSize();
 
-    Sprite* medal = addSprite(frame, "ui_profie_medal_05.png", {width / 2, height - 144});
-    addLabel(medal, gameString("UiString_wxKn2FznKw"), medal->getContentCenter() + Point{0, 10},
+    Sprite* medal = addSprite(frame, "ui_profie_medal_05.png", {width / 2, height - 50});
+    addLabel(medal, gameString("UiString_wxKn2FznKw"), medal->getContentCenter() + Point{0, 2},
              {.scale = 2.2F, .fitWidth = 300});
-    addLabel(frame, video.caption, {width / 2, height - 220},
+    addLabel(frame, video.caption, {width / 2, height - 145},
              {.font = kFontBody,
               .color = kExplanationColor,
               .width = 472,
@@ -40,7 +40,7 @@ bool GameOpenManualVedioPlayLayer::init() {
 
     auto* play = ZoomInOutButtonSprite::create("ui_picture_teachingvideo.png", getButtonPriority(),
                                                true, false);
-    addNode(frame, play, {width / 2, height / 2 - 85}, {.scale = kVideoButtonScale});
+    addNode(frame, play, {width / 2, height / 2 - 72}, {.scale = kVideoButtonScale});
     play->setTouchRectScale(kVideoButtonScale);
     play->setScaleFactor(0.95F);
     play->setUserData(video);
@@ -51,7 +51,7 @@ bool GameOpenManualVedioPlayLayer::init() {
     close->setScaleFactor(1.1F);
     close->registSubButtonClickDelegate(
         {this, &GameOpenManualVedioPlayLayer::closeCurrentLayerFromParent});
-    frame->addChildAt(close, {width - 85, height - 161}, 1);
+    frame->addChildAt(close, {width - 40, height - 40}, 1);
     return true;
 }
 

@@ -30,6 +30,8 @@ constexpr int kButtonPriority = -101;
 constexpr int kBlockerTag = 1;
 constexpr int kStarsTag = 10;
 constexpr int kSparkleTag = 2003;
+/// Of the outline that the particles draw.
+constexpr Size kSparkleSize{170, 60};
 constexpr std::size_t kFirstDifficultyText = 35;
 constexpr float kBackdropFade = 0.2F;
 constexpr float kStampDelay = 0.48F;
@@ -291,9 +293,11 @@ void RPGResultAccount::funcCallSetNodeVisiable(Node* node) {
     }
     button->setIsCanTouch(true);
     if (isNext && gameType_ != GameType::FestivalStory && getChildByTag(kSparkleTag) == nullptr) {
-        addParticles(this, "particle_heroskill_activation2.plist",
-                     button->getPosition() + Point{0, 5}, 2, 1.1F)
-            ->setTag(kSparkleTag);
+        Node* sparkle =
+            addParticles(this, "particle_heroskill_activation2.plist", button->getPosition(), 2);
+        const Size outline = button->getBoundingBox().size;
+        sparkle->setScale(outline.width / kSparkleSize.width, outline.height / kSparkleSize.height);
+        sparkle->setTag(kSparkleTag);
     }
 }
 

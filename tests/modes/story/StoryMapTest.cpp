@@ -1,0 +1,247 @@
+#include "app/SceneRouter.h"
+#include "data/CardTable.h"
+#include "data/PlayerInfo.h"
+#include "data/StoryTable.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/menu/MainMenuLayer.h"
+#include "modes/story/StoryFlow.h"
+#include "modes/story/StoryLayout.h"
+#include "modes/story/map/RPGMapLayer.h"
+#include "modes/story/map/RPGMissionSelectSprite.h"
+#include "modes/story/map/RPGMissonInfoLayer.h"
+#include "modes/story/map/RPGNextTaskDifficultySelectLayer.h"
+#include "modes/story/map/RPGRewardShowLayer.h"
+#include "modes/story/map/RPGTaskSprite.h"
+#include "support/OnlineTest.h"
+
+namespace grumbleton {
+namespace {
+
+using View = GameDisplayerLayerEnum;
+
+const std::string kIntroduction(16, '7');
+
+class StoryMapTest : public OnlineTest {
+protected:
+    StoryMapTest() {
+        LobbyFlows::shared().clear();
+        LobbyFlows::shared().add<StoryFlow>();
+    }
+    ~StoryMapTest() override { LobbyFlows::shared().clear(); }
+
+    void logInWith(const std::string& progress) {
+        logIn([&](server::Account& account) { account.storyProgress = progress; });
+        SceneRouter::shared().storyBattle = [this](const StoryBattleStart& start) {
+            started_ = fmt::format("{} {}-{}-{}", static_cast<int>(start.gameType), start.stage,
+                                   start.task, start.difficulty);
+            return Scene::create();
+        };
+    }
+
+    void enterLobby(View view = View::Lobby, int stage = 1, int task = 1) {
+        gameData().setGameDisplayerLayerEnumValue(view);
+        gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stage);
+        gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(task);
+        lobby_ = runScene(MainMenuScene::create());
+        ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
+        wait(3);
+    }
+    void open(LobbyEntry entry) {
+        lobby_->open(entry, lobby_);
+        wait(3);
+    }
+
+    RPGMapLayer* map() const { return find<RPGMapLayer>(); }
+    void tapFlag(int task) {
+        tap(findAll<RPGTaskSprite>().at(task - 1)->getCurrentClickedFlagSprite());
+        wait(0.6F);
+    }
+    void tapPicture(const char* picture, float seconds) {
+        tap(findByPicture(picture));
+        wait(seconds);
+    }
+    bool isDarkened() const { return find<ColorLayer>(lobby_->getCommonUILayer()) != nullptr; }
+    static bool isLoaded(const char* texture) {
+        return TextureCache::shared().textureForKey(texture) != nullptr;
+    }
+
+    WeakRef<MainMenuScene> lobby_;
+    std::string started_;
+};
+
+TEST_F(StoryMapTest, TheArrowsLeadThroughTheOpenStagesWithOneIslandLoaded) {
+    logInWith("77777777");
+    enterLobby();
+    open(LobbyEntry::Story);
+    ASSERT_EQ(map()->getStageID(), 2);
+    EXPECT_EQ(findAll<RPGTaskSprite>().size(), 3U);
+    EXPECT_EQ(findByPicture("rpg_arrow_right.png"), nullptr);
+    EXPECT_EQ(find<MainMenuLayer>(), nullptr);
+
+    const Point left = centerOf(findByPicture("rpg_arrow_left.png"));
+    tap(left);
+    tap(left);
+    wait(2.5F);
+    tap(left);
+    wait(1);
+    EXPECT_EQ(map()->getStageID(), 1);
+    EXPECT_NE(findByText("The Grumbling Goat"), nullptr);
+    EXPECT_TRUE(isLoaded("rpg_island_1.png"));
+    EXPECT_FALSE(isLoaded("rpg_island_2.png"));
+
+    tapPicture("rpg_button_back.png", 2);
+    EXPECT_EQ(map(), nullptr);
+    EXPECT_NE(find<MainMenuLayer>(), nullptr);
+    EXPECT_FALSE(isLoaded("rpg_island_1.png") || isLoaded("rpg_map.png"));
+}
+
+TEST_F(StoryMapTest, AnEarlyFlagStartsItsTaskAtOnceAndCelebratesItsNewStarsOnce) {
+    logInWith("");
+    enterLobby(View::StoryMap);
+    EXPECT_EQ(findByPicture("rpg_button_back.png"), nullptr);
+    tapFlag(1);
+    EXPECT_EQ(started_, "0 1-1-0");
+    EXPECT_EQ(gameData().getGameDisplayerLayerEnumValue(), View::StoryMap);
+
+    gameData().story().updateRPGProcessInfo("7", GameType::Story);
+    for (const bool celebrates : {true, false}) {
+        auto* flag = add(RPGTaskSprite::createWithTaskInfo(GameType::Story, 1, 1, {}));
+        wait(1);
+        EXPECT_EQ(find<ParticleSystem>(flag) != nullptr, celebrates);
+    }
+}
+
+TEST_F(StoryMapTest, ALaterFlagAsksForTheDifficulty) {
+    logInWith(kIntroduction + "1");
+    enterLobby(View::StoryMap, 4);
+    tapFlag(2);
+    tap(Point{20, 400});
+    wait(0.5F);
+    EXPECT_FALSE(isDarkened());
+
+    tapFlag(1);
+    const auto litStars = [this] {
+        return std::ranges::count_if(findAll<RPGMissionSelectSprite>(),
+                                     &RPGMissionSelectSprite::isStarShown);
+    };
+    const std::vector<std::string> easy = visibleTexts(find<RPGMissonInfoLayer>());
+    tapText("Hard");
+    EXPECT_EQ(litStars(), 3);
+    EXPECT_NE(visibleTexts(find<RPGMissonInfoLayer>()), easy);
+    tapText("Normal");
+    EXPECT_EQ(litStars(), 2);
+    tapText("Start");
+    EXPECT_EQ(started_, "0 4-1-2");
+}
+
+TEST_F(StoryMapTest, TheDialogOpensAtTheFirstStarThatIsMissingOrUncollected) {
+    logInWith(kIntroduction + "7310");
+    const auto opensAt = [](int task) {
+        return RPGMissonInfoLayer::create(GameType::Story, 4, task, {}, -1, true)
+            ->getDifficultyLevel();
+    };
+    EXPECT_EQ(opensAt(1), 1);
+    playerInfo().setPlayerUncollectedRPGRewardIDList({411, 412, 413, 421, 422, 431});
+    EXPECT_EQ((std::vector{opensAt(1), opensAt(2), opensAt(3), opensAt(4)}),
+              (std::vector{3, 3, 2, 1}));
+}
+
+TEST_F(StoryMapTest, TheTaskViewReopensADialogOnlyWhereThereAreDifficulties) {
+    logInWith(kIntroduction + "1");
+    enterLobby(View::StoryTask, 4, 2);
+    ASSERT_NE(find<RPGMissonInfoLayer>(), nullptr);
+    EXPECT_EQ(find<RPGMissonInfoLayer>()->getTaskID(), 2);
+
+    enterLobby(View::StoryTask, 1, 4);
+    ASSERT_NE(map(), nullptr);
+    EXPECT_EQ(find<RPGMissonInfoLayer>(), nullptr);
+
+    // A drill records stage 0, which has no island.
+    enterLobby(View::StoryMap, 0, 3);
+    EXPECT_EQ(map()->getStageID(), 1);
+}
+
+TEST_F(StoryMapTest, TheFestivalHasItsOwnMapAndLeavesTheShortcutToTheStory) {
+    logInWith(kIntroduction);
+    enterLobby();
+    open(LobbyEntry::Festival);
+    EXPECT_NE(findByPicture("rpg_sea_festival.png"), nullptr);
+    tapFlag(1);
+    tapText("Start");
+    EXPECT_EQ(started_, "5 1-1-1");
+
+    enterLobby(gameData().getGameDisplayerLayerEnumValue());
+    ASSERT_NE(findByPicture("rpg_island_fair.png"), nullptr);
+    tapPicture("rpg_button_back.png", 2);
+    lobby_->flow<StoryFlow>()->gameTaskEnterRPGSpecifiedSection(0, 3);
+    EXPECT_EQ(started_, "0 0-3-1");
+    EXPECT_EQ(gameData().getGameDisplayerLayerEnumValue(), View::Lobby);
+}
+
+TEST_F(StoryMapTest, AForcedGuidePointsAtItsFlagAndFallsBackOnTheNewest) {
+    logInWith("777");
+    gameData().setMarkCurrentWhetherForcedGuidToSeeHeroFlag(true);
+    enterLobby(View::StoryMap);
+    tapFlag(1);
+    EXPECT_EQ(started_, "");
+    tapFlag(2);
+    EXPECT_EQ(started_, "0 1-2-0");
+    EXPECT_FALSE(gameData().getMarkCurrentWhetherForcedGuidToSeeHeroFlag());
+
+    gameData().story().updateRPGProcessInfo("77", GameType::Story);
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(true);
+    enterLobby(View::StoryMap);
+    tap(find<PlayerGuideLayer>()->getResponseRect().center());
+    EXPECT_EQ(started_, "0 1-3-0");
+}
+
+TEST_F(StoryMapTest, TheRewardChainCentresTheLastMilestoneReached) {
+    logInWith("7777777");
+    enterLobby(View::StoryMap, 2);
+    tapPicture("rpg_button_rewards.png", 1.5F);
+    const Node* reached = findByText("x21")->getParent();
+    EXPECT_NEAR(centerOf(reached).x, winCenter().x, 1);
+    EXPECT_EQ(reached->getColor(), kWhite);
+    EXPECT_NE(findByText("x24")->getParent()->getColor(), kWhite);
+
+    // A second tap while it leaves must not reach the map's own back button.
+    tapPicture("rpg_button_back.png", 0.1F);
+    tapPicture("rpg_button_back.png", 1);
+    EXPECT_FALSE(isDarkened());
+    EXPECT_NE(map(), nullptr);
+
+    EXPECT_EQ(RPGRewardShowLayer::offsetShowing(700, 900, 1024), 0);
+    EXPECT_EQ(RPGRewardShowLayer::offsetShowing(100, 3000, 1024), 0);
+    EXPECT_EQ(RPGRewardShowLayer::offsetShowing(2900, 3000, 1024), 1024 - 3000);
+}
+
+TEST_F(StoryMapTest, CardsThatTheStarsHaveEnhancedAreEnhancedAfterALogin) {
+    logInWith(std::string(8, '7'));
+    const auto stateOf = [](int kind) {
+        return gameData()
+            .cards()
+            .getSingleGeneralCardInfo(kind)
+            ->getGeneralCardEnhanceStatusInfoNeum();
+    };
+    EXPECT_EQ(stateOf(2), GeneralCardEnhanceStatusNeum::Enhanced);
+    EXPECT_EQ(stateOf(3), GeneralCardEnhanceStatusNeum::Locked);
+}
+
+TEST_F(StoryMapTest, TheSmallDifficultyPopupReportsItsButtonsAndATapOutside) {
+    logInWith("");
+    std::vector<int> reports;
+    add(RPGNextTaskDifficultySelectLayer::create(4, 2))
+        ->registerTouchEventOnRPGNextTaskDifficultySelectLayer(
+            [&](Node* button) { reports.push_back(button->getTag()); },
+            [&] { reports.push_back(0); });
+    wait(0.6F);
+    tapText("Hard");
+    tapText("Easy");
+    tap(Point{10, 10});
+    EXPECT_EQ(reports, (std::vector{3, 1, 0}));
+}
+
+} // namespace
+} // namespace grumbleton
