@@ -155,7 +155,7 @@ void RPGMissonInfoLayer::showCurrentTaskAdditionalConditionRewardInfo() {
     addLabel(lowerPart_,
              fmt::format("{}-{} {}", getStageID(), getTaskID(), setup.getGameObjectives()),
              {width / 2, height - 40}, {.scale = 1.85F, .color = kRed, .fitWidth = width - 190})
-        ->setOutline(false);
+        ->setOutline(Outline::Never);
     addConditions(lowerPart_, setup.getAdditionalConditions(), height - 80, width - 200);
 }
 
