@@ -19,9 +19,14 @@ void startBattle(Harness& stage) {
     loadSampleGame(stage.language());
     auto* scene = stage.runScene(SeededBattleScene::create(
         SeededBattle{.kind = BattleKind::EightSeats, .seed = 2, .computerPlays = true}));
-    std::ignore = BattleDriver(stage, *scene, 1).playUntil([scene] {
-        return scene->getGameLayer() != nullptr && scene->getGameLayer()->state().inPlay;
+    BattleDriver driver(stage, *scene, 1);
+    std::ignore = driver.playUntil([scene] {
+        return scene->getGameLayer() != nullptr &&
+               scene->getGameLayer()->state().turnPhase == GamePhasePlay;
     });
+    stage.wait(1);
+    driver.player().closeRolePage(*scene->getGameLayer());
+    stage.wait(1);
 }
 
 /// `draw` ends a frame and returns its draw calls.

@@ -46,6 +46,7 @@ TEST_F(BattleMenusTest, AnIconCountsOnlyTouchesThatEndOnItAndATipIconNone) {
 TEST_F(BattleMenusTest, TheQuickMenuOffersWhatSuitsTheGame) {
     for (const GameType type : {GameType::Story, GameType::PVP, GameType::Tower}) {
         QuickMenu* menu = QuickMenu::create(type);
+        menu->openQuickMenu();
         EXPECT_EQ(findByText("Restart", menu) != nullptr, type == GameType::Story);
         EXPECT_EQ(findByText("Players", menu) != nullptr, type == GameType::PVP);
     }

@@ -40,6 +40,8 @@ QuickMenu::QuickMenu(GameType gameType)
 bool QuickMenu::init() {
     const float top = winHeight();
     setAnchorPoint(kAnchorBottomLeft);
+    // It is drawn only while it is out.
+    setVisible(false);
     addLabel(this, menuText(kTitleText), {106, top - 32},
              {.font = kFontTitle, .scale = 0.9F, .fitWidth = 84, .z = 3});
     openButton_ = createHandle("ui_button_systemmenu_open.png", {this, &QuickMenu::openQuickMenu});
@@ -129,7 +131,9 @@ void QuickMenu::closeQuickMenu() {
 
 void QuickMenu::slide(float distance, GameBtnSpriteEffect* pressed, GameBtnSpriteEffect* next) {
     pressed->setIsCanTouch(false);
+    setVisible(true);
     const auto swapHandles = [this, pressed, next] {
+        setVisible(next == closeButton_);
         pressed->removeFromParent(false);
         next->setIsCanTouch(true);
         getParent()->addChildAt(next, pressed->getPosition(), kHandleZ);

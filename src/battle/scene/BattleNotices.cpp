@@ -44,12 +44,226 @@ ArrayList<PlayerPossibleSelectRageAbilityInfo> withOwnership(
     return skills;
 }
 
+// The opening
+
+void onReceivedBroadGAMEBUFFListEvent(GameLayer& table, const BroadcardBuffListResponse& message) {
+    table.modePanels().showPVCBuffView(message.buffIDs);
+}
+
+void onReceivedServerAskClientCertainPlayerSelectHeroResponse(
+    GameLayer& table, const ServerAskClientCertainPlayerSelectHeroResponse& message) {
+    table.opening().playerSelectHero(message.seat);
+}
+
+void onReceivedBroadcastHeroSelectListEvent(GameLayer& table, const GameHerosGotResponse& message) {
+    table.opening().displayHeroSelectInterface(message.heroes, table.getType());
+}
+
+void onReceivedBroadcastBossSelectedHeroEvent(GameLayer& table,
+                                              const GameBossSelectedHeroGotResponse& message) {
+    loadStandingPicture(message.hero.skinID);
+    table.opening().srv_OnePlayerSelectedHero(message.hero);
+}
+
+void onReceivedBroadcastOtherPlayerSelectedHeroEvent(
+    GameLayer& table, const GamePlayerSelectedHeroGotResponse& message) {
+    for (const auto& hero : message.heroes) {
+        loadStandingPicture(hero.skinID);
+    }
+    table.opening().srv_playerSelectedHero(message.heroes);
+}
+
+void onReceivedBroadcastRageSkillSelectListEvent(GameLayer& table,
+                                                 const GameSelectRageAbilityGotResponse& message) {
+    table.opening().displayRageAbilitySelectInterface(
+        table.state().isPvp() ? withOwnership(message.rageSkills) : message.rageSkills);
+}
+
+void onReceivedBroadcastAllPlayersSelectedRageSkillsEvent(
+    GameLayer& table, const AllPlayerSelectedAbilityIDResponse& message) {
+    table.opening().srv_distributeAllRageSkills(message.rageSkills);
+}
+
+void onReceivedBroadcastAllPlayerDrawCardsAfterStartEvent(
+    GameLayer& table, const AllPlayerDispatchedHandcardIDGotResponse& message) {
+    if (message.exchangeFollows) {
+        table.opening().receveInitCardToPlayer(message.ownCards);
+    } else {
+        table.opening().addStartCardToPlayer(message.ownCards, message.handSizes);
+    }
+}
+
+void onResponseServerSendClientSurplusedHandCardListInfoResponse(
+    GameLayer& table, const ServerSendClientSurplusedHandCardListInfoResponse& message) {
+    table.opening().addStartCardToPlayer(message.seat, message.cards);
+}
+
+// The opening of a duel
+
+void onReceivedBroadcastBothSideCandidateHeroListWhen1V1GameMode(
+    GameLayer& table, const BroadcastBothSideCandidateHeroListWhen1V1GameModeResponse& message) {
+    const auto& sides = message.sides;
+    if (sides.size() != 2) {
+        logWarning("A duel was announced with {} sides", sides.size());
+    }
+    if (sides.size() >= 2) {
+        table.opening().displayHeroSelectInterface1V1(sides[0].seat, sides[0].candidates,
+                                                      sides[1].candidates);
+    }
+}
+
+void onReceivedBoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroList(
+    GameLayer& table,
+    const BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse& message) {
+    table.opening().setPlayerSelectHero1V1(message.seat);
+}
+
+void onReceivedBroadcastCertainPlayerSelectedHeroListWhen1V1GameMode(
+    GameLayer& table,
+    const BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse& message) {
+    table.opening().srv_playerChoiceHero1V1(message.seat, message.heroIDs);
+}
+
+// Events
+
+void onReceivedBroadcastPlayerEnterPhaseEvent(GameLayer& table,
+                                              const PlayerEnterCertainStageResponse& message) {
+    table.events().phaseChange(message.m_SeatNumber, message.m_GameStageID);
+}
+
+void onReceivedBroadcastPlayerPlayedCardEvent(GameLayer& table,
+                                              const GameSpecifiedPlayerPlayCardResponse& message) {
+    table.events().PlayerPlayOneCard(message.seat, message.cards, message.targets,
+                                     message.strengthened);
+}
+
+void onReceivedBroadcastPlayerCastedAbilityEvent(
+    GameLayer& table, const GameSpecifiedPlayerReleaseAbilityGotResponse& message) {
+    table.events().PlayerUseSkill(message.seat, static_cast<SkillIDS>(message.skillID),
+                                  message.cards, message.targets, message.strengthened);
+}
+
+void onReceivedBroadcastPlayerEatBloodEvent(GameLayer& table,
+                                            const PlayerLoseBloodResponse& message) {
+    table.events().playerLostBlood(message.seat, message.change, message.bySkill);
+}
+
+void onReceivedBroadcastPlayerEatRageEvent(GameLayer& table,
+                                           const PlayerLoseAngerResponse& message) {
+    table.events().changeRage(message.m_SeatNumber, message.m_PlayerLoseAngerNumber);
+}
+
+void onReceivedServerNoticeClientCertainContinuePhaseEnd(
+    GameLayer& table, const ServerNoticeClientCertainContinuePhaseEndResponse& message) {
+    table.texts().delPcsMsg(message.endType);
+}
+
+// Moves of cards
+
+void onReceivedBroadcastSelfPlayerDrawCardsEvent(GameLayer& table,
+                                                 const SelfPlayerGotCardIDResponse& message) {
+    table.events().addSelfCards(message.cards, false);
+}
+
+void onReceivedBroadcastOtherPlayerDrawCardsEvent(GameLayer& table,
+                                                  const OtherPlayerGotCardIDResponse& message) {
+    table.events().addOthCards(message.cardCount, message.seat);
+}
+
+void onReceivedBoadcastPlayerDiscardsEvent(
+    GameLayer& table, const GameSpecifiedPlayerDiscardCardIDGotResponse& message) {
+    table.events().PlayerDisCard(message.seat, message.cards);
+}
+
+void onReceivedBroadCardCertainPlayerSelectAgCardEvent(
+    GameLayer& table, const BroadcardCertainPlayerSelectAGCardResponse& message) {
+    table.events().playerPickAGCard(message.seat, message.cardID);
+}
+
+void onReceivedBrpadCardPlayerGotCardFromOtherPlayerEvent(
+    GameLayer& table, const BroadcardPlayerGotCardFromOtherPlayerResponse& message) {
+    table.events().playerPickOneCardOrMore(message.givingSeat, message.receivingSeat,
+                                           message.cards);
+}
+
+void onReceivedServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponseEvent(
+    GameLayer& table, const ServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponse& message) {
+    if (message.place == ListTypeTable) {
+        table.zones().cardFromTableToHeroOrPoint(message.cards, message.seat, false, false);
+    } else if (message.place == ListTypeJudgeZone) {
+        table.events().cardFromHeroToHero(message.cards, message.seat, message.seat);
+    }
+}
+
+void onReceivedNoticeClinetShuffleEvent(GameLayer& table,
+                                        const NoticeClientShuffleResponse& message) {
+    table.zones().setDeckWashNum(message.drawPileSize);
+}
+
+void onReceivedNoticeClientClearCenterDeckEvent(GameLayer& table,
+                                                const NoticeClientClearCenterDeckResponse&) {
+    table.zones().cleanUpTable();
+}
+
+// Prompts
+
+void onReceivedNoticeSelfNeedPlayCardDetailTypeEvent(
+    GameLayer& table, const NoticeSelfNeedPlayCardDetailTypeResponse& message) {
+    table.prompts().noactivePlayCardByType(message.seat, message.cardKind, message.cause,
+                                           message.cardCount);
+}
+
+void onReceivedNoticeSelfNeedPlayCardSuitEvent(GameLayer& table,
+                                               const NoticeSelfNeedPlayCardSuitResponse& message) {
+    table.prompts().noactivePlayCardBySuit(message.seat, message.suit);
+}
+
+void onReceivedASKSelfWhetherUseAbilityeEvent(
+    GameLayer& table, const AskSelfWhetherUseSpecifiedAbilityResponse& message) {
+    table.prompts().askUseAbilityeEvent(message.seat, static_cast<SkillIDS>(message.skillID));
+}
+
+void onReceivedNoticeSelfDiscardSpecifiedNumCardEvent(
+    GameLayer& table, const NoticeSelfDiscardSpecifiedNumCardResponse& message) {
+    table.prompts().setCanDiscard(message.seat, message.cardCount, message.reason);
+}
+
+void onReceivedNoticeSelfSelectOtherPlayerCardEvent(
+    GameLayer& table, const NoticeSelfSelectOtherPlayerCardResponse& message) {
+    table.choices().displayCardSelectInterface(message.targetSeat, message.fromEquipment,
+                                               message.fromJudgeZone, message.fromHand,
+                                               message.cardCount, message.shownCards);
+}
+
+void onReceivedBroadCardagCanSelectCardListEvent(
+    GameLayer& table, const BroadcardAGCanSelectCardListResponse& message) {
+    table.choices().displayCardSelectInterface(message.cards);
+}
+
+void onReceivedNoticePlayerCanSelectAGCardResponse(
+    GameLayer& table, const NoticePlayerCanSelectAGCardResponse& message) {
+    table.choices().playerSelectAG(message.seat);
+}
+
+// Chat
+
+void onReceivedOtherPlayerSpecifiedChatInfoGotEvent(
+    GameLayer& table, const OtherPlayerChatSpecifiedInfoGotResponse& message) {
+    table.chat().emojiAnimWithId(message.sender, message.target, message.expressionID,
+                                 message.kind);
+}
+
+void onReceivedOtherPlayerRandomChatInfoGotEvent(
+    GameLayer& table, const OtherPlayerChatInputInfoGotResponse& message) {
+    table.chat().srv_playerChatInputInfoRequest(message.playerID, message.message);
+}
+
 } // namespace
 
-template <class Message, class Handler>
-void BattleNotices::route(Handler handler) {
-    scene_.notices().on<Message>([&scene = scene_, handler](const Message& message) {
-        if (GameLayer* table = scene.getGameLayer()) {
+template <class Message>
+void BattleNotices::route(void (*handler)(GameLayer&, const Message&)) {
+    scene_.notices().on<Message>([this, handler](const Message& message) {
+        if (GameLayer* table = scene_.getGameLayer()) {
             handler(*table, message);
         }
     });
@@ -57,184 +271,71 @@ void BattleNotices::route(Handler handler) {
 
 template <class Message>
 void BattleNotices::routeToJudgeQueue() {
-    scene_.notices().on<Message>([&scene = scene_](std::shared_ptr<const Message> message) {
-        if (GameLayer* table = scene.getGameLayer()) {
+    scene_.notices().on<Message>([this](std::shared_ptr<const Message> message) {
+        if (GameLayer* table = scene_.getGameLayer()) {
             table->judgements().addjudgeTelegram(std::move(message));
         }
     });
 }
 
 void BattleNotices::subscribe() {
-    routeOpening();
-    routeDuelOpening();
-    routeEvents();
-    routeCardMoves();
-    routePrompts();
-    routeChat();
-}
+    route(onReceivedBroadGAMEBUFFListEvent);
+    route(onReceivedServerAskClientCertainPlayerSelectHeroResponse);
+    route(onReceivedBroadcastHeroSelectListEvent);
+    route(onReceivedBroadcastBossSelectedHeroEvent);
+    route(onReceivedBroadcastOtherPlayerSelectedHeroEvent);
+    route(onReceivedBroadcastRageSkillSelectListEvent);
+    route(onReceivedBroadcastAllPlayersSelectedRageSkillsEvent);
+    route(onReceivedBroadcastAllPlayerDrawCardsAfterStartEvent);
+    route(onResponseServerSendClientSurplusedHandCardListInfoResponse);
 
-void BattleNotices::routeOpening() {
-    route<BroadcardBuffListResponse>([](GameLayer& table, const auto& message) {
-        table.modePanels().showPVCBuffView(message.buffIDs);
-    });
-    route<ServerAskClientCertainPlayerSelectHeroResponse>(
-        [](GameLayer& table, const auto& message) {
-            table.opening().playerSelectHero(message.seat);
-        });
-    route<GameHerosGotResponse>([&scene = scene_](GameLayer& table, const auto& message) {
-        table.opening().displayHeroSelectInterface(message.heroes, scene.getGameType());
-    });
-    route<GameBossSelectedHeroGotResponse>([](GameLayer& table, const auto& message) {
-        loadStandingPicture(message.hero.skinID);
-        table.opening().srv_OnePlayerSelectedHero(message.hero);
-    });
-    route<GamePlayerSelectedHeroGotResponse>([](GameLayer& table, const auto& message) {
-        for (const auto& hero : message.heroes) {
-            loadStandingPicture(hero.skinID);
-        }
-        table.opening().srv_playerSelectedHero(message.heroes);
-    });
-    route<GameSelectRageAbilityGotResponse>([](GameLayer& table, const auto& message) {
-        table.opening().displayRageAbilitySelectInterface(
-            table.state().isPvp() ? withOwnership(message.rageSkills) : message.rageSkills);
-    });
-    route<AllPlayerSelectedAbilityIDResponse>([](GameLayer& table, const auto& message) {
-        table.opening().srv_distributeAllRageSkills(message.rageSkills);
-    });
-    route<AllPlayerDispatchedHandcardIDGotResponse>([](GameLayer& table, const auto& message) {
-        if (message.exchangeFollows) {
-            table.opening().receveInitCardToPlayer(message.ownCards);
-        } else {
-            table.opening().addStartCardToPlayer(message.ownCards, message.handSizes);
-        }
-    });
-    route<ServerSendClientSurplusedHandCardListInfoResponse>(
-        [](GameLayer& table, const auto& message) {
-            table.opening().addStartCardToPlayer(message.seat, message.cards);
-        });
-}
+    route(onReceivedBroadcastBothSideCandidateHeroListWhen1V1GameMode);
+    route(onReceivedBoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroList);
+    route(onReceivedBroadcastCertainPlayerSelectedHeroListWhen1V1GameMode);
 
-void BattleNotices::routeDuelOpening() {
-    route<BroadcastBothSideCandidateHeroListWhen1V1GameModeResponse>(
-        [](GameLayer& table, const auto& message) {
-            const auto& sides = message.sides;
-            if (sides.size() != 2) {
-                logWarning("A duel was announced with {} sides", sides.size());
-            }
-            if (sides.size() >= 2) {
-                table.opening().displayHeroSelectInterface1V1(sides[0].seat, sides[0].candidates,
-                                                              sides[1].candidates);
-            }
-        });
-    route<BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse>(
-        [](GameLayer& table, const auto& message) {
-            table.opening().setPlayerSelectHero1V1(message.seat);
-        });
-    route<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>(
-        [](GameLayer& table, const auto& message) {
-            table.opening().srv_playerChoiceHero1V1(message.seat, message.heroIDs);
-        });
-}
+    route(onReceivedBroadcastPlayerEnterPhaseEvent);
+    route(onReceivedBroadcastPlayerPlayedCardEvent);
+    route(onReceivedBroadcastPlayerCastedAbilityEvent);
+    route(onReceivedBroadcastPlayerEatBloodEvent);
+    route(onReceivedBroadcastPlayerEatRageEvent);
+    route(onReceivedServerNoticeClientCertainContinuePhaseEnd);
 
-void BattleNotices::routeEvents() {
-    route<PlayerEnterCertainStageResponse>([](GameLayer& table, const auto& message) {
-        table.events().phaseChange(message.m_SeatNumber, message.m_GameStageID);
-    });
-    route<GameSpecifiedPlayerPlayCardResponse>([](GameLayer& table, const auto& message) {
-        table.events().PlayerPlayOneCard(message.seat, message.cards, message.targets,
-                                         message.strengthened);
-    });
-    route<GameSpecifiedPlayerReleaseAbilityGotResponse>([](GameLayer& table, const auto& message) {
-        table.events().PlayerUseSkill(message.seat, static_cast<SkillIDS>(message.skillID),
-                                      message.cards, message.targets, message.strengthened);
-    });
+    route(onReceivedBroadcastSelfPlayerDrawCardsEvent);
+    route(onReceivedBroadcastOtherPlayerDrawCardsEvent);
+    route(onReceivedBoadcastPlayerDiscardsEvent);
+    route(onReceivedBroadCardCertainPlayerSelectAgCardEvent);
+    route(onReceivedBrpadCardPlayerGotCardFromOtherPlayerEvent);
+    route(onReceivedServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponseEvent);
+    route(onReceivedNoticeClinetShuffleEvent);
+    route(onReceivedNoticeClientClearCenterDeckEvent);
+
+    route(onReceivedNoticeSelfNeedPlayCardDetailTypeEvent);
+    route(onReceivedNoticeSelfNeedPlayCardSuitEvent);
+    route(onReceivedASKSelfWhetherUseAbilityeEvent);
+    route(onReceivedNoticeSelfDiscardSpecifiedNumCardEvent);
+    route(onReceivedNoticeSelfSelectOtherPlayerCardEvent);
+    route(onReceivedBroadCardagCanSelectCardListEvent);
+    route(onReceivedNoticePlayerCanSelectAGCardResponse);
+
+    route(onReceivedOtherPlayerSpecifiedChatInfoGotEvent);
+    route(onReceivedOtherPlayerRandomChatInfoGotEvent);
+
     routeToJudgeQueue<SpecifiedPlayerJudgeCardGotResponse>();
     routeToJudgeQueue<SpecifiedPlayerJudgeCardResultGotResponse>();
-    route<PlayerLoseBloodResponse>([](GameLayer& table, const auto& message) {
-        table.events().playerLostBlood(message.seat, message.change, message.bySkill);
-    });
-    route<PlayerLoseAngerResponse>([](GameLayer& table, const auto& message) {
-        table.events().changeRage(message.m_SeatNumber, message.m_PlayerLoseAngerNumber);
-    });
-    route<PlayerEnterCertainStatusResponse>(
-        [&scene = scene_](GameLayer& table, const auto& message) {
-            table.events().changePlayerStatus(message.m_SeatNumber, message.m_PlayStatusID,
-                                              message.otherSeat);
-            if (table.isLocalSeat(message.m_SeatNumber)) {
-                scene.setLocalStatusFlag(true);
-            }
-        });
-    route<ServerNoticeClientCertainContinuePhaseEndResponse>(
-        [](GameLayer& table, const auto& message) { table.texts().delPcsMsg(message.endType); });
+    scene_.notices().on(this, &BattleNotices::onReceivedBroadcastPlayerEnterStatusEvent);
 }
 
-void BattleNotices::routeCardMoves() {
-    route<SelfPlayerGotCardIDResponse>([](GameLayer& table, const auto& message) {
-        table.events().addSelfCards(message.cards, false);
-    });
-    route<OtherPlayerGotCardIDResponse>([](GameLayer& table, const auto& message) {
-        table.events().addOthCards(message.cardCount, message.seat);
-    });
-    route<GameSpecifiedPlayerDiscardCardIDGotResponse>([](GameLayer& table, const auto& message) {
-        table.events().PlayerDisCard(message.seat, message.cards);
-    });
-    route<BroadcardCertainPlayerSelectAGCardResponse>([](GameLayer& table, const auto& message) {
-        table.events().playerPickAGCard(message.seat, message.cardID);
-    });
-    route<BroadcardPlayerGotCardFromOtherPlayerResponse>([](GameLayer& table, const auto& message) {
-        table.events().playerPickOneCardOrMore(message.givingSeat, message.receivingSeat,
-                                               message.cards);
-    });
-    route<ServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponse>(
-        [](GameLayer& table, const auto& message) {
-            if (message.place == ListTypeTable) {
-                table.zones().cardFromTableToHeroOrPoint(message.cards, message.seat, false, false);
-            } else if (message.place == ListTypeJudgeZone) {
-                table.events().cardFromHeroToHero(message.cards, message.seat, message.seat);
-            }
-        });
-    route<NoticeClientShuffleResponse>([](GameLayer& table, const auto& message) {
-        table.zones().setDeckWashNum(message.drawPileSize);
-    });
-    route<NoticeClientClearCenterDeckResponse>(
-        [](GameLayer& table, const auto&) { table.zones().cleanUpTable(); });
-}
-
-void BattleNotices::routePrompts() {
-    route<NoticeSelfNeedPlayCardDetailTypeResponse>([](GameLayer& table, const auto& message) {
-        table.prompts().noactivePlayCardByType(message.seat, message.cardKind, message.cause,
-                                               message.cardCount);
-    });
-    route<NoticeSelfNeedPlayCardSuitResponse>([](GameLayer& table, const auto& message) {
-        table.prompts().noactivePlayCardBySuit(message.seat, message.suit);
-    });
-    route<AskSelfWhetherUseSpecifiedAbilityResponse>([](GameLayer& table, const auto& message) {
-        table.prompts().askUseAbilityeEvent(message.seat, static_cast<SkillIDS>(message.skillID));
-    });
-    route<NoticeSelfDiscardSpecifiedNumCardResponse>([](GameLayer& table, const auto& message) {
-        table.prompts().setCanDiscard(message.seat, message.cardCount, message.reason);
-    });
-    route<NoticeSelfSelectOtherPlayerCardResponse>([](GameLayer& table, const auto& message) {
-        table.choices().displayCardSelectInterface(message.targetSeat, message.fromEquipment,
-                                                   message.fromJudgeZone, message.fromHand,
-                                                   message.cardCount, message.shownCards);
-    });
-    route<BroadcardAGCanSelectCardListResponse>([](GameLayer& table, const auto& message) {
-        table.choices().displayCardSelectInterface(message.cards);
-    });
-    route<NoticePlayerCanSelectAGCardResponse>([](GameLayer& table, const auto& message) {
-        table.choices().playerSelectAG(message.seat);
-    });
-}
-
-void BattleNotices::routeChat() {
-    route<OtherPlayerChatSpecifiedInfoGotResponse>([](GameLayer& table, const auto& message) {
-        table.chat().emojiAnimWithId(message.sender, message.target, message.expressionID,
-                                     message.kind);
-    });
-    route<OtherPlayerChatInputInfoGotResponse>([](GameLayer& table, const auto& message) {
-        table.chat().srv_playerChatInputInfoRequest(message.playerID, message.message);
-    });
+void BattleNotices::onReceivedBroadcastPlayerEnterStatusEvent(
+    const PlayerEnterCertainStatusResponse& message) {
+    GameLayer* table = scene_.getGameLayer();
+    if (table == nullptr) {
+        return;
+    }
+    table->events().changePlayerStatus(message.m_SeatNumber, message.m_PlayStatusID,
+                                       message.otherSeat);
+    if (table->isLocalSeat(message.m_SeatNumber)) {
+        scene_.setLocalStatusFlag(true);
+    }
 }
 
 } // namespace grumbleton

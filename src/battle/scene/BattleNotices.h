@@ -2,7 +2,9 @@
 
 namespace grumbleton {
 
+class GameLayer;
 class GameScene;
+struct PlayerEnterCertainStatusResponse;
 
 /// Turns each notice of a running game into one operation of the table. A notice that comes before
 /// the table exists has no effect. The subscriptions are the scene's, so a mode replaces one by
@@ -14,18 +16,11 @@ public:
     void subscribe();
 
 private:
-    /// `handler` takes the table and the message.
-    template <class Message, class Handler>
-    void route(Handler handler);
+    template <class Message>
+    void route(void (*handler)(GameLayer&, const Message&));
     template <class Message>
     void routeToJudgeQueue();
-
-    void routeOpening();
-    void routeDuelOpening();
-    void routeEvents();
-    void routeCardMoves();
-    void routePrompts();
-    void routeChat();
+    void onReceivedBroadcastPlayerEnterStatusEvent(const PlayerEnterCertainStatusResponse& message);
 
     GameScene& scene_;
 };

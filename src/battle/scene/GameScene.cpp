@@ -111,7 +111,7 @@ void GameScene::loadingResourceFinishedCallBack() {
         return;
     }
     const auto onReply = [this](const auto& reply) {
-        onLoadingLoginAnswered(reply, reply.account);
+        onReceivedPlayerInfoEventOnGameScene(reply, reply.account);
     };
     notices().on<LoginDeviceTeleResponse>(onReply);
     notices().on<GetAccountInfoTeleResponse>(onReply);
@@ -119,7 +119,8 @@ void GameScene::loadingResourceFinishedCallBack() {
                  RequestFrame::kTimeOutSeconds);
 }
 
-void GameScene::onLoadingLoginAnswered(const TelegramBase& reply, const AccountInfo& account) {
+void GameScene::onReceivedPlayerInfoEventOnGameScene(const TelegramBase& reply,
+                                                     const AccountInfo& account) {
     if (!reply.failed()) {
         updateCurrentPlayerDetailInfoInMemory(account);
         gameData().setMarkWhetherLoginSucceedFromServerFlag(true);

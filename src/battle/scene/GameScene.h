@@ -93,7 +93,8 @@ protected:
 
 private:
     void onAnswerRefused() override { showPromptMessageDialogLayerWhenPVPGameDisconnected(); }
-    void onLoadingLoginAnswered(const TelegramBase& reply, const AccountInfo& account);
+    void onReceivedPlayerInfoEventOnGameScene(const TelegramBase& reply,
+                                              const AccountInfo& account);
     void finishLoadingLogin();
     void onReceivedServerNoticePlayerForcedOfflineEvent();
     void showForcedOfflinePrompt(bool outsideAnswers);

@@ -12,6 +12,12 @@ Vertex placed(const Vertex& vertex, const Transform& toWorld) {
     return {toWorld.apply(vertex.position), vertex.coordinate, vertex.color};
 }
 
+/// Whether drawing a fully transparent pixel leaves what is there as it is.
+bool ignoresTransparent(BlendFunc blend) {
+    return blend.destination == BlendFactor::One ||
+           blend.destination == BlendFactor::OneMinusSourceAlpha;
+}
+
 } // namespace
 
 Quad Quad::make(const Rect& area, const Rect& coordinates, Rgba color) {
@@ -35,7 +41,7 @@ Vertex* Renderer::append(const Material& material, std::size_t count) {
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
     // Screens keep many transparent nodes around, some of them as large as the window.
     const bool isTransparent = quad.bottomLeft.color == Rgba{} && quad.topRight.color == Rgba{};
-    if (isTransparent && material.shader == Shader::Normal && material.blend == kBlendNormal &&
+    if (isTransparent && material.shader == Shader::Normal && ignoresTransparent(material.blend) &&
         (device_ == nullptr || !device_->isDrawingStencil())) {
         return;
     }

@@ -126,6 +126,9 @@ std::string BattleDriver::watch() {
     if (table == nullptr || game() == nullptr || !table->state().inPlay) {
         return {};
     }
+    if (player_.closeRolePage(*table)) {
+        return {};
+    }
     if (restless_ && random_.below(40) == 0) {
         player_.fidget(*table);
         return {};

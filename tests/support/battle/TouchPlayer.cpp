@@ -55,7 +55,20 @@ bool isTouchable(const Node* node) {
 
 } // namespace
 
+bool TouchPlayer::closeRolePage(GameLayer& table) {
+    const bool isOpen = std::ranges::any_of(table.getChildren(), [](const Node* child) {
+        return dynamic_cast<const PlayerRoleDemonstrationInfoLayer*>(child) != nullptr;
+    });
+    if (isOpen) {
+        stage_.tap(winCenter());
+    }
+    return isOpen;
+}
+
 bool TouchPlayer::act(GameLayer& table) {
+    if (closeRolePage(table)) {
+        return true;
+    }
     const Options options = optionsOn(table);
     int draw = random_.below(std::transform_reduce(options.begin(), options.end(), 0, std::plus(),
                                                    std::mem_fn(&Option::weight)));
@@ -117,9 +130,6 @@ TouchPlayer::Option TouchPlayer::tapOn(int weight, std::string name, const Node*
 }
 
 TouchPlayer::Options TouchPlayer::optionsOn(GameLayer& table) {
-    if (const Node* rolePage = stage_.find<PlayerRoleDemonstrationInfoLayer>(&table)) {
-        return {tapOn(kOften, "close the role page", rolePage)};
-    }
     Options options;
     if (Node* buffs = table.getChildByTag(table_tag::kBuffView)) {
         for (const Node* button : stage_.findAll<ClickableButtonSprite>(buffs)) {

@@ -22,6 +22,8 @@ public:
 
     /// Makes one gesture, which takes a few frames. False when the table offers nothing.
     bool act(GameLayer& table);
+    /// Touches the explanation of the local role away. False when it is not showing.
+    bool closeRolePage(GameLayer& table);
     /// Drags a card, or touches a seat or the table, whether or not that is on offer.
     void fidget(GameLayer& table);
 
