@@ -1,0 +1,114 @@
+#include "LobbyTest.h"
+#include "lobby/carousel/CarouselFlow.h"
+#include "lobby/carousel/ModeBanner.h"
+
+namespace grumbleton {
+namespace {
+
+using Mode = RPGUnlockGameModeEnum;
+using Entries = std::vector<LobbyEntry>;
+
+class CarouselTest : public LobbyTest {
+protected:
+    void arrive(const std::string& progress) {
+        ProbeFlow::plan.entries = {LobbyEntry::Story, LobbyEntry::Multiplayer,
+                                   LobbyEntry::Asynchronous3V3};
+        LobbyFlows::shared().add<CarouselFlow>();
+        logInWith(progress);
+        enter();
+        settle();
+    }
+
+    GameModeSelectButtonLayer& carousel() { return *lobby_->flow<CarouselFlow>()->carousel(); }
+    Node* sign(Mode mode) { return carousel().getChildByTag(static_cast<int>(mode)); }
+    std::string movementOf(Mode mode) { return find<Armature>(sign(mode))->getCurrentMovement(); }
+
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return !carousel().isTurning(); }));
+        wait(0.7F);
+    }
+
+    void turnTo(Mode mode) {
+        carousel().moveBtnForType(mode);
+        settle();
+    }
+
+    int bannersOut() {
+        return static_cast<int>(std::ranges::count_if(findAll<ModeBanner>(), &ModeBanner::isOut));
+    }
+};
+
+TEST_F(CarouselTest, ATapOnAnotherSignTurnsOneStepAndOnlyTheFrontOneOpens) {
+    arrive("777");
+    EXPECT_EQ(movementOf(Mode::Story), "Selected");
+    tap(sign(Mode::Story));
+    EXPECT_EQ(probe().opened, Entries{LobbyEntry::Story});
+
+    tap(sign(Mode::Asynchronous3V3));
+    settle();
+    EXPECT_EQ(carousel().getBtnType(), Mode::Tower);
+    EXPECT_EQ(movementOf(Mode::Story), "normal");
+    tap(sign(Mode::Asynchronous3V3));
+    settle();
+    EXPECT_EQ(probe().opened.size(), 1U);
+    EXPECT_EQ(bannersOut(), 1);
+
+    tap(sign(Mode::Asynchronous3V3));
+    EXPECT_EQ(probe().opened.back(), LobbyEntry::Asynchronous3V3);
+
+    tap(centerOf(sign(Mode::Tower)) + Point{60, 60});
+    settle();
+    EXPECT_EQ(carousel().getBtnType(), Mode::Tower);
+    turnTo(Mode::Hero);
+    EXPECT_EQ(carousel().getBtnType(), Mode::Tower);
+}
+
+TEST_F(CarouselTest, ADragSnapsToTheNearestSignAndOpensNothing) {
+    arrive("777");
+    const Point front = centerOf(sign(Mode::Story));
+    drag(front, front - Point{40, 20}, 1);
+    settle();
+    EXPECT_EQ(carousel().getBtnType(), Mode::Story);
+
+    drag({800, 600}, {450, 390}, 3);
+    settle();
+    EXPECT_EQ(carousel().getBtnType(), Mode::Asynchronous3V3);
+    EXPECT_LT(centerOf(sign(Mode::Asynchronous3V3)).distanceTo(front), 30);
+    EXPECT_EQ(bannersOut(), 1);
+    EXPECT_EQ(probe().opened, Entries{});
+
+    drag({500, 95}, {900, 500});
+    EXPECT_FALSE(carousel().isTurning()) << "a drag from the bottom bar";
+}
+
+TEST_F(CarouselTest, ALockedSignSaysWhyAndDoesNothing) {
+    arrive("7");
+    for (const auto& [mode, reason] :
+         {std::pair{Mode::MultiPlayer, "(3/6)"}, {Mode::Tower, "Not open yet"}}) {
+        turnTo(mode);
+        EXPECT_NE(findByText(reason, sign(mode)), nullptr) << describe(sign(mode));
+        tap(sign(mode));
+        EXPECT_EQ(movementOf(mode), "lock_ck");
+    }
+    EXPECT_EQ(probe().opened, Entries{});
+}
+
+TEST_F(CarouselTest, ABannerFollowsTheProfile) {
+    arrive("777");
+    playerInfo().setCurrentStandardModePlayerScore(1234);
+    playerInfo().setPvpMultiplayerModeHistoryHighestRank(9);
+    carousel().updateMultipModeScoreAndRank();
+    EXPECT_NE(findByText("1234", sign(Mode::MultiPlayer)), nullptr);
+    EXPECT_NE(findByText("Best rank: 9", sign(Mode::MultiPlayer)), nullptr);
+    EXPECT_NE(findByPicture("ui_leaderboard_icon_num04.png", sign(Mode::MultiPlayer)), nullptr);
+}
+
+TEST(WinRateTest, CountsTheFirstTwoRecords) {
+    EXPECT_EQ(winRateText({}), "");
+    EXPECT_EQ(winRateText({{0, 3, 1}}), "");
+    EXPECT_EQ(winRateText({{2, 0, 1}, {1, 0, 0}, {0, 50, 0}}), "75.0%");
+    EXPECT_EQ(winRateText({{40000, 0, 0}, {0, 40000, 0}}), "50.0%");
+}
+
+} // namespace
+} // namespace grumbleton
