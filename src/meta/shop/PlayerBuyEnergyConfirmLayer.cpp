@@ -41,6 +41,15 @@ const std::string& text(int index) {
     return languageText().getGameBuyEnergyInfoTxt()[index];
 }
 
+/// An outline would muddy the orange on parchment.
+ExLabelBMFont* addBodyText(Node* frame, std::string_view words, Point position,
+                           const LabelOptions& style) {
+    ExLabelBMFont* label = addLabel(frame, words, position, style);
+    label->setOutline(Outline::Never);
+    label->setLineBreakWithoutSpace(true);
+    return label;
+}
+
 } // namespace
 
 std::string energyCountdownText(std::uint32_t seconds) {
@@ -58,10 +67,9 @@ bool PlayerBuyEnergyConfirmLayer::onInitDialog() {
     LabelOptions offerStyle = kBodyStyle;
     offerStyle.width = width - 80;
     offerStyle.alignment = TextAlignment::Center;
-    offerStyle.fitHeight = wording.showsWait ? 44 : 110;
-    addLabel(frame, formatText(text(wording.offer), unsigned{price_.currencyValue}),
-             {width / 2, wording.showsWait ? height - 156 : height / 2}, offerStyle)
-        ->setLineBreakWithoutSpace(true);
+    offerStyle.fitHeight = wording.showsWait ? 44 : 100;
+    addBodyText(frame, formatText(text(wording.offer), unsigned{price_.currencyValue}),
+                {width / 2, wording.showsWait ? height - 156 : height / 2}, offerStyle);
     if (wording.showsWait) {
         addCountdown(frame, height - 116);
     }
@@ -77,10 +85,10 @@ void PlayerBuyEnergyConfirmLayer::addCountdown(Node* frame, float y) {
     constexpr float kGap = 10;
     LabelOptions style = kBodyStyle;
     style.anchor = kAnchorLeft;
-    ExLabelBMFont* clock = addLabel(frame, energyCountdownText(seconds_), {0, y}, style);
+    ExLabelBMFont* clock = addBodyText(frame, energyCountdownText(seconds_), {0, y}, style);
     const float clockWidth = clock->getDrawnSize().width;
     style.fitWidth = kFrameSize.width - 80 - clockWidth - kGap;
-    ExLabelBMFont* words = addLabel(frame, text(kWaitText), {0, y}, style);
+    ExLabelBMFont* words = addBodyText(frame, text(kWaitText), {0, y}, style);
 
     const float wordsWidth = words->getDrawnSize().width;
     words->setPositionX((kFrameSize.width - wordsWidth - kGap - clockWidth) / 2);
@@ -95,7 +103,7 @@ void PlayerBuyEnergyConfirmLayer::addButton(Node* frame, const char* picture, in
         ClickableButtonSprite::create(picture, style, "", getButtonPriority(), true, true);
     button->getLabel()->shrinkToFit(button->getWidth() - 24);
     button->setOnClick(std::move(onClick));
-    frame->addChildAt(button, {x, 16 + button->getHeight() / 2});
+    frame->addChildAt(button, {x, 28 + button->getHeight() / 2});
 }
 
 void PlayerBuyEnergyConfirmLayer::updateCountDownLabel(std::uint32_t elapsedSeconds) {

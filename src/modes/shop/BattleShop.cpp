@@ -21,6 +21,7 @@ void BattleShop::install() {
 BattleShop::BattleShop(GameScene& scene)
     : scene_(scene), purchases_(scene, scene.notices()), cards_(purchases_, scene.notices()) {
     scene.notices().on(this, &BattleShop::onReceivedServerNoticeClientSepcifiedCardSelectInfoEvent);
+    subscription_ = playerInfo().observeBalances([this] { showUses(); });
 }
 
 void BattleShop::funcPlayerSelectedSpecifiedCard(CardId specialCard) {
@@ -41,24 +42,22 @@ void BattleShop::onReceivedServerNoticeClientSepcifiedCardSelectInfoEvent(
     if (record != nullptr && record->currentPossessNumber > 0) {
         --record->currentPossessNumber;
     }
+    if (SpecialCardControl* cards = tableCards()) {
+        cards->funcSepcifiedCardSelectInterface(*card);
+    }
     if (const std::uint16_t uses = playerInfo().getPlayerSpecifiedCardCanUseTimes(); uses > 0) {
         playerInfo().setPlayerSpecifiedCardCanUseTimes(uses - 1);
-    }
-    if (GameLayer* table = scene_.getGameLayer()) {
-        table->specialCards().funcSepcifiedCardSelectInterface(*card);
-        table->specialCards().ExCardButtonChange();
     }
 }
 
 void BattleShop::onResponseSpecifiedCardBuyBtnClickedEnd(Node* popup) {
     if (const auto* choice = dynamic_cast<CardSelectInterface*>(popup)) {
-        cards_.offerCard(choice->getCardId(),
-                         {this, [this] { tellTable(&SpecialCardControl::UpExCardSepcified); }});
+        cards_.offerCard(choice->getCardId(), {this, &BattleShop::showBoughtCards});
     }
 }
 
 void BattleShop::onResponseSpecifiedCardUseTimesBuyBtnClickedEnd(Node* /*popup*/) {
-    cards_.offerUses({this, [this] { tellTable(&SpecialCardControl::ExCardButtonChange); }});
+    cards_.offerUses();
 }
 
 void BattleShop::onResponseCurrencyConvertBtnClickedEnd(Node* counter) {
@@ -78,9 +77,22 @@ void BattleShop::handleSpecifiedCardInfoLayerTimeOutEvent() {
     purchases_.closeAllDialogs();
 }
 
-void BattleShop::tellTable(void (SpecialCardControl::*refresh)()) {
-    if (GameLayer* table = scene_.getGameLayer()) {
-        (table->specialCards().*refresh)();
+SpecialCardControl* BattleShop::tableCards() const {
+    GameLayer* table = scene_.getGameLayer();
+    return table != nullptr ? &table->specialCards() : nullptr;
+}
+
+void BattleShop::showBoughtCards() {
+    if (SpecialCardControl* cards = tableCards()) {
+        cards->UpExCardSepcified();
+    }
+}
+
+void BattleShop::showUses() {
+    SpecialCardControl* cards = tableCards();
+    if (cards != nullptr &&
+        cards->shownUses() != playerInfo().getPlayerSpecifiedCardCanUseTimes()) {
+        cards->ExCardButtonChange();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "battle/table/TableHost.h"
@@ -31,13 +32,17 @@ public:
 private:
     void onReceivedServerNoticeClientSepcifiedCardSelectInfoEvent(
         const CurrentPlayerSelectedSpecifiedCardResponse& reply);
-    void tellTable(void (SpecialCardControl::*refresh)());
+    /// Null while there is no table.
+    SpecialCardControl* tableCards() const;
+    void showBoughtCards();
+    void showUses();
 
     GameScene& scene_;
     Purchases purchases_;
     SpecialCardPurchases cards_;
     /// Kept from the request, as the popup may be gone when the reply comes.
     std::optional<CardId> requestedCard_;
+    std::shared_ptr<void> subscription_;
 };
 
 } // namespace grumbleton

@@ -5,6 +5,7 @@
 #include "data/PlayerInfo.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "gallery/Gallery.h"
+#include "meta/shop/GameEnergyPurchaseLayer.h"
 #include "meta/shop/PlayerBuyEnergyConfirmLayer.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "meta/shop/cards/SpecialCardBuySprite.h"
@@ -57,6 +58,11 @@ const GalleryScreen kEnergy("purchase-energy", [](Harness& stage) {
     stage.add(PlayerBuyEnergyConfirmLayer::create(
                   GameEnergyModeType::Tower, SingleRewardInfo{GameRewardType::Diamonds, 30}, 0),
               {230, -170});
+});
+
+const GalleryScreen kEnergyPoints("purchase-energy-points", [](Harness& stage) {
+    playerInfo().setDiamond(10);
+    stage.add(GameEnergyPurchaseLayer::create(4));
 });
 
 const GalleryScreen kCard("purchase-card", [](Harness& stage) {

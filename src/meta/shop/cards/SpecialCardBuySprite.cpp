@@ -23,7 +23,7 @@ SpecialCardBuySprite::SpecialCardBuySprite(SpecialCardConfigLayer* screen, CardI
     card_->setIsCanTouch(false);
     setContentSize(card_->getContentSize());
     addChildAt(card_, getContentCenter());
-    count_ = addLabel(card_, "", {card_->getWidth() / 2, -12},
+    count_ = addLabel(card_, "", {card_->getWidth() / 2, 76},
                       {.font = kFontAmount, .scale = 1.5F, .z = kOverlayZ, .tag = kCountTag});
     updateShowNumber();
 

@@ -81,8 +81,7 @@ void SpecialCardPurchases::onReceivedBuyGameSpecifiedReturnEvent(
 
 // Uses
 
-void SpecialCardPurchases::offerUses(Callback<> onBought) {
-    onUsesBought_ = std::move(onBought);
+void SpecialCardPurchases::offerUses() {
     usesDialog_ = GameSpecifiedCardUseTimesPurchaseLayer::create();
     show(usesDialog_.get(),
          {this,
@@ -121,7 +120,6 @@ void SpecialCardPurchases::onReceivedBuyGameSpecifiedCardUseTimesReturnEvent(
     payFromProfile(GameRewardType::Diamonds, priceOfUses(usesOrdered_));
     player.setPlayerSpecifiedCardCanUseTimes(
         static_cast<std::uint16_t>(usesOrdered_ == kFreeRefill ? refilled : uses + usesOrdered_));
-    onUsesBought_();
 }
 
 } // namespace grumbleton

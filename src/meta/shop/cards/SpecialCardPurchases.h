@@ -15,15 +15,15 @@ struct BuyProductResponse;
 struct ClientBoughtSpecifiedCardResponse;
 
 /// Sells special cards and their uses, and gives the free refill. The counters follow the profile
-/// by themselves; the callbacks, which follow a success only, are for whatever else shows it.
+/// by themselves.
 class SpecialCardPurchases : public Trackable {
 public:
     /// Borrows both.
     SpecialCardPurchases(Purchases& purchases, NoticeObservers& notices);
 
-    /// Does nothing for an id that is no special card's.
+    /// `onBought` follows a success. Does nothing for an id that is no special card's.
     void offerCard(CardId card, Callback<> onBought);
-    void offerUses(Callback<> onBought = {});
+    void offerUses();
 
 private:
     struct CardOrder {
@@ -45,7 +45,6 @@ private:
     std::optional<CardOrder> cardOrder_;
     std::uint16_t usesOrdered_ = 0;
     Callback<> onCardBought_;
-    Callback<> onUsesBought_;
 };
 
 } // namespace grumbleton

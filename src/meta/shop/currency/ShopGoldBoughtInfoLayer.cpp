@@ -101,8 +101,8 @@ void ShopGoldBoughtInfoLayer::addPromotionHint() {
     hero->setHoldForTip({this, &ShopGoldBoughtInfoLayer::showHeroTip},
                         {this, &ShopGoldBoughtInfoLayer::hideHeroTip});
     addNode(this, hero, {winWidth() / 2 - 285, y}, {.scale = 1.35F, .z = kPopupZ});
-    addParticles(hero, "particle_devilstower_heroselect2.plist",
-                 hero->getContentCenter() + Point{12.5F, 0});
+    addParticles(hero, "particle_devilstower_heroselect2.plist", hero->getContentCenter())
+        ->setScale(0.85F, 0.58F);
 
     // The bubble's tail, at its right edge, points at the hero.
     Sprite* bubble = addSprite(this, "ui_promotion_info_bg_r.png", {winWidth() / 2 - 350, y},

@@ -1,0 +1,144 @@
+#include <functional>
+#include <memory>
+
+#include "net/ShopMessages.h"
+#include "server/ServerTest.h"
+#include "server/store/Account.h"
+
+namespace grumbleton::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Edit = std::function<void(Account&)>;
+
+constexpr std::uint16_t kHandfulOfGold = 10001; // 300 for 30 diamonds
+constexpr std::uint16_t kHipFlask = 414;        // 10 diamonds
+
+std::shared_ptr<TelegramBase> product(PlayerBoughtType kind, std::uint16_t value) {
+    return std::make_shared<BuyProductRequest>(kind, value);
+}
+std::shared_ptr<TelegramBase> gold(std::uint16_t item) {
+    return product(PlayerBoughtType::PayDiamonds, item);
+}
+std::shared_ptr<TelegramBase> uses(std::uint16_t count) {
+    return product(PlayerBoughtType::SpecialCardUses, count);
+}
+std::shared_ptr<TelegramBase> cards(std::uint16_t card, int count) {
+    return std::make_shared<ClientBoughtSpecifiedCardRequest>(card, count);
+}
+std::shared_ptr<TelegramBase> play(GameType game) {
+    return std::make_shared<CurrentPlayerSelectedSpecifiedCardRequest>(kHipFlask, game);
+}
+std::shared_ptr<TelegramBase> energy(GameEnergyModeType mode) {
+    return std::make_shared<ClientSendBuyGameEnergyInfoRequest>(mode);
+}
+
+class ShopTest : public ServerTest {
+protected:
+    ShopTest() {
+        peer_.logInAsGuest();
+        fresh_ = server_->account(kPlayer);
+    }
+
+    void startFrom(const Edit& edit) {
+        server_->editAccount(kPlayer, [&](Account& account) {
+            account = fresh_;
+            edit(account);
+        });
+    }
+    bool grants(const std::shared_ptr<TelegramBase>& request) {
+        peer_.send(*request);
+        return !peer_.receive()->failed();
+    }
+    auto holdings() {
+        const Account account = server_->account(kPlayer);
+        return std::tuple(account.gold, account.diamonds, account.specialCardUses,
+                          account.specialCards, account.freeUsesTakenAt, account.energyFullAt);
+    }
+
+    TestPeer peer_ = connect();
+    Account fresh_;
+};
+
+TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
+    const auto diamonds = [](int count) {
+        return [count](Account& account) { account.diamonds = count; };
+    };
+    const auto holding = [](std::uint16_t cardCount, std::uint16_t useCount) {
+        return [=](Account& account) {
+            account.specialCards[kHipFlask] = cardCount;
+            account.specialCardUses = useCount;
+        };
+    };
+    const Edit tiredAndPoor = [this](Account& account) {
+        account.gold = 199;
+        account.energyFullAt[GameEnergyModeType::Practice] = clock_.calendarSeconds() + 6000;
+    };
+    const struct {
+        const char* what;
+        Edit state;
+        std::shared_ptr<TelegramBase> request;
+    } cases[] = {
+        {"gold, a diamond short", diamonds(29), gold(kHandfulOfGold)},
+        {"gold above the limit", [](Account& account) { account.gold = 9'999'700; },
+         gold(kHandfulOfGold)},
+        {"an unknown item", diamonds(300), gold(7)},
+        {"an exchange paid in gold", diamonds(300),
+         product(PlayerBoughtType::PayGold, kHandfulOfGold)},
+        {"ten uses, a diamond short", diamonds(22), uses(10)},
+        {"uses whose price is small in 16 bits", diamonds(300), uses(26'220)},
+        {"more uses than fit", holding(0, 65'530), uses(10)},
+        {"a free refill of full uses", holding(0, 3), uses(0)},
+        {"ten cards, a diamond short", diamonds(99), cards(kHipFlask, 10)},
+        {"no cards", diamonds(300), cards(kHipFlask, 0)},
+        {"a card that is not special", diamonds(300), cards(17, 1)},
+        {"more cards than fit", holding(65'535, 3), cards(kHipFlask, 1)},
+        {"playing a card that is not held", holding(0, 3), play(GameType::Story)},
+        {"playing without a use", holding(1, 0), play(GameType::Story)},
+        {"playing against people", holding(1, 3), play(GameType::PVP)},
+        {"energy, a coin short", tiredAndPoor, energy(GameEnergyModeType::Practice)},
+        {"energy that is full", diamonds(300), energy(GameEnergyModeType::Tower)},
+        {"the energy of no mode", diamonds(300), energy(GameEnergyModeType{9})},
+    };
+    for (const auto& [what, state, request] : cases) {
+        startFrom(state);
+        const auto before = holdings();
+        EXPECT_FALSE(grants(request)) << what;
+        EXPECT_EQ(holdings(), before) << what;
+    }
+}
+
+TEST_F(ShopTest, SellsUpToTheLastDiamondAndTheGoldLimit) {
+    startFrom([](Account& account) {
+        account.diamonds = 30 + 23 + 100;
+        account.gold = 9'999'699;
+    });
+    EXPECT_TRUE(grants(gold(kHandfulOfGold)));
+    EXPECT_TRUE(grants(uses(10)));
+    EXPECT_TRUE(grants(cards(kHipFlask, 10)));
+    EXPECT_TRUE(grants(play(GameType::PracticeDojo)));
+
+    const Account account = server_->account(kPlayer);
+    EXPECT_EQ(account.diamonds, 0);
+    EXPECT_EQ(account.gold, 9'999'999);
+    EXPECT_EQ(account.specialCardUses, 12);
+    EXPECT_EQ(account.specialCards.at(kHipFlask), 9);
+}
+
+TEST_F(ShopTest, RefillsUsesOnceInEachPeriod) {
+    std::tm start{.tm_hour = 13, .tm_mday = 5, .tm_year = 126, .tm_isdst = -1};
+    const std::chrono::seconds oneOClock{std::mktime(&start)};
+    // The recovery hours are 6 and 18, and midnight begins a period too.
+    const std::pair<std::chrono::minutes, bool> attempts[] = {
+        {0h, true},  {4h + 59min, false},  {5h, true}, {10h + 59min, false},
+        {11h, true}, {16h + 59min, false}, {17h, true}};
+    for (const auto& [later, granted] : attempts) {
+        clock_.setCalendarTime(oneOClock + later);
+        server_->editAccount(kPlayer, [](Account& account) { account.specialCardUses = 1; });
+        EXPECT_EQ(grants(uses(0)), granted) << later.count() << " minutes on";
+        EXPECT_EQ(server_->account(kPlayer).specialCardUses, granted ? 3 : 1);
+    }
+}
+
+} // namespace
+} // namespace grumbleton::server
