@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/SceneRouter.h"
 #include "data/CardTable.h"
 #include "data/PlayerInfo.h"

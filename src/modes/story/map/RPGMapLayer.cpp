@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGMapLayer.h"
 
+#include <fmt/core.h>
+
 #include "data/PlayerInfo.h"
 #include "data/RPGSharedMemory.h"
 #include "data/StoryRules.h"

@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGMissonInfoLayer.h"
 
+#include <fmt/core.h>
+
 #include "base/Text.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"

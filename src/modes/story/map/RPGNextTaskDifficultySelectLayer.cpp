@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGNextTaskDifficultySelectLayer.h"
 
+#include <fmt/core.h>
+
 #include "data/GameManualLanguageTextInfo.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/story/StoryLayout.h"

@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGRewardShowLayer.h"
 
+#include <fmt/core.h>
+
 #include "data/StoryTable.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/scroll/ExtScrollView.h"

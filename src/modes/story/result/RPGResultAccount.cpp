@@ -1,5 +1,7 @@
 #include "modes/story/result/RPGResultAccount.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "app/dialogs/IloveLayer.h"
