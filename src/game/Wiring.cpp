@@ -11,6 +11,8 @@
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/dojo/DojoFlow.h"
+#include "modes/results/GuideCard.h"
 #include "modes/shop/BattleShop.h"
 #include "modes/story/StoryFlow.h"
 
@@ -37,6 +39,8 @@ void wireLobby() {
     flows.add<ProfileFlow>();
     flows.add<ShopFlow>();
     flows.add<StoryFlow>();
+    flows.add<DojoFlow>();
+    GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
 } // namespace

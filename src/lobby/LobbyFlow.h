@@ -44,6 +44,8 @@ public:
     virtual void onLobbyShown() {}
     /// The profile has been fetched afresh: open screens redraw what they show of it.
     virtual void onAccountRefreshed() {}
+    /// The connection is back and the profile is fresh; a waiting retry goes out next.
+    virtual void onLoggedInAgain() {}
     /// A prompt was closed by an answer that has no reaction of its own.
     virtual void onPromptDismissed() {}
     virtual void onRequestTimedOut() {}

@@ -326,6 +326,7 @@ void MainMenuScene::showCurrentSceneRefreshAnimation() {
 
 void MainMenuScene::onLoggedInAgain() {
     updatePlayerPortraitShowLayerAndMoneyShowLayer();
+    tellFlows(&LobbyFlow::onLoggedInAgain);
 }
 
 void MainMenuScene::onAccountRefreshed() {

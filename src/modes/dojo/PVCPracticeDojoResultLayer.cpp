@@ -19,7 +19,7 @@ namespace {
 constexpr int kHeroUpgradeZ = 265;
 constexpr float kFrameFadeSeconds = 0.16F;
 constexpr float kSeatFadeSeconds = 0.3F;
-constexpr int kSeatHeroOpacity = 127;
+constexpr int kSeatHeroOpacity = 200;
 constexpr int kLongColumn = 6;
 
 } // namespace
@@ -98,7 +98,7 @@ void PVCPracticeDojoResultLayer::initLoseUI() {
     ownSeat->setOpacity(0);
     ownSeat->runAction(sequence(delay(kSeatsWait), fadeIn(kSeatFadeSeconds)));
 
-    addResultTitle(this, false, winCenter() + Point{0, 230});
+    addResultTitle(this, false, winCenter() + Point{0, 270});
     addGuideCards();
     revealComputerSeats(kSeatsWait);
     popInResultButton(returnButton_, 1.7F);
@@ -113,7 +113,13 @@ void PVCPracticeDojoResultLayer::addGuideCards() {
     Point place = winCenter() - Point{kSpacing * static_cast<float>(kinds.size() - 1) / 2, 100};
     const NodeCallback click{this, &PVCPracticeDojoResultLayer::exitGameGoToGuide};
     for (const GuideCard::Kind kind : kinds) {
-        addChildAt(GuideCard::create(kind, getButtonPriority(), click), place)->popIn(1.2F, 1);
+        GuideCard* card = addChildAt(GuideCard::create(kind, getButtonPriority(), click), place);
+        card->popIn(1.2F, 1);
+        if (!GuideCard::offered().contains(kind)) {
+            card->lock();
+            addSprite(card->getButton(), "ui_mainmenu_modelock.png",
+                      card->getButton()->getContentCenter());
+        }
         place.x += kSpacing;
     }
 }
@@ -147,7 +153,7 @@ PVCPracticeDojoResultLayer::ComputerSeat PVCPracticeDojoResultLayer::createAIHer
     window->setAlphaThreshold(0.5F);
     plate->addChildAt(window, plate->getContentCenter());
     Sprite* hero =
-        addSprite(window, heroPicture(seat.heroID, SkinPicture::Tower), {-30, -8}, {.scale = 1.2F});
+        addSprite(window, heroPicture(seat.heroID, SkinPicture::Tower), {16, 0}, {.scale = 0.62F});
     hero->setOpacity(0);
 
     Sprite* badge =

@@ -24,10 +24,15 @@ constexpr Suggestion kSuggestions[] = {
 };
 
 constexpr int kLockedText = 7;
-constexpr float kTextWidth = 146;
+constexpr float kTextWidth = 132;
 constexpr Color kLockedColor{100, 100, 100};
 
 } // namespace
+
+std::set<GuideCard::Kind>& GuideCard::offered() {
+    static std::set<Kind> kinds;
+    return kinds;
+}
 
 GuideCard::GuideCard(Kind kind, int priority, NodeCallback click)
     : Sprite("ui_mainmenu_topbg_left_head01.png") {

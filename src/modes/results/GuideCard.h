@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "foundation/Engine.h"
 
 namespace grumbleton {
@@ -12,6 +14,9 @@ class ZoomInOutButtonSprite;
 class GuideCard : public Sprite {
 public:
     enum class Kind { Academy, Manual, SpecialCards };
+
+    /// The kinds whose screen is part of the game. The application fills it in (game/Wiring.cpp).
+    static std::set<Kind>& offered();
 
     CREATABLE(GuideCard);
 

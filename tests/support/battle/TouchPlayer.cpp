@@ -15,6 +15,7 @@
 #include "battle/table/talk/BattleWords.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "widgets/CardSprite.h"
+#include "widgets/GamePlayExplainLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -130,6 +131,10 @@ TouchPlayer::Option TouchPlayer::tapOn(int weight, std::string name, const Node*
 }
 
 TouchPlayer::Options TouchPlayer::optionsOn(GameLayer& table) {
+    if (auto* pages = stage_.find<GamePlayExplainLayer>(&table)) {
+        return {tapOn(kOften, "read on",
+                      stage_.findByTag(GamePlayExplainLayer::kRightButtonTag, pages))};
+    }
     Options options;
     if (Node* buffs = table.getChildByTag(table_tag::kBuffView)) {
         for (const Node* button : stage_.findAll<ClickableButtonSprite>(buffs)) {

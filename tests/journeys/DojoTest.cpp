@@ -1,0 +1,370 @@
+#include <fmt/ranges.h>
+
+#include "base/SettingsStore.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/panels/QuickMenu.h"
+#include "data/DojoTable.h"
+#include "data/GameConfigDataManage.h"
+#include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+#include "modes/dojo/PVCPracticeDojoGameScene.h"
+#include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
+#include "modes/dojo/PVCPracticeDojoResultLayer.h"
+#include "net/DojoMessages.h"
+#include "net/LocalMessages.h"
+#include "rules/game/GameEnvironment.h"
+#include "rules/hosts/LocalGameServer.h"
+#include "support/JourneyTest.h"
+#include "support/battle/BattleDriver.h"
+#include "widgets/GamePlayExplainLayer.h"
+#include "widgets/MoneyShowLayer.h"
+
+namespace grumbleton {
+namespace {
+
+using server::Mishap;
+using SetupDialog = PVCPracticeDojoModeSelectlayer;
+using Chooser = PVCPeopleNumberModeSelectLayer;
+
+constexpr auto kStart = ClientSendStartPVEGameInfoRequest::kType;
+constexpr auto kReport = ClientReceivePVCPracticeDojoModeGameWinInfoRequest::kType;
+constexpr const char* kFivePlayers = "ui_button_AI5player_normal.png";
+constexpr const char* kEightPlayers = "ui_button_AI8player_normal.png";
+constexpr const char* kFirstVisitDone = "ForcedGuidPlayerClickGameMultiPlayerModeBtnFlag";
+constexpr int kStartingGold = 1000;
+constexpr int kBossGold = 120;
+constexpr int kSecondsPerPoint = 600;
+
+class DojoJourneyTest : public JourneyTest {
+protected:
+    ~DojoJourneyTest() override { LocalGameServer::setEnvironmentHook({}); }
+
+    void enterWithFiveHeroes(const AccountEdit& prepare = {}) {
+        enterMainMenu([&](server::Account& account) {
+            account.storyProgress = "777";
+            account.heroes.try_emplace(1);
+            account.heroes.try_emplace(8);
+            if (prepare) {
+                prepare(account);
+            }
+        });
+        wait(2);
+    }
+
+    template <class T>
+    T* await(float seconds = 30) {
+        if (!waitUntil([this] { return find<T>() != nullptr; }, seconds)) {
+            throw std::runtime_error(std::string("no ") + typeid(T).name() + " in\n" + describe());
+        }
+        return find<T>();
+    }
+
+    void readExplanation() {
+        for (int page = 0; page < 10 && find<GamePlayExplainLayer>() != nullptr; ++page) {
+            tap(findByTag(GamePlayExplainLayer::kRightButtonTag, find<GamePlayExplainLayer>()));
+            wait(1);
+        }
+    }
+
+    /// Turns the carousel to the multiplayer sign and presses it.
+    void openChooser() {
+        auto* carousel = find<ModeCarousel>();
+        const auto sign = [&](RPGUnlockGameModeEnum mode) {
+            return findByTag<TouchSprite>(static_cast<int>(mode), carousel);
+        };
+        const Point nextSign = centerOf(sign(RPGUnlockGameModeEnum::Tower));
+        for (int taps = 0; taps < 4 && carousel->getBtnType() != RPGUnlockGameModeEnum::MultiPlayer;
+             ++taps) {
+            tap(nextSign);
+            wait(2);
+        }
+        tap(sign(RPGUnlockGameModeEnum::MultiPlayer));
+        wait(1);
+        readExplanation();
+    }
+
+    SetupDialog* choose(const char* button) {
+        await<Chooser>();
+        wait(3);
+        tap(findByPicture(button));
+        await<SetupDialog>();
+        wait(1);
+        return find<SetupDialog>();
+    }
+
+    void tapStart() { tap(findByPicture("ui_button_rpg_startgame.png")); }
+
+    PVCPracticeDojoGameScene* start(std::uint32_t seed) {
+        Random48::shared().seed(seed);
+        LocalGameServer::setEnvironmentHook([seed](GameEnvironment& game) { game.seed = seed; });
+        tapStart();
+        return await<PVCPracticeDojoGameScene>();
+    }
+
+    /// From the login to the first turn of a five-player game as the boss.
+    PVCPracticeDojoGameScene* reachTable() {
+        enterWithFiveHeroes();
+        openChooser();
+        choose(kFivePlayers);
+        tapText("Boss");
+        PVCPracticeDojoGameScene* battle = start(1);
+        const auto isInPlay = [battle] {
+            return battle->getGameLayer() != nullptr && battle->getGameLayer()->state().inPlay;
+        };
+        EXPECT_EQ(BattleDriver(*this, *battle, 1).playUntil(isInPlay), "");
+        wait(5);
+        return battle;
+    }
+
+    /// Ends the game in place of the rules.
+    void winAtOnce(GameScene* battle) {
+        battle->getGameServer()->stopGame();
+        NotificationQueue::sharedNotificationQueue().post(
+            std::make_shared<LocalServerNoticeClientAITrainingGameOverResponse>(
+                true, 0, ArrayList<AIPlayerSettlementInfo>{}));
+        wait(0.3F);
+    }
+
+    void askToQuit() {
+        if (Node* open = findByPicture("ui_button_systemmenu_open.png")) {
+            tap(open);
+            wait(1);
+        }
+        tap(findByTag(QuickMenu::kQuitTag, find<QuickMenu>()));
+    }
+
+    /// Presses whatever the board and the celebrations offer until the lobby is back.
+    void leaveBoard() {
+        const WeakRef<Node> board = await<PVCPracticeDojoResultLayer>();
+        for (int second = 0; second < 60 && board; ++second) {
+            auto* button = findIf<ClickableButtonSprite>(
+                [](const ClickableButtonSprite& each) { return each.getIsCanTouch(); });
+            tap(button != nullptr ? centerOf(button) : Point{winCenter().x, winHeight() - 10});
+            wait(1);
+        }
+        await<Chooser>();
+    }
+
+    int energyOnServer() {
+        const auto& times = account().energyFullAt;
+        const std::int64_t wait =
+            times.empty() ? 0 : times.begin()->second - clock().calendarSeconds();
+        return 10 - static_cast<int>(std::max<std::int64_t>(wait + kSecondsPerPoint - 1, 0) /
+                                     kSecondsPerPoint);
+    }
+
+    /// The counters on screen, and the lordship and experience of the profile.
+    std::string standing() {
+        wait(3);
+        MoneyShowLayer* money = find<CommonUILayer>()->getPlayerMoneyLayer();
+        std::string text =
+            fmt::format("{} lordship {} experience {}", fmt::join(visibleTexts(money), " "),
+                        playerInfo().getPlayerLordShipNumber(), playerInfo().getCurrentExp());
+        for (const auto& [id, owned] : account().heroes) {
+            const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(id);
+            text += fmt::format(" hero {}: {} {}", id, hero->getCurrentHeroPracticeLevel(),
+                                hero->getCurrentHeroPracticeExperience());
+        }
+        return text;
+    }
+
+    void expectAFreshLoginToAgree() {
+        const std::string shown = standing();
+        launch();
+        LoginSteps steps(*this);
+        steps.reachButtons();
+        steps.playAsGuest();
+        await<CommonUILayer>();
+        EXPECT_EQ(standing(), shown);
+    }
+};
+
+struct Table {
+    const char* button;
+    const char* role;
+    int playerNumber;
+    std::size_t seats;
+};
+
+class WholeDojoGameTest : public DojoJourneyTest, public testing::WithParamInterface<Table> {};
+
+TEST_P(WholeDojoGameTest, LeavesOnScreenWhatAFreshLoginReturns) {
+    enterWithFiveHeroes();
+    SettingsStore::shared().setBoolForKey(kFirstVisitDone, true);
+    openChooser();
+    for (std::uint32_t seed = 1; account().gold == kStartingGold; ++seed) {
+        ASSERT_LT(seed, 30U) << "no game was won";
+        choose(GetParam().button);
+        tapText(GetParam().role);
+        const int energy = energyOnServer();
+        PVCPracticeDojoGameScene* battle = start(seed);
+        EXPECT_EQ(energyOnServer(), energy - 1);
+        ASSERT_EQ(BattleDriver(*this, *battle, seed).playToEnd(), "") << seed;
+        EXPECT_EQ(findAll<HeroLayer>().size(), GetParam().seats);
+
+        await<PVCPracticeDojoResultLayer>();
+        const bool won = findByPicture("ui_label_Scoreboard_youwin.png") != nullptr;
+        const GameRole role = battle->getPVCPracticeDojoModeCurrentGamePlayerGameRole();
+        EXPECT_NE(role, GameRoleNone);
+        const BattleReward reward = gameData().dojo().reward(GetParam().playerNumber, role);
+        EXPECT_EQ(account().gold, kStartingGold + (won ? static_cast<int>(reward.gold) : 0));
+        leaveBoard();
+    }
+    choose(GetParam().button);
+    EXPECT_NE(findByText(fmt::format("{}/10", energyOnServer())), nullptr);
+    expectAFreshLoginToAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dojo, WholeDojoGameTest,
+                         testing::Values(Table{kFivePlayers, "Drunk", 5, 5},
+                                         Table{kEightPlayers, "Random", 8, 7}));
+
+TEST_F(DojoJourneyTest, TheChooserAloneClosesOnAnOutsideTouchAndTheFirstChoiceSeatsFive) {
+    enterWithFiveHeroes();
+    auto* lobby = find<MainMenuScene>();
+    lobby->open(LobbyEntry::Practice);
+    wait(1);
+    readExplanation();
+    wait(1);
+    ASSERT_NE(find<Chooser>(), nullptr);
+    tap({40, 200});
+    wait(1);
+    EXPECT_EQ(find<Chooser>(), nullptr);
+
+    for (const char* title : {"5-Player Practice", "7-Player Practice"}) {
+        lobby->open(LobbyEntry::Practice);
+        choose(kEightPlayers);
+        EXPECT_EQ(find<Chooser>(), nullptr);
+        EXPECT_NE(findByText(title), nullptr);
+        tap({40, 200});
+        wait(1);
+        EXPECT_EQ(find<SetupDialog>(), nullptr);
+    }
+    EXPECT_EQ(findIf<ColorLayer>([](const Node& layer) { return layer.getOpacity() > 0; },
+                                 lobby->popupParent()),
+              nullptr)
+        << "a backdrop is left";
+}
+
+TEST_F(DojoJourneyTest, WithoutEnergyThePlayerBuysSomeAndStarts) {
+    enterWithFiveHeroes([this](server::Account& account) {
+        account.energyFullAt[GameEnergyModeType::Practice] =
+            clock().calendarSeconds() + 10 * kSecondsPerPoint;
+    });
+    openChooser();
+    choose(kFivePlayers);
+    EXPECT_NE(findByText("0/10"), nullptr);
+    tapStart();
+    wait(1);
+    tapText("Refill");
+    ASSERT_TRUE(waitUntil([this] { return findByText("10/10") != nullptr; })) << describe();
+    wait(1);
+    start(1);
+    EXPECT_EQ(energyOnServer(), 9);
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
+}
+
+TEST_F(DojoJourneyTest, AStartThatTimesOutIsNotSentAgain) {
+    enterWithFiveHeroes();
+    openChooser();
+    choose(kFivePlayers);
+    server().arrange(kStart, Mishap::DropReply);
+    tapStart();
+    answerPrompt(ErrorId::kNotConnected);
+    wait(15);
+    EXPECT_EQ(energyOnServer(), 9);
+    EXPECT_NE(findByText("9/10"), nullptr) << describe();
+}
+
+TEST_F(DojoJourneyTest, AStartWithoutAConnectionGoesOutOnceAfterTheLogin) {
+    enterWithFiveHeroes();
+    openChooser();
+    choose(kFivePlayers);
+    server().closeConnections();
+    wait(1);
+    tapStart();
+    answerPrompt(ErrorId::kNotConnected);
+    await<PVCPracticeDojoGameScene>();
+    EXPECT_EQ(energyOnServer(), 9);
+}
+
+TEST_F(DojoJourneyTest, QuittingAsksFirstAndReportsTheGameWithoutPay) {
+    reachTable();
+    askToQuit();
+    answerPrompt(ErrorId::kConfirmQuitPractice, false);
+    askToQuit();
+    // Shows that a report goes out, and that the lobby minds no answer to it.
+    server().arrange(kReport, Mishap::DropConnection);
+    answerPrompt(ErrorId::kConfirmQuitPractice);
+    await<Chooser>();
+    EXPECT_FALSE(isConnected());
+    EXPECT_EQ(account().gold, kStartingGold);
+    EXPECT_EQ(energyOnServer(), 9);
+}
+
+TEST_F(DojoJourneyTest, TheEndOfTheGameTakesTheQuitQuestionAway) {
+    GameScene* battle = reachTable();
+    askToQuit();
+    ASSERT_TRUE(waitForPrompt(ErrorId::kConfirmQuitPractice));
+    winAtOnce(battle);
+    EXPECT_EQ(findPrompt(ErrorId::kConfirmQuitPractice), nullptr);
+    leaveBoard();
+    EXPECT_EQ(playerInfo().getGold(), kStartingGold + kBossGold);
+}
+
+class TroubledReportTest : public DojoJourneyTest,
+                           public testing::WithParamInterface<std::optional<Mishap>> {};
+
+TEST_P(TroubledReportTest, IsSentAgainAndPaysOnce) {
+    GameScene* battle = reachTable();
+    if (GetParam()) {
+        server().arrange(kReport, *GetParam());
+    } else {
+        server().closeConnections();
+        wait(1);
+    }
+    winAtOnce(battle);
+    answerPrompt(ErrorId::kResultNotReported);
+    await<PVCPracticeDojoResultLayer>();
+    EXPECT_FALSE(waitForPrompt(ErrorId::kResultNotReported));
+
+    leaveBoard();
+    EXPECT_EQ(account().gold, kStartingGold + kBossGold);
+    EXPECT_EQ(energyOnServer(), 9);
+    expectAFreshLoginToAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dojo, TroubledReportTest,
+                         testing::Values(std::nullopt, Mishap::LoseRequest, Mishap::Refuse,
+                                         Mishap::DropReply, Mishap::DropConnection));
+
+TEST_F(DojoJourneyTest, GivingUpTheReportLeadsToTheLobbyWithoutPay) {
+    GameScene* battle = reachTable();
+    server().arrange(kReport, Mishap::LoseRequest);
+    winAtOnce(battle);
+    answerPrompt(ErrorId::kResultNotReported, false);
+    await<Chooser>();
+    EXPECT_EQ(account().gold, kStartingGold);
+    EXPECT_EQ(playerInfo().getGold(), kStartingGold);
+}
+
+TEST_F(DojoJourneyTest, AForcedLogOutEndsTheGameWithoutPayOrASecondCharge) {
+    reachTable();
+    logInElsewhere();
+    answerPrompt(ErrorId::kForcedOffline);
+    ASSERT_TRUE(waitUntil([this] { return findByText("Play as guest") != nullptr; }, 30));
+    wait(1);
+    LoginSteps(*this).playAsGuest();
+    await<CommonUILayer>();
+    wait(2);
+    openChooser();
+    choose(kFivePlayers);
+    EXPECT_NE(findByText("9/10"), nullptr);
+    EXPECT_EQ(playerInfo().getGold(), kStartingGold);
+}
+
+} // namespace
+} // namespace grumbleton

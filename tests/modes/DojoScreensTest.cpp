@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "data/GameConfigDataManage.h"
+#include "data/HeroTable.h"
+#include "data/ModeTable.h"
+#include "foundation/labels/NumCountDownLabel.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+#include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
+#include "modes/dojo/PVCPracticeDojoResultLayer.h"
+#include "modes/results/GuideCard.h"
+#include "support/GameTest.h"
+#include "widgets/GameUiTip.h"
+
+namespace grumbleton {
+namespace {
+
+using testing::ElementsAre;
+
+class DojoScreensTest : public GameTest {
+protected:
+    static LevelClockInfo& locks() { return *gameData().modes().getLevelClockInfo(); }
+
+    PVCPracticeDojoResultLayer* showBoard(PracticeResult result) {
+        auto* board = add(PVCPracticeDojoResultLayer::create(std::move(result), NodeCallback{}));
+        board->registClickButtonEventListener([this] { ++exits_; });
+        return board;
+    }
+    void tapReturn() { tap(findByPicture("ui_button_Scoreboard_return.png")); }
+
+    int exits_ = 0;
+};
+
+TEST_F(DojoScreensTest, TheLargerGameOpensWithEnoughHeroesAndPlaysItsUnlockOnce) {
+    const int owned = gameData().heroes().getAlreadyPurchaseHeroCountNumber();
+    const auto opensAfter = [this](float seconds) {
+        auto* chooser = add(PVCPeopleNumberModeSelectLayer::create(GameRoomMode::DojoFivePlayers));
+        wait(seconds);
+        tap(findByPicture("ui_button_AI8player_normal.png"));
+        const bool chosen = chooser->getCurrentModeType() == GameRoomMode::DojoEightPlayers;
+        chooser->removeFromParent();
+        return chosen;
+    };
+    locks().setPVC8PeopSelectedModeClockLevelFlag(false);
+    locks().setPVC8PeopleUnlockLevel(owned + 1);
+    EXPECT_FALSE(opensAfter(2));
+    locks().setPVC8PeopleUnlockLevel(owned);
+    EXPECT_FALSE(opensAfter(0.5F)) << "the chains are still coming off";
+    EXPECT_TRUE(opensAfter(0.1F));
+}
+
+TEST_F(DojoScreensTest, ARoleReplacesThePreviewWithItsOwnRewards) {
+    auto* setup = add(PVCPracticeDojoModeSelectlayer::create(GameRoomMode::DojoEightPlayers,
+                                                             GameRoleNone, PlayerEnergyInfo{}));
+    EXPECT_NE(findByText("7-Player Practice"), nullptr);
+    tapText("Boss");
+    tapText("Bad Bartender");
+
+    EXPECT_EQ(setup->getGamePlayerGameRole(), GameRoleTraitor);
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"150", "400", "5"}));
+    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("190"))) << "the boss's gold";
+    const Point gold = setup->getCurrentGameRewardSpriteInfoArray().at(1).startPoint;
+    EXPECT_EQ(gold, centerOf(findByPicture("ui_icon_softcurrencybig.png")));
+}
+
+TEST_F(DojoScreensTest, TheEnergyCountsUpAsOnTheServer) {
+    auto* setup = add(PVCPracticeDojoModeSelectlayer::create(
+        GameRoomMode::DojoFivePlayers, GameRoleNone, PlayerEnergyInfo{6, 10, 5}));
+    const std::pair<int, PlayerEnergyInfo> steps[] = {{4, {6, 10, 1}},     {1, {7, 10, 600}},
+                                                      {-50, {7, 10, 600}}, {1250, {9, 10, 550}},
+                                                      {9999, {10, 10, 0}}, {600, {10, 10, 0}}};
+    for (const auto& [elapsed, energy] : steps) {
+        setup->handlePVEGameRegularlyRefreshCurrentEnergy(elapsed);
+        EXPECT_EQ(setup->getPlayerPVEModeEnergyInfo(), energy) << elapsed;
+    }
+    EXPECT_NE(findByText("10/10"), nullptr);
+}
+
+TEST_F(DojoScreensTest, AWinCountsEveryBonusBeforeItLetsThePlayerGo) {
+    showBoard({.won = true, .experience = {50, 3, 0}, .gold = {120, 0, 120}});
+    ASSERT_TRUE(waitUntil([this] { return findByText("+3") != nullptr; }, 15));
+    tapReturn();
+    EXPECT_EQ(exits_, 0);
+
+    ASSERT_TRUE(waitUntil([this] { return find<ClickableButtonSprite>()->getIsCanTouch(); }));
+    const auto counters = findAll<NumCountDownLabel>();
+    EXPECT_EQ(counters.at(0)->getDisplayedText(), "53");
+    EXPECT_EQ(counters.at(1)->getDisplayedText(), "240");
+    EXPECT_EQ(findByText("+0"), nullptr);
+    tapReturn();
+    EXPECT_EQ(exits_, 1);
+}
+
+TEST_F(DojoScreensTest, TheComputerPlayersStandInTheOrderOfTheirRolesAndShowTheirTips) {
+    constexpr int kTraitor = 11;
+    constexpr int kIntruder = 12;
+    constexpr int kLord = 13;
+    showBoard({.computerSeats = {{kTraitor, GameRoleTraitor, false},
+                                 {kIntruder, GameRoleIntruder, false},
+                                 {kLord, GameRoleLord, true}}});
+    wait(2);
+    EXPECT_GT(centerOf(findByTag<TouchSprite>(kLord)).y,
+              centerOf(findByTag<TouchSprite>(kIntruder)).y);
+    EXPECT_GT(centerOf(findByTag<TouchSprite>(kIntruder)).y,
+              centerOf(findByTag<TouchSprite>(kTraitor)).y);
+
+    press(centerOf(findByTag<TouchSprite>(kLord)));
+    EXPECT_NE(findByText("Hob the Hoarder"), nullptr);
+    release();
+    EXPECT_EQ(find<GameUiTip>(), nullptr);
+}
+
+TEST_F(DojoScreensTest, ALossSuggestsOnlyWhatIsOpen) {
+    GuideCard::offered() = {GuideCard::Kind::Manual, GuideCard::Kind::SpecialCards};
+    locks().setGameSpecifiedCardBtnClockFlag(false);
+    std::vector<int> views;
+    showBoard({})->registexitGameGoToGuideEvent(
+        [&](Node* button) { views.push_back(button->getTag()); });
+    wait(2);
+    EXPECT_EQ(findAll<GuideCard>().size(), 2U);
+
+    tap(findByTag<TouchSprite>(static_cast<int>(GameDisplayerLayerEnum::Academy)));
+    tap(findByTag<TouchSprite>(static_cast<int>(GameDisplayerLayerEnum::Manual)));
+    EXPECT_THAT(views, ElementsAre(static_cast<int>(GameDisplayerLayerEnum::Manual)));
+    EXPECT_EQ(find<PVCPracticeDojoResultLayer>(), nullptr);
+}
+
+} // namespace
+} // namespace grumbleton

@@ -1,0 +1,110 @@
+#include "net/DojoMessages.h"
+#include "net/ProgressionMessages.h"
+#include "server/Energy.h"
+#include "tests/server/ServerTest.h"
+
+namespace grumbleton::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Report = ClientReceivePVCPracticeDojoModeGameWinInfoRequest;
+using Settlement = ClientReceivePVCPracticeDojoModeGameWinInfoResponse;
+
+constexpr std::uint16_t kHero = 2;
+
+class DojoTest : public ServerTest {
+protected:
+    DojoTest() { logInAgain(); }
+
+    void logInAgain() { peer_.emplace(server_->port()).logInAsGuest(); }
+    Account account() { return server_->account(kPlayer); }
+
+    PlayerEnergyInfo energy() {
+        return peer_
+            ->ask<ClientJoinPVCPracticeDojoModeGameInfoResponse>(
+                ClientJoinPVCPracticeDojoModeGameInfoRequest())
+            .energy;
+    }
+    ClientSendStartPVEGameInfoResponse start() {
+        return peer_->ask<ClientSendStartPVEGameInfoResponse>(ClientSendStartPVEGameInfoRequest());
+    }
+    Settlement report(ReportedResult result, int players = 5, std::uint16_t hero = kHero) {
+        return peer_->ask<Settlement>(Report(players, GameRoleLord, {hero}, result));
+    }
+
+    std::optional<TestPeer> peer_;
+};
+
+TEST_F(DojoTest, EnergyRunsOutAndComesBackAPointAtATime) {
+    EXPECT_EQ(energy(), (PlayerEnergyInfo{10, 10, 0}));
+    EXPECT_EQ(start().energy, (PlayerEnergyInfo{9, 10, 600}));
+    clock_.advance(100s);
+    for (int game = 0; game < 9; ++game) {
+        EXPECT_FALSE(start().failed());
+    }
+    const auto refused = start();
+    EXPECT_EQ(refused.getErrorCode(), kNoEnergy);
+    EXPECT_EQ(refused.energy, (PlayerEnergyInfo{0, 10, 500}));
+
+    clock_.advance(499s);
+    EXPECT_EQ(energy(), (PlayerEnergyInfo{0, 10, 1}));
+    clock_.advance(601s);
+    EXPECT_EQ(energy(), (PlayerEnergyInfo{2, 10, 600}));
+    clock_.advance(100h);
+    EXPECT_EQ(start().energy, (PlayerEnergyInfo{9, 10, 600}));
+}
+
+TEST_F(DojoTest, AReportThatIsSentAgainAfterARestartGetsTheSameSettlementAndPaysOnce) {
+    const Account before = account();
+    start();
+    const Settlement first = report(ReportedResult::Won);
+    EXPECT_EQ(first.gold, (GameRewardAssembleInfo{120}));
+    ASSERT_EQ(first.heroResults.count(), 1);
+
+    peer_.reset();
+    restart();
+    logInAgain();
+    EXPECT_EQ(encodeFrame(report(ReportedResult::Won)), encodeFrame(first));
+    EXPECT_EQ(account().gold, before.gold + 120);
+    EXPECT_EQ(account().diamonds, before.diamonds + 1);
+    EXPECT_EQ(account().heroes.at(kHero).experience, first.heroResults[0].experienceAfter);
+}
+
+TEST_F(DojoTest, OnlyAWinOfAPaidGameInAKnownModePays) {
+    const Account before = account();
+    EXPECT_EQ(report(ReportedResult::Won).gold.total(), 0) << "never started";
+    start();
+    EXPECT_EQ(report(ReportedResult::Abandoned).gold.total(), 0);
+    EXPECT_EQ(report(ReportedResult::Lost).gold.total(), 0);
+    EXPECT_EQ(report(ReportedResult::Won).gold.total(), 0) << "already lost";
+    start();
+    EXPECT_EQ(report(ReportedResult::Won, 6).gold.total(), 0);
+    EXPECT_EQ(account().gold, before.gold);
+    EXPECT_EQ(account().heroes.at(kHero).experience, 0U);
+
+    start();
+    EXPECT_TRUE(report(ReportedResult::Won, 5, 40).heroResults.empty());
+    EXPECT_FALSE(account().heroes.contains(40));
+}
+
+TEST_F(DojoTest, LordshipAddsItsBonusAndARiseIsPushedAfterTheSettlement) {
+    // Level 4, one point short of the next.
+    server_->editAccount(kPlayer, [](Account& account) { account.lordshipPoints = 499; });
+    const std::uint32_t levelExperience = peer_->profile().heroes.at(kHero).practiceMaxExperience;
+    server_->editAccount(
+        kPlayer, [&](Account& account) { account.heroes[kHero].experience = levelExperience - 1; });
+    start();
+
+    const Settlement settlement = report(ReportedResult::Won, 8);
+    EXPECT_EQ(settlement.gold, (GameRewardAssembleInfo{190, 7}));
+    EXPECT_EQ(settlement.experience, (GameRewardAssembleInfo{80, 1}));
+    EXPECT_EQ(settlement.diamonds, (GameRewardAssembleInfo{2, 1}));
+    EXPECT_EQ(settlement.heroResults.at(0).levelledUpFlag, 1);
+    EXPECT_EQ(settlement.lordship.level, 5);
+    EXPECT_EQ(peer_->expect<ServerSendClientLordShipLevelUpInfoResponse>().lordship,
+              settlement.lordship);
+    EXPECT_EQ(peer_->profile().lordship, settlement.lordship);
+}
+
+} // namespace
+} // namespace grumbleton::server
