@@ -3,6 +3,8 @@
 #include "base/SettingsStore.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/QuickMenu.h"
+#include "battle/table/cards/CardZones.h"
+#include "battle/table/input/AnswerButtons.h"
 #include "data/DojoTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
@@ -10,6 +12,9 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+#include "meta/shop/cards/SpecialCardConfigLayer.h"
+#include "meta/shop/cards/SpecialCardDialogs.h"
+#include "meta/shop/currency/ShopCurrencyConvertItemSprite.h"
 #include "modes/dojo/PVCPracticeDojoGameScene.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
@@ -19,6 +24,7 @@
 #include "rules/hosts/LocalGameServer.h"
 #include "support/JourneyTest.h"
 #include "support/battle/BattleDriver.h"
+#include "widgets/CardSprite.h"
 #include "widgets/GamePlayExplainLayer.h"
 #include "widgets/MoneyShowLayer.h"
 
@@ -265,6 +271,83 @@ TEST_F(DojoJourneyTest, WithoutEnergyThePlayerBuysSomeAndStarts) {
     start(1);
     EXPECT_EQ(energyOnServer(), 9);
     EXPECT_EQ(playerInfo().getGold(), account().gold);
+}
+
+TEST_F(DojoJourneyTest, APennilessPlayerShopsHisWayToPlayingASpecialCard) {
+    static constexpr CardId kHiddenBash = 30;
+    const auto touch = [this](const Node* node) {
+        tap(node);
+        wait(1);
+    };
+    const auto buy = [&](int count) {
+        touch(findByTag<ClickableButtonSprite>(count, find<SpecialCardDialog>()));
+    };
+    enterWithFiveHeroes([this](server::Account& account) {
+        account.storyProgress = "7777";
+        account.gold = 0;
+        account.specialCardUses = 0;
+        account.energyFullAt[GameEnergyModeType::Practice] =
+            clock().calendarSeconds() + 10 * kSecondsPerPoint;
+    });
+    openChooser();
+    choose(kFivePlayers);
+    tapText("Boss");
+    for (const bool hasGold : {false, true}) {
+        tapStart();
+        wait(1);
+        touch(findByText("Refill"));
+        if (!hasGold) {
+            touch(findByText("Get Gold"));
+            touch(findAll<ShopCurrencyConvertItemSprite>().at(0)->getBuyBtnSprite());
+            touch(findByPicture("ui_button_close_normal.png"));
+        }
+    }
+
+    touch(findByPicture("ui_button_rpg_cardall.png"));
+    readExplanation();
+    touch(findByTag(SpecialCardConfigLayer::kBuyButtonTag, find<SpecialCardConfigLayer>()));
+    buy(1);
+    for (const int uses : {int{kFreeRefill}, 10}) {
+        touch(findByPicture("ui_cheatcard_usebuy_button.png"));
+        buy(uses);
+    }
+    touch(findByPicture("ui_button_return_normal.png"));
+    EXPECT_NE(findByText("13", find<SetupDialog>()), nullptr);
+
+    PVCPracticeDojoGameScene* battle = start(1);
+    const auto isOn = [this] { return findByPicture("ui_button_cheat_open.png") != nullptr; };
+    ASSERT_EQ(BattleDriver(*this, *battle, 1).playUntil(isOn), "");
+    touch(findByPicture("ui_button_cheat_open.png"));
+    touch(findByTag<CardSprite>(kHiddenBash));
+    const auto isInHand = [battle] {
+        return std::ranges::count(battle->getGameLayer()->zones().hand(), kHiddenBash,
+                                  &CardSprite::getCardId) > 0;
+    };
+    ASSERT_TRUE(isInHand());
+
+    const server::Account stored = account();
+    EXPECT_EQ(std::tuple(stored.gold, stored.diamonds, stored.specialCardUses),
+              std::tuple(300 - 200, 300 - 30 - 5 - 23, 12));
+    EXPECT_EQ(std::tuple(playerInfo().getGold(), playerInfo().getDiamond(),
+                         playerInfo().getPlayerSpecifiedCardCanUseTimes()),
+              std::tuple(stored.gold, stored.diamonds, stored.specialCardUses));
+
+    // Played on the next seat, it leaves the hand in the game as on the table.
+    GameLayer& table = *battle->getGameLayer();
+    BattleDriver driver(*this, *battle, 1);
+    wait(2);
+    driver.player().playCard(table, *findIf<CardSprite>([](const CardSprite& card) {
+                                 return card.getCardId() == kHiddenBash;
+                             }));
+    wait(0.5F);
+    driver.player().tapSeat(*table.heroBySeat(table.state().localSeat + 1));
+    wait(0.5F);
+    if (table.buttons().confirmButton()->getIsCanTouch()) {
+        touch(table.buttons().confirmButton());
+    }
+    wait(2);
+    EXPECT_FALSE(isInHand());
+    EXPECT_EQ(driver.playUntil([&driver] { return driver.comparisons() > 0; }), "");
 }
 
 TEST_F(DojoJourneyTest, AStartThatTimesOutIsNotSentAgain) {
