@@ -73,10 +73,10 @@ TEST_F(BattleTalk, ThereIsOnePromptAndAPendingOneWaits) {
     ASSERT_EQ(findAll<TipMessage>().size(), 1U);
     EXPECT_NE(findByText("Use your Tray?"), nullptr);
 
-    texts.showPendingTip();
+    texts.processAnimationOver();
     EXPECT_EQ(findByText("Use your Tray?"), nullptr);
     texts.del_TipMsg();
-    texts.showPendingTip();
+    texts.processAnimationOver();
     EXPECT_EQ(find<TipMessage>(), nullptr);
     EXPECT_EQ(texts.lastTip().key, "TM_POOLCUE");
 }

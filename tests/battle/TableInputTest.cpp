@@ -7,6 +7,7 @@
 #include "battle/table/input/DropHalos.h"
 #include "battle/table/input/SeatTargeting.h"
 #include "battle/table/input/SpecialCardControl.h"
+#include "battle/table/show/TableTips.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/CardTable.h"
 #include "data/HeroTable.h"
@@ -280,6 +281,31 @@ TEST_F(TableInput, ACardCanBeTakenFromUnderTheFinger) {
     EXPECT_THAT(hand(), ElementsAre(kDart, kDodge));
     EXPECT_FALSE(table().halos().isShowing());
     EXPECT_THAT(answers(), IsEmpty());
+}
+
+TEST_F(TableInput, ADescriptionGoesWithTheCardThatIsBeingHeld) {
+    open({.hand = {kDart}});
+    press(staged_->gripOf(kDart));
+    wait(1);
+    ASSERT_TRUE(table().tips().isDescribingCard());
+    table().events().PlayerDisCard(0, {kDart});
+    EXPECT_FALSE(table().tips().isDescribingCard());
+    release();
+}
+
+TEST_F(TableInput, FewerOfASeatsCardsThanAskedAreSentByConfirming) {
+    open({});
+    staged_->startTurn(0);
+    table().choices().displayCardSelectInterface(1, false, false, true, 2,
+                                                 {kBash, kDodge, kDart, kBluff});
+    wait(0.5F);
+    const CardSprite* card = table().choices().cardPopup()->getHandCardSelectIconList()[1];
+    tap(card);
+    tap(card);
+    wait(0.6F);
+    EXPECT_THAT(answers(), IsEmpty());
+    tapConfirm();
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("pick [{}]", kDodge)));
 }
 
 TEST_F(TableInput, TheSharedCardsMakeWayForABluff) {

@@ -21,7 +21,9 @@ AllHeroLayer::AllHeroLayer(ModeType mode,
     : mode_(mode), players_(players), gameType_(gameType) {}
 
 bool AllHeroLayer::init() {
-    animatePacker().loadAnimations("BattleSeatAnimation.xml");
+    for (const char* file : {"ragebar.xml", "rageskill_animation.xml", "target.xml"}) {
+        animatePacker().loadAnimations(file);
+    }
     addSprite(this, "gameui_ownbg_01.png", {winWidth() - 76, 85});
     addSprite(this, "gameui_ownbg_02.png", {62, 79});
 

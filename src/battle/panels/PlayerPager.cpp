@@ -24,20 +24,27 @@ void PlayerPager::addCard(Node* card) {
 void PlayerPager::addPageButtons(ZoomInOutPlusLabelButtonSprite* left, float leftX,
                                  ZoomInOutPlusLabelButtonSprite* right, float rightX) {
     left_ = addChildAt(left, {leftX, winHeight() / 2});
-    left->registSubButtonClickDelegate({this, [this] { turnPage(true); }});
+    left->registSubButtonClickDelegate({this, &PlayerPager::runMoveRightOneScreen});
     right_ = addChildAt(right, {rightX, winHeight() / 2});
-    right->registSubButtonClickDelegate({this, [this] { turnPage(false); }});
+    right->registSubButtonClickDelegate({this, &PlayerPager::runMoveLeftOneScreen});
 }
 
-void PlayerPager::turnPage(bool toNext) {
-    role_ = toNext ? role_->next : role_->previous;
-    id_ = toNext ? id_->next : id_->previous;
-    showPage(role_->value, id_->value);
+void PlayerPager::runMoveRightOneScreen() {
+    role_ = role_->next;
+    id_ = id_->next;
+    slideIn(1, left_, right_);
+}
 
-    TouchSprite* pressed = toNext ? left_ : right_;
-    left_->setIsCanTouch(!toNext);
-    right_->setIsCanTouch(toNext);
-    const float direction = toNext ? 1 : -1;
+void PlayerPager::runMoveLeftOneScreen() {
+    role_ = role_->previous;
+    id_ = id_->previous;
+    slideIn(-1, right_, left_);
+}
+
+void PlayerPager::slideIn(float direction, TouchSprite* pressed, TouchSprite* other) {
+    showPage(role_->value, id_->value);
+    pressed->setIsCanTouch(false);
+    other->setIsCanTouch(true);
     card_->stopAllActions();
     card_->setPosition(cardRest_ - Point{150 * direction, 0});
     card_->runAction(

@@ -8,6 +8,7 @@
 
 namespace grumbleton {
 
+class TouchSprite;
 class ZoomInOutPlusLabelButtonSprite;
 
 /// A popup that shows one seat at a time on a card, between two buttons that go round the table.
@@ -39,7 +40,10 @@ protected:
     virtual void close() = 0;
 
 private:
-    void turnPage(bool toNext);
+    void runMoveRightOneScreen();
+    void runMoveLeftOneScreen();
+    /// Shows the current page, which comes in moving right for a positive direction.
+    void slideIn(float direction, TouchSprite* pressed, TouchSprite* other);
 
     RoleRing roles_;
     IdRing ids_;

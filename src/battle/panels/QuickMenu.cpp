@@ -59,14 +59,19 @@ bool QuickMenu::init() {
     if (gameType_ == GameType::PVP) {
         constexpr const char* kPicture = "ui_button_systemmenu_01.png";
         const float y = top / 2 - 0.9F * Sprite::create(kPicture)->getHeight() + 189;
-        playerInfoButton_ = addButton(kPicture, y, kPlayersText, 1.4F, seePlayerInfo_);
+        playerInfoButton_ =
+            addButton(kPicture, y, kPlayersText, 1.4F, &QuickMenu::onSeePlayerInfoButtonClicked);
         playerInfoButton_->setScaleFactor(0.96F);
     } else if (gameType_ == GameType::Story) {
-        addButton("ui_button_systemmenu_02.png", top / 2 - 50.5F, kReplayText, 1.6F, replay_);
+        addButton("ui_button_systemmenu_02.png", top / 2 - 50.5F, kReplayText, 1.6F,
+                  &QuickMenu::onResponseReplayBtnSpriteClickedEnd);
     }
-    addSwitch(top - 115, kMusicText, gameData().settings().SoundStatus, kMusicTag, music_);
-    addSwitch(top - 162, kSoundText, gameData().settings().SoundEffectStatus, kVoiceTag, voice_);
-    addButton("ui_button_systemmenu_02.png", top / 2 - 128.5F, kQuitText, 1.6F, quit_)
+    addSwitch(top - 115, kMusicText, gameData().settings().SoundStatus, kMusicTag,
+              &QuickMenu::onMusicButtonClicked);
+    addSwitch(top - 162, kSoundText, gameData().settings().SoundEffectStatus, kVoiceTag,
+              &QuickMenu::onVoiceButtonClicked);
+    addButton("ui_button_systemmenu_02.png", top / 2 - 128.5F, kQuitText, 1.6F,
+              &QuickMenu::clickQuit)
         ->setTag(kQuitTag);
     return true;
 }
@@ -87,33 +92,50 @@ GameBtnSpriteEffect* QuickMenu::createHandle(std::string_view picture, NodeCallb
     return handle;
 }
 
-/// `action` is a member, read at the time of the click.
-NodeCallback QuickMenu::withButtonSound(const NodeCallback& action) {
-    return {this, [&action](Node* button) {
-                playSound(sounds::kButton);
-                action(button);
-            }};
+void QuickMenu::clickQuit(Node* button) {
+    playSound(sounds::kButton);
+    quit_(button);
+}
+
+void QuickMenu::onResponseReplayBtnSpriteClickedEnd(Node* button) {
+    playSound(sounds::kButton);
+    replay_(button);
+}
+
+void QuickMenu::onSeePlayerInfoButtonClicked(Node* button) {
+    playSound(sounds::kButton);
+    seePlayerInfo_(button);
+}
+
+void QuickMenu::onMusicButtonClicked(Node* button) {
+    playSound(sounds::kButton);
+    music_(button);
+}
+
+void QuickMenu::onVoiceButtonClicked(Node* button) {
+    playSound(sounds::kButton);
+    voice_(button);
 }
 
 GameBtnSpriteEffect* QuickMenu::addButton(std::string_view picture, float y, int textIndex,
-                                          float textScale, const NodeCallback& action) {
+                                          float textScale, Handler action) {
     const Point position{columnX(this), y};
     addSprite(this, "ui_button_systemmenu_b.png", position, {.z = kControlZ - 1});
     GameBtnSpriteEffect* button =
-        addChildAt(createHandle(picture, withButtonSound(action)), position, kControlZ);
+        addChildAt(createHandle(picture, {this, action}), position, kControlZ);
     addLabel(button, menuText(textIndex), button->getContentCenter(),
              {.scale = textScale, .fitWidth = button->getWidth() - 20, .z = 1});
     controls_.emplace_back(button);
     return button;
 }
 
-void QuickMenu::addSwitch(float y, int textIndex, bool on, int tag, const NodeCallback& action) {
+void QuickMenu::addSwitch(float y, int textIndex, bool on, int tag, Handler action) {
     auto* mark =
         ZoomInOutButtonSprite::create("ui_icon_systemmenu_x.png", kButtonPriority, true, false);
     mark->setVisible(on);
     mark->setScaleFactor(1);
     mark->setTouchRectScale(1.1F);
-    mark->setOnClick(withButtonSound(action));
+    mark->setOnClick({this, action});
     controls_.emplace_back(addChildAt(mark, {83, y}, kControlZ, tag));
     addLabel(this, menuText(textIndex), {35, y + 2}, {.scale = 1.3F, .fitWidth = 56});
 }

@@ -43,11 +43,17 @@ public:
     GameBtnSpriteEffect* getSeePlayerInfoButtonSprite() const { return playerInfoButton_; }
 
 private:
+    using Handler = void (QuickMenu::*)(Node*);
+
     GameBtnSpriteEffect* createHandle(std::string_view picture, NodeCallback onClick);
     GameBtnSpriteEffect* addButton(std::string_view picture, float y, int textIndex,
-                                   float textScale, const NodeCallback& action);
-    void addSwitch(float y, int textIndex, bool on, int tag, const NodeCallback& action);
-    NodeCallback withButtonSound(const NodeCallback& action);
+                                   float textScale, Handler action);
+    void addSwitch(float y, int textIndex, bool on, int tag, Handler action);
+    void clickQuit(Node* button);
+    void onResponseReplayBtnSpriteClickedEnd(Node* button);
+    void onSeePlayerInfoButtonClicked(Node* button);
+    void onMusicButtonClicked(Node* button);
+    void onVoiceButtonClicked(Node* button);
     void slide(float distance, GameBtnSpriteEffect* pressed, GameBtnSpriteEffect* next);
 
     GameType gameType_;

@@ -55,10 +55,6 @@ void onReceivedServerAskClientCertainPlayerSelectHeroResponse(
     table.opening().playerSelectHero(message.seat);
 }
 
-void onReceivedBroadcastHeroSelectListEvent(GameLayer& table, const GameHerosGotResponse& message) {
-    table.opening().displayHeroSelectInterface(message.heroes, table.getType());
-}
-
 void onReceivedBroadcastBossSelectedHeroEvent(GameLayer& table,
                                               const GameBossSelectedHeroGotResponse& message) {
     loadStandingPicture(message.hero.skinID);
@@ -98,7 +94,7 @@ void onResponseServerSendClientSurplusedHandCardListInfoResponse(
     table.opening().addStartCardToPlayer(message.seat, message.cards);
 }
 
-// The opening of a duel
+// A duel's draft
 
 void onReceivedBroadcastBothSideCandidateHeroListWhen1V1GameMode(
     GameLayer& table, const BroadcastBothSideCandidateHeroListWhen1V1GameModeResponse& message) {
@@ -143,6 +139,16 @@ void onReceivedBroadcastPlayerCastedAbilityEvent(
                                   message.cards, message.targets, message.strengthened);
 }
 
+void onReceivedBroadcastPlayerJudegeCardInfoEvent(
+    GameLayer& table, std::shared_ptr<const SpecifiedPlayerJudgeCardGotResponse> message) {
+    table.judgements().addjudgeTelegram(std::move(message));
+}
+
+void onReceivedBroadcastPlayerJudgeCardResultEvent(
+    GameLayer& table, std::shared_ptr<const SpecifiedPlayerJudgeCardResultGotResponse> message) {
+    table.judgements().addjudgeTelegram(std::move(message));
+}
+
 void onReceivedBroadcastPlayerEatBloodEvent(GameLayer& table,
                                             const PlayerLoseBloodResponse& message) {
     table.events().playerLostBlood(message.seat, message.change, message.bySkill);
@@ -158,7 +164,7 @@ void onReceivedServerNoticeClientCertainContinuePhaseEnd(
     table.texts().delPcsMsg(message.endType);
 }
 
-// Moves of cards
+// Cards that move
 
 void onReceivedBroadcastSelfPlayerDrawCardsEvent(GameLayer& table,
                                                  const SelfPlayerGotCardIDResponse& message) {
@@ -200,8 +206,8 @@ void onReceivedNoticeClinetShuffleEvent(GameLayer& table,
     table.zones().setDeckWashNum(message.drawPileSize);
 }
 
-void onReceivedNoticeClientClearCenterDeckEvent(GameLayer& table,
-                                                const NoticeClientClearCenterDeckResponse&) {
+void onReceivedNoticeClientClearCenterDeckEvent(
+    GameLayer& table, const NoticeClientClearCenterDeckResponse& /*message*/) {
     table.zones().cleanUpTable();
 }
 
@@ -258,84 +264,70 @@ void onReceivedOtherPlayerRandomChatInfoGotEvent(
     table.chat().srv_playerChatInputInfoRequest(message.playerID, message.message);
 }
 
+template <class Message, class Parameter>
+void routeAs(GameScene& scene, void (*handler)(GameLayer&, Parameter)) {
+    scene.notices().on<Message>([&scene, handler](Parameter message) {
+        if (GameLayer* table = scene.getGameLayer()) {
+            handler(*table, std::forward<Parameter>(message));
+        }
+    });
+}
+
+template <class Message>
+void route(GameScene& scene, void (*handler)(GameLayer&, const Message&)) {
+    routeAs<Message>(scene, handler);
+}
+
+/// For a handler that keeps its message.
+template <class Message>
+void route(GameScene& scene, void (*handler)(GameLayer&, std::shared_ptr<const Message>)) {
+    routeAs<Message>(scene, handler);
+}
+
 } // namespace
 
-template <class Message>
-void BattleNotices::route(void (*handler)(GameLayer&, const Message&)) {
-    scene_.notices().on<Message>([this, handler](const Message& message) {
-        if (GameLayer* table = scene_.getGameLayer()) {
-            handler(*table, message);
-        }
-    });
-}
+void routeBattleNotices(GameScene& scene) {
+    route(scene, onReceivedBroadGAMEBUFFListEvent);
+    route(scene, onReceivedServerAskClientCertainPlayerSelectHeroResponse);
+    route(scene, onReceivedBroadcastBossSelectedHeroEvent);
+    route(scene, onReceivedBroadcastOtherPlayerSelectedHeroEvent);
+    route(scene, onReceivedBroadcastRageSkillSelectListEvent);
+    route(scene, onReceivedBroadcastAllPlayersSelectedRageSkillsEvent);
+    route(scene, onReceivedBroadcastAllPlayerDrawCardsAfterStartEvent);
+    route(scene, onResponseServerSendClientSurplusedHandCardListInfoResponse);
 
-template <class Message>
-void BattleNotices::routeToJudgeQueue() {
-    scene_.notices().on<Message>([this](std::shared_ptr<const Message> message) {
-        if (GameLayer* table = scene_.getGameLayer()) {
-            table->judgements().addjudgeTelegram(std::move(message));
-        }
-    });
-}
+    route(scene, onReceivedBroadcastBothSideCandidateHeroListWhen1V1GameMode);
+    route(scene, onReceivedBoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroList);
+    route(scene, onReceivedBroadcastCertainPlayerSelectedHeroListWhen1V1GameMode);
 
-void BattleNotices::subscribe() {
-    route(onReceivedBroadGAMEBUFFListEvent);
-    route(onReceivedServerAskClientCertainPlayerSelectHeroResponse);
-    route(onReceivedBroadcastHeroSelectListEvent);
-    route(onReceivedBroadcastBossSelectedHeroEvent);
-    route(onReceivedBroadcastOtherPlayerSelectedHeroEvent);
-    route(onReceivedBroadcastRageSkillSelectListEvent);
-    route(onReceivedBroadcastAllPlayersSelectedRageSkillsEvent);
-    route(onReceivedBroadcastAllPlayerDrawCardsAfterStartEvent);
-    route(onResponseServerSendClientSurplusedHandCardListInfoResponse);
+    route(scene, onReceivedBroadcastPlayerEnterPhaseEvent);
+    route(scene, onReceivedBroadcastPlayerPlayedCardEvent);
+    route(scene, onReceivedBroadcastPlayerCastedAbilityEvent);
+    route(scene, onReceivedBroadcastPlayerJudegeCardInfoEvent);
+    route(scene, onReceivedBroadcastPlayerJudgeCardResultEvent);
+    route(scene, onReceivedBroadcastPlayerEatBloodEvent);
+    route(scene, onReceivedBroadcastPlayerEatRageEvent);
+    route(scene, onReceivedServerNoticeClientCertainContinuePhaseEnd);
 
-    route(onReceivedBroadcastBothSideCandidateHeroListWhen1V1GameMode);
-    route(onReceivedBoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroList);
-    route(onReceivedBroadcastCertainPlayerSelectedHeroListWhen1V1GameMode);
+    route(scene, onReceivedBroadcastSelfPlayerDrawCardsEvent);
+    route(scene, onReceivedBroadcastOtherPlayerDrawCardsEvent);
+    route(scene, onReceivedBoadcastPlayerDiscardsEvent);
+    route(scene, onReceivedBroadCardCertainPlayerSelectAgCardEvent);
+    route(scene, onReceivedBrpadCardPlayerGotCardFromOtherPlayerEvent);
+    route(scene, onReceivedServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponseEvent);
+    route(scene, onReceivedNoticeClinetShuffleEvent);
+    route(scene, onReceivedNoticeClientClearCenterDeckEvent);
 
-    route(onReceivedBroadcastPlayerEnterPhaseEvent);
-    route(onReceivedBroadcastPlayerPlayedCardEvent);
-    route(onReceivedBroadcastPlayerCastedAbilityEvent);
-    route(onReceivedBroadcastPlayerEatBloodEvent);
-    route(onReceivedBroadcastPlayerEatRageEvent);
-    route(onReceivedServerNoticeClientCertainContinuePhaseEnd);
+    route(scene, onReceivedNoticeSelfNeedPlayCardDetailTypeEvent);
+    route(scene, onReceivedNoticeSelfNeedPlayCardSuitEvent);
+    route(scene, onReceivedASKSelfWhetherUseAbilityeEvent);
+    route(scene, onReceivedNoticeSelfDiscardSpecifiedNumCardEvent);
+    route(scene, onReceivedNoticeSelfSelectOtherPlayerCardEvent);
+    route(scene, onReceivedBroadCardagCanSelectCardListEvent);
+    route(scene, onReceivedNoticePlayerCanSelectAGCardResponse);
 
-    route(onReceivedBroadcastSelfPlayerDrawCardsEvent);
-    route(onReceivedBroadcastOtherPlayerDrawCardsEvent);
-    route(onReceivedBoadcastPlayerDiscardsEvent);
-    route(onReceivedBroadCardCertainPlayerSelectAgCardEvent);
-    route(onReceivedBrpadCardPlayerGotCardFromOtherPlayerEvent);
-    route(onReceivedServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponseEvent);
-    route(onReceivedNoticeClinetShuffleEvent);
-    route(onReceivedNoticeClientClearCenterDeckEvent);
-
-    route(onReceivedNoticeSelfNeedPlayCardDetailTypeEvent);
-    route(onReceivedNoticeSelfNeedPlayCardSuitEvent);
-    route(onReceivedASKSelfWhetherUseAbilityeEvent);
-    route(onReceivedNoticeSelfDiscardSpecifiedNumCardEvent);
-    route(onReceivedNoticeSelfSelectOtherPlayerCardEvent);
-    route(onReceivedBroadCardagCanSelectCardListEvent);
-    route(onReceivedNoticePlayerCanSelectAGCardResponse);
-
-    route(onReceivedOtherPlayerSpecifiedChatInfoGotEvent);
-    route(onReceivedOtherPlayerRandomChatInfoGotEvent);
-
-    routeToJudgeQueue<SpecifiedPlayerJudgeCardGotResponse>();
-    routeToJudgeQueue<SpecifiedPlayerJudgeCardResultGotResponse>();
-    scene_.notices().on(this, &BattleNotices::onReceivedBroadcastPlayerEnterStatusEvent);
-}
-
-void BattleNotices::onReceivedBroadcastPlayerEnterStatusEvent(
-    const PlayerEnterCertainStatusResponse& message) {
-    GameLayer* table = scene_.getGameLayer();
-    if (table == nullptr) {
-        return;
-    }
-    table->events().changePlayerStatus(message.m_SeatNumber, message.m_PlayStatusID,
-                                       message.otherSeat);
-    if (table->isLocalSeat(message.m_SeatNumber)) {
-        scene_.setLocalStatusFlag(true);
-    }
+    route(scene, onReceivedOtherPlayerSpecifiedChatInfoGotEvent);
+    route(scene, onReceivedOtherPlayerRandomChatInfoGotEvent);
 }
 
 } // namespace grumbleton

@@ -5,11 +5,13 @@
 #include "base/Log.h"
 #include "battle/scene/BattleNotices.h"
 #include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/EventPresenter.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/SceneryTable.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "net/AccountMessages.h"
+#include "net/GameEventMessages.h"
 #include "rules/hosts/GameServer.h"
 
 namespace grumbleton {
@@ -29,14 +31,15 @@ LoadList battleLoadList() {
     list.sounds = {"BGM_LOOP_Battle.mp3"};
     // clang-format off
     list.animations = {
-        "BattleSeatAnimation", "playBeerAnimations", "drawline", "effect_Judge", "cardglow",
-        "naviAnim", "rummaging", "playStimpackAnimations"};
+        "ragebar", "playBeerAnimations", "drawline", "effect_Judge", "cardglow",
+        "rageskill_animation", "target", "naviAnim", "rummaging", "playStimpackAnimations"};
     list.armatures = {
         "bash", "bash_enhance", "dodge", "dodge_enhance", "hit", "cardeffect_aoe_02_risingdead",
         "cardeffect_aoe_01_earthquake", "gameanimation_fertilewind", "cardeffect_11_blast",
         "gameanimation_rainfolife", "cardeffect_10_counter", "cardeffect_12_charm",
         "cardeffect_17_soothe", "cardeffect_13_clash", "cardeffect_16_enrage",
-        "gameanimation_alchemy", "ui_game_prompt", "judge_animation_start", "gameanimation_help"};
+        "gameanimation_alchemy", "ui_game_prompt", "judge_animation_start", "gameanimation_help",
+        "animation_ui_completeprompt"};
     // clang-format on
     return list;
 }
@@ -68,8 +71,7 @@ GameScene::GameScene(std::unique_ptr<GameServer> server, ModeType mode, GameType
       AnswerRelay(std::move(server)),
       ModeType_(mode),
       AnswerTime_(answerTime),
-      gameType_(gameType),
-      battleNotices_(std::make_unique<BattleNotices>(*this)) {}
+      gameType_(gameType) {}
 
 GameScene::~GameScene() {
     audio().setEffectsVolume(0.5F);
@@ -88,9 +90,11 @@ bool GameScene::init() {
 void GameScene::registeServerEvent() {
     notices().clear();
     ProgressScene::registeServerEvent();
-    battleNotices_->subscribe();
+    routeBattleNotices(*this);
     notices().on(this, &GameScene::onReceivedBroadcastGameStartEvent);
     notices().on(this, &GameScene::onReceivedBroadcastRolesEvent);
+    notices().on(this, &GameScene::onReceivedBroadcastHeroSelectListEvent);
+    notices().on(this, &GameScene::onReceivedBroadcastPlayerEnterStatusEvent);
     notices().on<GamePlayerForcedOfflineResponse>([this](const GamePlayerForcedOfflineResponse&) {
         onReceivedServerNoticePlayerForcedOfflineEvent();
     });
@@ -174,6 +178,24 @@ void GameScene::onReceivedBroadcastRolesEvent(const GameRolesGotResponse& messag
     }
 }
 
+void GameScene::onReceivedBroadcastHeroSelectListEvent(const GameHerosGotResponse& message) {
+    if (table_) {
+        table_->opening().displayHeroSelectInterface(message.heroes, gameType_);
+    }
+}
+
+void GameScene::onReceivedBroadcastPlayerEnterStatusEvent(
+    const PlayerEnterCertainStatusResponse& message) {
+    if (!table_) {
+        return;
+    }
+    table_->events().changePlayerStatus(message.m_SeatNumber, message.m_PlayStatusID,
+                                        message.otherSeat);
+    if (table_->isLocalSeat(message.m_SeatNumber)) {
+        setLocalStatusFlag(true);
+    }
+}
+
 void GameScene::createGameLayer(int /*answerTime*/, ModeType /*mode*/,
                                 const GameLayer::Players& /*players*/, GameType /*gameType*/) {
     if (forcedOfflinePending_) {
@@ -217,11 +239,14 @@ void GameScene::showPromptMessageDialogLayerWhenPVPGameDisconnected() {
         return;
     }
     disconnectFromServer();
-    const auto returnView = getModeType() == ModeType::OneVersusOneFree
-                                ? GameDisplayerLayerEnum::OneVersusOneChooser
-                                : GameDisplayerLayerEnum::MultiplayerChooser;
-    const auto leave = [this, returnView] { leaveFor(returnView); };
-    showNotice(ErrorId::kGameDisconnected, {this, leave});
+    showNotice(ErrorId::kGameDisconnected,
+               {this, &GameScene::onResponseNoBtnClickedInNetworkConnectedFailedDialog});
+}
+
+void GameScene::onResponseNoBtnClickedInNetworkConnectedFailedDialog() {
+    leaveFor(getModeType() == ModeType::OneVersusOneFree
+                 ? GameDisplayerLayerEnum::OneVersusOneChooser
+                 : GameDisplayerLayerEnum::MultiplayerChooser);
 }
 
 void GameScene::onReceivedServerNoticePlayerForcedOfflineEvent() {
@@ -235,14 +260,17 @@ void GameScene::onReceivedServerNoticePlayerForcedOfflineEvent() {
 
 void GameScene::showForcedOfflinePrompt(bool outsideAnswers) {
     forcedOfflinePending_ = false;
-    const auto leave = [this] {
-        funcStopGameServer();
-        returnToLogin();
-    };
-    showNotice(ErrorId::kForcedOffline, {this, leave}, PromptDialogType::LargeOk)
+    showNotice(ErrorId::kForcedOffline,
+               {this, &GameScene::onResponsePlayerForcedOfflineOKBtnSpriteClickedEnd},
+               PromptDialogType::LargeOk)
         ->setMarkCurrentLayerWhetherCanClickBlankAreaCloseFlag(outsideAnswers);
     removeAllObservers();
     disconnectFromServer();
+}
+
+void GameScene::onResponsePlayerForcedOfflineOKBtnSpriteClickedEnd() {
+    funcStopGameServer();
+    returnToLogin();
 }
 
 // Odds and ends for the modes
@@ -274,13 +302,16 @@ bool GameScene::hasRulePage() const {
 }
 
 void GameScene::onResponseInstructionalVideoPlayBtnClickedEnd(Node* /*button*/) {
-    if (!rulePageFactory) {
-        return;
+    if (rulePageFactory) {
+        const VideoCallback play{
+            this, &GameScene::onResponseRuleSubmenuInstructionalVideoClickedOnGameScene};
+        addChild(rulePageFactory(play), kPopupZ);
     }
-    const auto play = [this](const YouTobeVideoConfigInfo& video) {
-        handleYouTubeVideoPlayEvent(video.videoKey, video.highDefinition);
-    };
-    addChild(rulePageFactory({this, play}), kPopupZ);
+}
+
+void GameScene::onResponseRuleSubmenuInstructionalVideoClickedOnGameScene(
+    const YouTobeVideoConfigInfo& video) {
+    handleYouTubeVideoPlayEvent(video.videoKey, video.highDefinition);
 }
 
 } // namespace grumbleton

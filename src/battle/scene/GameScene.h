@@ -12,12 +12,13 @@
 
 namespace grumbleton {
 
-class BattleNotices;
+struct GameHerosGotResponse;
 struct GameRolesGotResponse;
+struct PlayerEnterCertainStatusResponse;
 struct YouTobeVideoConfigInfo;
 
 /// The base of every battle scene. It loads the battle's resources, hands the game's notices to the
-/// table (BattleNotices) and the table's answers to the game host (AnswerRelay), and leads out of
+/// table (BattleNotices.h) and the table's answers to the game host (AnswerRelay), and leads out of
 /// the battle. A mode
 ///
 /// - adds to `loadList()` in `init`, and its own notices in `registeServerEvent`, after the base;
@@ -82,6 +83,9 @@ protected:
 
     virtual void onReceivedBroadcastGameStartEvent(const GameStartGotResponse& message);
     virtual void onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message);
+    virtual void onReceivedBroadcastHeroSelectListEvent(const GameHerosGotResponse& message);
+    virtual void onReceivedBroadcastPlayerEnterStatusEvent(
+        const PlayerEnterCertainStatusResponse& message);
 
     /// Shows a forced-offline prompt that had to wait for the loading.
     virtual void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
@@ -98,11 +102,14 @@ private:
     void finishLoadingLogin();
     void onReceivedServerNoticePlayerForcedOfflineEvent();
     void showForcedOfflinePrompt(bool outsideAnswers);
+    void onResponsePlayerForcedOfflineOKBtnSpriteClickedEnd();
+    void onResponseNoBtnClickedInNetworkConnectedFailedDialog();
+    void onResponseRuleSubmenuInstructionalVideoClickedOnGameScene(
+        const YouTobeVideoConfigInfo& video);
     void fadeMusic(int fromTenths, int toTenths);
 
     GameType gameType_;
     WeakRef<GameLayer> table_;
-    std::unique_ptr<BattleNotices> battleNotices_;
     std::unique_ptr<SpecialCardShop> shop_;
     bool forcedOfflinePending_ = false;
     bool disconnectPromptShown_ = false;

@@ -174,6 +174,20 @@ HeroLayer* TableAccess::heroBySeat(int seat) const {
     return found == panels().end() ? nullptr : *found;
 }
 
+HeroLayer* TableAccess::reportedPanel(int seat) const {
+    HeroLayer* const panel = heroBySeat(seat);
+    if (panel == nullptr) {
+        logWarning("The game host named seat {}, which is not at this table", seat);
+    }
+    return panel;
+}
+
+void TableAccess::removeProgressBars() const {
+    for (HeroLayer* panel : panels()) {
+        panel->removeProgressBar();
+    }
+}
+
 ShortIds TableAccess::getSkS(int seat) const {
     const RPGInitData* task = host().getRPGInitData();
     if (task == nullptr) {

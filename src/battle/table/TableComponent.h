@@ -75,6 +75,10 @@ public:
     HeroLayer& localPanel() const;
     /// Null for a seat that is not at this table.
     HeroLayer* heroBySeat(int seat) const;
+    /// The same for a seat that a message names, which is logged when it is not here.
+    HeroLayer* reportedPanel(int seat) const;
+    /// Takes every seat's time bar away.
+    void removeProgressBars() const;
     bool isLocalSeat(int seat) const { return seat == state().localSeat; }
 
     /// The skills that a seat has beyond its hero's: a story task's, or the accepted buffs.

@@ -110,7 +110,7 @@ SeatCallbacks TableFrame::seatCallbacks() const {
         .releaseDefectButton = {&tips(), &TableTips::AbilitiTip},
         .releaseAbilityButton = {&sender(), &AnswerSender::funcReleaseAbilityButton},
         .timeOut = {&sender(), &AnswerSender::timeOutCallBack},
-        .processAnimateOver = {&texts(), &BattleTexts::showPendingTip},
+        .processAnimateOver = {&texts(), &BattleTexts::processAnimationOver},
         .showTouchHealthPointTip = {&tips(), &TableTips::showTouchHealthPointTip},
         .releasehealthPointTip = {&tips(), &TableTips::delHealthPointTip},
         .equipTouchBegan = {&tips(), &TableTips::equipTouchBegan},

@@ -117,6 +117,11 @@ HeroSelectIcon* HeroInterface1V1::getCurrentSelectedHeroSelectIcon(bool ownSide,
     return nullptr;
 }
 
+int HeroInterface1V1::getSpecifiedHeroLevelByHeroID(bool ownSide, int heroId) const {
+    const HeroSelectIcon* icon = getCurrentSelectedHeroSelectIcon(ownSide, heroId);
+    return icon != nullptr ? icon->getHeroLv() : 1;
+}
+
 void HeroInterface1V1::selfSelect(Node* countdown) {
     showTurnOf(true, countdown);
     inputEnabled_ = true;

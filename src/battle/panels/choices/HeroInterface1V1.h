@@ -39,6 +39,8 @@ public:
 
     /// Null for a hero who is not a candidate of that side.
     HeroSelectIcon* getCurrentSelectedHeroSelectIcon(bool ownSide, int heroId) const;
+    /// 1 for such a hero.
+    int getSpecifiedHeroLevelByHeroID(bool ownSide, int heroId) const;
 
 private:
     struct Row {

@@ -66,7 +66,11 @@ void HealthPoint::setCurrent(int old, int delta) {
     number_->stopAllActions();
     number_->setScale(kNumberScale);
     number_->runAction(sequence(scaleTo(0.2F, 1.8F), scaleTo(0.2F, kNumberScale)));
-    pour(percentOf(old), percentOf(current_), static_cast<float>(std::abs(delta)));
+    bloodChange(old, delta);
+}
+
+void HealthPoint::bloodChange(int old, int delta) {
+    pour(percentOf(old), percentOf(old + delta), static_cast<float>(std::abs(delta)));
 }
 
 void HealthPoint::showNumber() {

@@ -27,6 +27,7 @@ private:
     void addGlass();
     void showNumber();
     int percentOf(int points) const;
+    void bloodChange(int old, int delta);
     void pour(int fromPercent, int toPercent, float seconds);
     void setLevel(float percent);
     void playAnim();

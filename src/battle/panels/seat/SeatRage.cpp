@@ -152,7 +152,7 @@ void SeatRage::setRageButton(bool on, bool enhanced) {
     refreshFrame();
     removeAndForget(sparkle_);
     if (!on) {
-        removeAndForget(flames_);
+        closeRageAnimate();
         return;
     }
     openRageAnimate();
@@ -168,6 +168,10 @@ void SeatRage::openRageAnimate() {
                             {.z = kSeatLayout.rageRim.z});
         flames_->runAction(repeatForever(animatePacker().getAnimate("rageBarAnimationPlay")));
     }
+}
+
+void SeatRage::closeRageAnimate() {
+    removeAndForget(flames_);
 }
 
 void SeatRage::playTriggleRangeAnimation() {

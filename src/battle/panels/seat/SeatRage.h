@@ -39,6 +39,7 @@ private:
     void drawDivisions();
     int frameOf(int rage) const;
     void openRageAnimate();
+    void closeRageAnimate();
     void addLaunchParts();
     void startLaunchShine();
     void endLaunch();

@@ -9,6 +9,17 @@ namespace {
 
 constexpr int kDebrisZ = 255;
 
+void funcWaveActionEndAndPlayParticleSystem(Node* panel, const Node* part) {
+    burstParticles(panel, "particle_hero_dead_01.plist", part->getPosition(), kDebrisZ);
+    burstParticles(panel, "particle_hero_dead_04.plist", part->getPosition(), kDebrisZ);
+}
+
+void funcWaveActionEndAndBrokenAnimation(Sprite* part) {
+    part->removeAllChildren();
+    part->setPicture("ui_alpha_16.png");
+    Wreckage::addShards(part, part->getContentCenter());
+}
+
 } // namespace
 
 Action Wreckage::getWaveActionOnDead(Point point) {
@@ -31,8 +42,7 @@ Node* Wreckage::addShards(Node* parent, Point position) {
 
 Action Wreckage::burst() const {
     return call(panel_, [panel = panel_](Node* part) {
-        burstParticles(panel, "particle_hero_dead_01.plist", part->getPosition(), kDebrisZ);
-        burstParticles(panel, "particle_hero_dead_04.plist", part->getPosition(), kDebrisZ);
+        funcWaveActionEndAndPlayParticleSystem(panel, part);
     });
 }
 
@@ -54,11 +64,11 @@ void Wreckage::wreck(Sprite* sprite, float wait, Action climax) {
     if (sprite == nullptr) {
         return;
     }
-    const auto shatter = [sprite] {
-        sprite->removeAllChildren();
-        sprite->setPicture("ui_alpha_16.png");
-        addShards(sprite, sprite->getContentCenter());
-    };
+    if (!sprite->isVisible()) {
+        sprite->removeFromParent();
+        return;
+    }
+    const auto shatter = [sprite] { funcWaveActionEndAndBrokenAnimation(sprite); };
     sprite->stopAllActions();
     sprite->runAction(sequence(delay(wait), getWaveActionOnDead(sprite->getPosition()),
                                std::move(climax), call(sprite, shatter), delay(kShardSeconds),

@@ -20,7 +20,7 @@ public:
     Action burst() const;
 
     void trembleAway(Node* node) const;
-    /// Trembles after `wait` seconds, bursts, shatters and goes.
+    /// Trembles after `wait` seconds, bursts, shatters and goes. A hidden part goes at once.
     void explode(Sprite* sprite, float wait = 0) const;
     /// The same without the burst.
     void crumble(Sprite* sprite) const;

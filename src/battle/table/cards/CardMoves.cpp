@@ -145,7 +145,7 @@ void CardZones::cardDarkAndInvis(const CardIds& ids) {
 }
 
 void CardZones::discardAnimationOver(int batchSize) {
-    updateCard(table_, ListTypeTable, kQuickMove);
+    updateTableCard(kQuickMove);
     setDiscardPileNumb(batchSize);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/table/cards/CardZones.h"
 
+#include "base/Log.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/table/cards/CardRows.h"
 #include "battle/table/input/HandInput.h"
@@ -52,6 +53,16 @@ CardIds toIdList(const CardSprites& cards) {
     for (const CardSprite* card : cards) {
         ids.add(card->getCardId());
     }
+    return ids;
+}
+
+CardIds knownCards(CardIds ids) {
+    ids.removeIf([](CardId id) {
+        if (!isKnownCard(id) && id != kCardBackId) {
+            logWarning("The game host named card {}, which does not exist", id);
+        }
+        return !isKnownCard(id);
+    });
     return ids;
 }
 
@@ -148,7 +159,7 @@ void CardZones::inToTemp() {
     card->createShadow();
 }
 
-void CardZones::returnToHand(CardSprite* card) {
+void CardZones::tempToHand(CardSprite* card) {
     if (!temporary_.remove(card)) {
         return;
     }
@@ -185,6 +196,8 @@ CardSprite* CardZones::takeLocalCard(CardId id) {
     }
     CardSprite* const card = lifted >= 0 ? temporary_[lifted] : hand_[held];
     if (card == focus_) {
+        // The release that would close the description may never come.
+        tips().delCardDescirbWindow();
         handInput().letGo();
     }
     if (!temporary_.remove(card)) {

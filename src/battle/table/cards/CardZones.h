@@ -46,7 +46,7 @@ public:
     /// Lifts the focus card into the temporary area.
     void inToTemp();
     /// Puts a lifted card back where it was in the hand.
-    void returnToHand(CardSprite* card);
+    void tempToHand(CardSprite* card);
     /// Puts all lifted cards back at the end of the hand.
     void cardFromTempToHero();
     void clearTempCards();
@@ -99,6 +99,7 @@ public:
 private:
     void updateCard(const CardSprites& cards, ListType row, float seconds);
     void moveToPlace(CardSprite* card, ListType row, int index, Point place, float seconds);
+    void updateTableCard(float seconds) { updateCard(table_, ListTypeTable, seconds); }
     void addToRow(CardSprite* card, ListType row, bool fromTemporary);
     void cardsFromAToB(int count, Point from, Point to);
     void changeHandCount(int seat, int change);
@@ -121,5 +122,8 @@ private:
 
 /// The ids of the cards, in order.
 CardIds toIdList(const CardSprites& cards);
+
+/// The ids that a picture can be made of. Any but a hidden card is logged as it is left out.
+CardIds knownCards(CardIds ids);
 
 } // namespace grumbleton

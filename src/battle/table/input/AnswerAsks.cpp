@@ -49,8 +49,7 @@ MsgData equipmentQuestion(const CarriedSkill& carried) {
 } // namespace
 
 bool AnswerPrompts::beginAsk(int seat) {
-    if (heroBySeat(seat) == nullptr) {
-        logWarning("Seat {}, which is not at the table, was asked for an answer", seat);
+    if (reportedPanel(seat) == nullptr) {
         return false;
     }
     events().enterPlayerPhase(seat, GamePhaseInactive);

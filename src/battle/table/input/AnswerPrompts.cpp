@@ -123,10 +123,6 @@ void AnswerPrompts::setCanPlayCard(bool can, bool allowSpecial) {
     }
 }
 
-SkillIDS AnswerPrompts::skillInUse() const {
-    return answer().skill;
-}
-
 void AnswerPrompts::saveStatus() {
     statusStack_.push_back({texts().lastTip(), buttons().switches(), marker().marking()});
 }

@@ -41,8 +41,6 @@ public:
     void setCanPlayCard(bool can, bool allowSpecial = true);
     /// Says how many cards are still to be discarded.
     void showDiscardProgress();
-    /// kSkillNone unless the player is choosing cards or a target for a skill.
-    SkillIDS skillInUse() const;
 
     /// Remembers the prompt as it stands, for taking back the next card.
     void saveStatus();

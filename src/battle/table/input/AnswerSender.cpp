@@ -160,7 +160,7 @@ void AnswerSender::playSkillCard(const SkillUse& skill) {
 void AnswerSender::gatherSkillCards(const SkillUse& skill) {
     const CardSprites& lifted = zones().temporary();
     if (skill.id == SkillTactician && lifted.count() > localPanel().getCurrentRage() + 1) {
-        zones().returnToHand(lifted[lifted.count() - 2]);
+        zones().tempToHand(lifted[lifted.count() - 2]);
         prompts().loadStatus();
     }
     if (skill.aimsAt) {
@@ -199,11 +199,11 @@ void AnswerSender::skillSelectTarget(const SkillUse& skill) {
     }
 }
 
-void AnswerSender::takeBack(CardSprite* card) {
+void AnswerSender::outOfTemp(CardSprite* card) {
     if (answer().sent) {
         return;
     }
-    zones().returnToHand(card);
+    zones().tempToHand(card);
     const bool nothingLifted = zones().temporary().empty();
     if (nothingLifted || skillUse(answer().skill).cardCount != SkillUse::kAnyCount) {
         targeting().targetCancel();
@@ -292,6 +292,10 @@ void AnswerSender::sendCancel() {
     tutorial().notify(GuideEvent::Cancelled);
     playSound(sounds::kButton);
     tutorial().delNaviAnim();
+    resetCardAndStatus();
+}
+
+void AnswerSender::resetCardAndStatus() {
     if (answer().hasSkill() && !answer().skillAsked) {
         putSkillAway();
     } else if (state().currentPhase == GamePhaseInactive) {

@@ -15,7 +15,7 @@ public:
     /// A card has just been lifted into the temporary area.
     void onCardDropped();
     /// The player has tapped a lifted card, to have it back.
-    void takeBack(CardSprite* card);
+    void outOfTemp(CardSprite* card);
 
     void funcHeroClicked(HeroLayer* panel);
     void funcReleaseAbilityButton();
@@ -47,6 +47,8 @@ private:
     void sendCard(const SeatNumbers& targets);
     void sendAskedCards();
     void skillSendMessage(const SeatNumbers& targets = {});
+    /// Undoes a pressed skill, or else declines what was asked.
+    void resetCardAndStatus();
     void decline();
     void putSkillAway();
 

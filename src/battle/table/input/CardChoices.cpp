@@ -32,18 +32,12 @@ CardIds equipmentOf(const HeroLayer& panel) {
     return ids;
 }
 
-CardIds knownCards(CardIds ids) {
-    ids.removeIf([](CardId id) { return !isKnownCard(id); });
-    return ids;
-}
-
 } // namespace
 
 void CardChoices::displayCardSelectInterface(int seat, bool equipment, bool judge, bool hand,
                                              int count, const CardIds& shownHand) {
-    const HeroLayer* owner = heroBySeat(seat);
+    const HeroLayer* owner = reportedPanel(seat);
     if (owner == nullptr) {
-        logWarning("Cards are to be picked from seat {}, which is not at the table", seat);
         return;
     }
     const Keywords words{{"player1", texts().coloredHero(seat)},
@@ -73,7 +67,7 @@ void CardChoices::displayCardSelectInterface(const CardIds& sharedCards) {
 void CardChoices::present(CardSelectInterface* popup, int z, int tag, float delay) {
     closeCardPopup();
     prompts().closeInput();
-    removePhaseBars();
+    removeProgressBars();
     // The popup's caption stands where the prompt does.
     texts().del_TipMsg();
     popup->registTouchEventListener({this, &CardChoices::funcCardSelectInterface},
@@ -85,13 +79,12 @@ void CardChoices::present(CardSelectInterface* popup, int z, int tag, float dela
 }
 
 void CardChoices::playerSelectAG(int seat) {
-    if (heroBySeat(seat) == nullptr) {
-        logWarning("Seat {}, which is not at the table, is to pick a shared card", seat);
+    if (reportedPanel(seat) == nullptr) {
         return;
     }
     events().enterPlayerPhase(seat, GamePhaseInactive);
     prompts().setCanPlayCard(false);
-    removePhaseBars();
+    removeProgressBars();
     CardSelectInterface* const popup = cardPopup();
     if (popup == nullptr) {
         return;
@@ -130,12 +123,6 @@ void CardChoices::setAside() {
     if (popup != nullptr && popup->getParent() != nullptr) {
         setAside_ = popup;
         popup->removeFromParent(false);
-    }
-}
-
-void CardChoices::removePhaseBars() {
-    for (HeroLayer* panel : panels()) {
-        panel->removeProgressBar();
     }
 }
 

@@ -31,7 +31,6 @@ private:
     void funcCardSelectInterface();
     void funcAGSelectInterface();
     void funcCardOneSelectInterface();
-    void removePhaseBars();
 
     Ref<Node> setAside_;
 };

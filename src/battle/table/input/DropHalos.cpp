@@ -89,8 +89,12 @@ void DropHalos::displayHalo(const CardSprite& card) {
     if (card.getIsCanStrong()) {
         displayRageHalo();
         displayNomalHalo();
-        return;
+    } else {
+        haloBasicLogic(card);
     }
+}
+
+void DropHalos::haloBasicLogic(const CardSprite& card) {
     const std::optional<CARDDETAILTYPE> kind = lockedKind(card);
     const int level =
         kind ? gameData().heroLevels().getGeneralCardUnlockLevelByGeneralCardIDAndHeroID(
@@ -215,9 +219,13 @@ DropZone DropHalos::checkCardDropInTable(Point location) const {
 
 void DropHalos::highLight(DropZone zone, CardSprite& card) {
     stand_.light(zone == DropZone::Stand);
-    rage_.light(zone == DropZone::Rage);
     normal_.light(zone == DropZone::Normal);
-    if (zone != DropZone::Rage) {
+    highLightRageHalo(zone == DropZone::Rage, card);
+}
+
+void DropHalos::highLightRageHalo(bool on, CardSprite& card) {
+    rage_.light(on);
+    if (!on) {
         card.removeChildByTag(card_tag::kStrongGlow);
     } else if (card.getChildByTag(card_tag::kStrongGlow) == nullptr) {
         CardSprite::addStrongCardBorder(&card);

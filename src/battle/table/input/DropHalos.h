@@ -44,6 +44,9 @@ private:
     HeroMask* newHighLight(const char* picture, float y);
     void drawHalo(Zone& zone, const char* picture);
     void darkenSurroundings();
+    /// For a card that cannot be strengthened now: one zone, or two of which the upper is locked.
+    void haloBasicLogic(const CardSprite& card);
+    void highLightRageHalo(bool on, CardSprite& card);
     void displayStandHalo();
     void displayNomalHalo();
     void displayRageHaloLocked(int unlockLevel);

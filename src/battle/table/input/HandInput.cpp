@@ -52,10 +52,12 @@ bool HandInput::isDragging() const {
 }
 
 void HandInput::funcHandCardTouch(Node* card) {
-    if (isDragging()) {
-        return;
+    if (!isDragging()) {
+        updateHandCardDrag(static_cast<CardSprite*>(card)->getTouchLocation());
     }
-    const Point location = static_cast<CardSprite*>(card)->getTouchLocation();
+}
+
+void HandInput::updateHandCardDrag(Point location) {
     CardSprite* const inHand = findTopCard(zones().hand(), location);
     CardSprite* const touched = inHand ? inHand : findTopCard(zones().temporary(), location);
     if (touched == nullptr) {
@@ -149,7 +151,7 @@ void HandInput::funcHandCardRelease(Node* node) {
         return;
     }
     if (lifted) {
-        sender().takeBack(card);
+        sender().outOfTemp(card);
     } else {
         releaseHandCard(*card);
     }

@@ -28,6 +28,8 @@ public:
 
 private:
     void funcHandCardTouch(Node* card);
+    /// Makes the top card at the point the focus card.
+    void updateHandCardDrag(Point location);
     void funcHandCardDrag(Node* card);
     void updateHandCardMove();
     void funcHandCardRelease(Node* card);

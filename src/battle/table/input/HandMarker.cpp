@@ -139,7 +139,7 @@ PlaySituation HandMarker::situation() const {
                       .inAreaCard = state().areaCardInProgress,
                       .kindInEffect = state().play.kind,
                       .askedKind = answer().askedKind};
-    for (int kind = 0; kind < ANYCARD && now.seat.rage > 0; ++kind) {
+    for (int kind = 0; kind < ANYCARD && now.isRageCanStrong(); ++kind) {
         now.enhancedKinds[kind] = isCanEnhancement(static_cast<CARDDETAILTYPE>(kind));
     }
     return now;

@@ -27,7 +27,7 @@ bool hasSuit(CardId id) {
 }
 
 /// The first card needs a partner in the hand, and the second must match the first.
-bool isHalfOfAPair(CardId id, const PlaySituation& situation) {
+bool sameSuitUseable(CardId id, const PlaySituation& situation) {
     const CARDSUIT suit = suitByCardId(id);
     if (!situation.lifted.empty()) {
         return suit == suitByCardId(situation.lifted.front());
@@ -74,7 +74,7 @@ std::optional<bool> skillTakes(SkillUse::Cards cards, CardId id, const PlaySitua
     case Equipment:
         return type == CardTypeEquipment;
     case PairOfASuit:
-        return isHalfOfAPair(id, situation);
+        return sameSuitUseable(id, situation);
     case BashForDodge:
         return swapBashToDodge(detailTypeById(id), situation);
     }
@@ -89,7 +89,7 @@ CardMark markPlayable(HandCard card, Strengthening strengthening, const PlaySitu
         strengthening.rule == Always ||
         (strengthening.rule == EachCard && isCardCanSup(card, situation)) ||
         (strengthening.rule == AsKind && mayStrengthen(strengthening.kind, situation));
-    return {.playable = true, .strengthenable = strong && situation.seat.rage > 0};
+    return {.playable = true, .strengthenable = strong && situation.isRageCanStrong()};
 }
 
 CardMark markForPlayPhase(HandCard card, const PlaySituation& situation) {

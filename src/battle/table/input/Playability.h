@@ -50,6 +50,8 @@ struct PlaySituation {
     bool inAreaCard = false; ///< Answers to an area card cannot be strengthened.
     CARDDETAILTYPE kindInEffect = ANYCARD;
     std::optional<CARDDETAILTYPE> askedKind;
+
+    bool isRageCanStrong() const { return seat.rage > 0; }
 };
 
 /// A playable card.

@@ -13,6 +13,12 @@
 namespace grumbleton {
 namespace {
 
+void addDisTargetTip(DisTargetIcon& icon, TargetTip reason) {
+    const TextList& tipTexts = languageText().getDisTargetTips();
+    const std::size_t title = 2 * static_cast<std::size_t>(reason) - 2;
+    icon.getTip().addAll({tipTexts[title], tipTexts[title + 1]});
+}
+
 CARDDETAILTYPE kindIn(const HeroLayer& panel, CardSubType slot) {
     const std::optional<CardId> card = panel.equippedCard(slot);
     return card ? detailTypeById(*card) : ANYCARD;
@@ -79,10 +85,8 @@ int SeatTargeting::offer(const TargetScan& scan) {
 void SeatTargeting::showDisTargetIcon(const HeroLayer& panel,
                                       const std::vector<TargetTip>& reasons) {
     DisTargetIcon* const icon = DisTargetIcon::create("gameui_sequence_selectprohibit.png");
-    const TextList& tipTexts = languageText().getDisTargetTips();
     for (const TargetTip reason : reasons) {
-        const std::size_t title = 2 * static_cast<std::size_t>(reason) - 2;
-        icon->getTip().addAll({tipTexts[title], tipTexts[title + 1]});
+        addDisTargetTip(*icon, reason);
     }
     icon->setHoldForTip({&tips(), &TableTips::showDisTagetTip},
                         {&tips(), &TableTips::delDisTagetTip});
@@ -101,13 +105,17 @@ void SeatTargeting::targetCancel() {
     for (WeakRef<Node>& icon : std::exchange(prohibitIcons_, {})) {
         removeAndForget(icon);
     }
+    hideNotCanPlayCard();
+}
+
+void SeatTargeting::hideNotCanPlayCard() {
     removeAndForget(noTargetBox_);
 }
 
 void SeatTargeting::showNotCanPlayCard() {
     constexpr float kWidth = 190;
     constexpr float kMargin = 14;
-    removeAndForget(noTargetBox_);
+    hideNotCanPlayCard();
     Node* const box = layer().addChildAt(Node::create(), winCenter() + Point{-190, 65}, 300);
     box->setScale(1.25F);
     const ExLabelBMFont* text = addLabel(box, languageText().getNotCanPlayCard(), {},

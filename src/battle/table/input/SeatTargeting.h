@@ -25,6 +25,7 @@ public:
 
 private:
     SeatViews livingSeats() const;
+    void hideNotCanPlayCard();
     int offer(const TargetScan& scan);
     void showDisTargetIcon(const HeroLayer& panel, const std::vector<TargetTip>& reasons);
 

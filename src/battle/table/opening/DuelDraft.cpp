@@ -77,8 +77,8 @@ void DuelDraft::displayPVC1V1ModePlayerChoiceHeroAnimation() {
     popup_->drawOKSign(pick.ownSide, pick.heroId);
     const HeroSelectIcon* icon =
         popup_->getCurrentSelectedHeroSelectIcon(pick.ownSide, pick.heroId);
-    Node* card =
-        createFlyingCard(*findOfferedHero(pick.heroId), icon != nullptr ? icon->getHeroLv() : 1);
+    Node* card = createFlyingCard(*findOfferedHero(pick.heroId),
+                                  popup_->getSpecifiedHeroLevelByHeroID(pick.ownSide, pick.heroId));
     flyingCard_ = popup_->getParent()->addChildAt(
         card, icon != nullptr ? icon->getWorldPosition() : winCenter(), kFlyingCardZ);
     card->runAction(

@@ -6,7 +6,9 @@
 #include "battle/panels/choices/StartHandPopup.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
+#include "battle/table/input/HandInput.h"
 #include "battle/table/input/HandMarker.h"
+#include "battle/table/input/Playability.h"
 #include "battle/table/opening/TableOpening.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -17,18 +19,7 @@ namespace grumbleton {
 namespace {
 
 constexpr int kExchangePopupZ = 500;
-constexpr int kNotYourTurnTip = 9;
 constexpr const char* kOfferConfirmTimer = "offerStartHandConfirm";
-
-CardIds knownCards(CardIds ids) {
-    ids.removeIf([](CardId id) {
-        if (!isKnownCard(id)) {
-            logWarning("The game host dealt card {}, which does not exist", id);
-        }
-        return !isKnownCard(id);
-    });
-    return ids;
-}
 
 void showHealing(Node* card) {
     constexpr int kZ = 9999;
@@ -41,7 +32,7 @@ void showHealing(Node* card) {
 
 void TableOpening::addStartCardToPlayer(const CardIds& ids, const HandSizes& sizes) {
     for (const auto& size : sizes) {
-        if (!isLocalSeat(size.seat) && announcedPanel(size.seat) != nullptr) {
+        if (!isLocalSeat(size.seat) && reportedPanel(size.seat) != nullptr) {
             zones().cardFromTableToHeroBack(size.cardCount, size.seat);
         }
     }
@@ -80,7 +71,7 @@ void TableOpening::sendBANCards() {
 }
 
 void TableOpening::addStartCardToPlayer(int seat, const CardIds& ids) {
-    HeroLayer* panel = announcedPanel(seat);
+    HeroLayer* panel = reportedPanel(seat);
     if (panel == nullptr) {
         return;
     }
@@ -135,7 +126,7 @@ void TableOpening::addCardToHand(const CardSprites& pictures) {
             zones().createCard(picture->getCardId(), picture->getPosition(), picture->getScale());
         picture->removeFromParent();
         card->setIsCanPlay(false);
-        card->setCantPlayTipId(kNotYourTurnTip);
+        card->setCantPlayTipId(static_cast<int>(CantPlayTip::NotYourTurn));
         cards.add(card);
     }
     zones().addHandCards(cards);
@@ -143,13 +134,7 @@ void TableOpening::addCardToHand(const CardSprites& pictures) {
     for (CardSprite* card : cards) {
         card->setIsCanTouch(false);
     }
-    layer().runAfter(1, {this, &TableOpening::setCardTouchEnableFunc});
-}
-
-void TableOpening::setCardTouchEnableFunc() {
-    for (CardSprite* card : zones().hand()) {
-        card->setIsCanTouch(true);
-    }
+    layer().runAfter(1, {&handInput(), &HandInput::setCardTouchEnableFunc});
 }
 
 void TableOpening::VarezoGameGameOverPlayerRecoveryHp(const CardIds& ids) {

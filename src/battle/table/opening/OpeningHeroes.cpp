@@ -39,7 +39,7 @@ void TableOpening::displayHeroSelectInterface(const HeroCandidates& candidates, 
 }
 
 void TableOpening::playerSelectHero(int seat) {
-    HeroLayer* panel = announcedPanel(seat);
+    HeroLayer* panel = reportedPanel(seat);
     if (panel == nullptr) {
         return;
     }
@@ -73,7 +73,7 @@ void TableOpening::funcHeroInterfaceYES(Node* popup) {
 }
 
 HeroLayer* TableOpening::showChosenHero(const ChosenHero& hero, int bossLevel) {
-    HeroLayer* panel = announcedPanel(hero.seat);
+    HeroLayer* panel = reportedPanel(hero.seat);
     if (panel == nullptr || findOfferedHero(hero.heroID) == nullptr) {
         return nullptr;
     }
@@ -159,7 +159,7 @@ void TableOpening::displayHeroSelectInterface1V1(int seat, const DuelCandidates&
 
 void TableOpening::setPlayerSelectHero1V1(int seat) {
     HeroInterface1V1* popup = draft_.popup();
-    if (popup == nullptr || announcedPanel(seat) == nullptr) {
+    if (popup == nullptr || reportedPanel(seat) == nullptr) {
         return;
     }
     if (isLocalSeat(seat)) {
@@ -177,13 +177,13 @@ void TableOpening::playerChoiceHero1V1(Node* popup) {
 }
 
 void TableOpening::srv_playerChoiceHero1V1(int seat, const ShortIds& heroIds) {
-    if (!heroIds.empty() && announcedPanel(seat) != nullptr) {
+    if (!heroIds.empty() && reportedPanel(seat) != nullptr) {
         draft_.addPick(isLocalSeat(seat), heroIds.front());
     }
 }
 
 void TableOpening::markDuelHeroDead(int seat) {
-    const HeroLayer* panel = announcedPanel(seat);
+    const HeroLayer* panel = reportedPanel(seat);
     HeroSelectedList* column = draft_.column(isLocalSeat(seat));
     if (panel != nullptr && column != nullptr) {
         column->setDead1v1BadgeImageName(duelRoleOf(seat));

@@ -90,7 +90,7 @@ void TableOpening::updateAllRole(const Roles& roles) {
     const bool duel = isOneVersusOne(state().mode);
     ArrayList<GameRole> dealt;
     for (Roles::value_type entry : roles) {
-        HeroLayer* panel = announcedPanel(entry.seat);
+        HeroLayer* panel = reportedPanel(entry.seat);
         if (panel == nullptr) {
             continue;
         }

@@ -28,14 +28,6 @@ bool teachesRageSkills(const RPGInitData* task) {
 
 } // namespace
 
-HeroLayer* TableOpening::announcedPanel(int seat) const {
-    HeroLayer* panel = heroBySeat(seat);
-    if (panel == nullptr) {
-        logWarning("The game host named seat {}, which is not at this table", seat);
-    }
-    return panel;
-}
-
 void TableOpening::openChoice(Node* popup, int z) {
     closeChoice();
     state().choicePopup = layer().addChild(popup, z);
@@ -63,12 +55,6 @@ void TableOpening::showProcessBarExceptMe() {
             panel->createProgressAnimate(kPhaseChoosing);
             panel->createProgressBar(choiceSeconds(), GamePhaseInactive);
         }
-    }
-}
-
-void TableOpening::removeProgressBars() {
-    for (HeroLayer* panel : panels()) {
-        panel->removeProgressBar();
     }
 }
 
@@ -113,7 +99,7 @@ void TableOpening::funcRageSkInterfaceYES(Node* popup) {
 void TableOpening::srv_distributeAllRageSkills(const ChosenRageSkills& skills) {
     closeChoice();
     for (const auto& entry : skills) {
-        HeroLayer* panel = announcedPanel(entry.seat);
+        HeroLayer* panel = reportedPanel(entry.seat);
         if (panel == nullptr) {
             continue;
         }

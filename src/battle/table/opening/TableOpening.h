@@ -75,15 +75,12 @@ public:
     void VarezoGameGameOverPlayerRecoveryHp(const CardIds& ids);
 
 private:
-    /// Null, and logged, for a seat that is not at the table.
-    HeroLayer* announcedPanel(int seat) const;
     int choiceSeconds() const { return 2 * state().answerTime; }
     /// Replaces the open choice, with its countdown.
     void openChoice(Node* popup, int z = table_z::kPopup);
     void closeChoice();
     void showDataProcess(float y, GameRole role);
     void showProcessBarExceptMe();
-    void removeProgressBars();
 
     void showRoleAnim(HeroLayer* panel, GameRole seenAs, const Roles::value_type& entry);
     void updateAllRoleCallBack(const Roles::value_type& entry);
@@ -101,7 +98,6 @@ private:
     void displayInitCardSelectInterface(const CardIds& ids);
     void finishExchange(StartHandPopup& popup, const CardIds& ids);
     void addCardToHand(const ArrayList<Ref<CardSprite>>& pictures);
-    void setCardTouchEnableFunc();
 
     RoleBoard board_;
     DuelDraft draft_;

@@ -122,10 +122,10 @@ void TableEffects::bigCardEffect(CARDDETAILTYPE kind, bool enhanced, HeroLayer* 
     const char* const start = startMovement(enhanced);
     switch (kind) {
     case RELEASETHEHOUNDS:
-        showAreaAttack("cardeffect_aoe_02_risingdead", enhanced);
+        realseTheHoundsAnimate(enhanced);
         break;
     case RAMPAGE:
-        showAreaAttack("cardeffect_aoe_01_earthquake", enhanced);
+        rampageAnimate(enhanced);
         break;
     case SPLASHASHTRAY:
         playArmatureOnce(replaceAreaLayers(kFrontZ), "cardeffect_11_blast", winCenter(), 0, start);
@@ -209,6 +209,14 @@ void TableEffects::removeAoeCardEffect() {
 void TableEffects::removeAoeCardEffectImmediately() {
     removeAndForget(areaBack_);
     removeAndForget(areaFront_);
+}
+
+void TableEffects::realseTheHoundsAnimate(bool enhanced) {
+    showAreaAttack("cardeffect_aoe_02_risingdead", enhanced);
+}
+
+void TableEffects::rampageAnimate(bool enhanced) {
+    showAreaAttack("cardeffect_aoe_01_earthquake", enhanced);
 }
 
 void TableEffects::showAreaAttack(std::string_view armature, bool enhanced) {

@@ -11,7 +11,6 @@
 #include "battle/table/show/EventWords.h"
 #include "battle/table/show/JudgeQueue.h"
 #include "battle/table/show/TableEffects.h"
-#include "battle/table/show/TableTips.h"
 #include "foundation/Effects.h"
 #include "widgets/CardSprite.h"
 
@@ -110,7 +109,6 @@ void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLaye
         card->runAction(CardZones::cardSlide(zones().cardNumbPosition(to.getSeat()) + offset));
     }
     if (giving) {
-        tips().delCardDescirbWindow();
         zones().updateHandCard(0.1F);
     }
     from.updateCardNumber(-ids.count());

@@ -51,14 +51,6 @@ constexpr std::array kHitLooks{
 
 } // namespace
 
-HeroLayer* EventPresenter::reportedPanel(int seat) const {
-    HeroLayer* const panel = heroBySeat(seat);
-    if (panel == nullptr) {
-        logWarning("An event names seat {}, which is not at the table", seat);
-    }
-    return panel;
-}
-
 SeatNumbers EventPresenter::knownSeats(const SeatNumbers& seats) const {
     SeatNumbers known = seats;
     known.removeIf([this](int seat) { return seat == kNoSeatNumber || !reportedPanel(seat); });
@@ -87,9 +79,7 @@ void EventPresenter::enterPlayerPhase(int seat, GamePhase phase) {
     }
     prompts().onPhaseEntered(seat, phase);
     texts().del_TipMsg();
-    for (HeroLayer* each : panels()) {
-        each->removeProgressBar();
-    }
+    removeProgressBars();
     panel->enterPhase(phase, state().answerTime);
     showPhase(*panel, phase);
 }

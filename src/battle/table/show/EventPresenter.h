@@ -39,8 +39,6 @@ public:
     HeroLayer* heroDying() const;
 
 private:
-    /// Null, and logged, for a seat that is not at this table.
-    HeroLayer* reportedPanel(int seat) const;
     SeatNumbers knownSeats(const SeatNumbers& seats) const;
 
     void openTableControls();

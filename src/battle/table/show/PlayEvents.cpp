@@ -32,11 +32,6 @@ bool isDelayed(CARDDETAILTYPE kind) {
     return kind >= LAXATIVE && kind <= LUCKYLOTTERY;
 }
 
-CardIds knownCards(CardIds ids) {
-    ids.removeIf([](CardId id) { return !isKnownCard(id); });
-    return ids;
-}
-
 /// Whether the cards that come with the skill go to the centre as its price.
 bool spendsItsCards(const SkillPlay& use) {
     return !use.isAnyOf({SkillHardenedShield, SkillSoulCharge, SkillProphet, SkillTactician,

@@ -71,6 +71,15 @@ void playBeerCardParticle(Node* table, AnimationType_Ostrel type, Point point) {
     }
 }
 
+void playArmutureAnimation(Node* table, AnimationType_Ostrel type, Point point, float scale) {
+    for (const Blow& blow : kBlows) {
+        if (blow.type == type) {
+            playArmatureOnce(table, blow.armature, point, kAnimationZ)
+                ->setScale(scale + blow.extraScale);
+        }
+    }
+}
+
 /// Moves a seat's point a step towards the middle of the table.
 Point resetAnimationPosition(Point point) {
     const float rightColumn = winWidth() - 200;
@@ -107,12 +116,7 @@ Point TableEffects::playAnimation(AnimationType_Ostrel type, Point point, const 
     if (type == Hurt) {
         point -= Point{10 * panel.getScaleX(), 50} + (local ? Point{40, 10} : Point{});
     }
-    for (const Blow& blow : kBlows) {
-        if (blow.type == type) {
-            playArmatureOnce(&layer(), blow.armature, point, kAnimationZ)
-                ->setScale((local ? 1.5F : 1.3F) + blow.extraScale);
-        }
-    }
+    playArmutureAnimation(&layer(), type, point, local ? 1.5F : 1.3F);
     return point;
 }
 

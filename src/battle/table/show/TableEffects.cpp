@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/input/AnswerButtons.h"
@@ -59,15 +60,6 @@ bool drawsLine(const SkillPlay& use) {
                         SkillGeneConnection, SkillInspire, SkillTactician, SkillTheElder,
                         SkillAlcoholism, SkillEquipmentPocket, SkillGasAttack,
                         SkillRPGGeneConnectionSingle, SkillRPGSoulCharge});
-}
-
-bool isRageSkill(SkillIDS skill) {
-    return (skill >= SkillMagician && skill <= SkillTemperance) ||
-           (skill >= SkillRageDevil && skill <= SkillStrengthTwin);
-}
-
-bool isEquipmentSkill(SkillIDS skill) {
-    return skill <= SkillBarmanShanker || (skill >= SkillTrash && skill <= SkillDarkNew);
 }
 
 } // namespace
@@ -222,12 +214,13 @@ SeatNumbers TableEffects::livingSeats() const {
 }
 
 void TableEffects::useSkillPlayerCardEffect(const SkillPlay& use) {
-    if (isRageSkill(use.skill)) {
+    const SkillClass type = skillType(use.skill);
+    if (type == SkillClass::Rage) {
         if (use.skill == SkillHighPriestess) {
             cardEffectByType(use.user.getSeat(), BLUFF, use.targets, use.enhanced);
         }
         use.user.playTriggleRangeAnimation();
-    } else if (!isEquipmentSkill(use.skill)) {
+    } else if (type != SkillClass::Equipment) {
         showHeroSkill(use);
     } else if (use.isAnyOf({SkillExpiredCloakingDevice, SkillToiletPaper, SkillHardenedShield,
                             SkillCompanionCubeNew})) {

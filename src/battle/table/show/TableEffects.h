@@ -77,6 +77,8 @@ private:
     SeatNumbers livingSeats() const;
 
     Node* replaceAreaLayers(int frontZ);
+    void realseTheHoundsAnimate(bool enhanced);
+    void rampageAnimate(bool enhanced);
     void showAreaAttack(std::string_view armature, bool enhanced);
     void shakeTable();
     void showArmWrestling(bool enhanced);

@@ -346,9 +346,7 @@ void TableTips::delCantPlayTip() {
 void TableTips::funcCardDescirbWindow(CardSprite* card) {
     removeAndForget(cardDescription_);
     const CARDDETAILTYPE kind = detailTypeById(card->getCardId());
-    const RPGInitData* const task = state().isStory() ? host().getRPGInitData() : nullptr;
-    const bool forbidden =
-        task != nullptr && task->getAdditionalCardEnhancementClose().contains(kind);
+    const bool forbidden = marker().isEnhancementClosed(kind);
     const auto status = marker().isCanEnhancement(kind) ? GeneralCardEnhanceStatusNeum::Enhanced
                                                         : GeneralCardEnhanceStatusNeum::Impossible;
     cardDescription_ = layer().addChild(

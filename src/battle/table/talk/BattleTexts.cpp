@@ -134,7 +134,7 @@ void BattleTexts::setPendingTip(MsgData tip) {
     tipPending_ = true;
 }
 
-void BattleTexts::showPendingTip() {
+void BattleTexts::processAnimationOver() {
     if (tipPending_) {
         tipMsg(lastTip_.key, lastTip_.keywords);
     }

@@ -17,10 +17,10 @@ public:
     /// Replaces the prompt, drops a pending one and becomes the last tip. An empty key only
     /// removes.
     void tipMsg(std::string_view key, const Keywords& keywords = {});
-    /// Becomes the last tip now, and is shown by `showPendingTip`.
+    /// Becomes the last tip now, and is shown by `processAnimationOver`.
     void setPendingTip(MsgData tip);
     /// Called when a phase label has finished; nothing without a pending tip.
-    void showPendingTip();
+    void processAnimationOver();
     const MsgData& lastTip() const { return lastTip_; }
     /// Removes the prompt from the table. It stays the last tip.
     void del_TipMsg();
