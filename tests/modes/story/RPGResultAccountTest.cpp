@@ -6,6 +6,7 @@
 #include "data/StoryTable.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "modes/results/GuideCard.h"
 #include "modes/story/result/StarTrack.h"
 #include "support/GameTest.h"
 #include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
@@ -106,11 +107,13 @@ TEST_F(RPGResultAccountTest, ASuggestionWorksOnlyOnceItsModeIsOpen) {
         wait(1);
         tap(findByTag(view, result_));
     };
+    GuideCard::offered() = {GuideCard::Kind::SpecialCards};
     show("7", false, 1, 2);
     tapSuggestion(253);
     EXPECT_EQ(pressed_, "");
 
     show(kIntroduction, false, 4, 1);
+    tapSuggestion(16);
     tapSuggestion(253);
     EXPECT_EQ(pressed_, "253");
     EXPECT_EQ(find<RPGResultAccount>(), nullptr);

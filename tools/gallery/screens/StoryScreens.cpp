@@ -105,6 +105,7 @@ const GalleryScreen kMilestone("story-result-milestone", [](Harness& stage) {
     showResult(stage, true, 1, 6, 0, 3, 6.5F);
 });
 const GalleryScreen kDefeat("story-result-defeat", [](Harness& stage) {
+    wireGame();
     setProgress(kMidway);
     showResult(stage, false, 4, 2, 3, 0, 3);
 });

@@ -65,11 +65,11 @@ constexpr Suggestion kSuggestions[] = {
      {"vrddqctvu", "dktmqviprq", "okwlysihrc"}},
 };
 
-/// A mode that no milestone opens is not part of the game.
-bool isOpen(RPGUnlockGameModeEnum mode) {
+bool isOpen(const Suggestion& suggestion) {
     const StoryTable& story = gameData().story();
-    const int needed = story.getSpecifiedGameModeNeedRPGStarNumber(mode);
-    return needed > 0 && story.starCount(GameType::Story) >= needed;
+    return GuideCard::offered().contains(suggestion.kind) &&
+           story.starCount(GameType::Story) >=
+               story.getSpecifiedGameModeNeedRPGStarNumber(suggestion.mode);
 }
 
 Action stampIn(float finalScale) {
@@ -222,7 +222,7 @@ void RPGResultAccount::addSuggestions() {
                                          NodeCallback(this, &RPGResultAccount::exitGameGoToGuide)),
                        winCenter() + Point{suggestion.x, -100});
         card->popIn(1, 0.8F);
-        if (!isOpen(suggestion.mode)) {
+        if (!isOpen(suggestion)) {
             card->lock();
             Node* button = card->getButton();
             for (const char* row : suggestion.lockRows) {
