@@ -30,11 +30,6 @@ void drawCounted(SkillRun& run) {
 
 // Drawing and discarding.
 
-void drawAmount(SkillRun& run) {
-    run.announce();
-    run.draw(run.amount());
-}
-
 void haleAndHeartyDrawsForWounds(SkillRun& run) {
     if (run.game.getGameType() == GameTypeDuel) {
         run.number() = 1;
@@ -410,13 +405,13 @@ SkillTable heroSkills() {
         {{SkillRegeneration}, "RegenerationSkill", Hero,
          {atStartOf(GamePhasePrepare, regenerationTurnsRageToLife)}},
         {{SkillLightningEnchanted}, "LightningEnchantedSkill", Hero,
-         {onOwn(DamageSuffered, lightningStrikesBack)}},
+         {onDamaged(lightningStrikesBack)}},
         {{SkillSoulCharge, SkillRPGSoulCharge}, "SoulChargeSkill", Hero,
-         {onOwn(DamageSuffered, soulChargeKeepsTheWeapon)}},
+         {onDamaged(soulChargeKeepsTheWeapon)}},
         {{SkillGeneConnection, SkillRPGGeneConnection}, "GeneConnectionSkill", Hero,
-         {onOwn(DamageSuffered, geneConnectionDealsCards)}, 2},
+         {onDamaged(geneConnectionDealsCards)}, 2},
         {{SkillRPGGeneConnectionSingle}, "GeneConnectionSkill", Hero,
-         {onOwn(DamageSuffered, geneConnectionDealsCards)}, 1},
+         {onDamaged(geneConnectionDealsCards)}, 1},
         {{SkillDrunkenfist, SkillRPGDrunkenfist}, "DrunkenfistSkill", Hero,
          {onOwn(CardResponded, drunkenfistCountsAnswers), onAny(CardUseFinished, drunkenfistDraws),
           onAny(RescueFinished, drunkenfistDraws)}, 0, kSilentInTutorial},

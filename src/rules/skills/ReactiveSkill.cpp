@@ -109,6 +109,11 @@ CardList SkillRun::intercept(bool (*wanted)(const GameCard*)) const {
     return taken;
 }
 
+void drawAmount(SkillRun& run) {
+    run.announce();
+    run.draw(run.amount());
+}
+
 bool involvesEquipment(const GameCard& card) {
     return card.getCardType() == CardTypeEquipment || isMadeBySkill(&card, SkillWeaponThrow) ||
            isMadeBySkill(&card, SkillEquipmentPocket);

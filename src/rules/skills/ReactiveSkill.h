@@ -33,6 +33,11 @@ inline Reaction onAny(TriggerEvent event, Reaction::Handler handler) {
     return {event, handler, false};
 }
 
+/// When the holder has taken damage and lived.
+inline Reaction onDamaged(Reaction::Handler handler) {
+    return onOwn(TriggerEvent::DamageSuffered, handler);
+}
+
 /// When that phase of the holder starts, before the standard rules do its work.
 inline Reaction atStartOf(GamePhase phase, Reaction::Handler handler) {
     return {TriggerEvent::PhaseStarted, handler, true, phase};
@@ -134,6 +139,9 @@ public:
 private:
     bool stopped_ = false;
 };
+
+/// Announces the skill and draws as many cards as its row's amount.
+void drawAmount(SkillRun& run);
 
 /// Equipment, or a skill's card that spends some.
 bool involvesEquipment(const GameCard& card);

@@ -16,11 +16,6 @@ void gainRageAmount(SkillRun& run) {
     }
 }
 
-void drawAmount(SkillRun& run) {
-    run.announce();
-    run.draw(run.amount());
-}
-
 void healthiestLosesLife(SkillRun& run) {
     const GamePlayer* rival = ai::getAiTargetForMaxLife(run.game.getOtherPlayers(run.holder));
     if (rival != nullptr && rival->getCurrentHP() >= run.holder.getCurrentHP()) {
@@ -57,8 +52,11 @@ void drawForArmament(SkillRun& run) {
 
 void keepOneCardFewer(SkillRun& run) {
     DiscardGameObject& discard = run.discard();
-    if (discard.discardCount > 0 || discard.handCount == run.holder.getCurrentHP()) {
-        discard.discardCount = std::max(discard.discardCount, 0) + 1;
+    // A count below zero is room to spare that another skill has made.
+    const bool atLimit =
+        discard.discardCount == 0 && discard.handCount == run.holder.getCurrentHP();
+    if (discard.discardCount > 0 || atLimit) {
+        ++discard.discardCount;
         run.announce();
     }
     run.stop();
@@ -154,7 +152,7 @@ SkillTable storySkills() {
         {{SkillRPGHardenedShield}, "RPGHardenedShieldSkill", Armor,
          {onAny(DamageAmountForTarget, capBashAmount), onOwn(DamageApplying, capDamage)}},
         {{SkillAddRageForDamage}, "AddRageForDamageSkill", Hero,
-         {onOwn(DamageSuffered, woundsEnrage)}},
+         {onDamaged(woundsEnrage)}},
         {{SkillRPGRestoreRageForPlayEquipCard}, "RPGRestoreRageForPlayEquipCardSkill", Rage,
          {onOwn(CardUsed, equipmentEnrages)}},
         {{SkillRPGRestoreHpForPlayEquipCard}, "RPGRestoreHpForPlayEquipCardSkill", Rage,

@@ -119,14 +119,25 @@ void PVC1V1GameServer::askForPlayerSelectPreHero(GamePlayer& seat, IdList& offer
 
 void PVC1V1GameServer::selectGeneral() {
     for (GamePlayer* seat : getPlayersFrom(getDrunk())) {
-        setup().askPlayerSelectGeneral(*seat, getSide(*seat).getPreHeroIDList());
+        selectGeneralForPlayer(*seat);
     }
     broadcaster().broadcastOtherPlayerSelectedHero();
+}
+
+void PVC1V1GameServer::selectGeneralForPlayer(GamePlayer& seat) {
+    setup().askPlayerSelectGeneral(seat, getSide(seat).getPreHeroIDList());
 }
 
 void PVC1V1GameServer::selectRageSkill() {
     for (GamePlayer* seat : getAllPlayers()) {
         setup().offerBoughtRageSkills(*seat);
+    }
+    broadcaster().broadcastAllPlayersSelectedRageSkills();
+}
+
+void PVC1V1GameServer::selectRageAbilityForPlayer(GamePlayer& seat) {
+    if (!seat.isAI()) {
+        setup().offerBoughtRageSkills(seat);
     }
     broadcaster().broadcastAllPlayersSelectedRageSkills();
 }
@@ -146,13 +157,10 @@ bool PVC1V1GameServer::checkGameOver(GamePlayer& seat, DamageStruct*) {
 
 void PVC1V1GameServer::changeGeneral(GamePlayer& seat) {
     broadcaster().broadcastPhaseEndOnPlayingCard(PhaseEndDying);
-    setup().askPlayerSelectGeneral(seat, getSide(seat).getPreHeroIDList());
+    selectGeneralForPlayer(seat);
     broadcaster().broadcastBossSelectedHero(seat);
     wait(0.7f);
-    if (!seat.isAI()) {
-        setup().offerBoughtRageSkills(seat);
-    }
-    broadcaster().broadcastAllPlayersSelectedRageSkills();
+    selectRageAbilityForPlayer(seat);
     piles().drawCards(seat, GameSetup::kStartHandSize, DrawReason::DuelHeroChange);
     if (getCurrent() == &seat) {
         seat.addFlag(seatflag::kHeroReplaced);

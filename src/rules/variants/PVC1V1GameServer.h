@@ -42,7 +42,10 @@ private:
     IdList draftListFor(const GamePlayer& seat, IdList& pool) const;
     void askForPlayerSelectPreHero(GamePlayer& seat, IdList& offered);
     void selectGeneral();
+    void selectGeneralForPlayer(GamePlayer& seat);
     void selectRageSkill() override;
+    /// For a hero who comes in mid-game. The computer's gets no rage skill.
+    void selectRageAbilityForPlayer(GamePlayer& seat);
     void changeGeneral(GamePlayer& seat);
     void announceWinner(GameRole winner) override;
     PVC1V1PlayerInfo& sideOf(const GamePlayer& seat);

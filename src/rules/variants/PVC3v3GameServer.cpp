@@ -110,13 +110,23 @@ void PVC3v3GameServer::selectStartCard() {
     setup().showStartCards(true);
 }
 
+std::optional<GameOverType> PVC3v3GameServer::checkIfGameFinish() const {
+    if (findPlayerAsSeatNum(kOwnLeader)->isDead()) {
+        return GameOverType::Lost;
+    }
+    if (findPlayerAsSeatNum(kOpposingLeader)->isDead()) {
+        return GameOverType::Won;
+    }
+    return std::nullopt;
+}
+
 bool PVC3v3GameServer::checkGameOver(GamePlayer&, DamageStruct*) {
-    const bool lost = findPlayerAsSeatNum(kOwnLeader)->isDead();
-    if (!lost && findPlayerAsSeatNum(kOpposingLeader)->isAlive()) {
+    const std::optional<GameOverType> result = checkIfGameFinish();
+    if (!result) {
         return false;
     }
-    broadcaster().broadcast3v3GameOver(lost ? GameOverType::Lost : GameOverType::Won);
-    finish(lost ? GameRoleTraitor : GameRoleLord);
+    broadcaster().broadcast3v3GameOver(*result);
+    finish(*result == GameOverType::Won ? GameRoleLord : GameRoleTraitor);
     return true;
 }
 

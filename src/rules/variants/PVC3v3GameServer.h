@@ -27,6 +27,8 @@ private:
     void selectGeneral();
     void selectRageSkill() override;
     void selectStartCard();
+    /// Nothing while both middle heroes live.
+    std::optional<GameOverType> checkIfGameFinish() const;
 
     Team records_; ///< In seat order.
 };

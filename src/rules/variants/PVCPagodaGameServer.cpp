@@ -99,14 +99,17 @@ void PVCPagodaGameServer::selectRageSkill() {
     broadcaster().broadcastAllPlayersSelectedRageSkills();
 }
 
-bool PVCPagodaGameServer::checkGameOver(GamePlayer& seat, DamageStruct* damage) {
-    if (&seat == &boss()) {
-        endFloor(GameOverType::Won, damage);
-        return true;
+std::optional<GameOverType> PVCPagodaGameServer::checkIfGameFinish(const GamePlayer& dead) {
+    if (&dead == &boss()) {
+        return GameOverType::Won;
     }
-    std::erase_if(heroes_, [&](const auto& hero) { return hero.heroID == seat.getHeroID(); });
-    if (heroes_.empty()) {
-        endFloor(GameOverType::Lost, damage);
+    std::erase_if(heroes_, [&](const auto& hero) { return hero.heroID == dead.getHeroID(); });
+    return heroes_.empty() ? std::optional(GameOverType::Lost) : std::nullopt;
+}
+
+bool PVCPagodaGameServer::checkGameOver(GamePlayer& seat, DamageStruct* damage) {
+    if (const std::optional<GameOverType> result = checkIfGameFinish(seat)) {
+        endFloor(*result, damage);
     } else {
         wait(1.0f);
         ChangeHeroOver();

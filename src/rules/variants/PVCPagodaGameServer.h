@@ -43,6 +43,8 @@ private:
     void selectBoss();
     void selectClimber();
     void selectRageSkill() override;
+    /// Strikes a fallen hero off the list. Nothing when another can come in.
+    std::optional<GameOverType> checkIfGameFinish(const GamePlayer& dead);
     void ChangeHeroOver();
     /// The Beers left in hand are drunk before the result is recorded.
     void PlayerRecoveryHp();
