@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/BattleColors.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/SeatPlaces.h"
 #include "data/CardTable.h"
@@ -136,7 +137,7 @@ TEST_F(SeatPanelTest, HitPointsChangeColourAtOnceAndDrainAPointASecond) {
 
     panels[1]->setHealthPoint(-1);
     wait(1.1F);
-    EXPECT_EQ(find<Label>(widget)->getColor(), kRed);
+    EXPECT_EQ(find<Label>(widget)->getColor(), kWarningColor);
     EXPECT_EQ(find<ProgressTimer>(widget)->getPercentage(), 25);
 }
 

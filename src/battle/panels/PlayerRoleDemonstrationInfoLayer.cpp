@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/RolePictures.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "foundation/Build.h"
@@ -22,8 +23,6 @@ constexpr int kProtectText = 29;
 constexpr int kTitleText = 30;
 
 // By role.
-constexpr std::array kRolePictures{"RoleLord.png", "RoleGuard.png", "RoleTrator.png",
-                                   "RoleIntruder.png"};
 constexpr std::array kHeaders{"tutorial_rolerelation_02.png", "tutorial_rolerelation_03.png",
                               "tutorial_rolerelation_04.png", "tutorial_rolerelation_01.png"};
 

@@ -156,13 +156,17 @@ void GameChatLayer::showBtnTouched() {
     openButton_->setIsCanTouch(false);
     openButton_->setFlipX(open_);
     panel_->runAction(sequence(moveBy(kSlideSeconds, {open_ ? kPanelWidth : -kPanelWidth, 0}),
-                               call(this, [this] { openButton_->setIsCanTouch(true); })));
+                               call(this, &GameChatLayer::OPENButtonReleaselock)));
     if (open_) {
         newMessageMark_->setVisible(false);
         showPhraseBox();
     } else {
         CloseFastChat();
     }
+}
+
+void GameChatLayer::OPENButtonReleaselock() {
+    openButton_->setIsCanTouch(true);
 }
 
 void GameChatLayer::addNewChat(int heroId, const std::string& name, std::string_view text,
@@ -217,7 +221,7 @@ void GameChatLayer::CloseFastChat() {
 }
 
 void GameChatLayer::chatLogReleased(Node* phrase) {
-    send(phraseCode(phrase->getTag()));
+    aNewChat(phraseCode(phrase->getTag()));
 }
 
 // Sending
@@ -234,13 +238,13 @@ void GameChatLayer::onResponseEditBoxRegisterButtonClicked() {
         showPhraseBox();
     } else if (!locked_) {
         editBox_->setText("");
-        send(text);
+        aNewChat(text);
     }
 }
 
-void GameChatLayer::send(const std::string& text) {
+void GameChatLayer::aNewChat(const std::string& text) {
     setLocked(true);
-    scheduleOnce("unlock", {this, [this] { setLocked(false); }}, kLockSeconds);
+    scheduleOnce("unlock", {this, &GameChatLayer::chatLogReleaselock}, kLockSeconds);
     onSend_(text);
 }
 

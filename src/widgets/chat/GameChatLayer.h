@@ -52,7 +52,9 @@ private:
     void addPhrase(const std::string& phrase, int index);
     void onResponseEditBoxRegisterButtonClicked();
     void chatLogReleased(Node* phrase);
-    void send(const std::string& text);
+    void aNewChat(const std::string& text);
+    void chatLogReleaselock() { setLocked(false); }
+    void OPENButtonReleaselock();
     void setLocked(bool locked);
 
     bool hasPhraseBox_;

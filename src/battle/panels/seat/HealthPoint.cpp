@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleColors.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -78,7 +79,7 @@ void HealthPoint::showNumber() {
     if (current_ == max_) {
         number_->setColor(kWhite);
     } else {
-        number_->setColor(current_ > 1 && current_ < max_ ? kHurtColor : kRed);
+        number_->setColor(current_ > 1 && current_ < max_ ? kHurtColor : kWarningColor);
     }
 }
 

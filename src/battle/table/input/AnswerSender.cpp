@@ -200,9 +200,6 @@ void AnswerSender::skillSelectTarget(const SkillUse& skill) {
 }
 
 void AnswerSender::outOfTemp(CardSprite* card) {
-    if (answer().sent) {
-        return;
-    }
     zones().tempToHand(card);
     const bool nothingLifted = zones().temporary().empty();
     if (nothingLifted || skillUse(answer().skill).cardCount != SkillUse::kAnyCount) {

@@ -14,7 +14,7 @@ public:
 
     /// A card has just been lifted into the temporary area.
     void onCardDropped();
-    /// The player has tapped a lifted card, to have it back.
+    /// Gives the player back a lifted card of an answer that has not been sent.
     void outOfTemp(CardSprite* card);
 
     void funcHeroClicked(HeroLayer* panel);

@@ -151,12 +151,18 @@ void HandInput::funcHandCardRelease(Node* node) {
         return;
     }
     if (lifted) {
-        sender().outOfTemp(card);
+        releaseTempCard(card);
     } else {
         releaseHandCard(*card);
     }
     zones().setFocus(nullptr);
     zones().updateHandCard(0.1F);
+}
+
+void HandInput::releaseTempCard(CardSprite* card) {
+    if (!answer().sent) {
+        sender().outOfTemp(card);
+    }
 }
 
 void HandInput::releaseHandCard(CardSprite& card) {

@@ -33,6 +33,7 @@ private:
     void funcHandCardDrag(Node* card);
     void updateHandCardMove();
     void funcHandCardRelease(Node* card);
+    void releaseTempCard(CardSprite* card);
     void releaseHandCard(CardSprite& card);
     void endDrag();
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/RolePictures.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/table/opening/ModePanels.h"
@@ -20,9 +21,7 @@ constexpr int kRockingMarkersZ = 1001;
 /// By role.
 using RolePictures = std::array<const char*, GameRoleNone + 1>;
 
-constexpr const char* kUnknownRole = "ui_Scoreboard_role_unknown.png";
-constexpr RolePictures kRolePictures{"RoleLord.png", "RoleGuard.png", "RoleTrator.png",
-                                     "RoleIntruder.png", kUnknownRole};
+constexpr const char* kUnknownRole = kRolePictures[GameRoleNone];
 
 /// Outside the games with hidden roles, a seat is shown as the leader or a member of its side.
 RolePictures revealPictures(const TableState& state, bool local) {

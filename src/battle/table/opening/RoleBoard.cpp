@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/RolePictures.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
 namespace {
-
-constexpr std::array kMarkers{
-    "gameui_icon_playerregion_role_lord.png", "gameui_icon_playerregion_role_guard.png",
-    "gameui_icon_playerregion_role_traitor.png", "gameui_icon_playerregion_role_invader.png",
-    "gameui_icon_playerregion_role_unknow.png"};
 
 constexpr std::array kDeathMarks{"gameui_icon_playerregion_role_lorddeath.png",
                                  "gameui_icon_playerregion_role_guarddeath.png",
@@ -25,8 +21,8 @@ void RoleBoard::addIcons(Node* table, int seatCount, int z) {
     const Point first{winWidth() - 146, winHeight() - 29};
     for (int index = 0; index < seatCount; ++index) {
         const Point offset{index % kPerRow * 40, index / kPerRow * -39};
-        slots_.add(
-            {addSprite(table, kMarkers[GameRoleNone], first + offset, {.scale = 1.3F, .z = z})});
+        slots_.add({addSprite(table, kRoleMarkers[GameRoleNone], first + offset,
+                              {.scale = 1.3F, .z = z})});
     }
 }
 
@@ -41,7 +37,7 @@ void RoleBoard::showRoles(ArrayList<GameRole> roles) {
     for (int index = 0; index < std::min(roles.count(), slots_.count()); ++index) {
         Slot& slot = slots_[index];
         slot.role = std::min(roles[index], GameRoleNone);
-        slot.icon->setPicture(kMarkers[slot.role]);
+        slot.icon->setPicture(kRoleMarkers[slot.role]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/table/show/InfoPanels.h"
 
 #include "base/Format.h"
+#include "battle/RolePictures.h"
 #include "battle/table/show/TextColumn.h"
 #include "battle/table/talk/BattleWords.h"
 #include "data/GameConfigDataManage.h"
@@ -84,9 +85,6 @@ Node* createLockedSlotPanel(int heroesNeeded) {
 }
 
 Node* createRolePanel() {
-    constexpr std::array kIcons{
-        "gameui_icon_playerregion_role_lord.png", "gameui_icon_playerregion_role_guard.png",
-        "gameui_icon_playerregion_role_traitor.png", "gameui_icon_playerregion_role_invader.png"};
     constexpr float kTextTop = 88;
     constexpr float kRowHeight = 58;
     const TextColumn heading =
@@ -97,13 +95,13 @@ Node* createRolePanel() {
         createTitledPanel(languageText().getGameUITipTitleInfoTxt()[kRolesTitle], height);
     showCardText(panel, heading, kTextTop, kMargin, 0, height);
 
-    for (std::size_t role = 0; role < kIcons.size(); ++role) {
+    for (std::size_t role = 0; role < GameRoleNone; ++role) {
         const Point place{kPanelWidth * (role % 2 == 0 ? 0.25F : 0.75F) - 58,
                           height - rowsTop - kRowHeight * (role < 2 ? 0.5F : 1.5F)};
         addColorLabel(
             panel, roleNameByTp(static_cast<GameRole>(role)), place,
             {.font = kFontBody, .scale = kTextScale, .anchor = kAnchorLeft, .fitWidth = 185});
-        Sprite* const icon = addSprite(panel, kIcons[role], place, {.scale = 1.5F});
+        Sprite* const icon = addSprite(panel, kRoleMarkers[role], place, {.scale = 1.5F});
         icon->setPositionX(place.x - icon->getWidth() * 1.2F);
     }
     return panel;

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "battle/BattleColors.h"
+#include "battle/RolePictures.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/PlayerRoleDemonstrationInfoLayer.h"
@@ -420,14 +421,12 @@ void TableTips::showGameInfo() {
 }
 
 GameUiTip* TableTips::createVictoryBox() const {
-    constexpr std::array kPictures{"RoleLord.png", "RoleGuard.png", "RoleTrator.png",
-                                   "RoleIntruder.png"};
     const GameRole role = state().localRole;
     ShowTipInfo row("", createGameInfoText(role, isOneVersusOne(state().mode)));
-    if (!state().isPvp() && role < kPictures.size()) {
+    if (!state().isPvp() && role < GameRoleNone) {
         row.setTitle(roleNameByTp(role));
         row.setSubtitleTitle(languageText().getROLE());
-        row.setIcoName(kPictures[role]);
+        row.setIcoName(kRolePictures[role]);
         row.setIcoScale(0.45F);
     }
     return GameUiTip::createCustomizeTip(title(kVictoryTitle), "", {row});
