@@ -96,6 +96,14 @@ void RequestFrame::onTimeOut() {
 
 // Reports
 
+void RequestFrame::beginReport(WhenOffline whenOffline) {
+    if (whenOffline == WhenOffline::Reconnect && !isConnected()) {
+        onResponseYesBtnClickedInNetworkNotConnectedDialog();
+    } else {
+        sendPendingReport();
+    }
+}
+
 void RequestFrame::sendPendingReport() {
     if (!sendQuietly(*report_->request)) {
         askToResendReport();

@@ -55,6 +55,9 @@ class RequestFrame : public Trackable {
 public:
     static constexpr float kTimeOutSeconds = 10;
 
+    /// Whether a report that finds no connection tries once to log in again before it asks.
+    enum class WhenOffline { Ask, Reconnect };
+
     /// The timers run on `scene`.
     RequestFrame(RequestHost& host, Node& scene) : host_(host), scene_(scene) {}
 
@@ -68,9 +71,10 @@ public:
     /// `acceptReport` included, asks the question `errorId`: YES logs in again and sends the same
     /// request, NO calls `giveUp`. The first wait is behind an invisible overlay.
     template <class Request>
-    void sendReport(Request request, std::uint32_t errorId, Callback<> giveUp) {
+    void sendReport(Request request, std::uint32_t errorId, Callback<> giveUp,
+                    WhenOffline whenOffline = WhenOffline::Ask) {
         report_ = Report{std::make_shared<Request>(std::move(request)), errorId, std::move(giveUp)};
-        sendPendingReport();
+        beginReport(whenOffline);
     }
 
     /// The reply is here: cancels the time-out and removes the overlay.
@@ -102,6 +106,7 @@ private:
     };
 
     void onTimeOut();
+    void beginReport(WhenOffline whenOffline);
     void sendPendingReport();
     void askToResendReport();
     void onResponseYesBtnClickedInNetworkNotConnectedDialog();

@@ -30,6 +30,8 @@ struct SceneRouter {
     std::function<Scene*(const StoryBattleStart&)> storyBattle;
     /// The comic calls `onClosed` once and does not remove itself.
     std::function<Node*(NodeCallback onClosed)> openingComic;
+    /// Whether the main menu has a manual, in which a new hero can be looked at.
+    bool offersManual = false;
 };
 
 /// The next scene loads behind the plain picture.

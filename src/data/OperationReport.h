@@ -9,6 +9,8 @@ namespace grumbleton {
 enum class PlayerOperation : std::uint16_t {
     StoryTaskHeroPageShown = 8,
     StoryTaskDialogStarted = 9,
+    StoryBattleRestarted = 10,
+    StoryBattleQuit = 11,
     StoryResultSynchronized = 12,
     StoryResultPlayAgain = 13,
     StoryResultBackToMenu = 14,

@@ -15,6 +15,7 @@
 #include "modes/results/GuideCard.h"
 #include "modes/shop/BattleShop.h"
 #include "modes/story/StoryFlow.h"
+#include "modes/story/battle/RPGGameScene.h"
 
 namespace grumbleton {
 namespace {
@@ -28,6 +29,7 @@ void wireScenes() {
         return comic;
     };
     router.mainMenu = [] { return MainMenuScene::create(); };
+    router.storyBattle = [](const StoryBattleStart& start) { return RPGGameScene::create(start); };
 }
 
 void wireLobby() {

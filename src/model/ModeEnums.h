@@ -22,6 +22,7 @@ enum class ModeType : std::uint8_t {
     OneVersusOneFree = 5,
     OneVersusOneRank = 6,
     ThreeVersusThree = 7,
+    StoryScene = 8, ///< What a story task of type 4 asks for.
     Tower = 9,
 };
 

@@ -212,7 +212,9 @@ void TouchPlayer::addButtonOptions(GameLayer& table, Options& options) {
     offer(kOften, "confirm", table.buttons().confirmButton());
     offer(kSometimes, "cancel", table.buttons().cancelButton());
     offer(kSeldom, "end the turn", table.buttons().discardButton());
-    offer(kSeldom, "open the special cards", table.specialCards().button());
+    if (opensSpecialCards_) {
+        offer(kSeldom, "open the special cards", table.specialCards().button());
+    }
     if (table.localPanel().isAbilityButtonAvailable()) {
         offer(kSometimes, "use the skill", table.localPanel().getAbilityButtonInstance());
     }

@@ -32,6 +32,8 @@ public:
     void tapSeat(const HeroLayer& panel);
     void tapTwice(const Node* node);
 
+    void setOpensSpecialCards(bool opens) { opensSpecialCards_ = opens; }
+
     /// The latest gestures, for failure messages.
     std::string recentGestures() const;
 
@@ -51,6 +53,7 @@ private:
 
     Harness& stage_;
     Random48 random_;
+    bool opensSpecialCards_ = true;
     std::deque<std::string> gestures_;
 };
 

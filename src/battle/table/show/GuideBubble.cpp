@@ -24,15 +24,16 @@ constexpr int kBubbleZ = 9999;
 constexpr int kQuitButtonZ = 10000;
 
 constexpr float kBubbleWidth = 380;
-constexpr float kTextWidth = 345;
+constexpr float kTextMargin = 17.5F;
+constexpr float kWindowMargin = 8;
 constexpr float kBubbleScale = 1.25F;
 /// From the middle of the speaker's panel to the bubble's edge.
 constexpr float kSpeakerGap = 115;
 /// The bubble stays above this, clear of the hand and of the prompt.
 constexpr float kPromptTop = 306;
 
-TextColumn createNaviLogText(const std::string& text) {
-    TextColumn labels = createTipText(1.3F / 1.4F, kTextWidth, {text});
+TextColumn createNaviLogText(const std::string& text, float width) {
+    TextColumn labels = createTipText(1.3F / 1.4F, width, {text});
     labels.front()->setColor(kInkColor);
     return labels;
 }
@@ -43,16 +44,17 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
     close();
     const Point seat = speaker.getPosition();
     SpeechBubble* const bubble = SpeechBubble::create(seat);
-    const TextColumn labels = createNaviLogText(text);
+    const float room = (bubble->isMirrored() ? seat.x : winWidth() - seat.x) - kSpeakerGap;
+    const float width = std::min(kBubbleWidth, (room - kWindowMargin) / kBubbleScale);
+    const TextColumn labels = createNaviLogText(text, width - 2 * kTextMargin);
     const float textHeight = countTextHeight(labels, 0);
     const float height = std::max(bubble->getHeight(), textHeight + 26);
-    bubble->setContentSize({kBubbleWidth, height});
-    showCardText(bubble, labels, (height - textHeight) / 2, (kBubbleWidth - kTextWidth) / 2, 0,
-                 height);
+    bubble->setContentSize({width, height});
+    showCardText(bubble, labels, (height - textHeight) / 2, kTextMargin, 0, height);
 
     const float drawnHeight = height * kBubbleScale;
-    const float foot =
-        std::min(std::max(seat.y - drawnHeight / 2, kPromptTop), winHeight() - drawnHeight - 8);
+    const float foot = std::min(std::max(seat.y - drawnHeight / 2, kPromptTop),
+                                winHeight() - drawnHeight - kWindowMargin);
     const Point place{seat.x + (bubble->isMirrored() ? -kSpeakerGap : kSpeakerGap), foot};
     Sprite* const pointer = bubble->getPointer();
     pointer->setPositionY(std::clamp((seat.y - foot) / kBubbleScale, pointer->getPositionY(),

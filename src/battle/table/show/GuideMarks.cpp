@@ -54,7 +54,7 @@ constexpr SeatMark kSeatMarks[] = {
     {100008, Mark::Press, kLocal, Spot::Weapon},
     {100009, Mark::FlippedPress, 1, Spot::Weapon},
     {100010, Mark::FlippedPress, 1, Spot::Armour},
-    {100011, Mark::Arrow, 1, Spot::Health, {-80, -30}, 1.5F, 96},
+    {100011, Mark::Arrow, 1, Spot::Health, {-14, -62}, 1.5F, 40},
     {100012, Mark::Press, kLocal, Spot::Skill},
     {100013, Mark::Arrow, 1, Spot::Delayed, {-63, -58}, 1.5F, 71.5F},
     {100014, Mark::Press, kLocal, Spot::RageIcon},
@@ -62,7 +62,7 @@ constexpr SeatMark kSeatMarks[] = {
     {100016, Mark::Arrow, 1, Spot::Portrait, {-120, -100}, 1.5F, 71.5F},
     {100016, Mark::Arrow, kLocal, Spot::RageBar, {-66, 40}, 1.5F, -215},
     {100017, Mark::Arrow, kLocal, Spot::RageBar, {-66, 40}, 1.5F, -215},
-    {100018, Mark::Arrow, 2, Spot::Health, {-80, -30}, 1.5F, 96},
+    {100018, Mark::Arrow, 2, Spot::Health, {-14, -62}, 1.5F, 40},
     {100018, Mark::Arrow, kLocal, Spot::Health, {-75, 50}, 1.5F, -205},
     {100020, Mark::FlippedPress, 1, Spot::Portrait, {31, 50}},
     {100021, Mark::FlippedPress, 2, Spot::Armour},
@@ -144,13 +144,14 @@ void GuideMarks::playDragNaviAnim(CardSprite* card, Point target) {
         return;
     }
     handInput().cardTouched(card);
-    const Point start = card->getPosition();
-    Node* const frame = addFinger(Sprite::create("tutorial_framecard.png"), start);
+    Node* const frame = addFinger(Sprite::create("tutorial_framecard.png"), card->getPosition());
+    // The hand may be laid out again while the finger is up.
+    const Action toCard = call(card, [card, frame] { frame->setPosition(card->getPosition()); });
     frame->setScale(1.21F);
     frame->runAction(repeatForever(
-        sequence(fadeIn(0.2F), call(&naviPress), delay(0.2F), call(&creatNaviAnim),
-                 moveTo(2, target), delay(0.2F), call(&naviRelease), delay(0.3F), fadeOut(0.2F),
-                 moveTo(0.1F, start), delay(0.3F), call(&playGuideAnimationOver))));
+        sequence(toCard, fadeIn(0.2F), toCard, call(&naviPress), delay(0.2F), toCard,
+                 call(&creatNaviAnim), moveTo(2, target), delay(0.2F), call(&naviRelease),
+                 delay(0.3F), fadeOut(0.2F), delay(0.4F), call(&playGuideAnimationOver))));
 }
 
 void GuideMarks::naviGuideArrow(Point point, float scale, float rotation, bool flipped) {

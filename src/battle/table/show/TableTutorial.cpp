@@ -16,6 +16,7 @@
 #include "battle/table/show/GuideBubble.h"
 #include "battle/table/show/GuideMarks.h"
 #include "battle/table/show/TableTips.h"
+#include "battle/table/talk/BattleTexts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/ModeTable.h"
 #include "data/RPGInitData.h"
@@ -318,6 +319,7 @@ void TableTutorial::jiaocheng() {
         card->setIsCanTouch(card == handCards.front());
     }
     naviGuideArrow(invertPosition(handCards.front()) + Point{30, 120}, 1, 180, true);
+    pointAt(handCards.front());
     state().guide.step = GuideStep::PickHandCard;
     popup->setGuideLockFlag(true);
 }
@@ -351,6 +353,7 @@ void TableTutorial::naviDialogue(const RPGTaskGuildDialogData& dialog, int seat)
     closingEvent_ = closingEventOf(dialog);
     closingParameter_ = dialog.getGestureBubbleConditionParameter();
     if (state().taskId == kFirstTask && dialogId_ == kFarewellDialog) {
+        texts().del_TipMsg();
         bubble_->addQuitButton();
     } else if (!closingEvent_) {
         bubble_->awaitTouch({this, &TableTutorial::finishDialogue});

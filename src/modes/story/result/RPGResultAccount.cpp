@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/SceneRouter.h"
 #include "app/dialogs/IloveLayer.h"
 #include "base/Random48.h"
 #include "base/Text.h"
@@ -183,10 +184,14 @@ void RPGResultAccount::onFlightsOver(const RPGUnlockRewardInfo* milestone) {
         popInVictoryButtons(0.5F);
         return;
     }
-    addChild(GameHeroOrModeAnimationLayer::create(
-                 {this, &RPGResultAccount::onMinssonInfoLayerOKButtonClicked},
-                 {this, &RPGResultAccount::onMinssonInfoToHaveALook}, milestone),
-             kPopupZ);
+    Node* const popup =
+        addChild(GameHeroOrModeAnimationLayer::create(
+                     {this, &RPGResultAccount::onMinssonInfoLayerOKButtonClicked},
+                     {this, &RPGResultAccount::onMinssonInfoToHaveALook}, milestone),
+                 kPopupZ);
+    if (!SceneRouter::shared().offersManual) {
+        popup->removeChildByTag(GameHeroOrModeAnimationLayer::kLookAtHero);
+    }
 }
 
 void RPGResultAccount::onMinssonInfoLayerOKButtonClicked() {
