@@ -141,7 +141,11 @@ Mix_Chunk* loadEffect(const std::filesystem::path& path) {
     }
     const auto [entry, isNew] = mixer().effects.try_emplace(path, nullptr, Mix_FreeChunk);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(path.c_str()));
+        // Closed here, since the mixer leaves open a file that it cannot make sense of.
+        if (SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb")) {
+            entry->second.reset(Mix_LoadWAV_RW(source, SDL_FALSE));
+            SDL_RWclose(source);
+        }
         if (!entry->second) {
             logUnreadable(path);
         }
