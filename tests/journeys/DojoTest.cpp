@@ -20,6 +20,7 @@
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
 #include "net/DojoMessages.h"
 #include "net/LocalMessages.h"
+#include "net/ShopMessages.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/hosts/LocalGameServer.h"
 #include "support/JourneyTest.h"
@@ -362,6 +363,23 @@ TEST_F(DojoJourneyTest, AStartThatTimesOutIsNotSentAgain) {
     EXPECT_NE(findByText("9/10"), nullptr) << describe();
 }
 
+TEST_F(DojoJourneyTest, TheEnergyAskedForAfterALoginDoesNotReopenAClosedDialog) {
+    enterWithFiveHeroes();
+    openChooser();
+    choose(kFivePlayers);
+    server().arrange(kStart, Mishap::LoseRequest);
+    server().arrange(ClientJoinPVCPracticeDojoModeGameInfoRequest::kType, Mishap::DelayReply);
+    tapStart();
+    answerPrompt(ErrorId::kNotConnected);
+    wait(3);
+    tap({40, 200});
+    wait(1);
+    ASSERT_EQ(find<SetupDialog>(), nullptr);
+    server().releaseDelayedReplies();
+    wait(1);
+    EXPECT_EQ(find<SetupDialog>(), nullptr);
+}
+
 TEST_F(DojoJourneyTest, AStartWithoutAConnectionGoesOutOnceAfterTheLogin) {
     enterWithFiveHeroes();
     openChooser();
@@ -423,6 +441,21 @@ TEST_P(TroubledReportTest, IsSentAgainAndPaysOnce) {
 INSTANTIATE_TEST_SUITE_P(Dojo, TroubledReportTest,
                          testing::Values(std::nullopt, Mishap::LoseRequest, Mishap::Refuse,
                                          Mishap::DropReply, Mishap::DropConnection));
+
+TEST_F(DojoJourneyTest, TheSettlementKeepsAPurchaseWhoseReplyWasLostInTheGame) {
+    GameScene* battle = reachTable();
+    const int diamondsBefore = playerInfo().getDiamond();
+    server().arrange(BuyProductRequest::kType, Mishap::DropConnection);
+    sendQuietly(BuyProductRequest(PlayerBoughtType::SpecialCardUses, 10));
+    wait(1);
+    ASSERT_LT(account().diamonds, diamondsBefore);
+
+    winAtOnce(battle);
+    answerPrompt(ErrorId::kResultNotReported);
+    await<PVCPracticeDojoResultLayer>();
+    EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
+    EXPECT_EQ(playerInfo().getGold(), kStartingGold + kBossGold);
+}
 
 TEST_F(DojoJourneyTest, GivingUpTheReportLeadsToTheLobbyWithoutPay) {
     GameScene* battle = reachTable();

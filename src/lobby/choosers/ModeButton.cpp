@@ -91,7 +91,9 @@ void ModeButton::unlock(float padlockDrop) {
     playSound(sounds::kUnlock);
     firstChain_->runAction(firstChainShake());
     secondChain_->runAction(secondChainShake());
-    padlock_->runAction(sequence(padlockShake(), call(this, &ModeButton::throwOffChains)));
+    padlock_->runAction(sequence(
+        padlockShake(),
+        call(this, &ModeButton::deleteLockSpriteWhenMainMenuLayerBtnSpriteUnlockAnimationEnd)));
 
     const auto burst = [this] {
         burstParticles(this, "ui_Particle_mode_Deblocking.plist", {}, kChainZ, kButtonScale);
@@ -100,7 +102,7 @@ void ModeButton::unlock(float padlockDrop) {
                                 call(this, burst), delay(0.5F), call(this, &ModeButton::light)));
 }
 
-void ModeButton::throwOffChains() {
+void ModeButton::deleteLockSpriteWhenMainMenuLayerBtnSpriteUnlockAnimationEnd() {
     name_->runAction(tintTo(0.24F, kWhite));
     button_->runAction(tintTo(0.24F, kWhite));
     removeAndForget(firstChain_);

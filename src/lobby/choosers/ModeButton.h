@@ -40,7 +40,7 @@ public:
 
 private:
     void addChains(float padlockDrop);
-    void throwOffChains();
+    void deleteLockSpriteWhenMainMenuLayerBtnSpriteUnlockAnimationEnd();
     void choose();
 
     NodeCallback chosen_;

@@ -41,7 +41,8 @@ void payFromProfile(GameRewardType currency, std::uint32_t amount) {
 
 Purchases::Purchases(RequestHost& host, NoticeObservers& notices) : host_(host) {
     notices.on(this, &Purchases::onReceivedBuyProductReturnEvent);
-    registerReplyHandler(PlayerBoughtType::GoldForDiamonds, {this, &Purchases::onExchanged});
+    registerReplyHandler(PlayerBoughtType::GoldForDiamonds,
+                         {this, &Purchases::onReceivedBuyProductReturnEventOnShopLayer});
 }
 
 // Dialogs
@@ -184,7 +185,7 @@ void Purchases::onResponseShopGoldBoughtInfoLayerBoughtBtnClickedEndEvent() {
     }
 }
 
-void Purchases::onExchanged(const BuyProductResponse& reply) {
+void Purchases::onReceivedBuyProductReturnEventOnShopLayer(const BuyProductResponse& reply) {
     RequestFrame& requests = host_.requests();
     if (!(isInBattle() ? requests.accept(reply, ErrorId::kDataOutOfStep)
                        : requests.acceptOrResynchronise(reply, ErrorId::kDataOutOfStep))) {

@@ -69,7 +69,7 @@ private:
     void onResponseShopGoldBoughtInfoLayerCloseBtnClickedEndEvent();
     void report(PlayerOperation operation) const;
     bool isInBattle() const { return host_.requestManner() == RequestManner::Battle; }
-    void onExchanged(const BuyProductResponse& reply);
+    void onReceivedBuyProductReturnEventOnShopLayer(const BuyProductResponse& reply);
 
     RequestHost& host_;
     std::map<PlayerBoughtType, ReplyHandler> handlers_;

@@ -34,7 +34,7 @@ void ShopFlow::connect(GameSpecifiedCardBtnInfoLayer& button) {
 void ShopFlow::onMoneyButtonClicked(Node* button) {
     if (button != nullptr &&
         dynamic_cast<GameSpecifiedCardUseTimesSprite*>(button->getParent()) != nullptr) {
-        cards_.offerUses();
+        cards_.handleBoughtSpecifiedCardUseTimesBtnSpriteClickedEvent();
     } else {
         purchases_.diamondConvertGoldBtnClickedEnd(button);
     }

@@ -24,9 +24,10 @@ constexpr int kNoEnergy = 6;
 
 DojoFlow::DojoFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Practice, {this, &DojoFlow::onResponsePVC5PeopleModeBtnSpriteClicked});
-    notices().on(this, &DojoFlow::onJoined);
+    notices().on(this, &DojoFlow::onReceiveGotClientJoinPVCPracticeDojoModeGameInfoResponse);
     notices().on(this, &DojoFlow::onReceivedClientSendStartPVEGameInfoReturnEvent);
-    notices().on(this, &DojoFlow::onRewardClaimed);
+    notices().on(this,
+                 &DojoFlow::onReceiveGotClientReceivePVCPracticeDojoModeGameRewardInfoResponse);
 }
 
 void DojoFlow::onMenuBuilt() {
@@ -40,6 +41,7 @@ void DojoFlow::onAccountRefreshed() {
 }
 
 void DojoFlow::onLoggedInAgain() {
+    isJoining_ = false;
     onAccountRefreshed();
     // The profile holds no energy, and a start whose reply was lost has cost a point.
     if (setup_) {
@@ -109,20 +111,22 @@ void DojoFlow::onResponsePVCPeopleNumberModeSelectLayerSelectedCurrentMode(GameR
 // The set-up
 
 void DojoFlow::sendClientJoinPVCPracticeDojoModeGameInfoRequest() {
-    lobby().requests().send(
+    isJoining_ = lobby().requests().send(
         ClientJoinPVCPracticeDojoModeGameInfoRequest{},
         {.retry = {this, &DojoFlow::sendClientJoinPVCPracticeDojoModeGameInfoRequest}});
 }
 
-void DojoFlow::onJoined(const ClientJoinPVCPracticeDojoModeGameInfoResponse& reply) {
-    if (setup_) {
-        if (!reply.failed()) {
+void DojoFlow::onReceiveGotClientJoinPVCPracticeDojoModeGameInfoResponse(
+    const ClientJoinPVCPracticeDojoModeGameInfoResponse& reply) {
+    if (!std::exchange(isJoining_, false)) {
+        // Only the energy was asked for, and the dialog may have been closed since.
+        if (setup_ && !reply.failed()) {
             setup_->setPlayerPVEModeEnergyInfo(reply.energy);
         }
         return;
     }
     const PromptText refusal{ErrorId::kRequestRefused, ErrorId::kGeneralFailure};
-    if (lobby().requests().accept(reply, refusal) && mode_ != GameRoomMode::None) {
+    if (lobby().requests().accept(reply, refusal)) {
         showGamePVCPVCPracticeDojoModeSelectLayer(reply.energy);
     }
 }
@@ -190,7 +194,7 @@ void DojoFlow::sendClientReceivePVCPracticeDojoModeGameRewardInfoRequest() {
     lobby().requests().send(ClientReceivePVCPracticeDojoModeGameRewardInfoRequest{});
 }
 
-void DojoFlow::onRewardClaimed(
+void DojoFlow::onReceiveGotClientReceivePVCPracticeDojoModeGameRewardInfoResponse(
     const ClientReceivePVCPracticeDojoModeGameRewardInfoResponse& reply) {
     if (!lobby().requests().acceptOrResynchronise(reply, ErrorId::kDataOutOfStep) || !setup_) {
         return;

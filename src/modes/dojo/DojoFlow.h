@@ -36,7 +36,8 @@ private:
     void onResponsePVCPeopleNumberModeSelectLayerSelectedCurrentMode(GameRoomMode mode);
 
     void sendClientJoinPVCPracticeDojoModeGameInfoRequest();
-    void onJoined(const ClientJoinPVCPracticeDojoModeGameInfoResponse& reply);
+    void onReceiveGotClientJoinPVCPracticeDojoModeGameInfoResponse(
+        const ClientJoinPVCPracticeDojoModeGameInfoResponse& reply);
     void showGamePVCPVCPracticeDojoModeSelectLayer(const PlayerEnergyInfo& energy);
     void onResposeGamePVCPVCPracticeDojoModeCloseBtnSpriteClickedEnd();
     void handleUpdateGamePVCPVCPracticeDojoModeSelectLayerWhenHappenDataAbnormal();
@@ -45,9 +46,11 @@ private:
     void onReceivedClientSendStartPVEGameInfoReturnEvent(
         const ClientSendStartPVEGameInfoResponse& reply);
     void offerEnergy(std::uint32_t secondsToNextPoint);
-    void onRewardClaimed(const ClientReceivePVCPracticeDojoModeGameRewardInfoResponse& reply);
+    void onReceiveGotClientReceivePVCPracticeDojoModeGameRewardInfoResponse(
+        const ClientReceivePVCPracticeDojoModeGameRewardInfoResponse& reply);
 
     GameRoomMode mode_ = GameRoomMode::None;
+    bool isJoining_ = false; ///< The next join reply is to open the set-up dialog.
     /// Only the one that stands alone.
     WeakRef<PVCPeopleNumberModeSelectLayer> chooser_;
     WeakRef<PVCPracticeDojoModeSelectlayer> setup_;

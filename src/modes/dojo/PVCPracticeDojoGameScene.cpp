@@ -1,5 +1,6 @@
 #include "modes/dojo/PVCPracticeDojoGameScene.h"
 
+#include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "data/GameConfigDataManage.h"
 #include "data/SceneryTable.h"
@@ -114,10 +115,19 @@ void PVCPracticeDojoGameScene::onReceivedLocalServerNoticeClientAITrainingGameOv
     heroId_ = table->getMyHeroId();
     computerSeats_ = message.computerPlayers;
     baseline_ = takePracticeBaseline(gameData(), heroId_);
+    endedOffline_ = !isConnected();
     gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::PracticeChooser);
     playSound(message.won ? sounds::kVictory : sounds::kDefeated);
     scheduleOnce(&PVCPracticeDojoGameScene::sendClientReceivePVCPracticeDojoModeGameWinInfoRequest,
                  0);
+}
+
+void PVCPracticeDojoGameScene::onLoggedInAgain() {
+    // The report has not gone out yet, so this profile is still without the reward. Unlike the old
+    // one, it does hold a purchase whose reply was lost with the connection.
+    if (std::exchange(endedOffline_, false)) {
+        baseline_ = takePracticeBaseline(gameData(), heroId_);
+    }
 }
 
 ClientReceivePVCPracticeDojoModeGameWinInfoRequest PVCPracticeDojoGameScene::report() const {

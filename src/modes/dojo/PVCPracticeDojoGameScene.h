@@ -48,6 +48,7 @@ private:
 
     void onReceivedLocalServerNoticeClientAITrainingGameOverResponse(
         const LocalServerNoticeClientAITrainingGameOverResponse& message);
+    void onLoggedInAgain() override;
     ClientReceivePVCPracticeDojoModeGameWinInfoRequest report() const;
     void sendClientReceivePVCPracticeDojoModeGameWinInfoRequest();
     void onReceiveGotClientReceivePVCPracticeDojoModeGameWinInfoResponse(
@@ -63,6 +64,7 @@ private:
     std::uint16_t heroId_ = 1;
     ArrayList<AIPlayerSettlementInfo> computerSeats_;
     PracticeBaseline baseline_;
+    bool endedOffline_ = false; ///< Until the first login after the game.
     WeakRef<PromptMessageDialogLayer> quitQuestion_;
     WeakRef<PVCPracticeDojoResultLayer> board_;
 };

@@ -57,7 +57,7 @@ void BattleShop::onResponseSpecifiedCardBuyBtnClickedEnd(Node* popup) {
 }
 
 void BattleShop::onResponseSpecifiedCardUseTimesBuyBtnClickedEnd(Node* /*popup*/) {
-    cards_.offerUses();
+    cards_.handleBoughtSpecifiedCardUseTimesBtnSpriteClickedEvent();
 }
 
 void BattleShop::onResponseCurrencyConvertBtnClickedEnd(Node* counter) {

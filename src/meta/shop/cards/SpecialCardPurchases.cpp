@@ -81,7 +81,7 @@ void SpecialCardPurchases::onReceivedBuyGameSpecifiedReturnEvent(
 
 // Uses
 
-void SpecialCardPurchases::offerUses() {
+void SpecialCardPurchases::handleBoughtSpecifiedCardUseTimesBtnSpriteClickedEvent() {
     usesDialog_ = GameSpecifiedCardUseTimesPurchaseLayer::create();
     show(usesDialog_.get(),
          {this,

@@ -23,7 +23,7 @@ public:
 
     /// `onBought` follows a success. Does nothing for an id that is no special card's.
     void offerCard(CardId card, Callback<> onBought);
-    void offerUses();
+    void handleBoughtSpecifiedCardUseTimesBtnSpriteClickedEvent();
 
 private:
     struct CardOrder {
