@@ -100,6 +100,7 @@ AccountInfo profileOf(const Exchange& exchange) {
 
     AccountInfo profile;
     profile.playerID = account.playerID;
+    profile.accountMark = fmt::format("#{:05}", account.playerID);
     profile.nickName = account.nickname;
     profile.portraitID = account.portraitID;
     profile.unlockedPortraits.elements().assign(account.portraits.begin(), account.portraits.end());

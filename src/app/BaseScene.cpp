@@ -148,6 +148,9 @@ void BaseScene::handleDifferentPlatformLogoutEvent(bool forgetAccount) {
 void BaseScene::handleYouTubeVideoPlayEvent(const std::string& url, bool /*highDefinition*/) {
     audio().ExtPauseBackgroundMusic();
     GooglePlayPaymentInterface::sharedGooglePlayPaymentInterface().handleYouTuBeVideoPlay(url);
+    // A full-screen player stops the game's clock, so this fires on the way back. A desktop
+    // browser leaves the game running, and never says that the video is over.
+    scheduleOnce("video over", {this, [this] { handleYouTubeVideoPlayResultEvent(0); }}, 1);
 }
 
 void BaseScene::handleYouTubeVideoPlayResultEvent(int /*result*/) {

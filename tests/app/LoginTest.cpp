@@ -238,6 +238,7 @@ TEST_F(LoginTest, AnExternalLoginThatFailsOrNeverAnswersDoesNotSpoilTheNextOne) 
     start();
     tapFacebook();
     EXPECT_FALSE(isWaitingForServer()) << "the desktop has none, and says so at once";
+    answerPrompt(LandedScene::kNoExternalLogin);
 
     struct SilentHost : Activity {
         std::optional<std::string> getMacID() override { return "12-34-56-78-9A-BC"; }

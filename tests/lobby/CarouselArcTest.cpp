@@ -35,7 +35,7 @@ TEST(CarouselArcTest, EveryButtonComesToTheFrontFromEveryOther) {
 TEST(CarouselArcTest, ButtonsFadeFasterBelowTheFrontThanAboveIt) {
     const CarouselArc arc(1024);
     const float secondAtFront = -74.9F;
-    const int expected[kButtons] = {31, 255, 163, 92, 42};
+    const int expected[kButtons] = {0, 255, 163, 92, 42};
     for (int index = 0; index < kButtons; ++index) {
         EXPECT_NEAR(arc.getXY(index, secondAtFront).opacity, expected[index], 2) << index;
     }

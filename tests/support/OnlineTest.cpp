@@ -119,6 +119,7 @@ void OnlineTest::pointClientAtServer() {
         network.ServerPortNumber = port;
         network.RescourseVersionURLPath = versionUrl;
         network.RescourseFileURLPath = packageUrl;
+        network.GrumbletonFacebookURLAddress = "https://grumbleton.example/community";
     });
 }
 

@@ -1,8 +1,6 @@
 #include "app/dialogs/GamePlayerNickNameLayer.h"
 
-#include "app/StoredAccount.h"
 #include "app/dialogs/DialogParts.h"
-#include "base/SettingsStore.h"
 #include "base/Utf8.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -54,9 +52,7 @@ void GamePlayerNickNameLayer::addEditBox() {
     box->setPlaceholderFont(kFontBody, 25);
     box->setTouchPriority(getButtonPriority());
     box->setDelegate(this);
-    if (!SettingsStore::shared().getStringForKey(AccountKeys::kName).empty()) {
-        box->setPlaceHolder(languageText().getGamePlayerNickNameLayerInputUserNickname());
-    }
+    box->setPlaceHolder(languageText().getGamePlayerNickNameLayerInputUserNickname());
 }
 
 void GamePlayerNickNameLayer::addCloseButton() {

@@ -155,14 +155,17 @@ void EmailPanels::createGameEmailForgetPasswordInfoNode() {
     createSecondPanel(kRetrieveTitle, 1);
     addHint(second_.paper, kRetrieveExplanation, 144, 1.15F);
     addField(second_, {RetrieveAddress, kAddressCaption, kAddressPlaceholder, 80, 35});
-    addHint(second_.paper, kRetrieveHint, -40, 1);
-    const auto openPage = [] {
-        GooglePlayPaymentInterface::sharedGooglePlayPaymentInterface().handleConnectUsInFacebook(
-            gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress);
-    };
-    addButton(second_, "ui_button_login_url.png", "", second_.paper->getPosition() + Point{0, -105},
-              openPage)
-        ->setScale(1.35F);
+    const std::string page = gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress;
+    if (!page.empty()) {
+        addHint(second_.paper, kRetrieveHint, -40, 1);
+        const auto openPage = [page] {
+            GooglePlayPaymentInterface::sharedGooglePlayPaymentInterface()
+                .handleConnectUsInFacebook(page);
+        };
+        addButton(second_, "ui_button_login_url.png", "",
+                  second_.paper->getPosition() + Point{0, -105}, openPage)
+            ->setScale(1.35F);
+    }
     retrieveButton_ = addMainButton(second_, kConfirmPicture, kRetrieveButton, kConfirmPosition,
                                     confirmation(EmailPanel::RetrievePassword));
 }

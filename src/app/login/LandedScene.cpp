@@ -14,6 +14,7 @@
 #include "foundation/Build.h"
 #include "foundation/touch/TouchSprite.h"
 #include "net/AccountMessages.h"
+#include "platform/DesktopActivity.h"
 #include "platform/DeviceHelper.h"
 
 namespace grumbleton {
@@ -152,10 +153,14 @@ void LandedScene::stopWaitingForAccount() {
     startButton_.reset();
 }
 
-void LandedScene::handleGooglePlusLoginFailedEvent(int /*code*/) {
-    if (isScheduled(&LandedScene::onExternalLoginTimeOut)) {
-        stopWaitingForAccount();
-        deleteGameNetworkWaittingLayer();
+void LandedScene::handleGooglePlusLoginFailedEvent(int code) {
+    if (!isScheduled(&LandedScene::onExternalLoginTimeOut)) {
+        return;
+    }
+    stopWaitingForAccount();
+    deleteGameNetworkWaittingLayer();
+    if (code == DesktopActivity::kLoginUnavailable) {
+        showNotice(kNoExternalLogin);
     }
 }
 

@@ -18,6 +18,8 @@ class LandedScene : public BaseScene {
 public:
     static constexpr int kLayerTag = 2323;
     static constexpr float kExternalLoginSeconds = 60;
+    /// The prompt of a host that has no external logins.
+    static constexpr std::uint32_t kNoExternalLogin = 1067;
 
     CREATABLE(LandedScene);
     /// After a logout the splash is followed at once by the buttons.

@@ -9,6 +9,8 @@ namespace {
 constexpr float kFrontTolerance = 1;
 constexpr float kRestingVelocity = 0.2F;
 constexpr float kLeastFlickVelocity = 3;
+/// In spacings past the front: a sign is gone before it comes to rest behind the toolbar.
+constexpr float kVanishesAt = 0.8F;
 
 float clampOffset(float offset) {
     return std::clamp(offset, CarouselArc::kLeastOffset, CarouselArc::kGreatestOffset);
@@ -34,7 +36,7 @@ CarouselArc::Pose CarouselArc::getXY(int index, float offset) const {
     const float angle = std::min(depth * depth / 14, 45.0F) + 0.75F * evenAngle;
 
     const float pastFront = (angle - frontAngle_) / kSpacing;
-    const float faded = pastFront > 0 ? pastFront : -pastFront / 2;
+    const float faded = pastFront > 0 ? pastFront / kVanishesAt : -pastFront / 2;
     const Point direction{std::cos(toRadians(angle)), std::sin(toRadians(angle))};
     return {pivot_ + direction * pivot_.distanceTo(front_), 0.3F + 1.67F * (angle - 90) / 90,
             static_cast<int>(std::max(255 * (1 - faded), 0.0F))};

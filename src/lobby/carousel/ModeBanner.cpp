@@ -218,7 +218,7 @@ void ModeBanner::addRank(std::uint32_t rank) {
 void ModeBanner::createNeedStarUnlockLabel() {
     addSprite(details_, "ui_buttonbg_mainmenu_mode2_tipa_black.png", getContentCenter(),
               {.scale = 2});
-    const LabelOptions reason{.scale = 1.65F, .color = {255, 0, 0}, .fitWidth = 290};
+    const LabelOptions reason{.scale = 1.65F, .color = {255, 150, 120}, .fitWidth = 290};
     if (access_ == ModeAccess::NotOffered) {
         addLabel(details_, gameString("UiString_Lobby_ClosedTitle"), {328, 120}, reason);
         return;

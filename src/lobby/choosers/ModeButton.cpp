@@ -76,7 +76,7 @@ void ModeButton::addChains(float padlockDrop) {
 void ModeButton::lock(std::string_view requirement, float padlockDrop) {
     addChains(padlockDrop);
     addLabel(this, requirement, {3, button_->getHeight() * 0.6F * kButtonScale},
-             {.scale = 1.5F, .color = {255, 0, 0}, .fitWidth = 200});
+             {.scale = 1.5F, .color = {255, 150, 120}, .fitWidth = 200});
 }
 
 void ModeButton::light() {

@@ -193,8 +193,12 @@ void SettingLayer::initOtherSettingButton() {
               delegates_.announcement);
     addButton(kRedeemCode, {panelX(1), kBottomRowY}, kLabelScale, kOuterPriority,
               delegates_.redeemCode);
-    addButton(kCommunity, {panelX(2), kBottomRowY}, kLabelScale, kOuterPriority,
-              {this, &SettingLayer::onResponseEmailRetrievePasswordURLConnectionClickedEnd});
+    NodeCallback openCommunity;
+    if (!gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress.empty()) {
+        openCommunity = {this,
+                         &SettingLayer::onResponseEmailRetrievePasswordURLConnectionClickedEnd};
+    }
+    addButton(kCommunity, {panelX(2), kBottomRowY}, kLabelScale, kOuterPriority, openCommunity);
     addButton(kLogOut, {panelX(2) + 12, kAccountY}, kLabelScale, kOuterPriority, delegates_.logOut);
 }
 

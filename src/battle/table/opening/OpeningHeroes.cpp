@@ -53,7 +53,8 @@ void TableOpening::playerSelectHero(int seat) {
     if (panel->getRole() == GameRoleLord && !isLocalSeat(seat)) {
         texts().constEvtMsg("EM_WAITING_BOSS_CHOICE_HERO",
                             {{"role1", getColorStringForRole(GameRoleLord)}});
-    } else {
+    } else if (!isLocalSeat(seat) && !std::exchange(toldToWait_, true)) {
+        // Once: the other seats are all asked in the same moment.
         texts().constEvtMsg("EM_WAITING_OTH_CHOICE_HERO");
     }
 }

@@ -24,6 +24,7 @@ constexpr int kButtonZ = 15;
 constexpr float kDifficultyRowY = 240;
 /// The conditions stay above the difficulty buttons.
 constexpr float kConditionsBottom = 326;
+constexpr Color kTitleColor{138, 32, 24};
 constexpr Color kConditionColor{120, 23, 28};
 
 /// Lines from `top` down, made smaller together where they would not fit.
@@ -154,9 +155,9 @@ void RPGMissonInfoLayer::showCurrentTaskAdditionalConditionRewardInfo() {
     const RPGInitData setup(gameData(), storyTaskFile(gameData().layouts(), gameType_, getStageID(),
                                                       getTaskID(), getDifficultyLevel()));
     const auto [width, height] = panel_->getContentSize();
-    addLabel(lowerPart_,
-             fmt::format("{}-{} {}", getStageID(), getTaskID(), setup.getGameObjectives()),
-             {width / 2, height - 40}, {.scale = 1.85F, .color = kRed, .fitWidth = width - 190})
+    addLabel(
+        lowerPart_, fmt::format("{}-{} {}", getStageID(), getTaskID(), setup.getGameObjectives()),
+        {width / 2, height - 40}, {.scale = 1.85F, .color = kTitleColor, .fitWidth = width - 190})
         ->setOutline(Outline::Never);
     addConditions(lowerPart_, setup.getAdditionalConditions(), height - 80, width - 200);
 }
