@@ -150,6 +150,9 @@ TouchPlayer::Options TouchPlayer::optionsOn(GameLayer& table) {
         return options;
     }
     for (const HeroLayer* panel : table.targeting().selectableTargets()) {
+        if (panel->getChildByTag(HeroLayer::kTargetHighlightTag) == nullptr) {
+            continue; // A lesson has narrowed the choice.
+        }
         options.push_back({kEagerly, fmt::format("aim at seat {}", panel->getSeat()),
                            [this, panel] { tapSeat(*panel); }});
     }
