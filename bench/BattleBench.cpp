@@ -2,9 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "bench/Frames.h"
 #include "harness/SampleGame.h"
 #include "support/battle/BattleDriver.h"
 #include "support/battle/SeededBattleScene.h"
@@ -12,8 +10,8 @@
 namespace grumbleton {
 namespace {
 
-/// Two and a half minutes of play.
-constexpr int kFrames = 6000;
+/// A minute of play.
+constexpr int kFrames = 2400;
 
 void startBattle(Harness& stage) {
     loadSampleGame(stage.language());
@@ -29,23 +27,6 @@ void startBattle(Harness& stage) {
     stage.wait(1);
 }
 
-/// `draw` ends a frame and returns its draw calls.
-template <class Draw>
-void measureFrames(benchmark::State& state, Harness& stage, Draw draw) {
-    std::vector<double> milliseconds;
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        const auto start = std::chrono::steady_clock::now();
-        stage.step();
-        mostDrawCalls = std::max(mostDrawCalls, draw());
-        const auto taken = std::chrono::steady_clock::now() - start;
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(taken).count());
-    }
-    std::ranges::sort(milliseconds);
-    state.counters["99% ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["most draw calls"] = mostDrawCalls;
-}
-
 void battleUpdateAndBatch(benchmark::State& state) {
     Harness stage;
     startBattle(stage);
@@ -59,14 +40,12 @@ void battleUpdateAndBatch(benchmark::State& state) {
 }
 BENCHMARK(battleUpdateAndBatch)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();
 
-/// Whole frames through OpenGL, with the picture read back.
 void battleDrawn(benchmark::State& state) {
-    Harness stage;
-    startBattle(stage);
-    stage.capture();
-    measureFrames(state, stage, [&] {
-        benchmark::DoNotOptimize(stage.capture());
-        return Director::shared().getDrawCallCount();
+    inWindow(state, [&state] {
+        Harness stage;
+        startBattle(stage);
+        showFrame();
+        measureFrames(state, stage, showFrame);
     });
 }
 BENCHMARK(battleDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseRealTime();

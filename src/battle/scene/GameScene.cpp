@@ -1,4 +1,5 @@
 #include "battle/scene/GameScene.h"
+#include "battle/scene/TablePreload.h"
 
 #include "app/SceneRouter.h"
 #include "app/loading/LoadingLayer.h"
@@ -107,6 +108,7 @@ void GameScene::loadingDataResource() {
     gameData().readMessageInfoByPlist();
     // Brings the font in now rather than at the first message.
     ColorLabelBMFont::create("", kFontCaption);
+    preloadForTable();
 }
 
 void GameScene::loadingResourceFinishedCallBack() {

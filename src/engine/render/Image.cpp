@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Log.h"
+#include "engine/render/DecodedPicture.h"
 
 namespace grumbleton::engine {
 
@@ -28,20 +29,12 @@ Image::Image(int width, int height, Rgba fill)
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 Image Image::load(const std::filesystem::path& file) {
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    Image image = decoded ? Image(decoded->w, decoded->h) : Image();
-    const Surface converted(
-        decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-        SDL_FreeSurface);
-    // SDL premultiplies only ARGB words, which keep alpha in the same byte as our pixels do.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    if (!converted ||
-        SDL_PremultiplyAlpha(image.width_, image.height_, SDL_PIXELFORMAT_ARGB8888,
-                             converted->pixels, converted->pitch, SDL_PIXELFORMAT_ARGB8888,
-                             image.data(), image.width_ * static_cast<int>(sizeof(Rgba))) != 0) {
-        logError("Cannot read the picture {}: {}", file.string(), SDL_GetError());
+    const DecodedPicture decoded(file);
+    if (decoded.isEmpty()) {
         return {};
     }
+    Image image(decoded.width(), decoded.height());
+    std::copy_n(decoded.data(), image.pixels_.size(), image.data());
     return image;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/render/DecodedPicture.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Display.h"
@@ -44,6 +45,16 @@ std::optional<std::array<int, 2>> peekPngSize(const std::filesystem::path& file)
         size[side] = static_cast<int>(pixels);
     }
     return size;
+}
+
+template <class Picture>
+void fill(unsigned name, const Picture& picture) {
+    if (picture.isEmpty()) {
+        const Rgba blank{};
+        GraphicsDevice::fillTexture(name, 1, 1, &blank);
+    } else {
+        GraphicsDevice::fillTexture(name, picture.width(), picture.height(), picture.data());
+    }
 }
 
 } // namespace
@@ -102,11 +113,11 @@ unsigned Texture::upload() {
         stale_ = true;
     }
     if (std::exchange(stale_, false)) {
-        const Image decoded = file_.empty() ? Image() : Image::load(file_);
-        const Image& pixels = file_.empty() ? image_ : decoded;
-        const Image blank(1, 1);
-        const Image& shown = pixels.isEmpty() ? blank : pixels;
-        GraphicsDevice::fillTexture(name_, shown.width(), shown.height(), shown.data());
+        if (file_.empty()) {
+            fill(name_, image_);
+        } else {
+            fill(name_, DecodedPicture(file_));
+        }
     }
     return name_;
 }

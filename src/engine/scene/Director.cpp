@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "base/Log.h"
+#include "base/Memory.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Keyboard.h"
@@ -56,6 +58,7 @@ int Director::run(Application& application, const WindowOptions& options) {
 void Director::runFrames() {
     using Time = std::chrono::steady_clock;
     auto due = Time::now();
+    bool hasDrawn = false;
     dispatchWindowEvents(*display_);
     while (!ending_) {
         for (int frames = 0; frames < kMostFramesPerDrawing && due <= Time::now(); ++frames) {
@@ -64,6 +67,9 @@ void Director::runFrames() {
         }
         if (!inBackground_) {
             display_->present(runningScene_, winSize_);
+            if (!std::exchange(hasDrawn, true)) {
+                logInfo("the first frame is on screen");
+            }
         }
         due = std::max(due, Time::now() - kFrameDuration * kMostFramesPerDrawing);
         std::this_thread::sleep_until(due);
@@ -182,6 +188,9 @@ void Director::purgeCachedData() {
     }
     SpriteFrameCache::shared().removeUnusedSpriteFrames();
     TextureCache::shared().removeUnusedTextures();
+    if (hasWindow()) {
+        returnFreeMemory();
+    }
 }
 
 void Director::addPurgeHook(std::function<void()> hook) {

@@ -69,7 +69,9 @@ BitmapFont::Glyph readGlyph(const Record& record, float density) {
 struct LoadedFonts {
     LoadedFonts() {
         Director::shared().addResetHook([this] { byPath.clear(); });
-        Director::shared().addPurgeHook([this] { byPath.clear(); });
+        Director::shared().addPurgeHook([this] {
+            std::erase_if(byPath, [](const auto& entry) { return entry.second.use_count() == 1; });
+        });
     }
 
     std::map<std::string, std::shared_ptr<const BitmapFont>> byPath;
@@ -124,6 +126,9 @@ bool BitmapFont::read(const std::filesystem::path& file) {
         return false;
     }
     texture_->setDensity(density);
+    if (Director::shared().hasWindow()) {
+        texture_->upload(); // Not in the middle of the first frame that shows a letter.
+    }
     return true;
 }
 
