@@ -62,6 +62,10 @@ void Director::runFrames() {
     dispatchWindowEvents(*display_);
     while (!ending_) {
         for (int frames = 0; frames < kMostFramesPerDrawing && due <= Time::now(); ++frames) {
+            // While a scene loads, every one of these frames is a long one.
+            if (isQuitPending()) {
+                return;
+            }
             step();
             due += kFrameDuration;
         }
