@@ -222,6 +222,13 @@ void RPGGameScene::createGameLayer(int answerTime, ModeType mode, const GameLaye
 }
 
 void RPGGameScene::offerTeachingVideo() {
+    if (gameData()
+            .scenery()
+            .getGameRPGDemoTaskExplainInfoYouTobeVideoConfigInfo()
+            .address.empty()) {
+        funcPlayerCloseNaviLog(); // The game is waiting for the offer to be closed.
+        return;
+    }
     const auto play = [this](Node* button) {
         const auto video = button->getUserData<YouTobeVideoConfigInfo>();
         handleYouTubeVideoPlayEvent(video.videoKey, video.highDefinition);
