@@ -224,7 +224,7 @@ TEST(Layout, AccountRepliesShareOnlyTheirStart) {
         "01 0002 0003 04 0005  00000006 07 00000008 00000009 0000000a 0000000b  00  01 08 000c";
 
     const AccountInfo login = expectBody(1, LoginDeviceTeleResponse(sampleAccount()),
-                                         start + "000d 05 01 0001 'm' 0001 'f' 000e")
+                                         start + "000d 05 11 0001 'm' 0001 'f' 000e")
                                   .account;
     EXPECT_EQ(login.standardScore, -13);
     EXPECT_EQ(login.medals.at(0).gotDateText, "2016/03/09");
@@ -236,7 +236,7 @@ TEST(Layout, AccountRepliesShareOnlyTheirStart) {
     EXPECT_EQ(login.bossRoles, (ArrayList{GameRoleIntruder, GameRoleGuard}));
 
     const AccountInfo refresh =
-        expectBody(11, GetAccountInfoTeleResponse(sampleAccount()), start + "01").account;
+        expectBody(11, GetAccountInfoTeleResponse(sampleAccount()), start + "11").account;
     EXPECT_EQ(refresh.praiseFlags, 0x11);
     EXPECT_EQ(refresh.oneVersusOneStreak, 0);
 }

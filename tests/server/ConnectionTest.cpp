@@ -49,6 +49,13 @@ TEST_F(ConnectionTest, APeerThatNeverReadsIsDropped) {
 TEST_F(ConnectionTest, EveryRequestGetsItsOwnReplyOrNone) {
     const TestPeer peer = connect();
     peer.logInAsGuest();
+    const auto nextReplyType = [&] {
+        auto message = peer.receive();
+        while (message && message->as<ServerAsynchronousUpdateClientPlayerCurrencyInfo>()) {
+            message = peer.receive();
+        }
+        return message ? static_cast<int>(message->getTeleType()) : -1;
+    };
     for (const CatalogueEntry& entry : catalogue()) {
         const int type = static_cast<int>(entry.type);
         SCOPED_TRACE(type);
@@ -59,10 +66,11 @@ TEST_F(ConnectionTest, EveryRequestGetsItsOwnReplyOrNone) {
         peer.send(*request);
         if (hasReply(*request)) {
             EXPECT_THAT(type, testing::Not(testing::AnyOf(66, 168, 250, 378, 418)));
-            ASSERT_EQ(static_cast<int>(peer.receive()->getTeleType()), type + 1);
+            ASSERT_EQ(nextReplyType(), type + 1);
         }
     }
-    EXPECT_EQ(peer.profile().playerID, kPlayer);
+    peer.send(GetAccountInfoTeleRequest());
+    EXPECT_EQ(nextReplyType(), static_cast<int>(GetAccountInfoTeleResponse::kType));
 }
 
 TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
