@@ -220,6 +220,16 @@ TEST_F(StoryMapTest, TheRewardChainCentresTheLastMilestoneReached) {
 }
 
 TEST_F(StoryMapTest, CardsThatTheStarsHaveEnhancedAreEnhancedAfterALogin) {
+    // The campaign itself has no such reward: make one of its first milestone and one of its last.
+    const auto milestones = gameData().story().getAllRPGUnlockRewardInfo(GameType::Story);
+    const auto makeEnhancement = [](RPGUnlockRewardInfo* milestone, std::uint16_t kind) {
+        milestone->setRewardUnlockOrFlag(true);
+        milestone->setRPGRewardType(GameRewardType::CardEnhancement);
+        milestone->setRPGRewardValue({kind});
+    };
+    makeEnhancement(milestones.begin()->second, 2);
+    makeEnhancement(milestones.rbegin()->second, 3);
+
     logInWith(std::string(8, '7'));
     const auto stateOf = [](int kind) {
         return gameData()
