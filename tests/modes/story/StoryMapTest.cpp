@@ -221,7 +221,9 @@ TEST_F(StoryMapTest, TheRewardChainCentresTheLastMilestoneReached) {
 
 TEST_F(StoryMapTest, CardsThatTheStarsHaveEnhancedAreEnhancedAfterALogin) {
     // The campaign itself has no such reward: make one of its first milestone and one of its last.
+    gameData().loadStartupData();
     const auto milestones = gameData().story().getAllRPGUnlockRewardInfo(GameType::Story);
+    ASSERT_GE(milestones.size(), 2U);
     const auto makeEnhancement = [](RPGUnlockRewardInfo* milestone, std::uint16_t kind) {
         milestone->setRewardUnlockOrFlag(true);
         milestone->setRPGRewardType(GameRewardType::CardEnhancement);
