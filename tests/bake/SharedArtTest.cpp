@@ -14,14 +14,14 @@ protected:
 };
 
 TEST_F(SharedArt, NoTwoHeroesOrCardKindsShareAnEmblem) {
-    const auto pictures = selectPictures(content_, {"*_01_cardbig.png", "cards.plist"}, plan_);
+    const auto pictures = selectPictures(content_, {"*_01_cardbig.png", "cards.plist", "cards_3?.png"}, plan_);
     std::map<std::string, std::string> owners;
     for (const auto& [name, picture] : pictures) {
         if (const Source* emblem = picture.find("emblem")) {
             EXPECT_EQ(owners.emplace(emblem->text(), name).first->second, name) << emblem->text();
         }
     }
-    EXPECT_GE(owners.size(), 42U + 33U);
+    EXPECT_GE(owners.size(), 42U + 37U);
 }
 
 TEST_F(SharedArt, EveryStyleDrawsWithItsDefaultsAndIsInTheGuide) {
