@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(SharedArt, NoTwoHeroesOrCardKindsShareAnEmblem) {
-    const auto pictures = selectPictures(content_, {"*_01_cardbig.png", "cards.plist", "cards_3?.png"}, plan_);
+    const auto pictures =
+        selectPictures(content_, {"*_01_cardbig.png", "cards.plist", "cards_3?.png"}, plan_);
     std::map<std::string, std::string> owners;
     for (const auto& [name, picture] : pictures) {
         if (const Source* emblem = picture.find("emblem")) {
