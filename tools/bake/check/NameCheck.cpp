@@ -7,9 +7,9 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <regex>
-#include <sstream>
 
 namespace grumbleton::bake {
 namespace {
