@@ -177,7 +177,9 @@ std::vector<std::string> SimulationResult::unused() const {
     }
     for (const SkillId skill : skillsHeld) {
         if (!skillsShown.contains(skill)) {
-            names.emplace_back(GameSkill::createSkillFromID(skill)->objectName());
+            const std::unique_ptr<GameSkill> made = GameSkill::createSkillFromID(skill);
+            names.push_back(made ? std::string(made->objectName())
+                                 : fmt::format("skill {}", static_cast<int>(skill)));
         }
     }
     return names;
