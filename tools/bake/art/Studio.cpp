@@ -33,8 +33,8 @@ std::string outlineWords(const tinyxml2::XMLElement& words) {
                               attribute(words, "align", "center"),
                               number("outline", "0")};
     const auto [path, size] = outlineLetters(lettering);
-    const auto drawn = [&path](const std::string& paint) {
-        return fmt::format(R"(<path d="{}" {}/>)", path, paint);
+    const auto drawn = [&shape = path](const std::string& paint) {
+        return fmt::format(R"(<path d="{}" {}/>)", shape, paint);
     };
     std::string svg;
     if (lettering.outline > 0) {
