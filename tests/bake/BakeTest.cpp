@@ -158,15 +158,23 @@ TEST_F(Bake, ListsTheNamesThatNothingBakes) {
           "A.plist: [hero_01_small.png, lost.mp3]\n"
           "GameImageResourceName.plist: {Shop: [s, t]}");
     bakeCleanly();
-    storeBytes(root_.path() / "src/Screen.cpp", R"(
+    storeBytes(root_.path() / "src/Screen.cpp", R"code(
 show("hero_01_small.png", "hero_%02d_small.png", stem + "_small.png", '"', "gone.png");
 show("boss_{:02}.png"); // not "remark.png"
 save("own.xml"); // not baked
-)");
-    EXPECT_THAT(findMissingNames(folders_.output, root_.path() / "src"),
-                ElementsAre("src/Screen.cpp:2: gone.png", "src/Screen.cpp:3: boss_{:02}.png",
-                            "A.plist: lost.mp3", "GameImageResourceName.plist: t.png",
-                            "GameImageResourceName.plist: t.plist"));
+/* "old.png"
+*/ const char* shader = R"(gl_FragColor = texture2D(u, "x.png");)";
+LoadList list{.images = {"s", fmt::format("t{:02}", n)}, .sounds = {"tune.mp3"}, .animations = {"gone"}};
+list.armatures = {
+    "lost"};
+)code");
+    EXPECT_THAT(
+        findMissingNames(folders_.output, root_.path() / "src"),
+        ElementsAre("src/Screen.cpp:2: gone.png", "src/Screen.cpp:3: boss_{:02}.png",
+                    "src/Screen.cpp:7: t{:02}.png", "src/Screen.cpp:7: t{:02}.plist",
+                    "src/Screen.cpp:7: tune.mp3", "src/Screen.cpp:7: gone.xml",
+                    "src/Screen.cpp:9: lost.ExportJson", "A.plist: lost.mp3",
+                    "GameImageResourceName.plist: t.png", "GameImageResourceName.plist: t.plist"));
 }
 
 } // namespace

@@ -13,15 +13,19 @@ protected:
     Content content_{CONTENT_FOLDER, plan_};
 };
 
-TEST_F(SharedArt, NoTwoHeroesOrCardKindsShareAnEmblem) {
-    const auto pictures = selectPictures(content_, {"*_01_cardbig.png", "cards.plist"}, plan_);
+TEST_F(SharedArt, NoTwoHeroesCardKindsOrSkillsShareAnEmblem) {
+    // A boss's skill shows the boss, so bosses' skills are left out.
+    const auto pictures = selectPictures(
+        content_,
+        {"*_01_cardbig.png", "cards.plist", "cards_3?.png", "heroskill_*.png", "rageskill_*_1.png"},
+        plan_);
     std::map<std::string, std::string> owners;
     for (const auto& [name, picture] : pictures) {
         if (const Source* emblem = picture.find("emblem")) {
             EXPECT_EQ(owners.emplace(emblem->text(), name).first->second, name) << emblem->text();
         }
     }
-    EXPECT_GE(owners.size(), 42U + 33U);
+    EXPECT_GE(owners.size(), 42U + 37U + 42U + 22U);
 }
 
 TEST_F(SharedArt, EveryStyleDrawsWithItsDefaultsAndIsInTheGuide) {

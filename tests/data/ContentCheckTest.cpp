@@ -5,8 +5,11 @@
 #include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
 #include "data/AchievementTable.h"
+#include "data/CardTable.h"
 #include "data/DataSource.h"
 #include "data/GameTables.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
 #include "data/MedalTable.h"
 #include "data/MissionTable.h"
 #include "data/Nickname.h"
@@ -15,6 +18,7 @@
 #include "data/ShopTable.h"
 #include "data/StandingTable.h"
 #include "data/TextTables.h"
+#include "data/TowerTable.h"
 
 namespace grumbleton {
 namespace {
@@ -60,6 +64,57 @@ TEST_F(ContentCheck, EveryFileExistsAndEveryReferenceResolves) {
             tables.strings().resolveReference(text);
         });
     }
+    EXPECT_THAT(takeResourceMisses(), IsEmpty());
+}
+
+TEST_F(ContentCheck, ALanguageChangeGivesTheSameTablesAndKeepsThePlayersState) {
+    const auto sizes = [this] {
+        const TextTables& texts = tables.texts();
+        const CardTable& cards = tables.cards();
+        const PagodaInitData& tower = *tables.tower().getCurrentGamePagodaDetailDataInfo();
+        return std::vector<std::size_t>{
+            tables.heroes().all().size(),
+            tables.heroes().allSkills().size(),
+            tables.heroes().allSkins().size(),
+            cards.allKinds().size(),
+            cards.allRageSkills().size(),
+            cards.allSpecialCards().size(),
+            cards.getPVCBuffList().size(),
+            tables.shop().all().size(),
+            tables.shop().offers().size(),
+            tables.achievements().all().size(),
+            tables.missions().all().size(),
+            tables.medals().all().size(),
+            tables.portraits().all().size(),
+            tower.getTowerInfo().size(),
+            tower.bosses().size(),
+            tables.scenery().backgrounds().size(),
+            texts.getGameQuickChatLog().size(),
+            texts.getGameQuickChatLog().at(TextTables::kOfferedPhrases).size(),
+            texts.getGameGeneralRuleInfo().size(),
+            texts.getGameReadyRuleInfo().size(),
+            texts.getGameManualGlossaryInfo().size(),
+            texts.getGamePlayExplainLayerLabelInfoArray().size(),
+            std::size_t{texts.loadingTipCount()},
+        };
+    };
+    const std::vector<std::size_t> before = sizes();
+    HeroCardInfo* leo = tables.heroes().getSingleHeroDetailInfo(1);
+    ASSERT_NE(leo, nullptr);
+    leo->setHeroBoughtStatus(true);
+    leo->setHeroSetSkinID(102);
+    ShopPurchaseItemInfo& item =
+        *tables.shop().getShopSinglePurchaseItemInfo(tables.shop().all().begin()->first);
+    item.setShopPurchaseShowPrice(7);
+
+    tables.setCurrentAllMarkLocalPlistFileReadFlagStatus(false);
+    tables.loadAllData();
+
+    EXPECT_EQ(sizes(), before);
+    EXPECT_EQ(tables.heroes().getSingleHeroDetailInfo(1), leo);
+    EXPECT_TRUE(leo->getHeroBoughtStatus());
+    EXPECT_EQ(leo->getHeroDefaultSkinID(), 102u);
+    EXPECT_EQ(item.getShopPurchaseShowPrice(), 7);
     EXPECT_THAT(takeResourceMisses(), IsEmpty());
 }
 

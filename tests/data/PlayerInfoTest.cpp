@@ -35,12 +35,19 @@ TEST_F(Profile, TellsLivingObserversOfEachChangeOfBalance) {
     EXPECT_TRUE(player.canAfford(GameRewardType::Gold, 9));
     EXPECT_FALSE(player.canAfford(GameRewardType::Diamonds, 3));
     EXPECT_TRUE(player.canAfford(GameRewardType::Free, 99));
+    EXPECT_EQ(player.getPlayerSpecifiedCardCanUseMaxTimes(), 3) << "VIP level 0 without a record";
 }
 
 TEST_F(Profile, RemembersLordshipGainsAndBestResults) {
     player.setPlayerLordShipNumber(120);
     player.setPlayerLordShipNumber(150);
     EXPECT_EQ(player.getPlayerLordIncreaseShipNumber(), 30u);
+    player.setPlayerLordShipNumber(120);
+    player.setPlayerLordShipNumber(100);
+    EXPECT_EQ(player.getPlayerLordIncreaseShipNumber(), 0u - 20u) << "a loss wraps around";
+
+    player.setCurrentStandardModePlayerRankInfo(3);
+    EXPECT_EQ(player.getPvpMultiplayerModeHistoryHighestRank(), 0u) << "0 is the best rank";
 
     player.setPvpMultiplayerModeHistoryHighestRank(5);
     player.setCurrentStandardModePlayerRankInfo(3);

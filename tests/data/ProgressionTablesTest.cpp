@@ -199,6 +199,7 @@ TEST(Economy, DropsFractionsAndStopsAtTheLimit) {
     EXPECT_TRUE(exchangeExceedsLimit(kBalanceLimit - 299, 300));
     EXPECT_EQ(getPlayerLordShipIncreaseValueWhenLevelUp(10), 29);
     EXPECT_EQ(getPlayerLordShipIncreaseValueWhenPlayerUseGoldBuyHero(2509), 250);
+    EXPECT_EQ(getPlayerLordShipIncreaseValueWhenPlayerUseDiamondBuyHero(300), 300);
 }
 
 TEST(Economy, RoundsAndWritesNumbers) {

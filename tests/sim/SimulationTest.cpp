@@ -55,6 +55,9 @@ TEST_F(Simulation, EveryKindOfTheDeckIsPlayedAndEveryHeroSkillIsSeenAtWork) {
                 << GameSkill::createSkillFromID(skill)->objectName();
         }
     }
+    // Nothing draws from the Senior Dodge reserve.
+    EXPECT_THAT(result.unused(),
+                testing::IsSubsetOf({"card kind 37", "PrisonSkill", "InscrutableSkill"}));
 }
 
 TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) {

@@ -9,6 +9,7 @@
 #include "net/GameEventMessages.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/Invariants.h"
+#include "rules/skills/GameSkill.h"
 #include "rules/variants/RPGGame.h"
 #include "tools/sim/Narration.h"
 
@@ -61,6 +62,11 @@ public:
 
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
+        if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr) {
+            for (const std::uint32_t id : event.seat->getGeneral().getSkillList()) {
+                result_.skillsHeld.insert(static_cast<SkillId>(id));
+            }
+        }
         mix(static_cast<int>(event.type));
         mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
         if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
@@ -126,6 +132,11 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
     game->startGame(maker.seatCount(), GameRoleNone);
 
+    for (const auto& card : game->piles().allCards()) {
+        if (!card->isVirtualCard() && card.get() != game->piles().placeholder()) {
+            result.kindsDealt.insert(card->getCardDetailType());
+        }
+    }
     const std::string winner = winnerOf(*game);
     spectator->print(fmt::format(
         "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
@@ -155,6 +166,23 @@ std::string SimulationResult::toJson() const {
     return fmt::format(R"({{"games": {}, "finished": {}, "events": {}, "seconds": {:.3f}, )"
                        R"("wins": {{{}}}, "signature": "{:016x}"}})",
                        games, finished(), events, seconds, fmt::join(entries, ", "), signature);
+}
+
+std::vector<std::string> SimulationResult::unused() const {
+    std::vector<std::string> names;
+    for (const auto& card : kindsDealt) {
+        if (!kindsPlayed.contains(card)) {
+            names.push_back(fmt::format("card kind {}", static_cast<int>(card)));
+        }
+    }
+    for (const SkillId skill : skillsHeld) {
+        if (!skillsShown.contains(skill)) {
+            const std::unique_ptr<GameSkill> made = GameSkill::createSkillFromID(skill);
+            names.push_back(made ? std::string(made->objectName())
+                                 : fmt::format("skill {}", static_cast<int>(skill)));
+        }
+    }
+    return names;
 }
 
 SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options) {

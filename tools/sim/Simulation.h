@@ -27,13 +27,20 @@ struct SimulationResult {
     /// A hash of every event fired and every message posted.
     std::uint64_t signature = 0;
     std::vector<std::uint32_t> unfinishedSeeds;
+    /// The kinds of the real cards that the games were dealt, and those that were played.
+    std::set<CARDDETAILTYPE> kindsDealt;
     std::set<CARDDETAILTYPE> kindsPlayed;
+    /// The skills of the heroes that began a turn, and those seen at work.
+    std::set<SkillId> skillsHeld;
     std::set<SkillId> skillsShown;
     /// What went wrong, and with which seed. The run ends at the first such game.
     std::optional<std::string> failure;
 
     int finished() const;
     std::string toJson() const;
+    /// The card kinds dealt but never played and the hero skills held but never seen at work, by
+    /// name; empty when everything was used.
+    std::vector<std::string> unused() const;
 };
 
 /// Plays whole games with the computer on every seat and no waits.

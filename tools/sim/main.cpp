@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     std::string task;
     int heroLevel = 0;
     bool log = false;
+    bool coverage = false;
     SimulationOptions options;
 
     CLI::App app("Plays whole games with the computer on every seat.");
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 30));
     app.add_flag("--check", options.check, "Test the invariants after every step");
     app.add_flag("--log", log, "Print the events");
+    app.add_flag("--coverage", coverage,
+                 "Name the card kinds never played and the hero skills never seen at work");
     CLI11_PARSE(app, argc, argv);
     options.log = log ? &std::cout : nullptr;
 
@@ -50,6 +53,11 @@ int main(int argc, char** argv) {
     const SimulationResult result = simulate(GameMaker(tables, type, task, heroLevel), options);
     for (const std::uint32_t seed : result.unfinishedSeeds) {
         std::cerr << "seed " << seed << ": unfinished after " << options.roundCap << " rounds\n";
+    }
+    if (coverage) {
+        for (const std::string& name : result.unused()) {
+            std::cerr << "unused: " << name << '\n';
+        }
     }
     if (result.failure) {
         std::cerr << *result.failure << '\n';

@@ -7,8 +7,9 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 #include <regex>
-#include <sstream>
 
 namespace grumbleton::bake {
 namespace {
@@ -26,16 +27,84 @@ bool looksLikeResource(std::string_view text) {
            });
 }
 
-/// The string literals of one line, up to a comment.
-std::vector<std::string> literalsIn(std::string_view line) {
-    std::vector<std::string> literals;
-    for (std::size_t at = 0; at < line.size() && !line.substr(at).starts_with("//"); ++at) {
-        if (line.substr(at).starts_with(R"('"')")) {
+/// A load list in code names its files without their endings: a sheet by its texture and frame
+/// list, an animation by its description, an armature by its skeleton.
+struct LoadListField {
+    std::string_view name;
+    std::vector<std::string_view> endings;
+};
+
+const std::array<LoadListField, 3> kLoadListFields = {{
+    {"images", {".png", ".plist"}},
+    {"animations", {".xml"}},
+    {"armatures", {".ExportJson"}},
+}};
+
+struct Literal {
+    std::string text;
+    int line = 0;
+    /// Set inside a load list: the endings that the text is missing.
+    const std::vector<std::string_view>* endings = nullptr;
+};
+
+/// The load list that `field = {` at the given place opens, if any.
+const LoadListField* loadListOpenedAt(std::string_view code, std::size_t brace) {
+    std::size_t end =
+        brace == 0 ? std::string_view::npos : code.find_last_not_of(" \t\n", brace - 1);
+    if (end == std::string_view::npos || end == 0 || code[end] != '=') {
+        return nullptr;
+    }
+    end = code.find_last_not_of(" \t\n", end - 1);
+    const std::size_t start = code.find_last_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", end);
+    const std::string_view word =
+        code.substr(start == std::string_view::npos ? 0 : start + 1, end - start);
+    const auto* field = std::ranges::find(kLoadListFields, word, &LoadListField::name);
+    return field == kLoadListFields.end() ? nullptr : field;
+}
+
+/// The string literals of a source file, outside comments, with the load lists they stand in.
+std::vector<Literal> literalsIn(std::string_view code) {
+    std::vector<Literal> literals;
+    std::vector<const LoadListField*> braces;
+    int line = 1;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const std::string_view rest = code.substr(at);
+        if (rest.starts_with("//")) {
+            at = std::min(code.find('\n', at), code.size()) - 1;
+        } else if (rest.starts_with("/*")) {
+            const std::size_t end = std::min(code.find("*/", at + 2), code.size());
+            line += static_cast<int>(std::count(code.begin() + at, code.begin() + end, '\n'));
+            at = end + 1;
+        } else if (rest.starts_with(R"('"')") || rest.starts_with("'{'") ||
+                   rest.starts_with("'}'")) {
             at += 2;
-        } else if (line[at] == '"') {
-            std::string& literal = literals.emplace_back();
-            for (++at; at < line.size() && line[at] != '"'; at += line[at] == '\\' ? 2 : 1) {
-                literal += line[at];
+        } else if (rest.starts_with("R\"") && rest.find('(') != std::string_view::npos) {
+            // A raw text, such as a shader, is passed over whole.
+            const std::string_view delimiter = rest.substr(2, rest.find('(') - 2);
+            const std::size_t end =
+                std::min(code.find(")" + std::string(delimiter) + "\"", at), code.size());
+            line += static_cast<int>(std::count(code.begin() + at, code.begin() + end, '\n'));
+            at = end + delimiter.size() + 1;
+        } else if (code[at] == '\n') {
+            ++line;
+        } else if (code[at] == '{') {
+            const LoadListField* opened = loadListOpenedAt(code, at);
+            braces.push_back(opened != nullptr || braces.empty() ? opened : braces.back());
+        } else if (code[at] == '}' && !braces.empty()) {
+            braces.pop_back();
+        } else if (code[at] == '"') {
+            Literal& literal = literals.emplace_back();
+            literal.line = line;
+            if (!braces.empty() && braces.back() != nullptr) {
+                literal.endings = &braces.back()->endings;
+            }
+            for (++at; at < code.size() && code[at] != '"' && code[at] != '\n';
+                 at += code[at] == '\\' ? 2 : 1) {
+                literal.text += code[at];
+            }
+            if (at < code.size() && code[at] == '\n') {
+                --at; // An unclosed literal ends with its line, which is still counted.
             }
         }
     }
@@ -60,14 +129,25 @@ public:
     }
 
     void checkCode(const fs::path& file, const std::string& shownName) {
-        std::istringstream lines(loadBytes(file));
-        int number = 0;
-        for (std::string line; std::getline(lines, line);) {
-            ++number;
-            for (const std::string& literal : literalsIn(line)) {
-                if (looksLikeResource(literal) && line.find("not baked") == std::string::npos &&
-                    !existsInPart(literal)) {
-                    report(Location{shownName, number}.text(), literal);
+        const std::string code = loadBytes(file);
+        std::vector<std::string_view> lines;
+        for (const auto line : std::views::split(std::string_view(code), '\n')) {
+            lines.emplace_back(line.begin(), line.end());
+        }
+        for (const Literal& literal : literalsIn(code)) {
+            if (lines[literal.line - 1].find("not baked") != std::string_view::npos) {
+                continue;
+            }
+            if (literal.endings == nullptr || looksLikeResource(literal.text)) {
+                if (looksLikeResource(literal.text) && !existsInPart(literal.text)) {
+                    report(Location{shownName, literal.line}.text(), literal.text);
+                }
+                continue;
+            }
+            for (const std::string_view ending : *literal.endings) {
+                const std::string name = literal.text + std::string(ending);
+                if (!exists(name)) {
+                    report(Location{shownName, literal.line}.text(), name);
                 }
             }
         }
@@ -82,6 +162,13 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
 
 private:
+    /// A whole name, or one with format fields that some name matches.
+    bool exists(const std::string& name) const {
+        return name.find('%') == std::string::npos && name.find('{') == std::string::npos
+                   ? names_.contains(name)
+                   : existsInPart(name);
+    }
+
     bool existsInPart(const std::string& literal) const {
         if (names_.contains(literal)) {
             return true;
@@ -107,8 +194,7 @@ private:
             wanted = {value.text() + ".png", value.text() + ".plist"};
         }
         for (const std::string& name : wanted) {
-            if (name.find('%') == std::string::npos ? !names_.contains(name)
-                                                    : !existsInPart(name)) {
+            if (!exists(name)) {
                 report(fileName, name);
             }
         }
