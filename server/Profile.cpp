@@ -1,5 +1,7 @@
 #include "server/Profile.h"
 
+#include <fmt/format.h>
+
 #include "data/CardTable.h"
 #include "data/GameTables.h"
 #include "data/HeroTable.h"

@@ -33,7 +33,7 @@ RPGTaskGuildOperationData::RPGTaskGuildOperationData(const DataRow& row)
 RPGTaskGuildDialogData::RPGTaskGuildDialogData(const DataRow& row, const GameStringTable& strings)
     : RPGTaskGuildBaseData(row.integer<RPGTaskGuildType>("RPGTaskGuildType"), row.real("wait")) {
     setID(row.integer("id"));
-    if (const std::string key = row.plainText("DialogueTxt"); !key.empty()) {
+    if (const std::string& key = row.plainText("DialogueTxt"); !key.empty()) {
         setDialogueTxt(strings.getGameStringForKey(key));
     }
     setSeatNum(row.integer("SeatNum"));

@@ -42,7 +42,8 @@ public:
     /// A number that travels as `Carrier` although it is held in another type.
     template <class Carrier, class Value>
     void as(Value& value) {
-        auto number = static_cast<std::int64_t>(value);
+        // A signed byte travels with its sign.
+        auto number = static_cast<std::int64_t>(value); // NOLINT(bugprone-signed-char-misuse)
         if (!reading() && !std::in_range<Carrier>(number)) {
             fail();
         }

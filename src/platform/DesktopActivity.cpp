@@ -38,7 +38,7 @@ void reportUnavailableLogin() {
 } // namespace
 
 DesktopActivity::DesktopActivity(std::filesystem::path dataFolder, LinkOpener opener)
-    : idFile_(std::move(dataFolder) / "install-id"), opener_(std::move(opener)) {}
+    : idFile_(dataFolder / "install-id"), opener_(std::move(opener)) {}
 
 void DesktopActivity::logInWithGooglePlus() {
     reportUnavailableLogin();

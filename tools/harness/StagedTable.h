@@ -58,7 +58,8 @@ public:
 
     StagedTable(Harness& stage, Staging staging) : stage_(stage), staging_(std::move(staging)) {
         GameLayer::Players players;
-        for (std::uint8_t seat = 0; seat < staging_.seats; ++seat) {
+        for (int index = 0; index < staging_.seats; ++index) {
+            const auto seat = static_cast<std::uint8_t>(index);
             const std::uint16_t offline = seat == 0 ? kLocalHumanPlayerId : kComputerPlayerId;
             const auto online = static_cast<std::uint16_t>(playerInfo().getPlayerID() + seat);
             players.add({staging_.gameType == GameType::PVP ? online : offline, seat});
@@ -164,7 +165,8 @@ private:
         ArrayList<TableOpening::ChosenHero> heroes;
         TableOpening::ChosenRageSkills rageSkills;
         TableOpening::HandSizes handSizes;
-        for (std::uint8_t seat = 0; seat < staging_.seats; ++seat) {
+        for (int index = 0; index < staging_.seats; ++index) {
+            const auto seat = static_cast<std::uint8_t>(index);
             const bool local = seat == 0;
             roles.add({seat, kRoles[seat]});
             heroes.add({.seat = seat,

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/SearchPaths.h"
 #include "data/DataSource.h"
 #include "data/GameConfigDataManage.h"

@@ -21,6 +21,8 @@ inline Color readTint(std::string_view digits) {
 inline Rgba tintedVertex(Rgba node, Color tint, float opacity, bool additive) {
     const float share = std::clamp(opacity, 0.0f, 1.0f) / 255;
     const auto scaled = [share](int product) {
+        // Products of colour channels are never negative, so adding a half rounds.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<int>(static_cast<float>(product) * share + 0.5f);
     };
     return {scaled(node.r * tint.r), scaled(node.g * tint.g), scaled(node.b * tint.b),

@@ -40,9 +40,9 @@ void LabelAtlas::draw(Renderer& renderer, const Transform& toWorld) {
     for (const char character : getString()) {
         const int cell = character - firstCharacter_;
         if (cell >= 0 && cell < columns * rows) {
-            const Point corner{
-                itemSize_.width * static_cast<float>(cell % columns),
-                picture.height - itemSize_.height * static_cast<float>(cell / columns + 1)};
+            const int row = cell / columns;
+            const Point corner{itemSize_.width * static_cast<float>(cell % columns),
+                               picture.height - itemSize_.height * static_cast<float>(row + 1)};
             renderer.drawQuad({frame_->getTexture(), kBlendNormal, Shader::Normal},
                               frame_->makeQuad({corner, itemSize_}, area, getVertexColor()),
                               toWorld);

@@ -31,7 +31,8 @@ bool ColorLabelBMFont::initWithString(std::string_view text) {
             ranges_.push_back({*run.color, first, static_cast<int>(shown.size())});
         }
     }
-    LabelBMFont::setString(utf::encode(shown));
+    // The line breaks were expanded before the colours were parsed.
+    LabelBMFont::setString(utf::encode(shown)); // NOLINT(bugprone-parent-virtual-call)
     recolorGlyphs();
     return true;
 }

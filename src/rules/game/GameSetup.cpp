@@ -52,9 +52,9 @@ void GameSetup::initGameBuffType() {
     }
     std::vector<RuleTables::Buff> buffs = game_.tables().buffs();
     IdList positions;
-    for (std::uint16_t position = 0; position < buffs.size(); ++position) {
+    for (std::size_t position = 0; position < buffs.size(); ++position) {
         if (buffs[position].offered) {
-            positions.push_back(position);
+            positions.push_back(static_cast<std::uint16_t>(position));
         }
     }
     if (positions.empty()) {

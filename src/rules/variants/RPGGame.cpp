@@ -144,9 +144,9 @@ void RPGGame::announceStart() {
 void RPGGame::announceBuffs() {
     const std::vector<RuleTables::Buff> buffs = tables().buffs();
     IdList positions;
-    for (std::uint16_t position = 0; position < buffs.size(); ++position) {
+    for (std::size_t position = 0; position < buffs.size(); ++position) {
         if (listContains(task_->getRPGGameBuff(), buffs[position].skill)) {
-            positions.push_back(position);
+            positions.push_back(static_cast<std::uint16_t>(position));
         }
     }
     if (positions.empty()) {

@@ -31,7 +31,10 @@ struct Box {
 
 std::string take(Values& values, const std::string& key, const std::string& fallback) {
     auto entry = values.extract(key);
-    return entry ? std::move(entry.mapped()) : fallback;
+    if (!entry) {
+        return fallback;
+    }
+    return std::move(entry.mapped());
 }
 
 class Composer {

@@ -41,8 +41,9 @@ public:
         const Size cell{winWidth() / columns, winHeight() / columns};
         for (int index = 0; const Ref<Texture>& shot : shots_) {
             Sprite* const picture = Sprite::createWithTexture(shot);
+            const int row = index / columns_;
             const Point corner{cell.width * static_cast<float>(index % columns_),
-                               winHeight() - cell.height * static_cast<float>(index / columns_)};
+                               winHeight() - cell.height * static_cast<float>(row)};
             addNode(stage_.scene(), picture, corner,
                     {.scale = (cell.width - 2) / picture->getWidth(), .anchor = kAnchorTopLeft});
             ++index;

@@ -57,8 +57,9 @@ void addCaption(Harness& stage, const std::string& text, const Rect& cell) {
 Rect cellOf(int index, int columns, int rows) {
     const Size size{winWidth() / static_cast<float>(columns),
                     winHeight() / static_cast<float>(rows)};
+    const int row = index / columns;
     return {{size.width * static_cast<float>(index % columns),
-             winHeight() - size.height * static_cast<float>(index / columns + 1)},
+             winHeight() - size.height * static_cast<float>(row + 1)},
             size};
 }
 

@@ -22,7 +22,8 @@ SpriteFrame* makeTile() {
 
 template <class T = Sprite>
 T* addTile(Harness& stage, int place) {
-    const Point position{winWidth() * (place % 4 + 0.5f) / 4, winHeight() * (2.5f - place / 4) / 3};
+    const int row = place / 4;
+    const Point position{winWidth() * (place % 4 + 0.5f) / 4, winHeight() * (2.5f - row) / 3};
     return stage.add(make<T>(makeTile()), position);
 }
 

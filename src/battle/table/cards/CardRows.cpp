@@ -12,11 +12,18 @@ constexpr float kHandY = 85;
 constexpr int kMargin = 290;
 constexpr int kCrowdedHandShift = -22;
 
+/// How far a card sits from the row's middle, in whole points.
+int offsetFromMiddle(int index, int gaps, int step) {
+    const int halfRow = step * gaps / 2;
+    return index * step - halfRow;
+}
+
 float handX(int index, int gaps, int step, int freeWidth, float middle) {
     if (gaps == 0 || (step > 0 && gaps < freeWidth / step)) {
-        return middle + static_cast<float>(index * step - step * gaps / 2);
+        return middle + static_cast<float>(offsetFromMiddle(index, gaps, step));
     }
-    return static_cast<float>(kMargin + kCrowdedHandShift + freeWidth / gaps * index);
+    const int crowdedStep = freeWidth / gaps;
+    return static_cast<float>(kMargin + kCrowdedHandShift + crowdedStep * index);
 }
 
 } // namespace
@@ -46,7 +53,7 @@ engine::Point cardPlace(ListType row, int index, int count, float cardWidth, eng
         return {handX(index, gaps, step, wholeWidth, window.width / 2), y};
     }
     if (gaps == 0 || step * gaps < wholeWidth) {
-        return {window.width / 2 + static_cast<float>(index * step - step * gaps / 2), y};
+        return {window.width / 2 + static_cast<float>(offsetFromMiddle(index, gaps, step)), y};
     }
     return {kMargin + freeWidth / static_cast<float>(gaps) * static_cast<float>(index), y};
 }

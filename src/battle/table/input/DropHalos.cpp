@@ -1,5 +1,7 @@
 #include "battle/table/input/DropHalos.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/HeroMask.h"

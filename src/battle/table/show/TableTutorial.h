@@ -36,7 +36,7 @@ enum class GuideEvent {
 class TableTutorial : public TableComponent {
 public:
     explicit TableTutorial(GameLayer& table);
-    ~TableTutorial();
+    ~TableTutorial() override;
 
     // For the story scene
 
