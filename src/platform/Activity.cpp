@@ -1,5 +1,7 @@
 #include "platform/Activity.h"
 
+#include "base/Regex.h"
+
 namespace grumbleton {
 namespace {
 
@@ -9,6 +11,11 @@ std::unique_ptr<Activity>& installed() {
 }
 
 } // namespace
+
+bool isWebAddress(std::string_view url) {
+    static const Regex kWebAddress("(?i)https?://[!-~]+");
+    return kWebAddress.matches(url);
+}
 
 Activity& Activity::current() {
     return *installed();

@@ -3,8 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace grumbleton {
+
+/// An http or https address of printable characters: the only kind a host is asked to open.
+bool isWebAddress(std::string_view url);
 
 /// The host that the game runs in. This base class is a host that can do nothing.
 /// A login answers through `GooglePlayPaymentInterface`, on the main thread.

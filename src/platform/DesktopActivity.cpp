@@ -13,7 +13,6 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
-#include "base/Regex.h"
 #include "base/Text.h"
 #include "platform/GooglePlayPaymentInterface.h"
 
@@ -49,7 +48,7 @@ void DesktopActivity::logInWithFacebook() {
 }
 
 void DesktopActivity::openLink(const std::string& url) {
-    if (Regex("(?i)https?://[!-~]+").matches(url)) {
+    if (isWebAddress(url)) {
         opener_(url);
     } else {
         logWarning("\"{}\" is no web address and is not opened", url);

@@ -1,6 +1,7 @@
 #include "app/comic/CGDisplayLayer.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
+#include "data/NetworkConfig.h"
 #include "data/PlayerInfo.h"
 #include "data/Settings.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -9,6 +10,7 @@
 #include "lobby/settings/Languages.h"
 #include "lobby/settings/SettingLayer.h"
 #include "support/JourneyTest.h"
+#include "widgets/GameUiTip.h"
 
 namespace grumbleton {
 namespace {
@@ -126,6 +128,26 @@ TEST_F(SettingsTest, ItClosesByItsButtonOrOutsideButNotAsItOpens) {
     tap({20, 400});
     wait(1);
     EXPECT_EQ(find<ColorLayer>(find<CommonUILayer>()), nullptr) << "screen or backdrop";
+}
+
+TEST_F(SettingsTest, ButtonsWithNothingBehindThemAreLockedAndSayWhyWhileHeld) {
+    const NetworkConfigInfo network = gameData().getNetworkConfigInfo();
+    gameData().network().setOverride([network](NetworkConfigInfo& changed) {
+        changed = network;
+        changed.GrumbletonFacebookURLAddress = "file:///etc/passwd";
+    });
+    openSettings();
+    for (const char* caption : {"Help", "Gift Code", "Community"}) {
+        Node* button = findByText(caption, find<SettingLayer>())->getParent();
+        EXPECT_NE(findByPicture("ui_mainmenu_modelock.png", button), nullptr) << caption;
+        press(centerOf(button));
+        ASSERT_NE(find<GameUiTip>(), nullptr) << caption;
+        EXPECT_THAT(visibleTexts(find<GameUiTip>()), testing::Contains(caption));
+        release();
+        EXPECT_EQ(find<GameUiTip>(), nullptr) << caption;
+    }
+    EXPECT_TRUE(openedLinks().empty());
+    EXPECT_NE(find<SettingLayer>(), nullptr);
 }
 
 TEST_F(SettingsTest, TheComicIsReplayedAndGivesTheLobbyItsMusicBack) {

@@ -1,5 +1,7 @@
 #include "lobby/menu/MenuButtons.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -88,8 +90,9 @@ void MenuButton::lock(Callback<> showTip) {
 
 void MenuButton::showLocked() {
     setColor(kLockedTint);
-    addSprite(this, "ui_mainmenu_modelock.png", {0.78F * getWidth(), 0.76F * getHeight()},
-              {.scale = 0.55F, .z = 1});
+    // On a wide button the padlock hangs at the end, clear of the caption.
+    const float x = std::max(0.78F * getWidth(), getWidth() - 0.3F * getHeight());
+    addSprite(this, "ui_mainmenu_modelock.png", {x, 0.76F * getHeight()}, {.scale = 0.55F, .z = 1});
 }
 
 void MenuButton::showTip(Node* tip) {

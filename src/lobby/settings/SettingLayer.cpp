@@ -13,8 +13,10 @@
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/CloseButton.h"
+#include "lobby/menu/MenuButtons.h"
 #include "lobby/settings/LanguageSwitchingSprite.h"
 #include "lobby/settings/Languages.h"
+#include "platform/Activity.h"
 #include "platform/GooglePlayPaymentInterface.h"
 
 namespace grumbleton {
@@ -35,6 +37,7 @@ constexpr float kLowerRowY = kPanelY - 45;
 constexpr float kBottomRowY = 217;
 constexpr float kLabelScale = 1.3F;
 constexpr float kPanelLabelScale = 1.4F;
+constexpr const char* kButtonPicture = "ui_button_mail_y.png";
 
 // Entries of the settings' labels.
 enum Text {
@@ -187,6 +190,7 @@ void SettingLayer::initLanguageShowSettingLayer() {
 }
 
 void SettingLayer::initOtherSettingButton() {
+    // The manual is not built, so help stays locked.
     addButton(kHelp, {panelX(2), kUpperRowY}, kPanelLabelScale, kPanelPriority, {});
     addButton(kAbout, {panelX(2), kLowerRowY}, kPanelLabelScale, kPanelPriority, delegates_.about);
     addButton(kAnnouncement, {panelX(0), kBottomRowY}, kLabelScale, kOuterPriority,
@@ -194,7 +198,7 @@ void SettingLayer::initOtherSettingButton() {
     addButton(kRedeemCode, {panelX(1), kBottomRowY}, kLabelScale, kOuterPriority,
               delegates_.redeemCode);
     NodeCallback openCommunity;
-    if (!gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress.empty()) {
+    if (isWebAddress(gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress)) {
         openCommunity = {this,
                          &SettingLayer::onResponseEmailRetrievePasswordURLConnectionClickedEnd};
     }
@@ -204,12 +208,19 @@ void SettingLayer::initOtherSettingButton() {
 
 void SettingLayer::addButton(int label, Point position, float labelScale, int priority,
                              NodeCallback clicked) {
+    if (!clicked) {
+        // Locked, and says so while it is held, like the lobby's other closed controls.
+        auto* button = MenuButton::create(kButtonPicture, text(label), false, priority);
+        button->setLabelSpritePosition(labelScale, 0, 0);
+        button->getZoomInOutPlusButtonLabel()->shrinkToFit(button->getWidth() - 24);
+        button->connect({});
+        addChildAt(button, position);
+        return;
+    }
     auto* button = ClickableButtonSprite::create(
-        "ui_button_mail_y.png", ClickableButtonLabelStyle{.text = text(label), .scale = labelScale},
-        "", priority, true, true);
+        kButtonPicture, ClickableButtonLabelStyle{.text = text(label), .scale = labelScale}, "",
+        priority, true, true);
     button->getLabel()->shrinkToFit(button->getWidth() - 24);
-    button->setIsShowGray(!clicked);
-    button->setIsCanScale(static_cast<bool>(clicked));
     button->setOnClick({this, [this, clicked = std::move(clicked)] {
                             playSound(sounds::kButton);
                             clicked(this);

@@ -20,7 +20,7 @@ public:
     static constexpr int kEffectsSwitchTag = 103;
     static constexpr int kLanguageChooserTag = 5000;
 
-    /// A button without its callback is shown grey.
+    /// A button without its callback is locked.
     struct Delegates {
         NodeCallback musicChanged = {};
         NodeCallback effectsChanged = {};

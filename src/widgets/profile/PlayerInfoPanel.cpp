@@ -41,10 +41,12 @@ struct Brick {
     bool startsHidden;
     float delay;
     float duration;
+    int z = 0;
 };
 constexpr Brick kBricks[] = {
     {"ui_animation_playerinfo_brick_02.png", {14, 0}, 0.97F, false, 0, 0.208F},
-    {"ui_animation_playerinfo_brick_07.png", {23, 8}, 0.8F, true, 0.583F, 0.25F},
+    // The torch stands in front of the stones that come after it.
+    {"ui_animation_playerinfo_brick_07.png", {23, 8}, 0.8F, true, 0.583F, 0.25F, 1},
     {"ui_animation_playerinfo_brick_05.png", {55, 3}, 0.91F, true, 0.417F, 0.208F},
     {"ui_animation_playerinfo_brick_06.png", {40, 3}, 1, true, 0.5F, 0.208F},
     {"ui_animation_playerinfo_brick_04.png", {28, 8}, 0.84F, true, 0.292F, 0.25F},
@@ -56,8 +58,8 @@ void addTorch(Sprite* frame) {
     const Point home{pictureSize(kBricks[0].picture).width / 2 - 37,
                      0.7F * frame->getHeight() - 21};
     for (const Brick& brick : kBricks) {
-        Sprite* piece =
-            addSprite(frame, brick.picture, home + brick.offset, {.scale = brick.startScale});
+        Sprite* piece = addSprite(frame, brick.picture, home + brick.offset,
+                                  {.scale = brick.startScale, .z = brick.z});
         piece->setVisible(!brick.startsHidden);
         piece->runAction(sequence(
             delay(brick.delay + 1), show(),
