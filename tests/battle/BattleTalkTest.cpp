@@ -1,4 +1,5 @@
 #include "base/ResourceMisses.h"
+#include "battle/panels/HeroLayer.h"
 #include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/EmojiPicker.h"
@@ -79,6 +80,21 @@ TEST_F(BattleTalk, ThereIsOnePromptAndAPendingOneWaits) {
     texts.processAnimationOver();
     EXPECT_EQ(find<TipMessage>(), nullptr);
     EXPECT_EQ(texts.lastTip().key, "TM_POOLCUE");
+}
+
+TEST_F(BattleTalk, TheEndOfTheGameTakesThePromptAndItsCountdownAway) {
+    GameLayer& table = stage();
+    staged_->startTurn(0);
+    Node* const countdown = table.localPanel().getProgressLayer();
+    ASSERT_NE(find<TipMessage>(), nullptr);
+    ASSERT_NE(find<ProgressTimer>(countdown), nullptr);
+    table.texts().setPendingTip({"TM_POOLCUE", {}});
+
+    table.hideAnswerBar();
+    table.texts().processAnimationOver();
+    wait(1);
+    EXPECT_EQ(find<TipMessage>(), nullptr);
+    EXPECT_EQ(find<ProgressTimer>(countdown), nullptr);
 }
 
 TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {

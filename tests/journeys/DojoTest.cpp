@@ -5,6 +5,7 @@
 #include "battle/panels/QuickMenu.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
+#include "battle/table/talk/BattleTexts.h"
 #include "data/DojoTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
@@ -414,6 +415,17 @@ TEST_F(DojoJourneyTest, TheEndOfTheGameTakesTheQuitQuestionAway) {
     EXPECT_EQ(findPrompt(ErrorId::kConfirmQuitPractice), nullptr);
     leaveBoard();
     EXPECT_EQ(playerInfo().getGold(), kStartingGold + kBossGold);
+}
+
+TEST_F(DojoJourneyTest, TheBoardOpensOverATableWithoutItsPrompt) {
+    GameScene* battle = reachTable();
+    GameLayer& table = *battle->getGameLayer();
+    table.texts().tipMsg("TM_YOU_ASK_TO_OTH", {{"number1", "1"}, {"card1", "Beer"}});
+    ASSERT_NE(find<TipMessage>(), nullptr);
+    winAtOnce(battle);
+    await<PVCPracticeDojoResultLayer>();
+    EXPECT_EQ(find<TipMessage>(), nullptr);
+    EXPECT_EQ(find<ProgressTimer>(table.localPanel().getProgressLayer()), nullptr);
 }
 
 class TroubledReportTest : public DojoJourneyTest,

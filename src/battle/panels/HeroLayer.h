@@ -75,6 +75,8 @@ public:
     std::string getHeroPorptraitImageName() const;
     Sprite* getHeroImageInstance() const;
     Armature* getHeroImageSpriteA() const;
+    /// The plate with the hero's name; null until a hero has been chosen.
+    Node* getNameBarInstance() const;
     void HeroPlayerAnimation(std::string_view movement);
     static Action heroIconAppearAnimation();
     void setNouveauRicheSkin();

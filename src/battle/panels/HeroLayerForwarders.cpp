@@ -34,6 +34,10 @@ Armature* HeroLayer::getHeroImageSpriteA() const {
     return parts_->portrait.armature();
 }
 
+Node* HeroLayer::getNameBarInstance() const {
+    return parts_->portrait.nameBar();
+}
+
 void HeroLayer::HeroPlayerAnimation(std::string_view movement) {
     parts_->portrait.HeroPlayerAnimation(movement);
 }

@@ -118,6 +118,11 @@ void GameLayer::setAllButtonOnQuickMenuLayerWetherEnable(bool enabled) {
     menu().setAllButtonOnQuickMenuLayerWetherEnable(enabled);
 }
 
+void GameLayer::hideAnswerBar() {
+    texts().tipMsg("");
+    removeProgressBars();
+}
+
 #define TABLE_PART(Type, name)        \
     Type& TableAccess::name() const { \
         return table_.parts_->name;   \

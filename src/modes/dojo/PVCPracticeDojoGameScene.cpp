@@ -104,6 +104,7 @@ void PVCPracticeDojoGameScene::onReceivedLocalServerNoticeClientAITrainingGameOv
         return;
     }
     table->setAllButtonOnQuickMenuLayerWetherEnable(false);
+    table->hideAnswerBar();
     // Its YES would leave before the reward has reached the profile.
     if (quitQuestion_ && !quitQuestion_->isClosing()) {
         closePrompt(quitQuestion_);

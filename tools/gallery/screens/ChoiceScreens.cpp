@@ -109,7 +109,8 @@ const GalleryScreen kColumns("choice-duel-columns", [](Harness& stage) {
 });
 
 const GalleryScreen kStartHand("choice-start-hand", [](Harness& stage) {
-    emptyTable(stage).opening().receveInitCardToPlayer(firstCards(4));
+    // The heroes are chosen by then, and their names show round the popup.
+    StagedTable::show(stage)->table().opening().receveInitCardToPlayer(firstCards(4));
     tapIcon<CardSprite>(stage, 0, 2);
     tapIcon<CardSprite>(stage, 1);
 });

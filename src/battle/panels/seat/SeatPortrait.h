@@ -27,6 +27,7 @@ public:
     const std::string& pictureName() const { return pictureName_; }
     HeroImage* image() const;
     Armature* armature() const { return armature_; }
+    Node* nameBar() const { return nameBar_; }
     bool isExcited() const { return static_cast<bool>(adrenaline_); }
 
 private:

@@ -11,6 +11,10 @@ constexpr float kHandY = 85;
 /// What a row leaves free at either side.
 constexpr int kMargin = 290;
 constexpr int kCrowdedHandShift = -22;
+/// The lowest ink of a card's name lies this share of the card's height below its middle.
+constexpr float kNameDepth = 0.42F;
+/// What a fanned card's name keeps free above the bottom of the window.
+constexpr float kNameGap = 3;
 
 /// How far a card sits from the row's middle, in whole points.
 int offsetFromMiddle(int index, int gaps, int step) {
@@ -62,6 +66,10 @@ float fannedScale(int distance) {
     const int closeness = 4 - std::min(distance, 2);
     const float scale = kHandScale + 0.01F * static_cast<float>(closeness * closeness);
     return distance == 0 ? scale * 1.1F : scale;
+}
+
+float fannedY(float scale, float cardHeight) {
+    return std::max(kHandY, std::ceil(scale * cardHeight * kNameDepth + kNameGap));
 }
 
 float draggedScale(float y) {

@@ -23,6 +23,10 @@ engine::Point cardPlace(ListType row, int index, int count, float cardWidth, eng
 /// The scale of a hand card that is `distance` places from the touched one.
 float fannedScale(int distance);
 
+/// The height of a fanned hand card: the hand's row, or as much above it as keeps the card's name
+/// on the screen. `cardHeight` is unscaled.
+float fannedY(float scale, float cardHeight);
+
 /// A dragged card shrinks as it rises from the hand.
 float draggedScale(float y);
 

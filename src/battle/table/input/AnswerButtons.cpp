@@ -123,8 +123,20 @@ bool AnswerButtons::isConfirmingExchange() const {
 }
 
 void AnswerButtons::raiseConfirm(int priority, int z) {
+    constexpr float kPlateGap = 4;
     layer().unschedule(kResetTimer);
-    confirm_.moveTo({winCenter().x + 420, 230}, z);
+    Point place{winCenter().x + 420, 230};
+    confirm_.moveTo(place, z);
+    // In a narrow window that place is on the local seat's name, so the button stands above it.
+    if (const Node* const plate = localPanel().getNameBarInstance()) {
+        const Rect plateBox = plate->getWorldBoundingBox();
+        const Rect buttonBox =
+            confirm_.back->getBoundingBox().united(confirm_.sprite->getBoundingBox());
+        if (buttonBox.intersects(plateBox)) {
+            place.y += plateBox.maxY() + kPlateGap - buttonBox.minY();
+            confirm_.moveTo(place, z);
+        }
+    }
     confirm_.sprite->setHandlerPriority(priority);
 }
 

@@ -78,12 +78,13 @@ void HandInput::cardTouched(CardSprite* card) {
     const int touched = hand.indexOf(card);
     for (int index = 0; index < hand.count() && touched >= 0; ++index) {
         const int distance = std::abs(touched - index);
-        const Point place =
-            cardPlace(ListTypeHand, index, hand.count(), card->getWidth(), winSize());
+        const float scale = fannedScale(distance);
+        Point place = cardPlace(ListTypeHand, index, hand.count(), card->getWidth(), winSize());
+        place.y = fannedY(scale, card->getHeight());
         hand[index]->stopAllActions();
         hand[index]->setZOrder(kFannedZ + hand.count() - distance);
         hand[index]->runAction(
-            spawn(rotateTo(0.1F, 0), scaleTo(0.03F, fannedScale(distance)), moveTo(0.1F, place)));
+            spawn(rotateTo(0.1F, 0), scaleTo(0.03F, scale), moveTo(0.1F, place)));
     }
     zones().keepId();
 }

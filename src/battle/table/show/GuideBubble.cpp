@@ -29,8 +29,13 @@ constexpr float kWindowMargin = 8;
 constexpr float kBubbleScale = 1.25F;
 /// From the middle of the speaker's panel to the bubble's edge.
 constexpr float kSpeakerGap = 115;
-/// The bubble stays above this, clear of the hand and of the prompt.
-constexpr float kPromptTop = 306;
+/// The local seat's prompt reaches up to here, and the strip that asks for a touch stands just
+/// above it, where it hides neither that prompt nor the names on the hand's cards.
+constexpr float kAnswerTop = 301;
+constexpr float kContinueStripHeight = 46;
+constexpr float kContinueY = kAnswerTop + 4 + kContinueStripHeight / 2;
+/// The bubble stays above the strip.
+constexpr float kBubbleFloor = kContinueY + kContinueStripHeight / 2 + 4;
 
 TextColumn createNaviLogText(const std::string& text, float width) {
     TextColumn labels = createTipText(1.3F / 1.4F, width, {text});
@@ -53,7 +58,7 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
     showCardText(bubble, labels, (height - textHeight) / 2, kTextMargin, 0, height);
 
     const float drawnHeight = height * kBubbleScale;
-    const float foot = std::min(std::max(seat.y - drawnHeight / 2, kPromptTop),
+    const float foot = std::min(std::max(seat.y - drawnHeight / 2, kBubbleFloor),
                                 winHeight() - drawnHeight - kWindowMargin);
     const Point place{seat.x + (bubble->isMirrored() ? -kSpeakerGap : kSpeakerGap), foot};
     Sprite* const pointer = bubble->getPointer();
@@ -80,7 +85,7 @@ void GuideBubble::addShadow(HeroLayer& speaker) {
 void GuideBubble::awaitTouch(NodeCallback touched) {
     bubble_->addChild(EventDialogLayer::create(table_priority::kPopup))->regist(std::move(touched));
     prompt_ = layer().addChildAt(ContinuePrompt::create(ContinuePrompt::Look::Green),
-                                 {winWidth() / 2, 23}, kPromptZ);
+                                 {winWidth() / 2, kContinueY}, kPromptZ);
 }
 
 void GuideBubble::addQuitButton() {

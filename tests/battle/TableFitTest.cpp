@@ -1,0 +1,86 @@
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/cards/CardZones.h"
+#include "battle/table/input/AnswerButtons.h"
+#include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/TableTutorial.h"
+#include "battle/table/talk/BattleTexts.h"
+#include "battle/table/talk/BattleWords.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "harness/StagedEvents.h"
+#include "harness/StagedTable.h"
+#include "support/GameTest.h"
+#include "widgets/CardSprite.h"
+
+// What stands near the bottom of the table stays readable at every width from 4:3 to 21:9.
+
+namespace grumbleton {
+namespace {
+
+const CardIds kHand{deckCard(BASH), deckCard(ARMWRESTLING), deckCard(BEER), deckCard(PICKPOCKET)};
+
+/// On the card's art the lowest ink of its name lies this share of its height above its edge.
+constexpr float kNameInk = 0.08F;
+
+class TableFitTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    TableFitTest() : GameTest({.width = GetParam()}) {}
+
+    GameLayer& open(Staging staging) {
+        staging.hand = kHand;
+        staged_ = StagedTable::show(*this, staging);
+        return staged_->table();
+    }
+
+    StagedTable* staged_ = nullptr;
+};
+
+TEST_P(TableFitTest, EveryCardOfAFannedHandShowsItsName) {
+    GameLayer& table = open({});
+    for (int touched = 0; touched < static_cast<int>(kHand.size()); ++touched) {
+        press(staged_->gripOf(kHand[touched]));
+        wait(0.2F);
+        for (const CardSprite* card : table.zones().hand()) {
+            const Rect box = card->getWorldBoundingBox();
+            EXPECT_GE(box.minY() + kNameInk * box.size.height, 0)
+                << cdNameById(card->getCardId()) << " with card " << touched << " touched";
+        }
+        release();
+        wait(0.2F);
+    }
+}
+
+TEST_P(TableFitTest, TheExchangeConfirmLeavesTheLocalNameReadable) {
+    GameLayer& table = open({});
+    table.opening().receveInitCardToPlayer(kHand);
+    wait(1);
+    const ClickableButtonSprite* confirm = table.buttons().confirmButton();
+    ASSERT_TRUE(confirm->getIsCanTouch());
+    EXPECT_FALSE(confirm->getWorldBoundingBox().intersects(
+        table.localPanel().getNameBarInstance()->getWorldBoundingBox()));
+    if (GetParam() >= 1366) {
+        EXPECT_EQ(confirm->getPosition(), Point(winWidth() / 2 + 420, 230))
+            << "where there is room";
+    }
+}
+
+TEST_P(TableFitTest, TheTutorialAsksForATouchAboveThePromptAndTheHand) {
+    GameLayer& table = open({.seats = 3, .gameType = GameType::Story});
+    staged_->startTurn(0);
+    table.tutorial().naviDialogue(*makeDialogue("Mind your health."), 0);
+    wait(1);
+    const Node* ask = findByText("Touch the screen to continue");
+    ASSERT_NE(ask, nullptr);
+    const Rect askBox = ask->getWorldBoundingBox();
+    const Node* prompt = table.texts().tipBox();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_GT(askBox.minY(), prompt->getPositionY() + table.texts().tipHeight());
+    for (const CardSprite* card : table.zones().hand()) {
+        EXPECT_FALSE(askBox.intersects(card->getWorldBoundingBox()));
+    }
+    EXPECT_FALSE(askBox.intersects(findByText("Mind your health.")->getWorldBoundingBox()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));
+
+} // namespace
+} // namespace grumbleton
