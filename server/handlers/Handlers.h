@@ -41,5 +41,7 @@ void addLoginHandlers(HandlerTable& table);
 void addProfileHandlers(HandlerTable& table);
 void addShopHandlers(HandlerTable& table);
 void addStoryHandlers(HandlerTable& table);
+// The manual's sales: server/topics/manual.
+void addManualHandlers(HandlerTable& table);
 
 } // namespace grumbleton::server

@@ -15,6 +15,7 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/handlers/Handlers.h"
+#include "server/topics/manual/ManualSales.h"
 
 namespace grumbleton::server {
 namespace {
@@ -90,7 +91,10 @@ bool buyUses(Exchange& exchange, std::uint16_t count) {
 bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
     switch (request.kind) {
     case PlayerBoughtType::PayDiamonds:
-        return exchangeForGold(exchange, request.itemID);
+        return exchangeForGold(exchange, request.itemID) ||
+               sellHeroOrSkin(exchange, request.kind, request.itemID);
+    case PlayerBoughtType::PayGold:
+        return sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
     default:
