@@ -30,7 +30,8 @@ bool GeneralCardSprite::init() {
     addSprite(this, card_->getGeneralCardImageName(), {w / 2, h / 2}, {.z = 14});
     addSprite(this, "ui_background_manual_cardshadow.png", {w / 2 + 8, h / 2 - 8}, {.z = -1});
     if (card_->getMarkCurrentGeneralCardWhetherFirstEnhancedFlag() == 1) {
-        addSprite(this, "ui_icon_push_exclamation.png", {w * 0.18F - 10, h * 0.75F + 40}, {.z = 15, .tag = kBadgeTag});
+        addSprite(this, "ui_icon_push_exclamation.png", {w * 0.18F - 10, h * 0.75F + 40},
+                  {.z = 15, .tag = kBadgeTag});
     }
     if (card_->getGeneralCardEnhanceStatusInfoNeum() == GeneralCardEnhanceStatusNeum{2}) {
         showGeneralCardEnhancedParticleSystem();
@@ -88,9 +89,12 @@ bool GeneralCardImageLayer::init() {
             }
             auto* sprite = GeneralCardSprite::create(card);
             sprite->setGeneralCardID(card->getGeneralCardID());
-            sprite->setOnClick({this, &GeneralCardImageLayer::clickedGeneralCardSpriteResponseOnGeneralCardImageLayer});
+            sprite->setOnClick(
+                {this,
+                 &GeneralCardImageLayer::clickedGeneralCardSpriteResponseOnGeneralCardImageLayer});
             const float x = 0.375F * tile.width + 0.75F * tile.width * static_cast<float>(column);
-            const float y = std::floor(rowTop - step / 2 - static_cast<float>(rows - 1) * (10 + step));
+            const float y =
+                std::floor(rowTop - step / 2 - static_cast<float>(rows - 1) * (10 + step));
             addNode(this, sprite, {x, y}, {.scale = kTileScale});
             tiles_.emplace_back(sprite);
             column = (column + 1) % 3;

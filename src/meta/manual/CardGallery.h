@@ -43,7 +43,9 @@ public:
     GeneralCardImageLayer() = default;
     bool init() override;
 
-    void registerGeneralCardSpriteClickedDelegate(NodeCallback callback) { onClick_ = std::move(callback); }
+    void registerGeneralCardSpriteClickedDelegate(NodeCallback callback) {
+        onClick_ = std::move(callback);
+    }
     GeneralCardSprite* getFirstCreatedGeneralCardSprite() const;
     const std::vector<WeakRef<GeneralCardSprite>>& tiles() const { return tiles_; }
     Size getViewSize() const { return kViewSize; }

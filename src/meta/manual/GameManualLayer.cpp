@@ -38,8 +38,14 @@ constexpr Color kNormalTipColor{181, 243, 180};
 constexpr Color kEnhancedTipColor{248, 202, 106};
 constexpr float kDeskScale = 2;
 enum Z { kFrameZ = 2, kContentZ = 14, kCardZ = 15, kMaskZ = 100, kButtonZ = 101, kTopZ = 255 };
-enum Label { kArrowLabel = 74, kTipLabel = 75, kNormalFormLabel = 76, kEnhancedFormLabel = 77,
-             kNormalTab = 80, kEnhancedTab = 81 };
+enum Label {
+    kArrowLabel = 74,
+    kTipLabel = 75,
+    kNormalFormLabel = 76,
+    kEnhancedFormLabel = 77,
+    kNormalTab = 80,
+    kEnhancedTab = 81
+};
 constexpr std::size_t kEnhanceButtonText = 0;
 
 float midX() {
@@ -66,8 +72,10 @@ bool GameManualLayer::init() {
     }
     initHeroButtonInterface();
     const Point middle = getContentCenter();
-    Sprite* desk = addSprite(this, "ui_bg_manual_desktop.png", middle, {.scale = kDeskScale, .z = kTopZ});
-    Sprite* opening = addSprite(this, "ui_animation_manualopen_0000.png", middle, {.scale = kDeskScale, .z = kTopZ});
+    Sprite* desk =
+        addSprite(this, "ui_bg_manual_desktop.png", middle, {.scale = kDeskScale, .z = kTopZ});
+    Sprite* opening = addSprite(this, "ui_animation_manualopen_0000.png", middle,
+                                {.scale = kDeskScale, .z = kTopZ});
     const WeakRef<Sprite> deskRef = desk;
     opening->runAction(sequence(animatePacker().getAnimate("GameManualOpeningAnimation"),
                                 call({this, [deskRef](Node* sprite) {
@@ -104,7 +112,8 @@ void GameManualLayer::clearContent() {
 
 void GameManualLayer::drawPrincipalBackground() {
     const float w = winWidth();
-    Sprite* desk = addSprite(this, "ui_bg_manual_desktop.png", getContentCenter(), {.scale = kDeskScale});
+    Sprite* desk =
+        addSprite(this, "ui_bg_manual_desktop.png", getContentCenter(), {.scale = kDeskScale});
     addSprite(this, "ui_background_manual.png", winCenter(), {.scale = 1.25F, .z = kFrameZ});
     addSprite(this, "ui_bg_manual_currency.png", {w - 279, 730}, {.z = kFrameZ});
 
@@ -113,26 +122,33 @@ void GameManualLayer::drawPrincipalBackground() {
         auto* counter = GameCurrencySprite::create(std::string(icon), false, kControlPriority);
         const float width = counter->getWidth();
         const bool diamonds = icon == kDiamondIcon;
-        money->addGameCurrencySprite(counter, true,
-                                     {diamonds ? w - width / 2 - 10 : w - 1.5F * width - 30, winHeight() - 28});
+        money->addGameCurrencySprite(
+            counter, true,
+            {diamonds ? w - width / 2 - 10 : w - 1.5F * width - 30, winHeight() - 28});
     }
     money->registClickDelegate({this, [this](Node* button) { forward(callbacks_.shop, button); }});
     moneyBar_ = addChildAt(money, {}, kTopZ);
 
-    const ClickableButtonLabelStyle heroLabel{.text = languageText().getUIStringManualTabHero(), .font = kFontTitle};
-    const ClickableButtonLabelStyle cardLabel{.text = languageText().getUIStringManualTabCard(), .font = kFontTitle};
+    const ClickableButtonLabelStyle heroLabel{.text = languageText().getUIStringManualTabHero(),
+                                              .font = kFontTitle};
+    const ClickableButtonLabelStyle cardLabel{.text = languageText().getUIStringManualTabCard(),
+                                              .font = kFontTitle};
     float x = w * 0.5F - 362.5F;
-    for (const auto& [tag, style] : {std::pair{kHeroTabTag, heroLabel}, std::pair{kCardTabTag, cardLabel}}) {
-        auto* button = ClickableButtonSprite::create("ui_tab_manual_off.png", style, "", kControlPriority, true, true);
+    for (const auto& [tag, style] :
+         {std::pair{kHeroTabTag, heroLabel}, std::pair{kCardTabTag, cardLabel}}) {
+        auto* button = ClickableButtonSprite::create("ui_tab_manual_off.png", style, "",
+                                                     kControlPriority, true, true);
         button->setIsCanScale(false);
         button->getLabel()->setColor(kTabOffColor);
         button->setOnBegan({this, &GameManualLayer::OnBnClickedBeginButton});
         const float y = desk->getHeight() * kDeskScale - button->getHeight() / 2 - 20;
-        addNode(this, button, {x, std::min(y, winHeight() - button->getHeight() / 2 - 20)}, {.z = kTopZ, .tag = tag});
+        addNode(this, button, {x, std::min(y, winHeight() - button->getHeight() / 2 - 20)},
+                {.z = kTopZ, .tag = tag});
         x += button->getWidth() - 10;
     }
 
-    auto* back = GameBtnSpriteEffect::create("ui_button_return_normal.png", "", false, kControlPriority, true);
+    auto* back = GameBtnSpriteEffect::create("ui_button_return_normal.png", "", false,
+                                             kControlPriority, true);
     back->setScaleFactor(1.1F);
     back->registSubButtonClickDelegate({this, [this] { closeCurrentLayerFromParent(); }});
     returnButton_ = addChildAt(back, {w - 50, 26}, kButtonZ);
@@ -141,7 +157,8 @@ void GameManualLayer::drawPrincipalBackground() {
                                                          gameString("UiString_FX8PhKEFYC"), false,
                                                          kControlPriority, true);
     rules->setLabelSpritePosition(1.65F, 5, -30);
-    rules->registSubButtonClickDelegate({this, [this] { onResponseInstructionalVideoPlayBtnClickedEndOnGameManualLayer(); }});
+    rules->registSubButtonClickDelegate(
+        {this, [this] { onResponseInstructionalVideoPlayBtnClickedEndOnGameManualLayer(); }});
     rulesButton_ = addNode(this, rules, {}, {.anchor = kAnchorBottomLeft, .z = kButtonZ});
 }
 
@@ -176,7 +193,8 @@ void GameManualLayer::initHeroButtonInterface() {
     addSprite(this, "ui_background_manual2.png", winCenter(), {.z = kCardZ});
 
     auto* gallery = HeroCardImageLayer::create();
-    gallery->registerHeroCardSpriteClickedDelegate({this, &GameManualLayer::clickedHeroCardSpriteResponseOnGameManualLayer});
+    gallery->registerHeroCardSpriteClickedDelegate(
+        {this, &GameManualLayer::clickedHeroCardSpriteResponseOnGameManualLayer});
     const Size view = gallery->getViewSize();
     auto* scroll = ExtScrollView::create(view, gallery, kControlPriority);
     scroll->setDirection(ScrollDirection::Vertical);
@@ -189,8 +207,10 @@ void GameManualLayer::initHeroButtonInterface() {
     Sprite* paper = addSprite(this, "ui_bg_rpgai_paper4.png", {260 + midX(), 82}, {.z = kTopZ});
     paper->setScale(-1, 0.55F);
     const float y = paper->getPositionY() + 2;
-    heroCount_ = addLabel(this, "", {85 + midX(), y}, {.scale = 2, .anchor = kAnchorLeft, .fitWidth = 180, .z = kTopZ});
-    averageLevel_ = addLabel(this, "", {465 + midX(), y}, {.scale = 2, .anchor = kAnchorRight, .fitWidth = 180, .z = kTopZ});
+    heroCount_ = addLabel(this, "", {85 + midX(), y},
+                          {.scale = 2, .anchor = kAnchorLeft, .fitWidth = 180, .z = kTopZ});
+    averageLevel_ = addLabel(this, "", {465 + midX(), y},
+                             {.scale = 2, .anchor = kAnchorRight, .fitWidth = 180, .z = kTopZ});
     updateCurrentGetHeroLabel();
 }
 
@@ -199,7 +219,8 @@ void GameManualLayer::updateCurrentGetHeroLabel() {
         return;
     }
     const HeroTable& heroes = gameData().heroes();
-    heroCount_->setString(formatText(manualTextAt(kHeroCount), heroes.getAlreadyPurchaseHeroCountNumber()));
+    heroCount_->setString(
+        formatText(manualTextAt(kHeroCount), heroes.getAlreadyPurchaseHeroCountNumber()));
     averageLevel_->setString(
         formatText(manualTextAt(kAverageLevel), heroes.getAlreadyPurchaseHeroAverageLevelNumber()));
 }
@@ -225,12 +246,14 @@ void GameManualLayer::showGameManualSingleHeroInfoLayer(std::uint16_t heroId) {
     returnButton_->setIsCanTouch(false);
     page->registerGameManualSingleHeroInfoLayerCloseBtnClickedEndEventDelegate(
         {.close = {this, [this] { onResponseGameManualSingleHeroInfoLayerReturnBtnClicked(); }},
-         .changeSkin = {this, [this](Node* node) {
+         .changeSkin = {this,
+                        [this](Node* node) {
                             playSound(sounds::kButton);
                             currentSkinTile_ = dynamic_cast<HeroCardSkinSprite*>(node);
                             forward(callbacks_.setDefaultSkin, node);
                         }},
-         .buySkin = {this, [this](Node* node) {
+         .buySkin = {this,
+                     [this](Node* node) {
                          playSound(sounds::kButton);
                          boughtType_ = PlayerBoughtType::HeroSkin;
                          currentSkinTile_ = dynamic_cast<HeroCardSkinSprite*>(node);
@@ -279,9 +302,11 @@ void GameManualLayer::onResponseHeroInfoBtnSpriteClickedEndEvent() {
     }
 }
 
-void GameManualLayer::updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbility(std::uint16_t heroId) {
+void GameManualLayer::updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbility(
+    std::uint16_t heroId) {
     if (heroGallery_) {
-        if (ManualSceneHeroCardSprite* tile = heroGallery_->getManualSceneHeroCardSpriteByHeroCardID(heroId)) {
+        if (ManualSceneHeroCardSprite* tile =
+                heroGallery_->getManualSceneHeroCardSpriteByHeroCardID(heroId)) {
             currentHeroTile_ = tile;
         }
     }
@@ -305,7 +330,8 @@ void GameManualLayer::createParticleSystemWithWithHeroCardBoughtSucceed(bool reb
     updateCurrentGetHeroLabel();
 }
 
-void GameManualLayer::updateGoldAndDiamondNumberOnGameManualLayer(int lordship, int gold, int diamonds) {
+void GameManualLayer::updateGoldAndDiamondNumberOnGameManualLayer(int lordship, int gold,
+                                                                  int diamonds) {
     moneyBar_->updateLoadPoint(lordship);
     moneyBar_->updateGold(gold);
     moneyBar_->updateDiamond(diamonds);
@@ -313,8 +339,8 @@ void GameManualLayer::updateGoldAndDiamondNumberOnGameManualLayer(int lordship, 
         tile->updateHeroBottomFrameSprite();
     }
     if (page_) {
-        page_->updateGoldAndDiamondNumberOnGameManualSingleHeroInfoLayer(static_cast<std::uint32_t>(gold),
-                                                                        static_cast<std::uint32_t>(diamonds));
+        page_->updateGoldAndDiamondNumberOnGameManualSingleHeroInfoLayer(
+            static_cast<std::uint32_t>(gold), static_cast<std::uint32_t>(diamonds));
     }
 }
 
@@ -353,7 +379,8 @@ void GameManualLayer::initCardsButtonInterface() {
     addSprite(this, "ui_manual_mask_01d.png", winCenter(), {.z = kMaskZ});
 
     auto* gallery = GeneralCardImageLayer::create();
-    gallery->registerGeneralCardSpriteClickedDelegate({this, &GameManualLayer::clickedGeneralCardSpriteResponseOnGameManualLayer});
+    gallery->registerGeneralCardSpriteClickedDelegate(
+        {this, &GameManualLayer::clickedGeneralCardSpriteResponseOnGameManualLayer});
     const Size view = gallery->getViewSize();
     auto* scroll = ExtScrollView::create(view, gallery, kControlPriority);
     scroll->setDirection(ScrollDirection::Vertical);
@@ -394,64 +421,79 @@ void GameManualLayer::addDescription(const GeneralCardInfo& card, float y) {
     scroll->setDirection(ScrollDirection::Vertical);
     scroll->setContentSize(text->getContentSize());
     scroll->setContentOffset({0, view.height - text->getContentSize().height});
-    keepOnPage(addNode(this, scroll, {midX() - 430, y}, {.scale = 0.96F, .z = kContentZ, .tag = kDescriptionTag}));
+    keepOnPage(addNode(this, scroll, {midX() - 430, y},
+                       {.scale = 0.96F, .z = kContentZ, .tag = kDescriptionTag}));
     enhancedShown_ = false;
 }
 
 void GameManualLayer::showCanNotEnhancedGeneralCardDescribeInfo(const GeneralCardInfo& card) {
     clearCardPage();
     const float w = winWidth();
-    NineSliceSprite* stencil = NineSliceSprite::create("ui_background_manual_hero.png", Size{110, 130});
+    NineSliceSprite* stencil =
+        NineSliceSprite::create("ui_background_manual_hero.png", Size{110, 130});
     stencil->setScale(4.15F);
     stencil->setPosition({w * 0.5F - 237, 425});
     auto* clip = ClippingNode::create(stencil, 0);
-    addSprite(clip, card.getGeneralCardImageName(), {w * 0.5F - 237, 425}, {.scale = 3.45F})->setOpacity(178);
+    addSprite(clip, card.getGeneralCardImageName(), {w * 0.5F - 237, 425}, {.scale = 3.45F})
+        ->setOpacity(178);
     keepOnPage(addNode(this, clip, {}, {.z = 1}));
-    keepOnPage(addSprite(this, "ui_background_manual_cardshadow.png", {w * 0.5F - 222, 470}, {.scale = 1.4F, .z = kFrameZ}));
-    Sprite* picture = keepOnPage(addSprite(this, card.getGeneralCardImageName(), {w * 0.5F - 232, 488},
-                                           {.scale = 1.4F, .z = kCardZ, .tag = 1011}));
-    Sprite* name = addSprite(picture, card.getGeneralCardNameImage(), {picture->getWidth() / 2, picture->getHeight()},
-                             {.tag = 6009});
+    keepOnPage(addSprite(this, "ui_background_manual_cardshadow.png", {w * 0.5F - 222, 470},
+                         {.scale = 1.4F, .z = kFrameZ}));
+    Sprite* picture =
+        keepOnPage(addSprite(this, card.getGeneralCardImageName(), {w * 0.5F - 232, 488},
+                             {.scale = 1.4F, .z = kCardZ, .tag = 1011}));
+    Sprite* name = addSprite(picture, card.getGeneralCardNameImage(),
+                             {picture->getWidth() / 2, picture->getHeight()}, {.tag = 6009});
     name->setPositionY(picture->getHeight() - name->getHeight() / 2);
-    keepOnPage(addPanel(this, "ui_manual_frame_style02.png", {416, 238}, {w * 0.5F - 228, 195}, {.z = kContentZ}));
+    keepOnPage(addPanel(this, "ui_manual_frame_style02.png", {416, 238}, {w * 0.5F - 228, 195},
+                        {.z = kContentZ}));
     addDescription(card, 100);
 }
 
 void GameManualLayer::showPossibleEnhancedGeneralCardDescribeInfo(const GeneralCardInfo& card) {
     clearCardPage();
     const float w = winWidth();
-    const bool enhanced = card.getGeneralCardEnhanceStatusInfoNeum() == GeneralCardEnhanceStatusNeum{2};
-    keepOnPage(addSprite(this, "ui_background_manual_cardshadow.png", {w * 0.5F - 330, 522}, {.scale = 1.14F, .z = kFrameZ}));
+    const bool enhanced =
+        card.getGeneralCardEnhanceStatusInfoNeum() == GeneralCardEnhanceStatusNeum{2};
+    keepOnPage(addSprite(this, "ui_background_manual_cardshadow.png", {w * 0.5F - 330, 522},
+                         {.scale = 1.14F, .z = kFrameZ}));
     const auto addCard = [&](float x, int tag) {
         auto* sprite = GraySprite::create(card.getGeneralCardImageName(), kControlPriority, true);
         sprite->setOnClick({this, &GameManualLayer::onReponseCardClickEvent});
         addNode(this, sprite, {x, 532}, {.scale = 1.14F, .z = kCardZ, .tag = tag});
-        Sprite* name = addSprite(sprite, card.getGeneralCardNameImage(), {sprite->getWidth() / 2, 0}, {.tag = 6009});
+        Sprite* name = addSprite(sprite, card.getGeneralCardNameImage(),
+                                 {sprite->getWidth() / 2, 0}, {.tag = 6009});
         name->setPositionY(sprite->getHeight() - name->getHeight() / 2);
         return keepOnPage(sprite);
     };
     GraySprite* left = addCard(w * 0.5F - 340, kLeftCardTag);
     const float step = left->getWidth() * 1.14F;
-    keepOnPage(addSprite(this, "ui_background_manual_cardshadow.png", {left->getPositionX() + 36 + step, 522},
-                         {.scale = 1.14F, .z = kFrameZ}));
+    keepOnPage(addSprite(this, "ui_background_manual_cardshadow.png",
+                         {left->getPositionX() + 36 + step, 522}, {.scale = 1.14F, .z = kFrameZ}));
     GraySprite* right = addCard(left->getPositionX() + 26 + step, kRightCardTag);
-    keepOnPage(burstParticles(this, "particle_manual_ragecard_unlock_01.plist", right->getPosition(), kCardZ, 1.48F));
+    keepOnPage(burstParticles(this, "particle_manual_ragecard_unlock_01.plist",
+                              right->getPosition(), kCardZ, 1.48F));
 
     auto* arrow = ClickableButtonSprite::create(
-        "ui_manual_ragecard_arrows.png", ClickableButtonLabelStyle{.text = labels()[kArrowLabel], .scale = 1.35F}, "",
+        "ui_manual_ragecard_arrows.png",
+        ClickableButtonLabelStyle{.text = labels()[kArrowLabel], .scale = 1.35F}, "",
         kControlPriority, true, true);
     arrow->setIsCanTouch(false);
     keepOnPage(addNode(this, arrow, {w * 0.5F - 225, 550}, {.z = kCardZ}));
 
-    Sprite* bar = keepOnPage(addSprite(this, "ui_manual_ragecardtip_bg.png", {w * 0.5F - 227, 360}, {.scale = 0.99F, .z = kContentZ}));
-    auto* question = GameBtnSpriteEffect::create("ui_button_pvc5p_questionmark.png", "", false, kControlPriority, true);
+    Sprite* bar = keepOnPage(addSprite(this, "ui_manual_ragecardtip_bg.png", {w * 0.5F - 227, 360},
+                                       {.scale = 0.99F, .z = kContentZ}));
+    auto* question = GameBtnSpriteEffect::create("ui_button_pvc5p_questionmark.png", "", false,
+                                                 kControlPriority, true);
     question->setHoldForTip({this, [this] { showTip(); }}, {this, [this] { hideTip(); }});
-    addNode(bar, question, {bar->getWidth() - question->getWidth() * 2 / 3, bar->getHeight() / 2}, {.scale = 0.85F});
-    addLabel(bar, labels()[kTipLabel], {30, bar->getHeight() / 2},
-             {.font = kFontBody, .scale = 0.71F, .color = kTipInk, .anchor = kAnchorLeft, .width = 310});
+    addNode(bar, question, {bar->getWidth() - question->getWidth() * 2 / 3, bar->getHeight() / 2},
+            {.scale = 0.85F});
+    addLabel(
+        bar, labels()[kTipLabel], {30, bar->getHeight() / 2},
+        {.font = kFontBody, .scale = 0.71F, .color = kTipInk, .anchor = kAnchorLeft, .width = 310});
 
-    NineSliceSprite* frame =
-        keepOnPage(addPanel(this, "ui_manual_frame_style02.png", {416, 212}, {w * 0.5F - 228, 180}, {.z = kContentZ}));
+    NineSliceSprite* frame = keepOnPage(addPanel(this, "ui_manual_frame_style02.png", {416, 212},
+                                                 {w * 0.5F - 228, 180}, {.z = kContentZ}));
     addDescription(card, 95);
     if (!enhanced) {
         Sprite* plate = keepOnPage(addSprite(this, "ui_button_shop_bg01.png", {w * 0.5F - 217, 65},
@@ -459,20 +501,23 @@ void GameManualLayer::showPossibleEnhancedGeneralCardDescribeInfo(const GeneralC
         // Enhancing is not sold in this version; the button shows the way and does nothing.
         auto* enhance = ClickableButtonSprite::create(
             "ui_button_shop_PopUpBox_buy_diamond.png",
-            ClickableButtonLabelStyle{.text = manualTextAt(kEnhanceButtonText), .scale = 2}, "", kControlPriority, true, true);
+            ClickableButtonLabelStyle{.text = manualTextAt(kEnhanceButtonText), .scale = 2}, "",
+            kControlPriority, true, true);
         addNode(plate, enhance, plate->getContentCenter());
     }
     for (const bool isEnhancedTab : {false, true}) {
         auto* descriptionTab = ClickableButtonSprite::create(
             isEnhancedTab ? "ui_tab_manual_card_off.png" : "ui_tab_manual_card_on.png",
-            ClickableButtonLabelStyle{.text = labels()[isEnhancedTab ? kEnhancedTab : kNormalTab], .scale = 1.6F}, "",
-            kControlPriority, true, true);
+            ClickableButtonLabelStyle{.text = labels()[isEnhancedTab ? kEnhancedTab : kNormalTab],
+                                      .scale = 1.6F},
+            "", kControlPriority, true, true);
         descriptionTab->setIsCanScale(false);
         descriptionTab->getLabel()->setColor(isEnhancedTab ? kTabOffColor : kWhite);
         descriptionTab->setIsCanTouch(isEnhancedTab);
         descriptionTab->setOnBegan({this, &GameManualLayer::onTabOfDescription});
         const float tabWidth = descriptionTab->getWidth();
-        addNode(frame, descriptionTab, {24 + tabWidth / 2 + (isEnhancedTab ? tabWidth : 0), frame->getHeight() + 20},
+        addNode(frame, descriptionTab,
+                {24 + tabWidth / 2 + (isEnhancedTab ? tabWidth : 0), frame->getHeight() + 20},
                 {.tag = isEnhancedTab ? kEnhancedTabTag : kNormalTabTag});
         if (isEnhancedTab && !enhanced) {
             addSprite(descriptionTab, "ui_manual_ragecard_lock02.png",
@@ -489,7 +534,8 @@ void GameManualLayer::onTabOfDescription(Node* touched) {
     }
     const bool enhanced = touched->getTag() == kEnhancedTabTag;
     Node* frame = touched->getParent();
-    auto* other = frame->getChildByTag<ClickableButtonSprite>(enhanced ? kNormalTabTag : kEnhancedTabTag);
+    auto* other =
+        frame->getChildByTag<ClickableButtonSprite>(enhanced ? kNormalTabTag : kEnhancedTabTag);
     chosen->updateButtonSpriteBackGroundImage("ui_tab_manual_card_on.png");
     chosen->getLabel()->setColor(kWhite);
     chosen->setIsCanTouch(false);
@@ -513,7 +559,8 @@ void GameManualLayer::onReponseCardClickEvent(Node* card) {
         }
     }
     if (frame != nullptr) {
-        onTabOfDescription(frame->getChildByTag(card->getTag() == kRightCardTag ? kEnhancedTabTag : kNormalTabTag));
+        onTabOfDescription(frame->getChildByTag(card->getTag() == kRightCardTag ? kEnhancedTabTag
+                                                                                : kNormalTabTag));
     }
 }
 
@@ -549,14 +596,21 @@ void GameManualLayer::showTip() {
         return;
     }
     const float w = winWidth();
-    Sprite* tip = addSprite(this, "ui_manual_ragecardtip_tipimg03.png", {w * 0.5F - 228, 195}, {.z = kContentZ + 1});
+    Sprite* tip = addSprite(this, "ui_manual_ragecardtip_tipimg03.png", {w * 0.5F - 228, 195},
+                            {.z = kContentZ + 1});
     const float tw = tip->getWidth();
     const float top = tip->getHeight() - 50;
     for (const auto& [x, label, color, picture] :
-         {std::tuple{tw / 4, kNormalFormLabel, kNormalTipColor, "ui_manual_ragecardtip_tipimg01.png"},
-          std::tuple{tw * 3 / 4, kEnhancedFormLabel, kEnhancedTipColor, "ui_manual_ragecardtip_tipimg02.png"}}) {
+         {std::tuple{tw / 4, kNormalFormLabel, kNormalTipColor,
+                     "ui_manual_ragecardtip_tipimg01.png"},
+          std::tuple{tw * 3 / 4, kEnhancedFormLabel, kEnhancedTipColor,
+                     "ui_manual_ragecardtip_tipimg02.png"}}) {
         addLabel(tip, labels()[label], {x, top},
-                 {.font = kFontBody, .scale = 0.82F, .color = color, .anchor = kAnchorTop, .width = 150});
+                 {.font = kFontBody,
+                  .scale = 0.82F,
+                  .color = color,
+                  .anchor = kAnchorTop,
+                  .width = 150});
         Sprite* image = addSprite(tip, picture, {x, top});
         image->setPositionY(top + image->getHeight());
     }

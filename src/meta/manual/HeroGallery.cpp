@@ -84,13 +84,16 @@ bool ManualSceneHeroCardSprite::init() {
                      {.scale = 1.6F, .color = nameColor(), .fitWidth = size.width - 40, .z = 15});
     if (hero_->getMarkCurrentHeroWhetherFirstBoughtFlag() == 1) {
         addSprite(this, "ui_icon_push_exclamation.png",
-                  {size.width * 0.18F - 13, size.height * 0.75F + 43}, {.scale = 1.3F, .z = 15, .tag = kBadgeTag});
+                  {size.width * 0.18F - 13, size.height * 0.75F + 43},
+                  {.scale = 1.3F, .z = 15, .tag = kBadgeTag});
     }
-    auto* picture = GraySprite::create(skinPicture(hero_->getHeroDefaultSkinID(), SkinPicture::Card),
-                                       kPriority, false);
+    auto* picture = GraySprite::create(
+        skinPicture(hero_->getHeroDefaultSkinID(), SkinPicture::Card), kPriority, false);
     picture->setOnClick({this, &ManualSceneHeroCardSprite::responseHeroCardClickedEnd});
-    picture_ = addNode(this, picture, {size.width / 2, size.height / 2 - 3}, {.scale = 1.45F, .z = 2, .tag = kPictureTag});
-    lock_ = addSprite(this, lockPicture(), {102, 26}, {.scale = 2, .anchor = kAnchorBottomLeft, .z = 3});
+    picture_ = addNode(this, picture, {size.width / 2, size.height / 2 - 3},
+                       {.scale = 1.45F, .z = 2, .tag = kPictureTag});
+    lock_ = addSprite(this, lockPicture(), {102, 26},
+                      {.scale = 2, .anchor = kAnchorBottomLeft, .z = 3});
     lock_->setVisible(false);
     if (hero_->getHeroBoughtStatus()) {
         const float barY = picture->getPositionY() - picture->getHeight() / 2;
@@ -98,12 +101,15 @@ bool ManualSceneHeroCardSprite::init() {
                                   {size.width / 2, barY}, {.z = 4});
         auto* bar = ProgressTimer::createBar("ui__frame_manual_hero_smallframe2_smallexp02.png");
         track->addChildAt(bar, track->getContentCenter());
-        const auto maximum = std::max<std::uint32_t>(hero_->getCurrentHeroPracticeMaxExperience(), 1);
-        bar->runAction(progressTo(0.15F, 100.0F * static_cast<float>(hero_->getCurrentHeroPracticeExperience()) /
-                                             static_cast<float>(maximum)));
-        addSprite(this, "ui__frame_manual_hero_smallframe2b.png", {size.width / 2, size.height / 2 + 5}, {.z = 3});
-        addLabel(this, formatText("Lv:%u", hero_->getCurrentHeroPracticeLevel()), {size.width / 2, barY - 32},
-                 {.font = kFontAmount, .scale = 1.3F, .z = 4});
+        const auto maximum =
+            std::max<std::uint32_t>(hero_->getCurrentHeroPracticeMaxExperience(), 1);
+        bar->runAction(progressTo(
+            0.15F, 100.0F * static_cast<float>(hero_->getCurrentHeroPracticeExperience()) /
+                       static_cast<float>(maximum)));
+        addSprite(this, "ui__frame_manual_hero_smallframe2b.png",
+                  {size.width / 2, size.height / 2 + 5}, {.z = 3});
+        addLabel(this, formatText("Lv:%u", hero_->getCurrentHeroPracticeLevel()),
+                 {size.width / 2, barY - 32}, {.font = kFontAmount, .scale = 1.3F, .z = 4});
     }
     return true;
 }
@@ -127,8 +133,9 @@ std::string ManualSceneHeroCardSprite::lockPicture() const {
     }
     switch (hero_->getCurrentHeroGotTheWayEnumInfo()) {
     case Way::VipLevel:
-        return formatText("ui_label_manual_hero&skin_lock_vip%u.png",
-                          gameData().standing().getSpecifiedHeroUnlockNeedPlayerVIPLevel(getHeroCardID()));
+        return formatText(
+            "ui_label_manual_hero&skin_lock_vip%u.png",
+            gameData().standing().getSpecifiedHeroUnlockNeedPlayerVIPLevel(getHeroCardID()));
     case Way::SignIn:
         return "ui_label_manual_hero&skin_lock_daily.png";
     case Way::Sale:
@@ -137,7 +144,8 @@ std::string ManualSceneHeroCardSprite::lockPicture() const {
     case Way::TowerReward:
         return "ui_label_manual_hero&skin_lock_master.png";
     default:
-        return isCountLocked(*hero_) ? "ui_icon_manual_lock.png" : "ui_label_manual_hero&skin_lock.png";
+        return isCountLocked(*hero_) ? "ui_icon_manual_lock.png"
+                                     : "ui_label_manual_hero&skin_lock.png";
     }
 }
 
@@ -149,7 +157,8 @@ void ManualSceneHeroCardSprite::responseHeroCardClickedEnd(Node* picture) {
     onClick_(this);
 }
 
-void ManualSceneHeroCardSprite::setBtnBandageNumberSpriteVisibleOnManualSceneHeroCardSprite(bool visible) {
+void ManualSceneHeroCardSprite::setBtnBandageNumberSpriteVisibleOnManualSceneHeroCardSprite(
+    bool visible) {
     hero_->setMarkCurrentHeroWhetherFirstBoughtFlag(0);
     if (Node* badge = getChildByTag(kBadgeTag)) {
         badge->setVisible(visible);
@@ -172,7 +181,8 @@ void ManualSceneHeroCardSprite::showHeroCannotBuyStatusEffect() {
     const Size size = getContentSize();
     Sprite* haze = addSprite(frame_.get(), "ui_alpha_16.png", frame_->getContentCenter(),
                              {.z = 100, .tag = kCannotBuyTag});
-    addParticles(haze, "particle_manual_hero.plist", {size.width / 2 - 100, size.height / 2 - 122}, 10, 1.33F);
+    addParticles(haze, "particle_manual_hero.plist", {size.width / 2 - 100, size.height / 2 - 122},
+                 10, 1.33F);
     auto* clip = ClippingNode::create(Sprite::create("ui__frame_manual_hero_smallframe.png"), 0.3F);
     addNode(haze, clip, {size.width / 2 - 100, size.height / 2 - 125});
     addParticles(clip, "particle_manual_hero2.plist", {0, -20});
@@ -196,8 +206,9 @@ void ManualSceneHeroCardSprite::playUnlockAnimationWithHeroCardSprite() {
         return;
     }
     lock_->setVisible(true);
-    lock_->runAction(sequence(lockShake(lock_->getPosition()),
-                              call({this, [this] { playParticleSystemWithWithHeroCardSprite(); }})));
+    lock_->runAction(
+        sequence(lockShake(lock_->getPosition()),
+                 call({this, [this] { playParticleSystemWithWithHeroCardSprite(); }})));
 }
 
 void ManualSceneHeroCardSprite::playParticleSystemWithWithHeroCardSprite() {
@@ -214,7 +225,8 @@ void ManualSceneHeroCardSprite::updateHeroBottomFrameSprite() {
     const bool special = gameData().heroes().getSpecifiedGameHeroBottomFrameEnumValue(
                              getHeroCardID(), hero_->getCurrentHeroPracticeLevel()) ==
                          GameHeroBottomFrameEnumValue::Special;
-    frame_->setPicture(special ? "ui__frame_manual_hero_smallframe2.png" : "ui__frame_manual_hero_smallframe.png");
+    frame_->setPicture(special ? "ui__frame_manual_hero_smallframe2.png"
+                               : "ui__frame_manual_hero_smallframe.png");
 }
 
 // The gallery
@@ -243,7 +255,8 @@ void HeroCardImageLayer::updayeCurrentHeroCardImageLayerWhenHeroBuySucceed() {
     }
     crossStage_ = vipLiftsHeroCountRule();
     vipUnlockLevel_ = 0;
-    for (const auto& [level, row] : gameData().standing().getGamePlayerVIPLevelPrivilegeDescriptionInfo()) {
+    for (const auto& [level, row] :
+         gameData().standing().getGamePlayerVIPLevelPrivilegeDescriptionInfo()) {
         if (level > 0 && row.getGameManualCrossStageBuyHeroFlag()) {
             vipUnlockLevel_ = level;
             break;
@@ -264,35 +277,42 @@ void HeroCardImageLayer::updayeCurrentHeroCardImageLayerWhenHeroBuySucceed() {
     setContentSize({viewSize_.width, height});
 }
 
-float HeroCardImageLayer::addGroup(std::uint16_t requirement, std::uint16_t nextRequirement, bool isLast,
-                                   bool isSecondLast, float top, int listed) {
+float HeroCardImageLayer::addGroup(std::uint16_t requirement, std::uint16_t nextRequirement,
+                                   bool isLast, bool isSecondLast, float top, int listed) {
     const int owned = ownedHeroes();
     const bool open = isLast || crossStage_ || owned >= requirement;
-    const ArrayList<std::uint32_t> ids = gameData().heroes().getTheSameLevelHeroArrayListBySpecifiedHeroBoughtNumber(requirement);
+    const ArrayList<std::uint32_t> ids =
+        gameData().heroes().getTheSameLevelHeroArrayListBySpecifiedHeroBoughtNumber(requirement);
     const Size tile = Sprite::create("ui__frame_manual_hero_smallframe.png")->getContentSize();
     const int rows = (static_cast<int>(ids.size()) + 4) / 5;
     const Size size{viewSize_.width - 30, static_cast<float>(rows) * (20 + tile.width) + 60};
-    NineSliceSprite* box = addPanel(this, open ? "ui_background_manual3a.png" : "ui_background_manual3b.png", size,
-                                    {viewSize_.width * 0.5F - 12, top - size.height / 2}, {.tag = requirement});
+    NineSliceSprite* box =
+        addPanel(this, open ? "ui_background_manual3a.png" : "ui_background_manual3b.png", size,
+                 {viewSize_.width * 0.5F - 12, top - size.height / 2}, {.tag = requirement});
 
     // The footer.
     const TextList& vipTexts = languageText().getGameGamePlayerVIPLevelTextInfo();
     const float footerY = 5 + 1.25F * 24;
     if (isLast || isSecondLast) {
         const bool dim = owned < listed;
-        addLabel(box, manualTextAt(isLast ? kGroupLast : kGroupSecondLast), {size.width / 2, footerY},
-                 {.scale = 1.5F, .color = dim ? kFooterDimColor : kWhite, .fitWidth = size.width - 40})
+        addLabel(
+            box, manualTextAt(isLast ? kGroupLast : kGroupSecondLast), {size.width / 2, footerY},
+            {.scale = 1.5F, .color = dim ? kFooterDimColor : kWhite, .fitWidth = size.width - 40})
             ->setOpacity(dim ? 180 : 255);
     } else if (crossStage_ || owned >= nextRequirement) {
-        addLabel(box, manualTextAt(kGroupOpen), {size.width / 2, footerY}, {.scale = 1.5F, .fitWidth = size.width - 40});
+        addLabel(box, manualTextAt(kGroupOpen), {size.width / 2, footerY},
+                 {.scale = 1.5F, .fitWidth = size.width - 40});
     } else {
-        ExLabelBMFont* line = addLabel(box, manualTextAt(kGroupLocked), {size.width / 2 - 20, footerY + 14},
-                                       {.scale = 1.5F, .fitWidth = size.width - 200});
+        ExLabelBMFont* line =
+            addLabel(box, manualTextAt(kGroupLocked), {size.width / 2 - 20, footerY + 14},
+                     {.scale = 1.5F, .fitWidth = size.width - 200});
         addLabel(box, formatText("%u", nextRequirement),
                  {line->getPositionX() + line->getDrawnSize().width / 2 + 8, footerY + 14},
                  {.font = kFontAmount, .scale = 1.15F, .anchor = kAnchorLeft});
-        Sprite* plate = addSprite(box, "vip_back_00.png", {size.width / 2, footerY - 16}, {.scale = 0.9F});
-        const std::string vip = formatText("%s VIP%u %s", vipTexts[1], vipUnlockLevel_, vipTexts[2]);
+        Sprite* plate =
+            addSprite(box, "vip_back_00.png", {size.width / 2, footerY - 16}, {.scale = 0.9F});
+        const std::string vip =
+            formatText("%s VIP%u %s", vipTexts[1], vipUnlockLevel_, vipTexts[2]);
         addLabel(plate, vip, plate->getContentCenter(), {.color = kVipTextColor, .fitWidth = 520});
     }
 
@@ -312,7 +332,8 @@ float HeroCardImageLayer::addGroup(std::uint16_t requirement, std::uint16_t next
         if (!hero->getHeroBoughtStatus()) {
             sprite->setHeroCardSpriteGray();
         }
-        sprite->registPlayerImageClickDelegate({this, &HeroCardImageLayer::clickedHeroCardSpriteResponseOnHeroCardImageLayer});
+        sprite->registPlayerImageClickDelegate(
+            {this, &HeroCardImageLayer::clickedHeroCardSpriteResponseOnHeroCardImageLayer});
         tiles_.emplace_back(sprite);
     }
     return size.height;
@@ -322,15 +343,17 @@ ManualSceneHeroCardSprite* HeroCardImageLayer::getFirstCreatedSprite() const {
     return tiles_.empty() ? nullptr : tiles_.front().get();
 }
 
-ManualSceneHeroCardSprite* HeroCardImageLayer::getManualSceneHeroCardSpriteByHeroCardID(std::uint16_t heroId) const {
-    const auto found = std::ranges::find(tiles_, heroId, [](const WeakRef<ManualSceneHeroCardSprite>& tile) {
-        return tile->getHeroCardID();
-    });
+ManualSceneHeroCardSprite* HeroCardImageLayer::getManualSceneHeroCardSpriteByHeroCardID(
+    std::uint16_t heroId) const {
+    const auto found = std::ranges::find(
+        tiles_, heroId,
+        [](const WeakRef<ManualSceneHeroCardSprite>& tile) { return tile->getHeroCardID(); });
     return found != tiles_.end() ? found->get() : nullptr;
 }
 
 ManualSceneHeroCardSprite* HeroCardImageLayer::tileAt(int position) const {
-    return position >= 1 && position <= static_cast<int>(tiles_.size()) ? tiles_[position - 1].get() : nullptr;
+    return position >= 1 && position <= static_cast<int>(tiles_.size()) ? tiles_[position - 1].get()
+                                                                        : nullptr;
 }
 
 void HeroCardImageLayer::clickedHeroCardSpriteResponseOnHeroCardImageLayer(Node* tile) {
@@ -341,7 +364,8 @@ void HeroCardImageLayer::clickedHeroCardSpriteResponseOnHeroCardImageLayer(Node*
     // A tile scrolled under the manual's frame is out of reach.
     const float visible = winHeight();
     const float y = hero->getCurrentClickedPointCoordinate().y;
-    if (y < visible * 0.5F - viewSize_.height * 0.5F - 27 || y > visible * 0.5F + viewSize_.height * 0.5F - 33) {
+    if (y < visible * 0.5F - viewSize_.height * 0.5F - 27 ||
+        y > visible * 0.5F + viewSize_.height * 0.5F - 33) {
         return;
     }
     playSound(sounds::kSelection);

@@ -68,12 +68,16 @@ public:
     bool init() override;
 
     void updayeCurrentHeroCardImageLayerWhenHeroBuySucceed();
-    void registerHeroCardSpriteClickedDelegate(NodeCallback callback) { onClick_ = std::move(callback); }
+    void registerHeroCardSpriteClickedDelegate(NodeCallback callback) {
+        onClick_ = std::move(callback);
+    }
     ManualSceneHeroCardSprite* getFirstCreatedSprite() const;
     ManualSceneHeroCardSprite* getManualSceneHeroCardSpriteByHeroCardID(std::uint16_t heroId) const;
     /// By gallery position, from 1; null beyond the tiles.
     ManualSceneHeroCardSprite* tileAt(int position) const;
-    const std::vector<WeakRef<ManualSceneHeroCardSprite>>& getCardSpriteArray() const { return tiles_; }
+    const std::vector<WeakRef<ManualSceneHeroCardSprite>>& getCardSpriteArray() const {
+        return tiles_;
+    }
     Size getViewSize() const { return viewSize_; }
 
 private:

@@ -43,7 +43,8 @@ GameManualSingleHeroInfoLayer* pageFrom(Node* node) {
 HeroPurchases::HeroPurchases(Purchases& purchases, NoticeObservers& notices, PageLookup openPage)
     : purchases_(purchases), openPage_(std::move(openPage)) {
     for (const PlayerBoughtType type :
-         {PlayerBoughtType::HeroForDiamonds, PlayerBoughtType::HeroForGold, PlayerBoughtType::HeroSkin}) {
+         {PlayerBoughtType::HeroForDiamonds, PlayerBoughtType::HeroForGold,
+          PlayerBoughtType::HeroSkin}) {
         purchases.registerReplyHandler(
             type, {this, &HeroPurchases::onReceivedBuyProductReturnEventOnGameManualLayer});
     }
@@ -52,23 +53,25 @@ HeroPurchases::HeroPurchases(Purchases& purchases, NoticeObservers& notices, Pag
 }
 
 HeroPage::Buttons HeroPurchases::pageButtons(NodeCallback close, NodeCallback enterShop) {
-    return {.close = std::move(close),
-            .changeSkin = {this, &HeroPurchases::OnSetDefaultSkinItemClicked},
-            .buySkin = {this, &HeroPurchases::OnConfirmBuyItemClicked},
-            .enterShop = std::move(enterShop),
-            .talentsBuy = {this, &HeroPurchases::onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene}};
+    return {
+        .close = std::move(close),
+        .changeSkin = {this, &HeroPurchases::OnSetDefaultSkinItemClicked},
+        .buySkin = {this, &HeroPurchases::OnConfirmBuyItemClicked},
+        .enterShop = std::move(enterShop),
+        .talentsBuy = {this, &HeroPurchases::onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene}};
 }
 
 GameManualSingleHeroInfoLayer::Callbacks HeroPurchases::pageCallbacks(NodeCallback close,
                                                                       NodeCallback enterShop,
                                                                       NodeCallback turnPage) {
-    return {.close = std::move(close),
-            .changeSkin = {this, &HeroPurchases::OnSetDefaultSkinItemClicked},
-            .buySkin = {this, &HeroPurchases::OnConfirmBuyItemClicked},
-            .buyHero = {this, &HeroPurchases::OnConfirmBuyItemClicked},
-            .enterShop = std::move(enterShop),
-            .turnPage = std::move(turnPage),
-            .buyTalent = {this, &HeroPurchases::onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene}};
+    return {
+        .close = std::move(close),
+        .changeSkin = {this, &HeroPurchases::OnSetDefaultSkinItemClicked},
+        .buySkin = {this, &HeroPurchases::OnConfirmBuyItemClicked},
+        .buyHero = {this, &HeroPurchases::OnConfirmBuyItemClicked},
+        .enterShop = std::move(enterShop),
+        .turnPage = std::move(turnPage),
+        .buyTalent = {this, &HeroPurchases::onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene}};
 }
 
 bool HeroPurchases::accept(const TelegramBase& reply) {
@@ -80,23 +83,25 @@ bool HeroPurchases::accept(const TelegramBase& reply) {
     return requests.acceptOrResynchronise(reply, ErrorId::kDataOutOfStep);
 }
 
-GameManualSingleHeroInfoLayer* HeroPurchases::pageOf(const Order& order) const {
-    GameManualSingleHeroInfoLayer* page = openPage_ ? openPage_() : nullptr;
+GameManualSingleHeroInfoLayer* HeroPurchases::pageOf(const Order& order) {
+    GameManualSingleHeroInfoLayer* page = order.page.get();
     return page != nullptr && page->heroId() == order.heroId && !page->isClosing() ? page : nullptr;
+}
+
+GameManualSingleHeroInfoLayer* HeroPurchases::pageAsking(Node* node) const {
+    GameManualSingleHeroInfoLayer* page = pageFrom(node);
+    return page != nullptr ? page : (openPage_ ? openPage_() : nullptr);
 }
 
 // Heroes and skins
 
 void HeroPurchases::OnConfirmBuyItemClicked(Node* node) {
-    GameManualSingleHeroInfoLayer* page = pageFrom(node);
-    if (page == nullptr) {
-        page = openPage_ ? openPage_() : nullptr;
-    }
+    GameManualSingleHeroInfoLayer* page = pageAsking(node);
     if (page == nullptr || order_) {
         return;
     }
     const HeroCardInfo* hero = page->getCurrentSelectedHeroCardInfo();
-    Order order{.type = page->getCurrentPlayerBoughtType(), .heroId = page->heroId()};
+    Order order{.type = page->getCurrentPlayerBoughtType(), .heroId = page->heroId(), .page = page};
     if (order.type == PlayerBoughtType::HeroSkin) {
         const HeroCardSkinSprite* tile = page->getCurrentHeroCardSkinSprite();
         if (tile == nullptr) {
@@ -120,14 +125,17 @@ void HeroPurchases::OnConfirmBuyItemClicked(Node* node) {
         order.currency = diamonds ? GameRewardType::Diamonds : GameRewardType::Gold;
         order.price = diamonds ? hero->getHeroCardCoinPrice() : hero->getHeroCardSoftMoneyPrice();
     }
-    const std::uint16_t item = order.type == PlayerBoughtType::HeroSkin ? order.skinId : order.heroId;
-    if (purchases_.judgeCurentGameCurrencyWhetherEnoughSupportPurchase(order.currency, order.price) &&
+    const std::uint16_t item =
+        order.type == PlayerBoughtType::HeroSkin ? order.skinId : order.heroId;
+    if (purchases_.judgeCurentGameCurrencyWhetherEnoughSupportPurchase(order.currency,
+                                                                       order.price) &&
         purchases_.sendBuyProductRequest(order.type, paymentOf(order.currency), item)) {
         order_ = order;
     }
 }
 
-void HeroPurchases::onReceivedBuyProductReturnEventOnGameManualLayer(const BuyProductResponse& reply) {
+void HeroPurchases::onReceivedBuyProductReturnEventOnGameManualLayer(
+    const BuyProductResponse& reply) {
     const std::optional<Order> order = std::exchange(order_, std::nullopt);
     if (!order || !accept(reply)) {
         return;
@@ -163,7 +171,8 @@ void HeroPurchases::heroBought(const Order& order) {
         page->showCurrentHeroBuyStatusSchematicView();
         page->createParticleSystemWithWithHeroCardBoughtSucceed();
         page->updateGoldAndDiamondNumberOnGameManualSingleHeroInfoLayer(
-            static_cast<std::uint32_t>(player.getGold()), static_cast<std::uint32_t>(player.getDiamond()));
+            static_cast<std::uint32_t>(player.getGold()),
+            static_cast<std::uint32_t>(player.getDiamond()));
         page->showPlayerLordShipIncreaseAnimation(gain);
     }
     if (!forGold) {
@@ -204,12 +213,14 @@ void HeroPurchases::skinBought(const Order& order) {
 
 void HeroPurchases::OnSetDefaultSkinItemClicked(Node* node) {
     auto* tile = dynamic_cast<HeroCardSkinSprite*>(node);
-    GameManualSingleHeroInfoLayer* page = pageFrom(node);
+    GameManualSingleHeroInfoLayer* page = pageAsking(node);
     if (tile == nullptr || page == nullptr || skinChoice_) {
         return;
     }
-    const Order choice{.heroId = page->heroId(),
-                       .skinId = static_cast<std::uint16_t>(tile->getHeroCardSkinInfo()->getHeroSkinID())};
+    const Order choice{
+        .heroId = page->heroId(),
+        .skinId = static_cast<std::uint16_t>(tile->getHeroCardSkinInfo()->getHeroSkinID()),
+        .page = page};
     if (purchases_.send(SetHeroSkinRequest(choice.heroId, choice.skinId))) {
         skinChoice_ = choice;
     }
@@ -234,10 +245,7 @@ void HeroPurchases::onReceivedSetHeroSkinReturnEvent(const SetHeroSkinResponse& 
 // Talents
 
 void HeroPurchases::onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene(Node* node) {
-    GameManualSingleHeroInfoLayer* page = pageFrom(node);
-    if (page == nullptr) {
-        page = openPage_ ? openPage_() : nullptr;
-    }
+    GameManualSingleHeroInfoLayer* page = pageAsking(node);
     if (page == nullptr || talentOrder_ || page->getCurrentHeroTalentsInfoSprite() == nullptr) {
         return;
     }
@@ -245,14 +253,14 @@ void HeroPurchases::onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene(Node* n
     const Order order{.heroId = page->heroId(),
                       .currency = entry.priceType,
                       .price = entry.priceValue,
-                      .talent = entry};
+                      .talent = entry,
+                      .page = page};
     const bool affordable =
-        entry.priceValue == 0 ||
-        purchases_.judgeCurentGameCurrencyWhetherEnoughSupportPurchase(entry.priceType, entry.priceValue);
-    if (affordable &&
-        purchases_.send(ClientSendBuySpecifiedHeroPropertyInfoRequest(
-            entry.heroId, static_cast<std::uint8_t>(entry.level), entry.unlockKind,
-            static_cast<std::uint16_t>(entry.unlockValue)))) {
+        entry.priceValue == 0 || purchases_.judgeCurentGameCurrencyWhetherEnoughSupportPurchase(
+                                     entry.priceType, entry.priceValue);
+    if (affordable && purchases_.send(ClientSendBuySpecifiedHeroPropertyInfoRequest(
+                          entry.heroId, static_cast<std::uint8_t>(entry.level), entry.unlockKind,
+                          static_cast<std::uint16_t>(entry.unlockValue)))) {
         talentOrder_ = order;
     }
 }
@@ -316,7 +324,8 @@ void HeroPurchases::onReceivedServerBuySpecifiedHeroPropertyInfoResponse(
         }
         const PlayerInfo& player = playerInfo();
         page->updateGoldAndDiamondNumberOnGameManualSingleHeroInfoLayer(
-            static_cast<std::uint32_t>(player.getGold()), static_cast<std::uint32_t>(player.getDiamond()));
+            static_cast<std::uint32_t>(player.getGold()),
+            static_cast<std::uint32_t>(player.getDiamond()));
         page->showPlayerLordShipIncreaseAnimation(lordshipForTalent(order->price));
     }
     onTalentBought_(order->heroId);

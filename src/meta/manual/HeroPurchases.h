@@ -21,11 +21,11 @@ class TelegramBase;
 
 /// Carries out what a hero page asks for, wherever it was opened: buying the hero, a skin or a
 /// talent, and choosing the skin in use. The replies carry no balance, so the price and goods that
-/// were shown are remembered and applied on success. A reply that comes after its page closed
-/// changes only the records and the balances.
+/// were shown are remembered and applied on success. A reply updates the page that asked; one that
+/// comes after that page closed changes only the records and the balances.
 class HeroPurchases : public Trackable {
 public:
-    /// The page that the replies update now; null when none is open.
+    /// The page that is open, for a button outside any page; null when none is.
     using PageLookup = std::function<GameManualSingleHeroInfoLayer*()>;
 
     /// Borrows both.
@@ -39,7 +39,9 @@ public:
     /// A hero was bought; passed its id.
     void setOnHeroBought(Callback<std::uint16_t> callback) { onHeroBought_ = std::move(callback); }
     /// The skin in use changed, by a choice or a purchase; passed the hero id.
-    void setOnSkinChanged(Callback<std::uint16_t> callback) { onSkinChanged_ = std::move(callback); }
+    void setOnSkinChanged(Callback<std::uint16_t> callback) {
+        onSkinChanged_ = std::move(callback);
+    }
     /// A hero without a price was asked for; it is won in the story. Passed the page.
     void setOnFreeHero(NodeCallback callback) { onFreeHero_ = std::move(callback); }
     /// A talent was bought; passed the hero id.
@@ -61,11 +63,14 @@ private:
         GameRewardType currency = GameRewardType::Free;
         std::uint32_t price = 0;
         std::optional<GameSingleHeroSingleLevelUnlockInfo> talent;
+        WeakRef<GameManualSingleHeroInfoLayer> page; ///< The page that asked.
     };
 
     bool accept(const TelegramBase& reply);
-    /// The open page when it still shows the hero of the order.
-    GameManualSingleHeroInfoLayer* pageOf(const Order& order) const;
+    /// The page that asked, while it is open and still shows the hero of the order.
+    static GameManualSingleHeroInfoLayer* pageOf(const Order& order);
+    /// The page of the button, or else the open one.
+    GameManualSingleHeroInfoLayer* pageAsking(Node* node) const;
     void onReceivedBuyProductReturnEventOnGameManualLayer(const BuyProductResponse& reply);
     void heroBought(const Order& order);
     void skinBought(const Order& order);
