@@ -5,6 +5,7 @@
 
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "foundation/Build.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 
@@ -12,6 +13,7 @@ namespace grumbleton {
 namespace {
 
 constexpr float kTileScale = 0.7F;
+constexpr Color kSectionColor{122, 62, 20};
 /// The content is this much taller than the view.
 constexpr float kContentFactor = 3.68F;
 
@@ -68,14 +70,21 @@ bool GeneralCardImageLayer::init() {
     const Size tile = Sprite::create("ui_background_manual_cardshadow.png")->getContentSize();
     const float step = 0.75F * tile.height;
     float top = height - 265;
+    const GameManualLanguageTextInfo& texts = languageText();
     const struct {
         CardType type;
         const char* line;
-    } sections[] = {{kBasic, "ui_label_manual_card_line_Base Cards.png"},
-                    {kSpell, "ui_label_manual_card_line_Spell Cards.png"},
-                    {kEquipment, "ui_label_manual_card_line_Equip Card.png"}};
-    for (const auto& [type, line] : sections) {
+        std::string name;
+    } sections[] = {
+        {kBasic, "ui_label_manual_card_line_Base Cards.png", texts.getUIStringManualCardBaseCard()},
+        {kSpell, "ui_label_manual_card_line_Spell Cards.png",
+         texts.getUIStringManualCardSpellCard()},
+        {kEquipment, "ui_label_manual_card_line_Equip Card.png",
+         texts.getUIStringManualCardEquipCard()}};
+    for (const auto& [type, line, name] : sections) {
         Sprite* label = addSprite(this, line, {0, 0});
+        addLabel(label, name, label->getContentCenter(),
+                 {.font = kFontTitle, .color = kSectionColor, .fitWidth = label->getWidth() - 60});
         label->setPosition({label->getWidth() / 2 - 5, std::floor(top - label->getHeight() / 2)});
         float rowTop = top - label->getHeight() - 40;
         int column = 0;
@@ -102,9 +111,10 @@ bool GeneralCardImageLayer::init() {
         top = rowTop - static_cast<float>(rows) * (10 + step) - 20;
     }
     // The fixed height holds the whole deck; a larger deck makes it taller.
-    const float content = std::max(height - 260, height - top);
+    const float fixed = height - 260;
+    const float content = std::max(fixed, fixed - top);
     for (Node* child : getChildren()) {
-        child->setPositionY(child->getPositionY() + content - height);
+        child->setPositionY(child->getPositionY() + content - fixed);
     }
     setContentSize({kViewSize.width, content});
     if (GeneralCardSprite* first = getFirstCreatedGeneralCardSprite()) {

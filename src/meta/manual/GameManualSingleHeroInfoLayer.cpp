@@ -56,6 +56,8 @@ constexpr int kStoryFrameLeftTag = 768;
 constexpr int kStoryFrameRightTag = 769;
 constexpr float kPictureScale = 0.78F;
 constexpr float kTabGap = 30;
+/// The skins stand above the box under the panels.
+constexpr float kSkinTileScale = 1.25F;
 
 float centreX() {
     return winWidth() / 2;
@@ -84,6 +86,14 @@ bool isTalentKind(GameHeroLevelUnlockEnumInfo kind) {
 }
 
 } // namespace
+
+void fitInto(Node* node, float longest) {
+    const Size size = node->getContentSize();
+    const float side = std::max(size.width, size.height);
+    if (side > 0) {
+        node->setScale(longest / side);
+    }
+}
 
 GameManualSingleHeroInfoLayer::GameManualSingleHeroInfoLayer(std::uint16_t heroId, bool fromManual,
                                                              Unlocks fresh, bool showsShopButton)
@@ -320,15 +330,15 @@ void GameManualSingleHeroInfoLayer::buildTabs() {
         const float width = tab->getWidth() * 0.85F;
         addNode(this, tab, {x + width / 2, 362}, {.scale = 0.85F, .z = kFrameZ, .tag = i});
         x += width + kTabGap;
-        addLabel(tab, manualTextAt(tabs[i].caption),
-                 {tab->getWidth() / 2, -35 + tab->getHeight() / 2 - 10},
-                 {.scale = 2, .fitWidth = tab->getWidth() + 30});
+        addLabel(tab, manualTextAt(tabs[i].caption), {tab->getWidth() / 2, 4},
+                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2});
         tabs_[i] = tab;
     }
-    addSprite(tabButton(Tab::Skills), hero->getHeroCardSkillImageName(),
-              tabButton(Tab::Skills)->getContentCenter(), {.scale = 1.6F});
-    skinsTabPicture_ = addSprite(tabButton(Tab::Skins), "",
-                                 tabButton(Tab::Skins)->getContentCenter(), {.scale = 1.22F});
+    GraySprite* skills = tabButton(Tab::Skills);
+    fitInto(addSprite(skills, hero->getHeroCardSkillImageName(), skills->getContentCenter()),
+            skills->getWidth() * 0.62F);
+    skinsTabPicture_ =
+        addSprite(tabButton(Tab::Skins), "", tabButton(Tab::Skins)->getContentCenter());
     createHeroCardHDImageSprite(static_cast<std::uint16_t>(hero->getHeroDefaultSkinID()));
     tabMarker_ = addSprite(this, "ui_button_manual_heroes_tab_04.png",
                            tabButton(Tab::Talents)->getPosition(), {.scale = 0.85F, .z = kBoxZ});
@@ -483,7 +493,7 @@ Node* GameManualSingleHeroInfoLayer::buildCardsPanel() {
                                        {this, [this] { onCardReleased(); }}, {});
         card->registMoveOutEvent({this, [this] { onCardReleased(); }});
         const float width = card->getWidth() * 0.62F;
-        addNode(row, card, {x + width / 2, 100}, {.scale = 0.62F});
+        addNode(row, card, {x + width / 2, 132}, {.scale = 0.62F});
         addSprite(card, getNamePic(kind, false), {card->getWidth() / 2, card->getHeight() - 22});
         const bool open = hero->getCurrentHeroPracticeLevel() >= entry.level;
         addSprite(card,
@@ -578,8 +588,8 @@ Node* GameManualSingleHeroInfoLayer::buildSkinsPanel() {
         tile->registerHeroSkinButtonClicked(
             {this, &GameManualSingleHeroInfoLayer::
                        onHeroSkinButtonClickedEndOnGameManualSingleHeroInfoLayer});
-        const float width = tile->getWidth() * 1.85F;
-        addNode(row, tile, {x + width / 2, 100}, {.scale = 1.85F});
+        const float width = tile->getWidth() * kSkinTileScale;
+        addNode(row, tile, {x + width / 2, 128}, {.scale = kSkinTileScale});
         x += width + 5;
         tile->updateHeroSkinNameLabelByHeroSkinStatus(heroId_);
         const bool inUse = skin->getHeroSkinID() == hero->getHeroDefaultSkinID();
@@ -665,6 +675,7 @@ void GameManualSingleHeroInfoLayer::createHeroCardHDImageSprite(std::uint16_t sk
     const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
     if (skinsTabPicture_) {
         skinsTabPicture_->setPicture(skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Tower));
+        fitInto(skinsTabPicture_.get(), tabButton(Tab::Skins)->getWidth() * 0.72F);
     }
 }
 

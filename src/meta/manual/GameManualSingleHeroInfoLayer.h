@@ -187,4 +187,7 @@ private:
     bool turnedLeft_ = false;
 };
 
+/// Scales a picture so that its longer side is `longest`.
+void fitInto(Node* node, float longest);
+
 } // namespace grumbleton

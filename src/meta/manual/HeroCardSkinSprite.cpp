@@ -39,10 +39,9 @@ bool HeroCardSkinSprite::init() {
     picture_ = addChildAt(picture, getContentCenter(), 0, kPictureTag);
 
     const Point middle = picture->getContentCenter();
-    Sprite* plate = addSprite(picture, "ui_frame_1v1selected_herosmall_namebg.png", middle);
-    name_ = addLabel(plate, skin_->getHeroSkinName(),
-                     {plate->getWidth() / 2 - 54, plate->getHeight() / 2 - 15},
-                     {.scale = 0.65F, .anchor = kAnchorLeft, .fitWidth = 170});
+    Sprite* plate = addSprite(picture, "ui_frame_1v1selected_herosmall_namebg.png", {middle.x, 10});
+    name_ = addLabel(plate, skin_->getHeroSkinName(), plate->getContentCenter(),
+                     {.scale = 0.8F, .fitWidth = plate->getWidth() - 8});
     addSprite(picture, "ui_frame_1v1selected_herosmall_bg_light.png", middle,
               {.tag = kHighlightTag})
         ->setVisible(false);

@@ -27,7 +27,8 @@ using Way = HeroGotTheWayEnumInfo;
 constexpr float kTileScale = 0.75F;
 constexpr float kBoxGap = 15;
 constexpr Color kLockedNameColor{138, 138, 138};
-constexpr Color kNotOwnedNameColor{107, 30, 30};
+/// Lighter than the red of the prints, to be read on the frame's dark plate.
+constexpr Color kNotOwnedNameColor{214, 96, 80};
 constexpr Color kFooterDimColor{210, 199, 180};
 constexpr Color kVipTextColor{255, 255, 0};
 constexpr Color kGrey{180, 180, 180};

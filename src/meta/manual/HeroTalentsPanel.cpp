@@ -25,6 +25,8 @@ using Unlock = GameSingleHeroSingleLevelUnlockInfo;
 constexpr int kSelectionZ = 255;
 constexpr int kSelectionTag = 7;
 constexpr Color kCompleteColor{16, 229, 0};
+/// The longer side of a talent's picture on its node.
+constexpr float kPictureSide = 76;
 
 ArrayList<Unlock> unlocksOfKind(std::uint16_t hero, GameHeroLevelUnlockEnumInfo kind) {
     return gameData().heroLevels().getSpecifiedHeroSpecifiedUnlockEnumValueInfoDetailInfo(hero,
@@ -110,7 +112,7 @@ Node* GameManualSingleHeroInfoLayer::buildTalentsPanel() {
         node->setHoldForTip({this, &GameManualSingleHeroInfoLayer::onTalentPressed},
                             {this, &GameManualSingleHeroInfoLayer::onTalentReleased});
         const float width = node->getWidth();
-        addNode(row, node, {x + width / 2, 100}, {.tag = HeroTalentNode::kTag});
+        addNode(row, node, {x + width / 2, 132}, {.tag = HeroTalentNode::kTag});
         x += width + 14;
         talentNodes_.emplace_back(node);
         if (!selectedTalent_) {
@@ -157,12 +159,13 @@ void GameManualSingleHeroInfoLayer::showSpecifiedHeroTalentsNodeDetailInfo(
         const bool hp = first.unlockKind == HERO_LEVEL_UNLOCK_MAX_HP;
         done = hp ? talents.hpSteps : talents.rageSteps;
         const Unlock& step = shown[std::min<std::size_t>(done, shown.size() - 1)];
-        addSprite(
-            node,
-            hp ? "ui_icon_manual_heroes_lvup_02hp.png" : "ui_icon_manual_heroes_lvup_01rage.png",
-            middle + Point{-22, 0}, {.scale = 1.5F});
-        addLabel(node, formatText("+%u", step.unlockValue), middle + Point{24, 0},
-                 {.font = kFontBadge, .scale = 2});
+        fitInto(addSprite(node,
+                          hp ? "ui_icon_manual_heroes_lvup_02hp.png"
+                             : "ui_icon_manual_heroes_lvup_01rage.png",
+                          middle + Point{-18, 0}),
+                kPictureSide * 0.7F);
+        addLabel(node, formatText("+%u", step.unlockValue), middle + Point{26, -4},
+                 {.font = kFontBadge, .scale = 1.5F, .z = 1});
         break;
     }
     case HERO_LEVEL_UNLOCK_RAGE_SKILL:
@@ -195,10 +198,11 @@ void GameManualSingleHeroInfoLayer::showSpecifiedHeroTalentsNodeDetailInfo(
             gameData().cards().getSingleGameRageSkillInfoByGameRageSkillID(skillId);
         if (skill != nullptr) {
             const bool complete = done >= static_cast<int>(shown.size());
-            addSprite(node,
-                      complete ? skill->getRageSkillEnhancedImageName()
-                               : skill->getRageSkillNotEnhancedImageName(),
-                      middle, {.scale = 1.1F, .tag = HeroTalentNode::kPictureTag});
+            fitInto(addSprite(node,
+                              complete ? skill->getRageSkillEnhancedImageName()
+                                       : skill->getRageSkillNotEnhancedImageName(),
+                              middle, {.tag = HeroTalentNode::kPictureTag}),
+                    kPictureSide);
         }
         break;
     }
@@ -207,13 +211,13 @@ void GameManualSingleHeroInfoLayer::showSpecifiedHeroTalentsNodeDetailInfo(
         const PortraitInfo* portrait =
             gameData().portraits().getSinglePortraitInfoObject(static_cast<int>(first.unlockValue));
         if (portrait != nullptr) {
-            addSprite(node, portrait->getImagePath(), middle, {.scale = 2.05F * 0.5F});
+            fitInto(addSprite(node, portrait->getImagePath(), middle), kPictureSide);
         }
         break;
     }
     case HERO_LEVEL_UNLOCK_BASE_ABILITY:
         done = talents.specialFrame ? 1 : 0;
-        addSprite(node, "ui_icon_goldbase_small.png", middle, {.scale = 1.5F});
+        fitInto(addSprite(node, "ui_icon_goldbase_small.png", middle), kPictureSide * 0.8F);
         break;
     default:
         return;
