@@ -237,6 +237,29 @@ TEST(Answers, AReplyThatMakesNoSenseCountsAsSilence) {
     });
 }
 
+TEST(Answers, FromAConnectionCannotSkipAForcedDiscard) {
+    constexpr auto kRemote = AnswerTrust::Remote;
+    const std::vector discardPhase{GamePhaseDiscard};
+    check({
+        {"a cancelled discard counts as no answer",
+         {{.hp = 1, .hand = {ROB, ROB, ROB}, .says = {pass}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"and so does an empty one",
+         {{.hp = 1, .hand = {ROB, ROB, ROB}, .says = {discard({})}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"and too few cards",
+         {{.hp = 1, .hand = {ROB, ROB, ROB}, .says = {discard({ROB})}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"a full answer is kept",
+         {{.hp = 1, .hand = {ROB, ROB, BEER}, .says = {discard({ROB, ROB})}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"while the choice of an enhanced Rampage may still be a hit",
+         {{.rage = 1, .hand = {RAMPAGE}, .says = {enhanced(play(RAMPAGE))}},
+          {.hand = {ROB, ROB}, .says = {pass}, .trust = kRemote}, {}},
+         {{}, {.hp = 3, .rage = 1, .hand = 2}, {.hp = 3, .rage = 1}}},
+    });
+}
+
 // clang-format on
 
 TEST(RoleGame, IsDecidedByWhoDiesAndWhoIsLeft) {

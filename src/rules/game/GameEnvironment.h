@@ -108,6 +108,9 @@ struct GameEnvironment {
     Clock* clock = nullptr;
     /// The same seed and answers give the same game. Without one, chance follows the time of day.
     std::optional<std::uint32_t> seed{};
+    /// How far the human seats' answers are believed: a game that a server hosts for connections
+    /// takes them as Remote.
+    AnswerTrust answerTrust = AnswerTrust::Local;
     /// The computer answers for human seats, which are still human in every other respect.
     bool computerPlaysHumans = false;
     /// Chooses who answers for a new seat; null keeps the default. The controller must outlive

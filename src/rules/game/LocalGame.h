@@ -166,7 +166,7 @@ private:
     GameEnvironment environment_;
     GameRandom random_;
     GameTimer timer_;
-    AnswerMailbox mailbox_{timer_};
+    AnswerMailbox mailbox_{timer_, environment_.answerTrust};
     ComputerController computerController_;
     std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
     SeatList seats_;
