@@ -32,7 +32,7 @@ protected:
         GameEnvironment environment = testEnvironment();
         environment.clock = &clock_;
         environment.sink = sink ? sink : messages_;
-        auto game = makeGame(GameTypeTower, std::move(environment));
+        auto game = makeVariant(GameTypeTower, std::move(environment));
         game->setPlayTime(playTime);
         host_ = std::make_unique<LocalGameServer>(std::move(game));
         ASSERT_TRUE(host_->startGame());
@@ -117,7 +117,7 @@ TEST(StoppedGame, EndsAtOnceAndPostsNothingMore) {
             GameEnvironment environment = testEnvironment();
             environment.clock = &clock;
             environment.sink = messages;
-            auto game = makeGame(type, std::move(environment));
+            auto game = makeVariant(type, std::move(environment));
             game->setPlayTime(1);
             auto host = std::make_unique<LocalGameServer>(std::move(game), seatCountOf(type));
             host->startGame();
@@ -155,7 +155,7 @@ TEST(RacingAnswers, LateDoubledAndMisplacedOnesDoNoHarm) {
                 EXPECT_EQ(findViolation(game), std::nullopt);
             }
         };
-        LocalGameServer host(makeGame(type, std::move(environment)), seatCountOf(type));
+        LocalGameServer host(makeVariant(type, std::move(environment)), seatCountOf(type));
         host.startGame();
         const IdList deck = DeckList().initNewDrawDeck().draw;
         GameRandom random(1, nullptr);

@@ -186,4 +186,12 @@ void PVC1V1GameServer::announceWinner(GameRole winner) {
                                        {});
 }
 
+GameVariant duelVariant() {
+    return {.name = "duel",
+            .type = GameTypeDuel,
+            .make = [](GameEnvironment environment, const std::any&) -> std::unique_ptr<LocalGame> {
+                return std::make_unique<PVC1V1GameServer>(std::move(environment));
+            }};
+}
+
 } // namespace grumbleton
