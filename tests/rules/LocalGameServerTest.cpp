@@ -102,7 +102,12 @@ TEST_F(HostedGame, ChatIsRelayedByTheGameThread) {
     host_->playerSendCurrentSpecifiedChatInfoEvent(1, kFocusFire, 1);
     EXPECT_TRUE(messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>().empty());
     clock_.advance(100ms);
-    EXPECT_EQ(messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>().size(), 5U);
+    // The climber speaks; the boss is no team mate, so nobody acknowledges.
+    const auto lines = messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>();
+    ASSERT_EQ(lines.size(), 3U);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.sender, 0);
+    }
     EXPECT_TRUE(host_->getGame()->findPlayerAsSeatNum(1)->isAiFireTarget());
     EXPECT_EQ(chosenHero(), 0);
 }

@@ -101,6 +101,9 @@ struct GameEnvironment {
     std::shared_ptr<const PlayerProfile> profile;
     /// The accounts of other human seats, by seat number.
     std::map<int, std::shared_ptr<const PlayerProfile>> seatProfiles{};
+    /// The player ids of the human seats that a server hosts, by seat number. A human seat without
+    /// one is the device's own player.
+    std::map<int, std::uint16_t> playerIds{};
     /// Null drops the messages.
     std::shared_ptr<EventSink> sink{};
     /// Must outlive the game. Without one there are no pauses, and a human who has not answered by
