@@ -20,9 +20,11 @@ void Dispatcher::onClosed(ConnectionId connection) {
 }
 
 void Dispatcher::onRequest(ConnectionId connection, std::shared_ptr<const TelegramBase> request) {
-    const HandlerTable::Entry* handler = handlers_.find(request->getTeleType());
-    const bool isForAnybody =
-        handler != nullptr && handler->access == HandlerTable::Access::Anybody;
+    const auto replaced = replacedHandlers_.find(request->getTeleType());
+    const Topics::Handler* handler = replaced != replacedHandlers_.end()
+                                         ? &replaced->second
+                                         : Topics::all().find(request->getTeleType());
+    const bool isForAnybody = handler != nullptr && handler->access == Topics::Access::Anybody;
     if (!isForAnybody && !peers_.at(connection).account) {
         transport_.close(connection);
         return;
@@ -97,6 +99,7 @@ void Dispatcher::continueLater(const Call& call, std::function<Exchange::Step()>
     });
 }
 
+/// A mishap befalls only the asking connection: other players hear of what was committed.
 void Dispatcher::answer(const Call& call, Exchange& exchange) {
     std::vector<Bytes> frames = std::move(exchange.pushes_);
     if (exchange.reply_) {
@@ -105,7 +108,7 @@ void Dispatcher::answer(const Call& call, Exchange& exchange) {
     if (call.mishap == Mishap::DropConnection) {
         peers_.at(call.connection).traffic.isOpen = false;
         transport_.close(call.connection);
-        return;
+        frames.clear();
     }
     for (Bytes& frame : frames) {
         if (call.mishap == Mishap::DelayReply) {
@@ -113,6 +116,9 @@ void Dispatcher::answer(const Call& call, Exchange& exchange) {
         } else if (call.mishap != Mishap::DropReply) {
             send(call.connection, std::move(frame));
         }
+    }
+    for (auto& [player, frame] : exchange.pushesToPlayers_) {
+        sendToPlayer(player, std::move(frame));
     }
 }
 
@@ -153,9 +159,13 @@ void Dispatcher::releaseDelayedReplies() {
 }
 
 void Dispatcher::push(PlayerId player, const TelegramBase& message) {
+    sendToPlayer(player, encodeFrame(message).value());
+}
+
+void Dispatcher::sendToPlayer(PlayerId player, Bytes frame) {
     if (const auto online = connectionsOfPlayers_.find(player);
         online != connectionsOfPlayers_.end()) {
-        send(online->second, encodeFrame(message).value());
+        send(online->second, std::move(frame));
     }
 }
 

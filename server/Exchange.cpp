@@ -53,6 +53,10 @@ void Exchange::push(const TelegramBase& message) {
     pushes_.push_back(encodeOrThrow(message));
 }
 
+void Exchange::push(PlayerId player, const TelegramBase& message) {
+    pushesToPlayers_.emplace_back(player, encodeOrThrow(message));
+}
+
 void Exchange::refuse(int errorCode) {
     refuseWith(failureReplyTo(request_, errorCode), errorCode);
 }
@@ -61,6 +65,7 @@ void Exchange::refuseWith(TelegramBase&& message, int errorCode) {
     loggedIn_.reset();
     edited_.reset();
     pushes_.clear();
+    pushesToPlayers_.clear();
     slowWork_ = nullptr;
     if (hasReply(request_)) {
         message.setError(errorCode);

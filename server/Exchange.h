@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "net/TelegramBase.h"
@@ -29,7 +30,8 @@ constexpr int kRefused = 1;
 
 /// One request in the hands of its handler. Nothing that the handler does here takes effect until
 /// it returns: then the edited account is committed, and only after that is the reply sent, and
-/// then the pushes. A handler that throws has changed nothing, and its request is refused.
+/// then the pushes, first those to this connection and then those to other players. A handler that
+/// throws has changed nothing, and its request is refused.
 class Exchange {
 public:
     using Step = std::function<void(Exchange&)>;
@@ -48,7 +50,10 @@ public:
     Account& edit();
 
     void reply(const TelegramBase& message);
+    /// To this connection.
     void push(const TelegramBase& message);
+    /// To the connection that the player is logged in on, if any.
+    void push(PlayerId player, const TelegramBase& message);
 
     /// Forgets the edits and pushes so far, and replies with the error flag and no body.
     void refuse(int errorCode = kRefused);
@@ -73,6 +78,7 @@ private:
     std::optional<Account> edited_;
     std::optional<Bytes> reply_;
     std::vector<Bytes> pushes_;
+    std::vector<std::pair<PlayerId, Bytes>> pushesToPlayers_;
     std::function<Step()> slowWork_;
 };
 
