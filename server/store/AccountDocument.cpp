@@ -68,7 +68,9 @@ std::string writeAccountDocument(const Account& account) {
     for (const Topics::Part& part : parts) {
         part.write(account.parts, document);
     }
-    for (const auto& [type, part] : account.parts.all()) {
+    // Such a part would be lost without a word.
+    for (const auto& stored : account.parts.all()) {
+        const std::type_index type = stored.first;
         if (std::ranges::none_of(parts,
                                  [&](const Topics::Part& kept) { return kept.type == type; })) {
             throw std::logic_error(std::string("no topic keeps ") + type.name());
