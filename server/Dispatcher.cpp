@@ -57,6 +57,7 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     }
     const std::optional<Account>& account = peer->second.account;
     Exchange exchange(world_, *call.request, account ? &*account : nullptr);
+    exchange.load_ = [this](PlayerId player) { return accountOf(player); };
     try {
         step(exchange);
         commit(call.connection, exchange);
@@ -75,8 +76,21 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
 }
 
 void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
+    std::vector<const Account*> changed;
     if (exchange.edited_) {
-        world_.store.save(*exchange.edited_);
+        changed.push_back(&*exchange.edited_);
+    }
+    for (const auto& edited : exchange.editedOthers_) {
+        changed.push_back(&edited.second);
+    }
+    if (!changed.empty()) {
+        world_.store.save(changed);
+    }
+    for (auto& [player, account] : exchange.editedOthers_) {
+        if (const auto online = connectionsOfPlayers_.find(player);
+            online != connectionsOfPlayers_.end()) {
+            peers_.at(online->second).account = std::move(account);
+        }
     }
     if (exchange.loggedIn_) {
         takeOver(exchange.loggedIn_->playerID, connection);
@@ -167,6 +181,14 @@ void Dispatcher::sendToPlayer(PlayerId player, Bytes frame) {
         online != connectionsOfPlayers_.end()) {
         send(online->second, std::move(frame));
     }
+}
+
+Account Dispatcher::accountOf(PlayerId player) const {
+    if (const auto online = connectionsOfPlayers_.find(player);
+        online != connectionsOfPlayers_.end()) {
+        return *peers_.at(online->second).account;
+    }
+    return world_.store.load(player);
 }
 
 void Dispatcher::editAccount(PlayerId player, const std::function<void(Account&)>& edit) {

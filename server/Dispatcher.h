@@ -56,6 +56,8 @@ private:
     void logOut(Peer& peer);
     void send(ConnectionId connection, Bytes frame);
     void sendToPlayer(PlayerId player, Bytes frame);
+    /// As this server last committed it.
+    Account accountOf(PlayerId player) const;
 
     World world_;
     Transport& transport_;

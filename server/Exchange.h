@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     /// The player's account, with this exchange's edits.
     const Account& account() const;
     Account& edit();
+    /// Another player's account, with this exchange's edits, which are stored in the same
+    /// transaction as the rest. Throws for a player who has no account.
+    Account& edit(PlayerId player);
 
     void reply(const TelegramBase& message);
     /// To this connection.
@@ -76,6 +80,8 @@ private:
     const Account* stored_;
     std::optional<Account> loggedIn_;
     std::optional<Account> edited_;
+    std::map<PlayerId, Account> editedOthers_;
+    std::function<Account(PlayerId)> load_;
     std::optional<Bytes> reply_;
     std::vector<Bytes> pushes_;
     std::vector<std::pair<PlayerId, Bytes>> pushesToPlayers_;

@@ -48,12 +48,12 @@ TEST(AccountDocument, APartThatNoTopicKeepsIsNeverLostQuietly) {
 }
 
 /// Two players, each on a connection of their own.
-class PushTest : public ServerTest {
+class OtherPlayersTest : public ServerTest {
 protected:
     static constexpr PlayerId kOther = 2;
     static constexpr PlayerId kNobody = 3;
 
-    PushTest() {
+    OtherPlayersTest() {
         asker_.logInAsGuest("0A-0B");
         other_.logInAsGuest("0C-0D");
         // Tells the other player, and somebody who is not logged in, of a balance.
@@ -80,7 +80,7 @@ protected:
     std::atomic<bool> refuses_ = false;
 };
 
-TEST_F(PushTest, AHandlerReachesAnotherLoggedInPlayerAfterItsCommit) {
+TEST_F(OtherPlayersTest, AHandlerReachesAnotherLoggedInPlayerAfterItsCommit) {
     EXPECT_FALSE(asker_.ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).failed());
     EXPECT_EQ(pushedToTheOther(), 1U);
     EXPECT_EQ(server_->account(kPlayer).gold, 1);
@@ -96,6 +96,41 @@ TEST_F(PushTest, AHandlerReachesAnotherLoggedInPlayerAfterItsCommit) {
     server_->arrange(GetAccountInfoTeleRequest::kType, Mishap::DropReply);
     asker_.send(GetAccountInfoTeleRequest());
     EXPECT_EQ(pushedToTheOther(), 3U);
+}
+
+TEST_F(OtherPlayersTest, AHandlerChangesAnotherPlayersAccountWithItsOwnOrNotAtAll) {
+    server_->replaceHandler(GetAccountInfoTeleRequest::kType,
+                            [this](Exchange& exchange, const TelegramBase&) {
+                                exchange.edit().gold -= 10;
+                                exchange.edit(kOther).gold += 10;
+                                if (refuses_) {
+                                    exchange.refuse();
+                                } else {
+                                    exchange.reply(GetAccountInfoTeleResponse());
+                                }
+                            });
+    const std::int32_t before = server_->account(kOther).gold;
+    asker_.ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest());
+    refuses_ = true;
+    asker_.ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest());
+    EXPECT_EQ(server_->account(kPlayer).gold, before - 10);
+    EXPECT_EQ(server_->account(kOther).gold, before + 10);
+
+    // The other player's own next change starts from the gift.
+    const std::uint16_t portrait = server_->account(kOther).portraitID;
+    EXPECT_FALSE(
+        other_.ask<SetPlayerPortaintResponse>(SetPlayerPortaintRequest(portrait)).failed());
+    EXPECT_EQ(server_->account(kOther).gold, before + 10);
+
+    // A player who has no account makes the whole request fail.
+    server_->replaceHandler(GetAccountInfoTeleRequest::kType,
+                            [](Exchange& exchange, const TelegramBase&) {
+                                exchange.edit().gold = 0;
+                                exchange.edit(kNobody).gold = 1;
+                                exchange.reply(GetAccountInfoTeleResponse());
+                            });
+    EXPECT_TRUE(asker_.ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).failed());
+    EXPECT_EQ(server_->account(kPlayer).gold, before - 10);
 }
 
 } // namespace
