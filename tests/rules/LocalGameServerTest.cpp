@@ -28,11 +28,12 @@ private:
 /// from.
 class HostedGame : public testing::Test {
 protected:
-    void start(float playTime, std::shared_ptr<EventSink> sink = nullptr) {
+    void start(float playTime, std::shared_ptr<EventSink> sink = nullptr,
+               LocalGameType type = GameTypeTower) {
         GameEnvironment environment = testEnvironment();
         environment.clock = &clock_;
         environment.sink = sink ? sink : messages_;
-        auto game = makeVariant(GameTypeTower, std::move(environment));
+        auto game = makeVariant(type, std::move(environment));
         game->setPlayTime(playTime);
         host_ = std::make_unique<LocalGameServer>(std::move(game));
         ASSERT_TRUE(host_->startGame());
@@ -110,6 +111,24 @@ TEST_F(HostedGame, ChatIsRelayedByTheGameThread) {
     }
     EXPECT_TRUE(host_->getGame()->findPlayerAsSeatNum(1)->isAiFireTarget());
     EXPECT_EQ(chosenHero(), 0);
+}
+
+TEST_F(HostedGame, AFocusFireCallIsAcknowledgedByTheSpeakersTeamMates) {
+    start(-1, nullptr, GameTypeThreeVsThree);
+    clock_.advance(100ms);
+    constexpr int kFocusFire = 12;
+    host_->playerSendCurrentSpecifiedChatInfoEvent(4, kFocusFire, 1);
+    for (int step = 0;
+         step < 50 && messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>().empty(); ++step) {
+        clock_.advance(100ms);
+    }
+    // The human leads the middle of its team; its two guards answer, the other team is silent.
+    std::vector<int> senders;
+    for (const auto& line : messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>()) {
+        senders.push_back(line.sender);
+    }
+    EXPECT_EQ(senders, (std::vector{1, 0, 2}));
+    EXPECT_TRUE(host_->getGame()->findPlayerAsSeatNum(4)->isAiFireTarget());
 }
 
 // The host's destructor joins the thread, and nothing moves the clock: a wait that outlived the
