@@ -89,7 +89,7 @@ void MainMenuScene::InitAllDisplayInterface() {
 
     const LobbyOpeners openers = [this](LobbyEntry entry) { return opener(entry); };
     topBar_->connect(openers);
-    menuLayer_ = MainMenuLayer::create(openers);
+    menuLayer_ = MainMenuLayer::create(openers, [this](LobbyEntry entry) { return sign(entry); });
     motion_ = std::make_unique<LobbyMotion>(*topBar_, *menuLayer_);
     tellFlows(&LobbyFlow::onMenuBuilt);
     scheduleOnce(&MainMenuScene::afterSetProgressBarFullShowMainMenuLayer, 0.015F);
@@ -124,6 +124,15 @@ void MainMenuScene::updateDisplayerLayerWhenSceneReplace() {
 
 void MainMenuScene::offer(LobbyEntry entry, NodeCallback open) {
     entries_[entry] = std::move(open);
+}
+
+void MainMenuScene::offerSign(LobbyEntry entry, LobbySign sign) {
+    signs_[entry] = std::move(sign);
+}
+
+LobbySign MainMenuScene::sign(LobbyEntry entry) const {
+    const auto found = signs_.find(entry);
+    return found != signs_.end() ? found->second : LobbySign{};
 }
 
 void MainMenuScene::offerReturnView(GameDisplayerLayerEnum view, ReturnView reopening) {
@@ -196,7 +205,7 @@ void MainMenuScene::showHeldNotices() {
 }
 
 void MainMenuScene::delayTimeShowMainMeunLayer() {
-    menuLayer_->missionClickedButtonStatusDraw(playerInfo().getServerAllTaskInfoList());
+    menuLayer_->updateBadges();
     menuLayer_->updateAcademyHeroPracticeStatus();
     showlockScreenAnimition(0.15F);
     if (carousel_) {

@@ -4,6 +4,7 @@
 
 #include "base/ArrayList.h"
 #include "lobby/LobbyEntry.h"
+#include "lobby/LobbySign.h"
 #include "model/ProgressionRecords.h"
 
 namespace grumbleton {
@@ -20,16 +21,13 @@ public:
     static constexpr int kAcademyFigureTag = 20;
 
     CREATABLE(MainMenuLayer);
-    explicit MainMenuLayer(const LobbyOpeners& openerOf);
+    MainMenuLayer(const LobbyOpeners& openerOf, const LobbySigns& signOf);
 
     /// Null for an entry without a button here, and for an offer that is not shown.
     MenuButton* getButton(LobbyEntry entry) const;
 
-    /// The tasks, the achievements and the daily sign-in.
+    /// The badges that the signs count, and the daily sign-in's mark.
     void updateBadges();
-    /// Counts the tasks whose reward is waiting.
-    void missionClickedButtonStatusDraw(const ArrayList<ServerSingleTaskInfo>& tasks);
-    void updateAchivementLabel();
     /// The heroes who are at the academy, or else the figure that calls for one.
     void updateAcademyHeroPracticeStatus();
 
@@ -54,6 +52,7 @@ private:
     void createRightBottomBtn(const LobbyOpeners& openerOf);
     void createAcademyMenualButton(const LobbyOpeners& openerOf);
     void createOfferColumn(const LobbyOpeners& openerOf);
+    void addBadges();
     MenuButton* addOffer(LobbyEntry entry, std::string_view picture, std::string_view caption,
                          NodeCallback open);
     void playAcedemyCallPracticeHeroArmatureAnimation();
@@ -65,10 +64,15 @@ private:
     WeakRef<Node> corner_;
     WeakRef<Node> toolbar_;
     WeakRef<Node> practisingHeroes_;
-    WeakRef<CountBadge> taskBadge_;
-    WeakRef<CountBadge> achievementBadge_;
     WeakRef<Node> signInMark_;
+    struct Badge {
+        LobbyEntry entry;
+        WeakRef<CountBadge> node;
+    };
+
+    LobbySigns signOf_;
     std::vector<Button> buttons_;
+    std::vector<Badge> badges_;
     std::vector<WeakRef<Node>> sparkles_;
 };
 

@@ -1,6 +1,10 @@
 #include "modes/story/StoryFlow.h"
 
+#include <fmt/format.h>
+
 #include "app/SceneRouter.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/RPGSharedMemory.h"
 #include "data/StoryRules.h"
@@ -35,6 +39,19 @@ bool isReturningToMap() {
 
 StoryFlow::StoryFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Story, {this, &StoryFlow::onRPGClicked});
+    lobby.offerSign(
+        LobbyEntry::Story, {.summary = [] {
+            return ModeSummary{
+                .name = languageText().getUIStringAdventure(),
+                .figure = {
+                    "ui_icon_mainmenu_rpg_star.png",
+                    fmt::format(
+                        "{}/{}",
+                        playerInfo()
+                            .getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
+                                GameType::Story),
+                        gameData().story().getGameRPGAllTaskStarTotalNumber())}};
+        }});
     lobby.offerReturnView(View::StoryMap,
                           {.open = {this, [this] { onRPGClicked(nullptr); }}, .hidesTopBar = true});
     const auto reopenTask = [this] {
