@@ -40,6 +40,9 @@ public:
 
     /// Every flow has been made and the menu layer exists.
     virtual void onMenuBuilt() {}
+    /// The menu layer's buttons are brought up to date: each time the lobby is shown, and when the
+    /// player's progress changes.
+    virtual void onMenuUpdated() {}
     /// The plain lobby has come in, on arrival or after a full screen: the moment for a guide.
     virtual void onLobbyShown() {}
     /// The profile has been fetched afresh: open screens redraw what they show of it.

@@ -206,7 +206,7 @@ void MainMenuScene::showHeldNotices() {
 
 void MainMenuScene::delayTimeShowMainMeunLayer() {
     menuLayer_->updateBadges();
-    menuLayer_->updateAcademyHeroPracticeStatus();
+    tellFlows(&LobbyFlow::onMenuUpdated);
     showlockScreenAnimition(0.15F);
     if (carousel_) {
         carousel_->moveBtnForType(getModeButtonType());
@@ -347,7 +347,7 @@ void MainMenuScene::onAccountRefreshed() {
 void MainMenuScene::onProgressChanged() {
     updatePlayerPortraitShowLayerAndMoneyShowLayer();
     topBar_->setMainMenuLayerGameBtnBandageVisible();
-    menuLayer_->updateAcademyHeroPracticeStatus();
+    tellFlows(&LobbyFlow::onMenuUpdated);
     if (carousel_) {
         carousel_->updateMultipModeScoreAndRank();
     }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "data/HeroTable.h"
 #include "lobby/LobbyTest.h"
 #include "widgets/GameCurrencySprite.h"
 
@@ -28,30 +27,6 @@ TEST_F(LobbyTest, EveryButtonOpensItsOwnEntry) {
     tap(findByPicture(playerInfo().getImagePath()));
     tap(findByTag(GameCurrencySprite::kDiamondButtonTag, lobby_->getCommonUILayer()));
     EXPECT_EQ(probe().opened, ProbeFlow::plan.entries);
-}
-
-TEST_F(LobbyTest, PractisingHeroesReplaceTheAcademysCall) {
-    ProbeFlow::plan.entries = {LobbyEntry::Academy};
-    logInWith(kEveryStar);
-    enter();
-    const auto figures = [&] {
-        return std::ranges::count(findAll(menu().getButton(LobbyEntry::Academy)),
-                                  MainMenuLayer::kAcademyFigureTag, &Node::getTag);
-    };
-    menu().updateAcademyHeroPracticeStatus();
-    EXPECT_EQ(figures(), 1);
-
-    const auto send = [](int hero, HeroPracticeStatusInfo status) {
-        gameData().heroes().getSingleHeroDetailInfo(hero)->setCurrentHeroWhetherPracticeStatusFlag(
-            status);
-    };
-    send(2, HeroPracticeStatusInfo::Practising);
-    send(4, HeroPracticeStatusInfo::Finished);
-    send(20, HeroPracticeStatusInfo::Finished); // Not the player's.
-    menu().updateAcademyHeroPracticeStatus();
-    EXPECT_EQ(figures(), 0);
-    EXPECT_EQ(findAll<ClippingNode>(&menu()).size(), 2U);
-    EXPECT_LT(centerOf(findByText("Studying")).y, centerOf(findByText("Finished!")).y);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "foundation/Build.h"
 #include "foundation/CountBadge.h"
 #include "lobby/menu/MenuButtons.h"
-#include "lobby/menu/PractisingHeroes.h"
 
 namespace grumbleton {
 namespace {
@@ -72,14 +71,13 @@ bool isPraiseDue() {
 
 MainMenuLayer::MainMenuLayer(const LobbyOpeners& openerOf, const LobbySigns& signOf)
     : signOf_(signOf) {
-    practisingHeroes_ = addChild(Layer::create(), 1);
+    underlay_ = addChild(Layer::create(), 1);
     backdrop_ = addChild(TavernBackdrop::create());
     shade_ = addSprite(this, "ui_mainmenu_bgmask2.png", winCenter(), {.scale = 5});
     createRightBottomBtn(openerOf);
     createAcademyMenualButton(openerOf);
     createOfferColumn(openerOf);
     addBadges();
-    updateAcademyHeroPracticeStatus();
     updateBadges();
 }
 
@@ -198,27 +196,29 @@ void MainMenuLayer::updateBadges() {
                             !playerInfo().getMarkTodayWhetherAlreadyRegisterFlag());
 }
 
-// The academy
+// Figures
 
-Armature* MainMenuLayer::academyFigure() const {
-    return getButton(LobbyEntry::Academy)->getChildByTag<Armature>(kAcademyFigureTag);
+Armature* MainMenuLayer::getFigure(LobbyEntry entry) const {
+    const auto found = std::ranges::find(figures_, entry, &Figure::entry);
+    return found != figures_.end() ? found->node.get() : nullptr;
 }
 
-void MainMenuLayer::updateAcademyHeroPracticeStatus() {
-    MenuButton* academy = getButton(LobbyEntry::Academy);
-    if (showPractisingHeroes(*practisingHeroes_) > 0 || academy->getIsBtnLock()) {
-        academy->removeChild(academyFigure());
-    } else if (academyFigure() == nullptr) {
-        addNode(academy, Armature::create("college_nobody"),
-                {academy->getWidth() / 2 - 23, academy->getHeight() + 15},
-                {.scale = 0.9F, .z = 1, .tag = kAcademyFigureTag});
+void MainMenuLayer::setFigure(LobbyEntry entry, Armature* figure) {
+    if (Armature* old = getFigure(entry); old != figure && old != nullptr) {
+        old->removeFromParent();
+    }
+    std::erase_if(figures_, [entry](const Figure& each) { return each.entry == entry; });
+    if (figure != nullptr) {
+        figures_.push_back({entry, figure});
     }
 }
 
 void MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation() {
-    if (Armature* figure = academyFigure()) {
-        figure->setVisible(true);
-        figure->playByIndex();
+    for (const Figure& figure : figures_) {
+        if (figure.node) {
+            figure.node->setVisible(true);
+            figure.node->playByIndex();
+        }
     }
 }
 
@@ -246,9 +246,11 @@ void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) 
     }
     sparkles_.clear();
     unschedule(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation);
-    if (Armature* figure = academyFigure()) {
-        figure->stop();
-        figure->setVisible(false);
+    for (const Figure& figure : figures_) {
+        if (figure.node) {
+            figure.node->stop();
+            figure.node->setVisible(false);
+        }
     }
     if (!entering) {
         return;

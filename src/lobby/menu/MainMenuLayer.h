@@ -15,11 +15,11 @@ class TavernBackdrop;
 class ToolbarButton;
 
 /// What lies under the lobby's top bar: the tavern, the bottom toolbar, the academy's corner and
-/// the column of offers on the right. It knows nothing of what its buttons open.
+/// the column of offers on the right. It knows nothing of what its buttons open; what they show
+/// comes from the signs (LobbySign.h) and from the flows, which may draw on the underlay and give
+/// a button a figure.
 class MainMenuLayer : public Layer {
 public:
-    static constexpr int kAcademyFigureTag = 20;
-
     CREATABLE(MainMenuLayer);
     MainMenuLayer(const LobbyOpeners& openerOf, const LobbySigns& signOf);
 
@@ -28,8 +28,13 @@ public:
 
     /// The badges that the signs count, and the daily sign-in's mark.
     void updateBadges();
-    /// The heroes who are at the academy, or else the figure that calls for one.
-    void updateAcademyHeroPracticeStatus();
+    /// Behind the furniture and above the tavern: for the pictures of a flow.
+    Node* getUnderlay() const { return underlay_; }
+    /// The armature that a flow has put on one of its buttons. It is hidden while the lobby is
+    /// away and plays shortly after it comes back.
+    Armature* getFigure(LobbyEntry entry) const;
+    /// Null takes the figure away.
+    void setFigure(LobbyEntry entry, Armature* figure);
 
     /// From now on one of the toolbar's icons moves every few seconds.
     void playToolBarAllButtonNormalAnimation();
@@ -56,15 +61,19 @@ private:
     MenuButton* addOffer(LobbyEntry entry, std::string_view picture, std::string_view caption,
                          NodeCallback open);
     void playAcedemyCallPracticeHeroArmatureAnimation();
-    Armature* academyFigure() const;
 
     WeakRef<TavernBackdrop> backdrop_;
     WeakRef<Node> shade_;
     WeakRef<Node> bottomBar_;
     WeakRef<Node> corner_;
     WeakRef<Node> toolbar_;
-    WeakRef<Node> practisingHeroes_;
+    WeakRef<Node> underlay_;
     WeakRef<Node> signInMark_;
+    struct Figure {
+        LobbyEntry entry;
+        WeakRef<Armature> node;
+    };
+
     struct Badge {
         LobbyEntry entry;
         WeakRef<CountBadge> node;
@@ -73,6 +82,7 @@ private:
     LobbySigns signOf_;
     std::vector<Button> buttons_;
     std::vector<Badge> badges_;
+    std::vector<Figure> figures_;
     std::vector<WeakRef<Node>> sparkles_;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/HeroTable.h"
 #include "lobby/LobbyTest.h"
 #include "meta/tasks/TaskFlow.h"
 #include "modes/academy/AcademyFlow.h"
@@ -7,6 +8,8 @@
 
 namespace grumbleton {
 namespace {
+
+const std::string kEveryStar(30, '7');
 
 /// The lobby with the academy's and the tasks' own signs, which the probe opens.
 class AcademyFlowTest : public LobbyTest {
@@ -43,6 +46,30 @@ TEST_F(AcademyFlowTest, ALockedButtonSaysWhyWhileItIsHeld) {
     }
     wait(12); // With every icon locked, the idle animation has nothing to pick.
     EXPECT_TRUE(probe().opened.empty());
+}
+
+TEST_F(AcademyFlowTest, PractisingHeroesReplaceTheAcademysCall) {
+    ProbeFlow::plan.entries = {LobbyEntry::Academy};
+    logInWith(kEveryStar);
+    enter();
+    const auto figures = [&] {
+        return std::ranges::count(findAll(menu().getButton(LobbyEntry::Academy)),
+                                  AcademyFlow::kAcademyFigureTag, &Node::getTag);
+    };
+    lobby_->flow<AcademyFlow>()->updateAcademyHeroPracticeStatus();
+    EXPECT_EQ(figures(), 1);
+
+    const auto send = [](int hero, HeroPracticeStatusInfo status) {
+        gameData().heroes().getSingleHeroDetailInfo(hero)->setCurrentHeroWhetherPracticeStatusFlag(
+            status);
+    };
+    send(2, HeroPracticeStatusInfo::Practising);
+    send(4, HeroPracticeStatusInfo::Finished);
+    send(20, HeroPracticeStatusInfo::Finished); // Not the player's.
+    lobby_->flow<AcademyFlow>()->updateAcademyHeroPracticeStatus();
+    EXPECT_EQ(figures(), 0);
+    EXPECT_EQ(findAll<ClippingNode>(&menu()).size(), 2U);
+    EXPECT_LT(centerOf(findByText("Studying")).y, centerOf(findByText("Finished!")).y);
 }
 
 } // namespace
