@@ -31,12 +31,6 @@ constexpr int kLeavingPriority = -65535;
 constexpr int kTopmostZ = 65535;
 constexpr int kBlinkAction = 1;
 
-bool hasWonFirstStoryTask() {
-    const RPGTaskInfo* task =
-        gameData().story().getRPGSharedMemory(GameType::Story)->getTaskInfoByID(1, 1);
-    return task != nullptr && task->getStarCount() > 0;
-}
-
 } // namespace
 
 MainMenuScene::MainMenuScene()
@@ -97,13 +91,11 @@ void MainMenuScene::InitAllDisplayInterface() {
 
 void MainMenuScene::afterSetProgressBarFullShowMainMenuLayer() {
     removeChild(getLoadingLayer());
-    if (!hasWonFirstStoryTask()) {
-        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::StoryMap);
+    GameDisplayerLayerEnum view = gameData().getGameDisplayerLayerEnumValue();
+    for (const std::unique_ptr<LobbyFlow>& each : flows_) {
+        each->chooseReturnView(view);
     }
-    if (gameData().getMarkCurrentPracticeDojoModeGameWhetherSucceedFlag()) {
-        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::PracticeChooser);
-        gameData().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(false);
-    }
+    gameData().setGameDisplayerLayerEnumValue(view);
     updateDisplayerLayerWhenSceneReplace();
 }
 
