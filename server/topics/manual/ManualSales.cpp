@@ -10,7 +10,7 @@
 #include "data/StandingTable.h"
 #include "server/Profile.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
+#include "server/topics/Topics.h"
 
 namespace grumbleton::server {
 namespace {
@@ -224,9 +224,9 @@ void chooseHeroSkin(Exchange& exchange, const SetHeroSkinRequest& request) {
     exchange.reply(SetHeroSkinResponse());
 }
 
-void addManualHandlers(HandlerTable& table) {
-    table.add(buyHeroTalent);
-    table.add(chooseHeroSkin);
+void addManualTopic(Topics& topics) {
+    topics.handles(buyHeroTalent);
+    topics.handles(chooseHeroSkin);
 }
 
 } // namespace grumbleton::server

@@ -10,6 +10,12 @@
 
 namespace grumbleton::server {
 
+class Topics;
+
+/// Hero and skin sales come through the shop's buy-product request; the talents and the skin in use
+/// are requests of their own.
+void addManualTopic(Topics& topics);
+
 /// A hero or a skin for the payment that the request names. False, with nothing changed, for an id
 /// that is neither, or for anything that the player may not buy now; the caller refuses.
 bool sellHeroOrSkin(Exchange& exchange, PlayerBoughtType payment, std::uint16_t itemID);

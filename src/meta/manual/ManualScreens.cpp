@@ -65,7 +65,6 @@ void ManualScreens::onManeralClicked() {
     lobby_.removeGuide();
     gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(PlayerOperation::ManualOpened);
     busy_ = true;
-    playSound("SFX_MainMenu_Manual.mp3");
     showPlayerManualLayer();
 }
 
