@@ -4,6 +4,7 @@
 #include "app/SceneRouter.h"
 #include "app/comic/CGDisplayLayer.h"
 #include "app/login/LandedScene.h"
+#include "battle/scene/GameScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/ProfileFlow.h"
 #include "lobby/carousel/CarouselFlow.h"
@@ -70,6 +71,7 @@ void wireGame() {
     wireLobby();
     BattleShop::install();
     installManualPages();
+    GameScene::setRulePageFactory(createRuleMenu);
 }
 
 } // namespace grumbleton

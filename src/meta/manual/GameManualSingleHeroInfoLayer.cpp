@@ -241,9 +241,9 @@ void GameManualSingleHeroInfoLayer::buildFrame(bool showsShopButton) {
 
 void GameManualSingleHeroInfoLayer::buildPicture() {
     const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
-    auto* picture = ZoomInOutButtonSprite::create(
-        skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Large), kZoomPriority, true, true);
-    picture->setScaleFactor(1);
+    // Its touches follow its scale, so it does not reach over the page-turn arrow.
+    auto* picture = TouchSprite::create(
+        skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Large), kZoomPriority, true);
     picture->setOnClick(
         {this, &GameManualSingleHeroInfoLayer::onResponseHeroCardHDImageSpriteClickedEnd});
     picture_ = addNode(this, picture, picturePoint(), {.scale = kPictureScale, .z = kFrameZ});

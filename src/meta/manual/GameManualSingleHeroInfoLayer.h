@@ -17,7 +17,7 @@ class GraySprite;
 class HeroCardInfo;
 class HeroCardSkinSprite;
 class MoneyShowLayer;
-class ZoomInOutButtonSprite;
+class TouchSprite;
 
 /// One node of the talents panel: a talent, or one rage skill with its enhancement.
 class HeroTalentNode;
@@ -174,7 +174,7 @@ private:
     WeakRef<Node> talentTip_;
     WeakRef<Node> cardTip_;
 
-    WeakRef<ZoomInOutButtonSprite> picture_;
+    WeakRef<TouchSprite> picture_;
     WeakRef<Sprite> skinsTabPicture_;
     WeakRef<Node> storyBox_;
     bool enlarged_ = false;

@@ -1,6 +1,5 @@
 #include "meta/manual/ManualScreens.h"
 
-#include "battle/scene/GameScene.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
@@ -44,6 +43,14 @@ ManualScreens::ManualScreens(MainMenuScene& lobby, Purchases& purchases, NoticeO
     heroPurchases_.setOnFreeHero({this, [this] { onResponseGameManualFreeHeroGotEvent(); }});
     heroPurchases_.setOnTalentBought(
         {this, [this] { lobby_.updatePlayerPortraitShowLayerAndMoneyShowLayer(); }});
+    // Whatever changes the balances, the open manual shows them on its page and its tile.
+    balances_ = playerInfo().observeBalances([this] {
+        if (GameManualLayer* manual = manual_.get()) {
+            const PlayerInfo& player = playerInfo();
+            manual->updateGoldAndDiamondNumberOnGameManualLayer(
+                player.getPlayerLordShipNumber(), player.getGold(), player.getDiamond());
+        }
+    });
 }
 
 ManualScreens::~ManualScreens() = default;
@@ -296,11 +303,12 @@ void installManualPages() {
         }
         return page;
     };
-    GameScene::setRulePageFactory([](GameScene::VideoCallback play) -> Node* {
-        auto* rules = GameMenualRuleSubmenuLayer::create();
-        rules->registerInstructionalVideoPlayBtnClickedDelegate(std::move(play));
-        return rules;
-    });
+}
+
+Node* createRuleMenu(Callback<const YouTobeVideoConfigInfo&> onVideoChosen) {
+    auto* rules = GameMenualRuleSubmenuLayer::create();
+    rules->registerInstructionalVideoPlayBtnClickedDelegate(std::move(onVideoChosen));
+    return rules;
 }
 
 } // namespace grumbleton

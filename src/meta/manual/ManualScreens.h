@@ -70,12 +70,16 @@ private:
     WeakRef<GameManualLayer> manual_;
     WeakRef<GameManualSingleHeroInfoLayer> outsidePage_;
     WeakRef<GameMenualRuleSubmenuLayer> rules_;
+    std::shared_ptr<void> balances_;
     bool busy_ = false;
     bool returnsToShop_ = false;
 };
 
-/// Makes the hero page and the rule menu available to the screens that open them on their own:
-/// the hero upgrade after a battle and in the academy, and the battle's rule tab.
+/// Makes the hero page available to the screens that open it on their own: the hero upgrade after a
+/// battle and in the academy.
 void installManualPages();
+
+/// The rules menu for an opener of its own, such as the battle's rule tab.
+Node* createRuleMenu(Callback<const YouTobeVideoConfigInfo&> onVideoChosen);
 
 } // namespace grumbleton
