@@ -1008,45 +1008,52 @@ void GameManualSingleHeroInfoLayer::onResponseHeroCardHDImageSpriteClickedEnd() 
 void GameManualSingleHeroInfoLayer::enlargePicture() {
     setControlsTouchable(false);
     picture_->setZOrder(kTopZ);
-    const float scale = winHeight() / picture_->getWidth() * 1.04F;
+    // The portrait is round, so it grows upright beside the story instead of turning.
+    const float side = winHeight() * 0.86F;
+    const Point centre{centreX() - 150, winHeight() / 2};
+    Node* story = Node::create();
+    story->addChild(ColorLayer::create({0, 0, 0, 200}));
+    storyBox_ = addChildAt(story, {}, kTopZ - 1);
     picture_->runAction(sequence(
-        spawn(moveTo(0.2F, {centreX() + 28, winHeight() / 2}), rotateBy(0.2F, -90),
-              scaleTo(0.2F, scale)),
-        call({this, [this] {
+        spawn(moveTo(0.2F, centre), scaleTo(0.2F, side / picture_->getWidth())),
+        call({this, [this, centre, side] {
                   enlarged_ = true;
                   if (Node* blocker = getChildByTag(kBlockerTag)) {
                       blocker->removeFromParent();
                   }
-                  Node* story = Node::create();
+                  Node* story = storyBox_.get();
+                  if (story == nullptr) {
+                      return;
+                  }
                   addSprite(story, "ui_frame_manual_herobing_01.png",
-                            {centreX() - 300, winHeight() / 2}, {.tag = kStoryFrameLeftTag});
+                            {centre.x - side / 2 - 24, centre.y}, {.tag = kStoryFrameLeftTag});
                   addSprite(story, "ui_frame_manual_herobing_02.png",
-                            {centreX() + 356, winHeight() / 2}, {.tag = kStoryFrameRightTag});
+                            {centre.x + side / 2 + 24, centre.y}, {.tag = kStoryFrameRightTag});
+                  const float boxX = centre.x + side / 2 + 60;
+                  const float width = std::min(340.0F, winWidth() - boxX - 20);
                   NineSliceSprite* box = addPanel(story, "ui_bg_manual_herobigtxtbg.png",
-                                                  {300, 560}, {centreX() + 330, winHeight() / 2});
+                                                  {width, side}, {boxX + width / 2, centre.y});
                   addLabel(box, getCurrentSelectedHeroCardInfo()->getHeroCardBackgroundInfo(),
-                           {150, 540},
+                           {width / 2, side - 20},
                            {.font = kFontBody,
                             .scale = 0.75F,
                             .anchor = kAnchorTop,
-                            .width = 270,
-                            .fitHeight = 520});
-                  storyBox_ = addChildAt(story, {}, kTopZ + 1);
+                            .width = width - 30,
+                            .fitHeight = side - 40});
               }})));
 }
 
 void GameManualSingleHeroInfoLayer::shrinkPicture() {
     removeAndForget(storyBox_);
-    picture_->runAction(sequence(
-        spawn(moveTo(0.2F, picturePoint()), rotateBy(0.2F, 90), scaleTo(0.2F, kPictureScale)),
-        call({this, [this] {
-                  enlarged_ = false;
-                  picture_->setZOrder(kFrameZ);
-                  setControlsTouchable(true);
-                  if (Node* blocker = getChildByTag(kBlockerTag)) {
-                      blocker->removeFromParent();
-                  }
-              }})));
+    picture_->runAction(sequence(spawn(moveTo(0.2F, picturePoint()), scaleTo(0.2F, kPictureScale)),
+                                 call({this, [this] {
+                                           enlarged_ = false;
+                                           picture_->setZOrder(kFrameZ);
+                                           setControlsTouchable(true);
+                                           if (Node* blocker = getChildByTag(kBlockerTag)) {
+                                               blocker->removeFromParent();
+                                           }
+                                       }})));
 }
 
 // Shared drawing
