@@ -8,6 +8,7 @@
 #include "data/HeroTable.h"
 #include "data/ModePrices.h"
 #include "data/StandingTable.h"
+#include "data/TalentSteps.h"
 #include "server/Profile.h"
 #include "server/Rewards.h"
 #include "server/topics/Topics.h"
@@ -145,31 +146,10 @@ bool isNextStep(const GameTables& tables, const OwnedHero& owned, const Unlock& 
 }
 
 void recordTalent(Account& account, OwnedHero& owned, const Unlock& unlock) {
-    HeroTalents talents = HeroTalents::unpack(owned.talents);
-    const auto value = static_cast<std::uint16_t>(unlock.unlockValue); // A rage skill or portrait.
-    switch (unlock.unlockKind) {
-    case HERO_LEVEL_UNLOCK_MAX_HP:
-        ++talents.hpSteps;
-        break;
-    case HERO_LEVEL_UNLOCK_RAGE_VALUE:
-        ++talents.rageSteps;
-        break;
-    case HERO_LEVEL_UNLOCK_RAGE_SKILL:
-        owned.rageSkills.add({value, false});
-        break;
-    case HERO_LEVEL_UNLOCK_RAGE_SKILL_ENHANCE:
-        std::ranges::find(owned.rageSkills, value, &SingelRageSkillInfo::rageSkillID)->enhanced =
-            true;
-        break;
-    case HERO_LEVEL_UNLOCK_PORTRAIT:
-        talents.portrait = true;
-        account.portraits.insert(value);
-        break;
-    default:
-        talents.specialFrame = true;
-        break;
+    recordTalentStep(unlock, owned.talents, owned.rageSkills);
+    if (unlock.unlockKind == HERO_LEVEL_UNLOCK_PORTRAIT) {
+        account.portraits.insert(static_cast<std::uint16_t>(unlock.unlockValue));
     }
-    owned.talents = talents.pack();
 }
 
 } // namespace

@@ -117,15 +117,7 @@ void GameManualLayer::drawPrincipalBackground() {
     addSprite(this, "ui_background_manual.png", winCenter(), {.scale = 1.25F, .z = kFrameZ});
     addSprite(this, "ui_bg_manual_currency.png", {w - 279, 730}, {.z = kFrameZ});
 
-    auto* money = MoneyShowLayer::create();
-    for (const char* icon : {kDiamondIcon, kGoldIcon}) {
-        auto* counter = GameCurrencySprite::create(std::string(icon), false, kControlPriority);
-        const float width = counter->getWidth();
-        const bool diamonds = icon == kDiamondIcon;
-        money->addGameCurrencySprite(
-            counter, true,
-            {diamonds ? w - width / 2 - 10 : w - 1.5F * width - 30, winHeight() - 28});
-    }
+    MoneyShowLayer* money = createTopRightMoneyBar(true, kControlPriority);
     money->registClickDelegate({this, [this](Node* button) { forward(callbacks_.shop, button); }});
     moneyBar_ = addChildAt(money, {}, kTopZ);
 

@@ -87,6 +87,20 @@ bool isTalentKind(GameHeroLevelUnlockEnumInfo kind) {
 
 } // namespace
 
+MoneyShowLayer* createTopRightMoneyBar(bool showsShopButtons, int priority) {
+    auto* money = MoneyShowLayer::create();
+    for (const char* icon : {kDiamondIcon, kGoldIcon}) {
+        auto* counter = GameCurrencySprite::create(std::string(icon), false, priority);
+        const float width = counter->getWidth();
+        const bool diamonds = icon == kDiamondIcon;
+        money->addGameCurrencySprite(
+            counter, showsShopButtons,
+            {diamonds ? winWidth() - width / 2 - 10 : winWidth() - 1.5F * width - 30,
+             winHeight() - 28});
+    }
+    return money;
+}
+
 void fitInto(Node* node, float longest) {
     const Size size = node->getContentSize();
     const float side = std::max(size.width, size.height);
@@ -183,19 +197,10 @@ void GameManualSingleHeroInfoLayer::updateGameManualSingleHeroInfoLayer(std::uin
 
 void GameManualSingleHeroInfoLayer::buildFrame(bool showsShopButton) {
     const float w = winWidth();
-    const float h = winHeight();
     addChild(ColorLayer::create({0, 0, 0, 220}));
     addSprite(this, "ui_background_manual_rule.png", {w / 2, 385})->setScale(1.55F, 1.53F);
 
-    auto* money = MoneyShowLayer::create();
-    for (const char* icon : {kDiamondIcon, kGoldIcon}) {
-        auto* counter = GameCurrencySprite::create(std::string(icon), false, kControlPriority);
-        const float width = counter->getWidth();
-        const bool diamonds = icon == kDiamondIcon;
-        money->addGameCurrencySprite(
-            counter, showsShopButton,
-            {diamonds ? w - width / 2 - 10 : w - 1.5F * width - 30, h - 28});
-    }
+    MoneyShowLayer* money = createTopRightMoneyBar(showsShopButton, kControlPriority);
     money->registClickDelegate({this, [this](Node* button) {
                                     if (callbacks_.enterShop) {
                                         callbacks_.enterShop(button);

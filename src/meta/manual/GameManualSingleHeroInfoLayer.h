@@ -187,6 +187,10 @@ private:
     bool turnedLeft_ = false;
 };
 
+/// The diamond and gold counters in the top right corner, as the manual and the hero page show
+/// them.
+MoneyShowLayer* createTopRightMoneyBar(bool showsShopButtons, int priority);
+
 /// Scales a picture so that its longer side is `longest`.
 void fitInto(Node* node, float longest);
 

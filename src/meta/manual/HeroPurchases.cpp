@@ -11,6 +11,7 @@
 #include "data/ModePrices.h"
 #include "data/PlayerInfo.h"
 #include "data/PortraitTable.h"
+#include "data/TalentSteps.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "meta/manual/HeroCardSkinSprite.h"
 #include "meta/manual/HeroTalentNode.h"
@@ -270,39 +271,18 @@ void HeroPurchases::recordTalent(const Unlock& entry) const {
     if (hero == nullptr) {
         return;
     }
-    HeroTalents talents = HeroTalents::unpack(hero->getCurrentHeroBasePropertyInfo());
-    const auto value = static_cast<std::uint16_t>(entry.unlockValue);
+    std::uint8_t talents = hero->getCurrentHeroBasePropertyInfo();
     ArrayList<SingelRageSkillInfo> rageSkills = hero->getCurrentHeroRageSkillArrayList();
-    switch (entry.unlockKind) {
-    case HERO_LEVEL_UNLOCK_MAX_HP:
-        ++talents.hpSteps;
-        break;
-    case HERO_LEVEL_UNLOCK_RAGE_VALUE:
-        ++talents.rageSteps;
-        break;
-    case HERO_LEVEL_UNLOCK_RAGE_SKILL:
-        rageSkills.add({value, false});
-        break;
-    case HERO_LEVEL_UNLOCK_RAGE_SKILL_ENHANCE:
-        for (SingelRageSkillInfo& skill : rageSkills.elements()) {
-            skill.enhanced = skill.enhanced || skill.rageSkillID == value;
-        }
-        break;
-    case HERO_LEVEL_UNLOCK_PORTRAIT:
-        talents.portrait = true;
-        if (PortraitInfo* portrait = gameData().portraits().getSinglePortraitInfoObject(value)) {
+    recordTalentStep(entry, talents, rageSkills);
+    hero->setCurrentHeroBasePropertyInfo(talents);
+    hero->setCurrentHeroRageSkillArrayList(rageSkills);
+    if (entry.unlockKind == HERO_LEVEL_UNLOCK_PORTRAIT) {
+        if (PortraitInfo* portrait = gameData().portraits().getSinglePortraitInfoObject(
+                static_cast<int>(entry.unlockValue))) {
             portrait->setUnClock(true);
             portrait->setIsPlayAnimationFlag(false);
         }
-        break;
-    case HERO_LEVEL_UNLOCK_BASE_ABILITY:
-        talents.specialFrame = true;
-        break;
-    default:
-        return;
     }
-    hero->setCurrentHeroBasePropertyInfo(talents.pack());
-    hero->setCurrentHeroRageSkillArrayList(rageSkills);
 }
 
 void HeroPurchases::onReceivedServerBuySpecifiedHeroPropertyInfoResponse(
