@@ -37,6 +37,10 @@ constexpr std::uint16_t kHeroForGold = 5;
 constexpr std::uint16_t kNextHero = 6;
 constexpr std::uint16_t kBoughtSkin = 202;
 constexpr std::uint16_t kFirstSkin = 201;
+// Hero 14 sells skin 1402 for 150 diamonds from level 15; hero 2's gold frame costs 200 diamonds at
+// level 30.
+constexpr std::uint16_t kDiamondSkinHero = 14;
+constexpr std::uint16_t kDiamondSkin = 1402;
 
 class ManualTest : public OnlineTest {
 protected:
@@ -47,11 +51,12 @@ protected:
     }
     ~ManualTest() override { LobbyFlows::shared().clear(); }
 
-    void enter() {
-        logIn([](Account& account) {
+    void enter(std::uint8_t level = 12) {
+        logIn([level](Account& account) {
             account.gold = 10'000;
             account.diamonds = 500;
-            account.heroes[kOwnedHero].level = 12;
+            account.heroes[kOwnedHero].level = level;
+            account.heroes[kDiamondSkinHero].level = 15;
         });
         lobby_ = runScene(MainMenuScene::create());
         ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
@@ -74,6 +79,15 @@ protected:
             manual()->getHeroCardImageContentLayer()->getManualSceneHeroCardSpriteByHeroCardID(
                 hero);
         ASSERT_NE(tile, nullptr);
+        // Tiles under the frame do not answer; the gallery scrolls them into view.
+        const auto heightOf = [tile] {
+            return tile->getParent()->convertToWorldSpace(tile->getPosition()).y;
+        };
+        for (int drags = 0; drags < 8 && (heightOf() < 180 || heightOf() > 560); ++drags) {
+            const bool below = heightOf() < 180;
+            drag({500, below ? 200.0F : 420.0F}, {500, below ? 420.0F : 200.0F}, 0.5F);
+            wait(1);
+        }
         touch(tile->picture());
         wait(0.5F);
         ASSERT_NE(page(), nullptr);
@@ -87,6 +101,21 @@ protected:
         touch(findByPicture("ui_button_manual_herobuy.png", page()));
         touch(findByTag(buttonTag, find<ConfirmBuylayer>()));
         wait(1);
+    }
+    HeroCardSkinSprite* skinTile(std::uint16_t skin) {
+        const auto& tiles = page()->skinTiles();
+        const auto found =
+            std::ranges::find_if(tiles, [skin](const WeakRef<HeroCardSkinSprite>& tile) {
+                return tile->getHeroCardSkinInfo()->getHeroSkinID() == skin;
+            });
+        return found != tiles.end() ? found->get() : nullptr;
+    }
+    HeroTalentNode* talentNode(GameHeroLevelUnlockEnumInfo kind) {
+        const auto& nodes = page()->talentNodes();
+        const auto found = std::ranges::find_if(nodes, [kind](const WeakRef<HeroTalentNode>& node) {
+            return node->first().unlockKind == kind;
+        });
+        return found != nodes.end() ? found->get() : nullptr;
     }
     HeroCardInfo& hero(std::uint16_t id) {
         return *gameData().heroes().getSingleHeroDetailInfo(id);
@@ -158,19 +187,14 @@ TEST_F(ManualTest, BuysHeroesSkinsAndTalentsByTouchAndTheServerAgrees) {
     wait(1);
     EXPECT_EQ(hero(kOwnedHero).getHeroDefaultSkinID(), kBoughtSkin);
     EXPECT_EQ(playerInfo().getGold(), 10'000 - 600 - 1'500);
-    touch(tileOf(kFirstSkin));
+    touch(skinTile(kFirstSkin)->picture());
     touch(findByPicture("ui_button_useskin_normal.png", page()->infoBox()));
     wait(1);
     EXPECT_EQ(hero(kOwnedHero).getHeroDefaultSkinID(), kFirstSkin);
 
     // The first rage step.
     touch(page()->tabButton(Tab::Talents));
-    const auto& nodes = page()->talentNodes();
-    const auto rage = std::ranges::find_if(nodes, [](const WeakRef<HeroTalentNode>& node) {
-        return node->first().unlockKind == HERO_LEVEL_UNLOCK_RAGE_VALUE;
-    });
-    ASSERT_NE(rage, nodes.end());
-    touch(rage->get());
+    touch(talentNode(HERO_LEVEL_UNLOCK_RAGE_VALUE));
     touch(findByPicture("ui_button_buytalent_normal.png", page()->infoBox()));
     wait(1);
     EXPECT_EQ(HeroTalents::unpack(hero(kOwnedHero).getCurrentHeroBasePropertyInfo()).rageSteps, 1);
@@ -225,6 +249,43 @@ TEST_F(ManualTest, BrowsesTheCardsAndEveryRulePage) {
     wait(1.5F);
     EXPECT_EQ(manual(), nullptr);
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+TEST_F(ManualTest, PaysInDiamondsForSkinsAndTalentsToo) {
+    enter(30);
+    openManual();
+    openHero(kDiamondSkinHero);
+    touch(page()->getHeroSkinBtnSprite());
+    touch(skinTile(kDiamondSkin)->picture());
+    touch(findByPicture("ui_button_buyskin_normal.png", page()->infoBox()));
+    wait(1);
+    EXPECT_EQ(hero(kDiamondSkinHero).getHeroDefaultSkinID(), kDiamondSkin);
+    EXPECT_FALSE(skinTile(kDiamondSkin)->isLocked());
+    closePage();
+
+    openHero(kOwnedHero);
+    touch(talentNode(HERO_LEVEL_UNLOCK_BASE_ABILITY));
+    touch(findByPicture("ui_button_buyskin_normal.png", page()->infoBox()));
+    wait(1);
+    EXPECT_TRUE(
+        HeroTalents::unpack(hero(kOwnedHero).getCurrentHeroBasePropertyInfo()).specialFrame);
+    EXPECT_EQ(playerInfo().getDiamond(), 500 - 150 - 200);
+    EXPECT_EQ(playerInfo().getPlayerLordShipNumber(), 20);
+    expectTheServerToAgree();
+}
+
+TEST_F(ManualTest, ARefusedTalentChangesNothing) {
+    enter();
+    openManual();
+    openHero(kOwnedHero);
+    touch(talentNode(HERO_LEVEL_UNLOCK_RAGE_VALUE));
+    server().arrange(ClientSendBuySpecifiedHeroPropertyInfoRequest::kType, server::Mishap::Refuse);
+    touch(findByPicture("ui_button_buytalent_normal.png", page()->infoBox()));
+    answerPrompt(ErrorId::kDataOutOfStep);
+    wait(1);
+    EXPECT_EQ(HeroTalents::unpack(hero(kOwnedHero).getCurrentHeroBasePropertyInfo()).rageSteps, 0);
+    EXPECT_EQ(playerInfo().getGold(), 10'000);
+    expectTheServerToAgree();
 }
 
 // The card tab takes the hero tiles away; an exchange made from it must not reach the one that was
