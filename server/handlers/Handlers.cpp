@@ -8,6 +8,9 @@ HandlerTable::HandlerTable() {
     addProfileHandlers(*this);
     addShopHandlers(*this);
     addStoryHandlers(*this);
+    addAchievementHandlers(*this);
+    addDailyTaskHandlers(*this);
+    addMailHandlers(*this);
 }
 
 const HandlerTable::Entry* HandlerTable::find(TELE_DETAIL_TYPE type) const {

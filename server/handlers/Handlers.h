@@ -41,5 +41,8 @@ void addLoginHandlers(HandlerTable& table);
 void addProfileHandlers(HandlerTable& table);
 void addShopHandlers(HandlerTable& table);
 void addStoryHandlers(HandlerTable& table);
+void addAchievementHandlers(HandlerTable& table);
+void addDailyTaskHandlers(HandlerTable& table);
+void addMailHandlers(HandlerTable& table);
 
 } // namespace grumbleton::server

@@ -15,6 +15,7 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/handlers/Handlers.h"
+#include "server/topics/achievements/Progress.h"
 
 namespace grumbleton::server {
 namespace {
@@ -104,6 +105,7 @@ void buyProduct(Exchange& exchange, const BuyProductRequest& request) {
         return;
     }
     exchange.reply(BuyProductResponse());
+    recordProgress(exchange);
 }
 
 void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest& request) {
@@ -119,6 +121,7 @@ void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest&
     }
     held += static_cast<std::uint16_t>(request.count);
     exchange.reply(ClientBoughtSpecifiedCardResponse());
+    recordProgress(exchange);
 }
 
 void useSpecialCard(Exchange& exchange, const CurrentPlayerSelectedSpecifiedCardRequest& request) {

@@ -8,6 +8,9 @@
 #include "base/ArrayList.h"
 #include "model/HeroRecords.h"
 #include "model/SettlementRecords.h"
+#include "server/topics/achievements/AchievementState.h"
+#include "server/topics/mail/MailState.h"
+#include "server/topics/tasks/DailyTaskState.h"
 
 namespace grumbleton::server {
 
@@ -66,6 +69,10 @@ struct Account {
     std::string festivalProgress;
     /// One bit for each place where the player has praised the game.
     std::uint8_t praiseFlags = 0;
+
+    MailState mail;
+    AchievementState achievements;
+    DailyTaskState dailyTasks;
 };
 
 } // namespace grumbleton::server

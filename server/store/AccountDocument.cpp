@@ -66,6 +66,9 @@ void describe(Document& field, Account& account) {
     field("storyProgress", account.storyProgress);
     field("festivalProgress", account.festivalProgress);
     field("praiseFlags", account.praiseFlags);
+    field("mail", account.mail);
+    field("achievements", account.achievements);
+    field("dailyTasks", account.dailyTasks);
 }
 
 std::string writeAccountDocument(const Account& account) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace grumbleton::server {
+
+class HandlerTable;
+
+void addAchievementHandlers(HandlerTable& table);
+
+} // namespace grumbleton::server
