@@ -43,7 +43,7 @@ void ClientGotCurrentMailBoxAllSpecifiedEmailInfoResponse::layout(Wire& wire) {
             entry(reward.extraValue);
             latestExtraValue = reward.extraValue;
         } else if (reward.kind == SingleEmailRewardInfo::kMedal) {
-            medalDate(entry, mail.emailRewardDateText, reward.amount);
+            medalDate(entry, mail.emailRewardDateText, reward.amount & 0xff);
         }
         entry.assign(reward.extraValue, latestExtraValue);
     });
