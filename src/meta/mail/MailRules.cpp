@@ -4,6 +4,7 @@
 
 #include "data/Economy.h"
 #include "data/PlayerInfo.h"
+#include "model/Currency.h"
 
 namespace grumbleton {
 namespace {
@@ -46,19 +47,19 @@ void applyMailAttachments(PlayerInfo& player, const ServerSingleEmailDetailInfo&
     for (const SingleEmailRewardInfo& attachment : mail.emailRewardList) {
         const auto amount = static_cast<std::int32_t>(
             std::min<std::uint32_t>(attachment.amount, static_cast<std::uint32_t>(kBalanceLimit)));
-        switch (static_cast<MailAttachmentKind>(attachment.kind)) {
-        case MailAttachmentKind::Diamonds:
+        switch (static_cast<GameRewardType>(attachment.kind)) {
+        case GameRewardType::Diamonds:
             player.setDiamond(balanceAfterReward(player.getDiamond(), amount));
             break;
-        case MailAttachmentKind::Gold:
+        case GameRewardType::Gold:
             player.setGold(balanceAfterReward(player.getGold(), amount));
             break;
-        case MailAttachmentKind::Experience:
+        case GameRewardType::Experience:
             if (std::int64_t{player.getCurrentExp()} + amount <= player.getMaxExp()) {
                 player.setCurrentExp(player.getCurrentExp() + amount);
             }
             break;
-        case MailAttachmentKind::Medal: {
+        case GameRewardType::Medal: {
             const auto medalID = static_cast<std::uint8_t>(attachment.amount & 0xff);
             const std::size_t owned = player.getPlayerMedalList().size();
             const auto date = mail.emailRewardDateText.find(medalID);

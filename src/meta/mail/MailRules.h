@@ -11,19 +11,6 @@ namespace grumbleton {
 
 class PlayerInfo;
 
-/// The attachment kinds that a mail can carry.
-enum class MailAttachmentKind : std::uint8_t {
-    Diamonds = 1,
-    Gold = 2,
-    Experience = 3,
-    Medal = 4,
-    ExperienceBoostGames = 6,
-    ExperienceBoostDays = 7,
-    GoldBoostGames = 8,
-    GoldBoostDays = 9,
-    SpeedUpItem = 15,
-};
-
 /// The mail box shows this many attachments; the rest are still taken.
 inline constexpr std::size_t kShownAttachments = 6;
 
