@@ -8,8 +8,8 @@
 #include "data/GameTables.h"
 #include "net/ProfileMessages.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
 #include "server/store/Document.h"
+#include "server/topics/Topics.h"
 #include "server/topics/achievements/AchievementState.h"
 #include "server/topics/achievements/Progress.h"
 
@@ -31,7 +31,7 @@ std::uint32_t targetOf(const SmallAchievement& step) {
 void sendAchievements(Exchange& exchange, const GetAchievementInfoTeleRequest& /*request*/) {
     recordProgress(exchange); // Standings that moved outside any request, such as a new table.
     const AchievementTable& table = exchange.tables().achievements();
-    const AchievementState& state = exchange.account().achievements;
+    const AchievementState& state = exchange.account().part<AchievementState>();
     ArrayList<ServerAchievementInfo> steps;
     for (const auto& [id, achievement] : table.all()) {
         const auto count = state.counts.find(achievement.getCounter());
@@ -77,12 +77,12 @@ void claimStep(Exchange& exchange, const GetAchievementRewardTeleRequest& reques
     const std::uint16_t tier = request.subAchievementID;
     const SmallAchievement* step =
         exchange.tables().achievements().getSingleSubAchievementInfo(tier);
-    const AchievementState& state = exchange.account().achievements;
+    const AchievementState& state = exchange.account().part<AchievementState>();
     if (step == nullptr || !state.reached.contains(tier) || state.rewarded.contains(tier)) {
         exchange.refuse();
         return;
     }
-    exchange.edit().achievements.rewarded.insert(tier);
+    exchange.edit().part<AchievementState>().rewarded.insert(tier);
     Rewards rewards(exchange);
     for (const RewardStruct& reward : step->getRewardList()) {
         pay(exchange, rewards, reward);
@@ -94,9 +94,10 @@ void claimStep(Exchange& exchange, const GetAchievementRewardTeleRequest& reques
 
 } // namespace
 
-void addAchievementHandlers(HandlerTable& table) {
-    table.add(sendAchievements);
-    table.add(claimStep);
+void addAchievementsTopic(Topics& topics) {
+    topics.keeps<AchievementState>("achievements");
+    topics.handles(sendAchievements);
+    topics.handles(claimStep);
 }
 
 } // namespace grumbleton::server

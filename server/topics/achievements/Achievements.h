@@ -2,8 +2,8 @@
 
 namespace grumbleton::server {
 
-class HandlerTable;
+class Topics;
 
-void addAchievementHandlers(HandlerTable& table);
+void addAchievementsTopic(Topics& topics);
 
 } // namespace grumbleton::server

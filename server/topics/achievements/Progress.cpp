@@ -8,6 +8,7 @@
 #include "data/GameTables.h"
 #include "data/StoryTable.h"
 #include "net/ProfileMessages.h"
+#include "server/topics/achievements/AchievementState.h"
 #include "server/topics/tasks/DailyTasks.h"
 
 namespace grumbleton::server {
@@ -62,12 +63,14 @@ void reachSteps(Exchange& exchange, const Counts& moved) {
         }
         for (const std::uint32_t stepID : achievement.getStepIDs()) {
             const SmallAchievement* step = table.getSingleSubAchievementInfo(stepID);
-            if (step == nullptr || exchange.account().achievements.reached.contains(stepID) ||
+            if (step == nullptr ||
+                exchange.account().part<AchievementState>().reached.contains(stepID) ||
                 count->second <
                     static_cast<std::uint32_t>(std::max(step->getAch_Max_process(), 0))) {
                 continue;
             }
-            exchange.edit().achievements.reached.insert(static_cast<std::uint16_t>(stepID));
+            exchange.edit().part<AchievementState>().reached.insert(
+                static_cast<std::uint16_t>(stepID));
             exchange.push(AchievementGotResponse(static_cast<std::uint16_t>(stepID)));
         }
     }
@@ -94,7 +97,8 @@ void recordProgress(Exchange& exchange, std::initializer_list<ProgressEvent> eve
             happened[event.counter] += event.amount;
         }
     }
-    const Counts moved = advance(exchange.edit().achievements.counts, happened, standings);
+    const Counts moved =
+        advance(exchange.edit().part<AchievementState>().counts, happened, standings);
     reachSteps(exchange, moved);
     advanceDailyTasks(exchange, happened, standings);
 }

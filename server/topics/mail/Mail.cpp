@@ -11,8 +11,8 @@
 #include "data/Settings.h"
 #include "net/MailMessages.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
 #include "server/store/Document.h"
+#include "server/topics/Topics.h"
 #include "server/topics/achievements/Progress.h"
 
 namespace grumbleton::server {
@@ -87,8 +87,8 @@ bool isPostable(const OutgoingMail& mail) {
 }
 
 void sendList(Exchange& exchange, const ClientGotCurrentMailBoxAllEmailInfoRequest& request) {
-    exchange.edit().mail.language = request.language;
-    const MailState& state = exchange.account().mail;
+    exchange.edit().part<MailState>().language = request.language;
+    const MailState& state = exchange.account().part<MailState>();
     ArrayList<ServerSingleEmailSummaryInfo> rows;
     const std::size_t skipped = state.mails.size() - std::min(state.mails.size(), kMostListed);
     for (auto mail = state.mails.rbegin(); mail != state.mails.rend() - skipped; ++mail) {
@@ -102,7 +102,7 @@ void sendList(Exchange& exchange, const ClientGotCurrentMailBoxAllEmailInfoReque
 /// In the language of the last list, since the request names none.
 void sendMail(Exchange& exchange,
               const ClientGotCurrentMailBoxAllSpecifiedEmailInfoRequest& request) {
-    StoredMail* mail = findMail(exchange.edit().mail, request.emailID);
+    StoredMail* mail = findMail(exchange.edit().part<MailState>(), request.emailID);
     if (mail == nullptr) {
         exchange.refuse();
         return;
@@ -110,14 +110,14 @@ void sendMail(Exchange& exchange,
     mail->isRead = true;
     ServerSingleEmailDetailInfo detail;
     detail.emailRewardTakenFlag = mail->isTaken;
-    detail.emailBody = bodyOf(textOf(*mail, exchange.account().mail.language));
+    detail.emailBody = bodyOf(textOf(*mail, exchange.account().part<MailState>().language));
     detail.emailRewardList = mail->attachments;
     exchange.reply(ClientGotCurrentMailBoxAllSpecifiedEmailInfoResponse(std::move(detail)));
 }
 
 void takeAttachments(Exchange& exchange,
                      const ClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoRequest& request) {
-    StoredMail* mail = findMail(exchange.edit().mail, request.emailID);
+    StoredMail* mail = findMail(exchange.edit().part<MailState>(), request.emailID);
     if (mail == nullptr || mail->isTaken || mail->attachments.empty()) {
         exchange.refuse();
         return;
@@ -148,24 +148,41 @@ void takeAttachments(Exchange& exchange,
 
 } // namespace
 
+namespace {
+
+void deliver(Exchange& exchange, MailState& box, OutgoingMail mail) {
+    box.mails.push_back({.id = ++box.lastID,
+                         .kind = mail.kind,
+                         .sentAt = static_cast<std::uint32_t>(exchange.now()),
+                         .texts = std::move(mail.texts),
+                         .attachments = std::move(mail.attachments)});
+}
+
+} // namespace
+
 bool postMail(Exchange& exchange, OutgoingMail mail) {
     if (!isPostable(mail)) {
         return false;
     }
-    MailState& state = exchange.edit().mail;
-    state.mails.push_back({.id = ++state.lastID,
-                           .kind = mail.kind,
-                           .sentAt = static_cast<std::uint32_t>(exchange.now()),
-                           .texts = std::move(mail.texts),
-                           .attachments = std::move(mail.attachments)});
+    deliver(exchange, exchange.edit().part<MailState>(), std::move(mail));
     exchange.push(ServerNoticeClientReceiveNewEmailInfoResponse());
     return true;
 }
 
-void addMailHandlers(HandlerTable& table) {
-    table.add(sendList);
-    table.add(sendMail);
-    table.add(takeAttachments);
+bool postMail(Exchange& exchange, PlayerId player, OutgoingMail mail) {
+    if (!isPostable(mail)) {
+        return false;
+    }
+    deliver(exchange, exchange.edit(player).part<MailState>(), std::move(mail));
+    exchange.push(player, ServerNoticeClientReceiveNewEmailInfoResponse());
+    return true;
+}
+
+void addMailTopic(Topics& topics) {
+    topics.keeps<MailState>("mail");
+    topics.handles(sendList);
+    topics.handles(sendMail);
+    topics.handles(takeAttachments);
 }
 
 } // namespace grumbleton::server

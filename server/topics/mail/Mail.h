@@ -10,7 +10,7 @@
 
 namespace grumbleton::server {
 
-class HandlerTable;
+class Topics;
 
 /// A mail that the server sends of itself: a rank reward, a gift code's goods, a notice.
 struct OutgoingMail {
@@ -30,7 +30,10 @@ inline constexpr std::uint8_t kPostableKinds[] = {1, 2, 3};
 /// the client after the reply. False, and nothing posted, for a mail that the client could not
 /// show or the server could not pay.
 bool postMail(Exchange& exchange, OutgoingMail mail);
+/// The same for another player, whose account is stored with the asker's; the news reaches them if
+/// they are logged in.
+bool postMail(Exchange& exchange, PlayerId player, OutgoingMail mail);
 
-void addMailHandlers(HandlerTable& table);
+void addMailTopic(Topics& topics);
 
 } // namespace grumbleton::server

@@ -11,9 +11,10 @@
 #include "net/ProgressionMessages.h"
 #include "server/Profile.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
 #include "server/store/Document.h"
+#include "server/topics/Topics.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/tasks/DailyTaskState.h"
 
 namespace grumbleton::server {
 
@@ -72,7 +73,7 @@ std::size_t dealtIndex(PlayerId player, std::int64_t day, std::size_t choices) {
 
 void sendTasks(Exchange& exchange, const SendGotDailyTaskInfoRequest& /*request*/) {
     dealDailyTasks(exchange);
-    const DailyTaskState& state = exchange.account().dailyTasks;
+    const DailyTaskState& state = exchange.account().part<DailyTaskState>();
     exchange.reply(SendGotDailyTaskInfoResponse(state.tasks, state.refreshesLeft));
 }
 
@@ -115,7 +116,7 @@ void payTask(Exchange& exchange, Rewards& rewards, const GameMissionInfo& missio
 
 void claimTask(Exchange& exchange, const SendTaskCompleteInfoRepuest& request) {
     dealDailyTasks(exchange);
-    ServerSingleTaskInfo* task = findTask(exchange.edit().dailyTasks, request.mission);
+    ServerSingleTaskInfo* task = findTask(exchange.edit().part<DailyTaskState>(), request.mission);
     const GameMissionInfo* mission = missionOf(exchange, request.mission);
     if (task == nullptr || mission == nullptr ||
         task->completeStatus != GameMissionInfo::kComplete ||
@@ -139,7 +140,7 @@ const GameMissionInfo* replacementFor(const Exchange& exchange, const ServerSing
     const std::size_t start = at == missions.end() ? 0 : at - missions.begin();
     for (std::size_t step = 1; step <= missions.size(); ++step) {
         const GameMissionInfo* candidate = missions[(start + step) % missions.size()];
-        const bool held = std::ranges::any_of(exchange.account().dailyTasks.tasks,
+        const bool held = std::ranges::any_of(exchange.account().part<DailyTaskState>().tasks,
                                               [candidate](const ServerSingleTaskInfo& task) {
                                                   return task.key() == candidate->key();
                                               });
@@ -152,15 +153,16 @@ const GameMissionInfo* replacementFor(const Exchange& exchange, const ServerSing
 
 void refreshTask(Exchange& exchange, const ClientUpdateSpecifiedTaskInfoRequest& request) {
     dealDailyTasks(exchange);
-    const ServerSingleTaskInfo* old = findTask(exchange.edit().dailyTasks, request.mission);
+    const ServerSingleTaskInfo* old =
+        findTask(exchange.edit().part<DailyTaskState>(), request.mission);
     const GameMissionInfo* replacement = old == nullptr ? nullptr : replacementFor(exchange, *old);
     if (replacement == nullptr || old->completeStatus != GameMissionInfo::kOpen ||
-        exchange.account().dailyTasks.refreshesLeft == 0 ||
+        exchange.account().part<DailyTaskState>().refreshesLeft == 0 ||
         storyStarsOf(exchange) <= kStarsBeforeRefresh) {
         exchange.refuse();
         return;
     }
-    DailyTaskState& state = exchange.edit().dailyTasks;
+    DailyTaskState& state = exchange.edit().part<DailyTaskState>();
     *findTask(state, request.mission) = freshTask(*replacement);
     --state.refreshesLeft;
     exchange.reply(ClientUpdateSpecifiedTaskInfoResponse(freshTask(*replacement)));
@@ -172,7 +174,7 @@ void refreshTask(Exchange& exchange, const ClientUpdateSpecifiedTaskInfoRequest&
 
 void dealDailyTasks(Exchange& exchange) {
     const std::int64_t today = exchange.now() / kSecondsPerDay;
-    if (exchange.account().dailyTasks.day == today) {
+    if (exchange.account().part<DailyTaskState>().day == today) {
         return;
     }
     DailyTaskState dealt{.day = today, .refreshesLeft = kRefreshesPerDay};
@@ -183,13 +185,13 @@ void dealDailyTasks(Exchange& exchange) {
                 *missions[dealtIndex(exchange.account().playerID, today, missions.size())]));
         }
     }
-    exchange.edit().dailyTasks = std::move(dealt);
+    exchange.edit().part<DailyTaskState>() = std::move(dealt);
 }
 
 void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::uint32_t>& events,
                        const std::map<ProgressCounter, std::uint32_t>& standings) {
     dealDailyTasks(exchange);
-    for (ServerSingleTaskInfo& task : exchange.edit().dailyTasks.tasks) {
+    for (ServerSingleTaskInfo& task : exchange.edit().part<DailyTaskState>().tasks) {
         const GameMissionInfo* mission = missionOf(exchange, task.key());
         if (mission == nullptr || task.completeStatus != GameMissionInfo::kOpen) {
             continue;
@@ -215,10 +217,11 @@ void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::
     }
 }
 
-void addDailyTaskHandlers(HandlerTable& table) {
-    table.add(sendTasks);
-    table.add(claimTask);
-    table.add(refreshTask);
+void addTasksTopic(Topics& topics) {
+    topics.keeps<DailyTaskState>("dailyTasks");
+    topics.handles(sendTasks);
+    topics.handles(claimTask);
+    topics.handles(refreshTask);
 }
 
 } // namespace grumbleton::server

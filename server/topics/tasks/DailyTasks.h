@@ -8,7 +8,7 @@
 
 namespace grumbleton::server {
 
-class HandlerTable;
+class Topics;
 
 /// A fresh day gets fresh tasks, one of each daily type.
 inline constexpr std::uint8_t kDailyTaskTypes[] = {1, 2, 3};
@@ -24,6 +24,6 @@ void dealDailyTasks(Exchange& exchange);
 void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::uint32_t>& events,
                        const std::map<ProgressCounter, std::uint32_t>& standings);
 
-void addDailyTaskHandlers(HandlerTable& table);
+void addTasksTopic(Topics& topics);
 
 } // namespace grumbleton::server

@@ -6,6 +6,7 @@
 #include "meta/mail/GameSpecifiedEmailDetailInfoLayer.h"
 #include "meta/mail/MailDesk.h"
 #include "net/MailMessages.h"
+#include "server/topics/mail/MailState.h"
 #include "support/OnlineTest.h"
 
 namespace grumbleton {
@@ -77,10 +78,10 @@ protected:
 
 TEST_F(MailDeskTest, ReadingAMailAndTakingItsAttachmentsPaysOnceAndSortsItWithTheFinished) {
     enter([](Account& account) {
-        account.mail.mails = {mail(1, kNoticeEmailKind, true),
-                              mail(2, kRewardEmailKind, false, {{2, 0, 300}}),
-                              mail(3, kRewardEmailKind, true, {{1, 0, 7}})};
-        account.mail.lastID = 3;
+        account.part<MailState>().mails = {mail(1, kNoticeEmailKind, true),
+                                           mail(2, kRewardEmailKind, false, {{2, 0, 300}}),
+                                           mail(3, kRewardEmailKind, true, {{1, 0, 7}})};
+        account.part<MailState>().lastID = 3;
     });
     openBox();
     ASSERT_NE(desk().getBox(), nullptr);

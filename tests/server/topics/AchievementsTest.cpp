@@ -3,6 +3,7 @@
 #include "net/DojoMessages.h"
 #include "net/ProfileMessages.h"
 #include "net/StoryMessages.h"
+#include "server/topics/achievements/AchievementState.h"
 #include "tests/server/topics/TopicTest.h"
 
 namespace grumbleton::server {
@@ -74,7 +75,7 @@ TEST_F(AchievementsTest, WinsReachAStepOnceAndItsRewardIsPaidOnce) {
     EXPECT_EQ(account().gold, before.gold + 300);
     EXPECT_TRUE(step(kThreeWins).rewarded);
     EXPECT_EQ(step(kGoldStep).progress,
-              account().achievements.counts.at(ProgressCounter::GoldEarned))
+              account().part<AchievementState>().counts.at(ProgressCounter::GoldEarned))
         << "the claimed gold counts too";
     for (const std::uint16_t refused : {kThreeWins, std::uint16_t{999}}) {
         EXPECT_EQ(ask<Claimed>(GetAchievementRewardTeleRequest(refused)).getErrorCode(), 1);
@@ -91,9 +92,10 @@ TEST_F(AchievementsTest, StoryWinsCountAsGamesWonAndTheirStarsAsAStanding) {
     ask<LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse>(
         LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest(GameType::Story, "013", {}, {},
                                                                      ReportedResult::Won));
-    EXPECT_EQ(account().achievements.counts.at(ProgressCounter::StoryWins), 1U);
-    EXPECT_EQ(account().achievements.counts.at(ProgressCounter::GamesWon), 1U);
-    EXPECT_EQ(step(1).progress, account().achievements.counts.at(ProgressCounter::StoryStars));
+    EXPECT_EQ(account().part<AchievementState>().counts.at(ProgressCounter::StoryWins), 1U);
+    EXPECT_EQ(account().part<AchievementState>().counts.at(ProgressCounter::GamesWon), 1U);
+    EXPECT_EQ(step(1).progress,
+              account().part<AchievementState>().counts.at(ProgressCounter::StoryStars));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/StandingTable.h"
 #include "net/DojoMessages.h"
 #include "net/ProgressionMessages.h"
+#include "server/topics/tasks/DailyTaskState.h"
 #include "server/topics/tasks/DailyTasks.h"
 #include "tests/server/topics/TopicTest.h"
 
@@ -26,9 +27,9 @@ protected:
     void hold(std::initializer_list<GameSingleMissionMarkInfo> keys) {
         tasks();
         server_->editAccount(kPlayer, [&](Account& edited) {
-            edited.dailyTasks.tasks.clear();
+            edited.part<DailyTaskState>().tasks.clear();
             for (const auto key : keys) {
-                edited.dailyTasks.tasks.add({key.MissionType, key.MissionID, 0, 1, 1});
+                edited.part<DailyTaskState>().tasks.add({key.MissionType, key.MissionID, 0, 1, 1});
             }
         });
     }
@@ -55,7 +56,8 @@ TEST_F(DailyTasksTest, EachDayDealsOneTaskOfEachDailyTypeAndThreeRefreshes) {
     clock_.advance(1h);
     EXPECT_EQ(tasks().tasks, today.tasks);
 
-    server_->editAccount(kPlayer, [](Account& edited) { edited.dailyTasks.refreshesLeft = 0; });
+    server_->editAccount(kPlayer,
+                         [](Account& edited) { edited.part<DailyTaskState>().refreshesLeft = 0; });
     clock_.advance(24h);
     EXPECT_EQ(tasks().refreshesLeft, kRefreshesPerDay);
 }
@@ -92,7 +94,7 @@ TEST_F(DailyTasksTest, TheVipBonusRaisesGoldAndDiamonds) {
     hold({{1, 3}});
     server_->editAccount(kPlayer, [](Account& edited) {
         edited.vipValue = 1'000'000;
-        edited.dailyTasks.tasks.at(0).completeStatus = 2;
+        edited.part<DailyTaskState>().tasks.at(0).completeStatus = 2;
         edited.gold = 500;
     });
     const float bonus = tables_.standing()
@@ -127,8 +129,9 @@ TEST_F(DailyTasksTest, ARefreshSwapsAnOpenTaskThreeTimesADayOnceTheStoryIsFarEno
 
     clock_.advance(24h);
     hold({{1, 3}, {1, 4}});
-    server_->editAccount(kPlayer,
-                         [](Account& edited) { edited.dailyTasks.tasks.at(0).completeStatus = 2; });
+    server_->editAccount(kPlayer, [](Account& edited) {
+        edited.part<DailyTaskState>().tasks.at(0).completeStatus = 2;
+    });
     EXPECT_EQ(refresh({1, 3}).getErrorCode(), 1) << "done already";
     EXPECT_EQ(refresh({2, 2}).getErrorCode(), 1) << "not held";
     EXPECT_FALSE(refresh({1, 4}).failed());

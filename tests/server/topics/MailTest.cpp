@@ -30,8 +30,9 @@ protected:
         const GetAccountInfoTeleRequest request;
         Exchange exchange(World{tables_, store_, clock_}, request, &account);
         const bool posted = postMail(exchange, std::move(mail));
-        server_->editAccount(kPlayer,
-                             [&](Account& edited) { edited.mail = exchange.account().mail; });
+        server_->editAccount(kPlayer, [&](Account& edited) {
+            edited.part<MailState>() = exchange.account().part<MailState>();
+        });
         return posted;
     }
     List list(std::uint8_t language = LanguageCode::kEnglish) {
