@@ -13,6 +13,7 @@ namespace grumbleton {
 namespace {
 
 using server::Account;
+using server::MailState;
 using server::StoredMail;
 
 /// The mail button, as the lobby's flow offers it.
