@@ -105,7 +105,7 @@ TEST_F(MailDeskTest, ReadingAMailAndTakingItsAttachmentsPaysOnceAndSortsItWithTh
     wait(1);
     EXPECT_EQ(desk().getDetail(), nullptr);
     EXPECT_EQ(rowsTopDown(), (std::vector<std::uint32_t>{3, 2, 1})) << "the taken mail goes down";
-    EXPECT_TRUE(account().mail.mails.at(1).isTaken);
+    EXPECT_TRUE(account().part<MailState>().mails.at(1).isTaken);
 }
 
 TEST_F(MailDeskTest, AnEmptyBoxSaysSo) {
