@@ -39,10 +39,6 @@ constexpr RewardLook kRewardLooks[] = {
     {RewardStruct::Kind::MasterPoints, "ui_icon_lordpoint.png", GameRewardType::MasterPoints},
 };
 
-std::string text(std::string_view key) {
-    return gameString(key);
-}
-
 } // namespace
 
 float dailyTaskVipBonus() {
@@ -76,7 +72,7 @@ void GameMissionSprite::updateGameMissionSprite() {
     const float width = getWidth();
     const float height = getHeight();
     ExLabelBMFont* name = addLabel(
-        this, text(mission_->getMissionName()), {55, 0},
+        this, mission_->getMissionName(), {55, 0},
         {.font = kFontBody, .scale = 0.9286F, .anchor = {0, 0.5F}, .fitWidth = width - 70});
     name->setPositionY(height - name->getHeight() * 0.9286F - 3);
 
@@ -85,7 +81,7 @@ void GameMissionSprite::updateGameMissionSprite() {
     holder->setOpacity(0);
     showMissionRewardType(holder);
 
-    addLabel(this, text(mission_->getMissionDescribeInfo()), {width / 2, height * 0.75F - 10},
+    addLabel(this, mission_->getMissionDescribeInfo(), {width / 2, height * 0.75F - 10},
              {.font = kFontBody,
               .scale = 0.964F,
               .color = kBlack,

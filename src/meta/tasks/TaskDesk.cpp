@@ -270,10 +270,9 @@ void TaskDesk::onReceivedGotUpdateMissionProgressEvent(
     redrawTaskButton();
 }
 
+/// The button's badge counts the rewards waiting (TaskFlow.cpp).
 void TaskDesk::redrawTaskButton() {
-    if (MainMenuLayer* menu = lobby_.getMainMenuLayer()) {
-        menu->missionClickedButtonStatusDraw(playerInfo().getServerAllTaskInfoList());
-    }
+    lobby_.updatePlayerPortraitShowLayerAndMoneyShowLayer();
 }
 
 } // namespace grumbleton

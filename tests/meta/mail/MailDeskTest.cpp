@@ -5,6 +5,7 @@
 #include "meta/mail/GameEmailBoxLayer.h"
 #include "meta/mail/GameSpecifiedEmailDetailInfoLayer.h"
 #include "meta/mail/MailDesk.h"
+#include "meta/mail/MailFlow.h"
 #include "net/MailMessages.h"
 #include "server/topics/mail/MailState.h"
 #include "support/OnlineTest.h"
@@ -40,7 +41,7 @@ class MailDeskTest : public OnlineTest {
 protected:
     MailDeskTest() {
         LobbyFlows::shared().clear();
-        LobbyFlows::shared().add<MailOnly>();
+        LobbyFlows::shared().add<MailFlow>();
     }
     ~MailDeskTest() override { LobbyFlows::shared().clear(); }
 
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
         wait(1.6F);
     }
-    MailDesk& desk() const { return lobby_->flow<MailOnly>()->desk; }
+    MailDesk& desk() const { return lobby_->flow<MailFlow>()->desk(); }
     void openBox() {
         lobby_->open(LobbyEntry::Mail);
         wait(1.5F);
