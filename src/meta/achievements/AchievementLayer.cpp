@@ -141,14 +141,14 @@ void AchievementItemSprite::build(bool rebuilt) {
 
 void AchievementItemSprite::addDescription(const SmallAchievement& step, bool done, bool rebuilt) {
     const float s = Sprite::create("ui_icon_achievement_on.png")->getWidth();
-    const float width = rebuilt && (done || !step.getAch_IsGained()) ? 315 : 300;
+    // Narrower than the row's middle, as the reward block begins at 515 and these letters are wide.
+    const float width = rebuilt && (done || !step.getAch_IsGained()) ? 235 : 225;
     addLabel(this, step.getAch_description(), {58 + 5.1F * s, getHeight() / 2 + (done ? 25 : 20)},
              {.font = kFontBody,
               .scale = 25.0F / 28,
               .color = kBlack,
               .anchor = {0, 0.5F},
-              .width = width,
-              .fitHeight = 60});
+              .fitWidth = width});
 }
 
 void AchievementItemSprite::addStars(int lit, bool rebuilt) {
