@@ -50,7 +50,9 @@ void sendAchievements(Exchange& exchange, const GetAchievementInfoTeleRequest& /
     exchange.reply(GetAchievementInfoTeleResponse(std::move(steps)));
 }
 
-void pay(Exchange& exchange, Rewards& rewards, const RewardStruct& reward) {
+} // namespace
+
+void payTableReward(Exchange& exchange, Rewards& rewards, const RewardStruct& reward) {
     const auto amount = static_cast<std::uint32_t>(std::max(reward.value, 0));
     switch (reward.kind) {
     case RewardStruct::Kind::Gold:
@@ -73,6 +75,8 @@ void pay(Exchange& exchange, Rewards& rewards, const RewardStruct& reward) {
     }
 }
 
+namespace {
+
 void claimStep(Exchange& exchange, const GetAchievementRewardTeleRequest& request) {
     const std::uint16_t tier = request.subAchievementID;
     const SmallAchievement* step =
@@ -85,7 +89,7 @@ void claimStep(Exchange& exchange, const GetAchievementRewardTeleRequest& reques
     exchange.edit().part<AchievementState>().rewarded.insert(tier);
     Rewards rewards(exchange);
     for (const RewardStruct& reward : step->getRewardList()) {
-        pay(exchange, rewards, reward);
+        payTableReward(exchange, rewards, reward);
     }
     exchange.reply(GetAchievementRewardTeleResponse());
     rewards.announce();

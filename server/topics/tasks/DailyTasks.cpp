@@ -13,6 +13,7 @@
 #include "server/Rewards.h"
 #include "server/store/Document.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Achievements.h"
 #include "server/topics/achievements/Progress.h"
 #include "server/topics/tasks/DailyTaskState.h"
 
@@ -99,16 +100,8 @@ void payTask(Exchange& exchange, Rewards& rewards, const GameMissionInfo& missio
                 balanceAfterTaskReward(before, static_cast<std::int32_t>(amount), bonus) - before));
             break;
         }
-        case RewardStruct::Kind::Experience:
-            rewards.addPlayerExperience(amount);
-            break;
-        case RewardStruct::Kind::MasterPoints:
-            rewards.addLordship(amount);
-            break;
-        case RewardStruct::Kind::Portrait:
-            exchange.edit().portraits.insert(static_cast<std::uint16_t>(amount));
-            break;
-        default: // The client gives nothing for the rest, so neither does the server.
+        default: // Without the bonus.
+            payTableReward(exchange, rewards, reward);
             break;
         }
     }
