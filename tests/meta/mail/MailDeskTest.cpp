@@ -1,3 +1,4 @@
+#include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "lobby/LobbyFlow.h"
@@ -107,6 +108,34 @@ TEST_F(MailDeskTest, ReadingAMailAndTakingItsAttachmentsPaysOnceAndSortsItWithTh
     EXPECT_EQ(desk().getDetail(), nullptr);
     EXPECT_EQ(rowsTopDown(), (std::vector<std::uint32_t>{3, 2, 1})) << "the taken mail goes down";
     EXPECT_TRUE(account().part<MailState>().mails.at(1).isTaken);
+}
+
+TEST_F(MailDeskTest, WhateverHappensToTheTakingTheGoldIsWhatTheServerHolds) {
+    using server::Mishap;
+    for (const Mishap mishap :
+         {Mishap::Refuse, Mishap::LoseRequest, Mishap::DropReply, Mishap::DropConnection}) {
+        SCOPED_TRACE(static_cast<int>(mishap));
+        enter([](Account& account) {
+            account.part<MailState>().mails = {mail(1, kRewardEmailKind, false, {{2, 0, 300}})};
+            account.part<MailState>().lastID = 1;
+        });
+        openBox();
+        read(1);
+        ASSERT_NE(desk().getDetail(), nullptr);
+        server().arrange(ClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoRequest::kType, mishap);
+        tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png", desk().getDetail()));
+        ASSERT_TRUE(waitUntil([this] { return !lobby_->requests().isWaiting(); }, 12));
+        wait(1);
+        if (findPrompt(ErrorId::kNotConnected) != nullptr) {
+            answerPrompt(ErrorId::kNotConnected);
+        } else {
+            answerPrompt(ErrorId::kDataOutOfStep);
+        }
+        wait(2);
+        EXPECT_EQ(playerInfo().getGold(), account().gold);
+        EXPECT_EQ(account().part<MailState>().mails.at(0).isTaken,
+                  mishap == Mishap::DropReply || mishap == Mishap::DropConnection);
+    }
 }
 
 TEST_F(MailDeskTest, AnEmptyBoxSaysSo) {
