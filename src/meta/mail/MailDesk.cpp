@@ -2,6 +2,7 @@
 
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameTables.h"
 #include "data/PlayerInfo.h"
 #include "data/RunTimeFlags.h"
 #include "data/Settings.h"
@@ -176,7 +177,7 @@ void MailDesk::onResponseClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoEvent
     if (!lobby_.requests().acceptOrResynchronise(reply, ErrorId::kDataOutOfStep)) {
         return;
     }
-    applyMailAttachments(playerInfo(), taken);
+    applyMailAttachments(playerInfo(), gameData().medals(), taken);
     lobby_.updatePlayerPortraitShowLayerAndMoneyShowLayer();
     if (box_) {
         // The summary says so too, so that the row sorts with the finished mail from now on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Economy.h"
+#include "data/MedalTable.h"
 #include "data/PlayerInfo.h"
 #include "model/Currency.h"
 
@@ -43,7 +44,8 @@ bool isDoneLook(const ServerSingleEmailSummaryInfo& mail) {
            (mail.emailKind == kNoticeEmailKind && mail.emailReadFlag != 0);
 }
 
-void applyMailAttachments(PlayerInfo& player, const ServerSingleEmailDetailInfo& mail) {
+void applyMailAttachments(PlayerInfo& player, const MedalTable& medals,
+                          const ServerSingleEmailDetailInfo& mail) {
     for (const SingleEmailRewardInfo& attachment : mail.emailRewardList) {
         const auto amount = static_cast<std::int32_t>(
             std::min<std::uint32_t>(attachment.amount, static_cast<std::uint32_t>(kBalanceLimit)));
@@ -61,6 +63,9 @@ void applyMailAttachments(PlayerInfo& player, const ServerSingleEmailDetailInfo&
             break;
         case GameRewardType::Medal: {
             const auto medalID = static_cast<std::uint8_t>(attachment.amount & 0xff);
+            if (medals.getSingleGameMedalInfo(medalID) == nullptr) {
+                break; // A medal that the tables do not know would show as nothing.
+            }
             const std::size_t owned = player.getPlayerMedalList().size();
             const auto date = mail.emailRewardDateText.find(medalID);
             player.insertPlayerSingleMedalIntoMedalList(

@@ -9,6 +9,7 @@
 
 namespace grumbleton {
 
+class MedalTable;
 class PlayerInfo;
 
 /// The mail box shows this many attachments; the rest are still taken.
@@ -23,9 +24,10 @@ std::vector<std::size_t> mailRowOrder(const ArrayList<ServerSingleEmailSummaryIn
 bool isDoneLook(const ServerSingleEmailSummaryInfo& mail);
 
 /// Adds what the server has handed over, as the reply carries no balances: gold and diamonds up to
-/// the limit, experience only while it stays within the level, medals with the dates that came
-/// with them. Boosts and speed-up items are counted by the screens that show them.
-void applyMailAttachments(PlayerInfo& player, const ServerSingleEmailDetailInfo& mail);
+/// the limit, experience only while it stays within the level, medals that the tables know with the
+/// dates that came with them. Boosts and speed-up items are counted by the screens that show them.
+void applyMailAttachments(PlayerInfo& player, const MedalTable& medals,
+                          const ServerSingleEmailDetailInfo& mail);
 
 /// The number of unread summaries.
 std::size_t unreadMailCount(const ArrayList<ServerSingleEmailSummaryInfo>& mails);

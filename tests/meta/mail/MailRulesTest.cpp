@@ -57,23 +57,27 @@ TEST(MailAttachments, BalancesStopAtTheLimitAndExperienceStaysWithinTheLevel) {
         player.setGold(100);
         player.setMaxExp(1000);
         player.setCurrentExp(950);
-        applyMailAttachments(player, {.emailRewardList = {{each.kind, 0, each.amount}}});
+        applyMailAttachments(player, tables.medals(),
+                             {.emailRewardList = {{each.kind, 0, each.amount}}});
         EXPECT_EQ(player.getDiamond(), each.diamonds) << int{each.kind} << " " << each.amount;
         EXPECT_EQ(player.getGold(), each.gold) << int{each.kind};
         EXPECT_EQ(player.getCurrentExp(), each.experience) << int{each.kind} << " " << each.amount;
     }
 }
 
-TEST(MailAttachments, AMedalTakesTheNextSlotWhileOneIsFreeAndItsOwnDate) {
+TEST(MailAttachments, AKnownMedalTakesTheNextSlotWhileOneIsFreeAndItsOwnDate) {
     for (const auto& [owned, slot] : {std::pair{5, 6}, std::pair{6, 0}}) {
         GameTables tables{GameTables::packagedLoader()};
+        tables.loadAllData();
         PlayerInfo player{tables};
         for (int medal = 0; medal < owned; ++medal) {
             player.insertPlayerSingleMedalIntoMedalList(
                 {.medalID = static_cast<std::uint8_t>(medal)});
         }
-        applyMailAttachments(player, {.emailRewardList = {{4, 0, 0x109}},
-                                      .emailRewardDateText = {{9, "2016/03/09"}}});
+        applyMailAttachments(player, tables.medals(),
+                             {.emailRewardList = {{4, 0, 0x109}, {4, 0, 250}},
+                              .emailRewardDateText = {{9, "2016/03/09"}}});
+        ASSERT_EQ(player.getPlayerMedalList().size(), owned + 1U) << "medal 250 is unknown";
         const ServerSingleMedalInfo& got = player.getPlayerMedalList().at(owned);
         EXPECT_EQ(got.medalID, 9);
         EXPECT_EQ(got.displayPosition, slot);
