@@ -12,6 +12,7 @@
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
+#include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/ranking/RankingFlow.h"
@@ -58,6 +59,7 @@ void wireLobby() {
     flows.add<AcademyFlow>();
     flows.add<TaskFlow>();
     flows.add<AchievementFlow>();
+    flows.add<MailFlow>();
     flows.add<RankingFlow>();
     flows.add<ManualFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};

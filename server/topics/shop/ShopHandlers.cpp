@@ -15,7 +15,11 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
+<<<<<<< HEAD
 #include "server/topics/manual/ManualSales.h"
+=======
+#include "server/topics/achievements/Progress.h"
+>>>>>>> main
 #include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
@@ -110,6 +114,7 @@ void buyProduct(Exchange& exchange, const BuyProductRequest& request) {
         return;
     }
     exchange.reply(BuyProductResponse());
+    recordProgress(exchange);
 }
 
 void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest& request) {
@@ -125,6 +130,7 @@ void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest&
     }
     held += static_cast<std::uint16_t>(request.count);
     exchange.reply(ClientBoughtSpecifiedCardResponse());
+    recordProgress(exchange);
 }
 
 void useSpecialCard(Exchange& exchange, const CurrentPlayerSelectedSpecifiedCardRequest& request) {
