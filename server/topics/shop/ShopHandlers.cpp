@@ -15,11 +15,8 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
-<<<<<<< HEAD
-#include "server/topics/manual/ManualSales.h"
-=======
 #include "server/topics/achievements/Progress.h"
->>>>>>> main
+#include "server/topics/manual/ManualSales.h"
 #include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
