@@ -821,8 +821,8 @@ void GameManualSingleHeroInfoLayer::showCurrentHeroBuyStatusSchematicView() {
         addSprite(diamondPlate, kDiamondIcon,
                   {diamondPlate->getWidth() - 30, diamondPlate->getHeight() / 2}, {.scale = 0.6F});
         if (way == HeroGotTheWayEnumInfo::VipLevel) {
-            Sprite* vip =
-                addSprite(infoBox_.get(), "vip_back_00.png", {x - 400, middle}, {.scale = 1.35F});
+            NineSliceSprite* vip =
+                addPanel(infoBox_.get(), "vip_back_00.png", {120, 34}, {x - 372, middle});
             addLabel(
                 vip,
                 formatText(languageText().getGameGamePlayerVIPLevelTextInfo()[24],

@@ -310,11 +310,12 @@ float HeroCardImageLayer::addGroup(std::uint16_t requirement, std::uint16_t next
         addLabel(box, formatText("%u", nextRequirement),
                  {line->getPositionX() + line->getDrawnSize().width / 2 + 8, footerY + 14},
                  {.font = kFontAmount, .scale = 1.15F, .anchor = kAnchorLeft});
-        Sprite* plate =
-            addSprite(box, "vip_back_00.png", {size.width / 2, footerY - 16}, {.scale = 0.9F});
         const std::string vip =
             formatText("%s VIP%u %s", vipTexts[1], vipUnlockLevel_, vipTexts[2]);
-        addLabel(plate, vip, plate->getContentCenter(), {.color = kVipTextColor, .fitWidth = 520});
+        NineSliceSprite* plate =
+            addPanel(box, "vip_back_00.png", {340, 28}, {size.width / 2, footerY - 16});
+        addLabel(plate, vip, plate->getContentCenter(),
+                 {.color = kVipTextColor, .fitWidth = plate->getWidth() - 24});
     }
 
     // The tiles, five to a row.
