@@ -7,6 +7,7 @@
 namespace grumbleton {
 
 class ManualScreens;
+struct ServerSendClientHeroLevelUpInfoResponse;
 
 /// The manual in the lobby. It offers `LobbyEntry::Manual`; other flows open a hero's page with
 ///
@@ -24,6 +25,8 @@ public:
 
 private:
     void open();
+    void onReceivedServerSendClientHeroLevelUpInfoEvent(
+        const ServerSendClientHeroLevelUpInfoResponse& news);
 
     std::unique_ptr<ManualScreens> screens_;
 };

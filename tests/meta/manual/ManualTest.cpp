@@ -17,6 +17,7 @@
 #include "meta/manual/ManualFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "meta/shop/currency/ShopCurrencyConvertItemSprite.h"
+#include "net/ProgressionMessages.h"
 #include "net/ShopMessages.h"
 #include "support/OnlineTest.h"
 #include "widgets/ConfirmBuylayer.h"
@@ -286,6 +287,25 @@ TEST_F(ManualTest, ARefusedTalentChangesNothing) {
     EXPECT_EQ(HeroTalents::unpack(hero(kOwnedHero).getCurrentHeroBasePropertyInfo()).rageSteps, 0);
     EXPECT_EQ(playerInfo().getGold(), 10'000);
     expectTheServerToAgree();
+}
+
+TEST_F(ManualTest, HeroLevelNewsReachesEveryHeroRecord) {
+    enter();
+    ArrayList<GameSingleHeroGotExpInfo> news;
+    news.add(
+        {.heroID = kOwnedHero, .levelAfter = 14, .experienceAfter = 30, .maxExperienceAfter = 900});
+    news.add({.heroID = kDiamondSkinHero,
+              .levelAfter = 16,
+              .experienceAfter = 5,
+              .maxExperienceAfter = 950});
+    server().push(1, ServerSendClientHeroLevelUpInfoResponse(news));
+    wait(0.5F);
+    for (const GameSingleHeroGotExpInfo& each : news) {
+        const HeroCardInfo& record = hero(each.heroID);
+        EXPECT_EQ(record.getCurrentHeroPracticeLevel(), each.levelAfter);
+        EXPECT_EQ(record.getCurrentHeroPracticeExperience(), each.experienceAfter);
+        EXPECT_EQ(record.getCurrentHeroPracticeMaxExperience(), each.maxExperienceAfter);
+    }
 }
 
 // The card tab takes the hero tiles away; an exchange made from it must not reach the one that was
