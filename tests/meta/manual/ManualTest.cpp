@@ -308,6 +308,29 @@ TEST_F(ManualTest, HeroLevelNewsReachesEveryHeroRecord) {
     }
 }
 
+TEST_F(ManualTest, PagingWrapsAroundTheShownHeroesAndTheFreeHeroLeavesTheManual) {
+    enter();
+    openManual();
+    const auto& tiles = manual()->getHeroCardImageContentLayer()->getCardSpriteArray();
+    const std::uint16_t last = tiles.back()->getHeroCardID();
+    EXPECT_TRUE(std::ranges::all_of(tiles, [](const WeakRef<ManualSceneHeroCardSprite>& tile) {
+        return isShownInGallery(*tile->getHeroCardInfo());
+    }));
+    openHero(1);
+    touch(page()->getChildByTag(Page::kLeftArrowTag));
+    EXPECT_EQ(page()->heroId(), last);
+    touch(page()->getChildByTag(Page::kRightArrowTag));
+    ASSERT_EQ(page()->heroId(), 1);
+
+    // The first hero has no price: he is won in the story, and the manual makes way for it.
+    touch(findByPicture("ui_button_manual_herobuy.png", page()));
+    EXPECT_EQ(find<ConfirmBuylayer>(), nullptr);
+    wait(1.5F);
+    EXPECT_EQ(manual(), nullptr);
+    EXPECT_FALSE(hero(1).getHeroBoughtStatus());
+    expectTheServerToAgree();
+}
+
 // The card tab takes the hero tiles away; an exchange made from it must not reach the one that was
 // touched last.
 TEST_F(ManualTest, AnExchangeFromTheCardTabReachesNoHeroTile) {
