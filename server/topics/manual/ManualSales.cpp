@@ -12,6 +12,7 @@
 #include "server/Profile.h"
 #include "server/Rewards.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
 
 namespace grumbleton::server {
 namespace {
@@ -189,6 +190,7 @@ void buyHeroTalent(Exchange& exchange,
     rewards.addLordship(lordshipForTalent(unlock->priceValue));
     exchange.reply(ClientSendBuySpecifiedHeroPropertyInfoResponse(rewards.lordship()));
     rewards.announce();
+    recordProgress(exchange);
 }
 
 void chooseHeroSkin(Exchange& exchange, const SetHeroSkinRequest& request) {
