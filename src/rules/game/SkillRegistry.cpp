@@ -53,17 +53,19 @@ GameSkill* SkillRegistry::getSkill(SkillId id) const {
     return found != inForce_.end() ? *found : nullptr;
 }
 
-std::vector<TriggerSkill*> SkillRegistry::callingOrder(const GameEvent& event) const {
+std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& event,
+                                                           CallingOrder& order) const {
     const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
     if (event.seat == nullptr || listeners.size() < 2) {
-        return listeners;
+        order.assign(listeners.begin(), listeners.end());
+        return order;
     }
-    std::vector<TriggerSkill*> order;
-    order.reserve(listeners.size());
     const auto appendHeldBy = [&](const GamePlayer* holder) {
-        std::ranges::copy_if(listeners, std::back_inserter(order), [&](const TriggerSkill* skill) {
-            return skill->getHolder() == holder;
-        });
+        for (TriggerSkill* skill : listeners) {
+            if (skill->getHolder() == holder) {
+                order.push_back(skill);
+            }
+        }
     };
     const GamePlayer* seat = event.seat;
     do {
@@ -75,7 +77,10 @@ std::vector<TriggerSkill*> SkillRegistry::callingOrder(const GameEvent& event) c
 }
 
 bool SkillRegistry::dispatch(const GameEvent& event) {
-    for (TriggerSkill* skill : callingOrder(event)) {
+    // The order is taken before any skill is called, so one gained or lost meanwhile changes
+    // nothing. It lives on the stack: a skill may fire an event of its own.
+    CallingOrder order;
+    for (TriggerSkill* skill : callingOrder(event, order)) {
         if (game_.getIsGameFinished()) {
             return false;
         }

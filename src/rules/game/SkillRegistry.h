@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "rules/game/TriggerEvent.h"
 
@@ -38,7 +40,39 @@ public:
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
 private:
-    std::vector<TriggerSkill*> callingOrder(const GameEvent& event) const;
+    /// Room for the listeners of one event without a trip to the heap; more spill over to it.
+    class CallingOrder {
+    public:
+        void push_back(TriggerSkill* skill) {
+            if (size_ < kInline) {
+                inline_[size_] = skill;
+            } else {
+                if (spilled_.empty()) {
+                    spilled_.assign(inline_.begin(), inline_.end());
+                }
+                spilled_.push_back(skill);
+            }
+            ++size_;
+        }
+        template <typename It>
+        void assign(It first, It last) {
+            for (; first != last; ++first) {
+                push_back(*first);
+            }
+        }
+        operator std::span<TriggerSkill* const>() const {
+            return size_ <= kInline ? std::span<TriggerSkill* const>(inline_.data(), size_)
+                                    : std::span<TriggerSkill* const>(spilled_);
+        }
+
+    private:
+        static constexpr std::size_t kInline = 48;
+        std::array<TriggerSkill*, kInline> inline_;
+        std::size_t size_ = 0;
+        std::vector<TriggerSkill*> spilled_;
+    };
+
+    std::span<TriggerSkill* const> callingOrder(const GameEvent& event, CallingOrder& order) const;
 
     LocalGame& game_;
     std::vector<std::unique_ptr<GameSkill>> owned_;
