@@ -49,22 +49,25 @@ public:
         : options_(options), result_(result) {}
 
     void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
-        mix(static_cast<int>(message->getTeleType()));
         if (const auto* result = message->as<LocalServerNoticeClientAITrainingGameOverResponse>()) {
             noteResult(*result, audience);
-        }
-        const std::optional<Bytes> body = message->make_data_stream_tosend();
-        if (!body) {
-            throw std::runtime_error("a message holds more than the protocol can carry");
-        }
-        for (const std::uint8_t byte : *body) {
-            mix(byte);
         }
         if (const auto* cast = message->as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
             result_.skillsShown.insert(cast->skillID);
         }
         if (options_.log != nullptr) {
             print(narrate(*message));
+        }
+        if (!options_.signature) {
+            return;
+        }
+        mix(static_cast<int>(message->getTeleType()));
+        const std::optional<Bytes> body = message->make_data_stream_tosend();
+        if (!body) {
+            throw std::runtime_error("a message holds more than the protocol can carry");
+        }
+        for (const std::uint8_t byte : *body) {
+            mix(byte);
         }
     }
 
@@ -75,8 +78,10 @@ public:
                 result_.skillsHeld.insert(static_cast<SkillId>(id));
             }
         }
-        mix(static_cast<int>(event.type));
-        mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        if (options_.signature) {
+            mix(static_cast<int>(event.type));
+            mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        }
         if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
             result_.kindsPlayed.insert(card->getCardDetailType());
         }
@@ -166,7 +171,13 @@ std::string winnerOf(const LocalGame& game) {
 void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint32_t seed,
              SimulationResult& result) {
     const auto spectator = std::make_shared<Spectator>(options, result);
+    ComputerController computer;
+    RandomController random(seed);
+    CountingController counting(options.policy == Policy::Random
+                                    ? static_cast<SeatController&>(random)
+                                    : static_cast<SeatController&>(computer));
     GameEnvironment environment;
+    environment.controllerFor = [&](LocalGame&, GamePlayer&) { return &counting; };
     environment.sink = spectator;
     environment.observer = std::bind_front(&Spectator::observe, spectator);
     spectator->print(fmt::format("game with seed {}", seed));
@@ -183,6 +194,7 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     spectator->print(fmt::format(
         "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
         game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    result.decisions += counting.decisions();
     if (winner.empty()) {
         result.unfinishedSeeds.push_back(seed);
     } else {
@@ -205,9 +217,12 @@ std::string SimulationResult::toJson() const {
     for (const auto& [winner, count] : wins) {
         entries.push_back(fmt::format(R"("{}": {})", winner, count));
     }
-    return fmt::format(R"({{"games": {}, "finished": {}, "events": {}, "seconds": {:.3f}, )"
-                       R"("wins": {{{}}}, "signature": "{:016x}"}})",
-                       games, finished(), events, seconds, fmt::join(entries, ", "), signature);
+    const std::string hash =
+        signature != 0 ? fmt::format(R"(, "signature": "{:016x}")", signature) : "";
+    return fmt::format(R"({{"games": {}, "finished": {}, "events": {}, "decisions": {}, )"
+                       R"("seconds": {:.3f}, "wins": {{{}}}{}}})",
+                       games, finished(), events, decisions, seconds, fmt::join(entries, ", "),
+                       hash);
 }
 
 std::vector<std::string> SimulationResult::unused() const {
@@ -229,7 +244,7 @@ std::vector<std::string> SimulationResult::unused() const {
 
 SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options) {
     SimulationResult result;
-    result.signature = kHashBasis;
+    result.signature = options.signature ? kHashBasis : 0;
     const auto start = std::chrono::steady_clock::now();
     for (std::uint32_t seed = options.seed; result.games < options.games && !result.failure;
          ++seed) {
