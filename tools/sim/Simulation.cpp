@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bitset>
 #include <chrono>
 #include <ostream>
 #include <stdexcept>
@@ -39,6 +40,29 @@ const GameCard* cardPlayedIn(const GameEvent& event) {
                                                      : nullptr;
 }
 
+/// The message as its own class, or null. The type code rules most out without a dynamic cast.
+template <class Message>
+const Message* messageAs(const TelegramBase& message) {
+    return message.getTeleType() == Message::kType ? message.as<Message>() : nullptr;
+}
+
+/// A set of small numbers that notes each one in a bit, and hands them on to an ordered set.
+template <typename Number, std::size_t kRange>
+class Seen {
+public:
+    void insert(Number number) {
+        if (!bits_.test(number)) {
+            bits_.set(number);
+            numbers_.push_back(number);
+        }
+    }
+    void addTo(std::set<Number>& into) const { into.insert(numbers_.begin(), numbers_.end()); }
+
+private:
+    std::bitset<kRange> bits_;
+    std::vector<Number> numbers_;
+};
+
 /// Watches one game and adds what it sees to the result. A failed check throws.
 class Spectator final : public EventSink {
 public:
@@ -49,11 +73,12 @@ public:
         : options_(options), result_(result) {}
 
     void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
-        if (const auto* result = message->as<LocalServerNoticeClientAITrainingGameOverResponse>()) {
+        if (const auto* result =
+                messageAs<LocalServerNoticeClientAITrainingGameOverResponse>(*message)) {
             noteResult(*result, audience);
         }
-        if (const auto* cast = message->as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
-            result_.skillsShown.insert(cast->skillID);
+        if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message)) {
+            skillsShown_.insert(static_cast<SkillId>(cast->skillID));
         }
         if (options_.log != nullptr) {
             print(narrate(*message));
@@ -75,7 +100,7 @@ public:
         ++result_.events;
         if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr) {
             for (const std::uint32_t id : event.seat->getGeneral().getSkillList()) {
-                result_.skillsHeld.insert(static_cast<SkillId>(id));
+                skillsHeld_.insert(static_cast<SkillId>(id));
             }
         }
         if (options_.signature) {
@@ -83,7 +108,7 @@ public:
             mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
         }
         if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
-            result_.kindsPlayed.insert(card->getCardDetailType());
+            kindsPlayed_.insert(card->getCardDetailType());
         }
         if (options_.log != nullptr) {
             print(narrate(game, event));
@@ -98,6 +123,13 @@ public:
         if (game.getGameStatData().getTurnCount() > options_.roundCap) {
             game.gameOver();
         }
+    }
+
+    /// Once the game is over: adds the kinds and skills seen to the result.
+    void report() const {
+        kindsPlayed_.addTo(result_.kindsPlayed);
+        skillsHeld_.addTo(result_.skillsHeld);
+        skillsShown_.addTo(result_.skillsShown);
     }
 
     /// Once the game is over: fails when its winners do not follow from its seats.
@@ -158,6 +190,9 @@ private:
     SimulationResult& result_;
     int eventsInTurn_ = 0;
     Results results_;
+    Seen<CARDDETAILTYPE, ANYCARD + 1> kindsPlayed_;
+    Seen<SkillId, 1 << 16> skillsHeld_;
+    Seen<SkillId, 1 << 16> skillsShown_;
 };
 
 /// Empty for a game that was not decided.
@@ -189,6 +224,7 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
             result.kindsDealt.insert(card->getCardDetailType());
         }
     }
+    spectator->report();
     spectator->checkOutcome(*game);
     const std::string winner = winnerOf(*game);
     spectator->print(fmt::format(
