@@ -57,8 +57,10 @@ std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& even
                                                            CallingOrder& order) const {
     const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
     if (event.seat == nullptr || listeners.size() < 2) {
-        order.assign(listeners.begin(), listeners.end());
-        return order;
+        for (TriggerSkill* skill : listeners) {
+            order.push_back(skill);
+        }
+        return order.view();
     }
     const auto appendHeldBy = [&](const GamePlayer* holder) {
         for (TriggerSkill* skill : listeners) {
@@ -73,7 +75,7 @@ std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& even
         seat = seat->getNext();
     } while (seat != event.seat);
     appendHeldBy(nullptr);
-    return order;
+    return order.view();
 }
 
 bool SkillRegistry::dispatch(const GameEvent& event) {

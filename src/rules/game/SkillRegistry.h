@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "rules/game/SmallList.h"
 #include "rules/game/TriggerEvent.h"
 
 namespace grumbleton {
@@ -40,37 +41,8 @@ public:
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
 private:
-    /// Room for the listeners of one event without a trip to the heap; more spill over to it.
-    class CallingOrder {
-    public:
-        void push_back(TriggerSkill* skill) {
-            if (size_ < kInline) {
-                inline_[size_] = skill;
-            } else {
-                if (spilled_.empty()) {
-                    spilled_.assign(inline_.begin(), inline_.end());
-                }
-                spilled_.push_back(skill);
-            }
-            ++size_;
-        }
-        template <typename It>
-        void assign(It first, It last) {
-            for (; first != last; ++first) {
-                push_back(*first);
-            }
-        }
-        operator std::span<TriggerSkill* const>() const {
-            return size_ <= kInline ? std::span<TriggerSkill* const>(inline_.data(), size_)
-                                    : std::span<TriggerSkill* const>(spilled_);
-        }
-
-    private:
-        static constexpr std::size_t kInline = 48;
-        std::array<TriggerSkill*, kInline> inline_;
-        std::size_t size_ = 0;
-        std::vector<TriggerSkill*> spilled_;
-    };
+    /// Room for the listeners of one event without a trip to the heap.
+    using CallingOrder = SmallList<TriggerSkill*, 48>;
 
     std::span<TriggerSkill* const> callingOrder(const GameEvent& event, CallingOrder& order) const;
 
