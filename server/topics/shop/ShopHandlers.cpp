@@ -16,6 +16,7 @@
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
 #include "server/topics/shop/ShopAccount.h"
+#include "server/topics/threev3/Shields.h"
 
 namespace grumbleton::server {
 namespace {
@@ -95,6 +96,8 @@ bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
         return exchangeForGold(exchange, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
+    case PlayerBoughtType::Shield:
+        return sellShield(exchange, request.itemID);
     default:
         return false;
     }
