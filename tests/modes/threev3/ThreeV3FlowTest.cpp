@@ -1,7 +1,9 @@
+#include "app/Connection.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "lobby/MainMenuScene.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/threev3/ThreeV3Fight.h"
 #include "modes/threev3/ThreeV3Flow.h"
 #include "net/Asynchronous3V3Messages.h"
 #include "server/topics/threev3/ThreeV3Account.h"
@@ -147,6 +149,48 @@ TEST_F(ThreeV3FlowTest, AShieldIsPaidOnceAndAddsItsHours) {
     EXPECT_EQ(flow().record().shieldSeconds, 24 * 3600U);
     expectTheServerToAgree();
     EXPECT_FALSE(flow().buyShield(9));
+}
+
+TEST(ThreeV3FightTest, AFightEndsOnceAndALateTimeLimitIsNotReported) {
+    ThreeV3Fight won;
+    ASSERT_TRUE(won.onGameOver(true));
+    EXPECT_FALSE(won.onTimeLimit()) << "the server's notice after the end";
+    EXPECT_FALSE(won.onGameOver(false));
+    EXPECT_FALSE(won.onLeft());
+    EXPECT_EQ(won.result(), ReportedResult::Won);
+
+    ThreeV3Fight timedOut;
+    EXPECT_EQ(timedOut.onLeft()->result, ReportedResult::Abandoned);
+    EXPECT_EQ(timedOut.onTimeLimit()->result, ReportedResult::Abandoned);
+    EXPECT_FALSE(timedOut.onGameOver(true)) << "the game's own end after the time limit";
+    EXPECT_EQ(timedOut.result(), ReportedResult::Abandoned);
+}
+
+TEST_F(ThreeV3FlowTest, ASettledFightLeavesTheProfileAsTheServerHasIt) {
+    enter(120);
+    ASSERT_TRUE(flow().searchOpponent());
+    awaitReply();
+    ASSERT_TRUE(flow().startFight());
+    awaitReply();
+    ThreeV3Fight fight;
+    const auto report = fight.onGameOver(true);
+    ASSERT_TRUE(report);
+    // The report goes out the way the battle's does, outside the lobby's requests.
+    const Account before = account();
+    ClientAsynchronous3V3SGameOverInfoResponse settlement;
+    NoticeObservers notices;
+    bool settled = false;
+    notices.on<ClientAsynchronous3V3SGameOverInfoResponse>([&](const auto& reply) {
+        settlement = reply;
+        settled = true;
+    });
+    ASSERT_TRUE(sendQuietly(*report));
+    ASSERT_TRUE(waitUntil([&] { return settled; }));
+    ASSERT_FALSE(settlement.failed());
+    EXPECT_GT(settlement.result.gold.total(), 0U);
+    ThreeV3Fight::applySettlement(settlement, gameData());
+    expectTheServerToAgree();
+    EXPECT_EQ(account().gold, before.gold + static_cast<int>(settlement.result.gold.total()));
 }
 
 } // namespace
