@@ -72,6 +72,7 @@ void describe(Document& field, ThreeV3Account& account) {
     field("records", account.records);
     field("newRecord", account.hasNewFightRecord);
     field("fight", account.fight);
+    field("nextLadderAttackAt", account.nextLadderAttackAt);
 }
 
 } // namespace grumbleton::server

@@ -66,6 +66,8 @@ struct ThreeV3Account {
     std::vector<FightRecord> records; ///< Newest last.
     bool hasNewFightRecord = false;
     PreparedFight fight;
+    /// When the ladder attacks the team next; 0 before the first team.
+    std::int64_t nextLadderAttackAt = 0;
 };
 
 void describe(Document& field, TeamHero& hero);

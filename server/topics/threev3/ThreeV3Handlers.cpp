@@ -24,6 +24,7 @@
 #include "server/topics/Topics.h"
 #include "server/topics/threev3/Ladder.h"
 #include "server/topics/threev3/Shields.h"
+#include "server/topics/threev3/SimulatedAttack.h"
 #include "server/topics/threev3/ThreeV3Account.h"
 
 namespace grumbleton::server {
@@ -44,6 +45,10 @@ constexpr std::int64_t kFightSeconds = 30 * 60;
 constexpr std::int64_t kResultDelaySeconds = 5 * 60;
 constexpr std::int64_t kRevengeSeconds = kDay;
 constexpr std::size_t kRecordsOfEachKind = 20;
+/// The ladder attacks each team now and then, so that a player has records and revenge to take
+/// while the server has few players.
+constexpr std::int64_t kFirstLadderAttackAfter = 3600;
+constexpr std::int64_t kLadderAttackEvery = 6 * 3600;
 constexpr std::uint32_t kWinExperience = 60;
 constexpr std::uint32_t kLossExperience = 30;
 
@@ -129,9 +134,9 @@ ArrayList<Game3V3ModeSingleHeroInfo> onWire(const GameTables& tables,
     return lineUp;
 }
 
-const std::vector<LadderTeam>& ladderOf(const GameTables& tables) {
-    static const std::vector<LadderTeam> ladder = makeLadder(tables);
-    return ladder;
+/// Made anew each time, from the tables in use: it is a dozen teams.
+std::vector<LadderTeam> ladderOf(const GameTables& tables) {
+    return makeLadder(tables);
 }
 
 /// Whom a fight is against, as the attacker sees them.
@@ -204,7 +209,7 @@ std::optional<Opponent> findOpponent(Exchange& exchange, const ThreeV3Account& m
             consider(opponentOf(*account));
         }
     }
-    const auto& ladder = ladderOf(exchange.tables());
+    const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
     for (std::size_t index = 0; index < ladder.size(); ++index) {
         if (hadFight && mode.fight.playerID == 0 && mode.fight.ladderIndex == index) {
             continue;
@@ -248,10 +253,58 @@ std::uint16_t afterChange(std::uint16_t credit, int change) {
         std::clamp(int{credit} + change, 0, int{std::numeric_limits<std::uint16_t>::max()}));
 }
 
+std::uint8_t closestRung(const std::vector<LadderTeam>& ladder, std::uint16_t credit) {
+    const auto closest = std::ranges::min_element(ladder, {}, [&](const LadderTeam& rung) {
+        return std::abs(int{rung.credit} - int{credit});
+    });
+    return static_cast<std::uint8_t>(closest - ladder.begin());
+}
+
+/// The ladder's team of the closest credit attacks the player's, when an attack is due and the
+/// team is not shielded. The game is really played, and counts as any other defence.
+void sufferLadderAttack(Exchange& exchange) {
+    const std::int64_t now = exchange.now();
+    ThreeV3Account& mode = upToDate(exchange);
+    if (mode.team.size() != 3 || mode.nextLadderAttackAt == 0 || now < mode.nextLadderAttackAt) {
+        return;
+    }
+    mode.nextLadderAttackAt = now + kLadderAttackEvery;
+    const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
+    if (isShielded(mode, now) || ladder.empty()) {
+        return;
+    }
+    const Opponent attacker = opponentOf(ladder, closestRung(ladder, mode.credit));
+    const bool attackersWon = playAttack(
+        exchange.tables(), onWire(exchange.tables(), attacker.team),
+        onWire(exchange.tables(), teamOf(exchange.account())), static_cast<std::uint32_t>(now));
+    const int stake = attackersWon ? asynchronous3V3CreditStake(attacker.credit, mode.credit)
+                                   : asynchronous3V3CreditStake(mode.credit, attacker.credit);
+    const int change = attackersWon ? -std::min<int>(stake, mode.credit) : stake;
+    mode.credit = afterChange(mode.credit, change);
+    ++mode.statistics.careerDefences;
+    ++mode.statistics.seasonDefences;
+    if (!attackersWon) {
+        ++mode.statistics.careerDefenceWins;
+        ++mode.statistics.seasonDefenceWins;
+    }
+    mode.statistics.bestScore = std::max<std::uint32_t>(mode.statistics.bestScore, mode.credit);
+    keepRecord(mode, {.kind = FightRecord::kDefence,
+                      .nickName = attacker.nickName,
+                      .portraitID = attacker.portraitID,
+                      .team = attacker.team,
+                      .creditChange = static_cast<std::int16_t>(change),
+                      .at = now});
+    mode.hasNewFightRecord = true;
+    mode.shieldEndsAt = now + kDefenceShieldSeconds;
+    mode.royalShield = false;
+    grantRewardHero(exchange.tables(), exchange.edit());
+}
+
 // ---- Requests ----
 
 void sendState(Exchange& exchange, const GotServerAsynchronous3V3ModeInfoRequest& /*request*/) {
     const std::int64_t now = exchange.now();
+    sufferLadderAttack(exchange);
     const ThreeV3Account& mode = upToDate(exchange);
     Game3V3ModeSelfPlayerInfo player;
     player.searchCounter = mode.searchesToday;
@@ -307,7 +360,11 @@ void saveTeam(Exchange& exchange, const SendAsynchronous3V3ReplaceHeroRequest& r
         exchange.refuse();
         return;
     }
-    upToDate(exchange).team = std::move(*team);
+    ThreeV3Account& mode = upToDate(exchange);
+    mode.team = std::move(*team);
+    if (mode.nextLadderAttackAt == 0) {
+        mode.nextLadderAttackAt = exchange.now() + kFirstLadderAttackAfter;
+    }
     exchange.reply(SendAsynchronous3V3ReplaceHeroResponse());
 }
 

@@ -244,5 +244,29 @@ TEST_F(ThreeV3Test, AShieldIsBoughtWithDiamondsAndAddsItsHours) {
     EXPECT_EQ(server_->account(kAttacker).diamonds, 10);
 }
 
+TEST_F(ThreeV3Test, TheLadderAttacksASavedTeamNowAndThen) {
+    ASSERT_TRUE(save(attacker(), team()));
+    setCredit(kAttacker, 500);
+    EXPECT_TRUE(records(attacker()).defenceRecords.empty()) << "not within the first hour";
+
+    clock_.advance(1h);
+    const State attacked = state(attacker());
+    const Records seen = records(attacker());
+    ASSERT_EQ(seen.defenceRecords.count(), 1);
+    const auto& defence = seen.defenceRecords[0];
+    EXPECT_EQ(defence.nickName, "Ferris Alewise") << "the rung of the closest credit";
+    EXPECT_EQ(defence.lineUp.count(), 3);
+    EXPECT_EQ(attacked.player.statistics.currentScore, 500U + defence.creditChange);
+    EXPECT_EQ(attacked.player.statistics.careerDefences, 1U);
+    EXPECT_EQ(attacked.player.shieldSeconds, 8 * 3600U);
+
+    clock_.advance(5h);
+    state(attacker());
+    EXPECT_EQ(records(attacker()).defenceRecords.count(), 1) << "six hours apart";
+    clock_.advance(3h); // The shield has run out as well.
+    state(attacker());
+    EXPECT_EQ(records(attacker()).defenceRecords.count(), 2);
+}
+
 } // namespace
 } // namespace grumbleton::server
