@@ -22,6 +22,7 @@
 #include "server/Rewards.h"
 #include "server/store/AccountStore.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
 #include "server/topics/threev3/Ladder.h"
 #include "server/topics/threev3/Shields.h"
 #include "server/topics/threev3/SimulatedAttack.h"
@@ -368,7 +369,7 @@ void saveTeam(Exchange& exchange, const SendAsynchronous3V3ReplaceHeroRequest& r
     exchange.reply(SendAsynchronous3V3ReplaceHeroResponse());
 }
 
-Settlement settle(Exchange& exchange, ReportedResult result, Rewards& rewards);
+ReportedResult settle(Exchange& exchange, ReportedResult result, Rewards& rewards);
 
 void searchOpponent(Exchange& exchange,
                     const ClientAsynchronous3V3SearchOppenentInfoRequest& request) {
@@ -461,9 +462,9 @@ void startFight(Exchange& exchange, const SendAsynchronous3V3GameStartInfoReques
     exchange.reply(SendAsynchronous3V3GameStartInfoResponse(energyOf(exchange, kEnergy)));
 }
 
-/// Settles the started fight once, for both players. A win that arrives after the table's
-/// countdown could have run out counts as the time limit.
-Settlement settle(Exchange& exchange, ReportedResult result, Rewards& rewards) {
+/// Settles the started fight once, for both players, and says how it ended. A win that arrives
+/// after the table's countdown could have run out counts as the time limit.
+ReportedResult settle(Exchange& exchange, ReportedResult result, Rewards& rewards) {
     const std::int64_t now = exchange.now();
     Account& attacker = exchange.edit();
     ThreeV3Account& mode = attacker.part<ThreeV3Account>();
@@ -565,14 +566,15 @@ Settlement settle(Exchange& exchange, ReportedResult result, Rewards& rewards) {
         grantRewardHero(exchange.tables(), *defender);
         exchange.push(defender->playerID, ServerNoticeSelfBeAttackedInfoResponse(theirMode.credit));
     }
-    return Settlement(result3v3);
+    return result;
 }
 
 void reportResult(Exchange& exchange, const ClientAsynchronous3V3SGameOverInfoRequest& report) {
     Rewards rewards(exchange);
     const Stage stage = exchange.account().part<ThreeV3Account>().fight.stage;
+    std::optional<ReportedResult> settled;
     if (stage == Stage::Started) {
-        settle(exchange, report.result, rewards);
+        settled = settle(exchange, report.result, rewards);
     } else if (stage != Stage::Settled) {
         exchange.refuse();
         return;
@@ -581,6 +583,13 @@ void reportResult(Exchange& exchange, const ClientAsynchronous3V3SGameOverInfoRe
     settlement.result.lordship = rewards.lordship();
     exchange.reply(settlement);
     rewards.announce();
+    if (settled == ReportedResult::Won) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed},
+                                  {ProgressCounter::GamesWon},
+                                  {ProgressCounter::TeamWins}});
+    } else if (settled == ReportedResult::Lost) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed}});
+    }
 }
 
 Game3V3ModeSinglFightRecordInfo onWire(const GameTables& tables, const FightRecord& record,
