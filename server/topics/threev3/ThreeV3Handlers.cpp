@@ -53,12 +53,12 @@ constexpr std::int64_t kLadderAttackEvery = 6 * 3600;
 constexpr std::uint32_t kWinExperience = 60;
 constexpr std::uint32_t kLossExperience = 30;
 
-// Error codes of the replies, as the mode screen reads them.
-constexpr int kNoFightFound = 2;       // 358 without a search
-constexpr int kOpponentGone = 3;       // 358: the opponent is shielded now
-constexpr int kNobodyFound = 4;        // 356
-constexpr int kRevengeUnavailable = 5; // 356
-constexpr int kSeasonClosing = 12;
+constexpr int kNoFightFound = Asynchronous3V3Refusal::kNoFightFound;
+constexpr int kOpponentGone = Asynchronous3V3Refusal::kOpponentGone;
+constexpr int kNobodyFound = Asynchronous3V3Refusal::kNobodyFound;
+constexpr int kRevengeUnavailable = Asynchronous3V3Refusal::kRevengeUnavailable;
+constexpr int kSeasonClosing = Asynchronous3V3Refusal::kSeasonClosing;
+static_assert(Asynchronous3V3Refusal::kNoEnergy == kNoEnergy);
 
 std::uint32_t seasonOf(std::int64_t now) {
     return static_cast<std::uint32_t>(now / kSeasonSeconds);

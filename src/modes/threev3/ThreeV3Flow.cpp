@@ -23,14 +23,7 @@ constexpr int kBestScore = 35; // Of the ranking's.
 
 constexpr const char* kNewSeasonPromptKey = "GameAsynchronous3V3NewSeasonPromptInfoFlag";
 
-// The codes of refused searches and starts.
-constexpr int kFailed = 1;
-constexpr int kNoFightFound = 2;
-constexpr int kOpponentGone = 3;
-constexpr int kNobodyFound = 4;
-constexpr int kRevengeUnavailable = 5;
-constexpr int kNoEnergy = 6;
-constexpr int kSeasonClosing = 12;
+using Refusal = Asynchronous3V3Refusal;
 
 const PromptText kRefused{ErrorId::kRequestRefused, ErrorId::kGeneralFailure};
 
@@ -154,14 +147,14 @@ void ThreeV3Flow::onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoR
     requests.finish();
     if (reply.failed()) {
         switch (reply.getErrorCode()) {
-        case kFailed:
+        case Refusal::kFailed:
             lobby().showNotice(kRefused);
             break;
-        case kNobodyFound:
-        case kRevengeUnavailable:
+        case Refusal::kNobodyFound:
+        case Refusal::kRevengeUnavailable:
             lobby().showNotice(ErrorId::kNoOpponent);
             break;
-        case kSeasonClosing:
+        case Refusal::kSeasonClosing:
             lobby().showNotice(ErrorId::kSeasonOver);
             break;
         default:
@@ -191,21 +184,21 @@ void ThreeV3Flow::onFightStarted(const SendAsynchronous3V3GameStartInfoResponse&
         return;
     }
     switch (reply.getErrorCode()) {
-    case kNoFightFound:
+    case Refusal::kNoFightFound:
         lobby().showNotice(ErrorId::kNoOpponent);
         break;
-    case kOpponentGone:
+    case Refusal::kOpponentGone:
         opponent_.reset();
         lobby().showNotice(ErrorId::kOpponentUnavailable);
         break;
-    case kNoEnergy:
+    case Refusal::kNoEnergy:
         if (auto* shop = lobby().flow<ShopFlow>()) {
             shop->energy().showPlayerBuyEnergyConfirmLayer(
                 GameEnergyModeType::Asynchronous3V3, reply.energy.secondsToNextPoint,
                 {this, [this](const PlayerEnergyInfo& energy) { record_.energy = energy; }});
         }
         break;
-    case kSeasonClosing:
+    case Refusal::kSeasonClosing:
         lobby().showNotice(ErrorId::kSeasonOver);
         break;
     default:
