@@ -252,6 +252,7 @@ void ThreeV3Flow::onShieldBought(const BuyProductResponse& reply) {
 void ThreeV3Flow::onAttacked(const ServerNoticeSelfBeAttackedInfoResponse& push) {
     storeCredit(push.credit);
     playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(1);
+    lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer(); // The carousel's fight mark.
     record_.shieldSeconds = 8 * 3600;
     record_.royalShield = false;
 }
