@@ -2,6 +2,7 @@
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
+#include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -23,6 +24,17 @@ const GalleryScreen kTip("threev3-battle-log-tip", [](Harness& stage) {
 });
 const GalleryScreen kNewcomer("threev3-battle-log-tip-newcomer",
                               [](Harness& stage) { showTip(stage, {}, "Pip", 0, 0); });
+
+const GalleryScreen kShields("threev3-shields", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(Asynchronous3V3ShieldInfoLayer::create());
+    stage.wait(1);
+});
+const GalleryScreen kShieldChosen("threev3-shields-chosen", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(Asynchronous3V3ShieldInfoLayer::create())->setGameAsynchronous3V3ShildID(3);
+    stage.wait(1);
+});
 
 } // namespace
 } // namespace grumbleton
