@@ -1,11 +1,50 @@
 #include "foundation/Engine.h"
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
+#include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
 
 namespace grumbleton {
 namespace {
+
+ArrayList<Game3V3ModeSingleHeroInfo> sampleTeam(std::uint16_t first, std::uint8_t level) {
+    ArrayList<Game3V3ModeSingleHeroInfo> team;
+    for (std::uint8_t slot = 1; slot <= 3; ++slot) {
+        team.add(
+            {.heroID = static_cast<std::uint16_t>(first + slot), .level = level, .slot = slot});
+    }
+    return team;
+}
+
+Game3V3ModeSinglFightRecordInfo sampleFight(std::uint8_t kind, const char* name,
+                                            std::int16_t change, std::uint8_t revenge,
+                                            std::uint32_t age) {
+    return {.kind = kind,
+            .playerID = 7,
+            .nickName = name,
+            .portraitID = 2,
+            .lineUp = sampleTeam(static_cast<std::uint16_t>(change > 0 ? 4 : 8), 12),
+            .creditChange = change,
+            .revengeState = revenge,
+            .ageSeconds = age};
+}
+
+void showRecords(Harness& stage, int tab) {
+    StagedTable::show(stage, {});
+    using Record = Game3V3ModeSinglFightRecordInfo;
+    auto* records = stage.add(Asynchronous3V3FightRecordLayer::create(
+        {sampleFight(Record::kDefence, "Hesper Flint", -21, 0, 640),
+         sampleFight(Record::kDefence, "Old Tansy", 18, 2, 7'300),
+         sampleFight(Record::kDefence, "Maud Ironladle", 0, 1, 200'000)},
+        {}, NodeCallback{}));
+    records->showTab(tab);
+    stage.wait(1);
+}
+
+const GalleryScreen kRecords("threev3-records", [](Harness& stage) { showRecords(stage, 0); });
+const GalleryScreen kNoAttacks("threev3-records-empty",
+                               [](Harness& stage) { showRecords(stage, 1); });
 
 void showTip(Harness& stage, const Asynchronous3V3PlayerGameInfo& info, const std::string& name,
              int lordshipNumber, int lordshipLevel) {
