@@ -1,11 +1,16 @@
 #include "app/Connection.h"
+#include "app/loading/LoadingLayer.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "lobby/MainMenuScene.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/threev3/Asynchronous3V3GameScene.h"
+#include "modes/threev3/Asynchronous3V3ResultLayer.h"
 #include "modes/threev3/ThreeV3Fight.h"
 #include "modes/threev3/ThreeV3Flow.h"
 #include "net/Asynchronous3V3Messages.h"
+#include "rules/game/GameEnvironment.h"
+#include "rules/hosts/LocalGameServer.h"
 #include "server/topics/threev3/ThreeV3Account.h"
 #include "support/OnlineTest.h"
 #include "tests/server/TestPeer.h"
@@ -191,6 +196,34 @@ TEST_F(ThreeV3FlowTest, ASettledFightLeavesTheProfileAsTheServerHasIt) {
     ThreeV3Fight::applySettlement(settlement, gameData());
     expectTheServerToAgree();
     EXPECT_EQ(account().gold, before.gold + static_cast<int>(settlement.result.gold.total()));
+}
+
+TEST_F(ThreeV3FlowTest, AFightIsPlayedOnTheTableSettledOnceAndLeavesTheProfileAsTheServerHasIt) {
+    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) {
+        game.seed = 5;
+        game.computerPlaysHumans = true;
+    });
+    enter(200);
+    ASSERT_TRUE(flow().searchOpponent());
+    awaitReply();
+    ASSERT_TRUE(flow().startFight());
+    awaitReply();
+    const Game3V3ModeSelfPlayerInfo own = flow().record();
+    const Game3V3ModeCounterpartPlayerInfo opponent = *flow().opponent();
+    auto* battle = runScene(Asynchronous3V3GameScene::create(own, opponent));
+    ASSERT_TRUE(waitUntil([this] { return find<LoadingLayer>() != nullptr; }, 30));
+    wait(2);
+    tap(winCenter());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return battle->fight().isFinished() && find<Asynchronous3V3ResultLayer>() != nullptr;
+        },
+        600));
+    LocalGameServer::setEnvironmentHook({});
+    expectTheServerToAgree();
+    EXPECT_EQ(account().part<ThreeV3Account>().fight.stage, server::PreparedFight::Stage::Settled);
+    EXPECT_EQ(battle->getGame3V3ModeSingleHeroInfoBySpecifiedHeroSlotID(2, false).heroID,
+              opponent.lineUp[1].heroID);
 }
 
 } // namespace
