@@ -18,7 +18,7 @@ bool Asynchronous3V3ResultLayer::onInitDialog() {
     addResultBackground(this, kFadeSeconds);
     addFloodlights(this, won_, winCenter().y, kFadeSeconds);
     if (won_) {
-        addVictoryRays(this, winCenter() + Point{0, 40});
+        addVictoryRays(this, winCenter() + Point{0, 250})->runAction(fadeTo(kFadeSeconds, 160));
     }
     addResultTitle(this, won_, winCenter() + Point{0, 250});
 

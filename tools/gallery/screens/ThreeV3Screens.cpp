@@ -3,6 +3,7 @@
 #include "harness/StagedTable.h"
 #include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
+#include "modes/threev3/Asynchronous3V3ResultLayer.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
 
 namespace grumbleton {
@@ -74,6 +75,19 @@ const GalleryScreen kShieldChosen("threev3-shields-chosen", [](Harness& stage) {
     stage.add(Asynchronous3V3ShieldInfoLayer::create())->setGameAsynchronous3V3ShildID(3);
     stage.wait(1);
 });
+
+void showResult(Harness& stage, bool won) {
+    StagedTable::show(stage, {});
+    Game3V3ModeGameOverServerResultInfo result{
+        .ownCreditChange = static_cast<std::int16_t>(won ? 21 : -19),
+        .ownCredit = static_cast<std::uint16_t>(won ? 421 : 381),
+        .gold = {static_cast<std::uint16_t>(won ? 471 : 235)}};
+    stage.add(Asynchronous3V3ResultLayer::create(result, won, NodeCallback{}));
+    stage.wait(2);
+}
+
+const GalleryScreen kWon("threev3-result-won", [](Harness& stage) { showResult(stage, true); });
+const GalleryScreen kLost("threev3-result-lost", [](Harness& stage) { showResult(stage, false); });
 
 } // namespace
 } // namespace grumbleton
