@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/TelegramBase.h"
+#include "server/Services.h"
 #include "server/store/Account.h"
 
 namespace grumbleton {
@@ -24,6 +25,9 @@ struct World {
     const GameTables& tables;
     AccountStore& store;
     const Clock& clock;
+    const ServerSettings& settings;
+    /// Set by the dispatcher.
+    Services* services = nullptr;
 };
 
 /// The error code of a refusal whose reply gives no code a meaning.
@@ -37,10 +41,19 @@ class Exchange {
 public:
     using Step = std::function<void(Exchange&)>;
 
-    /// The account is null before the login.
+    /// The account is null before the login, and in an exchange that no request began.
     Exchange(const World& world, const TelegramBase& request, const Account* account);
 
+    /// Whether a player asked: false in the steps that `ServerThread::act` runs.
+    bool hasAsker() const { return stored_ != nullptr || loggedIn_ || edited_; }
+
     const GameTables& tables() const { return world_.tables; }
+    const ServerSettings& settings() const { return world_.settings; }
+    /// The server's object of that type, such as its rooms.
+    template <class Service>
+    Service& service() const {
+        return world_.services->get<Service>();
+    }
     AccountStore& store() const { return world_.store; }
 
     /// Seconds since 1970.
