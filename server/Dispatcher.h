@@ -28,6 +28,7 @@ public:
     void post(std::function<void()> task) override;
     void after(std::chrono::milliseconds delay, std::function<void()> task) override;
     void act(const std::function<void(Exchange&)>& step) override;
+    void send(PlayerId player, Bytes frame) override { sendToPlayer(player, std::move(frame)); }
     const World& world() const override { return world_; }
 
     // What Server offers to tests.

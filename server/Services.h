@@ -1,11 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
+
+namespace grumbleton {
+class Clock;
+}
 
 namespace grumbleton::server {
 
@@ -20,6 +26,11 @@ struct ServerSettings {
     std::chrono::milliseconds heartbeat{20'000};
     /// Seats of a game that has not begun after this are given to the computer.
     std::chrono::milliseconds loadingWait{30'000};
+    /// What the games wait on; null for the system's. It must outlive the server.
+    Clock* gameClock = nullptr;
+    /// The chance of the n-th game from the start of the server is this seed plus n, so that a
+    /// run repeats; without one, chance follows the time of day.
+    std::optional<std::uint32_t> gameSeed{};
 };
 
 /// The server's thread as a topic reaches it outside the requests: a game that runs on a thread of
@@ -36,6 +47,9 @@ public:
     /// players' accounts with `edit(player)`, all stored in one transaction, and then sends its
     /// pushes. A step that throws or refuses changes nothing.
     virtual void act(const std::function<void(Exchange&)>& step) = 0;
+    /// On the server's thread: sends an encoded message to the player's connection at once, if the
+    /// player is logged in.
+    virtual void send(std::uint16_t player, std::vector<std::uint8_t> frame) = 0;
     virtual const World& world() const = 0;
 };
 

@@ -64,7 +64,9 @@ public:
                      throw std::logic_error(std::string("two parts of the account are named ") +
                                             name);
                  }
-                 document[name] = Document::write(parts.get<Record>());
+                 if (parts.all().contains(typeid(Record))) { // Never written: left out.
+                     document[name] = Document::write(parts.get<Record>());
+                 }
              },
              [name](const Json::Value& document, AccountParts& parts) {
                  if (document.isMember(name)) {

@@ -8,11 +8,10 @@
 #include "net/RoomMessages.h"
 #include "server/Exchange.h"
 #include "server/Profile.h"
+#include "server/topics/pvp/HostedGames.h"
 
 namespace grumbleton::server {
 namespace {
-
-constexpr std::size_t kLongestChatLine = 240;
 
 bool isOffered(GameRoomMode mode, PVPModeSelectRoomType level) {
     switch (mode) {
@@ -155,6 +154,10 @@ void Hall::join(Exchange& exchange, const QuickJoinRoomRequest& request) {
         exchange.refuse();
         return;
     }
+    if (exchange.service<HostedGames>().isPlaying(player)) {
+        exchange.refuse();
+        return;
+    }
     if (const Room* current = findRoomOf(player)) {
         if (current->isStarted) {
             exchange.refuse();
@@ -230,9 +233,7 @@ void Hall::begin(Exchange& exchange, Room& room, PlayerId host) {
         }
     }
     close(room);
-    if (starter_) {
-        starter_(exchange, std::move(lineup));
-    }
+    exchange.service<HostedGames>().start(exchange, std::move(lineup));
 }
 
 void Hall::close(Room& room) {

@@ -20,6 +20,9 @@ namespace grumbleton::server {
 
 class Exchange;
 
+/// The longest line of chat that is passed on, in bytes.
+constexpr std::size_t kLongestChatLine = 240;
+
 /// One seat of a room. Seats count from 1 on the wire and from 0 here.
 struct RoomSeat {
     PlayerId player = 0; ///< 0 for nobody, or for the computer.
@@ -61,12 +64,7 @@ struct Lineup {
 /// of their games. It lives on the server's thread.
 class Hall {
 public:
-    using GameStarter = std::function<void(Exchange&, Lineup)>;
-
     explicit Hall(ServerThread& thread) : thread_(thread) {}
-
-    /// What a room does once its game starts; until set, the players only hear that it started.
-    void startGamesWith(GameStarter starter) { starter_ = std::move(starter); }
 
     // The requests. Each checks its sender and its seat, and refuses what it may not do.
     void join(Exchange& exchange, const QuickJoinRoomRequest& request);
@@ -103,7 +101,6 @@ private:
     std::map<PlayerId, std::uint16_t> roomsOfPlayers_;
     std::uint16_t lastRoomId_ = 0;
     Ladder ladder_;
-    GameStarter starter_;
 };
 
 } // namespace grumbleton::server

@@ -5,8 +5,10 @@
 
 #include "net/GameRequests.h"
 #include "net/RoomMessages.h"
+#include "rules/hosts/AnswerRequests.h"
 #include "server/topics/Topics.h"
 #include "server/topics/pvp/Hall.h"
+#include "server/topics/pvp/HostedGames.h"
 #include "server/topics/pvp/Ladder.h"
 
 namespace grumbleton::server {
@@ -29,8 +31,9 @@ void kickPlayer(Exchange& exchange, const KickPlayerRequest& request) {
 }
 
 void leaveRoom(Exchange& exchange, const PlayerExitFromRoomRequest& /*request*/) {
-    // The client reads no reply: it has left already.
+    // The client reads no reply, since it has left already; the reply is only for completeness.
     hall(exchange).leave(exchange, exchange.account().playerID, false);
+    exchange.reply(PlayerExitFromRoomResponse());
 }
 
 void startRoom(Exchange& exchange, const StartGaneFromRoomRequest& /*request*/) {
@@ -46,7 +49,32 @@ void toggleSeat(Exchange& exchange, const ChangeSeatStatusRepuest& request) {
 }
 
 void chat(Exchange& exchange, const PlayerChatInputInfoRequest& request) {
-    hall(exchange).chat(exchange, request.message);
+    if (!hall(exchange).chat(exchange, request.message)) {
+        exchange.service<HostedGames>().chat(exchange, request.message);
+    }
+}
+
+void quickChat(Exchange& exchange, const PlayerChatSpecifiedInfoRequest& request) {
+    exchange.service<HostedGames>().quickChat(exchange, request.target, request.expressionID,
+                                              static_cast<std::uint8_t>(request.kind));
+}
+
+void loaded(Exchange& exchange,
+            const ClientNoticeServerLoadingEndAndGameStartRequest& /*request*/) {
+    exchange.service<HostedGames>().loaded(exchange.account().playerID);
+}
+
+void quitGame(Exchange& exchange,
+              const ClientNoticeServerCurrentPlayerQuitGameRequest& /*request*/) {
+    exchange.service<HostedGames>().leave(exchange.account().playerID);
+}
+
+/// One of the player's operations in a running game.
+template <class Request>
+void answerInGame(Exchange& exchange, const Request& request) {
+    if (std::optional<PlayerAnswer> answer = answerFromRequest(request)) {
+        exchange.service<HostedGames>().answer(exchange.account().playerID, *answer);
+    }
 }
 
 } // namespace
@@ -61,8 +89,29 @@ void addPvpTopic(Topics& topics) {
     topics.handles(toggleReady);
     topics.handles(toggleSeat);
     topics.handles(chat);
+    topics.handles(quickChat);
+    topics.handles(loaded);
+    topics.handles(quitGame);
+    topics.handles(answerInGame<GameSelectHeroRequest>);
+    topics.handles(answerInGame<GamePlayerSelectedHeroWhenServerAskPlayerRequest>);
+    topics.handles(answerInGame<GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest>);
+    topics.handles(answerInGame<GameSelectRageAbilityRequest>);
+    topics.handles(answerInGame<ClientSendSurpluseHandCardListInfoRequest>);
+    topics.handles(answerInGame<GamePlayCardRepuest>);
+    topics.handles(answerInGame<PlayerReleaseAbilityRequest>);
+    topics.handles(answerInGame<GamePlayerPlayCardWithPassivePlayCardPhaseRequest>);
+    topics.handles(answerInGame<GamePlayerReleaseAbilityWithPassivePlayCardPhaseRequest>);
+    topics.handles(answerInGame<GamePlayerReleasePassivePromptAbilityRequest>);
+    topics.handles(answerInGame<GamePlayDiscardCardIDRequest>);
+    topics.handles(answerInGame<CurrentPlayerSelectOtherPlayerCardRequest>);
+    topics.handles(answerInGame<CurrentPlayerSelectedAGCardRequest>);
+    topics.handles(answerInGame<GamePlayerSelectedCardNumberWhenServerAskPlayerRequest>);
+    topics.handles(answerInGame<GamePlayerPlaySelectedHandCardNumberWhenDiamondSwapCardRequest>);
+    topics.handles(answerInGame<GamePlayerClickCancelButtonRequest>);
+    topics.handles(answerInGame<PlayerTrusteeshipRequest>);
     topics.whenPlayerLeaves([](Exchange& exchange, PlayerId player) {
         exchange.service<Hall>().leave(exchange, player, true);
+        exchange.service<HostedGames>().leave(player);
     });
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         const PvpStanding& standing = exchange.account().part<PvpStanding>();
