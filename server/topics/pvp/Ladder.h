@@ -37,8 +37,8 @@ struct PvpStanding {
 void describe(Document& field, PvpStanding& standing);
 
 /// What a game against people changes in the score: a win gains, a loss and more so an escape
-/// cost, and the score never goes below zero. Duels and the games of a custom room without
-/// another person change nothing.
+/// cost, and the score never goes below zero. Duels change nothing, and neither does a game that
+/// is given mode None: a match that found nobody but the computer.
 std::int32_t scoreChange(GameRoomMode mode, Outcome outcome, std::int32_t scoreBefore);
 
 /// Counts one settled game. Returns the change of score, which is what the settlement carries.

@@ -41,9 +41,9 @@ std::uint16_t narrow(std::uint32_t amount) {
 void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
     const auto people =
         std::ranges::count_if(game.seats, [](const SeatResult& seat) { return seat.player != 0; });
-    // A room of one person and the computer pays nothing and leaves the ladder alone.
-    const bool isPractice = game.mode == GameRoomMode::Custom && people < 2;
     const bool isDuel = game.mode == GameRoomMode::OneVersusOne;
+    // A match that found nobody but the computer pays nothing and leaves the ladder alone.
+    const bool isPractice = !isDuel && people < 2;
     const RewardIds ids = isDuel ? kDuelRewards : kRoomRewards;
     const int seatCount = static_cast<int>(game.seats.size());
 

@@ -152,3 +152,33 @@ TEST_F(NetworkedGameTest, ASeatThatQuitsIsPlayedOnAndCountedAsAnEscape) {
 
 } // namespace
 } // namespace grumbleton::server
+
+namespace grumbleton::server {
+namespace {
+
+TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
+    {
+        const auto peers = players(1);
+        match(peers, GameRoomMode::SevenPlayers);
+        const SeatLog log = play(peers).at(0);
+        ASSERT_NE(log.end, nullptr);
+        EXPECT_NE(log.end->as<GamePVPCustomModeOverResponse>(), nullptr)
+            << "nobody but the computer: settled without rewards";
+        const PvpStanding standing = server_->account(1).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, 1U);
+        EXPECT_EQ(standing.score, 0);
+    }
+    {
+        const auto peers = players(1);
+        match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneRank);
+        const SeatLog log = play(peers).at(0);
+        ASSERT_NE(log.end, nullptr);
+        const auto* over = log.end->as<ServerNoticeClientPVPStandard1V1RankModeGameOverResponse>();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->outcome.livesLeft, over->outcome.result == 1 ? 3 : 2);
+        EXPECT_EQ(server_->account(2).part<PvpStanding>().runLives, over->outcome.livesLeft);
+    }
+}
+
+} // namespace
+} // namespace grumbleton::server
