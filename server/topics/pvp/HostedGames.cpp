@@ -474,7 +474,7 @@ void HostedGames::answer(PlayerId player, const PlayerAnswer& answer) {
     }
 }
 
-void HostedGames::leave(PlayerId player) {
+void HostedGames::leave(Exchange& exchange, PlayerId player) {
     const auto found = gamesOfPlayers_.find(player);
     if (found == gamesOfPlayers_.end()) {
         return;
@@ -498,8 +498,26 @@ void HostedGames::leave(PlayerId player) {
             seat.hand->handOver(true);
         }
     }
+    const std::uint64_t id = found->second;
     gamesOfPlayers_.erase(found);
     game.changed.notify_all();
+    const bool abandoned = std::ranges::all_of(
+        game.seats, [](const auto& seat) { return seat->player == 0 || seat->gone; });
+    if (!abandoned) {
+        return;
+    }
+    // Nobody is left to play for: the game ends here, and every person in it has escaped, or
+    // left after dying.
+    std::vector<SeatResult> results;
+    for (const auto& seat : game.seats) {
+        results.push_back({.player = seat->player,
+                           .won = false,
+                           .escaped = seat->escaped,
+                           .leftDead = seat->leftDead});
+    }
+    settleGame(exchange, exchange.service<Hall>().ladder(),
+               {game.id, game.lineup.mode, game.lineup.level, std::move(results)});
+    finish(id);
 }
 
 bool HostedGames::chat(Exchange& exchange, const std::string& text) {

@@ -38,8 +38,9 @@ public:
     /// An answer of the player's seat: refused when it is not the seat's turn to give one, or
     /// the answer is none the rules could take.
     void answer(PlayerId player, const PlayerAnswer& answer);
-    /// The player quit (254) or the connection was lost: the computer plays on for the seat.
-    void leave(PlayerId player);
+    /// The player quit (254) or the connection was lost: the computer plays on for the seat. A
+    /// game that every person has left ends, and is settled, at once.
+    void leave(Exchange& exchange, PlayerId player);
     /// A line for everybody at the speaker's table; false when the speaker is at none.
     bool chat(Exchange& exchange, const std::string& text);
     bool quickChat(Exchange& exchange, std::uint16_t target, std::uint8_t item, std::uint8_t kind);

@@ -32,7 +32,10 @@ void kickPlayer(Exchange& exchange, const KickPlayerRequest& request) {
 
 void leaveRoom(Exchange& exchange, const PlayerExitFromRoomRequest& /*request*/) {
     // The client reads no reply, since it has left already; the reply is only for completeness.
-    hall(exchange).leave(exchange, exchange.account().playerID, false);
+    const PlayerId player = exchange.account().playerID;
+    hall(exchange).leave(exchange, player, false);
+    // A table that did not load in time sends its player back to the lobby, which leaves too.
+    exchange.service<HostedGames>().leave(exchange, player);
     exchange.reply(PlayerExitFromRoomResponse());
 }
 
@@ -66,7 +69,7 @@ void loaded(Exchange& exchange,
 
 void quitGame(Exchange& exchange,
               const ClientNoticeServerCurrentPlayerQuitGameRequest& /*request*/) {
-    exchange.service<HostedGames>().leave(exchange.account().playerID);
+    exchange.service<HostedGames>().leave(exchange, exchange.account().playerID);
 }
 
 /// One of the player's operations in a running game.
@@ -111,7 +114,7 @@ void addPvpTopic(Topics& topics) {
     topics.handles(answerInGame<PlayerTrusteeshipRequest>);
     topics.whenPlayerLeaves([](Exchange& exchange, PlayerId player) {
         exchange.service<Hall>().leave(exchange, player, true);
-        exchange.service<HostedGames>().leave(player);
+        exchange.service<HostedGames>().leave(exchange, player);
     });
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         const PvpStanding& standing = exchange.account().part<PvpStanding>();

@@ -182,3 +182,25 @@ TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
 
 } // namespace
 } // namespace grumbleton::server
+
+namespace grumbleton::server {
+namespace {
+
+TEST_F(NetworkedGameTest, AGameThatEveryPersonLeavesEndsAtOnceAsTheirEscape) {
+    const auto peers = players(1);
+    match(peers, GameRoomMode::FivePlayers);
+    play(peers, 0);
+    // Once the server has answered a later request, it has handled the quit.
+    peers[0]->send(GetAccountInfoTeleRequest());
+    while (const auto message = peers[0]->receive()) {
+        if (message->as<GetAccountInfoTeleResponse>() != nullptr) {
+            break;
+        }
+    }
+    const PvpStanding standing = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(standing.gamesSettled, 1U);
+    EXPECT_EQ(standing.escapes + standing.losses, 1);
+}
+
+} // namespace
+} // namespace grumbleton::server
