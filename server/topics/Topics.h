@@ -64,7 +64,8 @@ public:
                      throw std::logic_error(std::string("two parts of the account are named ") +
                                             name);
                  }
-                 if (parts.all().contains(typeid(Record))) { // Never written: left out.
+                 // One that was never written reads as its initial value, and takes no room.
+                 if (parts.all().contains(typeid(Record))) {
                      document[name] = Document::write(parts.get<Record>());
                  }
              },
