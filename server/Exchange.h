@@ -20,12 +20,17 @@ namespace grumbleton::server {
 
 class AccountStore;
 
+inline const ServerSettings& defaultSettings() {
+    static const ServerSettings settings;
+    return settings;
+}
+
 /// What every handler works with.
 struct World {
     const GameTables& tables;
     AccountStore& store;
     const Clock& clock;
-    const ServerSettings& settings;
+    const ServerSettings& settings = defaultSettings();
     /// Set by the dispatcher.
     Services* services = nullptr;
 };
