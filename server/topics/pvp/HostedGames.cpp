@@ -157,6 +157,7 @@ public:
         bool loaded = false;
         bool autoPlay = false;
         std::atomic<bool> gone = false;
+        std::atomic<bool> dead = false; ///< Told by the game thread.
         bool leftDead = false;
         bool escaped = false;
         SeatHand* hand = nullptr;
@@ -383,6 +384,14 @@ void HostedGames::start(Exchange& exchange, Lineup lineup) {
         environment.seed = *seed + static_cast<std::uint32_t>(lastGame_);
     }
     HostedGame* raw = game.get();
+    environment.observer = [raw](LocalGame& /*table*/, const GameEvent& event) {
+        if (event.type == TriggerEvent::Death && event.seat != nullptr) {
+            const auto number = static_cast<std::size_t>(event.seat->getSeatNum());
+            if (number < raw->seats.size()) {
+                raw->seats[number]->dead = true;
+            }
+        }
+    };
     environment.controllerFor = [raw](LocalGame& table, GamePlayer& seat) {
         return raw->handFor(table, seat);
     };
@@ -487,11 +496,8 @@ void HostedGames::leave(Exchange& exchange, PlayerId player) {
         if (seat.gone) {
             return;
         }
-        // Read on the server's thread while the game may move: a seat that dies in the same
-        // moment is taken for alive, and counts as an escape.
-        const GamePlayer* table =
-            game.isUnderWay ? game.game->findPlayerAsSeatNum(number) : nullptr;
-        seat.leftDead = table != nullptr && table->isDead();
+        // A seat that dies in the same moment is taken for alive, and counts as an escape.
+        seat.leftDead = seat.dead;
         seat.escaped = !seat.leftDead;
         seat.gone = true;
         if (seat.hand != nullptr) {
@@ -547,7 +553,12 @@ bool HostedGames::quickChat(Exchange& exchange, std::uint16_t target, std::uint8
     HostedGame& game = *games_.at(found->second);
     const int targetSeat = game.seatNumberOf(static_cast<PlayerId>(target));
     const int speakerSeat = game.seatNumberOf(speaker);
-    if (targetSeat < 0 || !game.isUnderWay) {
+    bool isUnderWay = false;
+    {
+        const std::lock_guard lock(game.mutex);
+        isUnderWay = game.isUnderWay;
+    }
+    if (targetSeat < 0 || !isUnderWay) {
         return true; // Names nobody at the table: dropped.
     }
     // The game tells every seat, and the computer seats of the speaker's side may answer.
