@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
                        "Its version, such as 1.0.0.2; by default the game's followed by .1");
     command.add_option("--http-port", options.httpPort, "The port that offers the package");
     double matchWait = 10;
-    command.add_option("--match-wait", matchWait,
-                       "Seconds that a match waits for players before the computer fills it")
+    command
+        .add_option("--match-wait", matchWait,
+                    "Seconds that a match waits for players before the computer fills it")
         ->check(CLI::Range(0.0, 600.0));
     CLI11_PARSE(command, argc, argv);
     options.settings.matchWait =

@@ -204,3 +204,43 @@ TEST_F(NetworkedGameTest, AGameThatEveryPersonLeavesEndsAtOnceAsTheirEscape) {
 
 } // namespace
 } // namespace grumbleton::server
+
+namespace grumbleton::server {
+namespace {
+
+TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndTheTableHearsChat) {
+    const auto peers = players(2);
+    for (const auto& peer : peers) {
+        peer->ask<QuickJoinRoomResponse>(
+            QuickJoinRoomRequest(GameRoomMode::Custom, PVPModeSelectRoomType::MultiPlayer));
+    }
+    peers[0]->expect<JoinedRoomGotResponse>();
+    for (std::uint8_t seat = 4; seat <= 7; ++seat) {
+        peers[0]->ask<ChangeSeatStatusResponse>(ChangeSeatStatusRepuest(seat));
+        peers[1]->expect<RoomSeatStatusChangeGotResponse>();
+    }
+    peers[1]->ask<ReadyInRoomResponse>(ReadyInRoomRequest());
+    peers[0]->expect<ReadyInRoomGotResponse>();
+    peers[0]->send(StartGaneFromRoomRequest());
+    peers[0]->expect<JoinedRoomGotResponse>();
+    EXPECT_FALSE(peers[0]->expect<StartGaneFromRoomResponse>().failed());
+    peers[1]->expect<JoinedRoomGotResponse>();
+    peers[1]->expect<StartedGameFromRoomGotResponse>();
+
+    auto guest = std::async(std::launch::async, [&] { return playSeat(*peers[1], 2); });
+    const SeatLog host = playSeat(*peers[0], 1, std::nullopt, "well played");
+    const SeatLog guestLog = guest.get();
+    for (const SeatLog* log : {&host, &guestLog}) {
+        ASSERT_NE(log->end, nullptr);
+        const auto* over = log->end->as<GamePVPStandardModeOverResponse>();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->players.size(), 3U);
+        const auto* line = log->first<OtherPlayerChatInputInfoGotResponse>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->playerID, 1);
+        EXPECT_EQ(line->message, "well played");
+    }
+}
+
+} // namespace
+} // namespace grumbleton::server

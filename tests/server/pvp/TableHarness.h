@@ -11,6 +11,7 @@
 #include "net/GameEventMessages.h"
 #include "net/GameRequests.h"
 #include "net/GameSetupMessages.h"
+#include "net/RoomMessages.h"
 #include "net/SettlementMessages.h"
 #include "rules/skills/SkillIDS.h"
 #include "tests/server/TestPeer.h"
@@ -66,7 +67,8 @@ inline bool isGameEnd(const TelegramBase& message) {
 /// Loads, lets the computer play the seat, and listens to the end. With `quitAfter`, the seat
 /// quits after that many messages of the running game.
 inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
-                        std::optional<std::size_t> quitAfter = std::nullopt) {
+                        std::optional<std::size_t> quitAfter = std::nullopt,
+                        const std::string& say = "") {
     SeatLog log{.player = player};
     peer.send(PlayerTrusteeshipRequest(true));
     peer.send(ClientNoticeServerLoadingEndAndGameStartRequest());
@@ -80,6 +82,9 @@ inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
                 if (entry.playerID == player) {
                     log.seat = entry.seat;
                 }
+            }
+            if (!say.empty()) {
+                peer.send(PlayerChatInputInfoRequest(0, say));
             }
         }
         std::shared_ptr<const TelegramBase> kept = std::move(message);
