@@ -14,23 +14,13 @@
 #include "net/RoomMessages.h"
 #include "net/SettlementMessages.h"
 #include "rules/skills/SkillIDS.h"
+#include "support/RacingClock.h"
 #include "tests/server/TestPeer.h"
 
 // Plays networked games over the wire: each seat is a bare connection that hands its seat to the
 // server's computer player, so a game on a seeded server repeats.
 
 namespace grumbleton::server {
-
-/// Real threads, but a pause takes no time.
-class RacingClock final : public Clock {
-public:
-    Duration now() const override { return {}; }
-    Duration calendarTime() const override { return {}; }
-    void sleepFor(Duration, std::stop_token) override { std::this_thread::yield(); }
-    std::jthread startThread(std::function<void(std::stop_token)> body) override {
-        return std::jthread(std::move(body));
-    }
-};
 
 /// What one seat heard of its game.
 struct SeatLog {
