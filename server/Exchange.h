@@ -49,9 +49,6 @@ public:
     /// The account is null before the login, and in an exchange that no request began.
     Exchange(const World& world, const TelegramBase& request, const Account* account);
 
-    /// Whether a player asked: false in the steps that `ServerThread::act` runs.
-    bool hasAsker() const { return stored_ != nullptr || loggedIn_ || edited_; }
-
     const GameTables& tables() const { return world_.tables; }
     const ServerSettings& settings() const { return world_.settings; }
     /// The server's object of that type, such as its rooms.

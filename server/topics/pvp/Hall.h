@@ -80,7 +80,6 @@ public:
 
     const Room* roomOf(PlayerId player) const;
     Ladder& ladder() { return ladder_; }
-    std::size_t roomCount() const { return rooms_.size(); }
 
 private:
     Room* findRoomOf(PlayerId player);

@@ -45,8 +45,6 @@ public:
     bool chat(Exchange& exchange, const std::string& text);
     bool quickChat(Exchange& exchange, std::uint16_t target, std::uint8_t item, std::uint8_t kind);
 
-    std::size_t running() const { return games_.size(); }
-
 private:
     void finish(std::uint64_t id);
     void beat();
