@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     /// The server's object of that type, such as its rooms.
     template <class Service>
     Service& service() const {
+        if (world_.services == nullptr) {
+            throw std::logic_error("this exchange belongs to no server");
+        }
         return world_.services->get<Service>();
     }
     AccountStore& store() const { return world_.store; }
