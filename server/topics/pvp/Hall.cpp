@@ -207,6 +207,7 @@ void Hall::armWait(Room& room) {
 void Hall::fillWithComputer(Exchange& exchange, Room& room) {
     for (int seat = room.freeSeat(); seat >= 0; seat = room.freeSeat()) {
         GameRoomPlayerInfo record;
+        record.playerID = kComputerPlayerId; // As the game's start and its end name it.
         record.seatNumber = static_cast<std::uint8_t>(seat + 1);
         record.readyState = GameRoomPlayerInfo::kReady;
         room.seats[seat] = {0, true, GameRoomPlayerInfo::kReady, record};

@@ -78,7 +78,7 @@ TEST_F(RoomsTest, AMatchFillsWithTheComputerAndEverySeatIsToldBeforeTheStart) {
         std::vector<int> seats;
         for (int computer = 0; computer < 3; ++computer) {
             const auto joined = peer->expect<JoinedRoomGotResponse>();
-            EXPECT_EQ(joined.player.playerID, 0);
+            EXPECT_EQ(joined.player.playerID, kComputerPlayerId);
             seats.push_back(joined.player.seatNumber);
         }
         EXPECT_THAT(seats, ElementsAre(3, 4, 5));
