@@ -109,13 +109,14 @@ void blank(ArrayList<CardId>& cards) {
     }
 }
 
-/// The message as the seat may see it.
-Bytes frameFor(const TelegramBase& message, const Audience& audience, int seat) {
+/// The message as the seat may see it. The lord is known to all, and in a duel each side's role
+/// follows from the other's.
+Bytes frameFor(const TelegramBase& message, const Audience& audience, int seat, bool isDuel) {
     const bool seesSecrets = audience.secretViewers.test(static_cast<std::size_t>(seat));
-    if (const auto* roles = message.as<GameRolesGotResponse>()) {
+    if (const auto* roles = message.as<GameRolesGotResponse>(); roles != nullptr && !isDuel) {
         GameRolesGotResponse copy = *roles;
         for (auto& role : copy.roles) {
-            if (role.seat != seat && !role.shown) {
+            if (role.seat != seat && !role.shown && role.role != GameRoleLord) {
                 role.role = GameRoleNone;
             }
         }
@@ -229,7 +230,8 @@ public:
                 continue;
             }
             server.post([&server = server, player = taker.player,
-                         frame = frameFor(message, audience, static_cast<int>(seat))]() mutable {
+                         frame = frameFor(message, audience, static_cast<int>(seat),
+                                          lineup.mode == GameRoomMode::OneVersusOne)]() mutable {
                 server.send(player, std::move(frame));
             });
         }

@@ -119,6 +119,9 @@ TEST_F(NetworkedGameTest, AGameRepeatsFromTheSeed) {
         ASSERT_NE(logs[0].end, nullptr);
         EXPECT_NE(logs[0].end->as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>(),
                   nullptr);
+        for (const SeatLog& log : logs) {
+            EXPECT_THAT(hiddenThingsHeard(log, true), testing::IsEmpty());
+        }
         runs.push_back(logs[0].types);
     }
     EXPECT_EQ(runs[0], runs[1]);
@@ -235,6 +238,7 @@ TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndThe
         const auto* over = log->end->as<GamePVPStandardModeOverResponse>();
         ASSERT_NE(over, nullptr);
         EXPECT_EQ(over->players.size(), 3U);
+        EXPECT_THAT(hiddenThingsHeard(*log, false), testing::IsEmpty());
         const auto* line = log->first<OtherPlayerChatInputInfoGotResponse>();
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->playerID, 1);
