@@ -108,6 +108,13 @@ GameRoomPlayerInfo Hall::recordOf(const Account& account, std::uint8_t seat,
     const PvpStanding& standing = account.part<PvpStanding>();
     record.modeRank = ladder_.rankOf(account.playerID);
     record.modeScore = clamped<std::uint16_t>(standing.score);
+    record.multiPlayerRecord = {.bestRank = clamped<std::int32_t>(standing.bestRank),
+                                .bestScore = standing.bestScore,
+                                .careerRecords = roomRecords(standing),
+                                .currentRank = clamped<std::int32_t>(record.modeRank),
+                                .currentScore = standing.score,
+                                .seasonRecords = roomRecords(standing)};
+    record.oneVersusOneRecords = duelRecords(standing);
     record.lordshipPoints = account.lordshipPoints;
     record.lordshipLevel = lordshipOf(thread_.world().tables, account.lordshipPoints).level;
     record.heroCount = clamped<std::uint16_t>(static_cast<std::int64_t>(account.heroes.size()));

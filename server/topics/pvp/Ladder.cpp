@@ -34,6 +34,12 @@ void describe(Document& field, PvpStanding& standing) {
     field("runStreak", standing.runStreak);
     field("gamesSettled", standing.gamesSettled);
     field("lastSettledGame", standing.lastSettledGame);
+    field("roomWins", standing.roomWins);
+    field("roomLosses", standing.roomLosses);
+    field("roomEscapes", standing.roomEscapes);
+    field("duelWins", standing.duelWins);
+    field("duelLosses", standing.duelLosses);
+    field("duelEscapes", standing.duelEscapes);
 }
 
 std::int32_t scoreChange(GameRoomMode mode, Outcome outcome, std::int32_t scoreBefore) {
@@ -51,7 +57,69 @@ std::int32_t scoreChange(GameRoomMode mode, Outcome outcome, std::int32_t scoreB
     return 0;
 }
 
-std::int32_t countGame(PvpStanding& standing, GameRoomMode mode, Outcome outcome) {
+namespace {
+
+constexpr std::size_t kRoomRoles = 4;
+constexpr std::size_t kDuelRoles = 2;
+
+/// Entry 0 of a duel's record is the guard's, entry 1 the intruder's.
+std::optional<std::size_t> roleIndex(GameRoomMode mode, GameRole role) {
+    if (mode == GameRoomMode::OneVersusOne) {
+        if (role == GameRoleGuard || role == GameRoleIntruder) {
+            return role == GameRoleGuard ? 0 : 1;
+        }
+        return std::nullopt;
+    }
+    if (role < kRoomRoles) {
+        return static_cast<std::size_t>(role);
+    }
+    return std::nullopt;
+}
+
+void countIn(std::vector<std::uint16_t>& counts, std::size_t size, std::size_t index) {
+    counts.resize(std::max(counts.size(), size));
+    ++counts[index];
+}
+
+ArrayList<GameWinRataInfo> recordsOf(const std::vector<std::uint16_t>& wins,
+                                     const std::vector<std::uint16_t>& losses,
+                                     const std::vector<std::uint16_t>& escapes, std::size_t roles) {
+    const auto at = [](const std::vector<std::uint16_t>& counts, std::size_t index) {
+        return index < counts.size() ? counts[index] : std::uint16_t{0};
+    };
+    ArrayList<GameWinRataInfo> records;
+    for (std::size_t role = 0; role < roles; ++role) {
+        records.add({at(wins, role), at(losses, role), at(escapes, role)});
+    }
+    return records;
+}
+
+} // namespace
+
+ArrayList<GameWinRataInfo> roomRecords(const PvpStanding& standing) {
+    return recordsOf(standing.roomWins, standing.roomLosses, standing.roomEscapes, kRoomRoles);
+}
+
+ArrayList<GameWinRataInfo> duelRecords(const PvpStanding& standing) {
+    return recordsOf(standing.duelWins, standing.duelLosses, standing.duelEscapes, kDuelRoles);
+}
+
+std::int32_t countGame(PvpStanding& standing, GameRoomMode mode, Outcome outcome, GameRole role) {
+    if (const auto index = roleIndex(mode, role)) {
+        const bool isDuel = mode == GameRoomMode::OneVersusOne;
+        const std::size_t roles = isDuel ? kDuelRoles : kRoomRoles;
+        switch (outcome) {
+        case Outcome::Won:
+            countIn(isDuel ? standing.duelWins : standing.roomWins, roles, *index);
+            break;
+        case Outcome::Lost:
+            countIn(isDuel ? standing.duelLosses : standing.roomLosses, roles, *index);
+            break;
+        case Outcome::Fled:
+            countIn(isDuel ? standing.duelEscapes : standing.roomEscapes, roles, *index);
+            break;
+        }
+    }
     const std::int32_t change = scoreChange(mode, outcome, standing.score);
     standing.score += change;
     standing.bestScore = std::max(standing.bestScore, standing.score);

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
+
+#include "base/ArrayList.h"
+#include "model/GameEnums.h"
+#include "model/StatisticsRecords.h"
 
 #include "model/ModeEnums.h"
 #include "server/store/Account.h"
@@ -30,6 +35,10 @@ struct PvpStanding {
     std::uint8_t runVictories = 0;
     std::uint8_t runStreak = 0;
     std::uint32_t gamesSettled = 0;
+    /// Games won, lost and escaped by role: the lord, guard, traitor and intruder in the rooms, the
+    /// guard and the intruder in duels.
+    std::vector<std::uint16_t> roomWins, roomLosses, roomEscapes;
+    std::vector<std::uint16_t> duelWins, duelLosses, duelEscapes;
     /// The newest game that was settled for this player, so that none is settled twice.
     std::uint64_t lastSettledGame = 0;
 };
@@ -42,7 +51,12 @@ void describe(Document& field, PvpStanding& standing);
 std::int32_t scoreChange(GameRoomMode mode, Outcome outcome, std::int32_t scoreBefore);
 
 /// Counts one settled game. Returns the change of score, which is what the settlement carries.
-std::int32_t countGame(PvpStanding& standing, GameRoomMode mode, Outcome outcome);
+std::int32_t countGame(PvpStanding& standing, GameRoomMode mode, Outcome outcome,
+                       GameRole role = GameRoleNone);
+
+/// The record by role as a seat record and the player's statistics carry it.
+ArrayList<GameWinRataInfo> roomRecords(const PvpStanding& standing);
+ArrayList<GameWinRataInfo> duelRecords(const PvpStanding& standing);
 
 /// The players' scores, highest first, as the server has seen them; a rank is a place in it.
 class Ladder {

@@ -64,8 +64,8 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
         }
         standing.lastSettledGame = game.id;
         settled.push_back(seat.player);
-        line.score =
-            countGame(standing, isPractice ? GameRoomMode::None : game.mode, outcomeOf(seat));
+        line.score = countGame(standing, isPractice ? GameRoomMode::None : game.mode,
+                               outcomeOf(seat), seat.role);
         if (isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank) {
             countRankDuel(standing, seat.won && !seat.escaped);
         }

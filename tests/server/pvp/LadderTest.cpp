@@ -35,6 +35,20 @@ TEST(LadderTest, ScoresStreaksAndEscapesFollowEachGame) {
     EXPECT_EQ(standing.gamesSettled, 6U);
 }
 
+TEST(LadderTest, TheRecordIsKeptByRole) {
+    PvpStanding standing;
+    countGame(standing, GameRoomMode::FivePlayers, Outcome::Won, GameRoleTraitor);
+    countGame(standing, GameRoomMode::Custom, Outcome::Fled, GameRoleTraitor);
+    countGame(standing, GameRoomMode::SevenPlayers, Outcome::Lost, GameRoleLord);
+    countGame(standing, GameRoomMode::OneVersusOne, Outcome::Won, GameRoleIntruder);
+    countGame(standing, GameRoomMode::OneVersusOne, Outcome::Won, GameRoleLord); // no such duel
+    EXPECT_THAT(roomRecords(standing),
+                testing::ElementsAre(GameWinRataInfo{0, 1, 0}, GameWinRataInfo{},
+                                     GameWinRataInfo{1, 0, 1}, GameWinRataInfo{}));
+    EXPECT_THAT(duelRecords(standing),
+                testing::ElementsAre(GameWinRataInfo{}, GameWinRataInfo{1, 0, 0}));
+}
+
 TEST(LadderTest, RankZeroIsNoRankAndTheBestIsTheSmallest) {
     PvpStanding standing;
     for (const std::uint32_t rank : {0U, 7U, 0U, 9U, 3U, 0U}) {
