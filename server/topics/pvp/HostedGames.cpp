@@ -452,8 +452,12 @@ void HostedGames::loaded(PlayerId player) {
     HostedGame& game = *games_.at(found->second);
     {
         const std::lock_guard lock(game.mutex);
-        if (HostedGame::Seat* seat = game.seatOf(player)) {
+        if (HostedGame::Seat* seat = game.seatOf(player); seat != nullptr && !seat->gone) {
             seat->loaded = true;
+            // A table that loaded after the start takes its seat back from the computer.
+            if (seat->hand != nullptr && !seat->autoPlay) {
+                seat->hand->handOver(false);
+            }
         }
     }
     game.changed.notify_all();
