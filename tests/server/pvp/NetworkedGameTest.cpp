@@ -248,3 +248,31 @@ TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndThe
 
 } // namespace
 } // namespace grumbleton::server
+
+namespace grumbleton::server {
+namespace {
+
+TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscape) {
+    auto peers = players(2);
+    match(peers, GameRoomMode::FivePlayers);
+    auto other = std::async(std::launch::async, [&] { return playSeat(*peers[1], 2); });
+    // This seat answers nothing, so the game waits on it until its connection is gone.
+    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    while (const auto message = peers[0]->receive()) {
+        if (message->as<GameStartGotResponse>() != nullptr) {
+            break;
+        }
+    }
+    peers[0].reset();
+
+    const SeatLog log = other.get();
+    ASSERT_NE(log.end, nullptr);
+    EXPECT_NE(log.end->as<GamePVPStandardModeOverResponse>(), nullptr);
+    const PvpStanding dropped = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(dropped.gamesSettled, 1U);
+    EXPECT_EQ(dropped.escapes, 1);
+    EXPECT_EQ(server_->account(2).part<PvpStanding>().gamesSettled, 1U);
+}
+
+} // namespace
+} // namespace grumbleton::server
