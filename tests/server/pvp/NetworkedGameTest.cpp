@@ -145,19 +145,8 @@ TEST_F(NetworkedGameTest, ASeatThatQuitsIsPlayedOnAndCountedAsAnEscape) {
     // The leaver may play again at once, once the game's last words have come.
     peers[0]->send(
         QuickJoinRoomRequest(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer));
-    while (const auto message = peers[0]->receive()) {
-        if (const auto* joined = message->as<QuickJoinRoomResponse>()) {
-            EXPECT_FALSE(joined->failed());
-            break;
-        }
-    }
+    EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
 }
-
-} // namespace
-} // namespace grumbleton::server
-
-namespace grumbleton::server {
-namespace {
 
 TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
     {
@@ -183,33 +172,17 @@ TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
     }
 }
 
-} // namespace
-} // namespace grumbleton::server
-
-namespace grumbleton::server {
-namespace {
-
 TEST_F(NetworkedGameTest, AGameThatEveryPersonLeavesEndsAtOnceAsTheirEscape) {
     const auto peers = players(1);
     match(peers, GameRoomMode::FivePlayers);
     play(peers, 0);
     // Once the server has answered a later request, it has handled the quit.
     peers[0]->send(GetAccountInfoTeleRequest());
-    while (const auto message = peers[0]->receive()) {
-        if (message->as<GetAccountInfoTeleResponse>() != nullptr) {
-            break;
-        }
-    }
+    awaitAmongOthers<GetAccountInfoTeleResponse>(*peers[0]);
     const PvpStanding standing = server_->account(1).part<PvpStanding>();
     EXPECT_EQ(standing.gamesSettled, 1U);
     EXPECT_EQ(standing.escapes + standing.losses, 1);
 }
-
-} // namespace
-} // namespace grumbleton::server
-
-namespace grumbleton::server {
-namespace {
 
 TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndTheTableHearsChat) {
     const auto peers = players(2);
@@ -246,23 +219,13 @@ TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndThe
     }
 }
 
-} // namespace
-} // namespace grumbleton::server
-
-namespace grumbleton::server {
-namespace {
-
 TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscape) {
     auto peers = players(2);
     match(peers, GameRoomMode::FivePlayers);
     auto other = std::async(std::launch::async, [&] { return playSeat(*peers[1], 2); });
     // This seat answers nothing, so the game waits on it until its connection is gone.
     peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
-    while (const auto message = peers[0]->receive()) {
-        if (message->as<GameStartGotResponse>() != nullptr) {
-            break;
-        }
-    }
+    awaitAmongOthers<GameStartGotResponse>(*peers[0]);
     peers[0].reset();
 
     const SeatLog log = other.get();

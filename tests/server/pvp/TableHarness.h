@@ -42,6 +42,17 @@ struct SeatLog {
     }
 };
 
+/// The next message of that type, after whatever else comes first, such as a game's last words.
+template <class Message>
+Message awaitAmongOthers(const TestPeer& peer) {
+    while (const auto message = peer.receive()) {
+        if (const auto* found = message->as<Message>()) {
+            return *found;
+        }
+    }
+    throw std::runtime_error("the connection closed before the message came");
+}
+
 inline bool isGameEnd(const TelegramBase& message) {
     switch (message.getTeleType()) {
     case TELE_DETAIL_TYPE::GamePVPStandardModeOverResponse:
