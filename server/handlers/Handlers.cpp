@@ -8,6 +8,7 @@ HandlerTable::HandlerTable() {
     addProfileHandlers(*this);
     addShopHandlers(*this);
     addStoryHandlers(*this);
+    addTowerHandlers(*this);
 }
 
 const HandlerTable::Entry* HandlerTable::find(TELE_DETAIL_TYPE type) const {

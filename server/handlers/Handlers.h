@@ -41,5 +41,6 @@ void addLoginHandlers(HandlerTable& table);
 void addProfileHandlers(HandlerTable& table);
 void addShopHandlers(HandlerTable& table);
 void addStoryHandlers(HandlerTable& table);
+void addTowerHandlers(HandlerTable& table);
 
 } // namespace grumbleton::server

@@ -8,6 +8,7 @@
 #include "base/ArrayList.h"
 #include "model/HeroRecords.h"
 #include "model/SettlementRecords.h"
+#include "server/topics/tower/TowerRun.h"
 
 namespace grumbleton::server {
 
@@ -61,6 +62,7 @@ struct Account {
     /// When each mode's energy is back at its maximum, in seconds since 1970.
     std::map<GameEnergyModeType, std::int64_t> energyFullAt;
     PracticeGame practice;
+    TowerRun tower;
 
     std::string storyProgress;
     std::string festivalProgress;

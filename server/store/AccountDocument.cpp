@@ -63,6 +63,7 @@ void describe(Document& field, Account& account) {
     field("freeUsesTakenAt", account.freeUsesTakenAt);
     field("energyFullAt", account.energyFullAt);
     field("practice", account.practice);
+    field("tower", account.tower);
     field("storyProgress", account.storyProgress);
     field("festivalProgress", account.festivalProgress);
     field("praiseFlags", account.praiseFlags);
