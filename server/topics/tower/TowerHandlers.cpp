@@ -240,17 +240,6 @@ void settleFloor(Exchange& exchange, const Report& report) {
     rewards.announce();
 }
 
-/// The lowest VIP level that may restructure, or none.
-std::optional<std::uint8_t> restructuringLevel(const Exchange& exchange) {
-    for (const auto& [level, privileges] :
-         exchange.tables().standing().getGamePlayerVIPLevelPrivilegeDescriptionInfo()) {
-        if (level > 0 && privileges.getGameVarezoHeroRestructuringFlag()) {
-            return level;
-        }
-    }
-    return std::nullopt;
-}
-
 bool payDiamonds(Exchange& exchange, int price) {
     if (price < 0 || exchange.account().diamonds < price) {
         return false;
@@ -275,9 +264,8 @@ void reviveHeroes(Exchange& exchange, const ReviveRequest& request) {
     for (const SingleGameVarezoHeroInfo& hero : run.heroes) {
         inRun.insert(hero.heroID);
     }
-    const auto level = restructuringLevel(exchange);
-    const bool mayRestructure =
-        !level || vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >= *level;
+    const bool mayRestructure = vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >=
+                                exchange.tables().standing().towerRestructuringVipLevel();
     const bool isValid = isRestructuring ? mayRestructure : asked == inRun;
     const int price =
         isRestructuring ? floor.VarezoHeroRestructuringPrice : floor.VarezoHeroRelivePrice;
