@@ -264,8 +264,9 @@ void reviveHeroes(Exchange& exchange, const ReviveRequest& request) {
     for (const SingleGameVarezoHeroInfo& hero : run.heroes) {
         inRun.insert(hero.heroID);
     }
-    const bool mayRestructure = vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >=
-                                exchange.tables().standing().towerRestructuringVipLevel();
+    const bool mayRestructure =
+        vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >=
+        exchange.tables().standing().towerRestructuringVipLevel();
     const bool isValid = isRestructuring ? mayRestructure : asked == inRun;
     const int price =
         isRestructuring ? floor.VarezoHeroRestructuringPrice : floor.VarezoHeroRelivePrice;

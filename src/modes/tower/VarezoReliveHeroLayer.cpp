@@ -74,8 +74,7 @@ bool VarezoReliveHeroLayer::init() {
     return true;
 }
 
-Node* VarezoReliveHeroLayer::addOffer(Node* paper, Point at, int title, int body,
-                                      float bodyWidth) {
+Node* VarezoReliveHeroLayer::addOffer(Node* paper, Point at, int title, int body, float bodyWidth) {
     Sprite* panel = addSprite(paper, "u_bg_magicacademy_expget.png", at);
     addLabel(paper, towerTexts()[title], at + Point{0, panel->getHeight() / 2 - 6},
              {.scale = 1.85F, .z = 1});
@@ -134,7 +133,8 @@ void VarezoReliveHeroLayer::addPrice(Node* button, int price) {
 
 void VarezoReliveHeroLayer::addVipLock(Node* button, int level) {
     const Size size = button->getContentSize();
-    Sprite* lock = addSprite(button, "ui_shop_vip_lock_.png", {size.width / 2 - 10, size.height / 2});
+    Sprite* lock =
+        addSprite(button, "ui_shop_vip_lock_.png", {size.width / 2 - 10, size.height / 2});
     lock->setRotation(-10);
     const Point middle = lock->getContentCenter();
     addLabel(lock, formatText("VIP%u", level), middle + Point{5, 0},
