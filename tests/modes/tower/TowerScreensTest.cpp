@@ -2,6 +2,7 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 #include "support/GameTest.h"
 
@@ -40,6 +41,33 @@ TEST_F(TowerScreensTest, RevivalOffersTheFloorsPricesAndRestructuresOnlyFromItsV
                 testing::UnorderedElementsAre(VarezoReliveHeroLayer::kReviveAllTag,
                                               VarezoReliveHeroLayer::kRestructureTag));
     EXPECT_THAT(texts_, testing::IsSupersetOf({"35", "50"})) << "the prices of floor 11";
+}
+
+TEST_F(TowerScreensTest, ASlotTakesAHeroAndGivesItBackByItsButtons) {
+    auto* slot = add(GameVarezoSelfHeroSprite::create(std::uint16_t{0}), winCenter());
+    std::vector<std::string> calls;
+    slot->registerGameVarezoSelfHeroSpriteClickResponseDelegate(
+        [&calls](Node*) { calls.emplace_back("choose"); },
+        [&calls](Node*) { calls.emplace_back("replace"); }, {});
+    slot->showHeroCanSelectStatusParticleSystem();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    slot->showPlayerCurrentSelectHeroImageSprite(2);
+    EXPECT_EQ(findByPicture("u_button_devilstower_heroadd.png"), nullptr);
+    tap(findByPicture("u_button_devilstower_herosubtract.png"));
+    slot->showPlayerCurrentSelectHeroImageSprite(0);
+    EXPECT_EQ(findByPicture("u_button_devilstower_herosubtract.png"), nullptr);
+    EXPECT_EQ(slot->getCurrentSelectHeroID(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"choose", "replace"}));
+}
+
+TEST_F(TowerScreensTest, AFallenHeroIsGreyAndOnlyThenVeiled) {
+    playerInfo().updateCurrentGameVarezoAllHeroInfo({{2, 1}});
+    auto* slot = add(GameVarezoSelfHeroSprite::create(std::uint16_t{2}), winCenter());
+    EXPECT_EQ(findByPicture("u_devilstower_heroframe_05.png"), nullptr) << "one life left";
+    slot->updateCurrentGameVarezoSelfHeroSpriteBloodDisplay(0);
+    EXPECT_NE(findByPicture("u_devilstower_heroframe_05.png"), nullptr);
+    slot->deleteCurrentHeroBloodDisplayWhenGameUseCurrentHero();
+    EXPECT_EQ(findByPicture("u_devilstower_heroframe_04.png"), nullptr);
 }
 
 } // namespace
