@@ -1,11 +1,31 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "data/TowerTable.h"
 #include "gallery/Gallery.h"
+#include "modes/tower/GameVarezoBossSprite.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
 namespace grumbleton {
 namespace {
+
+/// Every floor of the tables, `passed` of them passed, with the first supply of floor 2 taken.
+GameVarezoProgressInfo sampleClimb(std::uint8_t passed) {
+    GameVarezoProgressInfo progress;
+    progress.passedFloorCount = passed;
+    const auto& floors = gameData().tower().getCurrentGamePagodaDetailDataInfo()->getTowerInfo();
+    for (std::size_t index = 0; index < floors.size(); ++index) {
+        const auto number = static_cast<std::uint8_t>(index + 1);
+        progress.floorBossInfo[number] = {number, floors[index].bossHeroID, floors[index].supplies};
+    }
+    if (progress.floorBossInfo.contains(2) && !progress.floorBossInfo[2].supplies.empty()) {
+        progress.floorBossInfo[2].supplies[0].taken = passed >= 2;
+    }
+    progress.progressTail1 = 2;
+    progress.progressTail2 = 3;
+    progress.progressTail3 = GameVarezoProgressInfo::kNewRun;
+    return progress;
+}
 
 void showRevival(Harness& stage, std::uint8_t floor, std::uint8_t vipGrade) {
     playerInfo().setPlayerCurrentVIPGradeValue(vipGrade);
@@ -17,6 +37,18 @@ const GalleryScreen kRevival("tower-revival", [](Harness& stage) { showRevival(s
 
 const GalleryScreen kRevivalForVip("tower-revival-vip",
                                    [](Harness& stage) { showRevival(stage, 11, 6); });
+
+/// Floors 1 to 4 as the tower's column stacks them, the second passed and the third next.
+const GalleryScreen kFloors("tower-floors", [](Harness& stage) {
+    playerInfo().setCurrentPlayerGameVarezoProgressInfo(sampleClimb(2));
+    float y = 0;
+    for (std::uint8_t floor = 1; floor <= 4; ++floor) {
+        auto* band = GameVarezoBossSprite::create(floor);
+        stage.add(band, {winWidth() / 2, y + band->getHeight() / 2});
+        y += band->getHeight() - 2;
+    }
+    stage.wait(1);
+});
 
 /// Every look of a hero slot, in a row: unhurt, wounded, fallen, free, locked, opened for the next
 /// run.
