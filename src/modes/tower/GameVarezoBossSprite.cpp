@@ -164,7 +164,7 @@ void GameVarezoBossSprite::addRewards(bool isCurrent) {
         }
         Sprite* icon = Sprite::create(reward.icon);
         // Outside the niche, which stands 115 from the band's edge.
-        const float x = isOdd(floor_) ? getWidth() - kRewardInset - 40 : kRewardInset;
+        const float x = isOdd(floor_) ? getWidth() - kRewardInset - 20 : kRewardInset;
         const float y = getHeight() / 2 - 0.8F * icon->getHeight() * static_cast<float>(place) -
                         20 - (shown == 1 ? 25.0F : 0.0F);
         icon->setCascadeOpacityEnabled(true);
