@@ -16,11 +16,11 @@ constexpr int kFreeHeroSlots = 3;
 } // namespace
 
 const TowerRun& towerRunOf(const Exchange& exchange) {
-    return exchange.account().tower;
+    return exchange.account().part<TowerRun>();
 }
 
 TowerRun& editTowerRun(Exchange& exchange) {
-    return exchange.edit().tower;
+    return exchange.edit().part<TowerRun>();
 }
 
 GameVarezoProgressInfo towerProgressOf(const Exchange& exchange) {

@@ -15,7 +15,7 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
+#include "server/topics/Topics.h"
 #include "server/topics/tower/TowerClimb.h"
 
 namespace grumbleton::server {
@@ -289,13 +289,14 @@ void reviveHeroes(Exchange& exchange, const ReviveRequest& request) {
 
 } // namespace
 
-void addTowerHandlers(HandlerTable& table) {
-    table.add(sendProgress);
-    table.add(takeHeroes);
-    table.add(startFloor);
-    table.add(sendHeroIn);
-    table.add(settleFloor);
-    table.add(reviveHeroes);
+void addTowerTopic(Topics& topics) {
+    topics.keeps<TowerRun>("tower");
+    topics.handles(sendProgress);
+    topics.handles(takeHeroes);
+    topics.handles(startFloor);
+    topics.handles(sendHeroIn);
+    topics.handles(settleFloor);
+    topics.handles(reviveHeroes);
 }
 
 } // namespace grumbleton::server

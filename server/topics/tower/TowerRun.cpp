@@ -1,14 +1,11 @@
 #include "server/topics/tower/TowerRun.h"
 
 #include "server/store/Document.h"
+#include "server/store/RecordDocuments.h"
 
 // The names are those in the players' databases: never change one.
 
 namespace grumbleton::server {
-
-// Shared with the rest of the account.
-void describe(Document& field, GameSingleHeroGotExpInfo& gain);
-void describe(Document& field, GameRewardAssembleInfo& reward);
 
 void describe(Document& field, SingleGameVarezoHeroInfo& hero) {
     field("hero", hero.heroID);

@@ -21,7 +21,8 @@ struct TowerSettlement {
     GameRewardAssembleInfo diamonds = {};
 };
 
-/// The player's climb of the tower. Everything else about the tower follows from the tables.
+/// The tower's part of the account: the player's climb. Everything else about the tower follows
+/// from the tables.
 struct TowerRun {
     std::uint8_t passedFloors = 0;
     std::uint8_t state = GameVarezoProgressInfo::kNewRun;

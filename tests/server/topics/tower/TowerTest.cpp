@@ -1,5 +1,6 @@
 #include "net/TowerMessages.h"
 #include "server/Energy.h"
+#include "server/topics/tower/TowerRun.h"
 #include "tests/server/ServerTest.h"
 
 namespace grumbleton::server {
@@ -229,7 +230,7 @@ TEST_F(TowerTest, RevivalChargesTheCurrentFloorsPriceAndRestructuringNeedsItsVip
 
 TEST_F(TowerTest, TheTopFloorGivesTheRewardHeroAndEndsTheClimb) {
     beginRun();
-    edit([](Account& player) { player.tower.passedFloors = 11; });
+    edit([](Account& player) { player.part<TowerRun>().passedFloors = 11; });
     ASSERT_FALSE(account().heroes.contains(kRewardHero));
     ASSERT_TRUE(sendIn(owned_[0]));
     EXPECT_EQ(report(owned_[0], Report::kWon).gold.base, 205);
