@@ -3,6 +3,7 @@
 #include "data/TowerTable.h"
 #include "gallery/Gallery.h"
 #include "modes/tower/GameVarezoBossSprite.h"
+#include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
@@ -37,6 +38,40 @@ const GalleryScreen kRevival("tower-revival", [](Harness& stage) { showRevival(s
 
 const GalleryScreen kRevivalForVip("tower-revival-vip",
                                    [](Harness& stage) { showRevival(stage, 11, 6); });
+
+void showTower(Harness& stage, std::uint8_t passed, ArrayList<SingleGameVarezoHeroInfo> heroes,
+               std::uint8_t state) {
+    GameVarezoProgressInfo progress = sampleClimb(passed);
+    progress.towerHeroList = std::move(heroes);
+    progress.progressTail3 = state;
+    playerInfo().setCurrentPlayerGameVarezoProgressInfo(progress);
+    playerInfo().updateCurrentGameVarezoAllHeroInfo(progress.towerHeroList);
+    stage.add(GameVarezoProgressInfoLayer::create(progress));
+    stage.wait(1);
+}
+
+constexpr std::uint8_t kNew = GameVarezoProgressInfo::kNewRun;
+constexpr std::uint8_t kGoingOn = GameVarezoProgressInfo::kRunInProgress;
+
+const GalleryScreen kTowerChoose("tower-screen",
+                                 [](Harness& stage) { showTower(stage, 0, {}, kNew); });
+const GalleryScreen kTowerStart("tower-screen-start", [](Harness& stage) {
+    showTower(stage, 0, {{1, 4}, {2, 3}, {3, 4}}, kNew);
+});
+const GalleryScreen kTowerGoOn("tower-screen-going-on", [](Harness& stage) {
+    showTower(stage, 5, {{1, 2}, {2, 0}, {3, 4}}, kGoingOn);
+});
+const GalleryScreen kTowerFallen("tower-screen-fallen", [](Harness& stage) {
+    showTower(stage, 5, {{1, 0}, {2, 0}, {3, 0}}, kGoingOn);
+});
+const GalleryScreen kTowerClimbed("tower-screen-climbed", [](Harness& stage) {
+    showTower(stage, 12, {{1, 1}, {2, 0}, {3, 3}}, kGoingOn);
+});
+const GalleryScreen kTowerHeroChoice("tower-hero-choice", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
+    stage.wait(1);
+});
 
 /// Floors 1 to 4 as the tower's column stacks them, the second passed and the third next.
 const GalleryScreen kFloors("tower-floors", [](Harness& stage) {
