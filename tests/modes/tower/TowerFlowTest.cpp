@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "base/SettingsStore.h"
+#include "data/ErrorIds.h"
+#include "data/HeroCardInfo.h"
+#include "lobby/LobbyTest.h"
+#include "meta/shop/ShopFlow.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
+#include "modes/tower/GameVarezoProgressInfoLayer.h"
+#include "modes/tower/TowerFlow.h"
+#include "modes/tower/VarezoReliveHeroLayer.h"
+#include "server/topics/tower/TowerRun.h"
+
+namespace grumbleton {
+namespace {
+
+const std::string kEveryStar(30, '7');
+
+/// The lobby with the tower's flow, against the real server.
+class TowerFlowTest : public LobbyTest {
+protected:
+    TowerFlowTest() {
+        LobbyFlows::shared().add<ShopFlow>();
+        LobbyFlows::shared().add<TowerFlow>();
+        SettingsStore::shared().setBoolForKey("GamePVC1V1FreeModeBtnFirstClickedFlag", true);
+    }
+
+    void logInWithRun(const server::TowerRun& run) {
+        logIn([&run](server::Account& account) {
+            account.storyProgress = kEveryStar;
+            account.part<server::TowerRun>() = run;
+        });
+    }
+    GameVarezoProgressInfoLayer* openTower() {
+        enter();
+        lobby_->flow<TowerFlow>()->open();
+        EXPECT_TRUE(waitUntil([this] { return screen() && screen()->isVisible(); }));
+        wait(1);
+        return screen();
+    }
+    GameVarezoProgressInfoLayer* screen() { return lobby_->flow<TowerFlow>()->screen(); }
+    const server::TowerRun run() { return account().part<server::TowerRun>(); }
+    /// Every hero who fought has fallen on floor 4.
+    static server::TowerRun fallenRun(const std::vector<std::uint16_t>& heroes) {
+        server::TowerRun fallen{.passedFloors = 3, .state = GameVarezoProgressInfo::kRunInProgress};
+        for (const std::uint16_t hero : heroes) {
+            fallen.heroes.add({hero, 0});
+        }
+        return fallen;
+    }
+    std::vector<std::uint16_t> ownedHeroes() {
+        std::vector<std::uint16_t> owned;
+        for (const auto& [id, hero] : account().heroes) {
+            owned.push_back(id);
+        }
+        return owned;
+    }
+};
+
+TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
+    logInWithRun({});
+    openTower();
+    EXPECT_THAT(visibleTexts(screen()), testing::Contains("Heroes to choose: 3"));
+
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    auto* choice = find<GameVarezoHeroSelectLayer>();
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::uint16_t> chosen;
+    for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
+        if (card->getHeroCardInfo().getHeroBoughtStatus() && chosen.size() < 3) {
+            tap(card);
+            tap(card);
+            chosen.push_back(static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID()));
+        }
+    }
+    ASSERT_EQ(chosen.size(), 3U);
+    wait(2);
+    EXPECT_EQ(find<GameVarezoHeroSelectLayer>(), nullptr) << "it closes when the slots are full";
+
+    tapText("Confirm");
+    wait(2);
+    ASSERT_EQ(run().heroes.count(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(run().heroes[slot].heroID, chosen[static_cast<std::size_t>(slot)]);
+        EXPECT_GT(run().heroes[slot].remainingLife, 0);
+    }
+    EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
+TEST_F(TowerFlowTest, ARefusedRestartKeepsTheHeroesSoThatARevivalStillNamesThem) {
+    logIn();
+    const std::vector<std::uint16_t> heroes = ownedHeroes();
+    logInWithRun(fallenRun(heroes));
+    openTower();
+    server().arrange(ClientGotServerGameVarezoPlayerProgressInfoRequest::kType,
+                     server::Mishap::Refuse);
+    tapText("Restart");
+    answerPrompt(ErrorId::kConfirmTowerRestart);
+    answerPrompt(ErrorId::kGeneralFailure); // Under the title of kRequestRefused.
+    EXPECT_EQ(playerInfo().getPlayerVarezoGameHeroList().size(), heroes.size());
+
+    const int diamonds = account().diamonds;
+    tapText("Revive Heroes");
+    wait(1);
+    ASSERT_NE(find<VarezoReliveHeroLayer>(), nullptr);
+    tap(findIf<Node>(
+        [](const Node& node) { return node.getTag() == VarezoReliveHeroLayer::kReviveAllTag; },
+        find<VarezoReliveHeroLayer>()));
+    wait(2);
+    EXPECT_EQ(account().diamonds, diamonds - 15) << "floor 4's price";
+    ASSERT_EQ(run().heroes.count(), static_cast<int>(heroes.size())) << "revived, not dismissed";
+    EXPECT_GT(run().heroes[0].remainingLife, 0);
+    EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
+    EXPECT_THAT(visibleTexts(screen()), testing::Contains("Start")) << "the screen was rebuilt";
+}
+
+} // namespace
+} // namespace grumbleton
