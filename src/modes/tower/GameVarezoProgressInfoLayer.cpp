@@ -114,7 +114,9 @@ void GameVarezoProgressInfoLayer::registerGameVarezoProgressInfoLayerClickRespon
 // Building
 
 void GameVarezoProgressInfoLayer::addFrame() {
-    addSprite(this, "u_devilstower_bg.png", winCenter());
+    Sprite* backdrop = addSprite(this, "u_devilstower_bg.png", winCenter());
+    // Covers any window, however wide.
+    backdrop->setScale(std::max(winWidth() / backdrop->getWidth(), winHeight() / backdrop->getHeight()));
     Sprite* left = Sprite::create("ui_devilstower_frame_a_03.png");
     addNode(this, left, {left->getWidth() / 2, winHeight() / 2}, {.z = 1});
     Sprite* right = Sprite::create("ui_devilstower_frame_a_04.png");
