@@ -116,7 +116,8 @@ void GameVarezoProgressInfoLayer::registerGameVarezoProgressInfoLayerClickRespon
 void GameVarezoProgressInfoLayer::addFrame() {
     Sprite* backdrop = addSprite(this, "u_devilstower_bg.png", winCenter());
     // Covers any window, however wide.
-    backdrop->setScale(std::max(winWidth() / backdrop->getWidth(), winHeight() / backdrop->getHeight()));
+    backdrop->setScale(
+        std::max(winWidth() / backdrop->getWidth(), winHeight() / backdrop->getHeight()));
     Sprite* left = Sprite::create("ui_devilstower_frame_a_03.png");
     addNode(this, left, {left->getWidth() / 2, winHeight() / 2}, {.z = 1});
     Sprite* right = Sprite::create("ui_devilstower_frame_a_04.png");
