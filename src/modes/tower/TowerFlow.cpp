@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/SceneRouter.h"
 #include "app/loading/ResourceLoader.h"
 #include "base/Format.h"
 #include "data/ErrorIds.h"
@@ -19,6 +20,7 @@
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/TowerRules.h"
+#include "modes/tower/VarezoGameScene.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
 namespace grumbleton {
@@ -33,6 +35,10 @@ constexpr int kScreenZ = 254;
 constexpr int kRebuildCurtainTag = 4104;
 constexpr float kRebuildFade = 0.5F;
 const PromptText kRefused{ErrorId::kRequestRefused, ErrorId::kGeneralFailure};
+constexpr int kNoEnergy = 6;
+constexpr int kEverythingPriority = -65535;
+constexpr int kEverythingZ = 65535;
+constexpr float kEnergyAnimationSeconds = 0.85F;
 
 ModeSummary summary() {
     const PlayerInfo& player = playerInfo();
@@ -61,6 +67,9 @@ TowerFlow::TowerFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     notices().on(this, &TowerFlow::onProgress);
     notices().on(this, &TowerFlow::onHeroesTaken);
     notices().on(this, &TowerFlow::onRevived);
+    notices().on(this, &TowerFlow::onStarted);
+    lobby.offerReturnView(
+        View::Tower, {.open = {this, &TowerFlow::ask}, .carousel = RPGUnlockGameModeEnum::Tower});
 }
 
 void TowerFlow::onLoggedInAgain() {
@@ -126,7 +135,8 @@ void TowerFlow::showScreen() {
     auto* screen =
         GameVarezoProgressInfoLayer::create(playerInfo().getCurrentPlayerGameVarezoProgressInfo());
     screen->registerGameVarezoProgressInfoLayerClickResponseDelegate(
-        {.confirmHeroes = {this, [this] { onConfirmHeroes(); }},
+        {.start = {this, [this] { onStart(); }},
+         .confirmHeroes = {this, [this] { onConfirmHeroes(); }},
          .back = {this, [this] { onBack(); }},
          .restart = {this, &TowerFlow::onRestart},
          .relive = {this, [this] { onRelive(); }},
@@ -235,6 +245,71 @@ void TowerFlow::onRestart(Node* button) {
 void TowerFlow::restart() {
     reopens_ = true;
     sendProgress();
+}
+
+// Starting
+
+void TowerFlow::onStart() {
+    sendStart();
+}
+
+void TowerFlow::sendStart() {
+    lobby().requests().send(ClientSendStartVarezoGameInfoRequest(),
+                            {.retry = {this, &TowerFlow::sendStart}});
+}
+
+/// Only a lack of energy offers to buy some; any other refusal is told as one.
+void TowerFlow::onStarted(const ClientSendStartVarezoGameInfoResponse& reply) {
+    lobby().requests().finish();
+    if (!screen_) {
+        return;
+    }
+    if (reply.getErrorCode() == kNoEnergy) {
+        if (auto* shop = lobby().flow<ShopFlow>()) {
+            shop->energy().showPlayerBuyEnergyConfirmLayer(
+                GameEnergyModeType::Tower, reply.remainingEnergy,
+                {this, [this](const PlayerEnergyInfo& energy) {
+                     if (screen_) {
+                         screen_->updayeGameVarezoSurplusTimesAndMaxTimes(energy.remainingEnergy,
+                                                                          energy.maxEnergy);
+                         screen_->updateVarezoGameEnergyTimesLabel();
+                     }
+                 }});
+        }
+        return;
+    }
+    if (reply.failed()) {
+        lobby().showNotice(kRefused);
+        return;
+    }
+    DialogLayer* blocker =
+        addTouchBlocker(lobby().getCommonUILayer(), kEverythingPriority, kEverythingZ);
+    blocker->setOpacity(0);
+    if (playerInfo().getCurrentPlayerGameVarezoProgressInfo().progressTail3 ==
+        GameVarezoProgressInfo::kRunInProgress) {
+        enterFloor();
+        return;
+    }
+    screen_->showVarezoGameEnergyConsumeAnimation();
+    screen_->runAfter(kEnergyAnimationSeconds, {this, &TowerFlow::enterFloor});
+}
+
+void TowerFlow::enterFloor() {
+    const GameVarezoProgressInfo& progress = playerInfo().getCurrentPlayerGameVarezoProgressInfo();
+    GameServer::Ids bosses;
+    for (const auto& [number, floor] : progress.floorBossInfo) {
+        bosses.add(floor.bossHeroID);
+    }
+    VarezoGameScene::Heroes heroes;
+    for (const SingleGameVarezoHeroInfo& hero : progress.towerHeroList) {
+        GamePagodoSelfHeroInfo entry;
+        entry.setGamePagodoSelfHeroID(hero.heroID);
+        entry.setGamePagodoSelfHeroBloodValue(hero.remainingLife);
+        heroes.add(entry);
+    }
+    lobby().prepareToLeave(View::Lobby);
+    goToScene(
+        VarezoGameScene::create(std::move(bosses), std::move(heroes), progress.passedFloorCount));
 }
 
 // Reviving

@@ -15,8 +15,8 @@ class VarezoReliveHeroLayer;
 /// floor the player stands on and the highest ever reached. Behind it, the way into the tower:
 /// the progress, the tower screen, the heroes of a run, restarts and revivals.
 ///
-/// The floors themselves are not fought yet, so the sign stays locked and the screen's start
-/// button is not connected; `open` is the way in for the tests.
+/// The sign stays locked until the climb has been played through by touches; `open` is the way in
+/// meanwhile, and the tower screen is reopened when a tower battle returns.
 class TowerFlow : public LobbyFlow {
 public:
     explicit TowerFlow(MainMenuScene& lobby);
@@ -45,6 +45,11 @@ private:
 
     void onRestart(Node* button);
     void restart();
+
+    void onStart();
+    void sendStart();
+    void onStarted(const ClientSendStartVarezoGameInfoResponse& reply);
+    void enterFloor();
 
     void onRelive();
     void onReliveChosen(Node* button);

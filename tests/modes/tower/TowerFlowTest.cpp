@@ -7,9 +7,14 @@
 #include "meta/shop/ShopFlow.h"
 #include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
+#include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerFlow.h"
+#include "modes/tower/VarezoGameScene.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
+#include "rules/game/GameEnvironment.h"
+#include "rules/hosts/LocalGameServer.h"
 #include "server/topics/tower/TowerRun.h"
+#include "support/battle/BattleDriver.h"
 
 namespace grumbleton {
 namespace {
@@ -113,6 +118,62 @@ TEST_F(TowerFlowTest, ARefusedRestartKeepsTheHeroesSoThatARevivalStillNamesThem)
     EXPECT_GT(run().heroes[0].remainingLife, 0);
     EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
     EXPECT_THAT(visibleTexts(screen()), testing::Contains("Start")) << "the screen was rebuilt";
+}
+
+TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    for (const std::uint16_t hero : ownedHeroes()) {
+        ready.heroes.add({hero, 3});
+    }
+    logInWithRun(ready);
+    const server::Account before = account();
+    openTower();
+    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
+    tapText("Start");
+    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+    auto* battle = find<VarezoGameScene>();
+    ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] {
+        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+    }),
+              "");
+    LocalGameServer::setEnvironmentHook({});
+    wait(8);
+
+    const server::TowerRun after = run();
+    EXPECT_EQ(after.state, GameVarezoProgressInfo::kRunInProgress);
+    EXPECT_EQ(after.heroInUse, 0) << "the floor was reported";
+    EXPECT_NE(after.lastSettlement.heroID, 0);
+    ASSERT_NE(find<PVCVarezoResultLayer>(), nullptr);
+    const bool won = find<PVCVarezoResultLayer>()->getIsVictory();
+    EXPECT_EQ(after.passedFloors, won ? 1 : 0);
+    EXPECT_EQ(account().gold, before.gold + (won ? after.lastSettlement.gold.total() : 0));
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
+    ASSERT_TRUE(won) << "the seed wins the first floor";
+
+    // The next floor is a new game in the same scene, with the heroes as the server left them.
+    tapText("Next Floor");
+    wait(2);
+    ASSERT_EQ(find<PVCVarezoResultLayer>(), nullptr);
+    ASSERT_EQ(BattleDriver(*this, *battle, 4).playUntil([this] {
+        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+    }),
+              "");
+    wait(2);
+    ASSERT_TRUE(find<PVCVarezoResultLayer>()->getIsVictory()) << "the seed wins floor 2";
+    EXPECT_NE(run().heroInUse, 0)
+        << "floor 2 offers supplies: nothing is reported before one is taken";
+    Node* heal = findByPicture("cards_supply_01.png");
+    ASSERT_NE(heal, nullptr);
+    tap(heal);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Restores 1 life to the hero who fought"));
+    tap(heal);
+    wait(3);
+    EXPECT_EQ(run().heroInUse, 0);
+    EXPECT_EQ(run().passedFloors, 2);
+    EXPECT_EQ(run().suppliesTaken.at(2), 1);
+    EXPECT_EQ(playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount,
+              run().passedFloors);
 }
 
 } // namespace
