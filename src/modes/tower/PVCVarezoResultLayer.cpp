@@ -80,7 +80,7 @@ void PVCVarezoResultLayer::addTitleBar() {
 
 void PVCVarezoResultLayer::initWinPVCVarezoResultLayer() {
     addFloodlights(this, true, winHeight() / 2, 0.3F);
-    addResultTitle(this, true, winCenter() + Point{0, 200});
+    addResultTitle(this, true, winCenter() + Point{0, 245});
     if (!playerInfo().getSingleFloorGameVarezoSupplyInfo(floorNumber_).empty()) {
         addSupplyChoice();
     }
@@ -101,7 +101,7 @@ void PVCVarezoResultLayer::initLosePVCVarezoResultLayer() {
 
 void PVCVarezoResultLayer::addSupplyChoice() {
     ExLabelBMFont* heading =
-        addLabel(this, towerTexts()[kSupplyHeading], {winWidth() / 2, winHeight() - 201},
+        addLabel(this, towerTexts()[kSupplyHeading], {winWidth() / 2, winHeight() - 236},
                  {.scale = 1.6F, .color = kHeadingColor, .z = 2});
     supplySprites_.emplace_back(heading);
     if (const std::uint8_t next =
@@ -121,7 +121,7 @@ void PVCVarezoResultLayer::addSupplyChoice() {
         item->setScaleFactor(1);
         const float offset = item->getWidth() / 2 + kSupplyGap;
         addNode(this, item,
-                {winWidth() / 2 + (entry == 0 ? -offset : offset), winHeight() / 2 + 13},
+                {winWidth() / 2 + (entry == 0 ? -offset : offset), winHeight() / 2 - 12},
                 {.z = supply.amount, .tag = supply.supplyID});
         if (isHealingSupply(supply.supplyID)) {
             Sprite* icon =
@@ -185,7 +185,7 @@ void PVCVarezoResultLayer::showDescription(std::uint16_t supplyID, int amount) {
         lines.push_back(card->getSpecialCardName());
         lines.push_back(card->getSpecialCardIntroductionInfo());
     }
-    float y = 234;
+    float y = 220;
     for (const std::string& line : lines) {
         ColorLabelBMFont* label =
             addColorLabel(this, line, {winWidth() / 2, y},
@@ -221,7 +221,7 @@ void PVCVarezoResultLayer::addCounters(const GameRewardAssembleInfo& experience,
                                        const GameRewardAssembleInfo& gold,
                                        const GameRewardAssembleInfo& diamonds) {
     Sprite* halo = addSprite(this, "ui_Scoreboard_pvc_halo_reward_02.png",
-                             {winWidth() / 2, winHeight() / 4 + 40});
+                             {winWidth() / 2, winHeight() / 2 + 10});
     const struct {
         const char* icon;
         std::uint16_t amount;
@@ -254,7 +254,7 @@ void PVCVarezoResultLayer::addBonusRows(const GameRewardAssembleInfo& experience
                                         const GameRewardAssembleInfo& gold,
                                         const GameRewardAssembleInfo& diamonds, float wait) {
     const std::vector<TowerBonusRow> rows = towerBonusRows(experience, gold, diamonds);
-    float y = winHeight() / 4 - 40;
+    float y = winHeight() / 2 - 56;
     for (const TowerBonusRow& row : rows) {
         const char* icon = row.kind == TowerBonusRow::Kind::Experience ? "ui_icon_experience.png"
                            : row.kind == TowerBonusRow::Kind::Gold ? "ui_icon_softcurrencybig.png"
@@ -268,7 +268,7 @@ void PVCVarezoResultLayer::addBonusRows(const GameRewardAssembleInfo& experience
         line->setOpacity(0);
         line->runAction(sequence(delay(wait), fadeTo(0.2F, 255)));
         wait += row.pausesLonger ? 0.8F : 0.5F;
-        y -= 34;
+        y -= 30;
     }
     runAction(sequence(delay(wait + 0.5F),
                        call([this](Node*) { onResponsePlayGamePagodaBtnAppearAnimation(); })));
@@ -294,6 +294,7 @@ void PVCVarezoResultLayer::onResponsePlayGamePagodaBtnAppearAnimation() {
     auto* quit = ClickableButtonSprite::create("ui_button_Scoreboard_return.png", quitLabel, "",
                                                kItemPriority, true, true);
     quit->registTouchEventListener({}, {this, &Board::onQuit}, {});
+    quit->setLabelPosition(quit->getWidth() / 2, quit->getHeight() / 2 - 21);
     const float y = 30 + quit->getHeight() / 2;
     addNode(this, quit,
             {hasNextFloor ? winWidth() / 2 - quit->getWidth() / 2 - 20 : winWidth() / 2, y},
@@ -310,6 +311,7 @@ void PVCVarezoResultLayer::onResponsePlayGamePagodaBtnAppearAnimation() {
                                            callbacks_.next(this);
                                        },
                                        {});
+        next->setLabelPosition(next->getWidth() / 2, next->getHeight() / 2 - 21);
         addNode(this, next, {winWidth() / 2 + next->getWidth() / 2 + 20, y}, {.z = 5});
         popInResultButton(next, 0);
     }

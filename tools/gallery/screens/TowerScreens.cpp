@@ -2,9 +2,12 @@
 #include "data/PlayerInfo.h"
 #include "data/TowerTable.h"
 #include "gallery/Gallery.h"
+#include "game/Wiring.h"
+#include "harness/StagedTable.h"
 #include "modes/tower/GameVarezoBossSprite.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
+#include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
 namespace grumbleton {
@@ -71,6 +74,39 @@ const GalleryScreen kTowerHeroChoice("tower-hero-choice", [](Harness& stage) {
     showTower(stage, 0, {}, kNew);
     stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
     stage.wait(1);
+});
+
+/// A floor's result over a two-seat table.
+PVCVarezoResultLayer* showResult(Harness& stage, bool won, std::uint8_t floorIndex) {
+    wireGame();
+    playerInfo().setCurrentPlayerGameVarezoProgressInfo(sampleClimb(floorIndex));
+    StagedTable::show(stage, {.seats = 2});
+    auto* result = PVCVarezoResultLayer::create(won, floorIndex, PVCVarezoResultLayer::Callbacks{});
+    stage.scene()->addChild(result, 255);
+    return result;
+}
+
+const GalleryScreen kResultSupplies("tower-result-supplies", [](Harness& stage) {
+    showResult(stage, true, 1);
+    stage.wait(2);
+    stage.tap(stage.findByPicture("cards_supply_01.png"));
+    stage.wait(1);
+});
+const GalleryScreen kResultRewards("tower-result-rewards", [](Harness& stage) {
+    PVCVarezoResultLayer* result = showResult(stage, true, 0);
+    playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(1);
+    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({20, 2, 3}, {40, 4, 0, 8}, {2, 1});
+    stage.wait(8);
+});
+const GalleryScreen kResultTop("tower-result-top", [](Harness& stage) {
+    PVCVarezoResultLayer* result = showResult(stage, true, 11);
+    playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(12);
+    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({75}, {205}, {10});
+    stage.wait(8);
+});
+const GalleryScreen kResultLost("tower-result-lost", [](Harness& stage) {
+    showResult(stage, false, 3);
+    stage.wait(3);
 });
 
 /// Floors 1 to 4 as the tower's column stacks them, the second passed and the third next.
