@@ -19,6 +19,7 @@
 #include "modes/tower/GameVarezoBossSprite.h"
 #include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
+#include "modes/tower/TowerTexts.h"
 #include "widgets/GameUiTip.h"
 
 namespace grumbleton {
@@ -32,7 +33,6 @@ constexpr int kPanelButtonPriority = -12;
 constexpr int kBlockerPriority = -131;
 constexpr int kBlockerTag = 4103;
 constexpr int kTipZ = 255;
-constexpr const char* kFloorColor = "55daf8";
 constexpr Color kWarning{236, 52, 50};
 constexpr float kSlideSeconds = 0.5F;
 constexpr float kPanelScale = 0.95F;
@@ -46,7 +46,6 @@ constexpr int kAboveSelectionZ = 5;
 constexpr std::size_t kNameText = 3;
 constexpr std::size_t kChooseCountText = 7;
 constexpr std::size_t kConfirmText = 9;
-constexpr std::size_t kFloorText = 17;
 constexpr std::size_t kReadyText = 19;
 constexpr std::size_t kChooseTitle = 20;
 constexpr std::size_t kOverTitle = 21;
@@ -57,10 +56,6 @@ constexpr std::size_t kReviveText = 42;
 constexpr std::size_t kRestartText = 50;
 /// The texts of the three heals follow this one.
 constexpr std::size_t kHealTextBefore = 24;
-
-const TextList& towerTexts() {
-    return languageText().getGameGameVarezoProgressInfoLayerTextInfo();
-}
 
 std::vector<int> slotThresholds() {
     const ArrayList<int> needed = gameData().heroLevels().towerSlotRequirements();
@@ -137,10 +132,8 @@ void GameVarezoProgressInfoLayer::addTitles() {
     if (isTowerClimbed(progress_)) {
         addLabel(title, towerTexts()[kClimbedText], place, {.scale = 1.9F});
     } else {
-        addColorLabel(
-            title,
-            formatText(towerTexts()[kFloorText], kFloorColor, int{progress_.passedFloorCount} + 1),
-            place, {.scale = 2});
+        addColorLabel(title, towerFloorTitle(int{progress_.passedFloorCount} + 1), place,
+                      {.scale = 2});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "modes/tower/TowerRules.h"
+#include "modes/tower/TowerTexts.h"
 #include "widgets/SkinPictures.h"
 
 namespace grumbleton {
@@ -25,10 +26,6 @@ constexpr Point kFreeGlowScale{1.3F, 0.88F};
 // The tower's texts.
 constexpr std::size_t kLockedText = 6;
 constexpr std::size_t kNextRunText = 39;
-
-const TextList& towerTexts() {
-    return languageText().getGameGameVarezoProgressInfoLayerTextInfo();
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "modes/results/GuideCard.h"
 #include "modes/results/ResultBoard.h"
 #include "modes/tower/TowerRules.h"
+#include "modes/tower/TowerTexts.h"
 
 namespace grumbleton {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using Board = PVCVarezoResultLayer;
 
 constexpr int kItemPriority = -130;
-constexpr const char* kFloorColor = "55daf8";
 constexpr Color kHeadingColor{90, 166, 242};
 constexpr Color kPromptColor{100, 218, 56};
 constexpr Color kLineColor{142, 202, 249};
@@ -33,14 +33,9 @@ constexpr std::size_t kNextText = 11;
 constexpr std::size_t kQuitText = 12;
 constexpr std::size_t kSupplyHeading = 13;
 constexpr std::size_t kHealTextBefore = 13; ///< 14 to 16 tell what each heal does.
-constexpr std::size_t kFloorText = 17;
 constexpr std::size_t kClimbedText = 29;
 constexpr std::size_t kSupplyPrompt = 30;
 constexpr std::size_t kNextSupplies = 35;
-
-const TextList& towerTexts() {
-    return languageText().getGameGameVarezoProgressInfoLayerTextInfo();
-}
 
 std::uint8_t floorCount() {
     return static_cast<std::uint8_t>(
@@ -74,8 +69,8 @@ void PVCVarezoResultLayer::addTitleBar() {
     Sprite* bar = Sprite::create("ui_devilstower_titlebg.png");
     titleBar_ = addNode(this, bar, {winWidth() / 2, winHeight() + bar->getHeight() / 2}, {.z = 2});
     bar->runAction(sequence(delay(0.15F), easeExponentialIn(moveBy(0.5F, {0, -bar->getHeight()}))));
-    addColorLabel(bar, formatText(towerTexts()[kFloorText], kFloorColor, int{floorNumber_}),
-                  bar->getContentCenter() + Point{0, 14}, {.scale = 2});
+    addColorLabel(bar, towerFloorTitle(int{floorNumber_}), bar->getContentCenter() + Point{0, 14},
+                  {.scale = 2});
 }
 
 void PVCVarezoResultLayer::initWinPVCVarezoResultLayer() {
@@ -283,8 +278,7 @@ void PVCVarezoResultLayer::onResponsePlayGamePagodaBtnAppearAnimation() {
                  titleBar_->getContentCenter() + Point{0, 14}, {.scale = 1.9F});
     } else if (titleBar_) {
         titleBar_->removeAllChildren();
-        addColorLabel(titleBar_.get(),
-                      formatText(towerTexts()[kFloorText], kFloorColor, int{floorNumber_} + 1),
+        addColorLabel(titleBar_.get(), towerFloorTitle(int{floorNumber_} + 1),
                       titleBar_->getContentCenter() + Point{0, 14}, {.scale = 2});
     }
     const ClickableButtonLabelStyle quitLabel{

@@ -20,6 +20,7 @@
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/TowerRules.h"
+#include "modes/tower/TowerTexts.h"
 #include "modes/tower/VarezoGameScene.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
@@ -28,9 +29,8 @@ namespace {
 
 using View = GameDisplayerLayerEnum;
 
-constexpr int kTowerName = 22;   // Of the lobby's labels.
-constexpr int kFloorFormat = 17; // Of the tower screens'.
-constexpr int kBestFloor = 36;   // Of the ranking's.
+constexpr int kTowerName = 22; // Of the lobby's labels.
+constexpr int kBestFloor = 36; // Of the ranking's.
 constexpr int kScreenZ = 254;
 constexpr int kRebuildCurtainTag = 4104;
 constexpr float kRebuildFade = 0.5F;
@@ -42,14 +42,11 @@ constexpr float kEnergyAnimationSeconds = 0.85F;
 
 ModeSummary summary() {
     const PlayerInfo& player = playerInfo();
-    return {
-        .name = languageText().getMainMenuLayerLabelInfo()[kTowerName],
-        .figure = {"ui_icon_mainmenu_tower.png",
-                   formatText(
-                       languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kFloorFormat],
-                       "ffffff", player.getPlayerCurrentVarezoFloor()),
-                   kFontCaption, 1.32F},
-        .best = ModeRecord{kBestFloor, player.getVarezoHistoryHighestFloors()}};
+    return {.name = languageText().getMainMenuLayerLabelInfo()[kTowerName],
+            .figure = {"ui_icon_mainmenu_tower.png",
+                       towerFloorTitle(player.getPlayerCurrentVarezoFloor(), "ffffff"),
+                       kFontCaption, 1.32F},
+            .best = ModeRecord{kBestFloor, player.getVarezoHistoryHighestFloors()}};
 }
 
 /// The record of the floor to play next, or the top one's.
@@ -116,11 +113,7 @@ void TowerFlow::onProgress(const ClientGotServerGameVarezoPlayerProgressInfoResp
     player.setPlayerCurrentVarezoFloor(currentTowerFloor(reply.progress));
     lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer();
     if (reopens_ && screen_) {
-        DialogLayer* curtain = addTouchBlocker(lobby().getCommonUILayer(), kCurtainPriority,
-                                               kPopupZ, kRebuildCurtainTag);
-        curtain->setOpacity(0);
-        curtain->runAction(
-            sequence(fadeTo(kRebuildFade, 255), call(this, &TowerFlow::rebuildScreen)));
+        dropRebuildCurtain();
         return;
     }
     lobby().getCommonUILayer()->showNetTransLayer();
@@ -164,6 +157,13 @@ void TowerFlow::revealScreen(Node* curtain) {
     }
     lobby().getCommonUILayer()->setVisible(true);
     lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+}
+
+void TowerFlow::dropRebuildCurtain() {
+    DialogLayer* curtain =
+        addTouchBlocker(lobby().getCommonUILayer(), kCurtainPriority, kPopupZ, kRebuildCurtainTag);
+    curtain->setOpacity(0);
+    curtain->runAction(sequence(fadeTo(kRebuildFade, 255), call(this, &TowerFlow::rebuildScreen)));
 }
 
 /// Behind the curtain: a new screen from the stored progress, then the curtain lifts.
@@ -369,10 +369,7 @@ void TowerFlow::onRevived(const ClientSendGameVarezoHeroReliveInfoResponse& repl
     player.setCurrentPlayerGameVarezoProgressInfo(progress);
     lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer();
     reopens_ = true;
-    DialogLayer* curtain =
-        addTouchBlocker(lobby().getCommonUILayer(), kCurtainPriority, kPopupZ, kRebuildCurtainTag);
-    curtain->setOpacity(0);
-    curtain->runAction(sequence(fadeTo(kRebuildFade, 255), call(this, &TowerFlow::rebuildScreen)));
+    dropRebuildCurtain();
 }
 
 } // namespace grumbleton

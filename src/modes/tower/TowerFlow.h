@@ -35,6 +35,7 @@ private:
     void onProgress(const ClientGotServerGameVarezoPlayerProgressInfoResponse& reply);
     void showScreen();
     void revealScreen(Node* curtain);
+    void dropRebuildCurtain();
     void rebuildScreen(Node* curtain);
     void onBack();
     void leave(Node* curtain);

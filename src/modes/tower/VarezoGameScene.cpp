@@ -17,6 +17,7 @@
 #include "foundation/dialogs/Popups.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
+#include "modes/tower/TowerTexts.h"
 #include "net/LocalMessages.h"
 #include "net/TowerMessages.h"
 #include "rules/hosts/LocalGameServer.h"
@@ -28,9 +29,6 @@ namespace {
 using View = GameDisplayerLayerEnum;
 constexpr int kHeroTagBase = 2323;
 constexpr const char* kBattleMusic = "BGM_LOOP_Battle.mp3";
-
-// The tower's texts.
-constexpr std::size_t kFloorText = 17;
 
 std::unique_ptr<GameServer> makeHost(const GameServer::Ids& bosses,
                                      const VarezoGameScene::Heroes& heroes, int floor) {
@@ -98,11 +96,8 @@ void VarezoGameScene::addFloorPanel(GameLayer* table) {
     Sprite* panel = Sprite::create("gameui_pagoda_floor&reward_bg.png");
     addNode(table, panel,
             {winWidth() - panel->getWidth() / 2, winHeight() - panel->getHeight() / 2}, {.z = 1});
-    addColorLabel(
-        panel,
-        formatText(languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kFloorText],
-                   "ffffff", int{visit_.floorNumber()}),
-        panel->getContentCenter() + Point{0, 20}, {.scale = 2});
+    addColorLabel(panel, towerFloorTitle(visit_.floorNumber(), "ffffff"),
+                  panel->getContentCenter() + Point{0, 20}, {.scale = 2});
     const ArrayList<TowerFloorDetail>& floors = gameData().tower().getGameVarezoDetailInfoArray();
     if (!floors.hasIndex(visit_.floorIndex())) {
         return;

@@ -10,6 +10,7 @@
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/LabelledButtons.h"
+#include "modes/tower/TowerTexts.h"
 
 namespace grumbleton {
 namespace {
@@ -21,11 +22,9 @@ constexpr int kButtonPriority = -16;
 constexpr Size kPaperSize{810, 378};
 constexpr Color kBrownInk{51, 18, 0};
 constexpr Color kLockGrey{184, 184, 184};
-constexpr const char* kFloorColor = "55daf8";
 constexpr float kOfferTextHeight = 76;
 
 // The tower's texts.
-constexpr std::size_t kFloorText = 17;
 constexpr std::size_t kTitleText = 42;
 constexpr std::size_t kReviveAllTitle = 43;
 constexpr std::size_t kRestructureTitle = 44;
@@ -34,10 +33,6 @@ constexpr std::size_t kRestructureBody = 46;
 constexpr std::size_t kSubtitleText = 47;
 // The VIP texts.
 constexpr std::size_t kVipUnlocksText = 23;
-
-const TextList& towerTexts() {
-    return languageText().getGameGameVarezoProgressInfoLayerTextInfo();
-}
 
 } // namespace
 
@@ -59,8 +54,8 @@ bool VarezoReliveHeroLayer::init() {
 
     Sprite* title = Sprite::create("ui_devilstower_titlebg.png");
     addNode(paper, title, {width / 2, height - title->getHeight() / 4 - 20}, {.z = 2});
-    addColorLabel(title, formatText(towerTexts()[kFloorText], kFloorColor, int{floor_}),
-                  title->getContentCenter() + Point{0, 20}, {.scale = 2});
+    addColorLabel(title, towerFloorTitle(int{floor_}), title->getContentCenter() + Point{0, 20},
+                  {.scale = 2});
 
     addLabel(paper, towerTexts()[kSubtitleText], {width / 2, 3 * height / 4 - 26},
              {.font = kFontBody, .scale = 1.25F, .color = kBrownInk});
