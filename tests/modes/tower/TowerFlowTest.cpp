@@ -4,6 +4,7 @@
 #include "data/ErrorIds.h"
 #include "data/HeroCardInfo.h"
 #include "lobby/LobbyTest.h"
+#include "meta/shop/PlayerBuyEnergyConfirmLayer.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
@@ -118,6 +119,28 @@ TEST_F(TowerFlowTest, ARefusedRestartKeepsTheHeroesSoThatARevivalStillNamesThem)
     EXPECT_GT(run().heroes[0].remainingLife, 0);
     EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
     EXPECT_THAT(visibleTexts(screen()), testing::Contains("Start")) << "the screen was rebuilt";
+}
+
+TEST_F(TowerFlowTest, OnlyALackOfEnergyOffersToBuySome) {
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    ready.heroes.add({ownedHeroes().front(), 3});
+    logInWithRun(ready);
+    openTower();
+
+    server().arrange(ClientSendStartVarezoGameInfoRequest::kType, server::Mishap::Refuse);
+    tapText("Start");
+    answerPrompt(ErrorId::kGeneralFailure);
+    EXPECT_EQ(find<PlayerBuyEnergyConfirmLayer>(), nullptr) << "a plain refusal";
+    EXPECT_EQ(find<VarezoGameScene>(), nullptr);
+
+    server().editAccount(1, [](server::Account& player) {
+        player.energyFullAt[GameEnergyModeType::Tower] = std::numeric_limits<std::int32_t>::max();
+    });
+    tapText("Start");
+    wait(2);
+    EXPECT_NE(find<PlayerBuyEnergyConfirmLayer>(), nullptr) << "no energy left";
+    EXPECT_EQ(find<VarezoGameScene>(), nullptr);
 }
 
 TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
