@@ -15,6 +15,10 @@
 #include "data/SceneryTable.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "battle/table/show/TableTips.h"
+#include "widgets/SkinPictures.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerTexts.h"
@@ -29,6 +33,7 @@ namespace {
 using View = GameDisplayerLayerEnum;
 constexpr int kHeroTagBase = 2323;
 constexpr const char* kBattleMusic = "BGM_LOOP_Battle.mp3";
+constexpr std::size_t kLeaveText = 12; // Of the tower's texts.
 
 std::unique_ptr<GameServer> makeHost(const GameServer::Ids& bosses,
                                      const VarezoGameScene::Heroes& heroes, int floor) {
@@ -135,6 +140,41 @@ void VarezoGameScene::addHeroColumn(GameLayer* table) {
                 {.scale = 0.7F, .z = 255, .tag = heroID + kHeroTagBase});
         heroSprites_.emplace_back(sprite);
     }
+}
+
+/// The choice shows the floor's boss, and from the second floor of a visit a way out.
+void VarezoGameScene::onReceivedBroadcastHeroSelectListEvent(const GameHerosGotResponse& message) {
+    GameScene::onReceivedBroadcastHeroSelectListEvent(message);
+    GameLayer* table = getGameLayer();
+    Node* choice = table != nullptr ? table->getTempInterface() : nullptr;
+    if (choice == nullptr) {
+        return;
+    }
+    const ArrayList<TowerFloorDetail>& floors = gameData().tower().getGameVarezoDetailInfoArray();
+    if (floors.hasIndex(visit_.floorIndex())) {
+        Sprite* niche = addSprite(choice, floors.at(visit_.floorIndex()).bossBackgroundImageName,
+                                  winCenter() + Point{-215, 263.5F}, {.z = 15});
+        const std::uint16_t bossID =
+            playerInfo().getSingleFloorGameVarezoBossInfo(visit_.floorNumber()).bossHeroID;
+        auto* boss = ZoomInOutButtonSprite::create(heroPicture(bossID, SkinPicture::Tower),
+                                                   kPopupPriority, true, true);
+        boss->setScaleFactor(1);
+        boss->setHoldForTip({this, [table](Node* button) { table->tips().showHeroListTip(button); }},
+                            {this, [table] { table->tips().delHeroListTip(); }});
+        addNode(niche, boss, niche->getContentCenter(), {.tag = bossID});
+    }
+    if (!visit_.offersReturnOnHeroChoice()) {
+        return;
+    }
+    auto* back = ClickableButtonSprite::create(
+        "ui_button_Scoreboard_return.png",
+        ClickableButtonLabelStyle{
+            .text = towerTexts()[kLeaveText], .scale = 1.7F},
+        "", kPopupPriority, true, true);
+    back->setLabelPosition(back->getWidth() / 2, back->getHeight() / 2 - 21);
+    back->registTouchEventListener({}, [this](Node*) { askToQuit(); }, {});
+    addNode(choice, back, {winWidth() - back->getWidth() / 2 - 30, back->getHeight() / 2 + 30},
+            {.z = 15});
 }
 
 // The hero of a floor: first the server, then the rules

@@ -45,6 +45,7 @@ private:
     void onResponseLoadingLayerClickedEndEvent();
     void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
                          GameType gameType) override;
+    void onReceivedBroadcastHeroSelectListEvent(const GameHerosGotResponse& message) override;
     void addFloorPanel(GameLayer* table);
     void addHeroColumn(GameLayer* table);
 
