@@ -13,6 +13,7 @@
 #include "modes/results/ResultBoard.h"
 #include "modes/tower/TowerRules.h"
 #include "modes/tower/TowerTexts.h"
+#include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -26,6 +27,8 @@ constexpr Color kLineColor{142, 202, 249};
 constexpr Color kFirstLineColor{255, 232, 109};
 constexpr float kSupplyGap = 18;
 constexpr int kSelectedTag = 22;
+constexpr int kHeroUpgradePriority = -14;
+constexpr int kHeroUpgradeZ = 265;
 constexpr std::size_t kSettingsReturnText = 10;
 
 // The tower's texts.
@@ -198,8 +201,8 @@ void PVCVarezoResultLayer::showDescription(std::uint16_t supplyID, int amount) {
 // The rewards
 
 void PVCVarezoResultLayer::showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
-    const GameRewardAssembleInfo& experience, const GameRewardAssembleInfo& gold,
-    const GameRewardAssembleInfo& diamonds) {
+    const ArrayList<GameSingleHeroGotExpInfo>& heroes, const GameRewardAssembleInfo& experience,
+    const GameRewardAssembleInfo& gold, const GameRewardAssembleInfo& diamonds) {
     for (auto& sprite : supplySprites_) {
         removeAndForget(sprite);
     }
@@ -207,7 +210,29 @@ void PVCVarezoResultLayer::showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
         removeAndForget(line);
     }
     removeAndForget(prompt_);
-    addCounters(experience, gold, diamonds);
+    experience_ = experience;
+    gold_ = gold;
+    diamonds_ = diamonds;
+    heroUpgrade_ = addChild(HeroUpgradeAnimationLayer::create(heroes, NodeCallback{}, false, false,
+                                                              kHeroUpgradePriority),
+                            kHeroUpgradeZ);
+    if (heroUpgrade_->getIsHaveUpgradeHero()) {
+        heroUpgrade_->registerResultLayerNextEvent(
+            [this](Node*) { showPagodaRewardAnimationOnPVCVarezoResultLayer(); });
+    } else {
+        showPagodaRewardAnimationOnPVCVarezoResultLayer();
+    }
+}
+
+/// After the heroes' experience, or the level-up that the player has closed.
+void PVCVarezoResultLayer::showPagodaRewardAnimationOnPVCVarezoResultLayer() {
+    float wait = heroUpgrade_ ? heroUpgrade_->getDelayAnimationDelta() - 1 : 0;
+    if (heroUpgrade_ && heroUpgrade_->getIsHaveUpgradeHero()) {
+        heroUpgrade_->playHeroUpgradeMoveAnimation();
+        wait = heroUpgrade_->getDelayAnimationDelta();
+    }
+    runAction(sequence(delay(std::max(0.0F, wait)),
+                       call([this](Node*) { addCounters(experience_, gold_, diamonds_); })));
 }
 
 /// One counter for each base reward that is not 0, side by side; with none the bonus rows

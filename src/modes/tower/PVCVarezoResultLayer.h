@@ -10,6 +10,7 @@ namespace grumbleton {
 
 class ColorLabelBMFont;
 class ExLabelBMFont;
+class HeroUpgradeAnimationLayer;
 class ZoomInOutButtonSprite;
 
 /// The end of a tower floor, over the table. After a defeat: the ways to grow stronger and the
@@ -34,8 +35,8 @@ public:
     bool getIsVictory() const { return won_; }
     /// The settlement of a won floor: the supplies go, the rewards count up, the buttons come.
     void showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
-        const GameRewardAssembleInfo& experience, const GameRewardAssembleInfo& gold,
-        const GameRewardAssembleInfo& diamonds);
+        const ArrayList<GameSingleHeroGotExpInfo>& heroes, const GameRewardAssembleInfo& experience,
+        const GameRewardAssembleInfo& gold, const GameRewardAssembleInfo& diamonds);
 
 private:
     void addTitleBar();
@@ -44,6 +45,7 @@ private:
     void addSupplyChoice();
     void clickSupplyCardResponse(Node* item);
     void showDescription(std::uint16_t supplyID, int amount);
+    void showPagodaRewardAnimationOnPVCVarezoResultLayer();
     void addCounters(const GameRewardAssembleInfo& experience, const GameRewardAssembleInfo& gold,
                      const GameRewardAssembleInfo& diamonds);
     void addBonusRows(const GameRewardAssembleInfo& experience, const GameRewardAssembleInfo& gold,
@@ -60,6 +62,10 @@ private:
     std::vector<WeakRef<Node>> description_;
     WeakRef<ExLabelBMFont> prompt_;
     bool isConfirmed_ = false;
+    GameRewardAssembleInfo experience_;
+    GameRewardAssembleInfo gold_;
+    GameRewardAssembleInfo diamonds_;
+    WeakRef<HeroUpgradeAnimationLayer> heroUpgrade_;
 };
 
 } // namespace grumbleton

@@ -5,6 +5,7 @@
 #include "app/loading/ResourceLoader.h"
 #include "base/Format.h"
 #include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/TableTips.h"
 #include "data/Economy.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
@@ -17,14 +18,13 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
-#include "battle/table/show/TableTips.h"
-#include "widgets/SkinPictures.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerTexts.h"
 #include "net/LocalMessages.h"
 #include "net/TowerMessages.h"
 #include "rules/hosts/LocalGameServer.h"
+#include "widgets/SkinPictures.h"
 #include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
 
 namespace grumbleton {
@@ -159,8 +159,9 @@ void VarezoGameScene::onReceivedBroadcastHeroSelectListEvent(const GameHerosGotR
         auto* boss = ZoomInOutButtonSprite::create(heroPicture(bossID, SkinPicture::Tower),
                                                    kPopupPriority, true, true);
         boss->setScaleFactor(1);
-        boss->setHoldForTip({this, [table](Node* button) { table->tips().showHeroListTip(button); }},
-                            {this, [table] { table->tips().delHeroListTip(); }});
+        boss->setHoldForTip(
+            {this, [table](Node* button) { table->tips().showHeroListTip(button); }},
+            {this, [table] { table->tips().delHeroListTip(); }});
         addNode(niche, boss, niche->getContentCenter(), {.tag = bossID});
     }
     if (!visit_.offersReturnOnHeroChoice()) {
@@ -168,9 +169,8 @@ void VarezoGameScene::onReceivedBroadcastHeroSelectListEvent(const GameHerosGotR
     }
     auto* back = ClickableButtonSprite::create(
         "ui_button_Scoreboard_return.png",
-        ClickableButtonLabelStyle{
-            .text = towerTexts()[kLeaveText], .scale = 1.7F},
-        "", kPopupPriority, true, true);
+        ClickableButtonLabelStyle{.text = towerTexts()[kLeaveText], .scale = 1.7F}, "",
+        kPopupPriority, true, true);
     back->setLabelPosition(back->getWidth() / 2, back->getHeight() / 2 - 21);
     back->registTouchEventListener({}, [this](Node*) { askToQuit(); }, {});
     addNode(choice, back, {winWidth() - back->getWidth() / 2 - 30, back->getHeight() / 2 + 30},
@@ -295,7 +295,7 @@ void VarezoGameScene::onSettled(
     }
     if (visit_.isWon()) {
         result_->showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
-            settlement.experience, settlement.gold, settlement.diamonds);
+            settlement.heroResults, settlement.experience, settlement.gold, settlement.diamonds);
     }
 
     HeroTable& heroes = gameData().heroes();

@@ -95,13 +95,14 @@ const GalleryScreen kResultSupplies("tower-result-supplies", [](Harness& stage) 
 const GalleryScreen kResultRewards("tower-result-rewards", [](Harness& stage) {
     PVCVarezoResultLayer* result = showResult(stage, true, 0);
     playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(1);
-    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({20, 2, 3}, {40, 4, 0, 8}, {2, 1});
+    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
+        {GameSingleHeroGotExpInfo{2, 0, 2, 10, 90, 2, 32, 90}}, {20, 2, 3}, {40, 4, 0, 8}, {2, 1});
     stage.wait(8);
 });
 const GalleryScreen kResultTop("tower-result-top", [](Harness& stage) {
     PVCVarezoResultLayer* result = showResult(stage, true, 11);
     playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(12);
-    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({75}, {205}, {10});
+    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({}, {75}, {205}, {10});
     stage.wait(8);
 });
 const GalleryScreen kResultLost("tower-result-lost", [](Harness& stage) {
