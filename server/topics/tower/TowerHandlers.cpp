@@ -11,6 +11,7 @@
 #include "data/HeroTable.h"
 #include "data/StandingTable.h"
 #include "data/TowerTable.h"
+#include "model/AccountInfo.h"
 #include "net/TowerMessages.h"
 #include "server/Energy.h"
 #include "server/Profile.h"
@@ -179,6 +180,7 @@ void grantRewardHero(Exchange& exchange, std::uint8_t floorNumber) {
 void payFloor(Exchange& exchange, const Report& report, Rewards& rewards, TowerSettlement& paid) {
     TowerRun& run = editTowerRun(exchange);
     const std::uint8_t floorNumber = ++run.passedFloors;
+    run.bestFloor = std::max(run.bestFloor, floorNumber);
     SingleGameVarezoHeroInfo& fighter = *findHero(run, report.heroID);
     fighter.remainingLife = 0;
     heal(exchange, fighter, report.remainingLife);
@@ -297,6 +299,16 @@ void addTowerTopic(Topics& topics) {
     topics.handles(sendHeroIn);
     topics.handles(settleFloor);
     topics.handles(reviveHeroes);
+    topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
+        const TowerRun& run = towerRunOf(exchange);
+        const auto floors = static_cast<std::uint8_t>(floorsOf(exchange).size());
+        profile.towerFloor = std::min<std::uint8_t>(run.passedFloors + 1, floors);
+        profile.towerBestFloor = run.bestFloor;
+        profile.towerHeroes.clear();
+        for (const SingleGameVarezoHeroInfo& hero : run.heroes) {
+            profile.towerHeroes.insert(hero.heroID);
+        }
+    });
 }
 
 } // namespace grumbleton::server

@@ -23,6 +23,7 @@ void describe(Document& field, TowerSettlement& settlement) {
 
 void describe(Document& field, TowerRun& run) {
     field("passedFloors", run.passedFloors);
+    field("bestFloor", run.bestFloor);
     field("state", run.state);
     field("heroes", run.heroes);
     field("suppliesTaken", run.suppliesTaken);

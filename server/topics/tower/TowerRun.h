@@ -25,6 +25,7 @@ struct TowerSettlement {
 /// from the tables.
 struct TowerRun {
     std::uint8_t passedFloors = 0;
+    std::uint8_t bestFloor = 0; ///< The most floors ever passed in one climb.
     std::uint8_t state = GameVarezoProgressInfo::kNewRun;
     ArrayList<SingleGameVarezoHeroInfo> heroes = {};
     /// By floor number: the supply that was taken after winning it.

@@ -131,6 +131,10 @@ TEST_F(TowerTest, AFloorIsChargedOnceAndPaidOnceEvenWhenResentAfterTheServerRest
     EXPECT_EQ(after.progressTail3, GameVarezoProgressInfo::kRunInProgress);
     EXPECT_EQ(lifeOf(owned_[0]), 2);
     EXPECT_EQ(lifeOf(owned_[1]), fullLife);
+    const AccountInfo profile = peer_->profile();
+    EXPECT_EQ(profile.towerFloor, 2) << "the floor to play next";
+    EXPECT_EQ(profile.towerBestFloor, 1);
+    EXPECT_EQ(profile.towerHeroes.size(), owned_.size());
 }
 
 TEST_F(TowerTest, RequestsOutsideTheRunAreRefusedAndChangeNothing) {
