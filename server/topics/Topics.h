@@ -53,8 +53,7 @@ public:
     }
 
     /// A record of the account that this topic alone uses, with a `describe` for its fields. It is
-    /// stored under `name` in the account's document while it differs from its initial value, and
-    /// reads as that value until then.
+    /// stored under `name` in the account's document, and reads as its initial value until then.
     template <class Record>
     void keeps(const char* name) {
         add({typeid(Record),
@@ -63,11 +62,9 @@ public:
                      throw std::logic_error(std::string("two parts of the account are named ") +
                                             name);
                  }
-                 // A part at its initial value reads back the same without a field, so the
-                 // document of a player who never came near the topic does not change.
-                 Json::Value written = Document::write(parts.get<Record>());
-                 if (written != Document::write(Record{})) {
-                     document[name] = std::move(written);
+                 // One that was never written reads as its initial value, and takes no room.
+                 if (parts.all().contains(typeid(Record))) {
+                     document[name] = Document::write(parts.get<Record>());
                  }
              },
              [name](const Json::Value& document, AccountParts& parts) {

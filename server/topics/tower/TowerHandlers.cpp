@@ -17,6 +17,7 @@
 #include "server/Profile.h"
 #include "server/Rewards.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
 #include "server/topics/tower/TowerClimb.h"
 
 namespace grumbleton::server {
@@ -240,6 +241,16 @@ void settleFloor(Exchange& exchange, const Report& report) {
     settlement.lordship = rewards.lordship();
     exchange.reply(settlement);
     rewards.announce();
+    if (isResent) {
+        return;
+    }
+    if (report.result == Report::kWon) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed},
+                                  {ProgressCounter::TowerWins},
+                                  {ProgressCounter::TowerFloor, towerRunOf(exchange).bestFloor}});
+    } else if (report.result == Report::kLost) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed}});
+    }
 }
 
 bool payDiamonds(Exchange& exchange, int price) {
