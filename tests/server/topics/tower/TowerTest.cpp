@@ -1,7 +1,7 @@
 #include "net/TowerMessages.h"
 #include "server/Energy.h"
 #include "server/topics/tower/TowerRun.h"
-#include "tests/server/ServerTest.h"
+#include "tests/server/topics/TopicTest.h"
 
 namespace grumbleton::server {
 namespace {
@@ -14,10 +14,9 @@ using Settlement = ClientSendServerRemoteVarezoGameOverInfoResponse;
 constexpr std::uint16_t kRewardHero = 41; ///< Earned on floor 12.
 constexpr std::uint16_t kCardSupply = 30; ///< Offered on floor 2 beside a heal of 1.
 
-class TowerTest : public ServerTest {
+class TowerTest : public TopicTest {
 protected:
     TowerTest() {
-        logInAgain();
         for (const auto& [id, hero] : account().heroes) {
             if (owned_.size() < 3) {
                 owned_.push_back(id);
@@ -25,16 +24,13 @@ protected:
         }
     }
 
-    void logInAgain() { peer_.emplace(server_->port()).logInAsGuest(); }
-    Account account() { return server_->account(kPlayer); }
     void edit(const std::function<void(Account&)>& change) {
         server_->editAccount(kPlayer, change);
     }
 
     GameVarezoProgressInfo progress(Action action = Action::Fetch) {
-        return peer_
-            ->ask<ClientGotServerGameVarezoPlayerProgressInfoResponse>(
-                ClientGotServerGameVarezoPlayerProgressInfoRequest(action))
+        return ask<ClientGotServerGameVarezoPlayerProgressInfoResponse>(
+                   ClientGotServerGameVarezoPlayerProgressInfoRequest(action))
             .progress;
     }
     bool takeHeroes(const std::vector<std::uint16_t>& ids) {
@@ -42,29 +38,25 @@ protected:
         for (const std::uint16_t id : ids) {
             heroes.add({id, 99}); // The server knows better.
         }
-        return !peer_
-                    ->ask<ClientSendServerPlayerSelectedHeroListInfoResponse>(
-                        ClientSendServerPlayerSelectedHeroListInfoRequest(heroes))
+        return !ask<ClientSendServerPlayerSelectedHeroListInfoResponse>(
+                    ClientSendServerPlayerSelectedHeroListInfoRequest(heroes))
                     .failed();
     }
     ClientSendStartVarezoGameInfoResponse start() {
-        return peer_->ask<ClientSendStartVarezoGameInfoResponse>(
-            ClientSendStartVarezoGameInfoRequest());
+        return ask<ClientSendStartVarezoGameInfoResponse>(ClientSendStartVarezoGameInfoRequest());
     }
     bool sendIn(std::uint16_t hero) {
-        return !peer_
-                    ->ask<ClientSendServerPlayerSelectedHeroIDInfoResponse>(
-                        ClientSendServerPlayerSelectedHeroIDInfoRequest(hero))
+        return !ask<ClientSendServerPlayerSelectedHeroIDInfoResponse>(
+                    ClientSendServerPlayerSelectedHeroIDInfoRequest(hero))
                     .failed();
     }
     Settlement report(std::uint16_t hero, std::uint8_t result, std::uint8_t life = 2,
                       std::uint16_t supply = 0) {
-        return peer_->ask<Settlement>(Report(hero, life, supply, result));
+        return ask<Settlement>(Report(hero, life, supply, result));
     }
     bool revive(ArrayList<std::uint16_t> heroes) {
-        return !peer_
-                    ->ask<ClientSendGameVarezoHeroReliveInfoResponse>(
-                        ClientSendGameVarezoHeroReliveInfoRequest(std::move(heroes)))
+        return !ask<ClientSendGameVarezoHeroReliveInfoResponse>(
+                    ClientSendGameVarezoHeroReliveInfoRequest(std::move(heroes)))
                     .failed();
     }
     std::uint8_t lifeOf(std::uint16_t hero) {
@@ -89,7 +81,6 @@ protected:
     }
 
     std::vector<std::uint16_t> owned_;
-    std::optional<TestPeer> peer_;
 };
 
 TEST_F(TowerTest, ANewPlayerSeesEveryFloorWithItsBossAndNoRun) {
@@ -131,7 +122,8 @@ TEST_F(TowerTest, AFloorIsChargedOnceAndPaidOnceEvenWhenResentAfterTheServerRest
     EXPECT_EQ(after.progressTail3, GameVarezoProgressInfo::kRunInProgress);
     EXPECT_EQ(lifeOf(owned_[0]), 2);
     EXPECT_EQ(lifeOf(owned_[1]), fullLife);
-    const AccountInfo profile = peer_->profile();
+    const AccountInfo profile =
+        ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).account;
     EXPECT_EQ(profile.towerFloor, 2) << "the floor to play next";
     EXPECT_EQ(profile.towerBestFloor, 1);
     EXPECT_EQ(profile.towerHeroes.size(), owned_.size());
