@@ -30,6 +30,9 @@ constexpr int kSelectedTag = 22;
 constexpr int kHeroUpgradePriority = -14;
 constexpr int kHeroUpgradeZ = 265;
 constexpr std::size_t kSettingsReturnText = 10;
+// Of the dojo's reward texts.
+constexpr std::size_t kLordshipBonusText = 8;
+constexpr std::size_t kGoodsBonusText = 9;
 
 // The tower's texts.
 constexpr std::size_t kNextText = 11;
@@ -39,6 +42,18 @@ constexpr std::size_t kHealTextBefore = 13; ///< 14 to 16 tell what each heal do
 constexpr std::size_t kClimbedText = 29;
 constexpr std::size_t kSupplyPrompt = 30;
 constexpr std::size_t kNextSupplies = 35;
+
+std::string bonusTitle(TowerBonusRow::Source source) {
+    switch (source) {
+    case TowerBonusRow::Source::Event:
+        return gameString("UiString_EBYGJb7edx");
+    case TowerBonusRow::Source::Lordship:
+        return languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kLordshipBonusText];
+    case TowerBonusRow::Source::Goods:
+        return languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kGoodsBonusText];
+    }
+    return {};
+}
 
 std::uint8_t floorCount() {
     return static_cast<std::uint8_t>(
@@ -282,6 +297,8 @@ void PVCVarezoResultLayer::addBonusRows(const GameRewardAssembleInfo& experience
         auto* line = Node::create();
         line->setCascadeOpacityEnabled(true);
         addSprite(line, icon, {-30, 0}, {.scale = 0.8F});
+        addLabel(line, bonusTitle(row.source), {-52, 0},
+                 {.font = kFontBody, .scale = 0.93F, .anchor = kAnchorRight});
         addLabel(line, formatText("+%u", int{row.amount}), {0, 0},
                  {.font = kFontAmount, .anchor = kAnchorLeft});
         addNode(this, line, {winWidth() / 2, y}, {.z = 3});

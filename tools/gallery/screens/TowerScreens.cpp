@@ -97,7 +97,7 @@ const GalleryScreen kResultRewards("tower-result-rewards", [](Harness& stage) {
     playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(1);
     result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
         {GameSingleHeroGotExpInfo{2, 0, 2, 10, 90, 2, 32, 90}}, {20, 2, 3}, {40, 4, 0, 8}, {2, 1});
-    stage.wait(8);
+    stage.wait(14);
 });
 const GalleryScreen kResultTop("tower-result-top", [](Harness& stage) {
     PVCVarezoResultLayer* result = showResult(stage, true, 11);
