@@ -89,6 +89,16 @@ void sendProgress(Exchange& exchange, const ProgressRequest& request) {
 /// A run is set up only before it starts, with distinct heroes of the player's own, as many as
 /// the slots allow. Each starts with its full life, whatever the request says.
 void takeHeroes(Exchange& exchange, const HeroListRequest& request) {
+    const TowerRun& run = towerRunOf(exchange);
+    // The same list again, after its reply was lost, finds its work done.
+    const bool isResent =
+        !run.heroes.empty() && run.state == GameVarezoProgressInfo::kNewRun &&
+        std::ranges::equal(run.heroes, request.heroes, {}, &SingleGameVarezoHeroInfo::heroID,
+                           &SingleGameVarezoHeroInfo::heroID);
+    if (isResent) {
+        exchange.reply(HeroListReply());
+        return;
+    }
     std::set<std::uint16_t> seen;
     const bool isValid =
         towerRunOf(exchange).heroes.empty() &&
@@ -101,11 +111,11 @@ void takeHeroes(Exchange& exchange, const HeroListRequest& request) {
         exchange.refuse();
         return;
     }
-    TowerRun& run = editTowerRun(exchange);
+    TowerRun& edited = editTowerRun(exchange);
     for (const SingleGameVarezoHeroInfo& hero : request.heroes) {
-        run.heroes.add({hero.heroID, towerHeroLifeOf(exchange, hero.heroID)});
+        edited.heroes.add({hero.heroID, towerHeroLifeOf(exchange, hero.heroID)});
     }
-    run.state = GameVarezoProgressInfo::kNewRun;
+    edited.state = GameVarezoProgressInfo::kNewRun;
     exchange.reply(HeroListReply());
 }
 

@@ -133,8 +133,11 @@ TEST_F(TowerTest, RequestsOutsideTheRunAreRefusedAndChangeNothing) {
     EXPECT_TRUE(start().failed()) << "no heroes yet";
     EXPECT_FALSE(takeHeroes({owned_[0], owned_[0]})) << "twice the same";
     EXPECT_FALSE(takeHeroes({owned_[0], 1001})) << "a boss";
-    beginRun();
-    EXPECT_FALSE(takeHeroes({owned_[0]})) << "a run is under way";
+    ASSERT_TRUE(takeHeroes(owned_));
+    EXPECT_TRUE(takeHeroes(owned_)) << "the same list again, after a lost reply";
+    EXPECT_FALSE(takeHeroes({owned_[0]})) << "another list before the run";
+    ASSERT_FALSE(start().failed());
+    EXPECT_FALSE(takeHeroes(owned_)) << "a run is under way";
     EXPECT_TRUE(report(owned_[0], Report::kWon).failed()) << "never sent in";
     EXPECT_FALSE(sendIn(kRewardHero)) << "not in the run";
     ASSERT_TRUE(sendIn(owned_[0]));
