@@ -94,6 +94,31 @@ TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
     EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
 }
 
+TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {
+    logInWithRun({});
+    openTower();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    for (GameVarezoHeroCardSprite* card :
+         find<GameVarezoHeroSelectLayer>()->getAllVarezoHeroCardSpriteArrayList()) {
+        if (card->getHeroCardInfo().getHeroBoughtStatus()) {
+            tap(card);
+            tap(card);
+        }
+    }
+    wait(2);
+    server().arrange(ClientSendServerPlayerSelectedHeroListInfoRequest::kType,
+                     server::Mishap::DropReply);
+    tapText("Confirm");
+    answerPrompt(ErrorId::kNotConnected);
+    wait(3);
+    EXPECT_FALSE(run().heroes.empty()) << "the server took them";
+    wait(5); // The confirm button rests for 5 s after a press.
+    tapText("Confirm");
+    wait(2);
+    EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
 TEST_F(TowerFlowTest, ARefusedRestartKeepsTheHeroesSoThatARevivalStillNamesThem) {
     logIn();
     const std::vector<std::uint16_t> heroes = ownedHeroes();
