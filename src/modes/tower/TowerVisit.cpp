@@ -39,8 +39,4 @@ void TowerVisit::goUp() {
     isFloorOver_ = false;
 }
 
-std::uint8_t TowerVisit::passedFloorsOnLeaving(bool fromResult) const {
-    return fromResult && isFloorOver_ && isWon() ? floorNumber() : floorIndex_;
-}
-
 } // namespace grumbleton

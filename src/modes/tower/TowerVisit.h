@@ -46,8 +46,6 @@ public:
 
     /// On to the next floor: nothing of this one is kept.
     void goUp();
-    /// Floors passed when the player leaves from the result of this floor.
-    std::uint8_t passedFloorsOnLeaving(bool fromResult) const;
 
 private:
     std::uint8_t floorIndex_;

@@ -238,7 +238,7 @@ void VarezoGameScene::onFloorOver(const LocalServerSendClientVarezoGameOverInfoR
     }
     if (message.won &&
         !playerInfo().getSingleFloorGameVarezoSupplyInfo(visit_.floorNumber()).empty()) {
-        showResult(false);
+        showResult();
         return;
     }
     sendReport();
@@ -291,7 +291,7 @@ void VarezoGameScene::onSettled(
     }
     playSound(visit_.isWon() ? sounds::kVictory : sounds::kDefeated);
     if (!result_) {
-        showResult(visit_.isWon());
+        showResult();
     }
     if (visit_.isWon()) {
         result_->showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
@@ -312,8 +312,7 @@ void VarezoGameScene::onSettled(
     }
 }
 
-void VarezoGameScene::showResult(bool withRewards) {
-    (void)withRewards;
+void VarezoGameScene::showResult() {
     const bool won = visit_.isWon();
     result_ =
         addChild(PVCVarezoResultLayer::create(

@@ -16,7 +16,6 @@ struct ClientSendServerPlayerSelectedHeroIDInfoResponse;
 struct ClientSendServerRemoteVarezoGameOverInfoResponse;
 struct LocalServerNoticeClientVarezoOverNeedPlayCardListInfoResponse;
 struct LocalServerSendClientVarezoGameOverInfoResponse;
-struct ServerSendClientSurplusedHandCardListInfoResponse;
 
 /// The tower's battle: floor after floor in one scene, each a duel of a tower hero against the
 /// floor's boss on the device. The hero goes to the server before it goes to the rules, the end of
@@ -53,11 +52,10 @@ private:
     void onHeroSentIn(const ClientSendServerPlayerSelectedHeroIDInfoResponse& reply);
     void onFloorOver(const LocalServerSendClientVarezoGameOverInfoResponse& message);
     void onRecovery(const LocalServerNoticeClientVarezoOverNeedPlayCardListInfoResponse& message);
-    void onStartingHand(const ServerSendClientSurplusedHandCardListInfoResponse& message);
     void onSupplyChosen(Node* item);
     void sendReport();
     void onSettled(const ClientSendServerRemoteVarezoGameOverInfoResponse& settlement);
-    void showResult(bool withRewards);
+    void showResult();
 
     void onNextFloor();
     void climbInTheDark(Node* curtain);

@@ -146,7 +146,6 @@ TEST(TowerVisitTest, EachFloorIsReportedOnceAndOnlyWithAHeroInTheFight) {
     EXPECT_EQ(report.supplyID, 30);
     EXPECT_EQ(report.result, TowerVisit::Report::kWon);
     EXPECT_FALSE(visit.reportOnLeaving());
-    EXPECT_EQ(visit.passedFloorsOnLeaving(true), 1);
 
     visit.goUp();
     EXPECT_TRUE(visit.offersReturnOnHeroChoice());
@@ -154,7 +153,6 @@ TEST(TowerVisitTest, EachFloorIsReportedOnceAndOnlyWithAHeroInTheFight) {
     EXPECT_FALSE(visit.reportOnLeaving()) << "a new floor, no hero yet";
     visit.onHeroSentIn(6);
     EXPECT_EQ(visit.reportOnLeaving()->heroID, 6) << "a later floor left early is reported";
-    EXPECT_EQ(visit.passedFloorsOnLeaving(false), 1);
 }
 
 TEST(TowerVisitTest, TheRewardHeroComesOnlyWithASettledWin) {
