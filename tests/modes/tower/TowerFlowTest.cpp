@@ -224,5 +224,28 @@ TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
               run().passedFloors);
 }
 
+TEST_F(TowerFlowTest, ABattleLeftWithAHeroInTheFightReportsTheFloorAsLeft) {
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    for (const std::uint16_t hero : ownedHeroes()) {
+        ready.heroes.add({hero, 3});
+    }
+    logInWithRun(ready);
+    openTower();
+    tapText("Start");
+    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+    auto* battle = find<VarezoGameScene>();
+    ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] { return run().heroInUse != 0; }),
+              "");
+    const std::uint16_t fighter = run().heroInUse;
+
+    runScene(MainMenuScene::create()); // As a killed game would, the scene goes mid-floor.
+    wait(2);
+    EXPECT_EQ(run().heroInUse, 0);
+    EXPECT_EQ(run().lastSettlement.heroID, fighter);
+    EXPECT_EQ(run().lastSettlement.result, ClientSendServerRemoteVarezoGameOverInfoRequest::kLeft);
+    EXPECT_EQ(run().passedFloors, 0);
+}
+
 } // namespace
 } // namespace grumbleton
