@@ -120,8 +120,12 @@ void addPvpTopic(Topics& topics) {
         const PvpStanding& standing = exchange.account().part<PvpStanding>();
         profile.standardScore =
             std::min<std::int32_t>(standing.score, std::numeric_limits<std::uint16_t>::max());
-        profile.standardRank =
-            exchange.service<Hall>().ladder().rankOf(exchange.account().playerID);
+        // A player who has played is on the ladder from the login on, also after a restart.
+        Ladder& ladder = exchange.service<Hall>().ladder();
+        if (standing.gamesSettled > 0) {
+            ladder.update(exchange.account().playerID, standing.score);
+        }
+        profile.standardRank = ladder.rankOf(exchange.account().playerID);
         profile.multiplayerBestScore = static_cast<std::uint32_t>(standing.bestScore);
         profile.multiplayerBestRank = standing.bestRank;
         profile.oneVersusOneStreak = standing.duelStreak;

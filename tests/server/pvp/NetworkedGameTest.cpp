@@ -103,9 +103,14 @@ TEST_F(NetworkedGameTest, AMatchIsPlayedToItsEndSettledOnceAndNobodyHearsWhatIsH
         EXPECT_EQ(line->result == SinglePlayerGamePVPModeWinOrLoseInfo::kWon, standing.wins == 1);
     }
 
-    // What was settled outlives the server.
+    // What was settled outlives the server, and puts its player on the ladder at the login.
     restart();
-    EXPECT_EQ(server_->account(1).part<PvpStanding>().gamesSettled, 1U);
+    const PvpStanding standing = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(standing.gamesSettled, 1U);
+    const AccountInfo profile = TestPeer(server_->port()).logInAsGuest("device-1").account;
+    EXPECT_EQ(profile.standardRank, 1U);
+    EXPECT_EQ(profile.standardScore, standing.score);
+    EXPECT_EQ(profile.multiplayerBestScore, static_cast<std::uint32_t>(standing.bestScore));
 }
 
 TEST_F(NetworkedGameTest, AGameRepeatsFromTheSeed) {
