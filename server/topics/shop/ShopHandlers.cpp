@@ -15,6 +15,7 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
+#include "server/topics/academy/AcademyPurchase.h"
 #include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
@@ -92,7 +93,8 @@ bool buyUses(Exchange& exchange, std::uint16_t count) {
 bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
     switch (request.kind) {
     case PlayerBoughtType::PayDiamonds:
-        return exchangeForGold(exchange, request.itemID);
+        return isAcademySlot(exchange, request.itemID) ? buyAcademySlot(exchange, request.itemID)
+                                                       : exchangeForGold(exchange, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
     default:
