@@ -37,6 +37,8 @@ struct AccelerationPropsBaseInfo {
     std::string AccelerationPropsImageInfo;
     std::string AccelerationPropsRewardImageInfo;
     std::uint32_t count = 0;
+
+    bool operator==(const AccelerationPropsBaseInfo&) const = default;
 };
 
 } // namespace grumbleton
