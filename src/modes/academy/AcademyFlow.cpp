@@ -1,6 +1,7 @@
 #include "modes/academy/AcademyFlow.h"
 
 #include "app/AccountImport.h"
+#include "app/loading/ResourceLoader.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -9,10 +10,14 @@
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "foundation/Build.h"
+#include "foundation/Sheets.h"
+#include "foundation/dialogs/Popups.h"
+#include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/PractisingHeroes.h"
 #include "net/AcademyMessages.h"
 #include "net/ShopMessages.h"
@@ -37,6 +42,12 @@ AcademyFlow::AcademyFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
                          return languageText().getAcademyButtonLockTipInfoTxt();
                      },
                      .sound = "SFX_MainMenu_Academy.mp3"});
+    lobby.offer(LobbyEntry::Academy,
+                {this, [this](Node*) { onResponseGameAcademyModeBtnSpriteClickedEnd(); }});
+    lobby.offerReturnView(
+        GameDisplayerLayerEnum::Academy,
+        {.open = {this, &AcademyFlow::onResponseGameAcademyModeBtnSpriteClickedEnd},
+         .carousel = RPGUnlockGameModeEnum::Academy});
     notices().on(this, &AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent);
     notices().on(this, &AcademyFlow::onResponseGameAcademyHeroSlotUpgradeInfoEvent);
     notices().on(this, &AcademyFlow::onResponseGameAcadmyHeroStartPracticeInfoEvent);
@@ -74,6 +85,84 @@ void AcademyFlow::updateAcademyHeroPracticeStatus() {
 
 void AcademyFlow::changed() {
     updateAcademyHeroPracticeStatus();
+    if (screen_) {
+        screen_->refresh();
+    }
+}
+
+void AcademyFlow::onTimeAway(std::int64_t seconds) {
+    state_.countDown(seconds);
+    if (screen_) {
+        screen_->refresh();
+    }
+}
+
+void AcademyFlow::chooseReturnView(GameDisplayerLayerEnum& /*view*/) {}
+
+// Entering and leaving
+
+void AcademyFlow::onResponseGameAcademyModeBtnSpriteClickedEnd() {
+    if (lobby().removeGuide()) {
+        gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(PlayerOperation::AcademyOpened);
+    }
+    isOpening_ = true;
+    onSendClientGotCurrentGameAcademyInfoRequestEvent();
+}
+
+void AcademyFlow::showGameAcademyHeroPracticeLayer() {
+    lobby().getCommonUILayer()->removeNetTransLayer();
+    if (screen_ || state_.slots().empty()) {
+        return; // The screen needs a room to show; the reply has been logged.
+    }
+    screen_ = GameAcademyHeroPracticeLayer::create(
+        state_,
+        AcademyActions{
+            .leave = {this, &AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd},
+            .upgrade = {this, &AcademyFlow::upgradeSlot},
+            .unlock = {this, &AcademyFlow::unlockSlot},
+            .start = [this](
+                         std::uint8_t slot, std::uint16_t hero, std::uint8_t hours,
+                         GameRewardType currency) { startPractice(slot, hero, hours, currency); },
+            .finishNow = {this, &AcademyFlow::finishNow},
+            .collect = [this](std::uint8_t slot,
+                              GameRewardType currency) { collect(slot, currency); },
+            .speedUp = [this](std::uint8_t slot,
+                              std::uint16_t minutes) { useSpeedUpItem(slot, minutes); },
+        });
+    screen_->setVisible(false);
+    lobby().getCommonUILayer()->addChild(screen_.get(), 255);
+    lobby().mainMenuLayerBackSpriteAddAnimate(false);
+    dropCurtain(lobby().getCommonUILayer(),
+                {this, &AcademyFlow::animitionAfterEnteGameAcademyHeroPracticeLayer});
+    lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Academy);
+}
+
+void AcademyFlow::animitionAfterEnteGameAcademyHeroPracticeLayer(Node* curtain) {
+    curtain->removeFromParent();
+    lobby().hideMainMenuLayer();
+    lobby().lockScreenAnimitionCompleteAfterCallBack();
+    lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+    if (screen_) {
+        screen_->setVisible(true);
+    }
+}
+
+void AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd() {
+    playSound(sounds::kCloseWindow);
+    dropCurtain(
+        lobby().getCommonUILayer(),
+        {this, &AcademyFlow::exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack});
+}
+
+void AcademyFlow::exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack(
+    Node* curtain) {
+    removeAndForget(screen_);
+    for (const std::string& sheet : std::exchange(sheets_, {})) {
+        unloadSheet(sheet);
+    }
+    lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
+    lobby().showMainMenuLayer();
+    curtain->removeFromParent();
 }
 
 // Sending
@@ -159,10 +248,19 @@ void AcademyFlow::useSpeedUpItem(std::uint8_t slotID, std::uint16_t minutes) {
 
 void AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent(
     const ClientGotServerAcademyInfoResponse& reply) {
-    if (lobby().requests().accept(reply, kRefusal)) {
-        state_.replace(reply);
-        isKnown_ = true;
-        changed();
+    const bool isOpening = std::exchange(isOpening_, false);
+    if (!lobby().requests().accept(reply, kRefusal)) {
+        return;
+    }
+    state_.replace(reply);
+    isKnown_ = true;
+    changed();
+    if (isOpening && !screen_) {
+        lobby().getCommonUILayer()->showNetTransLayer();
+        LoadList list = LoadList::ofPictureList("AcademyLayerLoadImageResourceNameList");
+        sheets_ = list.images;
+        lobby().loader().start(std::move(list),
+                               {this, &AcademyFlow::showGameAcademyHeroPracticeLayer});
     }
 }
 

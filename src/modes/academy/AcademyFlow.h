@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "lobby/LobbyFlow.h"
 #include "model/Currency.h"
@@ -18,14 +20,16 @@ struct ClientSendServerHeroStartReadBookInfoResponse;
 struct ServerSendClientBookRoomUpgradedResponse;
 struct ServerSendClientHeroFinishedReadBookResponse;
 
-/// The academy's button and requests. The button is locked until the story's stars reach the
-/// academy's; beside it stand the heroes who are practising there, or else, on an open button,
-/// the figure that calls for one. The academy's screen is still to come, so the button stays
-/// locked; the requests below are what that screen raises.
+/// The academy: its button, its screen and its requests. The button is locked until the story's
+/// stars reach the academy's; beside it stand the heroes who are practising there, or else, on an
+/// open button, the figure that calls for one. It opens the screen behind a curtain once the
+/// slots have come and the pictures are loaded.
 ///
 /// Each action tests its price, sends its request, and on success takes off that price, changes
 /// the profile's heroes and lordship, and the academy's state. Replies carry no balance, except
 /// the finish-now reply, which carries what the server charged.
+class GameAcademyHeroPracticeLayer;
+
 class AcademyFlow : public LobbyFlow {
 public:
     static constexpr int kAcademyFigureTag = 20;
@@ -34,8 +38,12 @@ public:
 
     void onMenuBuilt() override;
     void onMenuUpdated() override { updateAcademyHeroPracticeStatus(); }
-    void onSecondPassed() override { state_.countDown(1); }
-    void onTimeAway(std::int64_t seconds) override { state_.countDown(seconds); }
+    void onSecondPassed() override { onTimeAway(1); }
+    void onTimeAway(std::int64_t seconds) override;
+    void chooseReturnView(GameDisplayerLayerEnum& view) override;
+
+    /// The open screen, or null.
+    GameAcademyHeroPracticeLayer* screen() const { return screen_.get(); }
 
     /// The heroes who are at the academy, or else the figure that calls for one.
     void updateAcademyHeroPracticeStatus();
@@ -66,6 +74,12 @@ private:
         SingleRewardInfo price;
     };
 
+    void onResponseGameAcademyModeBtnSpriteClickedEnd();
+    void showGameAcademyHeroPracticeLayer();
+    void animitionAfterEnteGameAcademyHeroPracticeLayer(Node* curtain);
+    void onResponseGameAcadmyQuitBtnClickedEnd();
+    void exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack(Node* curtain);
+
     bool canPay(SingleRewardInfo price);
     bool send(const TelegramBase& request, Pending pending);
     void changed();
@@ -90,6 +104,10 @@ private:
 
     AcademyState state_;
     bool isKnown_ = false;
+    /// The info reply is to open the screen.
+    bool isOpening_ = false;
+    WeakRef<GameAcademyHeroPracticeLayer> screen_;
+    std::vector<std::string> sheets_;
     Pending pending_;
 };
 
