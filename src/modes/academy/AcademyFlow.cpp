@@ -17,9 +17,11 @@
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/academy/GameAcademyHeroLevelUpLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/PractisingHeroes.h"
 #include "net/AcademyMessages.h"
+#include "net/ProgressionMessages.h"
 #include "net/ShopMessages.h"
 
 namespace grumbleton {
@@ -56,6 +58,7 @@ AcademyFlow::AcademyFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     notices().on(this, &AcademyFlow::onResponseClientUseAccelerationPropsConsumeInfoEvent);
     notices().on(this, &AcademyFlow::onResponseServerNoticeClientHeroPracticeCompleteInfoEvent);
     notices().on(this, &AcademyFlow::onResponseServerNoticeClientHeroSlotUnlockInfoEvent);
+    notices().on(this, &AcademyFlow::onReceivedHeroLevelUp);
 }
 
 void AcademyFlow::onMenuBuilt() {
@@ -364,6 +367,29 @@ void AcademyFlow::onResponseServerNoticeClientHeroSlotUnlockInfoEvent(
     if (!message.failed() && isKnown_) {
         state_.opened(message.slotID, false);
         changed();
+    }
+}
+
+// The academy's level-ups, which the server announces after a collection.
+
+void AcademyFlow::onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoResponse& message) {
+    if (message.failed()) {
+        return;
+    }
+    importHeroResults(message.heroResults, gameData());
+    if (!screen_ || levelUp_) {
+        return;
+    }
+    levelUp_ = GameAcademyHeroLevelUpLayer::create(message.heroResults, NodeCallback{});
+    levelUp_->registerResultLayerNextEvent(
+        {this, &AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd});
+    lobby().getCommonUILayer()->addChild(levelUp_.get(), 255);
+}
+
+void AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender) {
+    if (levelUp_) {
+        levelUp_->playAnimationIsHaveHeroUpgrade(sender);
+        levelUp_.reset();
     }
 }
 

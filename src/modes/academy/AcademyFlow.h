@@ -18,6 +18,8 @@ struct ClientSendServerGetFinishedReadBookHeroInfoResponse;
 struct ClientSendServerHeroInstantlyFinishReadBookInfoResponse;
 struct ClientSendServerHeroStartReadBookInfoResponse;
 struct ServerSendClientBookRoomUpgradedResponse;
+struct ServerSendClientHeroLevelUpInfoResponse;
+class GameAcademyHeroLevelUpLayer;
 struct ServerSendClientHeroFinishedReadBookResponse;
 
 /// The academy: its button, its screen and its requests. The button is locked until the story's
@@ -101,12 +103,15 @@ private:
         const ServerSendClientHeroFinishedReadBookResponse& message);
     void onResponseServerNoticeClientHeroSlotUnlockInfoEvent(
         const ServerSendClientBookRoomUpgradedResponse& message);
+    void onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoResponse& message);
+    void onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender);
 
     AcademyState state_;
     bool isKnown_ = false;
     /// The info reply is to open the screen.
     bool isOpening_ = false;
     WeakRef<GameAcademyHeroPracticeLayer> screen_;
+    WeakRef<GameAcademyHeroLevelUpLayer> levelUp_;
     std::vector<std::string> sheets_;
     Pending pending_;
 };

@@ -6,6 +6,7 @@
 #include "lobby/LobbyTest.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/academy/AcademyFlow.h"
+#include "modes/academy/GameAcademyHeroLevelUpLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 
 namespace grumbleton {
@@ -76,7 +77,20 @@ protected:
         ASSERT_NE(completion, nullptr);
         tap(findByText("Collect", completion));
         settleDown();
+        // A hero who has risen a level is announced, and the player goes on from there.
+        if (find<GameAcademyHeroLevelUpLayer>() != nullptr) {
+            ASSERT_TRUE(waitUntil([this] {
+                return findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()) !=
+                       nullptr;
+            }));
+            wait(1);
+            tap(findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()));
+            ASSERT_TRUE(
+                waitUntil([this] { return find<GameAcademyHeroLevelUpLayer>() == nullptr; }));
+            ++levelUps_;
+        }
     }
+    int levelUps_ = 0;
 };
 
 TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
@@ -132,6 +146,7 @@ TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
     EXPECT_EQ(slot(1).state(), Slot::State::Finished);
     collect(1);
     EXPECT_EQ(slot(1).heroID, 0);
+    EXPECT_EQ(levelUps_, 1);
 
     // The client never ends a practice itself; the academy, opened again, says it is over.
     clock().setCalendarTime(clock().calendarTime() + 2h);
