@@ -105,17 +105,24 @@ Node* addPricedButton(Node* parent, SingleRewardInfo price, Point at, int priori
     return addNode(parent, button, at, {.z = 2});
 }
 
-/// The hero's face in a round window, as the lobby shows it.
-Node* addHeroFace(Node* parent, std::uint16_t heroID, Point at, float scale) {
+/// The hero's face with its level, and in a dialog its experience in the level.
+Node* addHeroFace(Node* parent, std::uint16_t heroID, Point at, float scale,
+                  bool showsExperience = false) {
     const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID);
     if (hero == nullptr) {
         return addSprite(parent, "u_icon_magicacademy_study.png", at);
     }
     Sprite* face = addSprite(parent, skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Small),
                              at, {.scale = scale, .z = 1});
-    addLabel(parent, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()),
-             at - Point{0, face->getHeight() * scale / 2 + 12},
+    const Point below = at - Point{0, face->getHeight() * scale / 2 + 12};
+    addLabel(parent, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), below,
              {.font = kFontAmount, .scale = 0.9F, .z = 2});
+    if (showsExperience) {
+        addLabel(parent,
+                 formatText("%u/%u", hero->getCurrentHeroPracticeExperience(),
+                            hero->getCurrentHeroPracticeMaxExperience()),
+                 below - Point{0, 22}, {.font = kFontAmount, .scale = 0.75F, .z = 2});
+    }
     return face;
 }
 
@@ -514,8 +521,12 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer() {
                                 getButtonPriority(), true);
         const Point at{width / 2 + 110 * (static_cast<float>(index - first) - 2.5F), 470};
         addNode(paper, face, at, {.scale = 0.9F, .z = 1});
-        addLabel(paper, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), at - Point{0, 56},
+        addLabel(paper, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), at - Point{0, 52},
                  {.font = kFontAmount, .scale = 0.9F, .z = 2});
+        addLabel(paper,
+                 formatText("%u/%u", hero->getCurrentHeroPracticeExperience(),
+                            hero->getCurrentHeroPracticeMaxExperience()),
+                 at - Point{0, 72}, {.font = kFontAmount, .scale = 0.7F, .z = 2});
         if (id == hero_) {
             addSprite(paper, "u_icon_magicacademy_timeselect.png", at, {.z = 2});
         }
@@ -590,7 +601,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer() {
             hours_);
     addLabel(paper,
              gameData().strings().getUiStringForKey(chosenLength.HeroPracticeDurationTextInfo),
-             {width / 2 - 330, 376},
+             {width / 2 - 330, 366},
              {.font = kFontBody, .scale = 0.93F, .color = {206, 63, 1}, .anchor = {0, 0.5F}});
 
     // The courses of that length.
@@ -657,8 +668,8 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::build() {
     addNode(paper,
             createFramedCloseButton(getButtonPriority(), {this, [this](Node*) { close_(this); }}),
             {width - 44, 456}, {.z = 3});
-    addHeroFace(paper, slot_.heroID, {width / 2, 400}, 1);
-    addLabel(paper, academyText(kCollectExplanationText), {width / 2, 296},
+    addHeroFace(paper, slot_.heroID, {width / 2, 428}, 1, true);
+    addLabel(paper, academyText(kCollectExplanationText), {width / 2, 300},
              {.font = kFontBody,
               .color = kInkColor,
               .width = 560,
@@ -684,7 +695,7 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::build() {
     float x = width / 2 - 120;
     for (const auto& [kind, picture, currency] : options) {
         auto* option = TouchSprite::create(picture, getButtonPriority(), false);
-        addNode(paper, option, {x, 200}, {.z = 1});
+        addNode(paper, option, {x, 180}, {.z = 1});
         addLabel(option, formatText("+%uXP", practiceGain(practice, kind, bonus, kNoActivity)),
                  {option->getWidth() - 12, 10}, {.font = kFontAmount, .anchor = {1, 0}, .z = 10});
         Node* caption =
@@ -700,7 +711,7 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::build() {
                       {.scale = 0.6F, .z = 10});
         }
         if (currency == currency_) {
-            addSprite(paper, "u_icon_magicacademy_expaddselect.png", {x, 200}, {.z = 10});
+            addSprite(paper, "u_icon_magicacademy_expaddselect.png", {x, 180}, {.z = 10});
         }
         option->setOnClick({this, [this, currency = currency](Node*) {
                                 if (currency != currency_) {

@@ -46,27 +46,30 @@ GameAcademyHeroPracticeLayer* showScreen(Harness& stage) {
 
 const GalleryScreen kScreen("academy", [](Harness& stage) { showScreen(stage); });
 
+/// Touches a button of a room, by its picture, in any language.
+void touchRoom(Harness& stage, std::uint8_t room, std::string_view button) {
+    GameAcademyHeroPracticeLayer* screen = showScreen(stage);
+    stage.tap(stage.findByPicture(button,
+                                  screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(room)));
+}
+
 const GalleryScreen kPractice("academy-practice", [](Harness& stage) {
-    showScreen(stage);
-    stage.tap(stage.findByText("Start"));
+    touchRoom(stage, 3, "ui_button_shop_go.png");
     stage.wait(1);
 });
 
 const GalleryScreen kCompletion("academy-completion", [](Harness& stage) {
-    showScreen(stage);
-    stage.tap(stage.findByText("Collect"));
+    touchRoom(stage, 2, "ui_button_shop_go.png");
     stage.wait(1);
 });
 
 const GalleryScreen kFinishNow("academy-finish-now", [](Harness& stage) {
-    showScreen(stage);
-    stage.tap(stage.findByText("Finish now"));
+    touchRoom(stage, 1, "ui_button_shop_PopUpBox_buy_diamond.png");
     stage.wait(1);
 });
 
 const GalleryScreen kOpen("academy-open", [](Harness& stage) {
-    showScreen(stage);
-    stage.tap(stage.findByText("Open room"));
+    touchRoom(stage, 4, "ui_button_shop_PopUpBox_buy_diamond.png");
     stage.wait(1);
 });
 
