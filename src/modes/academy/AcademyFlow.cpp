@@ -114,8 +114,8 @@ void AcademyFlow::onResponseGameAcademyModeBtnSpriteClickedEnd() {
 
 void AcademyFlow::showGameAcademyHeroPracticeLayer() {
     lobby().getCommonUILayer()->removeNetTransLayer();
-    if (screen_ || state_.slots().empty()) {
-        return; // The screen needs a room to show; the reply has been logged.
+    if (screen_) {
+        return;
     }
     screen_ = GameAcademyHeroPracticeLayer::create(
         state_,
@@ -258,7 +258,8 @@ void AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent(
     state_.replace(reply);
     isKnown_ = true;
     changed();
-    if (isOpening && !screen_) {
+    // The screen needs a room to show; a reply without one has been logged.
+    if (isOpening && !screen_ && !state_.slots().empty()) {
         lobby().getCommonUILayer()->showNetTransLayer();
         LoadList list = LoadList::ofPictureList("AcademyLayerLoadImageResourceNameList");
         sheets_ = list.images;

@@ -8,6 +8,8 @@
 #include "modes/academy/AcademyFlow.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
+#include "net/AcademyMessages.h"
+#include "server/Exchange.h"
 
 namespace grumbleton {
 namespace {
@@ -183,6 +185,31 @@ TEST_F(AcademyScreenTest, LeavingBringsTheLobbyBackWithThePractisingHero) {
     leave();
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
     EXPECT_NE(findByText("Studying"), nullptr);
+}
+
+TEST_F(AcademyScreenTest, NewsOfRoomsAndHeroesThatTheScreenLacksIsSkipped) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    const std::vector<Slot> before = lobby_->flow<AcademyFlow>()->state().slots();
+    server().push(1, ServerSendClientBookRoomUpgradedResponse(9, 0));
+    server().push(1, ServerSendClientHeroFinishedReadBookResponse(40));
+    wait(1);
+    EXPECT_EQ(lobby_->flow<AcademyFlow>()->state().slots(), before);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_NE(findByText("Start", room(1)), nullptr);
+}
+
+TEST_F(AcademyScreenTest, AReplyWithoutRoomsOpensNothing) {
+    logIn([](server::Account& account) { account.storyProgress = kEveryStar; });
+    enter();
+    server().replaceHandler(TELE_DETAIL_TYPE::ClientGotServerAcademyInfoRequest,
+                            [](server::Exchange& exchange, const TelegramBase& /*request*/) {
+                                exchange.reply(ClientGotServerAcademyInfoResponse());
+                            });
+    tap(menu().getButton(LobbyEntry::Academy));
+    wait(3);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_FALSE(isWaitingForServer());
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
 }
 
 } // namespace
