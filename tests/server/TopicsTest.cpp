@@ -24,10 +24,6 @@ constexpr const char* kEarlierDocument =
     R"("unsettled":false},"praiseFlags":1,"rageSkills":[[7,true]],"skins":[9],)"
     R"("specialCardUses":3,"specialCards":[[11,2]],"storyProgress":"777","vipValue":60})";
 
-/// The same, as it is written back: with the parts that came later at their initial values.
-const std::string kEarlierDocumentWrittenBack =
-    std::string(R"({"academy":{"slots":[],"speedUpItems":[[60,1]]},)") + (kEarlierDocument + 1);
-
 TEST(AccountDocument, AnEarlierDocumentReadsIntoTheTopicsPartsAndIsWrittenBackAsItWas) {
     const std::optional<Account> account = readAccountDocument(kEarlierDocument);
     ASSERT_TRUE(account);
@@ -39,7 +35,7 @@ TEST(AccountDocument, AnEarlierDocumentReadsIntoTheTopicsPartsAndIsWrittenBackAs
     EXPECT_EQ(account->part<PracticeGame>().gold, (GameRewardAssembleInfo{190, 7}));
     EXPECT_EQ(account->part<PracticeGame>().heroResults.at(0).maxExperienceAfter, 180U);
 
-    EXPECT_EQ(writeAccountDocument(*account), kEarlierDocumentWrittenBack);
+    EXPECT_EQ(writeAccountDocument(*account), kEarlierDocument);
 }
 
 TEST(AccountDocument, APartThatNoTopicKeepsIsNeverLostQuietly) {

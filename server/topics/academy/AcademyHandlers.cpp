@@ -18,6 +18,7 @@
 #include "server/topics/Topics.h"
 #include "server/topics/academy/AcademyAccount.h"
 #include "server/topics/academy/AcademyPurchase.h"
+#include "server/topics/achievements/Progress.h"
 
 namespace grumbleton::server {
 namespace {
@@ -242,6 +243,7 @@ void collect(Exchange& exchange,
         exchange.push(ServerSendClientHeroLevelUpInfoResponse(ArrayList{*hero}));
     }
     rewards.announce();
+    recordProgress(exchange, {{ProgressCounter::AcademyLessons}});
     catchUp(exchange);
 }
 
