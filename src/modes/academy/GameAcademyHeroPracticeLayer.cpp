@@ -9,6 +9,7 @@
 #include "data/GameStringTable.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroExperience.h"
+#include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
@@ -17,6 +18,7 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/CloseButton.h"
 #include "foundation/touch/TouchSprite.h"
+#include "widgets/GameHeroAtlasInfoLayer.h"
 #include "widgets/MoneyShowLayer.h"
 #include "widgets/SkinPictures.h"
 
@@ -47,7 +49,7 @@ constexpr int kTitleText = 37;
 constexpr int kFinishedText = 38;
 constexpr int kPractisingText = 39;
 
-constexpr int kHeroesPerPage = 6;
+constexpr int kHeroesPerPage = 4;
 constexpr float kSlotWidth = 200;
 
 const std::string& academyText(int index) {
@@ -519,7 +521,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer() {
         auto* face =
             TouchSprite::create(skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Small),
                                 getButtonPriority(), true);
-        const Point at{width / 2 + 110 * (static_cast<float>(index - first) - 2.5F), 470};
+        const Point at{130 + 100 * static_cast<float>(index - first), 470};
         addNode(paper, face, at, {.scale = 0.9F, .z = 1});
         addLabel(paper, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), at - Point{0, 52},
                  {.font = kFontAmount, .scale = 0.9F, .z = 2});
@@ -538,7 +540,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer() {
     }
     const auto addPager = [&](bool forward, int target) {
         auto* pager = TouchSprite::create("ui_button_left_normal.png", getButtonPriority(), true);
-        addNode(paper, pager, {forward ? width - 50 : 50.0F, 470}, {.z = 2});
+        addNode(paper, pager, {forward ? 530.0F : 50.0F, 470}, {.z = 2});
         if (forward) {
             pager->setScaleX(-1);
         }
@@ -552,6 +554,23 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer() {
     }
     if (first + kHeroesPerPage < std::ssize(heroes)) {
         addPager(true, first + kHeroesPerPage);
+    }
+    // What the chosen hero's next level with anything to bring brings.
+    if (const HeroCardInfo* chosenHero = gameData().heroes().getSingleHeroDetailInfo(hero_)) {
+        if (const std::optional<std::uint8_t> next = nextLevelWithUnlocks(
+                gameData().heroLevels(), hero_, chosenHero->getCurrentHeroPracticeLevel())) {
+            const ArrayList<GameSingleHeroSingleLevelUnlockInfo> unlocks =
+                gameData().heroLevels().getGameSingleHeroSpecifiedLevelUnlockInfo(hero_, *next);
+            float place = 0;
+            for (const GameSingleHeroSingleLevelUnlockInfo& unlock : unlocks) {
+                if (place >= 2) {
+                    break;
+                }
+                addNode(paper, GameHeroLevelInfoSprite::create(unlock, false),
+                        {width - 150, 488 - 48 * place}, {.scale = 0.75F, .z = 1});
+                ++place;
+            }
+        }
     }
     if (heroes.empty()) {
         addLabel(paper, academyText(kChooseHeroText), {width / 2, 450},
