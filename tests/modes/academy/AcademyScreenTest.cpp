@@ -10,6 +10,7 @@
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "net/AcademyMessages.h"
 #include "server/Exchange.h"
+#include "widgets/GameCurrencyLackInfoLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -210,6 +211,19 @@ TEST_F(AcademyScreenTest, AReplyWithoutRoomsOpensNothing) {
     EXPECT_EQ(screen(), nullptr);
     EXPECT_FALSE(isWaitingForServer());
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+TEST_F(AcademyScreenTest, APriceThePurseCannotCoverOffersCurrencyAndSendsNothing) {
+    enterWith([](server::Account& account) { account.gold = 49; });
+    tap(findByText("Start", room(1)));
+    wait(1);
+    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
+                      dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag)));
+    wait(1);
+    EXPECT_NE(find<GameCurrencyLackInfoLayer>(), nullptr) << "in front of the academy";
+    EXPECT_FALSE(isWaitingForServer());
+    EXPECT_EQ(slot(1).heroID, 0);
+    EXPECT_EQ(account().gold, 49);
 }
 
 } // namespace
