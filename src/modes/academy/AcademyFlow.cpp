@@ -16,6 +16,8 @@
 #include "lobby/MainMenuScene.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
+#include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
@@ -131,6 +133,7 @@ void AcademyFlow::showGameAcademyHeroPracticeLayer() {
                               GameRewardType currency) { collect(slot, currency); },
             .speedUp = [this](std::uint8_t slot,
                               std::uint16_t minutes) { useSpeedUpItem(slot, minutes); },
+            .showHero = heroPageOpener(),
         });
     screen_->setVisible(false);
     lobby().getCommonUILayer()->addChild(screen_.get(), 255);
@@ -148,6 +151,19 @@ void AcademyFlow::animitionAfterEnteGameAcademyHeroPracticeLayer(Node* curtain) 
     if (screen_) {
         screen_->setVisible(true);
     }
+}
+
+std::function<void(std::uint16_t)> AcademyFlow::heroPageOpener() {
+    auto* manual = lobby().flow<ManualFlow>();
+    if (manual == nullptr || manual->screens() == nullptr) {
+        return {};
+    }
+    return [this](std::uint16_t heroID) {
+        if (auto* pages = lobby().flow<ManualFlow>();
+            pages != nullptr && pages->screens() != nullptr) {
+            pages->screens()->showHeroPage(heroID);
+        }
+    };
 }
 
 void AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd() {

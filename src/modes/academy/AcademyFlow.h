@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
     void onResponseGameAcadmyQuitBtnClickedEnd();
     void exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack(Node* curtain);
 
+    /// Empty when the lobby has no manual to open a hero's page from.
+    std::function<void(std::uint16_t)> heroPageOpener();
     bool canPay(SingleRewardInfo price);
     bool send(const TelegramBase& request, Pending pending);
     void changed();

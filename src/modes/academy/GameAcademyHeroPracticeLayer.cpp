@@ -109,13 +109,20 @@ Node* addPricedButton(Node* parent, SingleRewardInfo price, Point at, int priori
 
 /// The hero's face with its level, and in a dialog its experience in the level.
 Node* addHeroFace(Node* parent, std::uint16_t heroID, Point at, float scale,
-                  bool showsExperience = false) {
+                  bool showsExperience = false, NodeCallback onTouch = {}, int priority = 0) {
     const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID);
     if (hero == nullptr) {
         return addSprite(parent, "u_icon_magicacademy_study.png", at);
     }
-    Sprite* face = addSprite(parent, skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Small),
-                             at, {.scale = scale, .z = 1});
+    const std::string picture = skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Small);
+    Sprite* face = nullptr;
+    if (onTouch) {
+        auto* touchable = TouchSprite::create(picture, priority, true);
+        touchable->setOnClick(std::move(onTouch));
+        face = addNode(parent, touchable, at, {.scale = scale, .z = 1});
+    } else {
+        face = addSprite(parent, picture, at, {.scale = scale, .z = 1});
+    }
     const Point below = at - Point{0, face->getHeight() * scale / 2 + 12};
     addLabel(parent, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), below,
              {.font = kFontAmount, .scale = 0.9F, .z = 2});
@@ -238,7 +245,7 @@ void GameAcademyHeroSlotSprite::build() {
         }
         break;
     case State::Practising: {
-        addHeroFace(content, slot_.heroID, {middle, 212}, 0.95F);
+        addHeroFace(content, slot_.heroID, {middle, 212}, 0.95F, false, heroPage(), priority_);
         addLabel(content, academyText(kPractisingText), {middle, 146},
                  {.color = {255, 210, 51}, .fitWidth = 170, .z = 2});
         countdown_ = addLabel(content, "", {middle - 8, 122}, {.font = kFontAmount, .z = 2});
@@ -249,13 +256,23 @@ void GameAcademyHeroSlotSprite::build() {
         break;
     }
     case State::Finished:
-        addHeroFace(content, slot_.heroID, {middle, 200}, 1.1F);
+        addHeroFace(content, slot_.heroID, {middle, 200}, 1.1F, false, heroPage(), priority_);
         addLabel(content, academyText(kFinishedText), {middle, 120},
                  {.scale = 1.3F, .color = {101, 248, 69}, .z = 2});
         addButton("ui_button_shop_go.png", academyText(kCollectText), {middle, 50},
                   {this, [this, id] { choose_(id); }});
         break;
     }
+}
+
+NodeCallback GameAcademyHeroSlotSprite::heroPage() {
+    if (!actions_.showHero) {
+        return {};
+    }
+    return {this, [this](Node*) {
+                playSound(sounds::kButton);
+                actions_.showHero(slot_.heroID);
+            }};
 }
 
 void GameAcademyHeroSlotSprite::addSpeedUpItems() {

@@ -23,6 +23,8 @@ struct AcademyActions {
     std::function<void(std::uint8_t, GameRewardType)> collect;
     /// Slot, item minutes.
     std::function<void(std::uint8_t, std::uint16_t)> speedUp;
+    /// The hero's page; a hero's face is not touchable without one.
+    std::function<void(std::uint16_t)> showHero;
 };
 
 /// One practice room: locked, free, practising with its countdown, or done.
@@ -47,6 +49,8 @@ private:
                    std::string_view icon = "");
     void updateCountdown();
     void addSpeedUpItems();
+    /// Opens the hero's page, when there is one to open.
+    NodeCallback heroPage();
 
     AcademyState::Slot slot_;
     const ArrayList<AccelerationPropsBaseInfo>& items_;

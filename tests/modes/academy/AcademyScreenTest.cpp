@@ -4,6 +4,8 @@
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "lobby/LobbyTest.h"
+#include "meta/manual/GameManualSingleHeroInfoLayer.h"
+#include "meta/manual/ManualFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
@@ -11,6 +13,7 @@
 #include "net/AcademyMessages.h"
 #include "server/Exchange.h"
 #include "widgets/GameCurrencyLackInfoLayer.h"
+#include "widgets/SkinPictures.h"
 
 namespace grumbleton {
 namespace {
@@ -224,6 +227,20 @@ TEST_F(AcademyScreenTest, APriceThePurseCannotCoverOffersCurrencyAndSendsNothing
     EXPECT_FALSE(isWaitingForServer());
     EXPECT_EQ(slot(1).heroID, 0);
     EXPECT_EQ(account().gold, 49);
+}
+
+TEST_F(AcademyScreenTest, APractisingHerosFaceOpensItsPageWhenTheLobbyHasAManual) {
+    LobbyFlows::shared().add<ManualFlow>();
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    tap(findByText("Start", room(1)));
+    wait(1);
+    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
+                      dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag)));
+    settleDown();
+    const HeroCardInfo& studying = hero(slot(1).heroID);
+    tap(findByPicture(skinPicture(studying.getHeroDefaultSkinID(), SkinPicture::Small), room(1)));
+    wait(1.5F);
+    EXPECT_NE(find<GameManualSingleHeroInfoLayer>(), nullptr);
 }
 
 } // namespace
