@@ -43,7 +43,8 @@ public:
     auto end() const { return view().end(); }
 
 private:
-    std::array<T, kInline> inline_{};
+    // Left unset: only the first `size_` are ever read.
+    std::array<T, kInline> inline_;
     std::size_t size_ = 0;
     std::vector<T> spilled_;
 };
