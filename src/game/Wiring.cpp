@@ -12,6 +12,7 @@
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/dojo/DojoFlow.h"
+#include "modes/pvp/PvpRoadFlow.h"
 #include "modes/results/GuideCard.h"
 #include "modes/shop/BattleShop.h"
 #include "modes/story/StoryFlow.h"
@@ -42,6 +43,7 @@ void wireLobby() {
     flows.add<ShopFlow>();
     flows.add<StoryFlow>();
     flows.add<DojoFlow>();
+    flows.add<PvpRoadFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 

@@ -1,0 +1,244 @@
+#include "modes/pvp/PvpRoadFlow.h"
+
+#include "app/Connection.h"
+#include "app/SceneRouter.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameRoomAllPlayerInfo.h"
+#include "foundation/Build.h"
+#include "foundation/dialogs/Popups.h"
+#include "foundation/sound/ExtSimpleAudioEngine.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/choosers/MultiplayerFlow.h"
+#include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
+#include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/PVPGameScene.h"
+#include "modes/pvp/PvpRoom.h"
+#include "net/RoomMessages.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr auto kCarouselButton = RPGUnlockGameModeEnum::OneVersusOne;
+
+GameRoomAllPlayerInfo& room() {
+    return *gameData().getGameRoomAllPlayerInfoObjectPtr();
+}
+
+int seatedPlayers() {
+    return static_cast<int>(room().getGameRoomAllPlayerInfo().size());
+}
+
+} // namespace
+
+PvpRoadFlow::PvpRoadFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+    CommonDisplayrLayer::setWaitingPopupFactory(
+        [](PVPModeSelectRoomType type) { return Game1V1ModePlayerWaittingLayer::create(type); });
+    lobby.offer(LobbyEntry::OneVersusOne, {this, &PvpRoadFlow::onResponsePVP1V1BtnClicked});
+    lobby.offerReturnView(
+        GameDisplayerLayerEnum::OneVersusOneChooser,
+        {.open = {this, &PvpRoadFlow::onResponsePVP1V1BtnClicked}, .carousel = kCarouselButton});
+    notices().on(this, &PvpRoadFlow::onReceivedQuickJoinRomeEvent);
+    notices().on(this, &PvpRoadFlow::onReceivedJoinedRoomGotEvent);
+    notices().on(this, &PvpRoadFlow::onReceivedPlayerExitedGotEvent);
+    notices().on(this, &PvpRoadFlow::onReceivedPlayerLeaveResponseEvent);
+    notices().on(this, &PvpRoadFlow::onReceivedStartGameFromRoomEvent);
+    notices().on(this, &PvpRoadFlow::onReceivedStartedGameFromRoomGotEvent);
+}
+
+void PvpRoadFlow::onMenuBuilt() {
+    if (auto* multiplayer = lobby().flow<MultiplayerFlow>()) {
+        multiplayer->setQuickJoin({this, [this](GameRoomMode mode, PVPModeSelectRoomType type) {
+                                       onSendQuickJoinRomeEvent(mode, type);
+                                   }});
+    }
+}
+
+// The 1v1 chooser
+
+void PvpRoadFlow::onResponsePVP1V1BtnClicked() {
+    playSound("SFX_MainMenu_Arena.mp3");
+    showGamePVP1V1ModeSelectLayer();
+}
+
+void PvpRoadFlow::showGamePVP1V1ModeSelectLayer() {
+    lobby().setModeButtonType(kCarouselButton);
+    chooser_ = GamePVP1V1ModeSelectLayer::create();
+    chooser_->registerCurrentLayerClickedResponseDelegate(
+        {this, &PvpRoadFlow::onResponsePVP1V1ModeSelectLayerCloseButtonClicked},
+        {this, &PvpRoadFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode},
+        {this,
+         [this] { lobby().showGamePlayExplainLayer(PVPModeSelectRoomType::OneVersusOneFree); }});
+    lobby().showPopup(chooser_);
+}
+
+void PvpRoadFlow::onResponsePVP1V1ModeSelectLayerCloseButtonClicked() {
+    if (chooser_) {
+        chooser_->playAnimiateWhenCloseCurrentLayer();
+        chooser_.reset();
+    }
+}
+
+void PvpRoadFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode() {
+    const PVPModeSelectRoomType type = chooser_->getCurrentModeType();
+    onResponsePVP1V1ModeSelectLayerCloseButtonClicked();
+    mode_ = GameRoomMode::OneVersusOne;
+    type_ = type;
+    // Both kinds of 1v1 share the pages of the free game.
+    lobby().explainOnFirstVisit(PVPModeSelectRoomType::OneVersusOneFree,
+                                {this, [this] {
+                                     lobby().requireNickname({this, &PvpRoadFlow::quickJoin});
+                                 }});
+}
+
+void PvpRoadFlow::quickJoin() {
+    onSendQuickJoinRomeEvent(mode_, type_);
+}
+
+// The quick join
+
+bool PvpRoadFlow::onSendQuickJoinRomeEvent(GameRoomMode mode, PVPModeSelectRoomType type) {
+    mode_ = mode;
+    type_ = type;
+    const bool oneVersusOne = mode == GameRoomMode::OneVersusOne;
+    if (!lobby().requests().send(
+            QuickJoinRoomRequest{mode, type},
+            {.retry = {this, &PvpRoadFlow::quickJoin}, .showsOverlay = !oneVersusOne})) {
+        return false;
+    }
+    if (oneVersusOne) {
+        lobby().createBlackBackImageOnCommonLayer(MainMenuScene::kBackdropZ);
+        waiting_ = dynamic_cast<Game1V1ModePlayerWaittingLayer*>(
+            lobby().getCommonUILayer()->showGame1V1ModePlayerWaittingLayer(type));
+        if (waiting_) {
+            waiting_->registerCancelButtonClickedDelegate(
+                {this, &PvpRoadFlow::responseCancelButtonClickedOnMainMenuScene});
+            secondaryLayerAppearAnimation(waiting_);
+        }
+    }
+    return true;
+}
+
+bool PvpRoadFlow::isWaitingFor1V1() const {
+    return static_cast<bool>(waiting_);
+}
+
+void PvpRoadFlow::onPromptDismissed() {
+    // A refused or lost join leaves nothing to wait for.
+    if (isWaitingFor1V1() && !lobby().requests().isWaiting()) {
+        responseCancelButtonClickedOnMainMenuScene();
+    }
+}
+
+void PvpRoadFlow::responseCancelButtonClickedOnMainMenuScene() {
+    sendQuietly(PlayerExitFromRoomRequest{});
+    closeWaitingPanel();
+}
+
+void PvpRoadFlow::closeWaitingPanel() {
+    if (waiting_) {
+        waiting_.reset();
+        lobby().deleteBlackBackImageOnCommonLayer();
+        lobby().getCommonUILayer()->removeCurrentGame1V1ModePlayerWaittingLayer();
+    }
+}
+
+void PvpRoadFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply) {
+    if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
+        return;
+    }
+    importRoom(reply.room, room());
+    switch (room().getGameCurrentRoomMode()) {
+    case GameRoomMode::OneVersusOne:
+        break; // the waiting panel stays until the game starts
+    case GameRoomMode::FivePlayers:
+    case GameRoomMode::SevenPlayers:
+        showGamePVPCustomModeMatchingLayer();
+        break;
+    default:
+        // No room screen is open to this player: leave the room again.
+        sendQuietly(PlayerExitFromRoomRequest{});
+        lobby().showNotice(ErrorId::kRequestRefused);
+        break;
+    }
+}
+
+// Waiting for an auto-matched game
+
+void PvpRoadFlow::showGamePVPCustomModeMatchingLayer() {
+    removeAndForget(matching_);
+    lobby().setModeButtonType(RPGUnlockGameModeEnum::MultiPlayer);
+    matching_ =
+        GamePVPCustomModeMatchingLayer::create(room().getGameCurrentRoomMode(), seatedPlayers());
+    matching_->registerCancelButtonClickedDelegate(
+        {this, &PvpRoadFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked});
+    lobby().showPopup(matching_);
+}
+
+void PvpRoadFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked() {
+    if (!matching_) {
+        return;
+    }
+    lobby().deleteBlackBackImageOnCommonLayer();
+    matching_->removeThisLayerWhenClickCancelButtonCallBack();
+    matching_.reset();
+    sendQuietly(PlayerExitFromRoomRequest{});
+}
+
+void PvpRoadFlow::onReceivedJoinedRoomGotEvent(const JoinedRoomGotResponse& notice) {
+    if (seatJoinedPlayer(room(), notice.player) && matching_) {
+        matching_->playersJoinInRoom(seatedPlayers());
+    }
+}
+
+void PvpRoadFlow::onReceivedPlayerExitedGotEvent(const PlayerExitedGotResponse& notice) {
+    onPlayerGone(notice.seat, true);
+}
+
+void PvpRoadFlow::onReceivedPlayerLeaveResponseEvent(const PlayerLevelUpResponse& notice) {
+    onPlayerGone(notice.seat, false);
+}
+
+void PvpRoadFlow::onPlayerGone(int seat, bool opensSeat) {
+    if (unseatPlayer(room(), seat, opensSeat) && matching_) {
+        matching_->playerExitFromRoom(seatedPlayers());
+    }
+}
+
+// The start
+
+void PvpRoadFlow::onReceivedStartGameFromRoomEvent(const StartGaneFromRoomResponse& reply) {
+    playSound(sounds::kGameStart);
+    closeWaitingPanel();
+    lobby().requests().finish();
+    if (reply.failed()) {
+        lobby().showNotice(mode_ == GameRoomMode::OneVersusOne ? ErrorId::kGeneralFailure
+                                                               : ErrorId::kRequestRefused);
+        return;
+    }
+    startBattle();
+}
+
+void PvpRoadFlow::onReceivedStartedGameFromRoomGotEvent(
+    const StartedGameFromRoomGotResponse& notice) {
+    playSound(sounds::kGameStart);
+    if (notice.failed()) {
+        if (matching_) {
+            lobby().deleteBlackBackImageOnCommonLayer();
+            matching_->removeThisLayerWhenClickCancelButtonCallBack();
+            matching_.reset();
+        }
+        lobby().showNotice(ErrorId::kSendFailed);
+        return;
+    }
+    startBattle();
+}
+
+void PvpRoadFlow::startBattle() {
+    const RoomBattle battle = roomBattle(room(), type_);
+    lobby().prepareToLeave(type_ == PVPModeSelectRoomType::OneVersusOneRank
+                               ? GameDisplayerLayerEnum::OneVersusOneRank
+                               : GameDisplayerLayerEnum::Room);
+    goToScene(PVPGameScene::create(battle.turnSeconds, battle.mode, GameType::PVP, battle.players));
+}
+
+} // namespace grumbleton
