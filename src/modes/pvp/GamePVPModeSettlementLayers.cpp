@@ -98,6 +98,14 @@ GamePVPModeSettlementLayerBase::GamePVPModeSettlementLayerBase(GameRoomAllPlayer
 
 GamePVPModeSettlementLayerBase::~GamePVPModeSettlementLayerBase() = default;
 
+HeroUpgradeAnimationLayer* GamePVPModeSettlementLayerBase::getHeroUpgradeLayer() const {
+    return heroUpgrade_;
+}
+
+void GamePVPModeSettlementLayerBase::setHeroUpgradeLayer(HeroUpgradeAnimationLayer* layer) {
+    heroUpgrade_ = layer;
+}
+
 bool GamePVPModeSettlementLayerBase::isOneVersusOne() const {
     return room_->getGameCurrentRoomMode() == GameRoomMode::OneVersusOne;
 }

@@ -38,8 +38,8 @@ public:
     void setm_GamePVPModeSettlementLayerScoringTabBtnSpriteVisible();
     void setGamePVPModeSettlementLayerOtherPlayerTabBtnSpriteVisible();
 
-    HeroUpgradeAnimationLayer* getHeroUpgradeLayer() const { return heroUpgrade_; }
-    void setHeroUpgradeLayer(HeroUpgradeAnimationLayer* layer) { heroUpgrade_ = layer; }
+    HeroUpgradeAnimationLayer* getHeroUpgradeLayer() const;
+    void setHeroUpgradeLayer(HeroUpgradeAnimationLayer* layer);
 
     const SettlementRewards& rewards() const { return rewards_; }
 
