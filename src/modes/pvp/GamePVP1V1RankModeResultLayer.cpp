@@ -20,6 +20,9 @@ constexpr float kHeartXs[] = {240, 381, 517};
 constexpr std::uint8_t kWon = 1;
 constexpr std::size_t kCloudText = 11;
 constexpr int kFrontZ = 15;
+/// The hero and the ring at scale 1, in points; the pictures are drawn larger.
+constexpr float kHeroHeight = 120;
+constexpr float kRingWidth = 130;
 
 const char* heartPicture(bool full) {
     return full ? "ui_1v1rank_hp_2.png" : "ui_1v1rank_hp_0.png";
@@ -112,9 +115,12 @@ void GamePVP1V1RankModeResultLayer::initWinUI(std::uint16_t heroID) {
                       {size.width / 2 + side * 45, size.height / 2 - 15}, {.scale = 0.6F});
         ribbon->setScaleX(0.6F * side);
     }
+    // The steps are those of a picture of standard height; a larger one is brought down to it.
+    const float fit = kHeroHeight / size.height;
+    hero->setScale(fit);
     hero->setOpacity(0);
-    hero->runAction(sequence(delay(0.74F), fadeIn(0.04F), scaleTo(0.16F, 1.7F),
-                             scaleTo(0.08F, 1.6F), scaleTo(0.08F, 1.75F)));
+    hero->runAction(sequence(delay(0.74F), fadeIn(0.04F), scaleTo(0.16F, 1.7F * fit),
+                             scaleTo(0.08F, 1.6F * fit), scaleTo(0.08F, 1.75F * fit)));
     runAction(sequence(delay(1.04F), call(this, [this, hero] {
                            burstParticles(this, "1v1_num.plist", hero->getPosition(), kPopupZ,
                                           2.5F);
@@ -155,15 +161,20 @@ void GamePVP1V1RankModeResultLayer::initLoseUI(std::uint16_t heroID) {
     Sprite* ring = addSprite(this, "gameui_playerregion_hoop01.png", ringAt,
                              {.scale = 0, .anchor = Point{0.5F, 0}, .z = kFrontZ});
     ring->setRotation(-10);
-    addSprite(ring, heroPicture(heroID, SkinPicture::Large), {100, 132});
+    // The steps are those of a ring of standard width; a larger picture is brought down to it.
+    const float fit = kRingWidth / ring->getContentSize().width;
+    Sprite* hero = addSprite(ring, heroPicture(heroID, SkinPicture::Large),
+                             ring->getContentCenter(), {.z = 1});
+    hero->setScale(0.7F * ring->getContentSize().height / hero->getContentSize().height);
     ring->setCascadeOpacityEnabled(true);
     ring->setOpacity(0);
     ring->runAction(sequence(
-        delay(0.74F), fadeIn(0.04F), scaleTo(0.16F, 1.6F), scaleTo(0.08F, 1.3F),
-        scaleTo(0.08F, 1.5F), scaleTo(0.08F, 1.4F), call(ring, [ring] {
+        delay(0.74F), fadeIn(0.04F), scaleTo(0.16F, 1.6F * fit), scaleTo(0.08F, 1.3F * fit),
+        scaleTo(0.08F, 1.5F * fit), scaleTo(0.08F, 1.4F * fit), call(ring, [ring, fit] {
             ring->runAction(repeatForever(sequence(rotateBy(0.5F, 3), rotateBy(0.5F, -3),
                                                    rotateBy(0.5F, -3), rotateBy(0.5F, 3))));
-            ring->runAction(repeatForever(sequence(scaleTo(1, 1.38F), scaleTo(1, 1.4F))));
+            ring->runAction(
+                repeatForever(sequence(scaleTo(1, 1.38F * fit), scaleTo(1, 1.4F * fit))));
         })));
 
     Sprite* sorrow = addSprite(this, "ui_bg_Scoreboard_1v1ranklose_01.png", ringAt + Point{-35, 50},

@@ -477,7 +477,8 @@ ZoomInOutButtonSprite* GamePVPModeSettlementLayerBase::createRewardIcon(
         addLabel(icon, amountText("+%u", reward.amount), {x, 0}, {.font = kFontAmount});
     amount->setPositionY(labelDrop - amount->getHeight() * gridScale / 2);
     Sprite* kind = addSprite(icon, kindPicture(reward.kind), {}, {.scale = 0.8F});
-    kind->setPosition(amount->getPositionX() + amount->getWidth() / 2 - 10 +
+    // Just clear of the figure, which it would otherwise hide in part.
+    kind->setPosition(amount->getPositionX() + amount->getWidth() / 2 + 2 +
                           kind->getContentSize().width * 0.8F / 2,
                       amount->getPositionY());
     return icon;
@@ -868,11 +869,11 @@ void GamePVPModeSettlementPlayerInfoSprite::showPlayerPortraitAndNameInfo() {
     }
     if (const PortraitInfo* portrait =
             gameData().portraits().getSinglePortraitInfoObject(seat_.portraitID)) {
-        Sprite* face = addSprite(this, portrait->getImagePath(), {}, {.scale = 0.35F});
+        Sprite* face = addSprite(this, portrait->getImagePath(), {}, {.scale = 0.35F, .z = 1});
         face->setPosition(12 + face->getContentSize().width * 0.35F / 2, size.height / 2);
         addSprite(this, "ui_frame_portrait_unlocked.png", face->getPosition(), {.scale = 0.7F});
     }
-    auto* name = LabelTTF::create(getSpecifyLengthNickName(seat_.nickName, 124), "Arial", 18);
+    auto* name = LabelTTF::create(getSpecifyLengthNickName(seat_.nickName, 96), "Arial", 18);
     name->setColor({253, 228, 135});
     addNode(this, name, {0.45F * size.width + 20, 0.75F * size.height}, {.z = 100});
     const char* badges[] = {"ui_Scoreboard_pvp_playerflee.png", "ui_Scoreboard_pvp_playerlose.png",

@@ -65,7 +65,9 @@ void addCompass(Node* panel, float y) {
 
 ClickableButtonSprite* addCancelButton(Node* frame, int priority, NodeCallback click) {
     Sprite* bed = addSprite(frame, "ui_button_shop_bg01.png", {});
-    bed->setPosition(frame->getWidth() / 2, 45 + bed->getHeight() / 2);
+    // Low enough in the frame that the searching line above it stays clear.
+    constexpr float kBedLift = 25;
+    bed->setPosition(frame->getWidth() / 2, kBedLift + bed->getHeight() / 2);
     const ClickableButtonLabelStyle caption{.text = languageText().getRoomCancelTxt(), .scale = 2};
     auto* button =
         ClickableButtonSprite::create("ui_button_shop_PopUpBox_buy_exit.png", caption,
@@ -94,7 +96,8 @@ bool Game1V1ModePlayerWaittingLayer::onInitDialog() {
         const char* picture = roomType_ == PVPModeSelectRoomType::OneVersusOneFree
                                   ? "ui_button_1v1_normal.png"
                                   : "ui_button_1v1rank_normal.png";
-        addSprite(this, picture, winCenter() - Point{83, 135}, {.scale = 0.6F});
+        // Beside the compass, where it leaves the searching line readable.
+        addSprite(this, picture, {winWidth() / 2 - 160, 384}, {.scale = 0.6F});
     }
     ExLabelBMFont* searching =
         addLabel(this, labels[kSearching], {window.width / 2, 245},
