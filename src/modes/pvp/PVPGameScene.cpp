@@ -58,7 +58,9 @@ GameRoomAllPlayerInfo& room() {
 } // namespace
 
 PVPGameScene::PVPGameScene(int turnSeconds, ModeType mode, GameType gameType, int playerCount)
-    : GameScene(std::make_unique<NetGameServer>(), mode, gameType, turnSeconds),
+    : GameScene(std::make_unique<NetGameServer>(
+                    [](const TelegramBase& request) { return sendQuietly(request); }),
+                mode, gameType, turnSeconds),
       playerCount_(playerCount) {}
 
 PVPGameScene::~PVPGameScene() = default;
@@ -178,15 +180,6 @@ void PVPGameScene::handleNotReceivedServerSendClientHeartbeatInfoEvent() {
 
 void PVPGameScene::onReceivedDisconnectedInfoEvent() {
     if (!gameOver_) {
-        showPromptMessageDialogLayerWhenPVPGameDisconnected();
-    }
-}
-
-void PVPGameScene::onSendPlayerCurrentSpecifiedChatInfoEvent(std::uint16_t target,
-                                                             std::uint8_t item,
-                                                             ChatExpressionKind kind) {
-    if (getGameServer() == nullptr || !getGameServer()->playerSendCurrentSpecifiedChatInfoEvent(
-                                          target, item, static_cast<std::uint8_t>(kind))) {
         showPromptMessageDialogLayerWhenPVPGameDisconnected();
     }
 }

@@ -49,8 +49,6 @@ private:
     void onReceivedDisconnectedInfoEvent() override;
     void onReceivedServerSendClientHeartbeatInfoResponseEvent(
         const ServerSendClientHeartbeatInfoResponse& message) override;
-    void onSendPlayerCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t item,
-                                                   ChatExpressionKind kind) override;
 
     bool sendLoadingEndAndGameStartRequest();
     void handleCurrentPVPModeEnterGameLoadingFailed();

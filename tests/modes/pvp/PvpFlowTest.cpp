@@ -10,7 +10,7 @@
 #include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/PVPGameScene.h"
-#include "modes/pvp/PvpRoadFlow.h"
+#include "modes/pvp/PvpFlow.h"
 #include "net/RoomMessages.h"
 
 namespace grumbleton {
@@ -24,12 +24,12 @@ GameRoomPlayerInfo seated(std::uint16_t player, std::uint8_t seat) {
     return {.playerID = player, .nickName = "Guest", .seatNumber = seat};
 }
 
-class PvpRoadFlowTest : public LobbyTest {
+class PvpFlowTest : public LobbyTest {
 protected:
-    PvpRoadFlowTest() {
+    PvpFlowTest() {
         LobbyFlows::shared().add<CarouselFlow>();
         LobbyFlows::shared().add<MultiplayerFlow>();
-        LobbyFlows::shared().add<PvpRoadFlow>();
+        LobbyFlows::shared().add<PvpFlow>();
         logIn([](server::Account& account) {
             account.storyProgress = "777";
             account.nickname = "Ragna";
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(PvpRoadFlowTest, A1V1FreeGameWaitsOnItsPanelUntilTheStart) {
+TEST_F(PvpFlowTest, A1V1FreeGameWaitsOnItsPanelUntilTheStart) {
     enter();
     lobby_->open(LobbyEntry::OneVersusOne);
     wait(0.6F);
@@ -93,7 +93,7 @@ TEST_F(PvpRoadFlowTest, A1V1FreeGameWaitsOnItsPanelUntilTheStart) {
     EXPECT_EQ(gameData().getGameDisplayerLayerEnumValue(), GameDisplayerLayerEnum::Room);
 }
 
-TEST_F(PvpRoadFlowTest, ARefusedJoinLeavesTheLobbyAsItWas) {
+TEST_F(PvpFlowTest, ARefusedJoinLeavesTheLobbyAsItWas) {
     enter();
     lobby_->open(LobbyEntry::OneVersusOne);
     wait(0.6F);
@@ -108,7 +108,7 @@ TEST_F(PvpRoadFlowTest, ARefusedJoinLeavesTheLobbyAsItWas) {
     EXPECT_FALSE(isDarkened());
 }
 
-TEST_F(PvpRoadFlowTest, TheMatchingPanelCountsTheSeatsTakenAndCancelIsOffWhileFull) {
+TEST_F(PvpFlowTest, TheMatchingPanelCountsTheSeatsTakenAndCancelIsOffWhileFull) {
     enter();
     lobby_->open(LobbyEntry::Multiplayer);
     wait(0.6F);
@@ -140,7 +140,7 @@ TEST_F(PvpRoadFlowTest, TheMatchingPanelCountsTheSeatsTakenAndCancelIsOffWhileFu
     EXPECT_FALSE(isDarkened());
 }
 
-TEST_F(PvpRoadFlowTest, AnAutoMatchedGameStartsWithTheSeatsThatTheRoomHolds) {
+TEST_F(PvpFlowTest, AnAutoMatchedGameStartsWithTheSeatsThatTheRoomHolds) {
     enter();
     lobby_->open(LobbyEntry::Multiplayer);
     wait(0.6F);

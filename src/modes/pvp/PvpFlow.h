@@ -15,12 +15,13 @@ struct QuickJoinRoomResponse;
 struct StartGaneFromRoomResponse;
 struct StartedGameFromRoomGotResponse;
 
-/// The road into games against people: the 1v1 chooser, the quick join for a 1v1 or an
-/// auto-matched game, the panels that wait for the other players, and the start, which opens the
-/// networked battle. It offers `LobbyEntry::OneVersusOne` and the multiplayer chooser's games.
-class PvpRoadFlow : public LobbyFlow {
+/// The 1v1 sign on the carousel, locked until the story's stars reach the mode's, with the player's
+/// win rate; and the road into games against people: the 1v1 chooser, the quick join for a 1v1 or
+/// an auto-matched game, the panels that wait for the other players, and the start, which opens
+/// the networked battle. It also takes the multiplayer chooser's games against people.
+class PvpFlow : public LobbyFlow {
 public:
-    explicit PvpRoadFlow(MainMenuScene& lobby);
+    explicit PvpFlow(MainMenuScene& lobby);
 
     void onMenuBuilt() override;
     void onPromptDismissed() override;

@@ -1,13 +1,16 @@
-#include "modes/pvp/PvpRoadFlow.h"
+#include "modes/pvp/PvpFlow.h"
 
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
+#include "data/PlayerInfo.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/carousel/ModeBanner.h"
 #include "lobby/choosers/MultiplayerFlow.h"
 #include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
 #include "modes/pvp/MatchingPanels.h"
@@ -19,6 +22,13 @@ namespace grumbleton {
 namespace {
 
 constexpr auto kCarouselButton = RPGUnlockGameModeEnum::OneVersusOne;
+constexpr int kName = 20; // Of the lobby's labels.
+
+ModeSummary summary() {
+    return {.name = languageText().getMainMenuLayerLabelInfo()[kName],
+            .figure = {"ui_icon_mainmenu_win_rate.png",
+                       winRateText(playerInfo().getSpecial1V1FreeModeInfo())}};
+}
 
 GameRoomAllPlayerInfo& room() {
     return *gameData().getGameRoomAllPlayerInfoObjectPtr();
@@ -30,22 +40,23 @@ int seatedPlayers() {
 
 } // namespace
 
-PvpRoadFlow::PvpRoadFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+PvpFlow::PvpFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     CommonDisplayrLayer::setWaitingPopupFactory(
         [](PVPModeSelectRoomType type) { return Game1V1ModePlayerWaittingLayer::create(type); });
-    lobby.offer(LobbyEntry::OneVersusOne, {this, &PvpRoadFlow::onResponsePVP1V1BtnClicked});
+    lobby.offerSign(LobbyEntry::OneVersusOne, {.stars = kCarouselButton, .summary = summary});
+    lobby.offer(LobbyEntry::OneVersusOne, {this, &PvpFlow::onResponsePVP1V1BtnClicked});
     lobby.offerReturnView(
         GameDisplayerLayerEnum::OneVersusOneChooser,
-        {.open = {this, &PvpRoadFlow::onResponsePVP1V1BtnClicked}, .carousel = kCarouselButton});
-    notices().on(this, &PvpRoadFlow::onReceivedQuickJoinRomeEvent);
-    notices().on(this, &PvpRoadFlow::onReceivedJoinedRoomGotEvent);
-    notices().on(this, &PvpRoadFlow::onReceivedPlayerExitedGotEvent);
-    notices().on(this, &PvpRoadFlow::onReceivedPlayerLeaveResponseEvent);
-    notices().on(this, &PvpRoadFlow::onReceivedStartGameFromRoomEvent);
-    notices().on(this, &PvpRoadFlow::onReceivedStartedGameFromRoomGotEvent);
+        {.open = {this, &PvpFlow::onResponsePVP1V1BtnClicked}, .carousel = kCarouselButton});
+    notices().on(this, &PvpFlow::onReceivedQuickJoinRomeEvent);
+    notices().on(this, &PvpFlow::onReceivedJoinedRoomGotEvent);
+    notices().on(this, &PvpFlow::onReceivedPlayerExitedGotEvent);
+    notices().on(this, &PvpFlow::onReceivedPlayerLeaveResponseEvent);
+    notices().on(this, &PvpFlow::onReceivedStartGameFromRoomEvent);
+    notices().on(this, &PvpFlow::onReceivedStartedGameFromRoomGotEvent);
 }
 
-void PvpRoadFlow::onMenuBuilt() {
+void PvpFlow::onMenuBuilt() {
     if (auto* multiplayer = lobby().flow<MultiplayerFlow>()) {
         multiplayer->setQuickJoin({this, [this](GameRoomMode mode, PVPModeSelectRoomType type) {
                                        onSendQuickJoinRomeEvent(mode, type);
@@ -55,30 +66,30 @@ void PvpRoadFlow::onMenuBuilt() {
 
 // The 1v1 chooser
 
-void PvpRoadFlow::onResponsePVP1V1BtnClicked() {
+void PvpFlow::onResponsePVP1V1BtnClicked() {
     playSound("SFX_MainMenu_Arena.mp3");
     showGamePVP1V1ModeSelectLayer();
 }
 
-void PvpRoadFlow::showGamePVP1V1ModeSelectLayer() {
+void PvpFlow::showGamePVP1V1ModeSelectLayer() {
     lobby().setModeButtonType(kCarouselButton);
     chooser_ = GamePVP1V1ModeSelectLayer::create();
     chooser_->registerCurrentLayerClickedResponseDelegate(
-        {this, &PvpRoadFlow::onResponsePVP1V1ModeSelectLayerCloseButtonClicked},
-        {this, &PvpRoadFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode},
+        {this, &PvpFlow::onResponsePVP1V1ModeSelectLayerCloseButtonClicked},
+        {this, &PvpFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode},
         {this,
          [this] { lobby().showGamePlayExplainLayer(PVPModeSelectRoomType::OneVersusOneFree); }});
     lobby().showPopup(chooser_);
 }
 
-void PvpRoadFlow::onResponsePVP1V1ModeSelectLayerCloseButtonClicked() {
+void PvpFlow::onResponsePVP1V1ModeSelectLayerCloseButtonClicked() {
     if (chooser_) {
         chooser_->playAnimiateWhenCloseCurrentLayer();
         chooser_.reset();
     }
 }
 
-void PvpRoadFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode() {
+void PvpFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode() {
     const PVPModeSelectRoomType type = chooser_->getCurrentModeType();
     onResponsePVP1V1ModeSelectLayerCloseButtonClicked();
     mode_ = GameRoomMode::OneVersusOne;
@@ -86,23 +97,23 @@ void PvpRoadFlow::onResponsePVP1V1ModeSelectLayerSelectedCurrentMode() {
     // Both kinds of 1v1 share the pages of the free game.
     lobby().explainOnFirstVisit(PVPModeSelectRoomType::OneVersusOneFree,
                                 {this, [this] {
-                                     lobby().requireNickname({this, &PvpRoadFlow::quickJoin});
+                                     lobby().requireNickname({this, &PvpFlow::quickJoin});
                                  }});
 }
 
-void PvpRoadFlow::quickJoin() {
+void PvpFlow::quickJoin() {
     onSendQuickJoinRomeEvent(mode_, type_);
 }
 
 // The quick join
 
-bool PvpRoadFlow::onSendQuickJoinRomeEvent(GameRoomMode mode, PVPModeSelectRoomType type) {
+bool PvpFlow::onSendQuickJoinRomeEvent(GameRoomMode mode, PVPModeSelectRoomType type) {
     mode_ = mode;
     type_ = type;
     const bool oneVersusOne = mode == GameRoomMode::OneVersusOne;
     if (!lobby().requests().send(
             QuickJoinRoomRequest{mode, type},
-            {.retry = {this, &PvpRoadFlow::quickJoin}, .showsOverlay = !oneVersusOne})) {
+            {.retry = {this, &PvpFlow::quickJoin}, .showsOverlay = !oneVersusOne})) {
         return false;
     }
     if (oneVersusOne) {
@@ -111,30 +122,30 @@ bool PvpRoadFlow::onSendQuickJoinRomeEvent(GameRoomMode mode, PVPModeSelectRoomT
             lobby().getCommonUILayer()->showGame1V1ModePlayerWaittingLayer(type));
         if (waiting_) {
             waiting_->registerCancelButtonClickedDelegate(
-                {this, &PvpRoadFlow::responseCancelButtonClickedOnMainMenuScene});
+                {this, &PvpFlow::responseCancelButtonClickedOnMainMenuScene});
             secondaryLayerAppearAnimation(waiting_);
         }
     }
     return true;
 }
 
-bool PvpRoadFlow::isWaitingFor1V1() const {
+bool PvpFlow::isWaitingFor1V1() const {
     return static_cast<bool>(waiting_);
 }
 
-void PvpRoadFlow::onPromptDismissed() {
+void PvpFlow::onPromptDismissed() {
     // A refused or lost join leaves nothing to wait for.
     if (isWaitingFor1V1() && !lobby().requests().isWaiting()) {
         responseCancelButtonClickedOnMainMenuScene();
     }
 }
 
-void PvpRoadFlow::responseCancelButtonClickedOnMainMenuScene() {
+void PvpFlow::responseCancelButtonClickedOnMainMenuScene() {
     sendQuietly(PlayerExitFromRoomRequest{});
     closeWaitingPanel();
 }
 
-void PvpRoadFlow::closeWaitingPanel() {
+void PvpFlow::closeWaitingPanel() {
     if (waiting_) {
         waiting_.reset();
         lobby().deleteBlackBackImageOnCommonLayer();
@@ -142,7 +153,7 @@ void PvpRoadFlow::closeWaitingPanel() {
     }
 }
 
-void PvpRoadFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply) {
+void PvpFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply) {
     if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
         return;
     }
@@ -164,17 +175,17 @@ void PvpRoadFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& repl
 
 // Waiting for an auto-matched game
 
-void PvpRoadFlow::showGamePVPCustomModeMatchingLayer() {
+void PvpFlow::showGamePVPCustomModeMatchingLayer() {
     removeAndForget(matching_);
     lobby().setModeButtonType(RPGUnlockGameModeEnum::MultiPlayer);
     matching_ =
         GamePVPCustomModeMatchingLayer::create(room().getGameCurrentRoomMode(), seatedPlayers());
     matching_->registerCancelButtonClickedDelegate(
-        {this, &PvpRoadFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked});
+        {this, &PvpFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked});
     lobby().showPopup(matching_);
 }
 
-void PvpRoadFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked() {
+void PvpFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked() {
     if (!matching_) {
         return;
     }
@@ -184,21 +195,21 @@ void PvpRoadFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked() 
     sendQuietly(PlayerExitFromRoomRequest{});
 }
 
-void PvpRoadFlow::onReceivedJoinedRoomGotEvent(const JoinedRoomGotResponse& notice) {
+void PvpFlow::onReceivedJoinedRoomGotEvent(const JoinedRoomGotResponse& notice) {
     if (seatJoinedPlayer(room(), notice.player) && matching_) {
         matching_->playersJoinInRoom(seatedPlayers());
     }
 }
 
-void PvpRoadFlow::onReceivedPlayerExitedGotEvent(const PlayerExitedGotResponse& notice) {
+void PvpFlow::onReceivedPlayerExitedGotEvent(const PlayerExitedGotResponse& notice) {
     onPlayerGone(notice.seat, true);
 }
 
-void PvpRoadFlow::onReceivedPlayerLeaveResponseEvent(const PlayerLevelUpResponse& notice) {
+void PvpFlow::onReceivedPlayerLeaveResponseEvent(const PlayerLevelUpResponse& notice) {
     onPlayerGone(notice.seat, false);
 }
 
-void PvpRoadFlow::onPlayerGone(int seat, bool opensSeat) {
+void PvpFlow::onPlayerGone(int seat, bool opensSeat) {
     if (unseatPlayer(room(), seat, opensSeat) && matching_) {
         matching_->playerExitFromRoom(seatedPlayers());
     }
@@ -206,7 +217,7 @@ void PvpRoadFlow::onPlayerGone(int seat, bool opensSeat) {
 
 // The start
 
-void PvpRoadFlow::onReceivedStartGameFromRoomEvent(const StartGaneFromRoomResponse& reply) {
+void PvpFlow::onReceivedStartGameFromRoomEvent(const StartGaneFromRoomResponse& reply) {
     playSound(sounds::kGameStart);
     closeWaitingPanel();
     lobby().requests().finish();
@@ -218,8 +229,7 @@ void PvpRoadFlow::onReceivedStartGameFromRoomEvent(const StartGaneFromRoomRespon
     startBattle();
 }
 
-void PvpRoadFlow::onReceivedStartedGameFromRoomGotEvent(
-    const StartedGameFromRoomGotResponse& notice) {
+void PvpFlow::onReceivedStartedGameFromRoomGotEvent(const StartedGameFromRoomGotResponse& notice) {
     playSound(sounds::kGameStart);
     if (notice.failed()) {
         if (matching_) {
@@ -233,7 +243,7 @@ void PvpRoadFlow::onReceivedStartedGameFromRoomGotEvent(
     startBattle();
 }
 
-void PvpRoadFlow::startBattle() {
+void PvpFlow::startBattle() {
     const RoomBattle battle = roomBattle(room(), type_);
     lobby().prepareToLeave(type_ == PVPModeSelectRoomType::OneVersusOneRank
                                ? GameDisplayerLayerEnum::OneVersusOneRank
