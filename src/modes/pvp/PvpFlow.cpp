@@ -16,6 +16,7 @@
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/PVPGameScene.h"
 #include "modes/pvp/PvpRoom.h"
+#include "modes/pvp/RoomFlow.h"
 #include "net/RoomMessages.h"
 
 namespace grumbleton {
@@ -166,9 +167,13 @@ void PvpFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply) {
         showGamePVPCustomModeMatchingLayer();
         break;
     default:
-        // No room screen is open to this player: leave the room again.
-        sendQuietly(PlayerExitFromRoomRequest{});
-        lobby().showNotice(ErrorId::kRequestRefused);
+        if (auto* rooms = lobby().flow<RoomFlow>()) {
+            rooms->asyncAddGameRoomLayerImageResources();
+        } else {
+            // No room screen is part of the game: leave the room again.
+            sendQuietly(PlayerExitFromRoomRequest{});
+            lobby().showNotice(ErrorId::kRequestRefused);
+        }
         break;
     }
 }
@@ -196,8 +201,14 @@ void PvpFlow::onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked() {
 }
 
 void PvpFlow::onReceivedJoinedRoomGotEvent(const JoinedRoomGotResponse& notice) {
-    if (seatJoinedPlayer(room(), notice.player) && matching_) {
+    if (!seatJoinedPlayer(room(), notice.player)) {
+        return;
+    }
+    if (matching_) {
         matching_->playersJoinInRoom(seatedPlayers());
+    }
+    if (auto* rooms = lobby().flow<RoomFlow>()) {
+        rooms->onPlayerJoined(notice.player);
     }
 }
 
@@ -210,8 +221,14 @@ void PvpFlow::onReceivedPlayerLeaveResponseEvent(const PlayerLevelUpResponse& no
 }
 
 void PvpFlow::onPlayerGone(int seat, bool opensSeat) {
-    if (unseatPlayer(room(), seat, opensSeat) && matching_) {
+    if (!unseatPlayer(room(), seat, opensSeat)) {
+        return;
+    }
+    if (matching_) {
         matching_->playerExitFromRoom(seatedPlayers());
+    }
+    if (auto* rooms = lobby().flow<RoomFlow>()) {
+        rooms->onPlayerLeft(seat);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/RoomLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -132,6 +133,42 @@ const GalleryScreen kCustomLoss("pvp-custom-loss", [](Harness& stage) {
     stage.scene()->addChild(GamePVPCustomModeSettlementLayer::create(false, GameRoleTraitor),
                             kPopupZ);
     stage.wait(3);
+});
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+void showRoom(Harness& stage, bool asHost) {
+    wireGame();
+    GameRoomAllPlayerInfo& room = sampleRoom(GameRoomMode::Custom, true);
+    room.setGameRoomID(27);
+    room.setGameCurrentRoomLevel(PVPModeSelectRoomType::MultiPlayer);
+    room.setGameStartTime(2);
+    room.setSeatStatusArray({2, 2, 2, 2, 2, 1, 2});
+    room.setHomeownerSeatNumber(asHost ? 1 : 2);
+    room.setCurrentPlayerSeatNumber(1);
+    room.deleteSpecifiedPlayerInfoFromGameRoomAllPlayerInfo(5);
+    room.updateSpecifiedPlayerReadyStatusBySeatNumber(3, GameRoomPlayerInfo::kReady);
+    stage.add(RoomLayer::create(&room));
+    stage.wait(1.5F);
+}
+
+const GalleryScreen kRoomHost("pvp-room-host", [](Harness& stage) { showRoom(stage, true); });
+
+const GalleryScreen kRoomGuest("pvp-room-guest", [](Harness& stage) {
+    showRoom(stage, false);
+    RoomPlayerRing players;
+    for (const int seat : seatOrderFrom(7, 3)) {
+        const GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
+        if (room.getSingleGameRoomPlayerInfoBySeatNumber(seat).playerID != 0) {
+            players.insert(room.getSingleGameRoomPlayerInfoBySeatNumber(seat));
+        }
+    }
+    stage.find<RoomLayer>()->showRoomPlayerInfoPanelLayer(3, GameRoomMode::Custom, players);
+    stage.wait(1.5F);
 });
 
 } // namespace
