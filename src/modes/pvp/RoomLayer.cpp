@@ -1,5 +1,7 @@
 #include "modes/pvp/RoomLayer.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -57,7 +59,10 @@ bool RoomLayer::init() {
         return false;
     }
     const Size window = winSize();
-    addSprite(this, "ui_background_submenu.png", winCenter(), {.scale = 1.4F});
+    Sprite* backdrop = addSprite(this, "ui_background_submenu.png", winCenter(), {.scale = 1.4F});
+    // On a wide window it covers the sides too.
+    backdrop->setScale(std::max({1.4F, window.width / std::max(backdrop->getWidth(), 1.0F),
+                                 window.height / std::max(backdrop->getHeight(), 1.0F)}));
     const TextList& kinds = languageText().getGameRoomTypeInfo();
     ExLabelBMFont* title = addLabel(
         this, formatText(languageText().getGameRoomNameInfo(), room_->getGameRoomID()),

@@ -11,6 +11,7 @@
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/RankLadderLayers.h"
 #include "modes/pvp/RoomLayer.h"
 
 namespace grumbleton {
@@ -169,6 +170,37 @@ const GalleryScreen kRoomGuest("pvp-room-guest", [](Harness& stage) {
     }
     stage.find<RoomLayer>()->showRoomPlayerInfoPanelLayer(3, GameRoomMode::Custom, players);
     stage.wait(1.5F);
+});
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+ServerPVP1V1RankModeCurrentLatestInfo sampleRun() {
+    ServerPVP1V1RankModeCurrentLatestInfo run;
+    run.ticketPrice = 500;
+    run.lives = 2;
+    run.victories = 4;
+    run.victoryRewards = {{1, 300}, {2, 120}, {3, 1}};
+    run.streak = 2;
+    run.streakRewards = {{1, 100}, {5, 2}};
+    run.results = {2, 2, 1, 2, 2};
+    return run;
+}
+
+const GalleryScreen kLadder("pvp-rank-ladder", [](Harness& stage) {
+    stage.add(GamePVP1V1RankModeLatestInfoDisplayLayer::create(sampleRun(), false));
+    stage.wait(1);
+});
+
+const GalleryScreen kTicket("pvp-rank-ticket", [](Harness& stage) {
+    ServerPVP1V1RankModeCurrentLatestInfo run;
+    run.status = ServerPVP1V1RankModeCurrentLatestInfo::kNoTicket;
+    run.ticketPrice = 500;
+    stage.add(GamePVP1V1RankModeLatestInfoDisplayLayer::create(run, false));
+    stage.wait(1);
 });
 
 } // namespace
