@@ -5,6 +5,7 @@
 #include "data/PlayerInfo.h"
 #include "modes/pvp/PvpResults.h"
 #include "modes/pvp/PvpRoom.h"
+#include "modes/pvp/RankLadderLayers.h"
 #include "modes/pvp/SettlementRewards.h"
 
 namespace grumbleton {
@@ -157,6 +158,32 @@ TEST_F(PvpResultsTest, ARoomKeepsOnlySeatsThatItHas) {
     EXPECT_EQ(duel.turnSeconds, 30);
     EXPECT_EQ(duel.mode, ModeType::OneVersusOneFree);
     EXPECT_EQ(duel.players, 2);
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST(RankRun, EndsAfterThreeLossesOrMoreThanEightWinsOrStreak) {
+    struct Case {
+        ArrayList<std::uint8_t> results;
+        std::uint8_t victories;
+        std::uint8_t streak;
+        bool over;
+    };
+    const Case cases[] = {
+        {{1, 1, 2}, 1, 1, false}, {{1, 1, 1}, 0, 0, true}, {{}, 8, 8, false},
+        {{}, 9, 0, true},         {{}, 0, 9, true},
+    };
+    for (const Case& each : cases) {
+        ServerPVP1V1RankModeCurrentLatestInfo run;
+        run.results = each.results;
+        run.victories = each.victories;
+        run.streak = each.streak;
+        EXPECT_EQ(isRankRunOver(run), each.over) << int(each.victories) << " " << int(each.streak);
+    }
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
+#include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/RankLadderLayers.h"
+#include "modes/results/GuideCard.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+class PvpScreensTest : public GameTest {};
+
+TEST_F(PvpScreensTest, ARunWithoutATicketOffersOneAndReportsTheChoice) {
+    ServerPVP1V1RankModeCurrentLatestInfo run;
+    run.status = ServerPVP1V1RankModeCurrentLatestInfo::kNoTicket;
+    run.ticketPrice = 0;
+    auto* ladder = add(GamePVP1V1RankModeLatestInfoDisplayLayer::create(run, false));
+    int bought = 0;
+    ladder->registerGamePVP1V1RankModeLatestInfoDisplayLayerBuyTicketBtnClickedDelegate(
+        [&] { ++bought; });
+    wait(1);
+    EXPECT_NE(findByText("0"), nullptr) << "a free ticket still shows its price";
+    EXPECT_EQ(findByPicture("ui_1v1rank_streak_00.png"), nullptr) << "only the offer shows";
+    auto* ticket = find<GamePVP1V1RankModeBuyTicketLayer>();
+    tap(ticket->getBuyButton());
+    tap(ticket->getBuyButton());
+    EXPECT_EQ(bought, 1) << "until the owner lets it be pressed again";
+    ladder->updateBuyTicketDisplayLayer();
+    tap(ticket->getBuyButton());
+    EXPECT_EQ(bought, 2);
+}
+
+TEST_F(PvpScreensTest, AWinnerOfASettledGameWaitsLongerToLeaveThanALoser) {
+    for (const bool won : {true, false}) {
+        auto* board = add(GamePVPCustomModeSettlementLayer::create(won, GameRoleTraitor));
+        int left = 0;
+        board->registClickButtonEventListener([&] { ++left; });
+        const auto tapReturn = [this] { tap(findByPicture("ui_button_Scoreboard_return.png")); };
+        wait(GamePVPCustomModeSettlementLayer::kLostReturnWait + 0.5F);
+        tapReturn();
+        EXPECT_EQ(left, won ? 0 : 1) << won;
+        wait(GamePVPCustomModeSettlementLayer::kWonReturnWait);
+        tapReturn();
+        EXPECT_EQ(left, won ? 1 : 2) << won;
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PvpScreensTest, AFullMatchingRoomCannotBeLeftUntilSomeoneGoes) {
+    auto* panel = add(GamePVPCustomModeMatchingLayer::create(GameRoomMode::SevenPlayers, 6));
+    int cancels = 0;
+    panel->registerCancelButtonClickedDelegate([&] { ++cancels; });
+    wait(1);
+    panel->playersJoinInRoom(7);
+    EXPECT_FLOAT_EQ(panel->getPercentage(), 100);
+    tap(find<ClickableButtonSprite>(panel));
+    EXPECT_EQ(cancels, 0);
+    panel->playersJoinInRoom(9);
+    EXPECT_FLOAT_EQ(panel->getPercentage(), 100) << "more than the seats stays full";
+    tap(find<ClickableButtonSprite>(panel));
+    EXPECT_EQ(cancels, 0) << "still disabled from the full room";
+    panel->playerExitFromRoom(6);
+    tap(find<ClickableButtonSprite>(panel));
+    EXPECT_EQ(cancels, 1);
+}
+
+} // namespace
+} // namespace grumbleton
