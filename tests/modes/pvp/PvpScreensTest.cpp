@@ -3,6 +3,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "modes/pvp/ChatLayer.h"
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/RankLadderLayers.h"
@@ -66,6 +67,36 @@ TEST_F(PvpScreensTest, AFullMatchingRoomCannotBeLeftUntilSomeoneGoes) {
     panel->playerExitFromRoom(6);
     tap(find<ClickableButtonSprite>(panel));
     EXPECT_EQ(cancels, 1);
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(PvpScreensTest, TheChatColumnKeepsTheNewestBubbleLowestAndGrowsToScrollBack) {
+    auto* chat = add(ChatLayer::create());
+    ChatContentLayer* list = chat->getContentLayer();
+    const float view = list->getHeight();
+    list->addChatMessage("ORBELD", "First", 1);
+    Node* first = list->bubbles().front();
+    EXPECT_FLOAT_EQ(first->getPositionY() + first->getHeight(), view)
+        << "its top at the list's top";
+    for (int line = 0; line < 30; ++line) {
+        list->addChatMessage("ORBELD",
+                             "Another round, and make it a large one " + std::to_string(line), 1);
+    }
+    EXPECT_GT(list->getHeight(), view);
+    EXPECT_FLOAT_EQ(list->bubbles().back()->getPositionY(), 0) << "the newest is lowest";
+    EXPECT_FLOAT_EQ(first->getPositionY() + first->getHeight(), list->getHeight());
+
+    tap(find<EditBox>(chat));
+    type(std::string(120, 'x'));
+    tap(findByText("SEND"));
+    EXPECT_EQ(list->bubbles().size(), 32U);
+    EXPECT_NE(findByText("ORBELD:"), nullptr);
+    EXPECT_EQ(find<EditBox>(chat)->getText(), "") << "the box is cleared";
 }
 
 } // namespace

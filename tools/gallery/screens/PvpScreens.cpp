@@ -6,6 +6,7 @@
 #include "gallery/Gallery.h"
 #include "game/Wiring.h"
 #include "harness/StagedTable.h"
+#include "modes/pvp/ChatLayer.h"
 #include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
 #include "modes/pvp/GamePVP1V1RankModeResultLayer.h"
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
@@ -201,6 +202,21 @@ const GalleryScreen kTicket("pvp-rank-ticket", [](Harness& stage) {
     run.ticketPrice = 500;
     stage.add(GamePVP1V1RankModeLatestInfoDisplayLayer::create(run, false));
     stage.wait(1);
+});
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+const GalleryScreen kChatWindow("pvp-chat-window", [](Harness& stage) {
+    auto* chat = stage.add(ChatLayer::create());
+    for (const char* line : {"Who brought the dice?", "",
+                             "A round for the house, and another for the Bouncer who keeps it"}) {
+        chat->getContentLayer()->addChatMessage("ORBELD", line, 1);
+    }
+    stage.wait(0.5F);
 });
 
 } // namespace
