@@ -6,6 +6,7 @@
 #include "modes/pvp/ChatLayer.h"
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/ModeSelectLayer.h"
 #include "modes/pvp/RankLadderLayers.h"
 #include "modes/results/GuideCard.h"
 #include "support/GameTest.h"
@@ -97,6 +98,36 @@ TEST_F(PvpScreensTest, TheChatColumnKeepsTheNewestBubbleLowestAndGrowsToScrollBa
     EXPECT_EQ(list->bubbles().size(), 32U);
     EXPECT_NE(findByText("ORBELD:"), nullptr);
     EXPECT_EQ(find<EditBox>(chat)->getText(), "") << "the box is cleared";
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(PvpScreensTest, TheDifficultyChooserOpensOneLockAtATimeAndTakesEachChoiceOnce) {
+    auto* chooser = add(ModeSelectLayer::create(GameRoomMode::FivePlayers, 0, nullptr));
+    std::vector<int> chosen;
+    chooser->registerPVP5PlayerModeButtonClickedEvent(
+        [&] { chosen.push_back(chooser->getChosenDifficulty()); });
+    int closed = 0;
+    chooser->registerModeLayerCloseBtnClickedEndEventDelegate([&] { ++closed; });
+    wait(1);
+    tap(Point{10, 10});
+    EXPECT_EQ(closed, 0) << "no outside tap before a lock has opened";
+
+    chooser->ExpertButtonPlayAnimationCallBack();
+    chooser->MasterButtonPlayAnimationCallBack();
+    wait(2);
+    EXPECT_NE(findByTag(ModeSelectLayer::kMaster.lock), nullptr)
+        << "the master's unlock is refused while the expert's runs";
+    auto* expert = findByTag(ModeSelectLayer::kExpert.button);
+    tap(expert);
+    tap(expert);
+    EXPECT_EQ(chosen, std::vector{2});
+    tap(Point{10, 10});
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

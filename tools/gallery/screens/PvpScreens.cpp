@@ -12,6 +12,7 @@
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/ModeSelectLayer.h"
 #include "modes/pvp/RankLadderLayers.h"
 #include "modes/pvp/RoomLayer.h"
 
@@ -217,6 +218,20 @@ const GalleryScreen kChatWindow("pvp-chat-window", [](Harness& stage) {
         chat->getContentLayer()->addChatMessage("ORBELD", line, 1);
     }
     stage.wait(0.5F);
+});
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+const GalleryScreen kDifficulty("pvp-difficulty", [](Harness& stage) {
+    auto* chooser = stage.add(ModeSelectLayer::create(GameRoomMode::FivePlayers, 0, nullptr));
+    stage.wait(0.6F);
+    chooser->NoviceButtonPlayAnimationCallBack();
+    chooser->ExpertButtonPlayAnimationCallBack();
+    stage.wait(1.5F);
 });
 
 } // namespace
