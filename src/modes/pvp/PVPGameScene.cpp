@@ -239,15 +239,16 @@ void PVPGameScene::showBoard(Node* board) {
     }
 }
 
-void PVPGameScene::onReceivedNetWorkServerNoticeClientPVPStandardModeGameOverResponse(
-    const GamePVPStandardModeOverResponse& message) {
+/// The two settlements per player differ only in the board and in what they count.
+template <class Board, class Message>
+void PVPGameScene::settleAndShow(const Message& message, bool standard) {
     if (!endGame()) {
         return;
     }
     audio().stopAllEffects();
     audio().stopBackgroundMusic();
     const auto settled = settleNetworkedGame(message.players, message.heroResults, message.lordship,
-                                             true, gameData());
+                                             standard, gameData());
     for (const SettledPlayer& player : settled) {
         if (player.local) {
             playSound(player.won ? sounds::kVictory : sounds::kDefeated);
@@ -256,9 +257,12 @@ void PVPGameScene::onReceivedNetWorkServerNoticeClientPVPStandardModeGameOverRes
             table->opening().roleResult(player.role, player.won);
         }
     }
-    board_ = GamePVPStandardModeSettlementLayer::create(
-        &room(), message.players, message.experience, message.heroResults,
-        NodeCallback{this, &PVPGameScene::onResponseHeroLevelUpProtraitClickedEnd});
+    if constexpr (requires { message.winningStreak; }) {
+        playerInfo().setPlayerPVP1V1StreakTimes(message.winningStreak);
+    }
+    board_ =
+        Board::create(&room(), message.players, message.experience, message.heroResults,
+                      NodeCallback{this, &PVPGameScene::onResponseHeroLevelUpProtraitClickedEnd});
     if (board_) {
         board_->registerGamePVPModeReturnBtnFaceBookShareBtnTwitterShareBtnClickedDelegate(
             {this, &PVPGameScene::onResponseGamePVPModeReturnBtnClickedWithGameScene});
@@ -266,32 +270,14 @@ void PVPGameScene::onReceivedNetWorkServerNoticeClientPVPStandardModeGameOverRes
     showBoard(board_.get());
 }
 
+void PVPGameScene::onReceivedNetWorkServerNoticeClientPVPStandardModeGameOverResponse(
+    const GamePVPStandardModeOverResponse& message) {
+    settleAndShow<GamePVPStandardModeSettlementLayer>(message, true);
+}
+
 void PVPGameScene::onReceivedNetWorkServerNoticeClientPVP1V1ModeGameOverResponse(
     const ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse& message) {
-    if (!endGame()) {
-        return;
-    }
-    audio().stopAllEffects();
-    audio().stopBackgroundMusic();
-    const auto settled = settleNetworkedGame(message.players, message.heroResults, message.lordship,
-                                             false, gameData());
-    for (const SettledPlayer& player : settled) {
-        if (player.local) {
-            playSound(player.won ? sounds::kVictory : sounds::kDefeated);
-        }
-        if (GameLayer* table = getGameLayer()) {
-            table->opening().roleResult(player.role, player.won);
-        }
-    }
-    playerInfo().setPlayerPVP1V1StreakTimes(message.winningStreak);
-    board_ = GamePVP1V1FreeModeSettlementLayer::create(
-        &room(), message.players, message.experience, message.heroResults,
-        NodeCallback{this, &PVPGameScene::onResponseHeroLevelUpProtraitClickedEnd});
-    if (board_) {
-        board_->registerGamePVPModeReturnBtnFaceBookShareBtnTwitterShareBtnClickedDelegate(
-            {this, &PVPGameScene::onResponseGamePVPModeReturnBtnClickedWithGameScene});
-    }
-    showBoard(board_.get());
+    settleAndShow<GamePVP1V1FreeModeSettlementLayer>(message, false);
 }
 
 void PVPGameScene::onReceivedNetWorkServerNoticeClientPVP1V1RankModeGameOverResponse(

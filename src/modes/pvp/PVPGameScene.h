@@ -64,6 +64,8 @@ private:
         const ServerNoticeClientPVPStandard1V1RankModeGameOverResponse& message);
     void onReceivedNetWorkServerNoticeClientPVPCustomModeGameOverResponse(
         const GamePVPCustomModeOverResponse& message);
+    template <class Board, class Message>
+    void settleAndShow(const Message& message, bool standard);
     /// Marks the game over and clears the table for a board. False when it was over already.
     bool endGame();
     void showBoard(Node* board);

@@ -2,6 +2,7 @@
 
 #include "app/SceneRouter.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/PlayerInfo.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -198,6 +199,23 @@ TEST_F(PVPGameSceneTest, ARankDefeatTakesTheLivesThatTheServerReports) {
     tap(findByPicture("ui_button_Scoreboard_return.png"));
     wait(0.5F);
     EXPECT_TRUE(isInLobby());
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(PVPGameSceneTest, AFallenGuardIsToldThatTheSidePlaysOn) {
+    enter(ModeType::FiveSeats);
+    start();
+    push(GameRolesGotResponse({{0, GameRoleGuard, true}, {1, GameRoleLord, true}}));
+    const std::string banner = languageText().getGameUITipTitleInfoTxt()[22];
+    push(PlayerEnterCertainStatusResponse(1, PlayerStatusDead, kNoSeatNumber));
+    EXPECT_EQ(findByText(banner), nullptr) << "another seat's death";
+    push(PlayerEnterCertainStatusResponse(0, PlayerStatusDead, kNoSeatNumber));
+    EXPECT_NE(findByText(banner), nullptr);
 }
 
 } // namespace
