@@ -147,3 +147,21 @@ TEST_F(RoomFlowTest, TheInfoPanelPagesThroughThePlayersFromTheOneTapped) {
 
 } // namespace
 } // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(RoomFlowTest, LeavingTheRoomFreesItsPicturesAndTellsTheServer) {
+    openRoom();
+    ASSERT_NE(TextureCache::shared().textureForKey("pvp_room.png"), nullptr);
+    const auto requests = server().newestTraffic().requestsHandled;
+    tap(findByPicture("ui_button_return_normal.png", roomLayer()));
+    wait(2);
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(server().newestTraffic().requestsHandled, requests + 1) << "the exit request";
+    EXPECT_EQ(TextureCache::shared().textureForKey("pvp_room.png"), nullptr);
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+} // namespace
+} // namespace grumbleton
