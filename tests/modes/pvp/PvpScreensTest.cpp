@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/GameConfigDataManage.h"
+#include "data/HeroTable.h"
+#include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "modes/pvp/ChatLayer.h"
+#include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/ModeSelectLayer.h"
@@ -128,6 +131,39 @@ TEST_F(PvpScreensTest, TheDifficultyChooserOpensOneLockAtATimeAndTakesEachChoice
     EXPECT_EQ(chosen, std::vector{2});
     tap(Point{10, 10});
     EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(PvpScreensTest, TheFreeDuelUnlocksOnceWhenEnoughHeroesAreOwned) {
+    LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+    const int owned = gameData().heroes().getAlreadyPurchaseHeroCountNumber();
+    const auto chooseFree = [this](float after, int& closes) {
+        auto* chooser = add(GamePVP1V1ModeSelectLayer::create());
+        chooser->registerCurrentLayerClickedResponseDelegate([&closes] { ++closes; }, {}, {});
+        wait(after);
+        tap(Point{20, 20});
+        tap(findByPicture("ui_button_1v1_normal.png"));
+        const auto type = chooser->getCurrentModeType();
+        chooser->removeFromParent();
+        return type;
+    };
+    int closes = 0;
+    locks.setPVP1V1FreeModeUnlockLevelFlag(false);
+    locks.setPVP1V1FreeModeUnlockLevel(owned + 1);
+    EXPECT_EQ(chooseFree(1, closes), PVPModeSelectRoomType::None) << "too few heroes";
+    EXPECT_EQ(closes, 1);
+
+    locks.setPVP1V1FreeModeUnlockLevel(owned);
+    closes = 0;
+    EXPECT_EQ(chooseFree(0.6F, closes), PVPModeSelectRoomType::None) << "the chains are coming off";
+    EXPECT_EQ(closes, 0) << "no touch counts meanwhile";
+    EXPECT_TRUE(locks.getPVP1V1FreeModeUnlockLevelFlag());
+    EXPECT_EQ(chooseFree(0.6F, closes), PVPModeSelectRoomType::OneVersusOneFree) << "open at once";
 }
 
 } // namespace
