@@ -254,7 +254,14 @@ void PvpFlow::onReceivedStartedGameFromRoomGotEvent(const StartedGameFromRoomGot
             matching_->removeThisLayerWhenClickCancelButtonCallBack();
             matching_.reset();
         }
-        lobby().showNotice(ErrorId::kSendFailed);
+        auto* rooms = lobby().flow<RoomFlow>();
+        if (rooms != nullptr && rooms->isOpen()) {
+            // The room has ended for this player: OK leads out of it, to the multiplayer entry.
+            lobby().showNotice(ErrorId::kSendFailed,
+                               {this, [rooms] { rooms->onSendPlayerExitFromRoomEvent(true); }});
+        } else {
+            lobby().showNotice(ErrorId::kSendFailed);
+        }
         return;
     }
     startBattle();

@@ -162,7 +162,7 @@ TEST_F(PVPGameSceneTest, TheBoardOfARoomGameCountsToTheNewScoreAndLetsThePlayerG
          .rank = 0,
          .score = -3,
          .goldRewards = {{1, 30}},
-         .otherRewards = {{51, 12}},
+         .otherRewards = {{51, 12}, {99, 7777}},
          .diamondRewards = {{61, 2}}},
         {.playerID = kRival, .result = 2, .rank = 4, .score = 9, .goldRewards = {{1, 60}}},
         {.playerID = 77, .result = 2, .goldRewards = {{1, 500}}}};
@@ -171,11 +171,13 @@ TEST_F(PVPGameSceneTest, TheBoardOfARoomGameCountsToTheNewScoreAndLetsThePlayerG
     EXPECT_EQ(playerInfo().getCurrentStandardModePlayerScore(), 120) << "the board stores it";
 
     const float returnWait = GamePVPModeSettlementLayerBase::kReturnWait +
-                             3 * GamePVPModeSettlementLayerBase::kEntrySeconds;
+                             4 * GamePVPModeSettlementLayerBase::kEntrySeconds;
     wait(returnWait);
     EXPECT_EQ(playerInfo().getCurrentStandardModePlayerScore(), 117);
     EXPECT_NE(findByText("117"), nullptr) << "the count ends on the stored score";
     EXPECT_NE(findByText("Unranked"), nullptr);
+    EXPECT_EQ(findByText("+7777"), nullptr) << "reward 99 is unknown, and shows no icon";
+    EXPECT_NE(findByText("+12"), nullptr);
     wait(1);
     tap(findByPicture("ui_button_Scoreboard_return.png"));
     wait(0.5F);
