@@ -13,6 +13,7 @@
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "modes/pvp/GameRoomPlayerSeatSprite.h"
 #include "widgets/chat/GameChatLayer.h"
+#include "widgets/chat/GameChatMessageSprite.h"
 
 namespace grumbleton {
 namespace {
@@ -417,6 +418,75 @@ void RoomLayer::showRoomPlayerInfoPanelLayer(int /*seat*/, GameRoomMode mode,
     const float w = winWidth();
     panel_->runAction(getSpecifiedLayerAppearAnimation({w / 2, 90}, {w / 2 - 332, 614},
                                                        {w / 2 + 371, 611}, 1, 1, 1, 0.5F));
+}
+
+void RoomLayer::handleReceiveServerHostChangeStartOrCancelBtnStatusUIDisplay(std::uint8_t state) {
+    constexpr std::uint8_t kStart = 1;
+    constexpr std::uint8_t kCancel = 2;
+    if (state == GameRoomAllPlayerInfo::kToggle) {
+        state = startOrCancel_ == kStart ? kCancel : kStart;
+    }
+    startOrCancel_ = state == kStart ? kStart : kCancel;
+    startButton_->replaceClickedLabelContent(startOrCancel_ == kStart
+                                                 ? languageText().getRoomStartTxt()
+                                                 : languageText().getRoomCancelTxt(),
+                                             kWhite, 1.7F, 1);
+}
+
+// The slide-out chat box
+
+bool RoomMessageNode::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    constexpr int kTogglePriority = -120;
+    constexpr int kTabPriority = -150;
+    constexpr int kFrontZ = 129;
+    box_ = GameChatMessageSprite::create("ui_background_chatbox_a.png");
+    const Size box = box_->getContentSize();
+    addNode(this, box_.get(), {-0.33F * box.width, winSize().height / 2 - box.height / 14});
+    box_->setScaleY(1.15F);
+    toggle_ = TouchSprite::create("ui_button_chatbox_on_normal.png", kTogglePriority, true);
+    toggle_->setTag(2702);
+    toggle_->setIsCanTouch(false);
+    toggle_->setOnClick({this, &RoomMessageNode::onClickCallChatSrtBtn});
+    const Point at = box_->getPosition();
+    addNode(this, toggle_.get(),
+            {at.x + box.width / 2 - 1.2F * toggle_->getWidth(), at.y - 0.4F * toggle_->getHeight()},
+            {.z = kFrontZ});
+    const ClickableButtonLabelStyle caption{
+        .text = "Liao tian", .font = kFontBody, .scale = 15.0F / 14};
+    auto* tab = ClickableButtonSprite::create("ui_textbox_tab_pressed.png", caption, "",
+                                              kTabPriority, true, true);
+    addNode(this, tab,
+            {at.x - 1.4F * tab->getWidth(), at.y + box.height / 2 + 1.29F * tab->getHeight()},
+            {.z = kFrontZ});
+    return true;
+}
+
+void RoomMessageNode::onClickCallChatSrtBtn() {
+    if (sliding_) {
+        return;
+    }
+    sliding_ = true;
+    const bool goingOut = !out_;
+    playSound(goingOut ? "SFX_General_Pull.mp3" : "SFX_General_Push.mp3");
+    toggle_->setPicture(goingOut ? "ui_button_chatbox_on_pressed.png"
+                                 : "ui_button_chatbox_off_pressed.png");
+    runAction(sequence(moveBy(0.5F, {goingOut ? 282.0F : -282.0F, 0}), call(this, [this, goingOut] {
+                           toggle_->setPicture(goingOut ? "ui_button_chatbox_off_normal.png"
+                                                        : "ui_button_chatbox_on_normal.png");
+                           out_ = goingOut;
+                           sliding_ = false;
+                       })));
+}
+
+void RoomMessageNode::addChatMessage(std::string text) {
+    box_->addChatMessage(std::move(text));
+}
+
+void RoomMessageNode::registTouchSendChatSrtBtnEventListener(NodeCallback onSend) {
+    box_->registTouchSendChatSrtBtnEventListener(std::move(onSend));
 }
 
 // The info panel

@@ -12,6 +12,8 @@ namespace grumbleton {
 
 class ClickableButtonSprite;
 class GameChatLayer;
+class GameChatMessageSprite;
+class TouchSprite;
 class GameRoomAllPlayerInfo;
 class GameRoomPlayerInforSprite;
 class GameRoomPlayerSeatSprite;
@@ -48,6 +50,24 @@ private:
     NodeCallback kick_;
     WeakRef<GameRoomPlayerInforSprite> card_;
     std::vector<WeakRef<ZoomInOutButtonSprite>> pageButtons_;
+};
+
+/// A chat box that slides out from the left edge and back, by its toggle.
+class RoomMessageNode : public Node {
+public:
+    CREATABLE(RoomMessageNode);
+    bool init() override;
+
+    void addChatMessage(std::string text);
+    void registTouchSendChatSrtBtnEventListener(NodeCallback onSend);
+    bool isOut() const { return out_; }
+    void onClickCallChatSrtBtn();
+
+private:
+    WeakRef<GameChatMessageSprite> box_;
+    WeakRef<TouchSprite> toggle_;
+    bool out_ = false;
+    bool sliding_ = false;
 };
 
 /// The screen of a room with a host: its title, the seats, the host's play-time buttons, start
@@ -100,6 +120,9 @@ public:
     void setCurrentGameRoomStartButtonWhetherGrayAndCanTouch(bool canStart);
     void playerNewChatArmature(std::uint16_t playerID);
     void showRoomPlayerInfoPanelLayer(int seat, GameRoomMode mode, RoomPlayerRing players);
+    /// Relabels the start button: 1 start, 255 the other of the two, anything else cancel.
+    void handleReceiveServerHostChangeStartOrCancelBtnStatusUIDisplay(std::uint8_t state);
+    std::uint8_t getMarkStartOrCancelClickedBtnStatusFlag() const { return startOrCancel_; }
 
     bool isLocalHost() const;
 
@@ -117,6 +140,7 @@ private:
     std::uint8_t clickedCode_ = 1;
     std::uint8_t raisedCode_ = 0;
     bool playTimeIdle_ = true;
+    std::uint8_t startOrCancel_ = 1;
     std::vector<WeakRef<GameRoomPlayerSeatSprite>> seats_;
     std::vector<WeakRef<ClickableButtonSprite>> playTimeButtons_;
     WeakRef<ClickableButtonSprite> startButton_;

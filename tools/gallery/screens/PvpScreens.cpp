@@ -236,3 +236,16 @@ const GalleryScreen kDifficulty("pvp-difficulty", [](Harness& stage) {
 
 } // namespace
 } // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+const GalleryScreen kRoomChatBox("pvp-room-chatbox", [](Harness& stage) {
+    auto* box = stage.add(RoomMessageNode::create());
+    box->addChatMessage("Guest 3: Ready when you are.");
+    box->onClickCallChatSrtBtn();
+    stage.wait(1);
+});
+
+} // namespace
+} // namespace grumbleton
