@@ -27,6 +27,8 @@ constexpr int kHearts = 3;
 constexpr int kMarks = 12;
 constexpr float kPlankScale = 1.32F;
 constexpr int kStreakNumberTag = 1002;
+constexpr int kVictoryPlankTag = 1003;
+constexpr int kStreakPlankTag = 1005;
 constexpr int kVictoryNumberTag = 1004;
 constexpr int kLivesTag = 1006;
 constexpr int kStripTag = 1007;
@@ -220,8 +222,9 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::addPlank(Node* content, float y, 
                                                         int caption, int numberTag,
                                                         const ArrayList<RewardAmountInfo>& rewards,
                                                         bool streakPlank) {
-    Sprite* plank = addSprite(content, std::string("ui_bg_1v1rank_award_") + tier(count) + ".png",
-                              {winWidth() / 2, y}, {.scale = kPlankScale});
+    Sprite* plank = addSprite(
+        content, std::string("ui_bg_1v1rank_award_") + tier(count) + ".png", {winWidth() / 2, y},
+        {.scale = kPlankScale, .tag = streakPlank ? kStreakPlankTag : kVictoryPlankTag});
     const Size size = plank->getContentSize();
     addLabel(plank, texts()[static_cast<std::size_t>(caption)], {size.width / 2, size.height - 10},
              {.font = kFontTitle, .scale = 0.7F, .anchor = {0.5F, 1}});
@@ -318,27 +321,67 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
     createCurrentGamePVP1V1RankModeLatestInfoDisplayLayerAllBtnSprite(false);
     Node* content = getChildByTag(kContentTag);
     float wait = 0;
-    const auto pop = [&wait](Node* node, const char* sound) {
+    // Each difference pops in turn: from large and faint to its own scale.
+    const auto pop = [this, &wait](Node* node, const char* sound, float from,
+                                   const char* particle) {
         if (node == nullptr) {
             return;
         }
-        node->setScale(node->getScale() * 2.5F);
+        const float rest = node->getScale();
+        node->setScale(rest * from);
         node->setOpacity(50);
-        const float rest = node->getScale() / 2.5F;
-        node->runAction(sequence(delay(wait), call(node, [sound] { playSound(sound); }),
+        node->runAction(sequence(delay(wait),
+                                 call(node,
+                                      [this, node, sound, particle] {
+                                          playSound(sound);
+                                          if (particle != nullptr) {
+                                              burstParticles(
+                                                  this, particle,
+                                                  convertToNodeSpace(node->getWorldPosition()),
+                                                  kPopupZ, 1.5F);
+                                          }
+                                      }),
                                  spawn(scaleTo(0.15F, rest), fadeIn(0.15F)),
-                                 scaleTo(0.08F, rest * 1.2F), scaleTo(0.08F, rest)));
+                                 scaleTo(0.08F, rest * 1.15F), scaleTo(0.08F, rest)));
         wait += 0.4F;
     };
+    Node* victories = content->getChildByTag(kVictoryPlankTag);
+    Node* streak = content->getChildByTag(kStreakPlankTag);
+    if (std::string_view(tier(before.victories)) != tier(run.victories)) {
+        pop(victories, "SFX_General_Push.mp3", 2.5F, nullptr);
+    }
+    if (std::string_view(tier(before.streak)) != tier(run.streak)) {
+        pop(streak, "SFX_General_Push.mp3", 2.5F, nullptr);
+    }
     if (before.lives != run.lives) {
-        pop(content->getChildByTag(kLivesTag), "SFX_MainMenu_AITraining.mp3");
+        pop(content->getChildByTag(kLivesTag), "SFX_MainMenu_AITraining.mp3", 2.5F, nullptr);
     }
-    if (before.victories != run.victories) {
-        pop(content->getChildByTag(kVictoryNumberTag), "SFX_General_AchievementComplete.mp3");
+    if (before.victories != run.victories && victories != nullptr) {
+        pop(victories->getChildByTag(kVictoryNumberTag), "SFX_General_AchievementComplete.mp3",
+            2.5F, "1v1_num2.plist");
     }
-    if (before.streak != run.streak) {
-        pop(content->getChildByTag(kStreakNumberTag), "SFX_General_AchievementComplete.mp3");
+    if (before.streak != run.streak && streak != nullptr) {
+        pop(streak->getChildByTag(kStreakNumberTag), "SFX_General_AchievementComplete.mp3", 2.5F,
+            "1v1_num2.plist");
     }
+    const auto amountOf = [](const ArrayList<RewardAmountInfo>& rewards, std::uint8_t kind) {
+        const auto found = std::ranges::find(rewards, kind, &RewardAmountInfo::kind);
+        return found == rewards.end() ? -1 : static_cast<int>(found->amount);
+    };
+    const auto popRewards = [&](Node* plank, const ArrayList<RewardAmountInfo>& old,
+                                const ArrayList<RewardAmountInfo>& now) {
+        for (const RewardAmountInfo& reward : now) {
+            if (plank == nullptr || amountOf(old, reward.kind) == static_cast<int>(reward.amount)) {
+                continue;
+            }
+            const char* sound = reward.kind == 1   ? "SFX_General_GetCoin.mp3"
+                                : reward.kind == 2 ? "SFX_General_GetHero.mp3"
+                                                   : "SFX_General_GetItem.mp3";
+            pop(plank->getChildByTag(reward.kind), sound, 4, "1v1_num3.plist");
+        }
+    };
+    popRewards(victories, before.victoryRewards, run.victoryRewards);
+    popRewards(streak, before.streakRewards, run.streakRewards);
     runAction(sequence(delay(wait + 0.3F), call(this, [this] {
                            createCurrentGamePVP1V1RankModeLatestInfoDisplayLayerAllBtnSprite(true);
                        })));

@@ -168,3 +168,34 @@ TEST_F(PvpScreensTest, TheFreeDuelUnlocksOnceWhenEnoughHeroesAreOwned) {
 
 } // namespace
 } // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(PvpScreensTest, ARunThatMovesOnHoldsItsButtonsUntilTheChangesHaveShown) {
+    ServerPVP1V1RankModeCurrentLatestInfo run;
+    run.lives = 3;
+    run.victories = 3;
+    run.victoryRewards = {{1, 100}};
+    auto* ladder = add(GamePVP1V1RankModeLatestInfoDisplayLayer::create(run, false));
+    int challenges = 0;
+    ladder->registerGamePVP1V1RankModeLatestInfoDisplayLayerChallengeNextRivalBtnClickedDelegate(
+        [&] { ++challenges; });
+    wait(0.5F);
+    run.victories = 4;
+    run.results = {2, 2, 2, 2};
+    run.victoryRewards = {{1, 150}, {2, 40}};
+    ladder->checkServerPVP1V1RankModeCurrentLatestInfoDisplayerRewardAnimate(run);
+    EXPECT_EQ(playerInfo().getServerPVP1V1RankModeCurrentLatestInfo().victories, 4);
+    tapText("Next rival");
+    EXPECT_EQ(challenges, 0) << "while the changes pop";
+    wait(3);
+    tapText("Next rival");
+    EXPECT_EQ(challenges, 1);
+    EXPECT_NE(findByText("+150"), nullptr);
+    EXPECT_NE(findByPicture("ui_bg_1v1rank_award_02.png"), nullptr)
+        << "four victories, the next plank";
+}
+
+} // namespace
+} // namespace grumbleton
