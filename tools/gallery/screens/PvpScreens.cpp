@@ -249,3 +249,12 @@ const GalleryScreen kRoomChatBox("pvp-room-chatbox", [](Harness& stage) {
 
 } // namespace
 } // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+const GalleryScreen kStandardBonuses("pvp-board-bonuses",
+                                     [](Harness& stage) { showBoard(stage, false, true, 2.6F); });
+
+} // namespace
+} // namespace grumbleton
