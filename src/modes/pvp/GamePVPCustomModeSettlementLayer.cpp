@@ -1,7 +1,5 @@
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 
-#include <vector>
-
 #include "data/GameConfigDataManage.h"
 #include "data/ModeTable.h"
 #include "foundation/Build.h"
@@ -52,27 +50,11 @@ void GamePVPCustomModeSettlementLayer::initWinUI() {
 
 void GamePVPCustomModeSettlementLayer::initLoseUI() {
     addResultTitle(this, false, winCenter() + Point{0, 230});
-    std::vector kinds{GuideCard::Kind::Academy, GuideCard::Kind::Manual};
+    // Two cards stand lower than three.
     const bool cardsOpen =
         gameData().modes().getLevelClockInfo()->getGameSpecifiedCardBtnClockFlag();
-    if (cardsOpen) {
-        kinds.push_back(GuideCard::Kind::SpecialCards);
-    }
-    const float spacing = cardsOpen ? 150.0F : 200.0F;
-    const float y = winCenter().y - (cardsOpen ? 37.0F : 100.0F);
-    float x = winCenter().x - spacing * static_cast<float>(kinds.size() - 1) / 2;
-    const NodeCallback click{this, &GamePVPCustomModeSettlementLayer::exitGameGoToGuide};
-    for (const GuideCard::Kind kind : kinds) {
-        GuideCard* card = addChildAt(GuideCard::create(kind, getButtonPriority(), click), {x, y});
-        card->setScale(0.1F);
-        card->runAction(sequence(delay(0.2F), scaleTo(0.2F, 1.0F), scaleTo(0.04F, 0.8F)));
-        if (!GuideCard::offered().contains(kind)) {
-            card->lock();
-            addSprite(card->getButton(), "ui_mainmenu_modelock.png",
-                      card->getButton()->getContentCenter());
-        }
-        x += spacing;
-    }
+    addGuideCards(this, winCenter() - Point{0, cardsOpen ? 37.0F : 100.0F}, getButtonPriority(),
+                  {this, &GamePVPCustomModeSettlementLayer::exitGameGoToGuide});
 }
 
 bool GamePVPCustomModeSettlementLayer::onTouchBegan(const Touch& touch) {
