@@ -16,7 +16,10 @@
 #include "foundation/dialogs/Popups.h"
 #include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
+#include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/TowerRules.h"
@@ -134,7 +137,8 @@ void TowerFlow::showScreen() {
          .restart = {this, &TowerFlow::onRestart},
          .relive = {this, [this] { onRelive(); }},
          .rulesTip = {this,
-                      [this] { lobby().showGamePlayExplainLayer(PVPModeSelectRoomType::Tower); }}});
+                      [this] { lobby().showGamePlayExplainLayer(PVPModeSelectRoomType::Tower); }},
+         .manual = {this, &TowerFlow::onManual}});
     if (auto* shop = lobby().flow<ShopFlow>()) {
         shop->connect(*screen->getCurrentGameSpecifiedCardBtnInfoLayer());
     }
@@ -183,6 +187,7 @@ void TowerFlow::onBack() {
 void TowerFlow::leave(Node* curtain) {
     curtain->removeFromParent();
     reopens_ = false;
+    purchases_ = {};
     removeAndForget(screen_);
     lobby().showMainMenuLayer();
     lobby().setCurrentDisplayerLayerEnum(View::Lobby);
@@ -192,6 +197,31 @@ void TowerFlow::leave(Node* curtain) {
 }
 
 // The heroes of a run
+
+/// The hero choice's manual button: the page of the hero touched last, where it can be bought. A
+/// purchase there frees the slots that it earns at once.
+void TowerFlow::onManual(Node* button) {
+    auto* choice = dynamic_cast<GameVarezoHeroSelectLayer*>(button->getParent());
+    auto* manual = lobby().flow<ManualFlow>();
+    if (choice == nullptr || manual == nullptr || manual->screens() == nullptr) {
+        return;
+    }
+    std::uint16_t hero = choice->touchedHero();
+    if (hero == 0) {
+        const std::vector<GameVarezoHeroCardSprite*> cards =
+            choice->getAllVarezoHeroCardSpriteArrayList();
+        if (cards.empty()) {
+            return;
+        }
+        hero = static_cast<std::uint16_t>(cards.front()->getHeroCardInfo().getHeroCardID());
+    }
+    purchases_ = playerInfo().observeBalances([this] {
+        if (screen_) {
+            screen_->updateHeroAndHeroSlotLockStatusWhenGameManualQuit();
+        }
+    });
+    manual->screens()->showHeroPage(hero);
+}
 
 void TowerFlow::onConfirmHeroes() {
     gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerInfo.h"
 #include "lobby/LobbyFlow.h"
 #include "net/TowerMessages.h"
 
@@ -40,6 +41,7 @@ private:
     void onBack();
     void leave(Node* curtain);
 
+    void onManual(Node* button);
     void onConfirmHeroes();
     void sendHeroes();
     void onHeroesTaken(const ClientSendServerPlayerSelectedHeroListInfoResponse& reply);
@@ -65,6 +67,7 @@ private:
     std::vector<std::string> sheets_;
     WeakRef<GameVarezoProgressInfoLayer> screen_;
     WeakRef<VarezoReliveHeroLayer> relive_;
+    PlayerInfo::Subscription purchases_;
 };
 
 } // namespace grumbleton
