@@ -4,6 +4,8 @@
 #include "data/ErrorIds.h"
 #include "data/HeroCardInfo.h"
 #include "lobby/LobbyTest.h"
+#include "meta/manual/GameManualSingleHeroInfoLayer.h"
+#include "meta/manual/ManualFlow.h"
 #include "meta/shop/PlayerBuyEnergyConfirmLayer.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/tower/GameVarezoHeroSelectLayer.h"
@@ -28,6 +30,7 @@ protected:
     TowerFlowTest() {
         LobbyFlows::shared().add<ShopFlow>();
         LobbyFlows::shared().add<TowerFlow>();
+        LobbyFlows::shared().add<ManualFlow>();
         SettingsStore::shared().setBoolForKey("GamePVC1V1FreeModeBtnFirstClickedFlag", true);
     }
 
@@ -92,6 +95,50 @@ TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
         EXPECT_GT(run().heroes[slot].remainingLife, 0);
     }
     EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
+TEST_F(TowerFlowTest, TheManualButtonNodsAtAHeroToBuyAndOpensThatHerosPage) {
+    logInWithRun({});
+    openTower();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    auto* choice = find<GameVarezoHeroSelectLayer>();
+    ASSERT_NE(choice, nullptr);
+    GameVarezoHeroCardSprite* owned = nullptr;
+    GameVarezoHeroCardSprite* forSale = nullptr;
+    for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
+        GameVarezoHeroCardSprite*& kind =
+            card->getHeroCardInfo().getHeroBoughtStatus() ? owned : forSale;
+        if (kind == nullptr) { // The first of each, which are in view.
+            kind = card;
+        }
+    }
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(forSale, nullptr);
+    Node* manual = choice->manualButton();
+    ASSERT_NE(manual, nullptr);
+
+    const auto nods = [&] {
+        float widest = 0;
+        for (int step = 0; step < 20; ++step) {
+            wait(0.02F);
+            widest = std::max(widest, std::abs(manual->getRotation()));
+        }
+        return widest;
+    };
+    tap(forSale);
+    wait(0.5F);
+    EXPECT_GT(nods(), 1) << "a hero still to be bought";
+    tap(owned);
+    EXPECT_EQ(nods(), 0) << "a hero already owned";
+
+    tap(forSale);
+    tapText("Hero Manual");
+    wait(1);
+    auto* page = find<GameManualSingleHeroInfoLayer>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->heroId(), forSale->getHeroCardInfo().getHeroCardID());
+    EXPECT_EQ(nods(), 0) << "pressing it stops the nod";
 }
 
 TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {
