@@ -38,7 +38,7 @@ constexpr float kSlideSeconds = 0.5F;
 constexpr float kPanelScale = 0.95F;
 constexpr Point kPanelPlace{-100, 97}; ///< From the middle of the bottom edge.
 /// The tower column starts above the bottom panel's buttons and ends short of the window's top.
-constexpr float kColumnBottom = 104;
+constexpr float kColumnBottom = 146;
 constexpr float kColumnTop = 10;
 constexpr float kSlotScale = 0.85F;
 /// The hero choice covers the titles; the slots and the return button stay above it.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/SceneRouter.h"
+#include "app/StoredAccount.h"
 #include "app/loading/ResourceLoader.h"
 #include "base/Format.h"
+#include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -15,6 +17,7 @@
 #include "foundation/Sheets.h"
 #include "foundation/dialogs/Popups.h"
 #include "lobby/CommonUILayer.h"
+#include "lobby/LobbySign.h"
 #include "lobby/MainMenuScene.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
@@ -42,6 +45,8 @@ constexpr int kNoEnergy = 6;
 constexpr int kEverythingPriority = -65535;
 constexpr int kEverythingZ = 65535;
 constexpr float kEnergyAnimationSeconds = 0.85F;
+constexpr float kGuideDelay = 0.35F;
+constexpr const char* kHeroSlotGuide = "ForcedGuidClickPVCVarezoModeHeroSlotBtn";
 
 ModeSummary summary() {
     const PlayerInfo& player = playerInfo();
@@ -161,6 +166,45 @@ void TowerFlow::revealScreen(Node* curtain) {
     }
     lobby().getCommonUILayer()->setVisible(true);
     lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+    lobby().removeGuide();
+    if (!SettingsStore::shared().getBoolForKey(AccountKeys::kTowerVisited)) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
+        lobby().runAfter(kGuideDelay, {this, [this] { guideToHeroSlot(); }});
+    }
+}
+
+/// A first visit points at the first hero slot; its touch opens the hero choice.
+void TowerFlow::guideToHeroSlot() {
+    if (!screen_) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+        return;
+    }
+    lobby().showGuide(
+        kHeroSlotGuide,
+        {this, [this](Node*) {
+             SettingsStore& store = SettingsStore::shared();
+             store.setBoolForKey(AccountKeys::kTowerVisited, true);
+             store.flush();
+             if (lobby().removeGuide()) {
+                 gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
+                     PlayerOperation::TowerHeroChosen);
+             }
+             if (screen_) {
+                 screen_->onResponseSelectHeroBtnClickedEndOnGameVarezoProgressInfoLayer(nullptr);
+             }
+         }});
+}
+
+/// The story's way to the tower: the lobby opens on it, once its sign lets the player in.
+void TowerFlow::chooseReturnView(View& view) {
+    if (!gameData().getMarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag()) {
+        return;
+    }
+    gameData().setMarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag(false);
+    if (view == View::Lobby && lobby().isOffered(LobbyEntry::Tower) &&
+        isUnlocked(lobby().sign(LobbyEntry::Tower))) {
+        view = View::Tower;
+    }
 }
 
 void TowerFlow::dropRebuildCurtain() {

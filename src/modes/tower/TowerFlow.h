@@ -23,6 +23,7 @@ public:
     explicit TowerFlow(MainMenuScene& lobby);
 
     void onLoggedInAgain() override;
+    void chooseReturnView(GameDisplayerLayerEnum& view) override;
 
     /// The tower button: the rules on a first visit, then the progress.
     void open();
@@ -36,6 +37,7 @@ private:
     void onProgress(const ClientGotServerGameVarezoPlayerProgressInfoResponse& reply);
     void showScreen();
     void revealScreen(Node* curtain);
+    void guideToHeroSlot();
     void dropRebuildCurtain();
     void rebuildScreen(Node* curtain);
     void onBack();

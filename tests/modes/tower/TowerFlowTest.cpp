@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/StoredAccount.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
 #include "data/HeroCardInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
 #include "lobby/LobbyTest.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/ManualFlow.h"
@@ -10,6 +12,7 @@
 #include "meta/shop/ShopFlow.h"
 #include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
+#include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerFlow.h"
 #include "modes/tower/VarezoGameScene.h"
@@ -32,6 +35,7 @@ protected:
         LobbyFlows::shared().add<TowerFlow>();
         LobbyFlows::shared().add<ManualFlow>();
         SettingsStore::shared().setBoolForKey("GamePVC1V1FreeModeBtnFirstClickedFlag", true);
+        SettingsStore::shared().setBoolForKey(AccountKeys::kTowerVisited, true);
     }
 
     void logInWithRun(const server::TowerRun& run) {
@@ -95,6 +99,25 @@ TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
         EXPECT_GT(run().heroes[slot].remainingLife, 0);
     }
     EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
+TEST_F(TowerFlowTest, AFirstVisitPointsAtTheFirstHeroSlotOnce) {
+    SettingsStore::shared().setBoolForKey(AccountKeys::kTowerVisited, false);
+    logInWithRun({});
+    openTower();
+    ASSERT_NE(find<PlayerGuideLayer>(), nullptr);
+    tap(findByPicture("u_button_devilstower_heroadd.png")); // The third slot's, held off.
+    wait(1);
+    EXPECT_EQ(find<GameVarezoHeroSelectLayer>(), nullptr);
+    Node* first = screen()->getAllGameVarezoSelfHeroSprite().front();
+    tap(first);
+    wait(1);
+    EXPECT_EQ(find<PlayerGuideLayer>(), nullptr);
+    EXPECT_NE(find<GameVarezoHeroSelectLayer>(), nullptr);
+    EXPECT_TRUE(SettingsStore::shared().getBoolForKey(AccountKeys::kTowerVisited));
+
+    openTower(); // A new lobby.
+    EXPECT_EQ(find<PlayerGuideLayer>(), nullptr) << "only once";
 }
 
 TEST_F(TowerFlowTest, TheManualButtonNodsAtAHeroToBuyAndOpensThatHerosPage) {
