@@ -369,21 +369,8 @@ void TowerFlow::onStarted(const ClientSendStartVarezoGameInfoResponse& reply) {
 }
 
 void TowerFlow::enterFloor() {
-    const GameVarezoProgressInfo& progress = playerInfo().getCurrentPlayerGameVarezoProgressInfo();
-    GameServer::Ids bosses;
-    for (const auto& [number, floor] : progress.floorBossInfo) {
-        bosses.add(floor.bossHeroID);
-    }
-    VarezoGameScene::Heroes heroes;
-    for (const SingleGameVarezoHeroInfo& hero : progress.towerHeroList) {
-        GamePagodoSelfHeroInfo entry;
-        entry.setGamePagodoSelfHeroID(hero.heroID);
-        entry.setGamePagodoSelfHeroBloodValue(hero.remainingLife);
-        heroes.add(entry);
-    }
     lobby().prepareToLeave(View::Lobby);
-    goToScene(
-        VarezoGameScene::create(std::move(bosses), std::move(heroes), progress.passedFloorCount));
+    goToScene(VarezoGameScene::createFor(playerInfo().getCurrentPlayerGameVarezoProgressInfo()));
 }
 
 // Reviving
