@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/SceneRouter.h"
 #include "app/StoredAccount.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
@@ -292,6 +293,45 @@ TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
     EXPECT_EQ(run().suppliesTaken.at(2), 1);
     EXPECT_EQ(playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount,
               run().passedFloors);
+}
+
+TEST_F(TowerFlowTest, LeavingAWonFloorReturnsToTheTowerScreenAtTheNextFloor) {
+    // A battle's way out opens the main menu through the router.
+    struct MainMenuRoute {
+        std::function<Scene*()> before =
+            std::exchange(SceneRouter::shared().mainMenu, [] { return MainMenuScene::create(); });
+        ~MainMenuRoute() { SceneRouter::shared().mainMenu = before; }
+    } route;
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    for (const std::uint16_t hero : ownedHeroes()) {
+        ready.heroes.add({hero, 3});
+    }
+    logInWithRun(ready);
+    openTower();
+    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
+    tapText("Start");
+    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+    ASSERT_EQ(BattleDriver(*this, *find<VarezoGameScene>(), 3).playUntil([this] {
+        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+    }),
+              "");
+    LocalGameServer::setEnvironmentHook({});
+    wait(8);
+    ASSERT_EQ(run().passedFloors, 1) << "the seed wins the first floor";
+
+    tapText("Leave");
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            auto* lobby = find<MainMenuScene>();
+            TowerFlow* tower = lobby != nullptr ? lobby->flow<TowerFlow>() : nullptr;
+            return tower != nullptr && tower->screen() != nullptr && tower->screen()->isVisible();
+        },
+        20));
+    wait(1);
+    EXPECT_EQ(find<VarezoGameScene>(), nullptr);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Floor 2"));
+    EXPECT_EQ(playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount, 1);
 }
 
 TEST_F(TowerFlowTest, ABattleLeftWithAHeroInTheFightReportsTheFloorAsLeft) {
