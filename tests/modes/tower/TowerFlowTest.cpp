@@ -62,6 +62,38 @@ protected:
         }
         return fallen;
     }
+    /// A new run of every hero the new account owns, each with 3 life.
+    server::TowerRun readyRun() {
+        logIn();
+        server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+        for (const std::uint16_t hero : ownedHeroes()) {
+            ready.heroes.add({hero, 3});
+        }
+        return ready;
+    }
+    /// The tower's start button, as far as the battle; null when it does not come.
+    VarezoGameScene* startFloor() {
+        openTower();
+        tapText("Start");
+        EXPECT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+        return find<VarezoGameScene>();
+    }
+    /// Plays the floor by touches until its result is in, settled by the server.
+    std::string playToResult(VarezoGameScene& battle, std::uint32_t seed) {
+        return BattleDriver(*this, battle, seed).playUntil([this] {
+            return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+        });
+    }
+    /// The first floor on a seed that wins it, until its settlement is shown.
+    VarezoGameScene* fightFirstFloor() {
+        LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
+        VarezoGameScene* battle = startFloor();
+        const std::string fault = battle != nullptr ? playToResult(*battle, 3) : "no battle";
+        LocalGameServer::setEnvironmentHook({});
+        EXPECT_EQ(fault, "");
+        wait(8);
+        return fault.empty() ? battle : nullptr;
+    }
     std::vector<std::uint16_t> ownedHeroes() {
         std::vector<std::uint16_t> owned;
         for (const auto& [id, hero] : account().heroes) {
@@ -240,24 +272,10 @@ TEST_F(TowerFlowTest, OnlyALackOfEnergyOffersToBuySome) {
 }
 
 TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
-    logIn();
-    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
-    for (const std::uint16_t hero : ownedHeroes()) {
-        ready.heroes.add({hero, 3});
-    }
-    logInWithRun(ready);
+    logInWithRun(readyRun());
     const server::Account before = account();
-    openTower();
-    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
-    tapText("Start");
-    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
-    auto* battle = find<VarezoGameScene>();
-    ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] {
-        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
-    }),
-              "");
-    LocalGameServer::setEnvironmentHook({});
-    wait(8);
+    VarezoGameScene* battle = fightFirstFloor();
+    ASSERT_NE(battle, nullptr);
 
     const server::TowerRun after = run();
     EXPECT_EQ(after.state, GameVarezoProgressInfo::kRunInProgress);
@@ -274,10 +292,7 @@ TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
     tapText("Next Floor");
     wait(2);
     ASSERT_EQ(find<PVCVarezoResultLayer>(), nullptr);
-    ASSERT_EQ(BattleDriver(*this, *battle, 4).playUntil([this] {
-        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
-    }),
-              "");
+    ASSERT_EQ(playToResult(*battle, 4), "");
     wait(2);
     ASSERT_TRUE(find<PVCVarezoResultLayer>()->getIsVictory()) << "the seed wins floor 2";
     EXPECT_NE(run().heroInUse, 0)
@@ -302,22 +317,9 @@ TEST_F(TowerFlowTest, LeavingAWonFloorReturnsToTheTowerScreenAtTheNextFloor) {
             std::exchange(SceneRouter::shared().mainMenu, [] { return MainMenuScene::create(); });
         ~MainMenuRoute() { SceneRouter::shared().mainMenu = before; }
     } route;
-    logIn();
-    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
-    for (const std::uint16_t hero : ownedHeroes()) {
-        ready.heroes.add({hero, 3});
-    }
-    logInWithRun(ready);
-    openTower();
-    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
-    tapText("Start");
-    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
-    ASSERT_EQ(BattleDriver(*this, *find<VarezoGameScene>(), 3).playUntil([this] {
-        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
-    }),
-              "");
-    LocalGameServer::setEnvironmentHook({});
-    wait(8);
+    logInWithRun(readyRun());
+    VarezoGameScene* battle = fightFirstFloor();
+    ASSERT_NE(battle, nullptr);
     ASSERT_EQ(run().passedFloors, 1) << "the seed wins the first floor";
 
     tapText("Leave");
@@ -335,16 +337,9 @@ TEST_F(TowerFlowTest, LeavingAWonFloorReturnsToTheTowerScreenAtTheNextFloor) {
 }
 
 TEST_F(TowerFlowTest, ABattleLeftWithAHeroInTheFightReportsTheFloorAsLeft) {
-    logIn();
-    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
-    for (const std::uint16_t hero : ownedHeroes()) {
-        ready.heroes.add({hero, 3});
-    }
-    logInWithRun(ready);
-    openTower();
-    tapText("Start");
-    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
-    auto* battle = find<VarezoGameScene>();
+    logInWithRun(readyRun());
+    auto* battle = startFloor();
+    ASSERT_NE(battle, nullptr);
     ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] { return run().heroInUse != 0; }),
               "");
     const std::uint16_t fighter = run().heroInUse;
