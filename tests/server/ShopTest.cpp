@@ -87,7 +87,8 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
         {"an unknown item", diamonds(300), gold(7)},
         {"an exchange paid in gold", diamonds(300),
          product(PlayerBoughtType::PayGold, kHandfulOfGold)},
-        {"ten uses, a diamond short", diamonds(22), uses(10)},
+        {"ten uses, a diamond short", diamonds(24), uses(10)},
+        {"two uses, a diamond short", diamonds(4), uses(2)},
         {"uses whose price is small in 16 bits", diamonds(300), uses(26'220)},
         {"more uses than fit", holding(0, 65'530), uses(10)},
         {"a free refill of full uses", holding(0, 3), uses(0)},
@@ -112,7 +113,7 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
 
 TEST_F(ShopTest, SellsUpToTheLastDiamondAndTheGoldLimit) {
     startFrom([](Account& account) {
-        account.diamonds = 30 + 23 + 100;
+        account.diamonds = 30 + 25 + 100;
         account.gold = 9'999'699;
     });
     EXPECT_TRUE(grants(gold(kHandfulOfGold)));
