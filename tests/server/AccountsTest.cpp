@@ -49,6 +49,27 @@ TEST_F(AccountsTest, AGuestIsKnownByDeviceAcrossRestarts) {
     EXPECT_NE(other.playerID, again.playerID);
 }
 
+TEST_F(AccountsTest, AGuestsDeviceIdIsStoredOnlyAsAHash) {
+    constexpr const char* kDevice = "5f0c2a9e-7b41-4d8e-a3c6-19e2b7d04f61";
+    const TestPeer peer = connect();
+    const PlayerId player = peer.logInAsGuest(kDevice).account.playerID;
+    peer.ask<RegistRoleInfoTeleResponse>(RegistRoleInfoTeleRequest("Ragna"));
+    // An account stored before the ids were hashed.
+    damageDatabase(R"(INSERT INTO accounts (login_name, password_hash, document)
+                      SELECT 'guest:old-device-7c19e', '', document FROM accounts)");
+    restart();
+
+    EXPECT_EQ(connect().logInAsGuest(kDevice).account.nickName, "Ragna");
+    const AccountInfo older = connect().logInAsGuest("old-device-7c19e").account;
+    EXPECT_NE(older.playerID, player);
+    EXPECT_EQ(older.nickName, "");
+    server_.reset();
+    EXPECT_THAT(readFile(database()).value(),
+                AllOf(Not(HasSubstr(kDevice)), Not(HasSubstr("old-device-7c19e"))));
+    restart(); // The conversion is done once, and a second start leaves it as it is.
+    EXPECT_EQ(connect().logInAsGuest("old-device-7c19e").account.playerID, older.playerID);
+}
+
 TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {
     const auto login = [&](const char* type, const char* version, const char* device) {
         return outcomeOf(LoginDeviceTeleRequest("id", "name", "", type, version, device, false));

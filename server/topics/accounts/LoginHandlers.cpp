@@ -80,7 +80,7 @@ void logInGuest(Exchange& exchange, const std::string& deviceId) {
         exchange.refuse();
         return;
     }
-    const std::string loginName = "guest:" + deviceId;
+    const std::string loginName = AccountStore::guestLoginName(deviceId);
     const auto credentials = exchange.store().findLogin(loginName);
     admit(exchange, credentials
                         ? credentials->playerID
