@@ -58,6 +58,7 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     const std::optional<Account>& account = peer->second.account;
     Exchange exchange(world_, *call.request, account ? &*account : nullptr);
     exchange.load_ = [this](PlayerId player) { return accountOf(player); };
+    exchange.source_ = transport_.peerAddress(call.connection);
     try {
         step(exchange);
         commit(call.connection, exchange);
@@ -94,6 +95,7 @@ void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
     }
     if (exchange.loggedIn_) {
         takeOver(exchange.loggedIn_->playerID, connection);
+        transport_.markLoggedIn(connection);
     }
     if (exchange.edited_ || exchange.loggedIn_) {
         peers_.at(connection).account =

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,12 +19,15 @@ class GameTables;
 namespace grumbleton::server {
 
 class AccountStore;
+class Admission;
 
 /// What every handler works with.
 struct World {
     const GameTables& tables;
     AccountStore& store;
     const Clock& clock;
+    /// Null where nothing is limited.
+    Admission* admission = nullptr;
 };
 
 /// The error code of a refusal whose reply gives no code a meaning.
@@ -42,6 +46,10 @@ public:
 
     const GameTables& tables() const { return world_.tables; }
     AccountStore& store() const { return world_.store; }
+    /// Null where nothing is limited.
+    Admission* admission() const { return world_.admission; }
+    /// The address that the request came from.
+    const std::string& source() const { return source_; }
 
     /// Seconds since 1970.
     std::int64_t now() const;
@@ -82,6 +90,7 @@ private:
     std::optional<Account> edited_;
     std::map<PlayerId, Account> editedOthers_;
     std::function<Account(PlayerId)> load_;
+    std::string source_;
     std::optional<Bytes> reply_;
     std::vector<Bytes> pushes_;
     std::vector<std::pair<PlayerId, Bytes>> pushesToPlayers_;

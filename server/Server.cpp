@@ -32,12 +32,17 @@ struct Server::Parts {
     explicit Parts(const ServerOptions& options)
         : store(options.database),
           transport(listenOn(options)),
-          dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system()},
-                     transport) {}
+          admission(options.admission),
+          dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system(),
+                      &admission},
+                     transport) {
+        transport.setDeadlines(options.loginDeadline, options.idleLimit);
+    }
 
     GameTables tables{GameTables::packagedLoader()};
     AccountStore store;
     Transport transport;
+    Admission admission;
     Dispatcher dispatcher;
     std::optional<UpdateSite> updateSite;
 };

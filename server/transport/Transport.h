@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     ~Transport();
 
     std::uint16_t port() const;
+    /// A connection has `loginDeadline` in all to log in, and may then be silent for `idleLimit`
+    /// between requests. Before `start`.
+    void setDeadlines(std::chrono::seconds loginDeadline, std::chrono::seconds idleLimit);
     void start(Listener& listener);
 
     /// Waits for the threads to end. The listener hears nothing afterwards.
@@ -43,8 +47,12 @@ public:
     /// Runs slow work on another thread, and then the task that it returns on this one.
     void offload(std::function<Task()> work);
 
-    // These three do nothing for a connection that has closed.
+    // These do nothing for a connection that has closed.
     void resume(ConnectionId connection);
+    /// From now on the idle limit holds for it, in place of the login's deadline.
+    void markLoggedIn(ConnectionId connection);
+    /// Its peer's address; empty once it has closed.
+    std::string peerAddress(ConnectionId connection) const;
     void send(ConnectionId connection, Bytes frame);
     /// Closes once what was sent has gone out.
     void close(ConnectionId connection);

@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "server/Admission.h"
 #include "net/ProfileMessages.h"
 #include "server/store/AccountStore.h"
 #include "tests/server/ServerTest.h"
@@ -68,6 +69,51 @@ TEST_F(AccountsTest, AGuestsDeviceIdIsStoredOnlyAsAHash) {
                 AllOf(Not(HasSubstr(kDevice)), Not(HasSubstr("old-device-7c19e"))));
     restart(); // The conversion is done once, and a second start leaves it as it is.
     EXPECT_EQ(connect().logInAsGuest("old-device-7c19e").account.playerID, older.playerID);
+}
+
+TEST_F(AccountsTest, NewAccountsAreLimitedForEachAddressAndInAll) {
+    restart({.admission = {.newAccountsPerAddress = 3, .newAccounts = 5}});
+    int refusalLines = 0;
+    setLogListener([&](LogLevel, std::string_view line) {
+        refusalLines += line.find("no more new accounts") != std::string_view::npos ? 1 : 0;
+    });
+    const auto guest = [&](const char* from, const std::string& device) {
+        const auto reply = connect(from).logInAsGuest(device);
+        return reply.failed() ? reply.getErrorCode() : 0;
+    };
+    EXPECT_EQ(guest(nullptr, "A1"), 0);
+    EXPECT_EQ(guest(nullptr, "A2"), 0);
+    EXPECT_EQ(guest(nullptr, "A3"), 0);
+    EXPECT_EQ(guest(nullptr, "A4"), kBusy) << "a fourth from one address";
+    EXPECT_EQ(guest(nullptr, "A5"), kBusy);
+    EXPECT_EQ(guest(nullptr, "A1"), 0) << "a known guest is let in";
+    EXPECT_EQ(guest("127.0.0.2", "B1"), 0);
+    EXPECT_EQ(guest("127.0.0.3", "C1"), 0);
+    EXPECT_EQ(guest("127.0.0.4", "D1"), kBusy) << "a sixth in all";
+    EXPECT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
+                                                                     "", "")),
+              kBusy);
+    clock_.advance(std::chrono::seconds(61));
+    EXPECT_EQ(guest(nullptr, "A4"), 0) << "a minute later";
+    setLogListener({});
+    EXPECT_EQ(refusalLines, 2) << "one for each address that was refused in that minute";
+}
+
+TEST_F(AccountsTest, WrongPasswordsMakeTheNextGuessesWaitLongerAndLonger) {
+    restart({.admission = {.freeGuesses = 2, .firstGuessDelay = std::chrono::seconds(10)}});
+    ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org",
+                                                                     "hunter2hunter", "", "")),
+              0);
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess1"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess2"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess3"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), kBusy) << "even the right one waits";
+    clock_.advance(std::chrono::seconds(11));
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess4"), 9);
+    clock_.advance(std::chrono::seconds(11));
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), kBusy) << "the wait has doubled";
+    clock_.advance(std::chrono::seconds(10));
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 0);
 }
 
 TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {

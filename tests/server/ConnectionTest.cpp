@@ -73,6 +73,28 @@ TEST_F(ConnectionTest, EveryRequestGetsItsOwnReplyOrNone) {
     EXPECT_EQ(nextReplyType(), static_cast<int>(GetAccountInfoTeleResponse::kType));
 }
 
+TEST_F(ConnectionTest, APeerThatDoesNotLogInInTimeOrFallsSilentIsClosed) {
+    using namespace std::chrono_literals;
+    restart({.loginDeadline = 1s, .idleLimit = 2s});
+    const TestPeer lurker = connect();
+    const TestPeer silent = connect();
+    silent.logInAsGuest("AA");
+    const TestPeer talker = connect();
+    talker.logInAsGuest("BB");
+    const auto start = std::chrono::steady_clock::now();
+    // Requests that anybody may make do not put the deadline of the login off.
+    for (int ask = 0; ask < 6; ++ask) {
+        lurker.send(ClientSendPlayerRetrieveEmailLandPasswordInfoRequest("a@b.cd"));
+        lurker.receive();
+        talker.profile();
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_FALSE(lurker.receive()) << "closed at its deadline";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_FALSE(silent.receive()) << "closed when idle";
+    EXPECT_EQ(talker.profile().nickName, "") << "one that talks stays";
+}
+
 TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     const TestPeer peer = connect();
     peer.logInAsGuest();
