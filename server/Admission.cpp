@@ -15,13 +15,14 @@ void Admission::forgetOld(std::int64_t now) const {
     while (!newAccounts_.empty() && newAccounts_.front().first <= now - kMinute) {
         newAccounts_.pop_front();
     }
-    std::erase_if(refusalLoggedAt_, [&](const auto& logged) { return logged.second <= now - kMinute; });
+    std::erase_if(refusalLoggedAt_,
+                  [&](const auto& logged) { return logged.second <= now - kMinute; });
 }
 
 bool Admission::mayCreateAccount(const std::string& address, std::int64_t now) const {
     forgetOld(now);
-    const auto fromAddress = std::ranges::count(newAccounts_, address,
-                                                &std::pair<std::int64_t, std::string>::second);
+    const auto fromAddress =
+        std::ranges::count(newAccounts_, address, &std::pair<std::int64_t, std::string>::second);
     const bool allowed = fromAddress < limits_.newAccountsPerAddress &&
                          std::ssize(newAccounts_) < limits_.newAccounts;
     if (!allowed && refusalLoggedAt_.try_emplace(address, now).second) {
@@ -41,8 +42,7 @@ bool Admission::isWaiting(const std::map<std::string, Guesses>& table, const std
     return found != table.end() && found->second.waitUntil > now;
 }
 
-bool Admission::mayGuess(const std::string& address, const std::string& account,
-                         std::int64_t now) {
+bool Admission::mayGuess(const std::string& address, const std::string& account, std::int64_t now) {
     const auto isForgotten = [&](const auto& entry) {
         return entry.second.lastWrong <= now - limits_.longestGuessDelay.count() &&
                entry.second.waitUntil <= now;

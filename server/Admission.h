@@ -38,8 +38,7 @@ public:
 
     /// False while a guess from this address, or at this account, must wait.
     bool mayGuess(const std::string& address, const std::string& account, std::int64_t now);
-    void countWrongGuess(const std::string& address, const std::string& account,
-                         std::int64_t now);
+    void countWrongGuess(const std::string& address, const std::string& account, std::int64_t now);
     /// A right password forgives the account its wrong ones.
     void countRightGuess(const std::string& account);
 

@@ -49,10 +49,12 @@ int main(int argc, char** argv) {
     command.add_option("--http-port", options.httpPort, "The port that offers the package");
     auto loginDeadline = static_cast<int>(options.loginDeadline.count());
     auto idleLimit = static_cast<int>(options.idleLimit.count());
-    command.add_option("--login-deadline", loginDeadline, "Seconds that a connection has to log in")
+    command
+        .add_option("--login-deadline", loginDeadline, "Seconds that a connection has to log in")
         ->check(CLI::PositiveNumber);
-    command.add_option("--idle-limit", idleLimit,
-                       "Seconds that a logged-in connection may send nothing")
+    command
+        .add_option("--idle-limit", idleLimit,
+                    "Seconds that a logged-in connection may send nothing")
         ->check(CLI::PositiveNumber);
     AdmissionLimits& limits = options.admission;
     command.add_option("--new-accounts-per-address", limits.newAccountsPerAddress,

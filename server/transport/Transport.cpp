@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <deque>
+#include <map>
 #include <thread>
 #include <unordered_map>
 
@@ -32,6 +33,10 @@ struct Transport::State {
     tcp::acceptor acceptor{context};
     asio::steady_timer acceptRetry{context};
     asio::thread_pool workers{kWorkerThreads};
+    /// Work that waits for a worker, by queue, and the queues in the order of their turns.
+    std::map<std::string, std::deque<std::function<Transport::Task()>>> waitingWork;
+    std::deque<std::string> turns;
+    std::size_t runningWork = 0;
     std::unordered_map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId lastId = 0;
     std::chrono::seconds loginDeadline{30};
@@ -44,7 +49,10 @@ struct Transport::State {
 class Transport::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(State& state, ConnectionId id, tcp::socket socket)
-        : state_(state), id_(id), socket_(std::move(socket)), deadline_(state.context),
+        : state_(state),
+          id_(id),
+          socket_(std::move(socket)),
+          deadline_(state.context),
           silence_(state.context) {
         std::error_code ignored;
         const auto peer = socket_.remote_endpoint(ignored);
@@ -251,8 +259,44 @@ void Transport::post(Task task) {
     asio::post(state_->context, std::move(task));
 }
 
-void Transport::offload(std::function<Task()> work) {
-    asio::post(state_->workers, [this, work = std::move(work)] { post(work()); });
+bool Transport::offload(std::function<Task()> work, const std::string& queue,
+                        std::size_t mostWaiting) {
+    auto& waiting = state_->waitingWork[queue];
+    if (waiting.size() >= mostWaiting) {
+        if (waiting.empty()) {
+            state_->waitingWork.erase(queue);
+        }
+        return false;
+    }
+    if (waiting.empty()) {
+        state_->turns.push_back(queue);
+    }
+    waiting.push_back(std::move(work));
+    startWaitingWork();
+    return true;
+}
+
+void Transport::startWaitingWork() {
+    while (state_->runningWork < kWorkerThreads && !state_->turns.empty()) {
+        const std::string queue = std::move(state_->turns.front());
+        state_->turns.pop_front();
+        auto& waiting = state_->waitingWork.at(queue);
+        std::function<Task()> work = std::move(waiting.front());
+        waiting.pop_front();
+        if (waiting.empty()) {
+            state_->waitingWork.erase(queue);
+        } else {
+            state_->turns.push_back(queue);
+        }
+        ++state_->runningWork;
+        asio::post(state_->workers, [this, work = std::move(work)] {
+            post([this, then = work()] {
+                --state_->runningWork;
+                startWaitingWork();
+                then();
+            });
+        });
+    }
 }
 
 void Transport::resume(ConnectionId connection) {

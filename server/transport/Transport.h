@@ -44,8 +44,12 @@ public:
 
     void post(Task task);
 
-    /// Runs slow work on another thread, and then the task that it returns on this one.
-    void offload(std::function<Task()> work);
+    /// Runs slow work on another thread, and then the task that it returns on this one. The work
+    /// of each queue waits its turn: the queues take turns, one piece of work each, so that one
+    /// busy queue cannot hold the others up. False, and nothing done, when `queue` already has
+    /// `mostWaiting` pieces waiting.
+    bool offload(std::function<Task()> work, const std::string& queue = {},
+                 std::size_t mostWaiting = SIZE_MAX);
 
     // These do nothing for a connection that has closed.
     void resume(ConnectionId connection);
@@ -62,6 +66,7 @@ private:
     struct State;
 
     void accept();
+    void startWaitingWork();
 
     std::unique_ptr<State> state_;
 };

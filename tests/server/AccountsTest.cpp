@@ -1,6 +1,8 @@
+#include <fmt/core.h>
+
 #include "base/Log.h"
-#include "server/Admission.h"
 #include "net/ProfileMessages.h"
+#include "server/Admission.h"
 #include "server/store/AccountStore.h"
 #include "tests/server/ServerTest.h"
 
@@ -101,8 +103,8 @@ TEST_F(AccountsTest, NewAccountsAreLimitedForEachAddressAndInAll) {
 
 TEST_F(AccountsTest, WrongPasswordsMakeTheNextGuessesWaitLongerAndLonger) {
     restart({.admission = {.freeGuesses = 2, .firstGuessDelay = std::chrono::seconds(10)}});
-    ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org",
-                                                                     "hunter2hunter", "", "")),
+    ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
+                                                                     "", "")),
               0);
     EXPECT_EQ(emailLogin("leo@inn.org", "guess1"), 9);
     EXPECT_EQ(emailLogin("leo@inn.org", "guess2"), 9);
@@ -114,6 +116,34 @@ TEST_F(AccountsTest, WrongPasswordsMakeTheNextGuessesWaitLongerAndLonger) {
     EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), kBusy) << "the wait has doubled";
     clock_.advance(std::chrono::seconds(10));
     EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 0);
+}
+
+TEST_F(AccountsTest, AFloodOfRegistrationsWaitsItsTurnBehindARealLogin) {
+    restart({.admission = {.newAccountsPerAddress = 1000, .newAccounts = 1000}});
+    ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
+                                                                     "", "")),
+              0);
+    constexpr int kFlood = 60;
+    std::vector<std::unique_ptr<TestPeer>> flood;
+    for (int peer = 0; peer < kFlood; ++peer) {
+        flood.push_back(std::make_unique<TestPeer>(server_->port()));
+        flood.back()->send(ClientSendPlayerRegisterEmailLandInfoRequest(
+            fmt::format("flood{}@inn.org", peer), "hunter2hunter", "", ""));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const TestPeer real = connect("127.0.0.2");
+    real.send(LoginDeviceTeleRequest("leo@inn.org", "hunter2hunter", "", "Email", "99", "", false));
+    EXPECT_FALSE(real.expect<LoginDeviceTeleResponse>().failed());
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    int busy = 0;
+    for (const auto& peer : flood) {
+        const auto reply = peer->receive();
+        busy += reply && reply->failed() && reply->getErrorCode() == kBusy ? 1 : 0;
+    }
+    // Two hashes run and four wait; the rest are turned away before they cost anything.
+    EXPECT_GE(busy, kFlood - 6);
+    EXPECT_LT(waited, std::chrono::seconds(1)) << "behind sixty hashes it would wait for all";
 }
 
 TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {
