@@ -76,6 +76,8 @@ public:
         return ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).account;
     }
 
+    int descriptor() const { return socket_; }
+
 private:
     bool read(std::span<std::uint8_t> bytes) const {
         return bytes.empty() ||
