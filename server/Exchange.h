@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "net/TelegramBase.h"
+#include "server/Services.h"
 #include "server/store/Account.h"
 
 namespace grumbleton {
@@ -21,11 +23,19 @@ namespace grumbleton::server {
 class AccountStore;
 class Admission;
 
+inline const ServerSettings& defaultSettings() {
+    static const ServerSettings settings;
+    return settings;
+}
+
 /// What every handler works with.
 struct World {
     const GameTables& tables;
     AccountStore& store;
     const Clock& clock;
+    const ServerSettings& settings = defaultSettings();
+    /// Set by the dispatcher.
+    Services* services = nullptr;
     /// Null where nothing is limited.
     Admission* admission = nullptr;
 };
@@ -41,10 +51,19 @@ class Exchange {
 public:
     using Step = std::function<void(Exchange&)>;
 
-    /// The account is null before the login.
+    /// The account is null before the login, and in an exchange that no request began.
     Exchange(const World& world, const TelegramBase& request, const Account* account);
 
     const GameTables& tables() const { return world_.tables; }
+    const ServerSettings& settings() const { return world_.settings; }
+    /// The server's object of that type, such as its rooms.
+    template <class Service>
+    Service& service() const {
+        if (world_.services == nullptr) {
+            throw std::logic_error("this exchange belongs to no server");
+        }
+        return world_.services->get<Service>();
+    }
     AccountStore& store() const { return world_.store; }
     /// Null where nothing is limited.
     Admission* admission() const { return world_.admission; }

@@ -30,15 +30,17 @@ Transport listenOn(const ServerOptions& options) {
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
-        : store(options.database),
+        : settings(options.settings),
+          store(options.database),
           transport(listenOn(options)),
           admission(options.admission),
           dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system(),
-                      &admission},
+                      settings, nullptr, &admission},
                      transport) {
         transport.setDeadlines(options.loginDeadline, options.idleLimit);
     }
 
+    ServerSettings settings;
     GameTables tables{GameTables::packagedLoader()};
     AccountStore store;
     Transport transport;

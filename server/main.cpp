@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 
 #include "server/Server.h"
@@ -65,9 +66,16 @@ int main(int argc, char** argv) {
                        "Wrong passwords before the next guess must wait, doubling each time");
     command.add_option("--queued-hashes-per-address", limits.queuedHashesPerAddress,
                        "Password checks that one address may have waiting");
+    double matchWait = 10;
+    command
+        .add_option("--match-wait", matchWait,
+                    "Seconds that a match waits for players before the computer fills it")
+        ->check(CLI::Range(0.0, 600.0));
     CLI11_PARSE(command, argc, argv);
     options.loginDeadline = std::chrono::seconds(loginDeadline);
     options.idleLimit = std::chrono::seconds(idleLimit);
+    options.settings.matchWait =
+        std::chrono::milliseconds(static_cast<std::int64_t>(matchWait * 1000));
 
     try {
         serveUntilStopped(options);

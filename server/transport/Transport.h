@@ -43,6 +43,8 @@ public:
     void stop();
 
     void post(Task task);
+    /// On this thread, after the delay, unless the transport has stopped.
+    void after(std::chrono::milliseconds delay, Task task);
 
     /// Runs slow work on another thread, and then the task that it returns on this one. The work
     /// of each queue waits its turn: the queues take turns, one piece of work each, so that one

@@ -348,7 +348,7 @@ TEST(Layout, Tower) {
                                      {1, 2, {{3, floor}}, {{7, 4}}, 5, 6, 2}),
                                  "01 02  01 03 0033 01 0002 09 01  01 0007 04  05 06 02");
     EXPECT_EQ(read.progress.floorBossInfo.at(3).floorNumber, 3);
-    expectBody(332, ClientSendServerRemoteVarezoGameOverInfoRequest(7, 4, 2, true),
+    expectBody(332, ClientSendServerRemoteVarezoGameOverInfoRequest(7, 4, 2, 1),
                "0007 04 0002 01 00");
 
     ClientSendServerRemoteVarezoGameOverInfoResponse result;
@@ -476,6 +476,9 @@ TEST(Layout, ShopAndAcademy) {
                "01 01 02 0007 04 02 00000005  01 003c 0003");
     expectBody(342, ClientSendServerHeroStartReadBookInfoRequest(3, 7, 4, GameRewardType::Diamonds),
                "03 0007 04 01");
+    expectBody(345,
+               ClientSendServerHeroInstantlyFinishReadBookInfoResponse(GameRewardType::Gold, 80),
+               "02 0050");
     expectBody(347, ClientSendServerGetFinishedReadBookHeroInfoResponse(kLordship, 4, 5, 6),
                kLordshipHex + "04 00000005 00000006");
 }

@@ -25,6 +25,7 @@ protected:
         server_.reset();
         options.database = database();
         options.clock = &clock_;
+        options.settings = settings_;
         server_.emplace(options);
     }
     std::filesystem::path database() const { return folder_.path() / "accounts"; }
@@ -33,6 +34,7 @@ protected:
 
     TemporaryFolder folder_;
     ManualClock clock_;
+    ServerSettings settings_{};
     std::optional<Server> server_;
 };
 
