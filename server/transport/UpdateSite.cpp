@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t kWorkers = 128;
+constexpr std::size_t kWorkers = 256;
 constexpr auto kReadTimeout = 2s;
 /// The package is a few megabytes, which a slow line takes a while to carry.
 constexpr auto kWriteTimeout = 20s;
