@@ -36,6 +36,13 @@ void Admission::countNewAccount(const std::string& address, std::int64_t now) {
     newAccounts_.emplace_back(now, address);
 }
 
+void Admission::logFullStore(std::int64_t now) {
+    if (now - fullStoreLoggedAt_ >= kMinuteOfLogs) {
+        fullStoreLoggedAt_ = now;
+        logWarning("server: every player id has been given out, and no new account can be made");
+    }
+}
+
 bool Admission::isWaiting(const std::map<std::string, Guesses>& table, const std::string& key,
                           std::int64_t now) {
     const auto found = table.find(key);

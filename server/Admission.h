@@ -27,6 +27,8 @@ constexpr int kBusy = 12;
 
 /// Counts what the limits count. On the server's thread; the times are seconds of its clock.
 class Admission {
+    static constexpr std::int64_t kMinuteOfLogs = 60;
+
 public:
     explicit Admission(const AdmissionLimits& limits) : limits_(limits) {}
 
@@ -35,6 +37,8 @@ public:
     /// Whether one more account may be made now. A refusal is logged once per address and minute.
     bool mayCreateAccount(const std::string& address, std::int64_t now) const;
     void countNewAccount(const std::string& address, std::int64_t now);
+    /// Says, once a minute, that no more accounts can be made at all.
+    void logFullStore(std::int64_t now);
 
     /// False while a guess from this address, or at this account, must wait.
     bool mayGuess(const std::string& address, const std::string& account, std::int64_t now);
@@ -58,6 +62,7 @@ private:
     /// The times of the accounts made in the last minute, and the addresses that made them.
     mutable std::deque<std::pair<std::int64_t, std::string>> newAccounts_;
     mutable std::map<std::string, std::int64_t> refusalLoggedAt_;
+    std::int64_t fullStoreLoggedAt_ = -kMinuteOfLogs;
     std::map<std::string, Guesses> guessesOfAddresses_;
     std::map<std::string, Guesses> guessesOfAccounts_;
 };

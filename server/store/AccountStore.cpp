@@ -23,6 +23,8 @@ constexpr const char* kMigrations[] = {
     "CREATE UNIQUE INDEX nicknames ON accounts (nickname) WHERE nickname <> ''",
 };
 
+constexpr int kLastPlayerId = 65533;
+
 PlayerId toPlayerId(const std::string& column) {
     return static_cast<PlayerId>(toInt(column));
 }
@@ -82,6 +84,11 @@ PlayerId AccountStore::create(std::string_view loginName, std::string_view passw
         "INSERT INTO accounts (login_name, password_hash, document) VALUES (?, ?, ?) RETURNING id",
         {loginName, passwordHash, writeAccountDocument(account)});
     return toPlayerId(rows.at(0).at(0));
+}
+
+bool AccountStore::isFull() {
+    const auto rows = database_.run("SELECT seq FROM sqlite_sequence WHERE name = 'accounts'");
+    return !rows.empty() && toInt(rows[0][0]) >= kLastPlayerId;
 }
 
 void AccountStore::setPasswordHash(PlayerId player, std::string_view passwordHash) {

@@ -32,6 +32,8 @@ public:
     PlayerId create(std::string_view loginName, std::string_view passwordHash,
                     const Account& account);
     void setPasswordHash(PlayerId player, std::string_view passwordHash);
+    /// Whether every player id has been given out; they are never used again.
+    bool isFull();
 
     /// A damaged record throws and stays as it is.
     Account load(PlayerId player);

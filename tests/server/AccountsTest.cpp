@@ -203,11 +203,21 @@ TEST_F(AccountsTest, ASecondLoginForcesTheFirstOffline) {
     EXPECT_EQ(second.profile().playerID, kPlayer);
 }
 
-TEST_F(AccountsTest, PlayerIdsStopShortOfTheLocalSeats) {
+TEST_F(AccountsTest, PlayerIdsStopShortOfTheLocalSeatsWithOneLineOfLog) {
     connect().logInAsGuest("AA");
     damageDatabase("UPDATE sqlite_sequence SET seq = 65532");
     EXPECT_EQ(connect().logInAsGuest("BB").account.playerID, 0xFFFD);
-    EXPECT_TRUE(connect().logInAsGuest("CC").failed());
+    std::vector<std::string> lines;
+    setLogListener([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Warning) {
+            lines.emplace_back(line);
+        }
+    });
+    for (const char* device : {"CC", "DD", "EE"}) {
+        EXPECT_EQ(connect().logInAsGuest(device).getErrorCode(), kBusy) << device;
+    }
+    setLogListener({});
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("every player id")));
 }
 
 TEST_F(AccountsTest, ADamagedRecordOrFileIsRefusedAndKept) {

@@ -45,6 +45,13 @@ bool isTooOld(const LoginDeviceTeleRequest& request, const GameTables& tables) {
 /// Counts the account if there is room for one more now, and refuses the request otherwise.
 bool takeRoomForAccount(Exchange& exchange) {
     Admission* admission = exchange.admission();
+    if (exchange.store().isFull()) {
+        if (admission != nullptr) {
+            admission->logFullStore(exchange.now());
+        }
+        exchange.refuse(kBusy);
+        return false;
+    }
     if (admission == nullptr) {
         return true;
     }
