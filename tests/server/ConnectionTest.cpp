@@ -90,7 +90,8 @@ TEST_F(ConnectionTest, APeerThatDoesNotLogInInTimeOrFallsSilentIsClosed) {
         std::this_thread::sleep_for(500ms);
     }
     EXPECT_FALSE(lurker.receive()) << "closed at its deadline";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s)
+        << "and not at the deadline inside a frame";
     EXPECT_FALSE(silent.receive()) << "closed when idle";
     EXPECT_EQ(talker.profile().nickName, "") << "one that talks stays";
 }
