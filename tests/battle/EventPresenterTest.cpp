@@ -2,7 +2,12 @@
 
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
+#include "battle/table/TableTags.h"
+#include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/JudgeQueue.h"
 #include "battle/table/talk/BattleTexts.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 
 #include "harness/StagedEvents.h"
 #include "support/GameTest.h"
@@ -98,6 +103,43 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_FALSE(isShowing(kBeer));
     ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
+}
+
+TEST_F(EventPresenterTest, AJudgementIsMarkedByHowTheJudgedSeatFares) {
+    struct Case {
+        CardId delayed;
+        bool takesEffect;
+        const char* mark;
+    };
+    const Case cases[]{
+        {kLaxative, true, "effect_no"},
+        {kLaxative, false, "effect_yes"},
+        {kRoulette, true, "effect_no"},
+        {kRoulette, false, "effect_yes"},
+        {deckCard(LUCKYLOTTERY), true, "effect_yes"},
+    };
+    start();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.delayed << " " << test.takesEffect);
+        seat(0).addJudgeCard(detailTypeById(test.delayed), test.delayed, false);
+        turnJudgement(table(), 0, test.delayed, kBash);
+        settleJudgement(table(), 0, test.delayed, test.takesEffect);
+        std::string shown;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                findIf<CardSprite>([&](const CardSprite& card) {
+                    if (const auto* mark = card.getChildByTag<Sprite>(card_tag::kChoiceMark)) {
+                        shown = mark->getPictureName();
+                    }
+                    return !shown.empty();
+                });
+                return shown.starts_with(test.mark);
+            },
+            4))
+            << shown;
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
+        endThePlay();
+    }
 }
 
 TEST_F(EventPresenterTest, AJudgementCardThatIsTakenOrReplacedIsNeitherLostNorDoubled) {
