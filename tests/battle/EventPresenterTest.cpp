@@ -105,6 +105,26 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
 }
 
+TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
+    const std::string stillWins = languageText().getGameUITipTitleInfoTxt()[31];
+    const std::string cannotWin = gameString("UiString_KnockedOutBadBartender");
+    ASSERT_FALSE(cannotWin.empty());
+    for (const GameRole role : {GameRoleGuard, GameRoleIntruder, GameRoleTraitor}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        start();
+        table().opening().updateAllRole({{.seat = 0, .role = role}});
+        wait(3);
+        events().changePlayerStatus(0, PlayerStatusDead, 0);
+        wait(0.5F);
+        const std::vector<std::string> texts = visibleTexts();
+        const bool traitor = role == GameRoleTraitor;
+        EXPECT_EQ(std::ranges::count(texts, stillWins), traitor ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(texts, cannotWin), traitor ? 1 : 0);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 TEST_F(EventPresenterTest, AJudgementIsMarkedByHowTheJudgedSeatFares) {
     struct Case {
         CardId delayed;
