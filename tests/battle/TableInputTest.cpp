@@ -176,6 +176,30 @@ TEST_F(TableInput, ADiscardCountsDownAndUpAndSendsWithItsLastCard) {
     EXPECT_THAT(answers(), ElementsAre(fmt::format("discard [{} {}]", kDart, kDodge)));
 }
 
+TEST_F(TableInput, ADiscardSaysWhatIsLeftAndTheCountShowsTheCardsStillHeld) {
+    const CardId kBeer = deckCard(BEER, CardSuitHeart);
+    open({.hand = {kBash, kDodge, kDart, kBluff, kOtherBash, kOtherDodge, kBeer}});
+    staged_->startTurn(0);
+    table().events().phaseChange(0, GamePhaseDiscard);
+    table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
+    wait(1);
+    const auto shows = [this](const std::string& text, Node* root = nullptr) {
+        return std::ranges::count(visibleTexts(root), text) > 0;
+    };
+    EXPECT_TRUE(shows("Still to discard: 5 of 5.\nDrag cards onto the table."));
+    for (const CardId id : {kBash, kDodge, kDart, kBluff}) {
+        staged_->drop(id);
+    }
+    EXPECT_TRUE(shows("Still to discard: 1 of 5.\nDrag cards onto the table."));
+    EXPECT_EQ(hand().count(), 3);
+    EXPECT_TRUE(shows("3", table().localPanel().getCardNumbInstance()));
+
+    tapLifted();
+    EXPECT_TRUE(shows("Still to discard: 2 of 5.\nDrag cards onto the table."));
+    EXPECT_TRUE(shows("4", table().localPanel().getCardNumbInstance()));
+    EXPECT_EQ(table().localPanel().getCardNumb(), 7) << "the game's own count is unchanged";
+}
+
 TEST_F(TableInput, CancellingAPressedSkillRestoresThePromptAndDeclinesNothing) {
     open({.hero = kKingLeo, .hand = {kDodge, kDart}});
     staged_->startTurn(0);

@@ -200,7 +200,7 @@ void AnswerPrompts::setCanDiscard(int seat, int count, GamePlayerDiscardReason r
 
 void AnswerPrompts::showDiscardProgress() {
     const int wanted = answer().discardCount;
-    texts().tipMsg("TM_DISCARD_PHASE",
+    texts().tipMsg("TM_DISCARD_PROGRESS",
                    {{"number1", getColorStringForNumber(wanted)},
                     {"number2", getColorStringForNumber(wanted - zones().temporary().count())}});
 }
