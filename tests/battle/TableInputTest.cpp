@@ -200,6 +200,34 @@ TEST_F(TableInput, ADiscardSaysWhatIsLeftAndTheCountShowsTheCardsStillHeld) {
     EXPECT_EQ(table().localPanel().getCardNumb(), 7) << "the game's own count is unchanged";
 }
 
+TEST_F(TableInput, AnAskThatNothingCouldAnswerIsDeclinedOnceItHasBeenRead) {
+    struct Case {
+        CardIds hand;
+        CARDDETAILTYPE asked;
+        bool declined;
+    };
+    const Case cases[]{
+        {{}, BASH, true},       {{kDodge}, BASH, true},   {{kBash}, DODGE, true},
+        {{kBash}, BASH, false}, {{kDodge}, DODGE, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << test.hand.count() << " cards, asked " << int{test.asked});
+        open({.hand = test.hand});
+        ask(test.asked);
+        EXPECT_THAT(answers(), IsEmpty()) << "the prompt is shown first";
+        wait(2);
+        if (test.declined) {
+            EXPECT_THAT(answers(), ElementsAre("cancel"));
+            EXPECT_FALSE(table().buttons().switches().cancel);
+        } else {
+            EXPECT_THAT(answers(), IsEmpty());
+        }
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 TEST_F(TableInput, CancellingAPressedSkillRestoresThePromptAndDeclinesNothing) {
     open({.hero = kKingLeo, .hand = {kDodge, kDart}});
     staged_->startTurn(0);
