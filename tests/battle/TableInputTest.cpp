@@ -10,10 +10,12 @@
 #include "battle/table/show/TableTips.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/CardTable.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
+#include "widgets/GameCardTipInfoLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -342,6 +344,28 @@ TEST_F(TableInput, ADescriptionGoesWithTheCardThatIsBeingHeld) {
     ASSERT_TRUE(table().tips().isDescribingCard());
     table().events().PlayerDisCard(0, {kDart});
     EXPECT_FALSE(table().tips().isDescribingCard());
+    release();
+}
+
+TEST_F(TableInput, AHeldCardThatCanBeEnhancedTellsBothFormsAndHowToPlayTheEnhancedOne) {
+    const GeneralCardInfo& bash = *gameData().cards().getSingleGeneralCardInfo(BASH);
+    open({.rage = 1, .hand = {kBash}});
+    staged_->startTurn(0);
+    press(staged_->gripOf(kBash));
+    wait(1);
+    auto* window = find<GameCardTipInfoLayer>();
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = visibleTexts(window);
+    const auto place = [&](const std::string& text) {
+        return std::ranges::find(texts, text) - texts.begin();
+    };
+    const auto ordinary = place(bash.getGeneralCardIntroductionInfo().front());
+    const auto enhanced = place(bash.getGeneralCardEnhancedIntroductionInfo().front());
+    const auto howTo = place(languageText().getBracketSymbol()[8]);
+    const auto end = std::ssize(texts);
+    EXPECT_LT(ordinary, enhanced);
+    EXPECT_LT(enhanced, howTo);
+    EXPECT_LT(howTo, end);
     release();
 }
 
