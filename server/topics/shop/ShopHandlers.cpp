@@ -19,6 +19,7 @@
 #include "server/topics/achievements/Progress.h"
 #include "server/topics/manual/ManualSales.h"
 #include "server/topics/shop/ShopAccount.h"
+#include "server/topics/threev3/Shields.h"
 
 namespace grumbleton::server {
 namespace {
@@ -105,6 +106,8 @@ bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
         return sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
+    case PlayerBoughtType::Shield:
+        return sellShield(exchange, request.itemID);
     default:
         return false;
     }
