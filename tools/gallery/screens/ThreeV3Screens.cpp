@@ -5,10 +5,10 @@
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
 #include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
-#include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
+#include "modes/threev3/Asynchronous3V3TeamRows.h"
 
 namespace grumbleton {
 namespace {
@@ -103,34 +103,19 @@ Game3V3ModeSingleHeroInfo sampleHero(std::uint16_t heroID, std::uint8_t slot) {
             .initialMaxRage = static_cast<std::uint8_t>(slot == 2 ? 2 : 0)};
 }
 
-/// A row of three cards as the mode dialog places them: the middle one larger, the sides a
-/// little lower (own) or higher (the opponent's).
-void addRow(Node* parent, const Game3V3ModeSingleHeroInfo (&entries)[3], bool own) {
-    auto* row = addNode(parent, Node::create(), {}, {.z = 2});
-    const float middleScale = own ? 1.3F : 1.1F;
-    const float sideScale = own ? 1.15F : 0.95F;
-    const float gap = own ? 55 : 30;
-    const float lift = own ? -30 : 30;
-    Asynchronous3V3HeroCardSprite* middle = Asynchronous3V3HeroCardSprite::create(entries[0], own);
-    const float width = middle->getWidth();
-    const Point center{winSize().width / 2,
-                       own ? middle->getHeight() - 35 : middle->getHeight() + 380};
-    const Point places[3] = {center, center + Point{-width - gap, lift},
-                             center + Point{width + gap, lift}};
-    for (int index = 0; index < 3; ++index) {
-        auto* card =
-            index == 0 ? middle : Asynchronous3V3HeroCardSprite::create(entries[index], own);
-        card->setScaleFactor(1);
-        addNode(row, card, places[index], {.scale = index == 0 ? middleScale : sideScale, .z = 2});
-        card->showAsynchronous3V3HeroSlotHeroGrayBackgroundSprite();
-    }
-}
-
-const GalleryScreen kTeamCards("threev3-team-cards", [](Harness& stage) {
+const GalleryScreen kTeamRows("threev3-team-rows", [](Harness& stage) {
     StagedTable::show(stage, {});
-    auto* rows = stage.add(Node::create());
-    addRow(rows, {sampleHero(3, 2), sampleHero(2, 1), {.slot = 3}}, true);
-    addRow(rows, {sampleHero(5, 2), {.slot = 3}, sampleHero(6, 1)}, false);
+    stage.add(Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2)}));
+    Game3V3ModeCounterpartPlayerInfo opponent;
+    opponent.lineUp = {sampleHero(6, 1), sampleHero(5, 2)};
+    stage.add(Asynchronous3V3OpponentTeamRow::create())->showOpponent(opponent);
+    stage.wait(0.5F);
+});
+const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(
+        Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2), sampleHero(4, 3)}));
+    stage.add(Asynchronous3V3OpponentTeamRow::create())->showSearchNewOpponentAnimation();
     stage.wait(0.5F);
 });
 
