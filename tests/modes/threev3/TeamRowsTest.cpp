@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "foundation/labels/ExLabelBMFont.h"
 #include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
+#include "modes/threev3/Asynchronous3V3OpponentPanel.h"
 #include "modes/threev3/Asynchronous3V3TeamRows.h"
 #include "support/GameTest.h"
 #include "widgets/SkinPictures.h"
@@ -92,6 +94,25 @@ TEST_F(TeamRowsTest, TheOpponentRowRollsWhileSearchingAndThenShowsTheTeamInSlots
     EXPECT_EQ(row->card(1)->getCurrentGame3V3ModeSingleHeroInfo().heroID, 4);
     EXPECT_EQ(row->card(2)->getCurrentGame3V3ModeSingleHeroInfo().heroID, 2);
     EXPECT_EQ(row->card(0)->getSelectHeroBtnSprite(), nullptr);
+}
+
+TEST_F(TeamRowsTest, TheOpponentPanelShowsTheWinRewardAndFollowsAnAttack) {
+    auto* panel = add(Asynchronous3V3OpponentPanel::create());
+    Game3V3ModeCounterpartPlayerInfo opponent;
+    opponent.nickName = "Griselda";
+    opponent.statistics.currentScore = 300;
+    panel->showCounterpartPlayerCreditAndGameRewardInfo(opponent, 100);
+    wait(1);
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Win:", "+153", "300", "Griselda"}));
+    panel->updateCurrentPlayerCreditInfoAndWinGotGoldInfo(100);
+    EXPECT_EQ(panel->getRewardLabel()->getString(), "+175");
+
+    opponent.nickName = "Tobias";
+    opponent.statistics.currentScore = 400;
+    panel->showCounterpartPlayerCreditAndGameRewardInfo(opponent, 480);
+    wait(1);
+    EXPECT_EQ(panel->getRewardLabel()->getString(), "+500");
+    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("Griselda")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
 #include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
+#include "modes/threev3/Asynchronous3V3OpponentPanel.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
@@ -108,8 +109,13 @@ const GalleryScreen kTeamRows("threev3-team-rows", [](Harness& stage) {
     stage.add(Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2)}));
     Game3V3ModeCounterpartPlayerInfo opponent;
     opponent.lineUp = {sampleHero(6, 1), sampleHero(5, 2)};
+    opponent.nickName = "Griselda Hollowmead";
+    opponent.portraitID = 3;
+    opponent.statistics.currentScore = 300;
     stage.add(Asynchronous3V3OpponentTeamRow::create())->showOpponent(opponent);
-    stage.wait(0.5F);
+    stage.add(Asynchronous3V3OpponentPanel::create())
+        ->showCounterpartPlayerCreditAndGameRewardInfo(opponent, 100);
+    stage.wait(1);
 });
 const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
     StagedTable::show(stage, {});
