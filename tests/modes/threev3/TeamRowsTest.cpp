@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/PlayerInfo.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
 #include "modes/threev3/Asynchronous3V3OpponentPanel.h"
+#include "modes/threev3/Asynchronous3V3SearchButton.h"
 #include "modes/threev3/Asynchronous3V3TeamRows.h"
 #include "support/GameTest.h"
 #include "widgets/SkinPictures.h"
@@ -113,6 +115,28 @@ TEST_F(TeamRowsTest, TheOpponentPanelShowsTheWinRewardAndFollowsAnAttack) {
     wait(1);
     EXPECT_EQ(panel->getRewardLabel()->getString(), "+500");
     EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("Griselda")));
+}
+
+TEST_F(TeamRowsTest, TheSearchButtonShowsThePriceOfTheCreditAndWaitsForAWholeTeam) {
+    auto* button = add(Asynchronous3V3SearchButton::create());
+    button->setPosition(winCenter());
+    int searches = 0;
+    button->registSubButtonClickDelegate([&](Node*) { ++searches; });
+    const auto price = [&](std::uint16_t credit) {
+        return std::to_string(
+            playerInfo().getGoldValueByPlayerAlreadyGotAsynchronous3V3Credit(credit));
+    };
+
+    button->showSearchOpponentSurplusTimesInfoLabel(0, false);
+    EXPECT_THAT(visibleTexts(),
+                testing::IsSupersetOf(std::vector<std::string>{"Search", price(0)}));
+    tap(button);
+    EXPECT_EQ(searches, 0) << "the team is not complete";
+
+    button->showSearchOpponentSurplusTimesInfoLabel(900, true);
+    EXPECT_THAT(visibleTexts(), testing::Contains(price(900)));
+    tap(button);
+    EXPECT_EQ(searches, 1);
 }
 
 } // namespace

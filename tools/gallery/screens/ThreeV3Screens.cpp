@@ -8,6 +8,7 @@
 #include "modes/threev3/Asynchronous3V3OpponentPanel.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
+#include "modes/threev3/Asynchronous3V3SearchButton.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
 #include "modes/threev3/Asynchronous3V3TeamRows.h"
 
@@ -115,6 +116,9 @@ const GalleryScreen kTeamRows("threev3-team-rows", [](Harness& stage) {
     stage.add(Asynchronous3V3OpponentTeamRow::create())->showOpponent(opponent);
     stage.add(Asynchronous3V3OpponentPanel::create())
         ->showCounterpartPlayerCreditAndGameRewardInfo(opponent, 100);
+    auto* search = stage.add(Asynchronous3V3SearchButton::create());
+    search->setPosition({38 + search->getWidth() / 2, 55 + search->getHeight() / 2});
+    search->showSearchOpponentSurplusTimesInfoLabel(100, false);
     stage.wait(1);
 });
 const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
@@ -122,6 +126,9 @@ const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
     stage.add(
         Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2), sampleHero(4, 3)}));
     stage.add(Asynchronous3V3OpponentTeamRow::create())->showSearchNewOpponentAnimation();
+    auto* search = stage.add(Asynchronous3V3SearchButton::create());
+    search->setPosition({38 + search->getWidth() / 2, 55 + search->getHeight() / 2});
+    search->showSearchOpponentSurplusTimesInfoLabel(100, true);
     stage.wait(0.5F);
 });
 
