@@ -1,15 +1,20 @@
 #include "lobby/LobbyTest.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "base/SettingsStore.h"
 #include "data/ModeTable.h"
+#include "data/PlayerInfo.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
+#include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/PVPGameScene.h"
 #include "modes/pvp/PvpFlow.h"
+#include "support/RacingClock.h"
 
 namespace grumbleton {
 namespace {
@@ -18,7 +23,10 @@ namespace {
 /// fills the room with computer players.
 class PvpAgainstServerTest : public LobbyTest {
 protected:
-    PvpAgainstServerTest() {
+    explicit PvpAgainstServerTest(std::optional<server::ServerSettings> settings = std::nullopt) {
+        if (settings) {
+            startServer(*settings);
+        }
         LobbyFlows::shared().add<CarouselFlow>();
         LobbyFlows::shared().add<MultiplayerFlow>();
         LobbyFlows::shared().add<PvpFlow>();
@@ -60,6 +68,50 @@ TEST_F(PvpAgainstServerTest, AFivePlayerGameFillsWithTheComputerAndStarts) {
     ASSERT_TRUE(waitReally([this] { return battle()->getGameLayer() != nullptr; }, 40s))
         << describe();
     EXPECT_EQ(battle()->getModeType(), ModeType::FiveSeats);
+}
+
+/// The same road, on a server whose games wait on no turn in real time and whose room fills at
+/// once, played to the end: the human seat answers as the table lets it, or the server's silence.
+class PvpWholeGameTest : public PvpAgainstServerTest {
+protected:
+    PvpWholeGameTest()
+        : PvpAgainstServerTest(server::ServerSettings{
+              .matchWait = std::chrono::milliseconds(50), .gameClock = &racing_, .gameSeed = 17}) {}
+
+    GamePVPModeSettlementLayerBase* standardBoard() const {
+        return find<GamePVPModeSettlementLayerBase>();
+    }
+    GamePVPCustomModeSettlementLayer* soloBoard() const {
+        return find<GamePVPCustomModeSettlementLayer>();
+    }
+
+    static inline RacingClock racing_;
+};
+
+TEST_F(PvpWholeGameTest, AFivePlayerGameEndsOnABoardThatAFreshLoginAgreesWith) {
+    const server::Account before = account();
+    enter();
+    lobby_->open(LobbyEntry::Multiplayer);
+    wait(0.6F);
+    tap(findByPicture("ui_button_expert_normal.png"));
+    using std::chrono_literals::operator""s;
+    ASSERT_TRUE(waitReally([this] { return battle() != nullptr; }, 20s)) << describe();
+    ASSERT_TRUE(
+        waitReally([this] { return standardBoard() != nullptr || soloBoard() != nullptr; }, 60s))
+        << describe();
+    wait(8); // The counts run to their ends.
+    const int shownGold = playerInfo().getGold();
+    const int shownScore = playerInfo().getCurrentStandardModePlayerScore();
+
+    const server::Account stored = account();
+    EXPECT_EQ(shownGold, stored.gold);
+    if (soloBoard() != nullptr) {
+        EXPECT_EQ(stored.gold, before.gold) << "a game with only the computer pays nothing";
+    }
+    resetClient();
+    logIn();
+    EXPECT_EQ(playerInfo().getGold(), shownGold);
+    EXPECT_EQ(playerInfo().getCurrentStandardModePlayerScore(), shownScore);
 }
 
 } // namespace
