@@ -1,6 +1,7 @@
 #include "lobby/LobbyTest.h"
 
 #include <chrono>
+#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -112,6 +113,36 @@ TEST_F(PvpWholeGameTest, AFivePlayerGameEndsOnABoardThatAFreshLoginAgreesWith) {
     logIn();
     EXPECT_EQ(playerInfo().getGold(), shownGold);
     EXPECT_EQ(playerInfo().getCurrentStandardModePlayerScore(), shownScore);
+}
+
+TEST_F(PvpWholeGameTest, A1V1FreeGameWithTheComputerIsSettledAsTheServerStoresIt) {
+    SettingsStore::shared().setBoolForKey("GamePVP1V1FreeModeBtnFirstClickedFlag", true);
+    LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+    locks.setPVP1V1FreeModeUnlockLevel(1);
+    locks.setPVP1V1FreeModeUnlockLevelFlag(true);
+    enter();
+    lobby_->open(LobbyEntry::OneVersusOne);
+    wait(0.6F);
+    tap(findByPicture("ui_button_1v1_normal.png"));
+    using std::chrono_literals::operator""s;
+    ASSERT_TRUE(waitReally([this] { return battle() != nullptr; }, 20s)) << describe();
+    ASSERT_TRUE(
+        waitReally([this] { return find<GamePVP1V1FreeModeSettlementLayer>() != nullptr; }, 60s))
+        << describe();
+    wait(8);
+    const int shownGold = playerInfo().getGold();
+    const ArrayList<GameWinRataInfo> shownRecord = playerInfo().getSpecial1V1FreeModeInfo();
+    const std::uint32_t games =
+        std::accumulate(shownRecord.begin(), shownRecord.end(), 0U,
+                        [](std::uint32_t sum, const GameWinRataInfo& side) {
+                            return sum + side.wins + side.losses + side.escapes;
+                        });
+    EXPECT_EQ(games, 1U) << "the game counts once, on the side of the role";
+
+    resetClient();
+    logIn();
+    EXPECT_EQ(playerInfo().getGold(), shownGold);
+    EXPECT_EQ(playerInfo().getSpecial1V1FreeModeInfo(), shownRecord);
 }
 
 } // namespace
