@@ -1,6 +1,7 @@
 #include "lobby/LobbyTest.h"
 
 #include <chrono>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -86,21 +87,28 @@ protected:
         return find<GamePVPCustomModeSettlementLayer>();
     }
 
+    /// From the lobby's entry, by its button, to the board that `isBoard` looks for.
+    void playToBoard(LobbyEntry entry, const char* button, const std::function<bool()>& isBoard) {
+        enter();
+        lobby_->open(entry);
+        wait(0.6F);
+        tap(findByPicture(button));
+        using std::chrono_literals::operator""s;
+        ASSERT_TRUE(waitReally([this] { return battle() != nullptr; }, 20s)) << describe();
+        ASSERT_TRUE(waitReally(isBoard, 60s)) << describe();
+        wait(8); // The counts run to their ends.
+    }
+
     static inline RacingClock racing_;
 };
 
 TEST_F(PvpWholeGameTest, AFivePlayerGameEndsOnABoardThatAFreshLoginAgreesWith) {
     const server::Account before = account();
-    enter();
-    lobby_->open(LobbyEntry::Multiplayer);
-    wait(0.6F);
-    tap(findByPicture("ui_button_expert_normal.png"));
-    using std::chrono_literals::operator""s;
-    ASSERT_TRUE(waitReally([this] { return battle() != nullptr; }, 20s)) << describe();
-    ASSERT_TRUE(
-        waitReally([this] { return standardBoard() != nullptr || soloBoard() != nullptr; }, 60s))
-        << describe();
-    wait(8); // The counts run to their ends.
+    playToBoard(LobbyEntry::Multiplayer, "ui_button_expert_normal.png",
+                [this] { return standardBoard() != nullptr || soloBoard() != nullptr; });
+    if (HasFatalFailure()) {
+        return;
+    }
     const int shownGold = playerInfo().getGold();
     const int shownScore = playerInfo().getCurrentStandardModePlayerScore();
 
@@ -120,16 +128,11 @@ TEST_F(PvpWholeGameTest, A1V1FreeGameWithTheComputerIsSettledAsTheServerStoresIt
     LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
     locks.setPVP1V1FreeModeUnlockLevel(1);
     locks.setPVP1V1FreeModeUnlockLevelFlag(true);
-    enter();
-    lobby_->open(LobbyEntry::OneVersusOne);
-    wait(0.6F);
-    tap(findByPicture("ui_button_1v1_normal.png"));
-    using std::chrono_literals::operator""s;
-    ASSERT_TRUE(waitReally([this] { return battle() != nullptr; }, 20s)) << describe();
-    ASSERT_TRUE(
-        waitReally([this] { return find<GamePVP1V1FreeModeSettlementLayer>() != nullptr; }, 60s))
-        << describe();
-    wait(8);
+    playToBoard(LobbyEntry::OneVersusOne, "ui_button_1v1_normal.png",
+                [this] { return find<GamePVP1V1FreeModeSettlementLayer>() != nullptr; });
+    if (HasFatalFailure()) {
+        return;
+    }
     const int shownGold = playerInfo().getGold();
     const ArrayList<GameWinRataInfo> shownRecord = playerInfo().getSpecial1V1FreeModeInfo();
     const std::uint32_t games =
