@@ -148,6 +148,21 @@ TEST_F(OpeningTest, AnUnchangedHandIsTakenUpSooner) {
     EXPECT_FALSE(table().buttons().confirmButton()->getIsCanTouch());
 }
 
+TEST_F(OpeningTest, AKeptHandStillTurningIsInTheHandForWhatTheGameSaysNext) {
+    // A fast game draws and plays before the popup's cards have reached the hand.
+    start();
+    opening().receveInitCardToPlayer({deckCard(BASH), deckCard(BEER)});
+    opening().addStartCardToPlayer(0, {deckCard(BASH), deckCard(BEER)});
+    table().events().addSelfCards({deckCard(DODGE)}, false);
+    table().events().PlayerDisCard(table().localPanel().getSeat(), {deckCard(BASH)});
+    const CardIds held = toIdList(table().zones().hand());
+    EXPECT_EQ(held.count(), 2);
+    EXPECT_TRUE(held.contains(deckCard(BEER)) && held.contains(deckCard(DODGE)));
+    wait(3);
+    EXPECT_EQ(toIdList(table().zones().hand()).count(), 2) << "nothing comes back later";
+    EXPECT_EQ(table().localPanel().getCardNumb(), 2);
+}
+
 TEST_F(OpeningTest, BuffsAreAcceptedOnceAfterTheirFlight) {
     start();
     table().modePanels().showPVCBuffView({0, 999, 1});

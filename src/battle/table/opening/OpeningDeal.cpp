@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kExchangePopupZ = 500;
 constexpr const char* kOfferConfirmTimer = "offerStartHandConfirm";
+constexpr const char* kKeptHandTimer = "keptStartHandIntoHand";
 
 void showHealing(Node* card) {
     constexpr int kZ = 9999;
@@ -115,7 +117,18 @@ void TableOpening::finishExchange(StartHandPopup& popup, const CardIds& ids) {
     }
 
     zones().setDeckNum(-ids.count(), false);
-    layer().runAfter(replaced.empty() ? 0.5F : 2, {this, [this, cards] { addCardToHand(cards); }});
+    keptStartHand_ = cards;
+    layer().scheduleOnce(kKeptHandTimer, {this, &TableOpening::settleStartHand},
+                         replaced.empty() ? 0.5F : 2);
+}
+
+void TableOpening::settleStartHand() {
+    if (keptStartHand_.empty()) {
+        return;
+    }
+    layer().unschedule(kKeptHandTimer);
+    const CardSprites cards = std::exchange(keptStartHand_, {});
+    addCardToHand(cards);
 }
 
 void TableOpening::addCardToHand(const CardSprites& pictures) {

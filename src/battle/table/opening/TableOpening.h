@@ -70,6 +70,9 @@ public:
     void addStartCardToPlayer(const CardIds& ids, const HandSizes& sizes);
     /// One seat's hand after the exchange.
     void addStartCardToPlayer(int seat, const CardIds& ids);
+    /// Puts a kept start hand into the hand now, if it is still turning in the popup: whatever
+    /// the game says of the local hand next needs those cards there.
+    void settleStartHand();
 
     /// After a tower floor: the Beers left in the hand heal the hero.
     void VarezoGameGameOverPlayerRecoveryHp(const CardIds& ids);
@@ -104,6 +107,8 @@ private:
     WeakRef<Node> countdown_;
     bool toldToWait_ = false;
     bool pointingAtRageSkill_ = false;
+    /// The kept start hand while its cards still turn in the popup.
+    ArrayList<Ref<CardSprite>> keptStartHand_;
 };
 
 } // namespace grumbleton

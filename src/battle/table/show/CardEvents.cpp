@@ -6,6 +6,7 @@
 #include "battle/panels/choices/CardSelectInterface.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/CardChoices.h"
+#include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/BattleSounds.h"
 #include "battle/table/show/EventPresenter.h"
 #include "battle/table/show/EventWords.h"
@@ -23,6 +24,7 @@ constexpr Color kPickedCardTint{128, 128, 128};
 } // namespace
 
 void EventPresenter::addSelfCards(const CardIds& ids, bool special) {
+    opening().settleStartHand();
     const int seat = state().localSeat;
     zones().cardFromTableToHeroOrPoint(ids, seat, true, special);
     playSound(battle_sound::kDraw);
@@ -93,6 +95,9 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
 
 void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
     const bool giving = isLocalSeat(from.getSeat());
+    if (giving) {
+        opening().settleStartHand();
+    }
     for (int index = 0; index < ids.count(); ++index) {
         CardSprite* const card =
             giving ? zones().takeLocalCard(ids[index])
@@ -134,6 +139,7 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
         return;
     }
     if (isLocalSeat(seat)) {
+        opening().settleStartHand();
         zones().myCardOutLogic(handCards);
     } else {
         zones().othCardOutLogic(handCards, seat);
