@@ -1,7 +1,11 @@
 #include "data/GameRoomAllPlayerInfo.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/Lookup.h"
 #include "data/PlayerInfo.h"
+#include "model/GameEnums.h"
 
 namespace grumbleton {
 namespace {
@@ -88,15 +92,57 @@ void GameRoomAllPlayerInfo::updateSpecifiedPlayerReadyStatusBySeatNumber(int sea
     }
 }
 
-void GameRoomAllPlayerInfo::setSpecifiedPlayerRole(int playerID, GameRole role) {
-    if (GameRoomPlayerInfo* player = moveToEnd(GameRoomAllPlayerInfo_, withID(playerID))) {
+void GameRoomAllPlayerInfo::bindGameSeats(const ArrayList<std::uint16_t>& playersBySeat) {
+    roomSeatOfGameSeat_.clear();
+    std::vector<const GameRoomPlayerInfo*> bySeat;
+    for (const GameRoomPlayerInfo& record : GameRoomAllPlayerInfo_) {
+        bySeat.push_back(&record);
+    }
+    std::ranges::sort(bySeat, {}, &GameRoomPlayerInfo::seatNumber);
+    const auto firstPerson = std::ranges::find_if(bySeat, [](const GameRoomPlayerInfo* record) {
+        return record->playerID != kComputerPlayerId;
+    });
+    if (firstPerson != bySeat.end()) {
+        std::rotate(bySeat.begin(), firstPerson, bySeat.end());
+    }
+    std::size_t nextComputer = 0;
+    for (int seat = 0; seat < playersBySeat.count(); ++seat) {
+        const std::uint16_t player = playersBySeat[seat];
+        const GameRoomPlayerInfo* record = nullptr;
+        if (player == kComputerPlayerId) {
+            while (nextComputer < bySeat.size() && bySeat[nextComputer]->playerID != player) {
+                ++nextComputer;
+            }
+            if (nextComputer < bySeat.size()) {
+                record = bySeat[nextComputer++];
+            }
+        } else {
+            record = findRecordIf(GameRoomAllPlayerInfo_, withID(player));
+        }
+        if (record != nullptr) {
+            roomSeatOfGameSeat_[seat] = record->seatNumber;
+        }
+    }
+}
+
+GameRoomPlayerInfo* GameRoomAllPlayerInfo::recordOf(int playerID, int gameSeat) {
+    const auto bound = roomSeatOfGameSeat_.find(gameSeat);
+    if (playerID == kComputerPlayerId && bound != roomSeatOfGameSeat_.end()) {
+        return moveToEnd(GameRoomAllPlayerInfo_, inSeat(bound->second));
+    }
+    return moveToEnd(GameRoomAllPlayerInfo_, withID(playerID));
+}
+
+void GameRoomAllPlayerInfo::setSpecifiedPlayerRole(int playerID, int gameSeat, GameRole role) {
+    if (GameRoomPlayerInfo* player = recordOf(playerID, gameSeat)) {
         player->role = role;
     }
 }
 
-void GameRoomAllPlayerInfo::setSpecifiedPlayerUsingHeroID(int playerID, std::uint16_t heroID,
+void GameRoomAllPlayerInfo::setSpecifiedPlayerUsingHeroID(int playerID, int gameSeat,
+                                                          std::uint16_t heroID,
                                                           std::uint8_t heroLevel) {
-    if (GameRoomPlayerInfo* player = moveToEnd(GameRoomAllPlayerInfo_, withID(playerID))) {
+    if (GameRoomPlayerInfo* player = recordOf(playerID, gameSeat)) {
         player->heroID = heroID;
         player->heroLevel = heroLevel;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "base/ArrayList.h"
@@ -50,8 +51,14 @@ public:
     void deleteSpecifiedPlayerInfoFromGameRoomAllPlayerInfo(int seat);
 
     void updateSpecifiedPlayerReadyStatusBySeatNumber(int seat, std::uint8_t state);
-    void setSpecifiedPlayerRole(int playerID, GameRole role);
-    void setSpecifiedPlayerUsingHeroID(int playerID, std::uint16_t heroID, std::uint8_t heroLevel);
+    /// Which record each seat of a starting game is, from its players in seat order. The game
+    /// numbers its seats from 0, from its first person on round the room's seats; every computer
+    /// carries the same player id, so the computers are matched by that order.
+    void bindGameSeats(const ArrayList<std::uint16_t>& playersBySeat);
+    /// `gameSeat` tells the computer seats apart; a seat that was not bound goes by the player id.
+    void setSpecifiedPlayerRole(int playerID, int gameSeat, GameRole role);
+    void setSpecifiedPlayerUsingHeroID(int playerID, int gameSeat, std::uint16_t heroID,
+                                       std::uint8_t heroLevel);
     void setSpecifiedplayerWinOrLoseInfo(int playerID, std::uint8_t result);
     void setSpecifiedPlayerRewardGoldValue(int playerID, std::uint16_t gold,
                                            std::uint16_t diamonds);
@@ -60,7 +67,10 @@ public:
     bool getCurrentGameRoomWhetherCanStartGame() const;
 
 private:
+    GameRoomPlayerInfo* recordOf(int playerID, int gameSeat);
+
     std::string name_;
+    std::map<int, int> roomSeatOfGameSeat_;
 };
 
 } // namespace grumbleton

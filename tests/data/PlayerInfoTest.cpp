@@ -154,11 +154,36 @@ TEST_F(Profile, RoomStartsWhenNobodyIsWaiting) {
     EXPECT_TRUE(room.getCurrentGameRoomWhetherCanStartGame());
     EXPECT_EQ(room.getGameRoomAllPlayerInfo().back().playerID, 8);
 
-    room.setSpecifiedPlayerUsingHeroID(5, 12, 3);
+    room.setSpecifiedPlayerUsingHeroID(5, 0, 12, 3);
     room.deleteSpecifiedPlayerInfoFromGameRoomAllPlayerInfo(2);
     EXPECT_EQ(room.getSingleGameRoomPlayerInfoBySeatNumber(1).heroID, 12);
     EXPECT_EQ(room.getSingleGameRoomPlayerInfoByPlayerID(8).playerID, 0);
     EXPECT_FALSE(room.getCurrentGameRoomWhetherCanStartGame());
+}
+
+TEST_F(Profile, RoomTellsItsComputerSeatsApartByTheGamesSeatOrder) {
+    // Room seats 1 and 4 are computers, 2 and 3 people; the game starts at its first person.
+    for (const auto& [id, seat] :
+         {std::pair{kComputerPlayerId, 1}, {7, 2}, {8, 3}, {kComputerPlayerId, 4}}) {
+        GameRoomPlayerInfo record;
+        record.playerID = id;
+        record.seatNumber = static_cast<std::uint8_t>(seat);
+        room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(record);
+    }
+    room.bindGameSeats({7, 8, kComputerPlayerId, kComputerPlayerId});
+    room.setSpecifiedPlayerRole(kComputerPlayerId, 2, GameRoleIntruder);
+    room.setSpecifiedPlayerRole(kComputerPlayerId, 3, GameRoleLord);
+    room.setSpecifiedPlayerUsingHeroID(kComputerPlayerId, 3, 21, 1);
+    room.setSpecifiedPlayerUsingHeroID(kComputerPlayerId, 2, 22, 2);
+    room.setSpecifiedPlayerRole(8, 1, GameRoleGuard);
+
+    const GameRoomPlayerInfo fourth = room.getSingleGameRoomPlayerInfoBySeatNumber(4);
+    const GameRoomPlayerInfo first = room.getSingleGameRoomPlayerInfoBySeatNumber(1);
+    EXPECT_EQ(fourth.role, GameRoleIntruder);
+    EXPECT_EQ(fourth.heroID, 22);
+    EXPECT_EQ(first.role, GameRoleLord);
+    EXPECT_EQ(first.heroID, 21);
+    EXPECT_EQ(room.getSingleGameRoomPlayerInfoBySeatNumber(3).role, GameRoleGuard);
 }
 
 } // namespace

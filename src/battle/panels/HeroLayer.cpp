@@ -117,7 +117,7 @@ void HeroLayer::updatePlayerPortrait(int heroId, int maxHp, std::uint16_t skinId
         parts_->skill.drawAbility(hero->getHeroCardSkillImageName());
     }
     gameData().getGameRoomAllPlayerInfoObjectPtr()->setSpecifiedPlayerUsingHeroID(
-        getPlayerId(), static_cast<std::uint16_t>(heroId),
+        getPlayerId(), seat_, static_cast<std::uint16_t>(heroId),
         static_cast<std::uint8_t>(practiceLevel));
     updateHp(maxHp, maxHp);
     parts_->role.invite();

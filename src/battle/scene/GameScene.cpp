@@ -9,6 +9,7 @@
 #include "battle/table/show/EventPresenter.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameRoomAllPlayerInfo.h"
 #include "data/SceneryTable.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "net/AccountMessages.h"
@@ -171,6 +172,11 @@ void GameScene::onReceivedBroadcastGameStartEvent(const GameStartGotResponse& me
     if (shopFactory) {
         shop_ = shopFactory(*this);
     }
+    ArrayList<std::uint16_t> playersBySeat;
+    for (const auto& player : message.players) {
+        playersBySeat.add(player.playerID);
+    }
+    gameData().getGameRoomAllPlayerInfoObjectPtr()->bindGameSeats(playersBySeat);
     createGameLayer(getAnswerTime(), getModeType(), message.players, gameType_);
 }
 

@@ -96,8 +96,8 @@ void TableOpening::updateAllRole(const Roles& roles) {
         entry.role = std::min(entry.role, GameRoleNone);
         dealt.add(entry.role);
         panel->setPrivateRole(entry.role);
-        gameData().getGameRoomAllPlayerInfoObjectPtr()->setSpecifiedPlayerRole(panel->getPlayerId(),
-                                                                               entry.role);
+        gameData().getGameRoomAllPlayerInfoObjectPtr()->setSpecifiedPlayerRole(
+            panel->getPlayerId(), panel->getSeat(), entry.role);
         const bool local = isLocalSeat(entry.seat);
         if (local) {
             state().localRole = entry.role;
