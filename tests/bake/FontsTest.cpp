@@ -23,6 +23,7 @@ protected:
 TEST_F(Fonts, AreBakedAgainOnlyForALanguageThatNeedsANewGlyph) {
     writeFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     write("text/en/a.yaml", "T.plist: {title: Ale}");
+    writeTranslations("T.plist: {title: Ale}");
     bakeCleanly();
     const std::string english = font("en");
 

@@ -1,6 +1,10 @@
 #include "bake/lists/MergedValue.h"
 
+#include "base/Format.h"
+
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace grumbleton::bake {
 namespace {
@@ -13,6 +17,28 @@ std::string indexKey(const std::string& key, const Location& where) {
         throw BakeError(where, "index " + key + " is out of range");
     }
     return std::to_string(index);
+}
+
+bool hasLetters(const std::string& text) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        // Placeholders are not words.
+        if (rest.front() == '%') {
+            const auto end = rest.find_first_of("diufFeEgGxXoscp%", 1);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(rest.front());
+        if (std::isalpha(byte) != 0 || byte >= 0x80) {
+            return true;
+        }
+        rest.remove_prefix(1);
+    }
+    return false;
+}
+
+std::string pathTo(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "/" + key;
 }
 
 } // namespace
@@ -54,13 +80,47 @@ void MergedValue::translate(const MergedValue& translation) {
     }
 }
 
-int MergedValue::countUntranslated(const MergedValue* translation) const {
-    int count = static_cast<int>(shape_ == Shape::Text && translation == nullptr);
-    for (const auto& [key, value] : children_) {
-        const bool present = translation != nullptr && translation->children_.contains(key);
-        count += value.countUntranslated(present ? &translation->children_.at(key) : nullptr);
+std::vector<BakeError> MergedValue::translationFaults(const MergedValue& translation,
+                                                      std::string_view language) const {
+    std::vector<BakeError> faults;
+    collectFaults(&translation, language, {}, faults);
+    return faults;
+}
+
+void MergedValue::collectFaults(const MergedValue* translation, std::string_view language,
+                                const std::string& path, std::vector<BakeError>& faults) const {
+    const std::string lang(language);
+    if (shape_ == Shape::Text) {
+        const std::string& english = origin_->text();
+        if (translation == nullptr || translation->shape_ != Shape::Text) {
+            if (translation == nullptr && hasLetters(english)) {
+                faults.emplace_back(origin_->where(), "'" + path + "' has no " + lang +
+                                                          " translation of '" + english + "'");
+            }
+            return;
+        }
+        const std::string& translated = translation->origin_->text();
+        if (formatPlaceholders(translated) != formatPlaceholders(english)) {
+            faults.emplace_back(translation->origin_->where(),
+                                "the placeholders of '" + translated + "' differ from English '" +
+                                    english + "' at " + origin_->where().text());
+        }
+        return;
     }
-    return count;
+    for (const std::string& key : keyOrder_) {
+        const bool present = translation != nullptr && translation->children_.contains(key);
+        children_.at(key).collectFaults(present ? &translation->children_.at(key) : nullptr,
+                                        language, pathTo(path, key), faults);
+    }
+    if (translation == nullptr) {
+        return;
+    }
+    for (const std::string& key : translation->keyOrder_) {
+        if (!children_.contains(key)) {
+            faults.emplace_back(translation->children_.at(key).origin_->where(),
+                                "'" + pathTo(path, key) + "' is not in the English");
+        }
+    }
 }
 
 Source MergedValue::result() const {
