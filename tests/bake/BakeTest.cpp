@@ -66,6 +66,8 @@ TEST_F(Bake, FailsOnATranslationThatLacksAKeyOrChangesThePlaceholders) {
          "the placeholders of '%s von %d' differ from English '%d of %s'"},
         {"T.plist: {title: Bier, lines: [eins, '%d von'], 100%%: '%.1f'}", "differ from English"},
         {"T.plist: {title: Bier, lines: [eins, '%d von %s'], 100%%: '%d'}", "differ from English"},
+        {"T.plist: {title: player1 Bier, lines: [eins, '%d von %s'], 100%%: '%.1f'}",
+         "differ from English"},
         {"T.plist: {titel: Bier, title: Bier, lines: [eins, '%d von %s'], 100%%: '%.1f'}",
          "'titel' is not in the English"},
     };
@@ -75,6 +77,13 @@ TEST_F(Bake, FailsOnATranslationThatLacksAKeyOrChangesThePlaceholders) {
                     ElementsAre(AllOf(StartsWith("content/text/"), HasSubstr(fault))))
             << german;
     }
+    write("text/de/a.yaml", "T.plist: {title: Bier, lines: [eins, '%d von %s']}");
+    write("text/en/b.yaml", "M.plist: {draw: player1 takes number1 card1 suit_number1}");
+    writeTranslations("M.plist: {draw: player1 nimmt card1 number1 suit_number1}", "b.yaml");
+    write("text/de/b.yaml", "M.plist: {draw: player1 nimmt card1 suit_number1 (number1)}");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("a number must come before its suit_number")));
+    write("text/de/b.yaml", "M.plist: {draw: player1 nimmt card1 number1 suit_number1}");
+
     write("text/de/a.yaml", "");
     EXPECT_THAT(bake().errors,
                 AllOf(SizeIs(3), Contains(HasSubstr("'lines/1' has no de translation"))))

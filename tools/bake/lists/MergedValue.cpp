@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
+#include <set>
 #include <string_view>
 
 namespace grumbleton::bake {
@@ -35,6 +37,31 @@ bool hasLetters(const std::string& text) {
         rest.remove_prefix(1);
     }
     return false;
+}
+
+/// The names that the battle's sentences have replaced, such as "player1" and "suit_number2", in
+/// order. The game replaces the first occurrence of each, so "number1" must not first appear
+/// inside "suit_number1".
+std::vector<std::string> namedPlaceholders(const std::string& text, bool& numberInsideSuit) {
+    static const std::regex kName("(suit_number|player|card|number|ability|rage|role|buff)[0-9]");
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kName);
+         match != std::sregex_iterator(); ++match) {
+        const auto at = static_cast<std::size_t>(match->position());
+        const auto before = at == 0 ? ' ' : static_cast<unsigned char>(text[at - 1]);
+        if (std::isalnum(before) != 0 || before == '_') {
+            continue;
+        }
+        const std::string name = match->str();
+        if (name.starts_with("suit_") && !seen.contains(name.substr(5))) {
+            numberInsideSuit = true;
+        }
+        seen.insert(name);
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string pathTo(const std::string& path, const std::string& key) {
@@ -100,10 +127,18 @@ void MergedValue::collectFaults(const MergedValue* translation, std::string_view
             return;
         }
         const std::string& translated = translation->origin_->text();
-        if (formatPlaceholders(translated) != formatPlaceholders(english)) {
+        bool englishInside = false;
+        bool translatedInside = false;
+        if (formatPlaceholders(translated) != formatPlaceholders(english) ||
+            namedPlaceholders(translated, translatedInside) !=
+                namedPlaceholders(english, englishInside)) {
             faults.emplace_back(translation->origin_->where(),
                                 "the placeholders of '" + translated + "' differ from English '" +
                                     english + "' at " + origin_->where().text());
+        } else if (translatedInside && !englishInside) {
+            faults.emplace_back(
+                translation->origin_->where(),
+                "in '" + translated + "' a number must come before its suit_number");
         }
         return;
     }
