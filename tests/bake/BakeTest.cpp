@@ -35,10 +35,12 @@ TEST_F(Bake, MergesTheSourcesOfOnePropertyList) {
 
 TEST_F(Bake, WritesTextsPerLanguage) {
     write("data/a.yaml", "T.plist: {price: 5}");
-    write("text/en/a.yaml", "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '9+'}");
+    write("text/en/a.yaml",
+          "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '9+', picture: a_1.png}");
     writeTranslations("T.plist: {title: Bier, lines: [eins, '%d von %s']}");
     const BakeReport report = bake();
-    EXPECT_THAT(report.errors, IsEmpty()) << "a text without letters needs no translation";
+    EXPECT_THAT(report.errors, IsEmpty())
+        << "a text without letters, or a file name, needs no translation";
     EXPECT_THAT(report.notes, IsEmpty());
 
     const Plist german = plist("de/plistFile/T.plist");

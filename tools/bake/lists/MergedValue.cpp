@@ -21,7 +21,17 @@ std::string indexKey(const std::string& key, const Location& where) {
     return std::to_string(index);
 }
 
+/// A picture or other file that a text list names, such as "tutorial_hole.png", is no word.
+bool isFileName(const std::string& text) {
+    static const std::regex kFile(R"([A-Za-z0-9_\-]+\.(png|plist|ttf|ttc|fnt|mp3|json|xml))");
+    return std::regex_match(text, kFile);
+}
+
+/// Whether a text holds words, which every language must translate.
 bool hasLetters(const std::string& text) {
+    if (isFileName(text)) {
+        return false;
+    }
     std::string_view rest = text;
     while (!rest.empty()) {
         // Placeholders are not words.
