@@ -36,7 +36,7 @@ TEST_F(Bake, MergesTheSourcesOfOnePropertyList) {
 TEST_F(Bake, WritesTextsPerLanguage) {
     write("data/a.yaml", "T.plist: {price: 5}");
     write("text/en/a.yaml",
-          "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '9+', picture: a_1.png}");
+          "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '<c value = \"ff0000\">9+</c>', picture: a_1.png}");
     writeTranslations("T.plist: {title: Bier, lines: [eins, '%d von %s']}");
     const BakeReport report = bake();
     EXPECT_THAT(report.errors, IsEmpty())
@@ -46,7 +46,7 @@ TEST_F(Bake, WritesTextsPerLanguage) {
     const Plist german = plist("de/plistFile/T.plist");
     EXPECT_EQ(german["lines"], Plist::array({"eins", "%d von %s"}));
     EXPECT_EQ(german["title"].text(), "Bier");
-    EXPECT_EQ(german["mark"].text(), "9+");
+    EXPECT_EQ(german["mark"].text(), R"(<c value = "ff0000">9+</c>)");
     EXPECT_EQ(german["price"].text(), "5");
     EXPECT_EQ(plist("en/plistFile/T.plist")["title"].text(), "Beer");
     EXPECT_FALSE(exists("common/plistFile/T.plist")) << "it would hide the language's own";

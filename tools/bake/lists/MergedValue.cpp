@@ -27,14 +27,19 @@ bool isFileName(const std::string& text) {
     return std::regex_match(text, kFile);
 }
 
-/// Whether a text holds words, which every language must translate.
+/// Whether a text holds words, which every language must translate. Placeholders and markup
+/// tags are not words.
 bool hasLetters(const std::string& text) {
     if (isFileName(text)) {
         return false;
     }
     std::string_view rest = text;
     while (!rest.empty()) {
-        // Placeholders are not words.
+        // Neither are markup tags.
+        if (rest.front() == '<' && rest.find('>') != std::string_view::npos) {
+            rest.remove_prefix(rest.find('>') + 1);
+            continue;
+        }
         if (rest.front() == '%') {
             const auto end = rest.find_first_of("diufFeEgGxXoscp%", 1);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
