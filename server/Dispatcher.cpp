@@ -20,9 +20,11 @@ void Dispatcher::onClosed(ConnectionId connection) {
 }
 
 void Dispatcher::onRequest(ConnectionId connection, std::shared_ptr<const TelegramBase> request) {
-    const HandlerTable::Entry* handler = handlers_.find(request->getTeleType());
-    const bool isForAnybody =
-        handler != nullptr && handler->access == HandlerTable::Access::Anybody;
+    const auto replaced = replacedHandlers_.find(request->getTeleType());
+    const Topics::Handler* handler = replaced != replacedHandlers_.end()
+                                         ? &replaced->second
+                                         : Topics::all().find(request->getTeleType());
+    const bool isForAnybody = handler != nullptr && handler->access == Topics::Access::Anybody;
     if (!isForAnybody && !peers_.at(connection).account) {
         transport_.close(connection);
         return;
@@ -55,6 +57,7 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     }
     const std::optional<Account>& account = peer->second.account;
     Exchange exchange(world_, *call.request, account ? &*account : nullptr);
+    exchange.load_ = [this](PlayerId player) { return accountOf(player); };
     try {
         step(exchange);
         commit(call.connection, exchange);
@@ -73,8 +76,21 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
 }
 
 void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
+    std::vector<const Account*> changed;
     if (exchange.edited_) {
-        world_.store.save(*exchange.edited_);
+        changed.push_back(&*exchange.edited_);
+    }
+    for (const auto& edited : exchange.editedOthers_) {
+        changed.push_back(&edited.second);
+    }
+    if (!changed.empty()) {
+        world_.store.save(changed);
+    }
+    for (auto& [player, account] : exchange.editedOthers_) {
+        if (const auto online = connectionsOfPlayers_.find(player);
+            online != connectionsOfPlayers_.end()) {
+            peers_.at(online->second).account = std::move(account);
+        }
     }
     if (exchange.loggedIn_) {
         takeOver(exchange.loggedIn_->playerID, connection);
@@ -97,6 +113,7 @@ void Dispatcher::continueLater(const Call& call, std::function<Exchange::Step()>
     });
 }
 
+/// A mishap befalls only the asking connection: other players hear of what was committed.
 void Dispatcher::answer(const Call& call, Exchange& exchange) {
     std::vector<Bytes> frames = std::move(exchange.pushes_);
     if (exchange.reply_) {
@@ -105,7 +122,7 @@ void Dispatcher::answer(const Call& call, Exchange& exchange) {
     if (call.mishap == Mishap::DropConnection) {
         peers_.at(call.connection).traffic.isOpen = false;
         transport_.close(call.connection);
-        return;
+        frames.clear();
     }
     for (Bytes& frame : frames) {
         if (call.mishap == Mishap::DelayReply) {
@@ -113,6 +130,9 @@ void Dispatcher::answer(const Call& call, Exchange& exchange) {
         } else if (call.mishap != Mishap::DropReply) {
             send(call.connection, std::move(frame));
         }
+    }
+    for (auto& [player, frame] : exchange.pushesToPlayers_) {
+        sendToPlayer(player, std::move(frame));
     }
 }
 
@@ -153,10 +173,22 @@ void Dispatcher::releaseDelayedReplies() {
 }
 
 void Dispatcher::push(PlayerId player, const TelegramBase& message) {
+    sendToPlayer(player, encodeFrame(message).value());
+}
+
+void Dispatcher::sendToPlayer(PlayerId player, Bytes frame) {
     if (const auto online = connectionsOfPlayers_.find(player);
         online != connectionsOfPlayers_.end()) {
-        send(online->second, encodeFrame(message).value());
+        send(online->second, std::move(frame));
     }
+}
+
+Account Dispatcher::accountOf(PlayerId player) const {
+    if (const auto online = connectionsOfPlayers_.find(player);
+        online != connectionsOfPlayers_.end()) {
+        return *peers_.at(online->second).account;
+    }
+    return world_.store.load(player);
 }
 
 void Dispatcher::editAccount(PlayerId player, const std::function<void(Account&)>& edit) {

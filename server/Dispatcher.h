@@ -6,7 +6,7 @@
 
 #include "server/Exchange.h"
 #include "server/Mishap.h"
-#include "server/handlers/Handlers.h"
+#include "server/topics/Topics.h"
 #include "server/transport/Transport.h"
 
 namespace grumbleton::server {
@@ -29,6 +29,9 @@ public:
     void editAccount(PlayerId player, const std::function<void(Account&)>& edit);
     void closeConnections();
     Traffic newestTraffic() const;
+    void replaceHandler(TELE_DETAIL_TYPE request, Topics::Handler handler) {
+        replacedHandlers_.insert_or_assign(request, std::move(handler));
+    }
 
 private:
     struct Peer {
@@ -52,16 +55,19 @@ private:
     void takeOver(PlayerId player, ConnectionId connection);
     void logOut(Peer& peer);
     void send(ConnectionId connection, Bytes frame);
+    void sendToPlayer(PlayerId player, Bytes frame);
+    /// As this server last committed it.
+    Account accountOf(PlayerId player) const;
 
     World world_;
     Transport& transport_;
-    HandlerTable handlers_;
     std::map<ConnectionId, Peer> peers_;
     std::map<PlayerId, ConnectionId> connectionsOfPlayers_;
     ConnectionId newestConnection_ = 0;
     std::multimap<TELE_DETAIL_TYPE, Arrangement> arrangements_;
     std::optional<Mishap> mishapForAnyRequest_;
     std::vector<std::pair<ConnectionId, Bytes>> delayed_;
+    std::map<TELE_DETAIL_TYPE, Topics::Handler> replacedHandlers_;
 };
 
 } // namespace grumbleton::server

@@ -45,12 +45,27 @@ Account& Exchange::edit() {
     return *edited_;
 }
 
+Account& Exchange::edit(PlayerId player) {
+    if ((edited_ || loggedIn_ || stored_ != nullptr) && account().playerID == player) {
+        return edit();
+    }
+    auto edited = editedOthers_.find(player);
+    if (edited == editedOthers_.end()) {
+        edited = editedOthers_.emplace(player, load_(player)).first;
+    }
+    return edited->second;
+}
+
 void Exchange::reply(const TelegramBase& message) {
     reply_ = encodeOrThrow(message);
 }
 
 void Exchange::push(const TelegramBase& message) {
     pushes_.push_back(encodeOrThrow(message));
+}
+
+void Exchange::push(PlayerId player, const TelegramBase& message) {
+    pushesToPlayers_.emplace_back(player, encodeOrThrow(message));
 }
 
 void Exchange::refuse(int errorCode) {
@@ -60,7 +75,9 @@ void Exchange::refuse(int errorCode) {
 void Exchange::refuseWith(TelegramBase&& message, int errorCode) {
     loggedIn_.reset();
     edited_.reset();
+    editedOthers_.clear();
     pushes_.clear();
+    pushesToPlayers_.clear();
     slowWork_ = nullptr;
     if (hasReply(request_)) {
         message.setError(errorCode);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "net/TelegramBase.h"
@@ -29,7 +31,8 @@ constexpr int kRefused = 1;
 
 /// One request in the hands of its handler. Nothing that the handler does here takes effect until
 /// it returns: then the edited account is committed, and only after that is the reply sent, and
-/// then the pushes. A handler that throws has changed nothing, and its request is refused.
+/// then the pushes, first those to this connection and then those to other players. A handler that
+/// throws has changed nothing, and its request is refused.
 class Exchange {
 public:
     using Step = std::function<void(Exchange&)>;
@@ -46,9 +49,15 @@ public:
     /// The player's account, with this exchange's edits.
     const Account& account() const;
     Account& edit();
+    /// Another player's account, with this exchange's edits, which are stored in the same
+    /// transaction as the rest. Throws for a player who has no account.
+    Account& edit(PlayerId player);
 
     void reply(const TelegramBase& message);
+    /// To this connection.
     void push(const TelegramBase& message);
+    /// To the connection that the player is logged in on, if any.
+    void push(PlayerId player, const TelegramBase& message);
 
     /// Forgets the edits and pushes so far, and replies with the error flag and no body.
     void refuse(int errorCode = kRefused);
@@ -71,8 +80,11 @@ private:
     const Account* stored_;
     std::optional<Account> loggedIn_;
     std::optional<Account> edited_;
+    std::map<PlayerId, Account> editedOthers_;
+    std::function<Account(PlayerId)> load_;
     std::optional<Bytes> reply_;
     std::vector<Bytes> pushes_;
+    std::vector<std::pair<PlayerId, Bytes>> pushesToPlayers_;
     std::function<Step()> slowWork_;
 };
 

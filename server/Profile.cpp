@@ -9,6 +9,7 @@
 #include "data/PortraitTable.h"
 #include "data/ShopTable.h"
 #include "data/StandingTable.h"
+#include "server/topics/Topics.h"
 
 namespace grumbleton::server {
 namespace {
@@ -119,10 +120,9 @@ AccountInfo profileOf(const Exchange& exchange) {
     profile.shopPrices = shopPricesOf(tables);
     profile.specialCards = specialCardsOf(tables, account);
     profile.specialCardUses = account.specialCardUses;
-    profile.freeSpecialCardUseTime = account.freeUsesTakenAt;
-    profile.storyProgress = account.storyProgress;
-    profile.festivalStoryProgress = account.festivalProgress;
-    profile.praiseFlags = account.praiseFlags;
+    for (const Topics::ProfileStep& describeTopic : Topics::all().profileSteps()) {
+        describeTopic(exchange, profile);
+    }
     return profile;
 }
 

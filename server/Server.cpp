@@ -11,6 +11,7 @@
 #include "data/NetworkConfig.h"
 #include "server/Dispatcher.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/Topics.h"
 #include "server/transport/UpdateSite.h"
 
 namespace grumbleton::server {
@@ -42,6 +43,7 @@ struct Server::Parts {
 };
 
 Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>(options)) {
+    Topics::all(); // Two topics that claim one request or one name stop the server here.
     parts_->tables.loadAllData();
     const std::string version =
         parts_->tables.network().getNetworkConfigInfo().GrumbletonGameVersionInfo;
@@ -108,6 +110,13 @@ void Server::editAccount(std::uint16_t player, const std::function<void(Account&
 
 void Server::closeConnections() {
     runOnServerThread([&] { parts_->dispatcher.closeConnections(); });
+}
+
+void Server::replaceHandler(TELE_DETAIL_TYPE request,
+                            std::function<void(Exchange&, const TelegramBase&)> handle) {
+    runOnServerThread([&] {
+        parts_->dispatcher.replaceHandler(request, {std::move(handle), Topics::Access::LoggedIn});
+    });
 }
 
 Traffic Server::newestTraffic() {

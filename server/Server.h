@@ -16,6 +16,7 @@ class Clock;
 namespace grumbleton::server {
 
 struct Account;
+class Exchange;
 
 struct ServerOptions {
     std::string address = "127.0.0.1";
@@ -58,6 +59,10 @@ public:
     void editAccount(std::uint16_t player, const std::function<void(Account&)>& edit);
     void closeConnections();
     Traffic newestTraffic();
+    /// Answers the logged-in players' requests of that type with `handle`, in place of the handler
+    /// of its topic.
+    void replaceHandler(TELE_DETAIL_TYPE request,
+                        std::function<void(Exchange&, const TelegramBase&)> handle);
 
 private:
     struct Parts;

@@ -3,25 +3,22 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "server/store/Document.h"
+#include "server/store/RecordDocuments.h"
+#include "server/topics/Topics.h"
 
-// The names are those in the players' databases: never change one.
+// The names are those in the players' databases: never change one. The parts that topics keep
+// add their own names.
 
 namespace grumbleton::server {
 
 void describe(Document& field, SingelRageSkillInfo& skill) {
     field("id", skill.rageSkillID);
     field("enhanced", skill.enhanced);
-}
-
-void describe(Document& field, OwnedHero& hero) {
-    field("level", hero.level);
-    field("experience", hero.experience);
-    field("talents", hero.talents);
-    field("skin", hero.skinID);
-    field("rageSkills", hero.rageSkills);
 }
 
 void describe(Document& field, GameSingleHeroGotExpInfo& gain) {
@@ -38,12 +35,12 @@ void describe(Document& field, GameRewardAssembleInfo& reward) {
     field("boostBonus", reward.boostBonus);
 }
 
-void describe(Document& field, PracticeGame& game) {
-    field("unsettled", game.isUnsettled);
-    field("heroes", game.heroResults);
-    field("experience", game.experience);
-    field("gold", game.gold);
-    field("diamonds", game.diamonds);
+void describe(Document& field, OwnedHero& hero) {
+    field("level", hero.level);
+    field("experience", hero.experience);
+    field("talents", hero.talents);
+    field("skin", hero.skinID);
+    field("rageSkills", hero.rageSkills);
 }
 
 void describe(Document& field, Account& account) {
@@ -60,25 +57,39 @@ void describe(Document& field, Account& account) {
     field("rageSkills", account.rageSkills);
     field("specialCards", account.specialCards);
     field("specialCardUses", account.specialCardUses);
-    field("freeUsesTakenAt", account.freeUsesTakenAt);
     field("energyFullAt", account.energyFullAt);
-    field("practice", account.practice);
     field("storyProgress", account.storyProgress);
-    field("festivalProgress", account.festivalProgress);
     field("praiseFlags", account.praiseFlags);
 }
 
 std::string writeAccountDocument(const Account& account) {
+    Json::Value document = Document::write(account);
+    const auto& parts = Topics::all().parts();
+    for (const Topics::Part& part : parts) {
+        part.write(account.parts, document);
+    }
+    // Such a part would be lost without a word.
+    for (const auto& stored : account.parts.all()) {
+        const std::type_index type = stored.first;
+        if (std::ranges::none_of(parts,
+                                 [&](const Topics::Part& kept) { return kept.type == type; })) {
+            throw std::logic_error(std::string("no topic keeps ") + type.name());
+        }
+    }
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
-    return Json::writeString(writer, Document::write(account));
+    return Json::writeString(writer, document);
 }
 
 std::optional<Account> readAccountDocument(const std::string& text) {
     try {
         Json::Value json;
         std::istringstream(text) >> json;
-        return Document::read<Account>(json);
+        auto account = Document::read<Account>(json);
+        for (const Topics::Part& part : Topics::all().parts()) {
+            part.read(json, account.parts);
+        }
+        return account;
     } catch (const Json::Exception&) {
         return std::nullopt;
     }

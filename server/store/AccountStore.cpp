@@ -65,6 +65,14 @@ void AccountStore::save(const Account& account) {
                   {account.nickname, writeAccountDocument(account), account.playerID});
 }
 
+void AccountStore::save(std::span<const Account* const> accounts) {
+    Database::Transaction transaction(database_);
+    for (const Account* account : accounts) {
+        save(*account);
+    }
+    transaction.commit();
+}
+
 bool AccountStore::isNicknameTaken(std::string_view nickname, PlayerId asker) {
     return !database_
                 .run("SELECT 1 FROM accounts WHERE nickname = ? AND nickname <> '' AND id <> ?",

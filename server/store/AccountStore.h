@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     /// A damaged record throws and stays as it is.
     Account load(PlayerId player);
     void save(const Account& account);
+    /// All or none.
+    void save(std::span<const Account* const> accounts);
 
     /// Whether another player has this name, in any letter case.
     bool isNicknameTaken(std::string_view nickname, PlayerId asker);

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,7 +16,8 @@ namespace grumbleton::server {
 ///     void describe(Document& field, Hero& hero) { field("level", hero.level); ... }
 ///
 /// A field that the object lacks keeps its initial value, so fields can be added without a
-/// migration. A value of the wrong kind or size throws Json::Exception.
+/// migration. A value of the wrong kind or size throws Json::Exception; a name that one object is
+/// given twice throws std::logic_error.
 class Document {
 public:
     template <class T>
@@ -66,9 +68,26 @@ public:
         }
     }
 
+    /// The fields of a record among those of an object that holds others too.
+    template <class T>
+    static void writeFields(const T& value, Json::Value& object) {
+        Document document(std::move(object), false);
+        describe(document, const_cast<T&>(value));
+        object = std::move(document.object_);
+    }
+    template <class T>
+    static void readFields(const Json::Value& object, T& value) {
+        require(object.isObject());
+        Document document(object, true);
+        describe(document, value);
+    }
+
     template <class T>
     void operator()(const char* name, T& field) {
         if (!reading_) {
+            if (object_.isMember(name)) {
+                throw std::logic_error(std::string("two fields are named ") + name);
+            }
             object_[name] = write(field);
         } else if (object_.isMember(name)) {
             field = read<T>(object_[name]);

@@ -77,27 +77,23 @@ public:
     PROPERTY(bool, MarkCurrentWhetherExistNewEmailFlag)
     PROPERTY(bool, MarkCurrentPlayerGameMissionLayerWhetherAutomaticDisplayFlag)
 
-    // The story.
-    PROPERTY(bool, MarkCurrentRPGGameReturnEnterRPGBigMapLayerFlag)
-    PROPERTY(std::uint32_t, CurrentEnterMainMenuSceneNeedDisplayRPGStageID, 1)
-    PROPERTY(std::uint32_t, CurrentEnterMainMenuSceneNeedDisplayRPGTaskID, 1)
-    /// The task just finished had never been won before.
-    PROPERTY(bool, MarkRPGBarrierWhetherFirstCompleteFlag)
-    /// A story result has opened 1v1 and the player has yet to be led there.
+    // Shared by two modes. A mode's own run-time state lives in its folder.
+    /// A story result has opened 1v1 and the player has yet to be led there. The story's result
+    /// writes it; the 1v1 flow is to read it.
     PROPERTY(bool, MarkCurrentWhetherExistPVP1V1ModeUnlockFlag)
 
-    // The current practice game.
-    PROPERTY(GameRoomMode, PVCPracticeDojoModePlayerNumber)
-    PROPERTY(GameRole, PVCPracticeDojoModeCurrentGamePlayerGameRole)
-    PROPERTY(bool, MarkCurrentPracticeDojoModeGameWhetherSucceedFlag)
-
     // Which forced tutorial is running.
+    /// Read by the story's flow and map, which clear it; for the tutorial that shows a hero.
     PROPERTY(bool, MarkCurrentWhetherForcedGuidToSeeHeroFlag)
+    /// Written by the story's result ("go and see" on the special cards); read by the lobby's
+    /// dialogs.
     PROPERTY(bool, MarkCurrentWhetherForcedGuidToBoughtSpecifiedCardFlag)
+    /// Read by the story's flow and map, which clear it, and by the hero upgrade: the tutorial
+    /// that sends a hero to the academy.
     PROPERTY(bool, MarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag)
-    PROPERTY(bool, MarkCurrentWhetherForcedGuidToSeePVCPracticeDojoFlag)
+    /// The tutorial leads to the tower's sign. Written by the story's result ("go and see" on the
+    /// tower's unlock); the tower's flow is to read it.
     PROPERTY(bool, MarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag)
-    PROPERTY(bool, MarkCurrentWhetherForcedGuidToGameVarezoModeFlag)
 };
 
 } // namespace grumbleton

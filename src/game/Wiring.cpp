@@ -10,12 +10,19 @@
 #include "lobby/choosers/MultiplayerFlow.h"
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
+#include "meta/achievements/AchievementFlow.h"
+#include "meta/ranking/RankingFlow.h"
 #include "meta/shop/ShopFlow.h"
+#include "meta/tasks/TaskFlow.h"
+#include "modes/academy/AcademyFlow.h"
 #include "modes/dojo/DojoFlow.h"
+#include "modes/pvp/PvpFlow.h"
 #include "modes/results/GuideCard.h"
 #include "modes/shop/BattleShop.h"
 #include "modes/story/StoryFlow.h"
 #include "modes/story/battle/RPGGameScene.h"
+#include "modes/threev3/ThreeV3Flow.h"
+#include "modes/tower/TowerFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -42,6 +49,13 @@ void wireLobby() {
     flows.add<ShopFlow>();
     flows.add<StoryFlow>();
     flows.add<DojoFlow>();
+    flows.add<TowerFlow>();
+    flows.add<ThreeV3Flow>();
+    flows.add<PvpFlow>();
+    flows.add<AcademyFlow>();
+    flows.add<TaskFlow>();
+    flows.add<AchievementFlow>();
+    flows.add<RankingFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 

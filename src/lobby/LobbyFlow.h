@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "data/RunTimeFlags.h"
 #include "foundation/Engine.h"
 #include "net/NoticeObservers.h"
 
@@ -38,8 +39,14 @@ public:
     /// common notices, which keep the profile up to date.
     NoticeObservers& notices() { return notices_; }
 
+    /// A new main menu is about to reopen `view`, the screen that the last one left for; a flow may
+    /// put another in its place. The flows are asked in the order in which they were added.
+    virtual void chooseReturnView(GameDisplayerLayerEnum& /*view*/) {}
     /// Every flow has been made and the menu layer exists.
     virtual void onMenuBuilt() {}
+    /// The menu layer's buttons are brought up to date: each time the lobby is shown, and when the
+    /// player's progress changes.
+    virtual void onMenuUpdated() {}
     /// The plain lobby has come in, on arrival or after a full screen: the moment for a guide.
     virtual void onLobbyShown() {}
     /// The profile has been fetched afresh: open screens redraw what they show of it.

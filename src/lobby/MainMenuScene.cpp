@@ -31,12 +31,6 @@ constexpr int kLeavingPriority = -65535;
 constexpr int kTopmostZ = 65535;
 constexpr int kBlinkAction = 1;
 
-bool hasWonFirstStoryTask() {
-    const RPGTaskInfo* task =
-        gameData().story().getRPGSharedMemory(GameType::Story)->getTaskInfoByID(1, 1);
-    return task != nullptr && task->getStarCount() > 0;
-}
-
 } // namespace
 
 MainMenuScene::MainMenuScene()
@@ -89,7 +83,7 @@ void MainMenuScene::InitAllDisplayInterface() {
 
     const LobbyOpeners openers = [this](LobbyEntry entry) { return opener(entry); };
     topBar_->connect(openers);
-    menuLayer_ = MainMenuLayer::create(openers);
+    menuLayer_ = MainMenuLayer::create(openers, [this](LobbyEntry entry) { return sign(entry); });
     motion_ = std::make_unique<LobbyMotion>(*topBar_, *menuLayer_);
     tellFlows(&LobbyFlow::onMenuBuilt);
     scheduleOnce(&MainMenuScene::afterSetProgressBarFullShowMainMenuLayer, 0.015F);
@@ -97,13 +91,11 @@ void MainMenuScene::InitAllDisplayInterface() {
 
 void MainMenuScene::afterSetProgressBarFullShowMainMenuLayer() {
     removeChild(getLoadingLayer());
-    if (!hasWonFirstStoryTask()) {
-        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::StoryMap);
+    GameDisplayerLayerEnum view = gameData().getGameDisplayerLayerEnumValue();
+    for (const std::unique_ptr<LobbyFlow>& each : flows_) {
+        each->chooseReturnView(view);
     }
-    if (gameData().getMarkCurrentPracticeDojoModeGameWhetherSucceedFlag()) {
-        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::PracticeChooser);
-        gameData().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(false);
-    }
+    gameData().setGameDisplayerLayerEnumValue(view);
     updateDisplayerLayerWhenSceneReplace();
 }
 
@@ -124,6 +116,15 @@ void MainMenuScene::updateDisplayerLayerWhenSceneReplace() {
 
 void MainMenuScene::offer(LobbyEntry entry, NodeCallback open) {
     entries_[entry] = std::move(open);
+}
+
+void MainMenuScene::offerSign(LobbyEntry entry, LobbySign sign) {
+    signs_[entry] = std::move(sign);
+}
+
+LobbySign MainMenuScene::sign(LobbyEntry entry) const {
+    const auto found = signs_.find(entry);
+    return found != signs_.end() ? found->second : LobbySign{};
 }
 
 void MainMenuScene::offerReturnView(GameDisplayerLayerEnum view, ReturnView reopening) {
@@ -196,8 +197,8 @@ void MainMenuScene::showHeldNotices() {
 }
 
 void MainMenuScene::delayTimeShowMainMeunLayer() {
-    menuLayer_->missionClickedButtonStatusDraw(playerInfo().getServerAllTaskInfoList());
-    menuLayer_->updateAcademyHeroPracticeStatus();
+    menuLayer_->updateBadges();
+    tellFlows(&LobbyFlow::onMenuUpdated);
     showlockScreenAnimition(0.15F);
     if (carousel_) {
         carousel_->moveBtnForType(getModeButtonType());
@@ -338,7 +339,7 @@ void MainMenuScene::onAccountRefreshed() {
 void MainMenuScene::onProgressChanged() {
     updatePlayerPortraitShowLayerAndMoneyShowLayer();
     topBar_->setMainMenuLayerGameBtnBandageVisible();
-    menuLayer_->updateAcademyHeroPracticeStatus();
+    tellFlows(&LobbyFlow::onMenuUpdated);
     if (carousel_) {
         carousel_->updateMultipModeScoreAndRank();
     }

@@ -9,6 +9,7 @@
 #include "lobby/CommonUILayer.h"
 #include "lobby/LobbyEntry.h"
 #include "lobby/LobbyFlow.h"
+#include "lobby/LobbySign.h"
 #include "lobby/ModeCarousel.h"
 #include "widgets/progress/ProgressScene.h"
 
@@ -47,6 +48,8 @@ public:
     // What the flows offer.
 
     void offer(LobbyEntry entry, NodeCallback open);
+    /// What the lobby shows of the entry: its lock rule, padlock tip, badge and banner.
+    void offerSign(LobbyEntry entry, LobbySign sign);
     /// A return view that nobody offers gives the plain lobby.
     void offerReturnView(GameDisplayerLayerEnum view, ReturnView reopening);
     /// Complete from `LobbyFlow::onMenuBuilt` on.
@@ -55,6 +58,8 @@ public:
     void open(LobbyEntry entry, Node* sender = nullptr);
     /// `open` for a button; empty when no flow offers the entry.
     NodeCallback opener(LobbyEntry entry) const;
+    /// An empty sign when no flow offers one.
+    LobbySign sign(LobbyEntry entry) const;
 
     /// Null when that flow is not part of the game, and while the flows are being made.
     template <class Flow>
@@ -176,6 +181,7 @@ private:
     std::unique_ptr<LobbyCountdowns> countdowns_;
     std::unique_ptr<LobbyDialogs> dialogs_;
     std::map<LobbyEntry, NodeCallback> entries_;
+    std::map<LobbyEntry, LobbySign> signs_;
     std::map<GameDisplayerLayerEnum, ReturnView> returnViews_;
     std::vector<PromptText> heldNotices_;
     std::vector<std::unique_ptr<LobbyFlow>> flows_;

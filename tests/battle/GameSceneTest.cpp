@@ -23,7 +23,8 @@ class OfflineBattle : public GameScene {
 public:
     CREATABLE(OfflineBattle);
     OfflineBattle(ModeType mode, GameType type)
-        : GameScene(std::make_unique<NetGameServer>(), mode, type, 30) {}
+        : GameScene(std::make_unique<NetGameServer>([](const TelegramBase&) { return false; }),
+                    mode, type, 30) {}
 
     void onQuitRequested(Node*) override {}
 

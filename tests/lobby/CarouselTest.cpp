@@ -1,6 +1,7 @@
 #include "LobbyTest.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/carousel/ModeBanner.h"
+#include "lobby/choosers/MultiplayerFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -13,6 +14,7 @@ protected:
     void arrive(const std::string& progress) {
         ProbeFlow::plan.entries = {LobbyEntry::Story, LobbyEntry::Multiplayer,
                                    LobbyEntry::Asynchronous3V3};
+        ProbeFlow::plan.signs = {{LobbyEntry::Multiplayer, MultiplayerFlow::sign()}};
         LobbyFlows::shared().add<CarouselFlow>();
         logInWith(progress);
         enter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,17 @@ public:
     struct Plan {
         std::vector<LobbyEntry> entries;
         std::vector<GameDisplayerLayerEnum> views;
+        /// Signs that the owning flows would offer, for a test without those flows.
+        std::map<LobbyEntry, LobbySign> signs;
     };
     static inline Plan plan;
 
     explicit ProbeFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
         for (const LobbyEntry entry : plan.entries) {
             lobby.offer(entry, {this, [this, entry] { opened.push_back(entry); }});
+        }
+        for (const auto& [entry, sign] : plan.signs) {
+            lobby.offerSign(entry, sign);
         }
         for (const GameDisplayerLayerEnum view : plan.views) {
             lobby.offerReturnView(view, {.open = {this, [this, view] { reopened.push_back(view); }},

@@ -16,35 +16,6 @@ namespace {
 using testing::ElementsAre;
 using View = GameDisplayerLayerEnum;
 
-TEST_F(LobbyTest, TheReturnViewYieldsToTheForcedStoryAndThatToAWonPracticeGame) {
-    struct Case {
-        const char* progress;
-        View recorded;
-        bool wonPractice;
-        std::vector<View> reopened;
-    };
-    const Case cases[] = {
-        {"1", View::Tower, false, {View::Tower}},
-        {"1", View::Lobby, false, {}},
-        {"1", View::OneVersusOneRank, false, {}},
-        {"0", View::Tower, false, {View::StoryMap}},
-        {"0", View::Tower, true, {View::PracticeChooser}},
-    };
-    ProbeFlow::plan.views = {View::Tower, View::StoryMap, View::PracticeChooser};
-    logIn();
-    for (const Case& each : cases) {
-        gameData().story().updateRPGProcessInfo(each.progress, GameType::Story);
-        gameData().setGameDisplayerLayerEnumValue(each.recorded);
-        gameData().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(each.wonPractice);
-        enter();
-
-        EXPECT_EQ(probe().reopened, each.reopened);
-        EXPECT_NE(find<MainMenuLayer>(), nullptr);
-        EXPECT_EQ(find<CommonUILayer>() == nullptr, each.reopened == std::vector{View::StoryMap});
-        EXPECT_FALSE(gameData().getMarkCurrentPracticeDojoModeGameWhetherSucceedFlag());
-    }
-}
-
 TEST_F(LobbyTest, TheFurnitureLeavesTheWindowAndComesBackToTheSamePlaces) {
     logInWith("1");
     enter();

@@ -1,5 +1,7 @@
 // The order of events, the piles, and what becomes of answers that make no sense.
 
+#include <bit>
+
 #include "net/GameEventMessages.h"
 #include "net/LocalMessages.h"
 #include "rules/Scenario.h"
@@ -237,6 +239,29 @@ TEST(Answers, AReplyThatMakesNoSenseCountsAsSilence) {
     });
 }
 
+TEST(Answers, FromAConnectionCannotSkipAForcedDiscard) {
+    constexpr auto kRemote = AnswerTrust::Remote;
+    const std::vector discardPhase{GamePhaseDiscard};
+    check({
+        {"a cancelled discard counts as no answer",
+         {{.hp = 1, .hand = {ROB, ROB, ROB}, .says = {pass}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"and so does an empty one",
+         {{.hp = 1, .hand = {ROB, ROB, ROB}, .says = {discard({})}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"and too few cards",
+         {{.hp = 1, .hand = {ROB, ROB, ROB}, .says = {discard({ROB})}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"a full answer is kept",
+         {{.hp = 1, .hand = {ROB, ROB, BEER}, .says = {discard({ROB, ROB})}, .trust = kRemote}, {}},
+         {{.hp = 1, .hand = 1}, {}}, discardPhase},
+        {"while the choice of an enhanced Rampage may still be a hit",
+         {{.rage = 1, .hand = {RAMPAGE}, .says = {enhanced(play(RAMPAGE))}},
+          {.hand = {ROB, ROB}, .says = {pass}, .trust = kRemote}, {}},
+         {{}, {.hp = 3, .rage = 1, .hand = 2}, {.hp = 3, .rage = 1}}},
+    });
+}
+
 // clang-format on
 
 TEST(RoleGame, IsDecidedByWhoDiesAndWhoIsLeft) {
@@ -256,12 +281,23 @@ TEST(RoleGame, IsDecidedByWhoDiesAndWhoIsLeft) {
             table.game().resolver().damage({.to = &table[seat], .amount = 4});
         }
         EXPECT_EQ(table.game().getWinningRole(), winner);
-        const auto results =
-            table.messages().all<LocalServerNoticeClientAITrainingGameOverResponse>();
-        ASSERT_EQ(results.size(), winner ? 1U : 0U);
-        if (winner) {
-            EXPECT_EQ(results[0].won, winner == GameRoleTraitor);
+        // Every seat is human here, and each hears its own result alone.
+        const std::array<GameRole, 4> roles{GameRoleTraitor, GameRoleGuard, GameRoleLord,
+                                            GameRoleIntruder};
+        std::vector<int> told;
+        for (const auto& [message, audience] : table.messages().entries) {
+            if (const auto* result =
+                    message->as<LocalServerNoticeClientAITrainingGameOverResponse>()) {
+                ASSERT_EQ(audience.recipients.count(), 1U);
+                const int seat = std::countr_zero(audience.recipients.to_ulong());
+                const GameRole role = roles.at(static_cast<std::size_t>(seat));
+                const bool wins =
+                    role == winner || (winner == GameRoleLord && role == GameRoleGuard);
+                EXPECT_EQ(result->won, wins) << "seat " << seat;
+                told.push_back(seat);
+            }
         }
+        EXPECT_EQ(told, (winner ? std::vector{0, 1, 2, 3} : std::vector<int>{}));
     }
 }
 

@@ -28,11 +28,12 @@ private:
 /// from.
 class HostedGame : public testing::Test {
 protected:
-    void start(float playTime, std::shared_ptr<EventSink> sink = nullptr) {
+    void start(float playTime, std::shared_ptr<EventSink> sink = nullptr,
+               LocalGameType type = GameTypeTower) {
         GameEnvironment environment = testEnvironment();
         environment.clock = &clock_;
         environment.sink = sink ? sink : messages_;
-        auto game = makeGame(GameTypeTower, std::move(environment));
+        auto game = makeVariant(type, std::move(environment));
         game->setPlayTime(playTime);
         host_ = std::make_unique<LocalGameServer>(std::move(game));
         ASSERT_TRUE(host_->startGame());
@@ -102,9 +103,32 @@ TEST_F(HostedGame, ChatIsRelayedByTheGameThread) {
     host_->playerSendCurrentSpecifiedChatInfoEvent(1, kFocusFire, 1);
     EXPECT_TRUE(messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>().empty());
     clock_.advance(100ms);
-    EXPECT_EQ(messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>().size(), 5U);
+    // The climber speaks; the boss is no team mate, so nobody acknowledges.
+    const auto lines = messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>();
+    ASSERT_EQ(lines.size(), 3U);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.sender, 0);
+    }
     EXPECT_TRUE(host_->getGame()->findPlayerAsSeatNum(1)->isAiFireTarget());
     EXPECT_EQ(chosenHero(), 0);
+}
+
+TEST_F(HostedGame, AFocusFireCallIsAcknowledgedByTheSpeakersTeamMates) {
+    start(-1, nullptr, GameTypeThreeVsThree);
+    clock_.advance(100ms);
+    constexpr int kFocusFire = 12;
+    host_->playerSendCurrentSpecifiedChatInfoEvent(4, kFocusFire, 1);
+    for (int step = 0;
+         step < 50 && messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>().empty(); ++step) {
+        clock_.advance(100ms);
+    }
+    // The human leads the middle of its team; its two guards answer, the other team is silent.
+    std::vector<int> senders;
+    for (const auto& line : messages_->all<OtherPlayerChatSpecifiedInfoGotResponse>()) {
+        senders.push_back(line.sender);
+    }
+    EXPECT_EQ(senders, (std::vector{1, 0, 2}));
+    EXPECT_TRUE(host_->getGame()->findPlayerAsSeatNum(4)->isAiFireTarget());
 }
 
 // The host's destructor joins the thread, and nothing moves the clock: a wait that outlived the
@@ -117,7 +141,7 @@ TEST(StoppedGame, EndsAtOnceAndPostsNothingMore) {
             GameEnvironment environment = testEnvironment();
             environment.clock = &clock;
             environment.sink = messages;
-            auto game = makeGame(type, std::move(environment));
+            auto game = makeVariant(type, std::move(environment));
             game->setPlayTime(1);
             auto host = std::make_unique<LocalGameServer>(std::move(game), seatCountOf(type));
             host->startGame();
@@ -155,7 +179,7 @@ TEST(RacingAnswers, LateDoubledAndMisplacedOnesDoNoHarm) {
                 EXPECT_EQ(findViolation(game), std::nullopt);
             }
         };
-        LocalGameServer host(makeGame(type, std::move(environment)), seatCountOf(type));
+        LocalGameServer host(makeVariant(type, std::move(environment)), seatCountOf(type));
         host.startGame();
         const IdList deck = DeckList().initNewDrawDeck().draw;
         GameRandom random(1, nullptr);

@@ -206,8 +206,9 @@ void Table::seatPlayer(const Seat& seat, GameRole role) {
     }
     player.setHP(seat.hp);
     player.setRage(seat.rage);
-    controllers_.at(static_cast<std::size_t>(number))
-        .script.assign(seat.says.begin(), seat.says.end());
+    ScriptedController& controller = controllers_.at(static_cast<std::size_t>(number));
+    controller.script.assign(seat.says.begin(), seat.says.end());
+    controller.setAnswerTrust(seat.trust);
 }
 
 void Table::run(std::vector<GamePhase> phases) {

@@ -59,6 +59,8 @@ struct Seat {
     int rageLevel = 1;
     /// Answers in the order asked; once they run out, the seat passes.
     std::vector<Answer> says{};
+    /// Remote for a player whose answers come over a connection.
+    AnswerTrust trust = AnswerTrust::Local;
 };
 
 struct SeatState {

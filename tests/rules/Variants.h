@@ -1,10 +1,9 @@
 #pragma once
 
 #include "rules/skills/SkillIDS.h"
-#include "rules/variants/PVC1V1GameServer.h"
+#include "rules/variants/GameVariants.h"
 #include "rules/variants/PVC3v3GameServer.h"
 #include "rules/variants/PVCPagodaGameServer.h"
-#include "rules/variants/PracticeGames.h"
 
 /// Every variant, with made-up teams and bosses.
 namespace grumbleton::scenario {
@@ -32,28 +31,20 @@ inline TowerFloor towerFloor() {
             .rageSkill = SkillChariot};
 }
 
-/// `variety` picks the heroes of the variants that are given theirs.
-inline std::unique_ptr<LocalGame> makeGame(LocalGameType type, GameEnvironment environment,
-                                           HeroId variety = 0) {
-    switch (type) {
-    case GameTypeFiveStandard:
-        return std::make_unique<PVC5StandardGame>(std::move(environment));
-    case GameTypeEightRage:
-        return std::make_unique<PVC8RageGame>(std::move(environment));
-    case GameTypeDuel:
-        return std::make_unique<PVC1V1GameServer>(std::move(environment));
-    case GameTypeThreeVsThree:
-        return std::make_unique<PVC3v3GameServer>(std::move(environment), teamFrom(variety),
-                                                  teamFrom(variety + 3));
-    case GameTypeTower:
-        return std::make_unique<PVCPagodaGameServer>(
-            std::move(environment), towerFloor(),
-            PVCPagodaGameServer::Heroes{{static_cast<HeroId>(variety + 1), 2},
-                                        {static_cast<HeroId>(variety + 2), 0},
-                                        {static_cast<HeroId>(variety + 3), 4}});
-    default:
-        return std::make_unique<PVC5RageGame>(std::move(environment));
+/// A game of the variant, made by the factory; `variety` picks the heroes of the variants that are
+/// given theirs.
+inline std::unique_ptr<LocalGame> makeVariant(LocalGameType type, GameEnvironment environment,
+                                              HeroId variety = 0) {
+    std::any lineUp;
+    if (type == GameTypeThreeVsThree) {
+        lineUp = TeamLineUp{teamFrom(variety), teamFrom(variety + 3)};
+    } else if (type == GameTypeTower) {
+        lineUp = TowerClimb{towerFloor(),
+                            {{static_cast<HeroId>(variety + 1), 2},
+                             {static_cast<HeroId>(variety + 2), 0},
+                             {static_cast<HeroId>(variety + 3), 4}}};
     }
+    return makeGame(type, std::move(environment), lineUp);
 }
 
 inline int seatCountOf(LocalGameType type) {

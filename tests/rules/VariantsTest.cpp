@@ -26,7 +26,7 @@ public:
                 running.gameOver();
             }
         };
-        game = makeGame(type, std::move(environment));
+        game = makeVariant(type, std::move(environment));
     }
 
     /// Runs `body` on the threshold of the first turn.
@@ -65,6 +65,20 @@ std::multiset<GameRole> rolesAt(const LocalGame& game) {
         roles.insert(seat->getRole());
     }
     return roles;
+}
+
+TEST(GameVariants, MakeEachTypeOnceAndRefuseALineUpThatDoesNotSuit) {
+    for (const LocalGameType type : kVariants) {
+        const GameVariant* variant = findGameVariant(type);
+        ASSERT_NE(variant, nullptr) << type;
+        EXPECT_EQ(makeVariant(type, testEnvironment())->getGameType(), type);
+        EXPECT_EQ(std::ranges::count(gameVariants(), type, &GameVariant::type), 1) << type;
+    }
+    EXPECT_EQ(findGameVariant(GameTypeBase), nullptr);
+    EXPECT_THROW(makeGame(GameTypeBase, testEnvironment()), std::invalid_argument);
+    EXPECT_THROW(makeGame(GameTypeTower, testEnvironment()), std::invalid_argument);
+    EXPECT_THROW(makeGame(GameTypeThreeVsThree, testEnvironment(), TowerClimb{}),
+                 std::invalid_argument);
 }
 
 TEST(Practice, GrantsAWantedRoleOnlyIfTheTableHasIt) {
@@ -353,7 +367,7 @@ Outcome playAtRandom(LocalGameType type, std::uint32_t seed) {
             game.gameOver();
         }
     };
-    const auto game = makeGame(type, std::move(environment), static_cast<HeroId>(seed % 50));
+    const auto game = makeVariant(type, std::move(environment), static_cast<HeroId>(seed % 50));
     game->startGame(seatCountOf(type), GameRoleNone);
     EXPECT_EQ(findViolation(*game), std::nullopt);
     return {game->getWinningRole().has_value(), recorder->entries.size()};

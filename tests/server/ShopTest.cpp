@@ -4,6 +4,7 @@
 #include "net/ShopMessages.h"
 #include "server/ServerTest.h"
 #include "server/store/Account.h"
+#include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
 namespace {
@@ -53,7 +54,8 @@ protected:
     auto holdings() {
         const Account account = server_->account(kPlayer);
         return std::tuple(account.gold, account.diamonds, account.specialCardUses,
-                          account.specialCards, account.freeUsesTakenAt, account.energyFullAt);
+                          account.specialCards, account.part<ShopAccount>().freeUsesTakenAt,
+                          account.energyFullAt);
     }
 
     TestPeer peer_ = connect();

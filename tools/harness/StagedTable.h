@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "base/Overloaded.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/GameLayer.h"
 #include "battle/table/TableHost.h"
@@ -95,51 +96,48 @@ public:
     }
     void tapSeat(int seat) { stage_.tap(table_->heroBySeat(seat)->getPosition() - Point{0, 20}); }
 
-    void funcPlayerSelectedHero(std::uint16_t id) override { note("hero {}", id); }
-    void funcPlayerSelectedHeros(const ShortIds& ids) override { note("heroes {}", list(ids)); }
-    void funcPlayerChoiceHero1V1(const ShortIds& ids) override { note("draft {}", list(ids)); }
-    void funcPlayerSelectedRageSkill(std::uint16_t id) override { note("rage skill {}", id); }
-    void funcPlayerSelectedInitCard(const CardIds& ids) override { note("exchange {}", list(ids)); }
-    void playerSelectIsAcceptPVCBuff(bool accepted) override { note("buffs {}", accepted); }
-    void funcPlayerPlayOneCard(bool strong, CardId card, const SeatNumbers& targets) override {
-        note("play {} at {}{}", card, list(targets), mark(strong));
-    }
-    void funcPlayerPlayedOneCardOnAsked(bool strong, const CardIds& cards) override {
-        note("answer {}{}", list(cards), mark(strong));
-    }
-    void funcPlayerCastedInitiativeAbility(std::uint16_t skill, bool strong,
-                                           const SeatNumbers& targets,
-                                           const CardIds& cards) override {
-        note("skill {} with {} at {}{}", skill, list(cards), list(targets), mark(strong));
-    }
-    void funcPlayerCastedInitiativeAbilityOnAsked(bool strong, std::uint16_t skill,
-                                                  const CardIds& cards) override {
-        note("answer by skill {} with {}{}", skill, list(cards), mark(strong));
-    }
-    void funcPlayerCastedPassivityAbility(bool strong, const SeatNumbers&,
-                                          const CardIds& cards) override {
-        note("accept with {}{}", list(cards), mark(strong));
-    }
-    void funcPlayerDiscardList(const CardIds& cards) override { note("discard {}", list(cards)); }
-    void funcPlayerSelectedPickCard(const PickedCards& picks) override {
-        CardIds ids;
-        for (const auto& pick : picks) {
-            ids.add(pick.cardID);
-        }
-        note("pick {}", list(ids));
-    }
-    void funcPlayerSelectedAGCard(CardId card) override { note("take {}", card); }
-    void funcPlayerSelectedHiddenHandCards(int index) override { note("hidden {}", index); }
-    void funcPlayerSelectedHandCardCount(std::uint8_t count) override { note("count {}", count); }
-    void funcPlayerClickedCancelOnAsked() override { note("cancel"); }
-    void funcPlayerCloseNaviLog() override { note("dialogue closed"); }
-    void funcSendPlayerTrusteeshipRequest(bool on) override { note("auto-play {}", on); }
-    void onSendPlayerCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t item,
-                                                   ChatExpressionKind) override {
-        note("emoji {} at {}", item, target);
-    }
-    void onSendPlayerChatInputInfoRequest(std::uint16_t, const std::string& text) override {
-        note("say {}", text);
+    void answer(const PlayerAnswer& answer) override {
+        using namespace answers;
+        std::visit(
+            Overloaded{
+                [&](const SelectHero& a) { note("hero {}", a.hero); },
+                [&](const SelectHeroes& a) { note("heroes {}", list(a.heroes)); },
+                [&](const PreselectHeroes1V1& a) { note("draft {}", list(a.heroes)); },
+                [&](const SelectRageSkill& a) { note("rage skill {}", a.skill); },
+                [&](const GiveUpCards& a) { note("exchange {}", list(a.cards)); },
+                [&](const AcceptBuffs& a) { note("buffs {}", a.accepted); },
+                [&](const PlayCard& a) {
+                    note("play {} at {}{}", a.card, list(a.targets), mark(a.strength));
+                },
+                [&](const PlayOnAsked& a) { note("answer {}{}", list(a.cards), mark(a.strength)); },
+                [&](const CastSkill& a) {
+                    note("skill {} with {} at {}{}", a.skill, list(a.cards), list(a.targets),
+                         mark(a.strength));
+                },
+                [&](const CastOnAsked& a) {
+                    note("answer by skill {} with {}{}", a.skill, list(a.cards), mark(a.strength));
+                },
+                [&](const CastPassive& a) {
+                    note("accept with {}{}", list(a.cards), mark(a.strength));
+                },
+                [&](const Discard& a) { note("discard {}", list(a.cards)); },
+                [&](const PickCards& a) {
+                    CardIds ids;
+                    for (const auto& pick : a.picks) {
+                        ids.add(pick.cardID);
+                    }
+                    note("pick {}", list(ids));
+                },
+                [&](const PickShownCard& a) { note("take {}", a.card); },
+                [&](const PickHiddenHandCards& a) { note("hidden {}", a.count); },
+                [&](const PickHandCardCount& a) { note("count {}", a.count); },
+                [&](const Cancel&) { note("cancel"); },
+                [&](const OperationOver&) { note("dialogue closed"); },
+                [&](const Trusteeship& a) { note("auto-play {}", a.on); },
+                [&](const QuickChat& a) { note("emoji {} at {}", a.item, a.target); },
+                [&](const ChatText& a) { note("say {}", a.text); },
+            },
+            answer);
     }
     void onQuitRequested(Node*) override { note("quit"); }
     void onBattleClockRanOut() override { note("time up"); }

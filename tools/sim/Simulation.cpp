@@ -7,11 +7,13 @@
 #include <stdexcept>
 
 #include "net/GameEventMessages.h"
+#include "net/LocalMessages.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/Invariants.h"
 #include "rules/skills/GameSkill.h"
 #include "rules/variants/RPGGame.h"
 #include "tools/sim/Narration.h"
+#include "tools/sim/Outcome.h"
 
 namespace grumbleton {
 namespace {
@@ -40,11 +42,17 @@ const GameCard* cardPlayedIn(const GameEvent& event) {
 /// Watches one game and adds what it sees to the result. A failed check throws.
 class Spectator final : public EventSink {
 public:
+    using Results =
+        std::vector<std::pair<LocalServerNoticeClientAITrainingGameOverResponse, Audience>>;
+
     Spectator(const SimulationOptions& options, SimulationResult& result)
         : options_(options), result_(result) {}
 
-    void post(std::unique_ptr<TelegramBase> message, const Audience&) override {
+    void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
         mix(static_cast<int>(message->getTeleType()));
+        if (const auto* result = message->as<LocalServerNoticeClientAITrainingGameOverResponse>()) {
+            noteResult(*result, audience);
+        }
         const std::optional<Bytes> body = message->make_data_stream_tosend();
         if (!body) {
             throw std::runtime_error("a message holds more than the protocol can carry");
@@ -87,6 +95,16 @@ public:
         }
     }
 
+    /// Once the game is over: fails when its winners do not follow from its seats.
+    void checkOutcome(const LocalGame& game) const {
+        if (options_.check && game.getWinningRole()) {
+            if (const std::optional<std::string> wrong =
+                    findWrongOutcome(game, reportedWins(game, results_))) {
+                throw std::runtime_error(*wrong);
+            }
+        }
+    }
+
     void print(const std::string& line) const {
         if (options_.log != nullptr && !line.empty()) {
             *options_.log << line << '\n';
@@ -94,6 +112,28 @@ public:
     }
 
 private:
+    void noteResult(const LocalServerNoticeClientAITrainingGameOverResponse& result,
+                    const Audience& audience) {
+        results_.emplace_back(result, audience);
+    }
+
+    /// Each human recipient reads its own flag; the computer seats' lines are in seat order.
+    static ReportedWins reportedWins(const LocalGame& game, const Results& results) {
+        ReportedWins reported;
+        for (const auto& [result, audience] : results) {
+            int line = 0;
+            for (const GamePlayer* seat : game.getAllPlayers()) {
+                const int number = seat->getSeatNum();
+                if (!seat->isAI() && audience.recipients.test(static_cast<std::size_t>(number))) {
+                    reported[number] = result.won;
+                } else if (seat->isAI() && line < result.computerPlayers.count()) {
+                    reported[number] = result.computerPlayers[line++].won;
+                }
+            }
+        }
+        return reported;
+    }
+
     static void check(const LocalGame& game, const GameEvent& event) {
         if (const std::optional<std::string> violation = findViolation(game)) {
             throw std::runtime_error(*violation);
@@ -112,6 +152,7 @@ private:
     const SimulationOptions& options_;
     SimulationResult& result_;
     int eventsInTurn_ = 0;
+    Results results_;
 };
 
 /// Empty for a game that was not decided.
@@ -137,6 +178,7 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
             result.kindsDealt.insert(card->getCardDetailType());
         }
     }
+    spectator->checkOutcome(*game);
     const std::string winner = winnerOf(*game);
     spectator->print(fmt::format(
         "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,

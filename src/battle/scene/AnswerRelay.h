@@ -14,32 +14,8 @@ class AnswerRelay : public TableHost {
 public:
     ~AnswerRelay() override;
 
-    void funcPlayerSelectedHero(std::uint16_t heroId) override;
-    void funcPlayerSelectedHeros(const ShortIds& heroIds) override;
-    void funcPlayerChoiceHero1V1(const ShortIds& heroIds) override;
-    void funcPlayerSelectedRageSkill(std::uint16_t skillId) override;
-    void funcPlayerSelectedInitCard(const CardIds& givenUp) override;
-    void playerSelectIsAcceptPVCBuff(bool accepted) override;
-    void funcPlayerPlayOneCard(bool strengthened, CardId card, const SeatNumbers& targets) override;
-    void funcPlayerPlayedOneCardOnAsked(bool strengthened, const CardIds& cards) override;
-    void funcPlayerCastedInitiativeAbility(std::uint16_t skillId, bool strengthened,
-                                           const SeatNumbers& targets,
-                                           const CardIds& cards) override;
-    void funcPlayerCastedInitiativeAbilityOnAsked(bool strengthened, std::uint16_t skillId,
-                                                  const CardIds& cards) override;
-    void funcPlayerCastedPassivityAbility(bool strengthened, const SeatNumbers& targets,
-                                          const CardIds& cards) override;
-    void funcPlayerDiscardList(const CardIds& cards) override;
-    void funcPlayerSelectedPickCard(const PickedCards& picks) override;
-    void funcPlayerSelectedAGCard(CardId card) override;
-    void funcPlayerSelectedHiddenHandCards(int index) override;
-    void funcPlayerSelectedHandCardCount(std::uint8_t count) override;
-    void funcPlayerClickedCancelOnAsked() override;
-    void funcPlayerCloseNaviLog() override;
-    void funcSendPlayerTrusteeshipRequest(bool on) override;
-    void onSendPlayerCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t item,
-                                                   ChatExpressionKind kind) override;
-    void onSendPlayerChatInputInfoRequest(std::uint16_t target, const std::string& text) override;
+    /// Hands the answer to the game host.
+    void answer(const PlayerAnswer& answer) override;
 
     /// Null while the mode has made none.
     GameServer* getGameServer() const { return server_.get(); }
@@ -54,9 +30,6 @@ protected:
     virtual void onAnswerRefused() = 0;
 
 private:
-    template <class Operation, class... Values>
-    void relay(Operation operation, const Values&... values);
-
     std::unique_ptr<GameServer> server_;
 };
 

@@ -5,12 +5,13 @@
 #include "battle/BattleTypes.h"
 #include "foundation/Engine.h"
 #include "net/GameRequests.h"
+#include "rules/game/Answer.h"
 
 namespace grumbleton {
 
 class RPGInitData;
 
-using PickedCards = ArrayList<CurrentPlayerSelectOtherPlayerCardRequest::SingleSplitAlongCardInfo>;
+using PickedCards = answers::Picks;
 
 /// The server side of special cards, and the purchases that their popup offers.
 class SpecialCardShop {
@@ -32,39 +33,65 @@ class TableHost {
 public:
     virtual ~TableHost() = default;
 
+    /// One of the local player's answers; the named operations below only build it.
+    virtual void answer(const PlayerAnswer& answer) = 0;
+
     // The local player's answers. `strengthened` is a card dropped on the rage halo.
 
-    virtual void funcPlayerSelectedHero(std::uint16_t heroId) = 0;
-    virtual void funcPlayerSelectedHeros(const ShortIds& heroIds) = 0;
-    virtual void funcPlayerChoiceHero1V1(const ShortIds& heroIds) = 0;
-    virtual void funcPlayerSelectedRageSkill(std::uint16_t skillId) = 0;
-    virtual void funcPlayerSelectedInitCard(const CardIds& givenUp) = 0;
-    virtual void playerSelectIsAcceptPVCBuff(bool accepted) = 0;
-    virtual void funcPlayerPlayOneCard(bool strengthened, CardId card,
-                                       const SeatNumbers& targets) = 0;
-    virtual void funcPlayerPlayedOneCardOnAsked(bool strengthened, const CardIds& cards) = 0;
-    virtual void funcPlayerCastedInitiativeAbility(std::uint16_t skillId, bool strengthened,
-                                                   const SeatNumbers& targets,
-                                                   const CardIds& cards) = 0;
-    virtual void funcPlayerCastedInitiativeAbilityOnAsked(bool strengthened, std::uint16_t skillId,
-                                                          const CardIds& cards) = 0;
-    virtual void funcPlayerCastedPassivityAbility(bool strengthened, const SeatNumbers& targets,
-                                                  const CardIds& cards) = 0;
-    virtual void funcPlayerDiscardList(const CardIds& cards) = 0;
-    virtual void funcPlayerSelectedPickCard(const PickedCards& picks) = 0;
-    virtual void funcPlayerSelectedAGCard(CardId card) = 0;
-    virtual void funcPlayerSelectedHiddenHandCards(int index) = 0;
-    virtual void funcPlayerSelectedHandCardCount(std::uint8_t count) = 0;
+    void funcPlayerSelectedHero(std::uint16_t heroId) { answer(answers::SelectHero{heroId}); }
+    void funcPlayerSelectedHeros(const ShortIds& heroIds) {
+        answer(answers::SelectHeroes{heroIds});
+    }
+    void funcPlayerChoiceHero1V1(const ShortIds& heroIds) {
+        answer(answers::PreselectHeroes1V1{heroIds});
+    }
+    void funcPlayerSelectedRageSkill(std::uint16_t skillId) {
+        answer(answers::SelectRageSkill{skillId});
+    }
+    void funcPlayerSelectedInitCard(const CardIds& givenUp) {
+        answer(answers::GiveUpCards{givenUp});
+    }
+    void playerSelectIsAcceptPVCBuff(bool accepted) { answer(answers::AcceptBuffs{accepted}); }
+    void funcPlayerPlayOneCard(bool strengthened, CardId card, const SeatNumbers& targets) {
+        answer(answers::PlayCard{strengthened, card, targets});
+    }
+    void funcPlayerPlayedOneCardOnAsked(bool strengthened, const CardIds& cards) {
+        answer(answers::PlayOnAsked{strengthened, cards});
+    }
+    void funcPlayerCastedInitiativeAbility(std::uint16_t skillId, bool strengthened,
+                                           const SeatNumbers& targets, const CardIds& cards) {
+        answer(answers::CastSkill{skillId, strengthened, targets, cards});
+    }
+    void funcPlayerCastedInitiativeAbilityOnAsked(bool strengthened, std::uint16_t skillId,
+                                                  const CardIds& cards) {
+        answer(answers::CastOnAsked{strengthened, skillId, cards});
+    }
+    void funcPlayerCastedPassivityAbility(bool strengthened, const SeatNumbers& targets,
+                                          const CardIds& cards) {
+        answer(answers::CastPassive{strengthened, targets, cards});
+    }
+    void funcPlayerDiscardList(const CardIds& cards) { answer(answers::Discard{cards}); }
+    void funcPlayerSelectedPickCard(const PickedCards& picks) { answer(answers::PickCards{picks}); }
+    void funcPlayerSelectedAGCard(CardId card) { answer(answers::PickShownCard{card}); }
+    void funcPlayerSelectedHiddenHandCards(int index) {
+        answer(answers::PickHiddenHandCards{index});
+    }
+    void funcPlayerSelectedHandCardCount(std::uint8_t count) {
+        answer(answers::PickHandCardCount{count});
+    }
     /// Declines a prompt, or ends the play phase.
-    virtual void funcPlayerClickedCancelOnAsked() = 0;
-    virtual void funcPlayerCloseNaviLog() = 0;
-    virtual void funcSendPlayerTrusteeshipRequest(bool on) = 0;
+    void funcPlayerClickedCancelOnAsked() { answer(answers::Cancel{}); }
+    void funcPlayerCloseNaviLog() { answer(answers::OperationOver{}); }
+    void funcSendPlayerTrusteeshipRequest(bool on) { answer(answers::Trusteeship{on}); }
 
     /// The target is a player id in a networked game and a seat otherwise.
-    virtual void onSendPlayerCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t item,
-                                                           ChatExpressionKind kind) = 0;
-    virtual void onSendPlayerChatInputInfoRequest(std::uint16_t target,
-                                                  const std::string& text) = 0;
+    void onSendPlayerCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t item,
+                                                   ChatExpressionKind kind) {
+        answer(answers::QuickChat{target, item, static_cast<std::uint8_t>(kind)});
+    }
+    void onSendPlayerChatInputInfoRequest(std::uint16_t target, const std::string& text) {
+        answer(answers::ChatText{target, text});
+    }
 
     // What differs from mode to mode. A mode overrides what it offers.
 

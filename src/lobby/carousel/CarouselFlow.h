@@ -12,7 +12,8 @@ public:
 
     void onMenuBuilt() override {
         carousel_ = GameModeSelectButtonLayer::create(
-            [scene = &lobby()](LobbyEntry entry) { return scene->opener(entry); });
+            [scene = &lobby()](LobbyEntry entry) { return scene->opener(entry); },
+            [scene = &lobby()](LobbyEntry entry) { return scene->sign(entry); });
         lobby().setCarousel(carousel_);
     }
 

@@ -64,8 +64,8 @@ void GameModeSelectButtonLayer::Sign::play(const char* movement) const {
     icon->play(isOpen ? movement : kLocked);
 }
 
-GameModeSelectButtonLayer::GameModeSelectButtonLayer(LobbyOpeners openerOf)
-    : openerOf_(std::move(openerOf)), arc_(winWidth()) {}
+GameModeSelectButtonLayer::GameModeSelectButtonLayer(LobbyOpeners openerOf, LobbySigns signOf)
+    : openerOf_(std::move(openerOf)), signOf_(std::move(signOf)), arc_(winWidth()) {}
 
 bool GameModeSelectButtonLayer::init() {
     mask_ = addSprite(this, "ui_mainmenu_bgmask.png", {winWidth() - 650, winHeight() / 2},
@@ -100,9 +100,10 @@ void GameModeSelectButtonLayer::addRainbows() {
 
 void GameModeSelectButtonLayer::addSign(int index) {
     const ModeRow& row = rowAt(index);
-    const ModeAccess access = !openerOf_(row.entry)           ? ModeAccess::NotOffered
-                              : judgeGameModeUnlock(row.mode) ? ModeAccess::Open
-                                                              : ModeAccess::NeedsStars;
+    LobbySign offered = signOf_(row.entry);
+    const ModeAccess access = !openerOf_(row.entry) ? ModeAccess::NotOffered
+                              : isUnlocked(offered) ? ModeAccess::Open
+                                                    : ModeAccess::NeedsStars;
 
     // The button's own picture only gives it a size; the icon is its face.
     auto* button = ZoomInOutLabelAddSwichButtonFrameSprite::create(row.frame, "", false,
@@ -115,7 +116,8 @@ void GameModeSelectButtonLayer::addSign(int index) {
 
     Armature* icon =
         button->addChildAt(Armature::create(row.icon), button->getContentCenter(), 0, kIconTag);
-    ModeBanner* banner = ModeBanner::create(row.mode, index + 1, access);
+    ModeBanner* banner =
+        ModeBanner::create(offered.stars, std::move(offered.summary), index + 1, access);
     button->addChildAt(MaskViewLayer::create({1068, 364}, banner, false), {133, -16}, -1);
     banner->tuckAway();
 
@@ -132,10 +134,9 @@ const GameModeSelectButtonLayer::Sign& GameModeSelectButtonLayer::signOf(Mode mo
     return signAt(indexOf(mode));
 }
 
-bool GameModeSelectButtonLayer::judgeGameModeUnlock(Mode mode) {
-    return mode == Mode::Story || indexOf(mode) == CarouselArc::kButtonCount ||
-           playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
-               GameType::Story) >= gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode);
+bool GameModeSelectButtonLayer::judgeGameModeUnlock(Mode mode) const {
+    return indexOf(mode) == CarouselArc::kButtonCount ||
+           isUnlocked(signOf_(rowAt(indexOf(mode)).entry));
 }
 
 void GameModeSelectButtonLayer::press(int index) {
@@ -143,12 +144,8 @@ void GameModeSelectButtonLayer::press(int index) {
         return;
     }
     const ModeRow& row = rowAt(index);
-    if (row.mode == Mode::Tower) {
-        playSound(sounds::kButton);
-    } else if (row.mode == Mode::MultiPlayer) {
-        setPVPModeGameRoomType(GameRoomMode::FivePlayers);
-    } else if (row.mode == Mode::OneVersusOne) {
-        setPVPModeGameRoomType(GameRoomMode::OneVersusOne);
+    if (const std::string sound = signOf_(row.entry).sound; !sound.empty()) {
+        playSound(sound);
     }
     openerOf_(row.entry)(signAt(index).button);
 }

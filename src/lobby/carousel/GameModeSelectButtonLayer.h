@@ -4,6 +4,7 @@
 
 #include "base/Property.h"
 #include "lobby/CommonUILayer.h"
+#include "lobby/LobbySign.h"
 #include "lobby/ModeCarousel.h"
 #include "lobby/carousel/CarouselArc.h"
 #include "model/ModeEnums.h"
@@ -20,12 +21,13 @@ public:
     static constexpr int kIconTag = 30;
 
     CREATABLE(GameModeSelectButtonLayer);
-    /// A mode that nothing opens is locked, whatever the player's stars.
-    explicit GameModeSelectButtonLayer(LobbyOpeners openerOf);
+    /// A mode that nothing opens is locked, whatever the player's stars. Each sign's lock rule,
+    /// press sound and banner come from the flow that offers it.
+    GameModeSelectButtonLayer(LobbyOpeners openerOf, LobbySigns signOf);
     bool init() override;
 
     /// Whether the player has the story stars that the mode needs.
-    static bool judgeGameModeUnlock(RPGUnlockGameModeEnum mode);
+    bool judgeGameModeUnlock(RPGUnlockGameModeEnum mode) const;
 
     void moveBtnForType(RPGUnlockGameModeEnum mode) override;
     RPGUnlockGameModeEnum getBtnType() const override;
@@ -33,9 +35,6 @@ public:
     void MoevHeroToIndex(int index);
     int getmoveIndex() const { return moveIndex_; }
     bool isTurning() const;
-
-    /// The room of the last multiplayer or 1v1 press.
-    PROPERTY(GameRoomMode, PVPModeGameRoomType, GameRoomMode::None)
 
     /// Starts the front-of-the-arc movement of a button's icon again.
     void playButtonBegainArmatureAnimation(Node* button);
@@ -77,6 +76,7 @@ private:
     void nolockAnimation(int index);
 
     LobbyOpeners openerOf_;
+    LobbySigns signOf_;
     CarouselArc arc_;
     CarouselArc::Turn turn_;
     std::vector<Sign> signs_;

@@ -14,78 +14,18 @@
 namespace grumbleton {
 namespace {
 
-using Mode = RPGUnlockGameModeEnum;
-
 constexpr float kBannerScale = 0.83F;
 constexpr int kLockZ = 10;
 constexpr float kRecordScale = 1.25F;
 
-// Entries of the lobby's labels.
-constexpr int kMultiplayerName = 19;
-constexpr int kOneVersusOneName = 20;
-constexpr int kTowerName = 22;
+// Entries of the lobby's labels and of the academy's.
 constexpr int kStarsOfNeeded = 72;
-// Entries of the ranking's.
 constexpr int kBestRank = 34;
-constexpr int kBestScore = 35;
-constexpr int kBestFloor = 36;
-// Entries of the 3v3 screen's, the tower's and the academy's.
-constexpr int k3V3Name = 28;
-constexpr int kFloorFormat = 17;
 constexpr int kStarsNeeded = 40;
 
 int starsEarned() {
     return playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
         GameType::Story);
-}
-
-std::string nameOf(Mode mode) {
-    switch (mode) {
-    case Mode::Tower:
-        return languageText().getMainMenuLayerLabelInfo()[kTowerName];
-    case Mode::Asynchronous3V3:
-        return languageText().getGameAsynchronous3V3InfoLayerContentTextInfo()[k3V3Name];
-    case Mode::MultiPlayer:
-        return languageText().getMainMenuLayerLabelInfo()[kMultiplayerName];
-    case Mode::OneVersusOne:
-        return languageText().getMainMenuLayerLabelInfo()[kOneVersusOneName];
-    default:
-        return languageText().getUIStringAdventure();
-    }
-}
-
-/// The one number that sums up a mode.
-struct Figure {
-    const char* icon;
-    std::string text;
-    const char* font = kFontAmount;
-    float scale = 1;
-    float iconLift = 0;
-};
-
-Figure figureOf(Mode mode) {
-    const PlayerInfo& player = playerInfo();
-    switch (mode) {
-    case Mode::Tower:
-        return {
-            "ui_icon_mainmenu_tower.png",
-            formatText(languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kFloorFormat],
-                       "ffffff", player.getPlayerCurrentVarezoFloor()),
-            kFontCaption, 1.32F};
-    case Mode::Asynchronous3V3:
-        return {.icon = "ui_icon_mainmenu_3v3_score.png",
-                .text = std::to_string(player.getPlayerAsynchronous3V3Credit()),
-                .iconLift = 2};
-    case Mode::MultiPlayer:
-        return {"ui_icon_mainmenu_pvp_score.png",
-                std::to_string(player.getCurrentStandardModePlayerScore())};
-    case Mode::OneVersusOne:
-        return {"ui_icon_mainmenu_win_rate.png", winRateText(player.getSpecial1V1FreeModeInfo())};
-    default:
-        return {"ui_icon_mainmenu_rpg_star.png",
-                fmt::format("{}/{}", starsEarned(),
-                            gameData().story().getGameRPGAllTaskStarTotalNumber())};
-    }
 }
 
 } // namespace
@@ -103,9 +43,11 @@ std::string winRateText(const ArrayList<GameWinRataInfo>& records) {
     return wins == 0 ? "" : fmt::format("{:.1f}%", 100.0 * wins / games);
 }
 
-ModeBanner::ModeBanner(RPGUnlockGameModeEnum mode, int number, ModeAccess access)
+ModeBanner::ModeBanner(RPGUnlockGameModeEnum mode, std::function<ModeSummary()> summary, int number,
+                       ModeAccess access)
     : Sprite("ui_buttonbg_mainmenu_mode2_tipa_01.png"),
       mode_(mode),
+      summary_(std::move(summary)),
       number_(number),
       access_(access) {}
 
@@ -114,7 +56,7 @@ bool ModeBanner::init() {
     setScale(kBannerScale);
     addSprite(this, fmt::format("ui_buttonbg_mainmenu_mode2_tipa_03_mode{:02}.png", number_),
               getContentCenter() + Point{5, 0}, {.scale = 0.96F});
-    addLabel(this, nameOf(mode_), {325, 53}, {.scale = 2, .fitWidth = 290});
+    addLabel(this, summary().name, {325, 53}, {.scale = 2, .fitWidth = 290});
     createLockAndUnlockState();
     return true;
 }
@@ -150,18 +92,22 @@ void ModeBanner::createLockAndUnlockState() {
     details_ = addChild(Node::create(), kLockZ);
     details_->setCascadeOpacityEnabled(true);
     if (access_ == ModeAccess::Open) {
-        addFigure();
-        createTopRankAndTopScoreLabel();
+        const ModeSummary shown = summary();
+        addFigure(shown.figure);
+        createTopRankAndTopScoreLabel(shown);
     } else {
         createNeedStarUnlockLabel();
     }
 }
 
-void ModeBanner::addFigure() {
+ModeSummary ModeBanner::summary() const {
+    return summary_ ? summary_() : ModeSummary{};
+}
+
+void ModeBanner::addFigure(const ModeFigure& figure) {
     Sprite* panel = addSprite(details_, "ui_frame_common_bg01.png", {398, 134});
     panel->setCascadeOpacityEnabled(true);
 
-    const Figure figure = figureOf(mode_);
     Sprite* icon = addSprite(panel, figure.icon, {});
     icon->setPosition(icon->getWidth() / 4, panel->getHeight() / 2 + figure.iconLift);
 
@@ -175,17 +121,11 @@ void ModeBanner::addFigure() {
     }
 }
 
-void ModeBanner::createTopRankAndTopScoreLabel() {
-    const PlayerInfo& player = playerInfo();
-    if (mode_ == Mode::Tower) {
-        addBest(kBestFloor, player.getVarezoHistoryHighestFloors());
-    } else if (mode_ == Mode::Asynchronous3V3) {
-        addBest(kBestScore, player.getAsynchronous3V3ModeHistoryHighestIntegral());
-        addRank(player.getAsynchronous3V3ModeHistoryHighestRank());
-    } else if (mode_ == Mode::MultiPlayer) {
-        addBest(kBestScore, player.getPvpMultiplayerModeHistoryHighestIntegral());
-        addRank(player.getPvpMultiplayerModeHistoryHighestRank());
+void ModeBanner::createTopRankAndTopScoreLabel(const ModeSummary& summary) {
+    if (summary.best) {
+        addBest(summary.best->title, summary.best->value);
     }
+    addRank(summary.bestRank);
 }
 
 void ModeBanner::addBest(int titleEntry, std::uint32_t value) {

@@ -5,6 +5,7 @@
 #include "base/ArrayList.h"
 #include "data/StoryTable.h"
 #include "foundation/Engine.h"
+#include "lobby/LobbySign.h"
 #include "model/StatisticsRecords.h"
 
 namespace grumbleton {
@@ -20,8 +21,9 @@ std::string winRateText(const ArrayList<GameWinRataInfo>& records);
 class ModeBanner : public Sprite {
 public:
     CREATABLE(ModeBanner);
-    /// `number` counts the carousel's buttons from 1.
-    ModeBanner(RPGUnlockGameModeEnum mode, int number, ModeAccess access);
+    /// `number` counts the carousel's buttons from 1; `mode` is the one whose stars unlock it.
+    ModeBanner(RPGUnlockGameModeEnum mode, std::function<ModeSummary()> summary, int number,
+               ModeAccess access);
     bool init() override;
 
     bool isOut() const { return isOut_; }
@@ -36,13 +38,15 @@ public:
 
 private:
     void createLockAndUnlockState();
-    void addFigure();
-    void createTopRankAndTopScoreLabel();
+    ModeSummary summary() const;
+    void addFigure(const ModeFigure& figure);
+    void createTopRankAndTopScoreLabel(const ModeSummary& summary);
     void addBest(int titleEntry, std::uint32_t value);
     void addRank(std::uint32_t rank);
     void createNeedStarUnlockLabel();
 
     RPGUnlockGameModeEnum mode_;
+    std::function<ModeSummary()> summary_;
     int number_;
     ModeAccess access_;
     WeakRef<Node> details_;

@@ -1,5 +1,10 @@
 #include "lobby/choosers/MultiplayerFlow.h"
 
+#include <string>
+
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/PlayerInfo.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
@@ -11,18 +16,36 @@ namespace {
 
 constexpr auto kMode = RPGUnlockGameModeEnum::MultiPlayer;
 constexpr auto kRoomType = PVPModeSelectRoomType::MultiPlayer;
+constexpr int kName = 19;      // Of the lobby's labels.
+constexpr int kBestScore = 35; // Of the ranking's.
+
+ModeSummary summary() {
+    const PlayerInfo& player = playerInfo();
+    return {.name = languageText().getMainMenuLayerLabelInfo()[kName],
+            .figure = {"ui_icon_mainmenu_pvp_score.png",
+                       std::to_string(player.getCurrentStandardModePlayerScore())},
+            .best = ModeRecord{kBestScore, player.getPvpMultiplayerModeHistoryHighestIntegral()},
+            .bestRank = player.getPvpMultiplayerModeHistoryHighestRank()};
+}
 
 } // namespace
 
 MultiplayerFlow::MultiplayerFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
-    lobby.offer(LobbyEntry::Multiplayer,
-                {this, &MultiplayerFlow::onResponsePVPMultiplayerBtnClicked});
+    lobby.offer(LobbyEntry::Multiplayer, {this, [this] {
+                                              setPVPModeGameRoomType(GameRoomMode::FivePlayers);
+                                              onResponsePVPMultiplayerBtnClicked();
+                                          }});
+    lobby.offerSign(LobbyEntry::Multiplayer, sign());
     for (const auto view :
          {GameDisplayerLayerEnum::PracticeChooser, GameDisplayerLayerEnum::MultiplayerChooser}) {
         lobby.offerReturnView(view,
                               {.open = {this, &MultiplayerFlow::onResponsePVPMultiplayerBtnClicked},
                                .carousel = kMode});
     }
+}
+
+LobbySign MultiplayerFlow::sign() {
+    return {.stars = kMode, .summary = summary};
 }
 
 void MultiplayerFlow::onResponsePVPMultiplayerBtnClicked() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Property.h"
 #include "lobby/LobbyFlow.h"
+#include "lobby/LobbySign.h"
 #include "model/ModeEnums.h"
 
 namespace grumbleton {
@@ -16,6 +18,12 @@ public:
     using QuickJoin = Callback<GameRoomMode, PVPModeSelectRoomType>;
 
     explicit MultiplayerFlow(MainMenuScene& lobby);
+
+    /// The sign's lock rule and banner.
+    static LobbySign sign();
+
+    /// The room of the last press of the carousel's sign.
+    PROPERTY(GameRoomMode, PVPModeGameRoomType, GameRoomMode::None)
 
     /// Is handed the practice half of each chooser that opens, to register its callbacks.
     void setPracticeWiring(PracticeWiring wiring) { practiceWiring_ = std::move(wiring); }

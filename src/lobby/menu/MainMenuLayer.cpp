@@ -7,14 +7,12 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/LayoutTable.h"
-#include "data/MissionTable.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "data/ShopTable.h"
 #include "foundation/Build.h"
 #include "foundation/CountBadge.h"
 #include "lobby/menu/MenuButtons.h"
-#include "lobby/menu/PractisingHeroes.h"
 
 namespace grumbleton {
 namespace {
@@ -29,29 +27,26 @@ constexpr Size kToolbarButtonSize{132, 112};
 constexpr Size kCornerButtonSize{130, 130};
 constexpr float kBottomBarHeight = 86;
 constexpr float kOfferPitch = 100;
+constexpr Point kBadgePlace{26, 110};
+constexpr int kBadgeZ = 15;
 
 struct ToolbarRow {
     LobbyEntry entry;
     int text;
     const char* icon;
-    const char* sound;
 };
 
 /// From right to left.
 constexpr ToolbarRow kToolbar[] = {
-    {LobbyEntry::Shop, 2, "mainmenu_ui_icon_shop", ""},
-    {LobbyEntry::DailyTasks, 25, "mainmenu_ui_icon_mission", ""},
-    {LobbyEntry::Ranking, 7, "mainmenu_ui_icon_leaderboard", sounds::kButton},
-    {LobbyEntry::Achievements, 3, "mainmenu_ui_icon_trophy", sounds::kButton},
+    {LobbyEntry::Shop, 2, "mainmenu_ui_icon_shop"},
+    {LobbyEntry::DailyTasks, 25, "mainmenu_ui_icon_mission"},
+    {LobbyEntry::Ranking, 7, "mainmenu_ui_icon_leaderboard"},
+    {LobbyEntry::Achievements, 3, "mainmenu_ui_icon_trophy"},
 };
 
 int storyStars() {
     return playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
         GameType::Story);
-}
-
-bool hasStarsFor(RPGUnlockGameModeEnum mode) {
-    return storyStars() >= gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode);
 }
 
 bool isFestivalOpen() {
@@ -72,23 +67,17 @@ bool isPraiseDue() {
            task != nullptr && task->getIsFristStarFinished();
 }
 
-bool isRewardWaiting(const ServerSingleTaskInfo& task) {
-    const GameMissionInfo* mission =
-        gameData().missions().getSingleGameMissionDetailInfo(task.key());
-    return mission != nullptr && mission->getTaskCompleteStatus() == GameMissionInfo::kComplete &&
-           mission->getCurrentGameMissionWhetherSubmittedFlag() == GameMissionInfo::kNotSubmitted;
-}
-
 } // namespace
 
-MainMenuLayer::MainMenuLayer(const LobbyOpeners& openerOf) {
-    practisingHeroes_ = addChild(Layer::create(), 1);
+MainMenuLayer::MainMenuLayer(const LobbyOpeners& openerOf, const LobbySigns& signOf)
+    : signOf_(signOf) {
+    underlay_ = addChild(Layer::create(), 1);
     backdrop_ = addChild(TavernBackdrop::create());
     shade_ = addSprite(this, "ui_mainmenu_bgmask2.png", winCenter(), {.scale = 5});
     createRightBottomBtn(openerOf);
     createAcademyMenualButton(openerOf);
     createOfferColumn(openerOf);
-    updateAcademyHeroPracticeStatus();
+    addBadges();
     updateBadges();
 }
 
@@ -107,8 +96,6 @@ void MainMenuLayer::createRightBottomBtn(const LobbyOpeners& openerOf) {
     bottomBar_ = addBar(this, "ui_mainmenu_bottombg_middle.png", 1, 0, kBottomBarHeight);
     toolbar_ = addChild(Layer::create(), 1);
 
-    const bool tasksAreOpen =
-        gameData().modes().getLevelClockInfo()->getGameMissionBtnClockLevelFlag();
     Point place{winWidth() - kToolbarButtonSize.width / 2, 10 + kToolbarButtonSize.height / 2};
     for (const ToolbarRow& row : kToolbar) {
         auto* button =
@@ -117,18 +104,8 @@ void MainMenuLayer::createRightBottomBtn(const LobbyOpeners& openerOf) {
         button->placeCaption(1.6F, 35);
         buttons_.push_back({row.entry, toolbar_->addChildAt(button, place)});
         place.x -= kToolbarButtonSize.width - 12;
-
-        const NodeCallback open = openerOf(row.entry);
-        if (open && row.entry == LobbyEntry::DailyTasks && !tasksAreOpen) {
-            button->lockUntil(RPGUnlockGameModeEnum::DailyTasks,
-                              languageText().getMainLayerRankingButtonLockTipTxt());
-        } else {
-            button->connect(open, row.sound);
-        }
+        button->connect(openerOf(row.entry), signOf_(row.entry));
     }
-    taskBadge_ = getButton(LobbyEntry::DailyTasks)->addChildAt(CountBadge::create(), {26, 110}, 15);
-    achievementBadge_ =
-        getButton(LobbyEntry::Achievements)->addChildAt(CountBadge::create(), {26, 110}, 2);
 }
 
 void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
@@ -144,13 +121,7 @@ void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
     academy->placeCaption(1.56F, 48);
     addNode(corner, academy, academy->getContentCenter() + Point{27, 6}, {.scale = 1.1F, .z = 1});
     buttons_.push_back({LobbyEntry::Academy, academy});
-    const NodeCallback openAcademy = openerOf(LobbyEntry::Academy);
-    if (openAcademy && !hasStarsFor(RPGUnlockGameModeEnum::Academy)) {
-        academy->lockUntil(RPGUnlockGameModeEnum::Academy,
-                           languageText().getAcademyButtonLockTipInfoTxt());
-    } else {
-        academy->connect(openAcademy);
-    }
+    academy->connect(openerOf(LobbyEntry::Academy), signOf_(LobbyEntry::Academy));
 
     auto* manual = ToolbarButton::create(
         "ui_button_mainmenu_navigation_04Manual.png", kCornerButtonSize,
@@ -159,7 +130,7 @@ void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
     manual->getIcon()->setPositionY(manual->getHeight() / 2 + 3);
     corner->addChildAt(manual, {corner->getWidth() / 2 + 83, manual->getHeight() / 2 - 4}, 1);
     buttons_.push_back({LobbyEntry::Manual, manual});
-    manual->connect(openerOf(LobbyEntry::Manual));
+    manual->connect(openerOf(LobbyEntry::Manual), signOf_(LobbyEntry::Manual));
 }
 
 void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
@@ -195,54 +166,59 @@ MenuButton* MainMenuLayer::addOffer(LobbyEntry entry, std::string_view picture,
     auto* button = addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
     button->setScaleFactor(0.98F);
     button->placeCaption(1.6F, 35);
-    button->connect(std::move(open), sounds::kButton);
+    LobbySign sign = signOf_(entry);
+    if (sign.sound.empty()) {
+        sign.sound = sounds::kButton;
+    }
+    button->connect(std::move(open), sign);
     buttons_.push_back({entry, button});
     return button;
 }
 
 // Badges
 
+void MainMenuLayer::addBadges() {
+    for (const Button& button : buttons_) {
+        if (signOf_(button.entry).badge) {
+            badges_.push_back({button.entry, button.node->addChildAt(CountBadge::create(),
+                                                                     kBadgePlace, kBadgeZ)});
+        }
+    }
+}
+
 void MainMenuLayer::updateBadges() {
-    missionClickedButtonStatusDraw(playerInfo().getServerAllTaskInfoList());
-    updateAchivementLabel();
+    for (const Badge& badge : badges_) {
+        if (!getButton(badge.entry)->getIsBtnLock()) {
+            badge.node->setCount(signOf_(badge.entry).badge());
+        }
+    }
     signInMark_->setVisible(!getButton(LobbyEntry::DailySignIn)->getIsBtnLock() &&
                             !playerInfo().getMarkTodayWhetherAlreadyRegisterFlag());
 }
 
-void MainMenuLayer::missionClickedButtonStatusDraw(const ArrayList<ServerSingleTaskInfo>& tasks) {
-    if (!getButton(LobbyEntry::DailyTasks)->getIsBtnLock()) {
-        taskBadge_->setCount(static_cast<int>(std::ranges::count_if(tasks, isRewardWaiting)));
+// Figures
+
+Armature* MainMenuLayer::getFigure(LobbyEntry entry) const {
+    const auto found = std::ranges::find(figures_, entry, &Figure::entry);
+    return found != figures_.end() ? found->node.get() : nullptr;
+}
+
+void MainMenuLayer::setFigure(LobbyEntry entry, Armature* figure) {
+    if (Armature* old = getFigure(entry); old != figure && old != nullptr) {
+        old->removeFromParent();
     }
-}
-
-void MainMenuLayer::updateAchivementLabel() {
-    if (!getButton(LobbyEntry::Achievements)->getIsBtnLock()) {
-        achievementBadge_->setCount(
-            playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber());
-    }
-}
-
-// The academy
-
-Armature* MainMenuLayer::academyFigure() const {
-    return getButton(LobbyEntry::Academy)->getChildByTag<Armature>(kAcademyFigureTag);
-}
-
-void MainMenuLayer::updateAcademyHeroPracticeStatus() {
-    MenuButton* academy = getButton(LobbyEntry::Academy);
-    if (showPractisingHeroes(*practisingHeroes_) > 0 || academy->getIsBtnLock()) {
-        academy->removeChild(academyFigure());
-    } else if (academyFigure() == nullptr) {
-        addNode(academy, Armature::create("college_nobody"),
-                {academy->getWidth() / 2 - 23, academy->getHeight() + 15},
-                {.scale = 0.9F, .z = 1, .tag = kAcademyFigureTag});
+    std::erase_if(figures_, [entry](const Figure& each) { return each.entry == entry; });
+    if (figure != nullptr) {
+        figures_.push_back({entry, figure});
     }
 }
 
 void MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation() {
-    if (Armature* figure = academyFigure()) {
-        figure->setVisible(true);
-        figure->playByIndex();
+    for (const Figure& figure : figures_) {
+        if (figure.node) {
+            figure.node->setVisible(true);
+            figure.node->playByIndex();
+        }
     }
 }
 
@@ -270,9 +246,11 @@ void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) 
     }
     sparkles_.clear();
     unschedule(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation);
-    if (Armature* figure = academyFigure()) {
-        figure->stop();
-        figure->setVisible(false);
+    for (const Figure& figure : figures_) {
+        if (figure.node) {
+            figure.node->stop();
+            figure.node->setVisible(false);
+        }
     }
     if (!entering) {
         return;

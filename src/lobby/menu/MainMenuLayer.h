@@ -4,6 +4,7 @@
 
 #include "base/ArrayList.h"
 #include "lobby/LobbyEntry.h"
+#include "lobby/LobbySign.h"
 #include "model/ProgressionRecords.h"
 
 namespace grumbleton {
@@ -14,24 +15,26 @@ class TavernBackdrop;
 class ToolbarButton;
 
 /// What lies under the lobby's top bar: the tavern, the bottom toolbar, the academy's corner and
-/// the column of offers on the right. It knows nothing of what its buttons open.
+/// the column of offers on the right. It knows nothing of what its buttons open; what they show
+/// comes from the signs (LobbySign.h) and from the flows, which may draw on the underlay and give
+/// a button a figure.
 class MainMenuLayer : public Layer {
 public:
-    static constexpr int kAcademyFigureTag = 20;
-
     CREATABLE(MainMenuLayer);
-    explicit MainMenuLayer(const LobbyOpeners& openerOf);
+    MainMenuLayer(const LobbyOpeners& openerOf, const LobbySigns& signOf);
 
     /// Null for an entry without a button here, and for an offer that is not shown.
     MenuButton* getButton(LobbyEntry entry) const;
 
-    /// The tasks, the achievements and the daily sign-in.
+    /// The badges that the signs count, and the daily sign-in's mark.
     void updateBadges();
-    /// Counts the tasks whose reward is waiting.
-    void missionClickedButtonStatusDraw(const ArrayList<ServerSingleTaskInfo>& tasks);
-    void updateAchivementLabel();
-    /// The heroes who are at the academy, or else the figure that calls for one.
-    void updateAcademyHeroPracticeStatus();
+    /// Behind the furniture and above the tavern: for the pictures of a flow.
+    Node* getUnderlay() const { return underlay_; }
+    /// The armature that a flow has put on one of its buttons. It is hidden while the lobby is
+    /// away and plays shortly after it comes back.
+    Armature* getFigure(LobbyEntry entry) const;
+    /// Null takes the figure away.
+    void setFigure(LobbyEntry entry, Armature* figure);
 
     /// From now on one of the toolbar's icons moves every few seconds.
     void playToolBarAllButtonNormalAnimation();
@@ -54,21 +57,32 @@ private:
     void createRightBottomBtn(const LobbyOpeners& openerOf);
     void createAcademyMenualButton(const LobbyOpeners& openerOf);
     void createOfferColumn(const LobbyOpeners& openerOf);
+    void addBadges();
     MenuButton* addOffer(LobbyEntry entry, std::string_view picture, std::string_view caption,
                          NodeCallback open);
     void playAcedemyCallPracticeHeroArmatureAnimation();
-    Armature* academyFigure() const;
 
     WeakRef<TavernBackdrop> backdrop_;
     WeakRef<Node> shade_;
     WeakRef<Node> bottomBar_;
     WeakRef<Node> corner_;
     WeakRef<Node> toolbar_;
-    WeakRef<Node> practisingHeroes_;
-    WeakRef<CountBadge> taskBadge_;
-    WeakRef<CountBadge> achievementBadge_;
+    WeakRef<Node> underlay_;
     WeakRef<Node> signInMark_;
+    struct Figure {
+        LobbyEntry entry;
+        WeakRef<Armature> node;
+    };
+
+    struct Badge {
+        LobbyEntry entry;
+        WeakRef<CountBadge> node;
+    };
+
+    LobbySigns signOf_;
     std::vector<Button> buttons_;
+    std::vector<Badge> badges_;
+    std::vector<Figure> figures_;
     std::vector<WeakRef<Node>> sparkles_;
 };
 

@@ -70,6 +70,14 @@ void MenuButton::connect(NodeCallback open, std::string_view sound) {
                                   }});
 }
 
+void MenuButton::connect(NodeCallback open, const LobbySign& sign) {
+    if (open && !isUnlocked(sign)) {
+        lockUntil(sign.stars, sign.lockTip ? sign.lockTip() : TextList{});
+    } else {
+        connect(std::move(open), sign.sound);
+    }
+}
+
 void MenuButton::lockUntil(RPGUnlockGameModeEnum mode, const TextList& explanation) {
     std::string text;
     for (const std::string& line : explanation) {

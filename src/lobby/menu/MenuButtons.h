@@ -6,6 +6,7 @@
 #include "data/StoryTable.h"
 #include "data/TextList.h"
 #include "foundation/touch/LabelledButtons.h"
+#include "lobby/LobbySign.h"
 
 namespace grumbleton {
 
@@ -24,6 +25,9 @@ public:
 
     /// A release plays the sound, if any, and calls `open`. An empty `open` locks the button.
     void connect(NodeCallback open, std::string_view sound = {});
+    /// The same under the sign's lock rule: an entry that is offered but locked shows the sign's
+    /// padlock tip.
+    void connect(NodeCallback open, const LobbySign& sign);
     /// Locks the button until the story's stars reach those that `mode` needs.
     void lockUntil(RPGUnlockGameModeEnum mode, const TextList& explanation);
 

@@ -9,6 +9,7 @@
 #include "lobby/choosers/MultiplayerFlow.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/dojo/DojoState.h"
 #include "modes/dojo/PVCPracticeDojoGameScene.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "net/DojoMessages.h"
@@ -28,6 +29,14 @@ DojoFlow::DojoFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     notices().on(this, &DojoFlow::onReceivedClientSendStartPVEGameInfoReturnEvent);
     notices().on(this,
                  &DojoFlow::onReceiveGotClientReceivePVCPracticeDojoModeGameRewardInfoResponse);
+}
+
+void DojoFlow::chooseReturnView(GameDisplayerLayerEnum& view) {
+    DojoState& state = DojoState::shared();
+    if (state.getMarkCurrentPracticeDojoModeGameWhetherSucceedFlag()) {
+        view = GameDisplayerLayerEnum::PracticeChooser;
+        state.setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(false);
+    }
 }
 
 void DojoFlow::onMenuBuilt() {

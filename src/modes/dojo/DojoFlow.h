@@ -19,6 +19,8 @@ class DojoFlow : public LobbyFlow {
 public:
     explicit DojoFlow(MainMenuScene& lobby);
 
+    /// After a won practice game, the practice chooser.
+    void chooseReturnView(GameDisplayerLayerEnum& view) override;
     void onMenuBuilt() override;
     void onAccountRefreshed() override;
     void onLoggedInAgain() override;

@@ -5,6 +5,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/SceneryTable.h"
 #include "foundation/touch/TouchSprite.h"
+#include "modes/dojo/DojoState.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
 #include "net/DojoMessages.h"
 #include "net/GameSetupMessages.h"
@@ -33,10 +34,7 @@ PVCPracticeDojoGameScene::PVCPracticeDojoGameScene(GameRoomMode roomMode, GameRo
                 seatsFive(roomMode) ? ModeType::FiveSeats : ModeType::FullTable,
                 GameType::PracticeDojo, kNoTimeLimit),
       roomMode_(roomMode),
-      role_(role) {
-    gameData().setPVCPracticeDojoModePlayerNumber(roomMode);
-    gameData().setPVCPracticeDojoModeCurrentGamePlayerGameRole(role);
-}
+      role_(role) {}
 
 PVCPracticeDojoGameScene::~PVCPracticeDojoGameScene() {
     if (!isGameOver()) {
@@ -148,7 +146,7 @@ void PVCPracticeDojoGameScene::onReceiveGotClientReceivePVCPracticeDojoModeGameW
     }
     const auto gains = applyPracticeSettlement(settlement, baseline_, gameData());
     PracticeResult result{result_ == ReportedResult::Won, role_, computerSeats_};
-    gameData().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(result.won);
+    DojoState::shared().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(result.won);
     if (result.won) {
         result.heroes = gains;
         result.experience = settlement.experience;

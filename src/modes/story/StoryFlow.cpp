@@ -1,6 +1,10 @@
 #include "modes/story/StoryFlow.h"
 
+#include <fmt/format.h>
+
 #include "app/SceneRouter.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/RPGSharedMemory.h"
 #include "data/StoryRules.h"
@@ -9,6 +13,7 @@
 #include "foundation/dialogs/PlayerGuideLayer.h"
 #include "lobby/MainMenuScene.h"
 #include "modes/story/StoryLayout.h"
+#include "modes/story/StoryState.h"
 #include "modes/story/map/RPGMapLayer.h"
 #include "modes/story/map/RPGMissonInfoLayer.h"
 #include "modes/story/map/RPGTaskSprite.h"
@@ -23,7 +28,8 @@ constexpr int kGuidePriority = -9999;
 constexpr int kGuideTag = 1012;
 
 int recordedStage() {
-    return static_cast<int>(gameData().getCurrentEnterMainMenuSceneNeedDisplayRPGStageID());
+    return static_cast<int>(
+        StoryState::shared().getCurrentEnterMainMenuSceneNeedDisplayRPGStageID());
 }
 
 /// The lobby was rebuilt for the map, so its bars have not been seen and need not leave.
@@ -35,6 +41,19 @@ bool isReturningToMap() {
 
 StoryFlow::StoryFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Story, {this, &StoryFlow::onRPGClicked});
+    lobby.offerSign(
+        LobbyEntry::Story, {.summary = [] {
+            return ModeSummary{
+                .name = languageText().getUIStringAdventure(),
+                .figure = {
+                    "ui_icon_mainmenu_rpg_star.png",
+                    fmt::format(
+                        "{}/{}",
+                        playerInfo()
+                            .getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
+                                GameType::Story),
+                        gameData().story().getGameRPGAllTaskStarTotalNumber())}};
+        }});
     lobby.offerReturnView(View::StoryMap,
                           {.open = {this, [this] { onRPGClicked(nullptr); }}, .hidesTopBar = true});
     const auto reopenTask = [this] {
@@ -46,6 +65,14 @@ StoryFlow::StoryFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
         lobby.offer(LobbyEntry::Festival, {this, &StoryFlow::onFestivalClicked});
         lobby.offerReturnView(View::FestivalMap,
                               {.open = {this, &StoryFlow::onFestivalClicked}, .hidesTopBar = true});
+    }
+}
+
+void StoryFlow::chooseReturnView(GameDisplayerLayerEnum& view) {
+    const RPGTaskInfo* first =
+        gameData().story().getRPGSharedMemory(GameType::Story)->getTaskInfoByID(1, 1);
+    if (first == nullptr || first->getStarCount() == 0) {
+        view = View::StoryMap;
     }
 }
 
@@ -129,7 +156,8 @@ void StoryFlow::delayShowRPGMissonInfoLayer() {
     if (hasDifficulties(gameType_, recordedStage()) && !isOpen) {
         map_->showRPGMissonInfoLayer(
             recordedStage(),
-            static_cast<int>(gameData().getCurrentEnterMainMenuSceneNeedDisplayRPGTaskID()));
+            static_cast<int>(
+                StoryState::shared().getCurrentEnterMainMenuSceneNeedDisplayRPGTaskID()));
     }
 }
 
@@ -193,10 +221,10 @@ void StoryFlow::delayTimeshowPlayerRPGLayerWhenGetHeroOrRageSkillFromRPG() {
     const RPGSharedMemory& story = storyMap(GameType::Story);
     const int stage = story.getNewestStageID();
     GameConfigDataManage& data = gameData();
-    data.setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stage);
-    data.setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(
+    StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stage);
+    StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(
         story.getNewestTaskIDInNewestStage(stage));
-    data.setMarkCurrentRPGGameReturnEnterRPGBigMapLayerFlag(false);
+    StoryState::shared().setMarkCurrentRPGGameReturnEnterRPGBigMapLayerFlag(false);
     data.setMarkCurrentGameWhetherResponseClickEventFlag(true);
     onRPGClicked(nullptr);
 }

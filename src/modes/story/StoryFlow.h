@@ -15,6 +15,9 @@ class StoryFlow : public LobbyFlow {
 public:
     explicit StoryFlow(MainMenuScene& lobby);
 
+    /// The story map, until the first task has been won.
+    void chooseReturnView(GameDisplayerLayerEnum& view) override;
+
     /// With a sender the map opens at the newest stage, without at that of the last battle.
     void onRPGClicked(Node* sender);
     void onFestivalClicked();

@@ -11,7 +11,8 @@ class GameTimer;
 /// The slot through which another thread answers for a seat. Several may share one timer.
 class AnswerMailbox final : public HumanController {
 public:
-    explicit AnswerMailbox(GameTimer& timer) : timer_(timer) {}
+    explicit AnswerMailbox(GameTimer& timer, AnswerTrust trust = AnswerTrust::Local)
+        : HumanController(trust), timer_(timer) {}
 
     /// Answers the open prompt, replacing an answer not yet read, and cuts the game's current pause
     /// short. An answer that comes while the seat is not being asked is dropped. Any thread.

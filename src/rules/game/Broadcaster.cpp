@@ -79,8 +79,12 @@ void Broadcaster::postTo(const GamePlayer& seat, Message message) {
 void Broadcaster::broadcastGameStart() {
     GameStartGotResponse message;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
-        message.players.add(
-            {seat->isAI() ? kComputerPlayerId : kLocalHumanPlayerId, numberOf(seat)});
+        const auto hosted = game_.environment().playerIds.find(seat->getSeatNum());
+        const bool known = hosted != game_.environment().playerIds.end();
+        message.players.add({seat->isAI() ? kComputerPlayerId
+                             : known      ? hosted->second
+                                          : kLocalHumanPlayerId,
+                             numberOf(seat)});
     }
     post(std::move(message));
 }
@@ -361,10 +365,10 @@ void Broadcaster::broadcastClientUnlockOrLockAllUI(bool flag) {
     post(LocalServerNoticeClientUnlockOrLockAllUI(flag));
 }
 
-void Broadcaster::broadcastPVCGameOver(GameOverType result, int score,
+void Broadcaster::broadcastPVCGameOver(const GamePlayer& seat, GameOverType result, int score,
                                        const std::vector<AIPlayerSettlementInfo>& computerSeats) {
-    post(LocalServerNoticeClientAITrainingGameOverResponse(result == GameOverType::Won, score,
-                                                           computerSeats));
+    postTo(seat, LocalServerNoticeClientAITrainingGameOverResponse(result == GameOverType::Won,
+                                                                   score, computerSeats));
 }
 
 void Broadcaster::broadcastRPGGameOver(GameOverType result, bool star1, bool star2, bool star3) {

@@ -91,7 +91,8 @@ public:
 
     // The end.
 
-    void broadcastPVCGameOver(GameOverType result, int score,
+    /// The result of a role game or a duel, as that human seat sees it.
+    void broadcastPVCGameOver(const GamePlayer& seat, GameOverType result, int score,
                               const std::vector<AIPlayerSettlementInfo>& computerSeats);
     void broadcastRPGGameOver(GameOverType result, bool star1, bool star2, bool star3);
     void broadcastPagodaGameOver(GameOverType result, int remainingHp);

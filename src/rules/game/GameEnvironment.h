@@ -101,6 +101,9 @@ struct GameEnvironment {
     std::shared_ptr<const PlayerProfile> profile;
     /// The accounts of other human seats, by seat number.
     std::map<int, std::shared_ptr<const PlayerProfile>> seatProfiles{};
+    /// The player ids of the human seats that a server hosts, by seat number. A human seat without
+    /// one is the device's own player.
+    std::map<int, std::uint16_t> playerIds{};
     /// Null drops the messages.
     std::shared_ptr<EventSink> sink{};
     /// Must outlive the game. Without one there are no pauses, and a human who has not answered by
@@ -108,6 +111,9 @@ struct GameEnvironment {
     Clock* clock = nullptr;
     /// The same seed and answers give the same game. Without one, chance follows the time of day.
     std::optional<std::uint32_t> seed{};
+    /// How far the human seats' answers are believed: a game that a server hosts for connections
+    /// takes them as Remote.
+    AnswerTrust answerTrust = AnswerTrust::Local;
     /// The computer answers for human seats, which are still human in every other respect.
     bool computerPlaysHumans = false;
     /// Chooses who answers for a new seat; null keeps the default. The controller must outlive

@@ -158,6 +158,11 @@ std::optional<std::uint16_t> offeredNumber(const Answer& answer, const IdList& o
     return static_cast<std::uint16_t>(number->value);
 }
 
+/// A discard that the seat may refuse and take what comes instead.
+bool isOptional(const DiscardQuestion& question) {
+    return question.reason == DiscardReasonLightning || question.reason == DiscardReasonRampage;
+}
+
 bool isCancelled(const Answer& answer) {
     return std::holds_alternative<Cancelled>(answer);
 }
@@ -246,13 +251,15 @@ CardAnswer HumanController::answerWithCards(GamePlayer& seat, const CardQuestion
 
 CardList HumanController::chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) {
     const Answer answer = awaitAnswer(seat);
-    if (isCancelled(answer)) {
+    // What a remote player may not decline: the discard that the time-out would make.
+    const bool declinable = trust_ == AnswerTrust::Local || isOptional(question);
+    if (isCancelled(answer) && declinable) {
         return {};
     }
     if (const auto* list = std::get_if<IDSArrayGameObject>(&answer)) {
         const ChoiceQuestion zones{.owner = &seat, .equip = question.withEquipment, .judge = false};
         const std::optional<CardList> cards = resolveCards(list->ids, zones.offeredCards());
-        if (cards && (cards->empty() || countOf(*cards) == question.count)) {
+        if (cards && ((cards->empty() && declinable) || countOf(*cards) == question.count)) {
             return *cards;
         }
     }

@@ -9,6 +9,11 @@ namespace grumbleton {
 /// card not held, an id not offered or a seat not alive, counts as a time-out.
 class HumanController : public SeatController {
 public:
+    explicit HumanController(AnswerTrust trust = AnswerTrust::Local) : trust_(trust) {}
+
+    AnswerTrust getAnswerTrust() const { return trust_; }
+    void setAnswerTrust(AnswerTrust trust) { trust_ = trust; }
+
     bool acceptBuffs(GamePlayer& seat) override;
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override;
@@ -25,6 +30,9 @@ public:
 protected:
     /// Blocks until the person has answered the last prompt, or has had time enough to.
     virtual Answer awaitAnswer(GamePlayer& seat) = 0;
+
+private:
+    AnswerTrust trust_;
 };
 
 } // namespace grumbleton

@@ -12,9 +12,6 @@ constexpr int kChatFocusFire = 12;
 constexpr int kChatAcknowledge = 13;
 /// Calls the focus fire off without a word.
 constexpr int kChatSilent = 99;
-/// The human's place in the 3v3 battle, between its two computer team mates.
-constexpr int kChatSpeakerSeat = 1;
-constexpr std::array kTeamMateSeats{0, 2};
 
 constexpr std::uint32_t kEnhancedRageLordship = 10000;
 
@@ -125,10 +122,6 @@ bool LocalGame::checkGameOver(GamePlayer& seat, DamageStruct*) {
 }
 
 void LocalGame::announceWinner(GameRole winner) {
-    const GamePlayer* human = getPlayerNotAI();
-    if (human == nullptr) {
-        return;
-    }
     std::vector<AIPlayerSettlementInfo> computerSeats;
     for (const GamePlayer* seat : seats_) {
         if (seat->isAI()) {
@@ -136,9 +129,15 @@ void LocalGame::announceWinner(GameRole winner) {
                 {seat->getHeroID(), seat->getRole(), getIfPlayerWin(*seat, winner)});
         }
     }
-    const auto result = getIfPlayerWin(*human, winner) ? GameOverType::Won : GameOverType::Lost;
-    broadcaster_.broadcastPVCGameOver(result, statistics_.getScoreForPVC(*human, result),
-                                      computerSeats);
+    // Every human hears its own result.
+    for (const GamePlayer* seat : seats_) {
+        if (!seat->isAI()) {
+            const auto result =
+                getIfPlayerWin(*seat, winner) ? GameOverType::Won : GameOverType::Lost;
+            broadcaster_.broadcastPVCGameOver(
+                *seat, result, statistics_.getScoreForPVC(*seat, result), computerSeats);
+        }
+    }
 }
 
 bool LocalGame::trigger(TriggerEvent type, GamePlayer* seat, EventPayload payload) {
@@ -157,14 +156,19 @@ bool LocalGame::guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat
     return !getIsGameFinished();
 }
 
-void LocalGame::playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind) {
-    timer_.defer([=, this] { relayChat(seatNumber, chatId, kind); });
+void LocalGame::playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind,
+                                                        std::optional<int> speaker) {
+    timer_.defer([=, this] { relayChat(seatNumber, chatId, kind, speaker); });
 }
 
-void LocalGame::relayChat(int seatNumber, int chatId, int kind) {
+void LocalGame::relayChat(int seatNumber, int chatId, int kind, std::optional<int> speakerSeat) {
+    const GamePlayer* speaker = speakerSeat ? findPlayerAsSeatNum(*speakerSeat) : getPlayerNotAI();
+    if (speaker == nullptr || speaker->isAI()) {
+        return;
+    }
     if (chatId != kChatSilent) {
         broadcaster_.broadcastOtherPlayerSpecifiedChatInfoGotEvent(chatId, seatNumber,
-                                                                   kChatSpeakerSeat, kind);
+                                                                   speaker->getSeatNum(), kind);
     }
     for (GamePlayer* seat : getAlivePlayers()) {
         seat->setAiFireTarget(false);
@@ -174,10 +178,13 @@ void LocalGame::relayChat(int seatNumber, int chatId, int kind) {
         return;
     }
     target->setAiFireTarget(true);
-    for (const int number : kTeamMateSeats) {
-        if (const GamePlayer* mate = findPlayerAsSeatNum(number); mate && mate->isAlive()) {
-            broadcaster_.broadcastOtherPlayerSpecifiedChatInfoGotEvent(kChatAcknowledge, number,
-                                                                       number, kind);
+    // The computer seats known to be on the speaker's side say that they heard.
+    for (const GamePlayer* mate : getAlivePlayers()) {
+        const bool sameSide =
+            getIfPlayerWin(*mate, speaker->getRole()) || getIfPlayerWin(*speaker, mate->getRole());
+        if (mate->isAI() && sameSide && isRoleShown(*mate)) {
+            broadcaster_.broadcastOtherPlayerSpecifiedChatInfoGotEvent(
+                kChatAcknowledge, mate->getSeatNum(), mate->getSeatNum(), kind);
         }
     }
 }

@@ -53,8 +53,10 @@ public:
     /// The side that won; nothing while the game goes on, or when it was stopped.
     std::optional<GameRole> getWinningRole() const { return winningRole_; }
     void setPlayTime(float seconds) { timer_.setPlayTime(seconds); }
-    /// A quick-chat line about a seat. One of them names the team's target for the computer.
-    void playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind);
+    /// A quick-chat line about a seat, said by the human at `speaker`, or by the hosting player.
+    /// One of them names the team's target for the computer. A line from no human is dropped.
+    void playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind,
+                                                 std::optional<int> speaker = std::nullopt);
 
     // Components.
 
@@ -161,12 +163,12 @@ protected:
 
 private:
     SeatController& controllerFor(GamePlayer& seat);
-    void relayChat(int seatNumber, int chatId, int kind);
+    void relayChat(int seatNumber, int chatId, int kind, std::optional<int> speaker);
 
     GameEnvironment environment_;
     GameRandom random_;
     GameTimer timer_;
-    AnswerMailbox mailbox_{timer_};
+    AnswerMailbox mailbox_{timer_, environment_.answerTrust};
     ComputerController computerController_;
     std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
     SeatList seats_;

@@ -65,4 +65,14 @@ int countOf(const std::vector<Element>& list) {
     return static_cast<int>(list.size());
 }
 
+/// How far a person's answers are believed.
+enum class AnswerTrust {
+    /// The device's own player, whose cancel or empty answer declines even a forced discard.
+    Local,
+    /// Answers from a connection, which are outside input: they cannot skip what the rules force.
+    /// A forced discard answered with a cancel or too few cards counts as no answer, and the
+    /// time-out's choice applies.
+    Remote,
+};
+
 } // namespace grumbleton

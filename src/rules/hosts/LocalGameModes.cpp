@@ -9,10 +9,8 @@
 #include "net/NotificationQueue.h"
 #include "rules/hosts/DataSnapshots.h"
 #include "rules/hosts/LocalGameServer.h"
-#include "rules/variants/PVC1V1GameServer.h"
 #include "rules/variants/PVC3v3GameServer.h"
-#include "rules/variants/PracticeGames.h"
-#include "rules/variants/RPGGame.h"
+#include "rules/variants/PVCPagodaGameServer.h"
 
 namespace grumbleton {
 namespace {
@@ -60,31 +58,14 @@ std::unique_ptr<LocalGame> gameOrNull(Make make) {
     }
 }
 
-std::unique_ptr<LocalGame> practiceGame(GameServerType type) {
-    switch (type) {
-    case GameServerType::FiveStandard:
-        return std::make_unique<PVC5StandardGame>(clientEnvironment());
-    case GameServerType::EightStandard:
-        return std::make_unique<PVC8StandardGame>(clientEnvironment());
-    case GameServerType::FiveRage:
-        return std::make_unique<PVC5RageGame>(clientEnvironment());
-    case GameServerType::EightRage:
-        return std::make_unique<PVC8RageGame>(clientEnvironment());
-    case GameServerType::Duel:
-        return std::make_unique<PVC1V1GameServer>(clientEnvironment());
-    }
-    return nullptr;
-}
-
 std::unique_ptr<LocalGame> towerGame(HeroId boss, const ArrayList<GamePagodoSelfHeroInfo>& heroes,
                                      int floor) {
-    PVCPagodaGameServer::Heroes climbers;
+    TowerClimb climb{snapshotTowerFloor(gameData(), boss, floor), {}};
     for (const GamePagodoSelfHeroInfo& hero : heroes) {
-        climbers.push_back(
+        climb.climbers.push_back(
             {hero.getGamePagodoSelfHeroID(), hero.getGamePagodoSelfHeroBloodValue()});
     }
-    return std::make_unique<PVCPagodaGameServer>(
-        clientEnvironment(), snapshotTowerFloor(gameData(), boss, floor), std::move(climbers));
+    return makeGame(GameTypeTower, clientEnvironment(), climb);
 }
 
 } // namespace
@@ -94,7 +75,11 @@ void LocalGameServer::setEnvironmentHook(EnvironmentHook hook) {
 }
 
 LocalGameServer::LocalGameServer(GameServerType type, float playTime, int seatCount, GameRole role)
-    : LocalGameServer(practiceGame(type), seatCount, role) {
+    : LocalGameServer(gameOrNull([&] {
+                          // The host types are numbered as the game types.
+                          return makeGame(static_cast<LocalGameType>(type), clientEnvironment());
+                      }),
+                      seatCount, role) {
     if (game_) {
         game_->setPlayTime(playTime);
     }
@@ -102,7 +87,7 @@ LocalGameServer::LocalGameServer(GameServerType type, float playTime, int seatCo
 
 LocalGameServer::LocalGameServer(const Team& own, const Team& opponent)
     : LocalGameServer(gameOrNull([&] {
-          return std::make_unique<PVC3v3GameServer>(clientEnvironment(), own, opponent);
+          return makeGame(GameTypeThreeVsThree, clientEnvironment(), TeamLineUp{own, opponent});
       })) {}
 
 LocalGameServer::LocalGameServer(const Ids& bossIds,
@@ -113,6 +98,6 @@ LocalGameServer::LocalGameServer(const Ids& bossIds,
 
 LocalGameServer::LocalGameServer(const std::shared_ptr<const RPGInitData>& task)
     : LocalGameServer(
-          gameOrNull([&] { return std::make_unique<RPGGame>(clientEnvironment(), task); })) {}
+          gameOrNull([&] { return makeGame(GameTypeStory, clientEnvironment(), task); })) {}
 
 } // namespace grumbleton

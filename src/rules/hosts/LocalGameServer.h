@@ -58,33 +58,10 @@ public:
     bool startGame() override;
     void stopGame() override;
 
-    bool playerIsAcceptBuff(bool accepted) override;
-    bool playerSelectedGeneral(std::uint16_t heroId) override;
-    bool playerSelectedHeros(const Ids& heroIds) override;
-    bool playerSelectedPreHeroFor1V1(const Ids& heroIds) override;
-    bool playerSelectedRageSkill(std::uint16_t skillId) override;
-    bool playerGiveUpCard(const Ids& cardIds) override;
-    bool playerPlayedOneCard(bool strength, CardId cardId, const Seats& targets) override;
-    bool playerCastedInitiativeAbility(std::uint16_t skillId, bool strength, const Seats& targets,
-                                       const Ids& cardIds) override;
-    bool playerPlayedOneCardOnAsked(bool strength, const Ids& cardIds) override;
-    bool playerCastedInitiativeAbilityOnAsked(bool strength, std::uint16_t skillId,
-                                              const Ids& cardIds) override;
-    bool playerCastedPassivityAbility(bool strength, const Seats& targets,
-                                      const Ids& cardIds) override;
-    bool playerDiscard(const Ids& cardIds) override;
-    bool playerSelectedCard(const Picks& picks) override;
-    bool playerSelectedCardForAG(CardId cardId) override;
-    bool playerSelectedHiddenHandCards(int count) override;
-    bool playerSelectedHandCardCount(std::uint8_t count) override;
-    bool playerClickedCancel() override;
-    bool playerOperationOver() override;
-    bool playerSendCurrentSpecifiedChatInfoEvent(std::uint16_t target, std::uint8_t chatId,
-                                                 std::uint8_t kind) override;
-    bool playerChatInputInfoRequest(std::uint16_t, const std::string&) override { return true; }
+    /// Posts to the hosting seat's mailbox; a quick-chat line goes to the table. Always true.
+    bool answer(const PlayerAnswer& answer) override;
 
 private:
-    bool answer(Answer answer);
     void run();
 
     std::unique_ptr<LocalGame> game_;

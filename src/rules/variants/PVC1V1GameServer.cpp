@@ -180,10 +180,21 @@ void PVC1V1GameServer::endTurnIfHeroChanged(GamePlayer& seat, GamePlayer* firstT
 }
 
 void PVC1V1GameServer::announceWinner(GameRole winner) {
-    const GamePlayer& human = *getPlayerNotAI();
-    const auto result = human.getRole() == winner ? GameOverType::Won : GameOverType::Lost;
-    broadcaster().broadcastPVCGameOver(result, getGameStatData().getScoreFor1v1PVC(human, result),
-                                       {});
+    for (const GamePlayer* seat : getAllPlayers()) {
+        if (!seat->isAI()) {
+            const auto result = seat->getRole() == winner ? GameOverType::Won : GameOverType::Lost;
+            broadcaster().broadcastPVCGameOver(
+                *seat, result, getGameStatData().getScoreFor1v1PVC(*seat, result), {});
+        }
+    }
+}
+
+GameVariant duelVariant() {
+    return {.name = "duel",
+            .type = GameTypeDuel,
+            .make = [](GameEnvironment environment, const std::any&) -> std::unique_ptr<LocalGame> {
+                return std::make_unique<PVC1V1GameServer>(std::move(environment));
+            }};
 }
 
 } // namespace grumbleton

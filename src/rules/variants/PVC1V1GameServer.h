@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/game/LocalGame.h"
+#include "rules/variants/GameVariants.h"
 
 namespace grumbleton {
 
@@ -52,5 +52,8 @@ private:
 
     std::array<PVC1V1PlayerInfo, 2> sides_;
 };
+
+/// Needs no line-up.
+GameVariant duelVariant();
 
 } // namespace grumbleton

@@ -1,5 +1,6 @@
 #include "rules/variants/PVC3v3GameServer.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "rules/ai/TrustAI.h"
@@ -128,6 +129,50 @@ bool PVC3v3GameServer::checkGameOver(GamePlayer&, DamageStruct*) {
     broadcaster().broadcast3v3GameOver(*result);
     finish(*result == GameOverType::Won ? GameRoleLord : GameRoleTraitor);
     return true;
+}
+
+namespace {
+
+PVC3v3GameServer::Team teamOf(std::span<const HeroId> heroes, const PlayerProfile& account,
+                              GameRandom& random) {
+    PVC3v3GameServer::Team team;
+    for (const HeroId id : heroes) {
+        const HeroProfile& hero = account.heroes.at(id);
+        RageSkillOptions skills = hero.rageSkills;
+        std::erase_if(skills, [](const auto& option) { return !option.bought; });
+        const auto skill =
+            skills.empty() ? PlayerPossibleSelectRageAbilityInfo{} : random.pick(skills);
+        team.add({.heroID = id,
+                  .level = static_cast<std::uint8_t>(hero.level),
+                  .skinID = hero.skin,
+                  .rageSkillID = skill.rageSkillID,
+                  .rageSkillEnhanced = skill.enhanced,
+                  .slot = static_cast<std::uint8_t>(team.count() + 1),
+                  .maxLife = static_cast<std::uint8_t>(hero.maxHp),
+                  .initialMaxRage = static_cast<std::uint8_t>(hero.startRage)});
+    }
+    return team;
+}
+
+} // namespace
+
+GameVariant threeVsThreeVariant() {
+    return {.name = "3v3",
+            .type = GameTypeThreeVsThree,
+            .make = [](GameEnvironment environment,
+                       const std::any& lineUp) -> std::unique_ptr<LocalGame> {
+                const auto& teams = lineUpOf<TeamLineUp>(lineUp);
+                return std::make_unique<PVC3v3GameServer>(std::move(environment), teams.own,
+                                                          teams.opponent);
+            },
+            .drawLineUp = [](const GameTables&, const PlayerProfile& account,
+                             GameRandom& random) -> std::any {
+                const IdList heroes = shuffledHeroes(account, random);
+                auto own = teamOf(std::span(heroes).first(std::size_t{kTeamSize}), account, random);
+                auto opponent =
+                    teamOf(std::span(heroes).last(std::size_t{kTeamSize}), account, random);
+                return TeamLineUp{std::move(own), std::move(opponent)};
+            }};
 }
 
 } // namespace grumbleton

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Asynchronous3V3Records.h"
-#include "rules/game/LocalGame.h"
+#include "rules/variants/GameVariants.h"
 
 namespace grumbleton {
 
@@ -32,5 +32,14 @@ private:
 
     Team records_; ///< In seat order.
 };
+
+/// The line-up of a 3v3 battle.
+struct TeamLineUp {
+    PVC3v3GameServer::Team own;
+    PVC3v3GameServer::Team opponent;
+};
+
+/// Its line-up is a TeamLineUp; drawn, both teams come from the account's heroes.
+GameVariant threeVsThreeVariant();
 
 } // namespace grumbleton

@@ -1,8 +1,12 @@
 #include "rules/variants/PVCPagodaGameServer.h"
 
+#include <span>
 #include <stdexcept>
 
+#include "data/GameTables.h"
+#include "data/TowerTable.h"
 #include "rules/cards/GameCard.h"
+#include "rules/hosts/DataSnapshots.h"
 #include "rules/skills/SkillIDS.h"
 
 namespace grumbleton {
@@ -157,6 +161,43 @@ void PVCPagodaGameServer::endFloor(GameOverType result, const DamageStruct* dama
     PlayerRecoveryHp();
     broadcaster().broadcastPagodaGameOver(result, climber().getCurrentHP());
     finish(result == GameOverType::Won ? GameRoleIntruder : GameRoleLord);
+}
+
+namespace {
+
+constexpr std::size_t kClimberCount = 3;
+
+TowerClimb drawClimb(const GameTables& tables, const PlayerProfile& account, GameRandom& random) {
+    const PagodaInitData& tower = *tables.tower().getCurrentGamePagodaDetailDataInfo();
+    IdList bosses;
+    for (const HeroCardInfo& boss : tower.bosses()) {
+        bosses.push_back(static_cast<HeroId>(boss.getHeroCardID()));
+    }
+    const HeroId boss = random.pick(bosses);
+    const int floor = random.index(static_cast<int>(tower.getTowerInfo().size()));
+    const IdList heroes = shuffledHeroes(account, random);
+    PVCPagodaGameServer::Heroes climbers;
+    for (const HeroId hero : std::span(heroes).first(kClimberCount)) {
+        climbers.push_back({hero, static_cast<std::uint8_t>(account.heroes.at(hero).maxHp)});
+    }
+    return {snapshotTowerFloor(tables, boss, floor), std::move(climbers)};
+}
+
+} // namespace
+
+GameVariant towerVariant() {
+    return {.name = "tower",
+            .type = GameTypeTower,
+            .make = [](GameEnvironment environment,
+                       const std::any& lineUp) -> std::unique_ptr<LocalGame> {
+                const auto& climb = lineUpOf<TowerClimb>(lineUp);
+                return std::make_unique<PVCPagodaGameServer>(std::move(environment), climb.floor,
+                                                             climb.climbers);
+            },
+            .drawLineUp = [](const GameTables& tables, const PlayerProfile& account,
+                             GameRandom& random) -> std::any {
+                return drawClimb(tables, account, random);
+            }};
 }
 
 } // namespace grumbleton

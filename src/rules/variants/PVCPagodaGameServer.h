@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/TowerRecords.h"
-#include "rules/game/LocalGame.h"
+#include "rules/variants/GameVariants.h"
 
 namespace grumbleton {
 
@@ -53,5 +53,15 @@ private:
     TowerFloor floor_;
     Heroes heroes_; ///< Those still standing.
 };
+
+/// The line-up of a tower floor.
+struct TowerClimb {
+    TowerFloor floor;
+    PVCPagodaGameServer::Heroes climbers;
+};
+
+/// Its line-up is a TowerClimb; drawn, a floor and a boss of the tables meet three of the account's
+/// heroes at full life.
+GameVariant towerVariant();
 
 } // namespace grumbleton

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/game/LocalGame.h"
+#include "rules/variants/GameVariants.h"
 
 namespace grumbleton {
 
@@ -31,5 +31,27 @@ using PVC5StandardGame = StandardPracticeGame<GameTypeFiveStandard>;
 using PVC8StandardGame = StandardPracticeGame<GameTypeEightStandard>;
 using PVC5RageGame = RagePracticeGame<GameTypeFiveRage>;
 using PVC8RageGame = RagePracticeGame<GameTypeEightRage>;
+
+// The practice games need no line-up.
+
+template <class Game, LocalGameType Type>
+GameVariant practiceVariant(std::string_view name, int seatCount) {
+    return {.name = name,
+            .type = Type,
+            .seatCount = seatCount,
+            .make = [](GameEnvironment environment, const std::any&) -> std::unique_ptr<LocalGame> {
+                return std::make_unique<Game>(std::move(environment));
+            }};
+}
+
+template <LocalGameType Type>
+GameVariant standardPracticeVariant(std::string_view name, int seatCount) {
+    return practiceVariant<StandardPracticeGame<Type>, Type>(name, seatCount);
+}
+
+template <LocalGameType Type>
+GameVariant ragePracticeVariant(std::string_view name, int seatCount) {
+    return practiceVariant<RagePracticeGame<Type>, Type>(name, seatCount);
+}
 
 } // namespace grumbleton

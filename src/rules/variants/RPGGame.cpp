@@ -410,4 +410,13 @@ void RPGGame::checkRPGGuildFlowPath(RPGGameTriggerEventType moment, int seatNumb
     guide_.run(moment, seatNumber);
 }
 
+GameVariant storyVariant() {
+    return {.type = GameTypeStory,
+            .make = [](GameEnvironment environment,
+                       const std::any& lineUp) -> std::unique_ptr<LocalGame> {
+                return std::make_unique<RPGGame>(
+                    std::move(environment), lineUpOf<std::shared_ptr<const RPGInitData>>(lineUp));
+            }};
+}
+
 } // namespace grumbleton

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/game/LocalGame.h"
+#include "rules/variants/GameVariants.h"
 #include "rules/variants/GuideScript.h"
 
 namespace grumbleton {
@@ -60,5 +60,8 @@ private:
     GuideScript guide_;
     std::optional<GameOverType> outcome_;
 };
+
+/// Its line-up is the task, a `std::shared_ptr<const RPGInitData>` freshly read.
+GameVariant storyVariant();
 
 } // namespace grumbleton

@@ -10,6 +10,7 @@
 #include "lobby/menu/MainMenuLayer.h"
 #include "modes/story/StoryFlow.h"
 #include "modes/story/StoryLayout.h"
+#include "modes/story/StoryState.h"
 #include "modes/story/map/RPGMapLayer.h"
 #include "modes/story/map/RPGMissionSelectSprite.h"
 #include "modes/story/map/RPGMissonInfoLayer.h"
@@ -44,8 +45,8 @@ protected:
 
     void enterLobby(View view = View::Lobby, int stage = 1, int task = 1) {
         gameData().setGameDisplayerLayerEnumValue(view);
-        gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stage);
-        gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(task);
+        StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stage);
+        StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(task);
         lobby_ = runScene(MainMenuScene::create());
         ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
         wait(3);

@@ -187,35 +187,22 @@ void SeededBattleScene::watchForPlays() {
     });
 }
 
-void SeededBattleScene::funcPlayerPlayOneCard(bool strengthened, CardId card,
-                                              const SeatNumbers& targets) {
-    awaitedPlay_ = fmt::format("card {} on {}", card, targets.elements());
-    GameScene::funcPlayerPlayOneCard(strengthened, card, targets);
-}
-
-void SeededBattleScene::funcPlayerPlayedOneCardOnAsked(bool strengthened, const CardIds& cards) {
-    awaitedPlay_ = fmt::format("the answer {}", cards.elements());
-    GameScene::funcPlayerPlayedOneCardOnAsked(strengthened, cards);
-}
-
-void SeededBattleScene::funcPlayerCastedInitiativeAbility(std::uint16_t skillId, bool strengthened,
-                                                          const SeatNumbers& targets,
-                                                          const CardIds& cards) {
+void SeededBattleScene::answer(const PlayerAnswer& answer) {
     // A special card joins the hand unannounced.
-    if (skillId != SkillPlayerCardHeap) {
+    if (const auto* play = std::get_if<answers::PlayCard>(&answer)) {
+        awaitedPlay_ = fmt::format("card {} on {}", play->card, play->targets.elements());
+    } else if (const auto* given = std::get_if<answers::PlayOnAsked>(&answer)) {
+        awaitedPlay_ = fmt::format("the answer {}", given->cards.elements());
+    } else if (const auto* cast = std::get_if<answers::CastSkill>(&answer);
+               cast != nullptr && cast->skill != SkillPlayerCardHeap) {
+        awaitedPlay_ = fmt::format("skill {} with {} on {}", cast->skill, cast->cards.elements(),
+                                   cast->targets.elements());
+    } else if (const auto* asked = std::get_if<answers::CastOnAsked>(&answer);
+               asked != nullptr && asked->skill != SkillPlayerCardHeap) {
         awaitedPlay_ =
-            fmt::format("skill {} with {} on {}", skillId, cards.elements(), targets.elements());
+            fmt::format("the answer {} by skill {}", asked->cards.elements(), asked->skill);
     }
-    GameScene::funcPlayerCastedInitiativeAbility(skillId, strengthened, targets, cards);
-}
-
-void SeededBattleScene::funcPlayerCastedInitiativeAbilityOnAsked(bool strengthened,
-                                                                 std::uint16_t skillId,
-                                                                 const CardIds& cards) {
-    if (skillId != SkillPlayerCardHeap) {
-        awaitedPlay_ = fmt::format("the answer {} by skill {}", cards.elements(), skillId);
-    }
-    GameScene::funcPlayerCastedInitiativeAbilityOnAsked(strengthened, skillId, cards);
+    GameScene::answer(answer);
 }
 
 void SeededBattleScene::funcPlayerSelectedSpecifiedCard(CardId specialCard) {

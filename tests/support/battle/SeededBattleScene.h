@@ -36,13 +36,7 @@ public:
     /// The plays that the table offered and sent, and that the game did not carry out.
     const std::vector<std::string>& refusedPlays() const { return refusedPlays_; }
 
-    void funcPlayerPlayOneCard(bool strengthened, CardId card, const SeatNumbers& targets) override;
-    void funcPlayerPlayedOneCardOnAsked(bool strengthened, const CardIds& cards) override;
-    void funcPlayerCastedInitiativeAbility(std::uint16_t skillId, bool strengthened,
-                                           const SeatNumbers& targets,
-                                           const CardIds& cards) override;
-    void funcPlayerCastedInitiativeAbilityOnAsked(bool strengthened, std::uint16_t skillId,
-                                                  const CardIds& cards) override;
+    void answer(const PlayerAnswer& answer) override;
     void onQuitRequested(Node*) override {}
     int getPapadoGameCurrentFloorValue() const override { return floor_ + 1; }
     SpecialCardShop* specialCardShop() override { return this; }

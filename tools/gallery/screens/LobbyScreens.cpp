@@ -12,6 +12,7 @@
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
+#include "modes/academy/AcademyFlow.h"
 #include "widgets/GamePlayerBufferSprite.h"
 
 namespace grumbleton {
@@ -71,7 +72,7 @@ const GalleryScreen kPractising("lobby-practising", [](Harness& stage) {
         gameData().heroes().getSingleHeroDetailInfo(id)->setCurrentHeroWhetherPracticeStatusFlag(
             id == 3 ? HeroPracticeStatusInfo::Finished : HeroPracticeStatusInfo::Practising);
     }
-    lobby->getMainMenuLayer()->updateAcademyHeroPracticeStatus();
+    lobby->flow<AcademyFlow>()->updateAcademyHeroPracticeStatus();
     stage.press(Harness::centerOf(
         lobby->getCommonUILayer()
             ->getPlayerPortraitLayer()

@@ -3,6 +3,7 @@
 #include "game/Wiring.h"
 #include "lobby/MainMenuScene.h"
 #include "modes/story/StoryLayout.h"
+#include "modes/story/StoryState.h"
 #include "modes/story/map/RPGMapLayer.h"
 #include "modes/story/map/RPGNextTaskDifficultySelectLayer.h"
 #include "modes/story/pages/GameIntroductionInfoLayer.h"
@@ -25,7 +26,7 @@ void setProgress(const std::string& progress, GameType type = GameType::Story) {
 RPGMapLayer* showMap(Harness& stage, const std::string& progress, int stageID,
                      GameType type = GameType::Story) {
     setProgress(progress, type);
-    gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stageID);
+    StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(stageID);
     gameData().setGameDisplayerLayerEnumValue(type == GameType::Story
                                                   ? GameDisplayerLayerEnum::StoryMap
                                                   : GameDisplayerLayerEnum::FestivalMap);

@@ -15,6 +15,7 @@
 #include "data/StoryRules.h"
 #include "data/StoryTable.h"
 #include "modes/story/StoryLayout.h"
+#include "modes/story/StoryState.h"
 #include "modes/story/battle/RPGDialogLayer.h"
 #include "modes/story/map/RPGMissonInfoLayer.h"
 #include "modes/story/pages/GameIntroductionInfoLayer.h"
@@ -88,8 +89,8 @@ bool RPGGameScene::init() {
         logError("{} sets up no task", file);
         return false;
     }
-    gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(start_.stage);
-    gameData().setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(start_.task);
+    StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGStageID(start_.stage);
+    StoryState::shared().setCurrentEnterMainMenuSceneNeedDisplayRPGTaskID(start_.task);
 
     loadList().append(LoadList::ofPictureList("RPGGameSceneLoadImageResourceNameList"));
     loadList().append({.images = {fmt::format("game_background_{:02}", setup_->getGameBGInfo()->id),
@@ -279,8 +280,8 @@ void RPGGameScene::onGameOver(const LocalServerNoticeClientRPGGameOverResponse& 
     // The rewards may enhance a card for good.
     enhancements_.reset();
     gameData().setGameDisplayerLayerEnumValue(mapView());
-    gameData().setMarkCurrentRPGGameReturnEnterRPGBigMapLayerFlag(start_.stage >
-                                                                  kLastIntroductoryStage);
+    StoryState::shared().setMarkCurrentRPGGameReturnEnterRPGBigMapLayerFlag(start_.stage >
+                                                                            kLastIntroductoryStage);
     silence();
     if (!hasIntroduction(GameIntroductionInfoLayer::kAfterBattle)) {
         handleRPGGameSucceedOver();
@@ -430,10 +431,9 @@ void RPGGameScene::onResponseForcedGuideToSeeBtnSpriteClickedEnd(Node* button) {
         view = View::StoryTask;
         break;
     case kLookAtTower:
-        gameData().setMarkCurrentWhetherForcedGuidToSeePVCPracticeDojoFlag(false);
+        gameData().setMarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag(true);
         break;
     case kLookAt3V3:
-        gameData().setMarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag(true);
         break;
     case kLookAtOneVersusOne:
     case kLookAtDailyTasks:

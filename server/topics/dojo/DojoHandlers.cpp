@@ -5,7 +5,8 @@
 #include "net/DojoMessages.h"
 #include "server/Energy.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
+#include "server/topics/Topics.h"
+#include "server/topics/dojo/PracticeGame.h"
 
 namespace grumbleton::server {
 namespace {
@@ -25,7 +26,7 @@ void startGame(Exchange& exchange, const ClientSendStartPVEGameInfoRequest& /*re
                             kNoEnergy);
         return;
     }
-    exchange.edit().practice = {.isUnsettled = true};
+    exchange.edit().part<PracticeGame>() = {.isUnsettled = true};
     exchange.reply(ClientSendStartPVEGameInfoResponse(energyOf(exchange, kMode)));
 }
 
@@ -34,7 +35,7 @@ void payWin(Exchange& exchange, const Report& report, Rewards& rewards) {
     if (reward == BattleReward{}) {
         return;
     }
-    PracticeGame& game = exchange.edit().practice;
+    PracticeGame& game = exchange.edit().part<PracticeGame>();
     game.experience = rewards.experienceWithBonus(reward.experience);
     game.gold = rewards.goldWithBonus(reward.gold);
     game.diamonds = rewards.diamondsWithBonus(reward.diamonds);
@@ -53,15 +54,16 @@ void payWin(Exchange& exchange, const Report& report, Rewards& rewards) {
 void settleGame(Exchange& exchange, const Report& report) {
     const bool won = report.result == ReportedResult::Won;
     Rewards rewards(exchange);
-    if (exchange.account().practice.isUnsettled && report.result != ReportedResult::Abandoned) {
-        exchange.edit().practice.isUnsettled = false;
+    if (exchange.account().part<PracticeGame>().isUnsettled &&
+        report.result != ReportedResult::Abandoned) {
+        exchange.edit().part<PracticeGame>().isUnsettled = false;
         if (won) {
             payWin(exchange, report, rewards);
         }
     }
     Settlement settlement;
     if (won) {
-        const PracticeGame& game = exchange.account().practice;
+        const auto& game = exchange.account().part<PracticeGame>();
         settlement.heroResults = game.heroResults;
         settlement.experience = game.experience;
         settlement.gold = game.gold;
@@ -80,11 +82,12 @@ void claimReward(Exchange& exchange,
 
 } // namespace
 
-void addDojoHandlers(HandlerTable& table) {
-    table.add(sendEnergy);
-    table.add(startGame);
-    table.add(settleGame);
-    table.add(claimReward);
+void addDojoTopic(Topics& topics) {
+    topics.keeps<PracticeGame>("practice");
+    topics.handles(sendEnergy);
+    topics.handles(startGame);
+    topics.handles(settleGame);
+    topics.handles(claimReward);
 }
 
 } // namespace grumbleton::server

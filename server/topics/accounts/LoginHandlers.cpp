@@ -7,8 +7,8 @@
 #include "net/AccountMessages.h"
 #include "server/Passwords.h"
 #include "server/Profile.h"
-#include "server/handlers/Handlers.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/Topics.h"
 
 namespace grumbleton::server {
 namespace {
@@ -146,12 +146,12 @@ void retrievePassword(Exchange& exchange,
 
 } // namespace
 
-void addLoginHandlers(HandlerTable& table) {
-    constexpr auto kAnybody = HandlerTable::Access::Anybody;
-    table.add(logIn, kAnybody);
-    table.add(registerAddress, kAnybody);
-    table.add(changePassword, kAnybody);
-    table.add(retrievePassword, kAnybody);
+void addAccountsTopic(Topics& topics) {
+    constexpr auto kAnybody = Topics::Access::Anybody;
+    topics.handles(logIn, kAnybody);
+    topics.handles(registerAddress, kAnybody);
+    topics.handles(changePassword, kAnybody);
+    topics.handles(retrievePassword, kAnybody);
 }
 
 } // namespace grumbleton::server

@@ -14,7 +14,8 @@
 #include "net/ShopMessages.h"
 #include "server/Energy.h"
 #include "server/Profile.h"
-#include "server/handlers/Handlers.h"
+#include "server/topics/Topics.h"
+#include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
 namespace {
@@ -64,15 +65,16 @@ bool exchangeForGold(Exchange& exchange, std::uint16_t itemID) {
 
 bool refillUses(Exchange& exchange) {
     Account& account = exchange.edit();
+    std::uint32_t& takenAt = account.part<ShopAccount>().freeUsesTakenAt;
     const std::uint8_t most =
         exchange.tables().standing().specialCardUseLimit(vipGradeOf(exchange));
     if (account.specialCardUses >= most ||
-        nextFreeRefillHour(*exchange.tables().modes().getLevelClockInfo(), account.freeUsesTakenAt,
+        nextFreeRefillHour(*exchange.tables().modes().getLevelClockInfo(), takenAt,
                            exchange.now())) {
         return false;
     }
     account.specialCardUses = most;
-    account.freeUsesTakenAt = static_cast<std::uint32_t>(exchange.now());
+    takenAt = static_cast<std::uint32_t>(exchange.now());
     return true;
 }
 
@@ -147,11 +149,15 @@ void buyEnergy(Exchange& exchange, const ClientSendBuyGameEnergyInfoRequest& req
 
 } // namespace
 
-void addShopHandlers(HandlerTable& table) {
-    table.add(buyProduct);
-    table.add(buySpecialCards);
-    table.add(useSpecialCard);
-    table.add(buyEnergy);
+void addShopTopic(Topics& topics) {
+    topics.keepsAmongTheAccountsFields<ShopAccount>();
+    topics.handles(buyProduct);
+    topics.handles(buySpecialCards);
+    topics.handles(useSpecialCard);
+    topics.handles(buyEnergy);
+    topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
+        profile.freeSpecialCardUseTime = exchange.account().part<ShopAccount>().freeUsesTakenAt;
+    });
 }
 
 } // namespace grumbleton::server

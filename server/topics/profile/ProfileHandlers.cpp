@@ -6,8 +6,8 @@
 #include "net/AccountMessages.h"
 #include "net/ProfileMessages.h"
 #include "server/Profile.h"
-#include "server/handlers/Handlers.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/Topics.h"
 
 namespace grumbleton::server {
 namespace {
@@ -48,11 +48,11 @@ void sendStatistics(Exchange& exchange, const ClientSendGotGamePlayerInfoRequest
 
 } // namespace
 
-void addProfileHandlers(HandlerTable& table) {
-    table.add(sendProfile);
-    table.add(registerNickname);
-    table.add(choosePortrait);
-    table.add(sendStatistics);
+void addProfileTopic(Topics& topics) {
+    topics.handles(sendProfile);
+    topics.handles(registerNickname);
+    topics.handles(choosePortrait);
+    topics.handles(sendStatistics);
 }
 
 } // namespace grumbleton::server

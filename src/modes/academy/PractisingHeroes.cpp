@@ -1,4 +1,4 @@
-#include "lobby/menu/PractisingHeroes.h"
+#include "modes/academy/PractisingHeroes.h"
 
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"

@@ -9,7 +9,8 @@
 #include "net/ProgressionMessages.h"
 #include "net/StoryMessages.h"
 #include "server/Rewards.h"
-#include "server/handlers/Handlers.h"
+#include "server/topics/Topics.h"
+#include "server/topics/story/StoryAccount.h"
 
 namespace grumbleton::server {
 namespace {
@@ -35,6 +36,13 @@ std::optional<PlayedTask> parseTask(const std::string& text) {
     }
     const PlayedTask played{text[0] - '0', text[1] - '0', text[2] - '0'};
     return played.difficulty <= RPGTaskInfo::kMaxStars ? std::optional(played) : std::nullopt;
+}
+
+/// The main story's stars, or the festival's.
+template <class AnyAccount>
+auto& progressOf(AnyAccount& account, GameType type) {
+    return type == GameType::Story ? account.storyProgress
+                                   : account.template part<StoryAccount>().festivalProgress;
 }
 
 void giveSkin(Exchange& exchange, std::uint16_t skin) {
@@ -81,10 +89,8 @@ void pay(Exchange& exchange, Rewards& rewards, const RPGUnlockRewardInfo& milest
 /// crossed, and paid, only once, however often a result is sent.
 bool recordWin(Exchange& exchange, Rewards& rewards, GameType type, const PlayedTask& played) {
     const StoryTable& story = exchange.tables().story();
-    const auto progress =
-        type == GameType::Story ? &Account::storyProgress : &Account::festivalProgress;
     RPGSharedMemory map = *story.getRPGSharedMemory(type);
-    map.updateRPGStatusFromString(exchange.account().*progress);
+    map.updateRPGStatusFromString(progressOf(exchange.account(), type));
     RPGTaskInfo* task = map.getTaskInfoByID(played.stage, played.task);
     if (task == nullptr || !task->getIsOpened()) {
         return false;
@@ -93,7 +99,7 @@ bool recordWin(Exchange& exchange, Rewards& rewards, GameType type, const Played
     const std::uint16_t before = map.starsTowardUnlocks();
     awardStars(*task, type, played.stage, played.difficulty);
     const std::uint16_t after = map.starsTowardUnlocks();
-    exchange.edit().*progress = map.getRPGStatusForSave();
+    progressOf(exchange.edit(), type) = map.getRPGStatusForSave();
     for (const auto& [stars, milestone] : story.milestones(type)) {
         if (stars <= before || stars > after) {
             continue;
@@ -145,9 +151,15 @@ void acceptPraise(Exchange& exchange, const ClientSendPraiseInfoRequest& request
 
 } // namespace
 
-void addStoryHandlers(HandlerTable& table) {
-    table.add(recordResult);
-    table.add(acceptPraise);
+void addStoryTopic(Topics& topics) {
+    topics.keepsAmongTheAccountsFields<StoryAccount>();
+    topics.handles(recordResult);
+    topics.handles(acceptPraise);
+    topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
+        profile.storyProgress = exchange.account().storyProgress;
+        profile.festivalStoryProgress = exchange.account().part<StoryAccount>().festivalProgress;
+        profile.praiseFlags = exchange.account().praiseFlags;
+    });
 }
 
 } // namespace grumbleton::server
