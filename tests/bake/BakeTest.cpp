@@ -36,7 +36,8 @@ TEST_F(Bake, MergesTheSourcesOfOnePropertyList) {
 TEST_F(Bake, WritesTextsPerLanguage) {
     write("data/a.yaml", "T.plist: {price: 5}");
     write("text/en/a.yaml",
-          "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '<c value = \"ff0000\">9+</c>', picture: a_1.png}");
+          "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '<c value = \"ff0000\">9+</c>', "
+          "picture: a_1.png}");
     writeTranslations("T.plist: {title: Bier, lines: [eins, '%d von %s']}");
     const BakeReport report = bake();
     EXPECT_THAT(report.errors, IsEmpty())
@@ -120,9 +121,15 @@ s.plist:
 }
 
 TEST_F(Bake, BakesTranslatedPicturesPerLanguage) {
-    write("art/a.yaml", "buy.png: {style: box, size: [60, 20], text: Buy}");
+    write("art/a.yaml", "buy.png: {style: box, size: [60, 20], text: Buy}\nsign.png: {style: box}");
+    EXPECT_THAT(bake().errors,
+                ElementsAre(HasSubstr("content/art/a.yaml:1: the words 'Buy' have no ch caption")));
+    EXPECT_TRUE(exists("common/image/sign.png"));
+
+    writeTranslations("captions: {Buy: Buy}");
     bakeCleanly();
-    const std::string english = loadBytes(output("common/image/buy.png"));
+    const std::string english = loadBytes(output("en/image/buy.png"));
+    EXPECT_EQ(loadBytes(output("fra/image/buy.png")), english);
 
     write("text/de/a.yaml", "captions: {Buy: Kaufen}");
     bakeCleanly();

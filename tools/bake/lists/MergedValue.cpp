@@ -1,5 +1,6 @@
 #include "bake/lists/MergedValue.h"
 
+#include "bake/core/Translatable.h"
 #include "base/Format.h"
 
 #include <algorithm>
@@ -19,39 +20,6 @@ std::string indexKey(const std::string& key, const Location& where) {
         throw BakeError(where, "index " + key + " is out of range");
     }
     return std::to_string(index);
-}
-
-/// A picture or other file that a text list names, such as "tutorial_hole.png", is no word.
-bool isFileName(const std::string& text) {
-    static const std::regex kFile(R"([A-Za-z0-9_\-]+\.(png|plist|ttf|ttc|fnt|mp3|json|xml))");
-    return std::regex_match(text, kFile);
-}
-
-/// Whether a text holds words, which every language must translate. Placeholders and markup
-/// tags are not words.
-bool hasLetters(const std::string& text) {
-    if (isFileName(text)) {
-        return false;
-    }
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        // Neither are markup tags.
-        if (rest.front() == '<' && rest.find('>') != std::string_view::npos) {
-            rest.remove_prefix(rest.find('>') + 1);
-            continue;
-        }
-        if (rest.front() == '%') {
-            const auto end = rest.find_first_of("diufFeEgGxXoscp%", 1);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(rest.front());
-        if (std::isalpha(byte) != 0 || byte >= 0x80) {
-            return true;
-        }
-        rest.remove_prefix(1);
-    }
-    return false;
 }
 
 /// The names that the battle's sentences have replaced, such as "player1" and "suit_number2", in
@@ -135,7 +103,7 @@ void MergedValue::collectFaults(const MergedValue* translation, std::string_view
     if (shape_ == Shape::Text) {
         const std::string& english = origin_->text();
         if (translation == nullptr || translation->shape_ != Shape::Text) {
-            if (translation == nullptr && hasLetters(english)) {
+            if (translation == nullptr && needsTranslation(english)) {
                 faults.emplace_back(origin_->where(), "'" + path + "' has no " + lang +
                                                           " translation of '" + english + "'");
             }
