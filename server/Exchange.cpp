@@ -92,8 +92,8 @@ void Exchange::logIn(Account account) {
 
 bool hasReply(const TelegramBase& request) {
     // The requests of a running game, the chat, and the client's two reports.
-    constexpr std::pair<int, int> kUnanswered[] = {
-        {62, 190}, {230, 254}, {312, 312}, {378, 378}, {418, 418}};
+    constexpr std::pair<int, int> kUnanswered[] = {{62, 190},  {230, 244}, {250, 254},
+                                                   {312, 312}, {378, 378}, {418, 418}};
     const int type = static_cast<int>(request.getTeleType());
     for (const auto& [first, last] : kUnanswered) {
         if (type >= first && type <= last) {

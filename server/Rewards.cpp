@@ -11,6 +11,7 @@
 #include "net/ProfileMessages.h"
 #include "net/ProgressionMessages.h"
 #include "server/Profile.h"
+#include "server/topics/achievements/Progress.h"
 
 namespace grumbleton::server {
 namespace {
@@ -57,7 +58,12 @@ Rewards::Rewards(Exchange& exchange)
       vipGradeBefore_(vipStandingOf(exchange.tables(), exchange.account().vipValue).grade) {}
 
 void Rewards::addGold(std::uint32_t amount) {
+    const std::int32_t before = exchange_.account().gold;
     credit(exchange_.edit().gold, amount);
+    const auto earned = static_cast<std::uint32_t>(exchange_.account().gold - before);
+    if (earned > 0) {
+        recordProgress(exchange_, {{ProgressCounter::GoldEarned, earned}});
+    }
 }
 
 void Rewards::addDiamonds(std::uint32_t amount) {

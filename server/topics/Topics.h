@@ -62,7 +62,10 @@ public:
                      throw std::logic_error(std::string("two parts of the account are named ") +
                                             name);
                  }
-                 document[name] = Document::write(parts.get<Record>());
+                 // One that was never written reads as its initial value, and takes no room.
+                 if (parts.all().contains(typeid(Record))) {
+                     document[name] = Document::write(parts.get<Record>());
+                 }
              },
              [name](const Json::Value& document, AccountParts& parts) {
                  if (document.isMember(name)) {

@@ -11,6 +11,7 @@
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
+#include "meta/mail/MailFlow.h"
 #include "meta/ranking/RankingFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "meta/tasks/TaskFlow.h"
@@ -55,6 +56,7 @@ void wireLobby() {
     flows.add<AcademyFlow>();
     flows.add<TaskFlow>();
     flows.add<AchievementFlow>();
+    flows.add<MailFlow>();
     flows.add<RankingFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }

@@ -34,7 +34,7 @@ struct SingleEmailRewardInfo {
 
 /// The content of one mail.
 struct ServerSingleEmailDetailInfo {
-    std::uint8_t emailKind = kNoticeEmailKind;
+    std::uint8_t emailRewardTakenFlag = 0;
     std::string emailBody; ///< A JSON array of objects, each with a "paragraph" string.
     ArrayList<SingleEmailRewardInfo> emailRewardList;
     /// The dates of the medal rewards, as in "2016/03/09", by the reward's amount.

@@ -29,12 +29,12 @@ static void medalDate(Wire& wire, std::map<std::uint32_t, std::string>& dates,
     std::string text = known == dates.end() ? std::string() : known->second;
     dateText(wire, text);
     if (wire.reading()) {
-        dates[medalID] = text;
+        dates.try_emplace(medalID, text); // A medal's first date is its own.
     }
 }
 
 void ClientGotCurrentMailBoxAllSpecifiedEmailInfoResponse::layout(Wire& wire) {
-    wire(mail.emailKind);
+    wire(mail.emailRewardTakenFlag);
     wire.text<std::uint32_t>(mail.emailBody);
     std::uint16_t latestExtraValue = 0;
     wire.list(mail.emailRewardList, [&](Wire& entry, SingleEmailRewardInfo& reward) {
@@ -43,7 +43,7 @@ void ClientGotCurrentMailBoxAllSpecifiedEmailInfoResponse::layout(Wire& wire) {
             entry(reward.extraValue);
             latestExtraValue = reward.extraValue;
         } else if (reward.kind == SingleEmailRewardInfo::kMedal) {
-            medalDate(entry, mail.emailRewardDateText, reward.amount);
+            medalDate(entry, mail.emailRewardDateText, reward.amount & 0xff);
         }
         entry.assign(reward.extraValue, latestExtraValue);
     });

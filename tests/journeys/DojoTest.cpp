@@ -6,13 +6,19 @@
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
 #include "battle/table/talk/BattleTexts.h"
+#include "data/AchievementTable.h"
 #include "data/DojoTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
+#include "data/MissionTable.h"
 #include "data/PlayerInfo.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
+#include "lobby/menu/MainMenuLayer.h"
+#include "lobby/menu/MenuButtons.h"
+#include "meta/achievements/AchievementFlow.h"
+#include "meta/achievements/AchievementLayer.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
 #include "meta/shop/cards/SpecialCardDialogs.h"
 #include "meta/shop/currency/ShopCurrencyConvertItemSprite.h"
@@ -24,6 +30,7 @@
 #include "net/ShopMessages.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/hosts/LocalGameServer.h"
+#include "server/topics/tasks/DailyTaskState.h"
 #include "support/JourneyTest.h"
 #include "support/battle/BattleDriver.h"
 #include "widgets/CardSprite.h"
@@ -113,8 +120,8 @@ protected:
     }
 
     /// From the login to the first turn of a five-player game as the boss.
-    PVCPracticeDojoGameScene* reachTable() {
-        enterWithFiveHeroes();
+    PVCPracticeDojoGameScene* reachTable(const AccountEdit& prepare = {}) {
+        enterWithFiveHeroes(prepare);
         openChooser();
         choose(kFivePlayers);
         tapText("Boss");
@@ -189,6 +196,38 @@ protected:
         EXPECT_EQ(standing(), shown);
     }
 };
+
+TEST_F(DojoJourneyTest, AWinMovesTheDailyTasksAndTheAchievementsOn) {
+    // Two practice games for 150 gold, and a practice win for 10 diamonds.
+    constexpr GameSingleMissionMarkInfo kTwoGames{1, 3};
+    constexpr GameSingleMissionMarkInfo kOneWin{1, 4};
+    GameScene* battle = reachTable([this](server::Account& account) {
+        account.part<server::DailyTaskState>() = {
+            .day = clock().calendarSeconds() / (24 * 60 * 60),
+            .tasks = {{1, 3, 0, 1, 1}, {1, 4, 0, 1, 1}, {3, 1, 0, 1, 1}},
+            .refreshesLeft = 3};
+    });
+    winAtOnce(battle);
+    leaveBoard();
+    tap({40, 200});
+    wait(1);
+
+    const auto mission = [](GameSingleMissionMarkInfo key) {
+        return gameData().missions().getSingleGameMissionDetailInfo(key);
+    };
+    EXPECT_EQ(mission(kTwoGames)->getMissionCurrentProgress(), 1);
+    EXPECT_EQ(mission(kOneWin)->getTaskCompleteStatus(), GameMissionInfo::kComplete);
+    EXPECT_EQ(account().part<server::DailyTaskState>().tasks.at(1).completeStatus, 2);
+
+    tap(find<MainMenuLayer>()->getButton(LobbyEntry::Achievements));
+    wait(2);
+    auto* dialog = find<AchievementLayer>();
+    ASSERT_NE(dialog, nullptr);
+    // Three practice wins reach the first step of the practice achievement.
+    const SmallAchievement* step = gameData().achievements().getSingleSubAchievementInfo(4);
+    EXPECT_EQ(step->getAch_current_process(), 1);
+    EXPECT_NE(findByText("1/3", dialog->getAchievementItemSpriteBySubAchievementID(4)), nullptr);
+}
 
 struct Table {
     const char* button;

@@ -75,8 +75,8 @@ TEST_P(ProgressNewsTest, BannersThatArriveTogetherShowOneAfterAnother) {
     EXPECT_EQ(hero(1).getCurrentHeroWhetherPracticeStatusFlag(), HeroPracticeStatusInfo::Finished);
     EXPECT_EQ(playerInfo().getPlayerAsynchronous3V3Credit(), 7);
     EXPECT_THAT(watchBanners(),
-                ElementsAre("A letter for you", achievement + " I", achievement + " III",
-                            "A Long Story (3/4)", "Spin a Yarn (done!)",
+                ElementsAre("A letter for you", achievement + " I", achievement + " I",
+                            achievement + " III", "A Long Story (3/4)", "Spin a Yarn (done!)",
                             hero(1).getHeroCardName() + " is ready", " is ready", "Under attack!"));
 }
 

@@ -6,6 +6,7 @@
 #include "server/Energy.h"
 #include "server/Rewards.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
 #include "server/topics/dojo/PracticeGame.h"
 
 namespace grumbleton::server {
@@ -54,8 +55,9 @@ void payWin(Exchange& exchange, const Report& report, Rewards& rewards) {
 void settleGame(Exchange& exchange, const Report& report) {
     const bool won = report.result == ReportedResult::Won;
     Rewards rewards(exchange);
-    if (exchange.account().part<PracticeGame>().isUnsettled &&
-        report.result != ReportedResult::Abandoned) {
+    const bool isNew = exchange.account().part<PracticeGame>().isUnsettled &&
+                       report.result != ReportedResult::Abandoned;
+    if (isNew) {
         exchange.edit().part<PracticeGame>().isUnsettled = false;
         if (won) {
             payWin(exchange, report, rewards);
@@ -72,6 +74,15 @@ void settleGame(Exchange& exchange, const Report& report) {
     settlement.lordship = rewards.lordship();
     exchange.reply(settlement);
     rewards.announce();
+    if (isNew && won) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed},
+                                  {ProgressCounter::PracticeGames},
+                                  {ProgressCounter::GamesWon},
+                                  {ProgressCounter::PracticeWins}});
+    } else if (isNew) {
+        recordProgress(exchange,
+                       {{ProgressCounter::GamesPlayed}, {ProgressCounter::PracticeGames}});
+    }
 }
 
 /// The settlement has paid everything, so there is never a reward left to claim.

@@ -15,6 +15,7 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
 #include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
@@ -106,6 +107,7 @@ void buyProduct(Exchange& exchange, const BuyProductRequest& request) {
         return;
     }
     exchange.reply(BuyProductResponse());
+    recordProgress(exchange);
 }
 
 void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest& request) {
@@ -121,6 +123,7 @@ void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest&
     }
     held += static_cast<std::uint16_t>(request.count);
     exchange.reply(ClientBoughtSpecifiedCardResponse());
+    recordProgress(exchange);
 }
 
 void useSpecialCard(Exchange& exchange, const CurrentPlayerSelectedSpecifiedCardRequest& request) {

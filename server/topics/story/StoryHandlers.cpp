@@ -10,6 +10,7 @@
 #include "net/StoryMessages.h"
 #include "server/Rewards.h"
 #include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
 #include "server/topics/story/StoryAccount.h"
 
 namespace grumbleton::server {
@@ -131,6 +132,14 @@ void recordResult(Exchange& exchange, const ResultRequest& request) {
     }
     exchange.reply(ResultResponse());
     rewards.announce();
+    // A result names no game, so one that is sent again counts again; the stars do not.
+    if (request.result == ReportedResult::Won) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed},
+                                  {ProgressCounter::GamesWon},
+                                  {ProgressCounter::StoryWins}});
+    } else if (request.result != ReportedResult::Abandoned) {
+        recordProgress(exchange, {{ProgressCounter::GamesPlayed}});
+    }
 }
 
 void acceptPraise(Exchange& exchange, const ClientSendPraiseInfoRequest& request) {

@@ -6,13 +6,12 @@
 #include "lobby/MainMenuScene.h"
 
 namespace grumbleton {
-namespace {} // namespace
-
-AchievementFlow::AchievementFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
-    lobby.offerSign(LobbyEntry::Achievements,
-                    {.sound = sounds::kButton, .badge = [] {
-                         return playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber();
-                     }});
+AchievementFlow::AchievementFlow(MainMenuScene& lobby) : LobbyFlow(lobby), desk_(lobby, notices()) {
+    lobby.offer(LobbyEntry::Achievements, [this](Node*) { desk_.onAchievementClickBaseScene(); });
+    // The desk plays the trophy's own sound.
+    lobby.offerSign(LobbyEntry::Achievements, {.badge = [] {
+                        return playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber();
+                    }});
 }
 
 } // namespace grumbleton

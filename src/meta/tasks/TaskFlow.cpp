@@ -21,7 +21,9 @@ bool isRewardWaiting(const ServerSingleTaskInfo& task) {
 
 } // namespace
 
-TaskFlow::TaskFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+TaskFlow::TaskFlow(MainMenuScene& lobby) : LobbyFlow(lobby), desk_(lobby, notices()) {
+    lobby.offer(LobbyEntry::DailyTasks,
+                [this](Node*) { desk_.onResponseTaskButtonClickedWithMainMenuScene(); });
     lobby.offerSign(
         LobbyEntry::DailyTasks,
         {.stars = RPGUnlockGameModeEnum::DailyTasks,

@@ -70,10 +70,13 @@ void ProgressScene::registeServerEvent() {
 void ProgressScene::onReceivedAchievementFinishedEvent(const AchievementGotResponse& message) {
     const SmallAchievement* step =
         gameData().achievements().getSingleSubAchievementInfo(message.subAchievementID);
-    if (message.failed() || (step != nullptr && step->getAch_IsGained())) {
+    if (message.failed() || step == nullptr) {
         return;
     }
-    BaseScene::onReceivedAchievementFinishedEvent(message);
+    // The step is recorded once; every push gets its banner, in turn.
+    if (!step->getAch_IsGained()) {
+        BaseScene::onReceivedAchievementFinishedEvent(message);
+    }
     announce({GoalAchievementType::Achievement, message.subAchievementID});
 }
 

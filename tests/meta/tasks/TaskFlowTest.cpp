@@ -14,7 +14,6 @@ protected:
 };
 
 TEST_F(TaskFlowTest, TheTaskBadgeCountsOnlyRewardsThatAreWaiting) {
-    ProbeFlow::plan.entries = {LobbyEntry::DailyTasks};
     logInWith(kEveryStar);
     enter();
     const auto task = [](int index, std::uint8_t complete, std::uint8_t submitted) {

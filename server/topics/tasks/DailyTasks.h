@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "data/ProgressCounter.h"
+#include "server/Exchange.h"
+
+namespace grumbleton::server {
+
+class Topics;
+
+/// A fresh day gets fresh tasks, one of each daily type.
+inline constexpr std::uint8_t kDailyTaskTypes[] = {1, 2, 3};
+inline constexpr std::uint8_t kRefreshesPerDay = 3;
+/// A player with no more story stars than this may not swap a task.
+inline constexpr std::uint32_t kStarsBeforeRefresh = 35;
+
+/// Deals today's tasks if the ones held are from another day.
+void dealDailyTasks(Exchange& exchange);
+
+/// Moves today's open tasks on by `events` (summed) and `standings` (values reached), and pushes
+/// each one that moved. Called by recordProgress.
+void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::uint32_t>& events,
+                       const std::map<ProgressCounter, std::uint32_t>& standings);
+
+void addTasksTopic(Topics& topics);
+
+} // namespace grumbleton::server

@@ -1,0 +1,112 @@
+#include "data/AchievementTable.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameTables.h"
+#include "data/PlayerInfo.h"
+#include "lobby/LobbyTest.h"
+#include "meta/achievements/AchievementFlow.h"
+#include "meta/achievements/AchievementLayer.h"
+#include "net/ProfileMessages.h"
+#include "server/topics/achievements/AchievementState.h"
+#include "widgets/progress/GameTaskAchievementCompleteAnimationLayer.h"
+
+namespace grumbleton {
+namespace {
+
+using server::Account;
+using server::AchievementState;
+using server::Mishap;
+
+const std::string kEveryStar(30, '7');
+/// Three practice wins, for 300 gold; the first step of its achievement.
+constexpr std::uint16_t kThreeWins = 4;
+/// The first step of an online achievement.
+constexpr std::uint16_t kOnlineStep = 31;
+
+class AchievementDeskTest : public LobbyTest {
+protected:
+    AchievementDeskTest() { LobbyFlows::shared().add<AchievementFlow>(); }
+
+    void enterReached(std::initializer_list<std::uint16_t> steps) {
+        logIn([&](Account& account) {
+            account.storyProgress = kEveryStar;
+            for (const std::uint16_t step : steps) {
+                account.part<AchievementState>().reached.insert(step);
+            }
+        });
+        enter();
+    }
+    AchievementDesk& desk() { return lobby_->flow<AchievementFlow>()->desk(); }
+    void openAchievements() {
+        tap(menu().getButton(LobbyEntry::Achievements));
+        wait(2);
+    }
+    AchievementItemSprite* item(std::uint16_t tag) {
+        return desk().getDialog()->getAchievementItemSpriteBySubAchievementID(tag);
+    }
+    std::size_t banners() { return findAll<GameTaskAchievementCompleteAnimationLayer>().size(); }
+};
+
+TEST_F(AchievementDeskTest, AReachedStepIsClaimedOnceFromTheSoloTab) {
+    enterReached({kThreeWins});
+    openAchievements();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    ASSERT_NE(item(kThreeWins), nullptr);
+    ASSERT_NE(item(kThreeWins)->getSmallAchievementObject(), nullptr);
+    const int gold = playerInfo().getGold();
+    const int waiting = playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber();
+
+    tap(item(kThreeWins)->getChildByTag(AchievementItemSprite::kSubmitTag));
+    wait(1.5F);
+    EXPECT_EQ(playerInfo().getGold(), gold + 300);
+    EXPECT_EQ(account().gold, playerInfo().getGold());
+    EXPECT_TRUE(account().part<AchievementState>().rewarded.contains(kThreeWins));
+    EXPECT_EQ(item(kThreeWins)->getSmallAchievementObject(), nullptr) << "rebuilt without a button";
+    EXPECT_EQ(playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber(), waiting - 1);
+}
+
+TEST_F(AchievementDeskTest, AClaimAnsweredAfterTheDialogClosedStillPaysTheStepClaimed) {
+    enterReached({kThreeWins});
+    openAchievements();
+    ASSERT_NE(item(kThreeWins), nullptr);
+    const int gold = playerInfo().getGold();
+    server().arrange(GetAchievementRewardTeleRequest::kType, Mishap::DelayReply);
+    tap(item(kThreeWins)->getChildByTag(AchievementItemSprite::kSubmitTag));
+    wait(0.5F);
+    desk().getDialog()->playAnimiateWhenCloseCurrentLayer();
+    wait(1);
+    server().releaseDelayedReplies();
+    wait(1);
+    EXPECT_EQ(playerInfo().getGold(), gold + 300);
+    EXPECT_TRUE(
+        gameData().achievements().getSingleSubAchievementInfo(kThreeWins)->getAch_IsRewarded());
+}
+
+TEST_F(AchievementDeskTest, PushesRefreshRowsOfBothTabsAndEachGetsItsBanner) {
+    enterReached({});
+    openAchievements();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    // The steps that the account's standings reach are announced first.
+    ASSERT_TRUE(waitUntil([this] { return banners() == 0; }, 60));
+    EXPECT_EQ(item(kThreeWins)->getSmallAchievementObject(), nullptr);
+    const int waiting = playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber();
+    const AchievementGotResponse solo(kThreeWins);
+    server().push(1, solo);
+    server().push(1, solo);
+    server().push(1, AchievementGotResponse(kOnlineStep));
+    server().push(1, AchievementGotResponse(999)); // Unknown to the tables: nothing at all.
+    wait(0.5F);
+    EXPECT_NE(item(kThreeWins)->getSmallAchievementObject(), nullptr) << "a left-tab row";
+    EXPECT_NE(item(kOnlineStep)->getSmallAchievementObject(), nullptr);
+    EXPECT_EQ(playerInfo().getPlayerGameCanReceiveRewardSubAchivementNumber(), waiting + 2);
+
+    // Sampled inside each banner's time.
+    int shown = 0;
+    for (int turn = 0; turn < 5; ++turn) {
+        shown += static_cast<int>(banners());
+        wait(GameTaskAchievementCompleteAnimationLayer::kSeconds);
+    }
+    EXPECT_EQ(shown, 3) << "two for the same step, one after the other, and one more";
+}
+
+} // namespace
+} // namespace grumbleton

@@ -1,0 +1,86 @@
+#include "data/GameConfigDataManage.h"
+#include "data/MissionTable.h"
+#include "data/PlayerInfo.h"
+#include "lobby/LobbyTest.h"
+#include "meta/tasks/MissionShowLayer.h"
+#include "meta/tasks/TaskFlow.h"
+#include "net/ProgressionMessages.h"
+#include "server/topics/tasks/DailyTaskState.h"
+
+namespace grumbleton {
+namespace {
+
+using server::Account;
+using server::DailyTaskState;
+
+const std::string kEveryStar(30, '7');
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// Gold 150, two practice games; diamonds 10, a practice win; a tower task.
+const ServerSingleTaskInfo kOpenPractice{1, 3, 1, 1, 1};
+const ServerSingleTaskInfo kDoneWin{1, 4, 1, 2, 1};
+const ServerSingleTaskInfo kTower{2, 1, 0, 1, 1};
+
+class TaskDeskTest : public LobbyTest {
+protected:
+    TaskDeskTest() { LobbyFlows::shared().add<TaskFlow>(); }
+
+    void enterWith(const ArrayList<ServerSingleTaskInfo>& tasks, std::uint8_t refreshes) {
+        logIn([&](Account& account) {
+            account.storyProgress = kEveryStar;
+            account.part<DailyTaskState>() = {.day = clock().calendarSeconds() / kSecondsPerDay,
+                                              .tasks = tasks,
+                                              .refreshesLeft = refreshes};
+        });
+        enter();
+    }
+    TaskDesk& desk() { return lobby_->flow<TaskFlow>()->desk(); }
+    void openTasks() {
+        tap(menu().getButton(LobbyEntry::DailyTasks));
+        wait(1.5F);
+    }
+    GameMissionSprite* card(std::size_t index) { return desk().getDialog()->getCards().at(index); }
+};
+
+TEST_F(TaskDeskTest, AFinishedTaskIsClaimedOnceAndTheCardIsStamped) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    ASSERT_EQ(desk().getDialog()->getCards().size(), 3U);
+    const int diamonds = playerInfo().getDiamond();
+
+    tap(card(1)->getActionButton());
+    wait(1);
+    EXPECT_EQ(playerInfo().getDiamond(), diamonds + 10);
+    EXPECT_EQ(account().diamonds, playerInfo().getDiamond());
+    EXPECT_EQ(card(1)->getActionButton(), nullptr) << "stamped";
+    EXPECT_EQ(account().part<DailyTaskState>().tasks.at(1).submittedFlag, 2);
+}
+
+TEST_F(TaskDeskTest, ASwapOfATaskWithoutProgressGoesAtOnceAndTheLastOneTakesTheBanner) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 1);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    tap(card(2)->getGameTaskRefreshBtnSprite());
+    wait(1.5F);
+    const auto held = account().part<DailyTaskState>().tasks.at(2);
+    EXPECT_NE(held.key(), kTower.key());
+    EXPECT_EQ(card(2)->getGameMissionInfoOnGameMissionSprite()->key(), held.key());
+    EXPECT_EQ(playerInfo().getGameTaskUpdateSurplusTimes(), 0);
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(card(index)->getGameTaskRefreshBtnSprite(), nullptr);
+    }
+}
+
+TEST_F(TaskDeskTest, ASwapOfATaskWithProgressAsksFirst) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    tap(card(0)->getGameTaskRefreshBtnSprite());
+    wait(1);
+    answerPrompt(ErrorId::kConfirmTaskRefresh, false);
+    EXPECT_EQ(account().part<DailyTaskState>().tasks.at(0), kOpenPractice);
+}
+
+} // namespace
+} // namespace grumbleton

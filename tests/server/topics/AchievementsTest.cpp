@@ -1,0 +1,102 @@
+#include "data/AchievementTable.h"
+#include "data/GameTables.h"
+#include "net/DojoMessages.h"
+#include "net/ProfileMessages.h"
+#include "net/StoryMessages.h"
+#include "server/topics/achievements/AchievementState.h"
+#include "tests/server/topics/TopicTest.h"
+
+namespace grumbleton::server {
+namespace {
+
+using Steps = GetAchievementInfoTeleResponse;
+using Claimed = GetAchievementRewardTeleResponse;
+
+// From the tables: three practice wins reach step 4 (300 gold); step 13 is 3,000 gold earned.
+constexpr std::uint16_t kThreeWins = 4;
+constexpr std::uint16_t kGoldStep = 13;
+
+class AchievementsTest : public TopicTest {
+protected:
+    AchievementsTest() { tables_.loadAllData(); }
+
+    ServerAchievementInfo step(std::uint16_t id) {
+        for (const ServerAchievementInfo& each :
+             ask<Steps>(GetAchievementInfoTeleRequest()).achievements) {
+            if (each.subAchievementID == id) {
+                return each;
+            }
+        }
+        throw std::runtime_error("no such step");
+    }
+    void winPractice() {
+        ask<ClientSendStartPVEGameInfoResponse>(ClientSendStartPVEGameInfoRequest());
+        ask<ClientReceivePVCPracticeDojoModeGameWinInfoResponse>(
+            ClientReceivePVCPracticeDojoModeGameWinInfoRequest(5, GameRoleLord, {2},
+                                                               ReportedResult::Won));
+    }
+    std::vector<std::uint16_t> reachedSteps() const {
+        std::vector<std::uint16_t> ids;
+        for (const auto& push : pushed<AchievementGotResponse>()) {
+            ids.push_back(push.subAchievementID);
+        }
+        return ids;
+    }
+
+    GameTables tables_{GameTables::packagedLoader()};
+};
+
+TEST_F(AchievementsTest, TheListHoldsEveryStepWithTheStandingsOfTheAccount) {
+    std::size_t stepCount = 0;
+    for (const auto& [id, achievement] : tables_.achievements().all()) {
+        stepCount += achievement.getStepIDs().size();
+    }
+    EXPECT_EQ(ask<Steps>(GetAchievementInfoTeleRequest()).achievements.size(), stepCount);
+    const ServerAchievementInfo levels = step(7);
+    EXPECT_EQ(levels.progress, account().level);
+    EXPECT_FALSE(levels.gained);
+}
+
+TEST_F(AchievementsTest, WinsReachAStepOnceAndItsRewardIsPaidOnce) {
+    EXPECT_EQ(ask<Claimed>(GetAchievementRewardTeleRequest(kThreeWins)).getErrorCode(), 1)
+        << "not reached";
+    for (int game = 0; game < 3; ++game) {
+        winPractice();
+    }
+    EXPECT_THAT(reachedSteps(), testing::Contains(kThreeWins));
+    EXPECT_EQ(step(kThreeWins).progress, 3U);
+    EXPECT_TRUE(step(kThreeWins).gained);
+
+    winPractice();
+    EXPECT_EQ(std::ranges::count(reachedSteps(), kThreeWins), 1);
+
+    const Account before = account();
+    EXPECT_FALSE(ask<Claimed>(GetAchievementRewardTeleRequest(kThreeWins)).failed());
+    EXPECT_EQ(account().gold, before.gold + 300);
+    EXPECT_TRUE(step(kThreeWins).rewarded);
+    EXPECT_EQ(step(kGoldStep).progress,
+              account().part<AchievementState>().counts.at(ProgressCounter::GoldEarned))
+        << "the claimed gold counts too";
+    for (const std::uint16_t refused : {kThreeWins, std::uint16_t{999}}) {
+        EXPECT_EQ(ask<Claimed>(GetAchievementRewardTeleRequest(refused)).getErrorCode(), 1);
+    }
+    EXPECT_EQ(account().gold, before.gold + 300);
+
+    peer_.reset();
+    restart();
+    logInAgain();
+    EXPECT_TRUE(step(kThreeWins).rewarded);
+}
+
+TEST_F(AchievementsTest, StoryWinsCountAsGamesWonAndTheirStarsAsAStanding) {
+    ask<LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse>(
+        LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest(GameType::Story, "013", {}, {},
+                                                                     ReportedResult::Won));
+    EXPECT_EQ(account().part<AchievementState>().counts.at(ProgressCounter::StoryWins), 1U);
+    EXPECT_EQ(account().part<AchievementState>().counts.at(ProgressCounter::GamesWon), 1U);
+    EXPECT_EQ(step(1).progress,
+              account().part<AchievementState>().counts.at(ProgressCounter::StoryStars));
+}
+
+} // namespace
+} // namespace grumbleton::server

@@ -1,0 +1,150 @@
+#include "data/GameTables.h"
+#include "data/MissionTable.h"
+#include "data/StandingTable.h"
+#include "net/DojoMessages.h"
+#include "net/ProgressionMessages.h"
+#include "server/topics/tasks/DailyTaskState.h"
+#include "server/topics/tasks/DailyTasks.h"
+#include "tests/server/topics/TopicTest.h"
+
+namespace grumbleton::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Progress = ServerNoticeClientDailyTaskProgressInfoResponse;
+using Tasks = SendGotDailyTaskInfoResponse;
+
+/// Enough stars to swap tasks.
+const std::string kStoryDone(28, '7');
+
+class DailyTasksTest : public TopicTest {
+protected:
+    DailyTasksTest() { tables_.loadAllData(); }
+
+    Tasks tasks() { return ask<Tasks>(SendGotDailyTaskInfoRequest()); }
+
+    /// Today's tasks become these, open and without progress.
+    void hold(std::initializer_list<GameSingleMissionMarkInfo> keys) {
+        tasks();
+        server_->editAccount(kPlayer, [&](Account& edited) {
+            edited.part<DailyTaskState>().tasks.clear();
+            for (const auto key : keys) {
+                edited.part<DailyTaskState>().tasks.add({key.MissionType, key.MissionID, 0, 1, 1});
+            }
+        });
+    }
+
+    void playPractice(bool win) {
+        ask<ClientSendStartPVEGameInfoResponse>(ClientSendStartPVEGameInfoRequest());
+        ask<ClientReceivePVCPracticeDojoModeGameWinInfoResponse>(
+            ClientReceivePVCPracticeDojoModeGameWinInfoRequest(
+                5, GameRoleLord, {2}, win ? ReportedResult::Won : ReportedResult::Lost));
+    }
+
+    GameTables tables_{GameTables::packagedLoader()};
+};
+
+TEST_F(DailyTasksTest, EachDayDealsOneTaskOfEachDailyTypeAndThreeRefreshes) {
+    const Tasks today = tasks();
+    ASSERT_EQ(today.tasks.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(today.tasks.at(i).missionType, kDailyTaskTypes[i]);
+        EXPECT_NE(tables_.missions().getSingleGameMissionDetailInfo(today.tasks.at(i).key()),
+                  nullptr);
+    }
+    EXPECT_EQ(today.refreshesLeft, kRefreshesPerDay);
+    clock_.advance(1h);
+    EXPECT_EQ(tasks().tasks, today.tasks);
+
+    server_->editAccount(kPlayer,
+                         [](Account& edited) { edited.part<DailyTaskState>().refreshesLeft = 0; });
+    clock_.advance(24h);
+    EXPECT_EQ(tasks().refreshesLeft, kRefreshesPerDay);
+}
+
+TEST_F(DailyTasksTest, GamesMoveTheirTasksOnAndATaskDoneIsPaidOnce) {
+    // Two practice games, one win, and a win of a practice game.
+    hold({{1, 3}, {1, 4}, {3, 1}});
+    playPractice(false);
+    EXPECT_EQ(pushed<Progress>().size(), 1U) << "only the practice game";
+    playPractice(true);
+    const auto moves = pushed<Progress>();
+    ASSERT_EQ(moves.size(), 3U);
+    EXPECT_EQ(moves.at(1).mission, (GameSingleMissionMarkInfo{1, 3}));
+    EXPECT_EQ(moves.at(1).progress, 2);
+    EXPECT_EQ(moves.at(1).completeStatus, 2);
+    EXPECT_EQ(moves.at(2).mission, (GameSingleMissionMarkInfo{1, 4}));
+    EXPECT_EQ(moves.at(2).completeStatus, 2);
+    EXPECT_EQ(tasks().tasks.at(2), (ServerSingleTaskInfo{3, 1, 0, 1, 1}));
+
+    const std::int32_t gold = account().gold;
+    EXPECT_FALSE(ask<GotTaskCompleteInfoResponse>(SendTaskCompleteInfoRepuest({1, 3})).failed());
+    EXPECT_EQ(account().gold, gold + 150);
+    EXPECT_EQ(tasks().tasks.at(0), (ServerSingleTaskInfo{1, 3, 2, 2, 2}));
+
+    for (const GameSingleMissionMarkInfo refused :
+         {GameSingleMissionMarkInfo{1, 3}, {3, 1}, {1, 9}}) {
+        const auto reply = ask<GotTaskCompleteInfoResponse>(SendTaskCompleteInfoRepuest(refused));
+        EXPECT_EQ(reply.getErrorCode(), 1) << refused.MissionID;
+    }
+    EXPECT_EQ(account().gold, gold + 150);
+}
+
+TEST_F(DailyTasksTest, TheVipBonusRaisesGoldAndDiamonds) {
+    hold({{1, 3}});
+    server_->editAccount(kPlayer, [](Account& edited) {
+        edited.vipValue = 1'000'000;
+        edited.part<DailyTaskState>().tasks.at(0).completeStatus = 2;
+        edited.gold = 500;
+    });
+    const float bonus = tables_.standing()
+                            .getGamePlayerVIPLevelPrivilegeDescriptionInfo()
+                            .rbegin()
+                            ->second.getDailyTaskRewardAdditionPercentage();
+    ask<GotTaskCompleteInfoResponse>(SendTaskCompleteInfoRepuest({1, 3}));
+    EXPECT_EQ(account().gold, static_cast<std::int32_t>(500 + 150 * (1 + bonus)));
+    EXPECT_GT(bonus, 0);
+}
+
+TEST_F(DailyTasksTest, ARefreshSwapsAnOpenTaskThreeTimesADayOnceTheStoryIsFarEnough) {
+    hold({{1, 3}, {2, 1}, {3, 1}});
+    const auto refresh = [this](GameSingleMissionMarkInfo key) {
+        return ask<ClientUpdateSpecifiedTaskInfoResponse>(
+            ClientUpdateSpecifiedTaskInfoRequest(key));
+    };
+    EXPECT_EQ(refresh({1, 3}).getErrorCode(), 1) << "too few stars";
+
+    server_->editAccount(kPlayer, [](Account& edited) { edited.storyProgress = kStoryDone; });
+    GameSingleMissionMarkInfo held{1, 3};
+    for (int swap = 0; swap < kRefreshesPerDay; ++swap) {
+        const auto reply = refresh(held);
+        ASSERT_FALSE(reply.failed());
+        EXPECT_EQ(reply.newTask.missionType, 1);
+        EXPECT_NE(reply.newTask.key(), held);
+        EXPECT_EQ(tasks().tasks.at(0), reply.newTask);
+        held = reply.newTask.key();
+    }
+    EXPECT_EQ(tasks().refreshesLeft, 0);
+    EXPECT_EQ(refresh(held).getErrorCode(), 1) << "none left";
+
+    clock_.advance(24h);
+    hold({{1, 3}, {1, 4}});
+    server_->editAccount(kPlayer, [](Account& edited) {
+        edited.part<DailyTaskState>().tasks.at(0).completeStatus = 2;
+    });
+    EXPECT_EQ(refresh({1, 3}).getErrorCode(), 1) << "done already";
+    EXPECT_EQ(refresh({2, 2}).getErrorCode(), 1) << "not held";
+    EXPECT_FALSE(refresh({1, 4}).failed());
+}
+
+TEST_F(DailyTasksTest, TasksAreKeptOverARestart) {
+    hold({{1, 3}});
+    playPractice(false);
+    peer_.reset();
+    restart();
+    logInAgain();
+    EXPECT_EQ(tasks().tasks.at(0), (ServerSingleTaskInfo{1, 3, 1, 1, 1}));
+}
+
+} // namespace
+} // namespace grumbleton::server
