@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/ScrollView.h"
+#include "engine/sprites/ClippingNode.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -26,6 +28,17 @@ struct Placed {
 bool isAncestor(const Node* ancestor, const Node* node) {
     for (const Node* parent = node->getParent(); parent != nullptr; parent = parent->getParent()) {
         if (parent == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Rows of a list or a clipped area are cut off at its edge on purpose.
+bool isClipped(const Node& node) {
+    for (const Node* parent = node.getParent(); parent != nullptr; parent = parent->getParent()) {
+        if (dynamic_cast<const engine::ScrollView*>(parent) != nullptr ||
+            dynamic_cast<const engine::ClippingNode*>(parent) != nullptr) {
             return true;
         }
     }
@@ -66,7 +79,7 @@ std::vector<std::string> findLayoutFaults(const Harness& stage, int width, int h
         std::string text = label->getDisplayedText();
         // Words wholly outside the window wait there to slide in; nobody sees them.
         if (!text.empty() && label->getDisplayedOpacity() > 0 && box.size.width > 0 &&
-            box.intersects(window)) {
+            box.intersects(window) && !isClipped(*label)) {
             labels.push_back({label, std::move(text), box});
         }
     }
