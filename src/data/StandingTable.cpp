@@ -178,4 +178,13 @@ const GamePVPModeRewardInfo* StandingTable::getSingleGamePVPModeRewardInfoByRewa
     });
 }
 
+std::uint8_t StandingTable::towerRestructuringVipLevel() const {
+    for (const auto& [level, privileges] : vipLevels_) {
+        if (level > 0 && privileges.getGameVarezoHeroRestructuringFlag()) {
+            return level;
+        }
+    }
+    return 0;
+}
+
 } // namespace grumbleton

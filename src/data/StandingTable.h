@@ -101,6 +101,9 @@ public:
     ArrayList<std::uint16_t> getVIPUnlockHeroIDArrayList() const;
     /// The lowest level that unlocks the hero, or 0.
     std::uint8_t getSpecifiedHeroUnlockNeedPlayerVIPLevel(std::uint16_t heroID) const;
+    /// The lowest VIP level that may give up the tower's heroes for new ones; 0 when every level
+    /// may.
+    std::uint8_t towerRestructuringVipLevel() const;
     /// How many special-card uses a player of this VIP level can hold.
     std::uint8_t specialCardUseLimit(std::uint8_t vipLevel) const;
 

@@ -22,6 +22,11 @@ PagodaTowerInfo readFloor(const DataRow& row) {
     floor.BossLevel = row.integer("BossLevel");
     floor.VarezoHeroRelivePrice = row.integer("VarezoHeroRelivePrice");
     floor.VarezoHeroRestructuringPrice = row.integer("VarezoHeroRestructuringPrice");
+    floor.bossHeroID = row.integer<std::uint16_t>("VarezoFloorBossID");
+    for (const DataRow& supply : row.rows("VarezoFloorSupplyList")) {
+        floor.supplies.add({.supplyID = supply.integer<std::uint16_t>("SupplyID"),
+                            .amount = supply.integer<std::uint8_t>("SupplyAmount")});
+    }
     return floor;
 }
 

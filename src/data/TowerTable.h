@@ -7,6 +7,7 @@
 #include "data/BattleReward.h"
 #include "data/HeroCardInfo.h"
 #include "data/RecordList.h"
+#include "model/TowerRecords.h"
 
 namespace grumbleton {
 
@@ -24,6 +25,9 @@ struct PagodaTowerInfo {
     int BossLevel = 0;
     int VarezoHeroRelivePrice = 0;
     int VarezoHeroRestructuringPrice = 0;
+    std::uint16_t bossHeroID = 0;
+    /// The supplies that a win of the floor offers, of which the player takes one; none taken.
+    ArrayList<SingleFloorGameVarezoSupplyInfo> supplies;
 };
 
 /// A floor boss. Its level is in the practice level.

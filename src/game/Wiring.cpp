@@ -4,6 +4,7 @@
 #include "app/SceneRouter.h"
 #include "app/comic/CGDisplayLayer.h"
 #include "app/login/LandedScene.h"
+#include "battle/scene/GameScene.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/ProfileFlow.h"
 #include "lobby/carousel/CarouselFlow.h"
@@ -12,6 +13,8 @@
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
 #include "meta/mail/MailFlow.h"
+#include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
 #include "meta/ranking/RankingFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "meta/tasks/TaskFlow.h"
@@ -58,6 +61,7 @@ void wireLobby() {
     flows.add<AchievementFlow>();
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
+    flows.add<ManualFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
@@ -68,6 +72,8 @@ void wireGame() {
     wireScenes();
     wireLobby();
     BattleShop::install();
+    installManualPages();
+    GameScene::setRulePageFactory(createRuleMenu);
 }
 
 } // namespace grumbleton

@@ -43,7 +43,7 @@ void ClientSendServerPlayerSelectedHeroIDInfoRequest::layout(Wire& wire) {
 }
 
 void ClientSendServerRemoteVarezoGameOverInfoRequest::layout(Wire& wire) {
-    wire(heroID, remainingLife, supplyID, won, consumedCards);
+    wire(heroID, remainingLife, supplyID, result, consumedCards);
 }
 
 void ClientSendServerRemoteVarezoGameOverInfoResponse::layout(Wire& wire) {

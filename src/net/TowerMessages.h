@@ -77,20 +77,24 @@ struct ClientSendServerPlayerSelectedHeroIDInfoResponse
 /// The end of a floor.
 struct ClientSendServerRemoteVarezoGameOverInfoRequest
     : Telegram<TELE_DETAIL_TYPE::ClientSendServerRemoteVarezoGameOverInfoRequest> {
+    static constexpr std::uint8_t kLost = 0;
+    static constexpr std::uint8_t kWon = 1;
+    static constexpr std::uint8_t kLeft = 2; ///< The battle was left before the floor ended.
+
     ClientSendServerRemoteVarezoGameOverInfoRequest() = default;
     ClientSendServerRemoteVarezoGameOverInfoRequest(
-        std::uint16_t heroID, std::uint8_t remainingLife, std::uint16_t supplyID, bool won,
-        ArrayList<ClientSpecialConsumeCardInfo> consumedCards = {})
+        std::uint16_t heroID, std::uint8_t remainingLife, std::uint16_t supplyID,
+        std::uint8_t result, ArrayList<ClientSpecialConsumeCardInfo> consumedCards = {})
         : heroID(heroID),
           remainingLife(remainingLife),
           supplyID(supplyID),
-          won(won),
+          result(result),
           consumedCards(std::move(consumedCards)) {}
 
     std::uint16_t heroID = 0;
     std::uint8_t remainingLife = 0;
     std::uint16_t supplyID = 0; ///< 0 when none was picked.
-    bool won = false;
+    std::uint8_t result = kLost;
     ArrayList<ClientSpecialConsumeCardInfo> consumedCards;
 
 private:

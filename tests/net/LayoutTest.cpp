@@ -348,7 +348,7 @@ TEST(Layout, Tower) {
                                      {1, 2, {{3, floor}}, {{7, 4}}, 5, 6, 2}),
                                  "01 02  01 03 0033 01 0002 09 01  01 0007 04  05 06 02");
     EXPECT_EQ(read.progress.floorBossInfo.at(3).floorNumber, 3);
-    expectBody(332, ClientSendServerRemoteVarezoGameOverInfoRequest(7, 4, 2, true),
+    expectBody(332, ClientSendServerRemoteVarezoGameOverInfoRequest(7, 4, 2, 1),
                "0007 04 0002 01 00");
 
     ClientSendServerRemoteVarezoGameOverInfoResponse result;

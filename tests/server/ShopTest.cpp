@@ -84,7 +84,7 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
         {"gold, a diamond short", diamonds(29), gold(kHandfulOfGold)},
         {"gold above the limit", [](Account& account) { account.gold = 9'999'700; },
          gold(kHandfulOfGold)},
-        {"an unknown item", diamonds(300), gold(7)},
+        {"an unknown item", diamonds(300), gold(7777)},
         {"an exchange paid in gold", diamonds(300),
          product(PlayerBoughtType::PayGold, kHandfulOfGold)},
         {"ten uses, a diamond short", diamonds(22), uses(10)},

@@ -7,6 +7,7 @@
 #include "data/TowerTable.h"
 #include "rules/hosts/DataSnapshots.h"
 #include "rules/variants/GameVariants.h"
+#include "rules/variants/PVCPagodaGameServer.h"
 
 namespace grumbleton {
 namespace {
@@ -38,6 +39,16 @@ GameMaker::GameMaker(const GameTables& tables, LocalGameType type, std::string t
       heroLevel_(heroLevel),
       rules_(snapshotRuleTables(tables)),
       newAccount_(snapshotProfile(tables)) {}
+
+void GameMaker::setTowerFloors(int first, int last) {
+    const auto count = static_cast<int>(
+        tables_.tower().getCurrentGamePagodaDetailDataInfo()->getTowerInfo().size());
+    if (first < 1 || last < first || last > count) {
+        throw std::invalid_argument("no such floors");
+    }
+    firstTowerFloor_ = first;
+    lastTowerFloor_ = last;
+}
 
 int GameMaker::seatCount() const {
     const GameVariant* variant = findGameVariant(type_);
@@ -83,6 +94,15 @@ std::unique_ptr<LocalGame> GameMaker::make(std::uint32_t seed, GameEnvironment e
             std::shared_ptr<const RPGInitData>(std::make_shared<RPGInitData>(tables_, taskFile_));
     } else if (variant->drawLineUp) {
         lineUp = variant->drawLineUp(tables_, *environment.profile, random);
+    }
+    if (type_ == GameTypeTower && firstTowerFloor_ > 0) {
+        const auto& floors = tables_.tower().getCurrentGamePagodaDetailDataInfo()->getTowerInfo();
+        const int index =
+            firstTowerFloor_ - 1 + random.index(lastTowerFloor_ - firstTowerFloor_ + 1);
+        auto climb = std::any_cast<TowerClimb>(lineUp);
+        climb.floor = snapshotTowerFloor(
+            tables_, floors.at(static_cast<std::size_t>(index)).bossHeroID, index);
+        lineUp = std::move(climb);
     }
     return variant->make(std::move(environment), lineUp);
 }

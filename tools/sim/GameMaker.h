@@ -21,6 +21,9 @@ public:
 
     /// Fills in the tables, the profile and the seed. Throws std::invalid_argument for a bad task.
     std::unique_ptr<LocalGame> make(std::uint32_t seed, GameEnvironment environment) const;
+    /// Tower games are then played on a floor from `first` to `last`, counted from 1, against that
+    /// floor's own boss.
+    void setTowerFloors(int first, int last);
     int seatCount() const;
 
 private:
@@ -30,6 +33,8 @@ private:
     LocalGameType type_;
     std::string taskFile_;
     int heroLevel_;
+    int firstTowerFloor_ = 0; ///< 0 for any floor and any boss.
+    int lastTowerFloor_ = 0;
     std::shared_ptr<const RuleTables> rules_;
     PlayerProfile newAccount_;
 };

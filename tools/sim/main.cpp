@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The first game's seed; each game takes the next");
     app.add_option("--hero-level", heroLevel, "Own every hero at this level")
         ->check(CLI::Range(1, 30));
+    std::pair<int, int> towerFloors{0, 0};
+    app.add_option("--floors", towerFloors,
+                   "Tower games: the first and last floor, each against its own boss");
     app.add_flag("--check", options.check, "Test the invariants after every step");
     app.add_flag("--log", log, "Print the events");
     app.add_flag("--coverage", coverage,
@@ -50,7 +53,11 @@ int main(int argc, char** argv) {
     GameTables tables(loaderFor(task));
     tables.loadAllData();
     const LocalGameType type = task.empty() ? GameMaker::variants().at(variant) : GameTypeStory;
-    const SimulationResult result = simulate(GameMaker(tables, type, task, heroLevel), options);
+    GameMaker maker(tables, type, task, heroLevel);
+    if (towerFloors.first > 0) {
+        maker.setTowerFloors(towerFloors.first, towerFloors.second);
+    }
+    const SimulationResult result = simulate(maker, options);
     for (const std::uint32_t seed : result.unfinishedSeeds) {
         std::cerr << "seed " << seed << ": unfinished after " << options.roundCap << " rounds\n";
     }

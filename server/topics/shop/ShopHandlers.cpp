@@ -16,6 +16,7 @@
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/manual/ManualSales.h"
 #include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
@@ -93,7 +94,10 @@ bool buyUses(Exchange& exchange, std::uint16_t count) {
 bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
     switch (request.kind) {
     case PlayerBoughtType::PayDiamonds:
-        return exchangeForGold(exchange, request.itemID);
+        return exchangeForGold(exchange, request.itemID) ||
+               sellHeroOrSkin(exchange, request.kind, request.itemID);
+    case PlayerBoughtType::PayGold:
+        return sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
     default:

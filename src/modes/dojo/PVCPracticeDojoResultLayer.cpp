@@ -99,29 +99,10 @@ void PVCPracticeDojoResultLayer::initLoseUI() {
     ownSeat->runAction(sequence(delay(kSeatsWait), fadeIn(kSeatFadeSeconds)));
 
     addResultTitle(this, false, winCenter() + Point{0, 270});
-    addGuideCards();
+    addGuideCards(this, winCenter() - Point{0, 100}, getButtonPriority(),
+                  {this, &PVCPracticeDojoResultLayer::exitGameGoToGuide});
     revealComputerSeats(kSeatsWait);
     popInResultButton(returnButton_, 1.7F);
-}
-
-void PVCPracticeDojoResultLayer::addGuideCards() {
-    constexpr float kSpacing = 200;
-    std::vector kinds{GuideCard::Kind::Academy, GuideCard::Kind::Manual};
-    if (gameData().modes().getLevelClockInfo()->getGameSpecifiedCardBtnClockFlag()) {
-        kinds.push_back(GuideCard::Kind::SpecialCards);
-    }
-    Point place = winCenter() - Point{kSpacing * static_cast<float>(kinds.size() - 1) / 2, 100};
-    const NodeCallback click{this, &PVCPracticeDojoResultLayer::exitGameGoToGuide};
-    for (const GuideCard::Kind kind : kinds) {
-        GuideCard* card = addChildAt(GuideCard::create(kind, getButtonPriority(), click), place);
-        card->popIn(1.2F, 1);
-        if (!GuideCard::offered().contains(kind)) {
-            card->lock();
-            addSprite(card->getButton(), "ui_mainmenu_modelock.png",
-                      card->getButton()->getContentCenter());
-        }
-        place.x += kSpacing;
-    }
 }
 
 // The computer players

@@ -48,7 +48,6 @@ private:
     bool onInitDialog() override;
     void initWinUI();
     void initLoseUI();
-    void addGuideCards();
     void palyResultLayerAnimationHeroUpgrade();
     void playexitButtonAnimation();
 

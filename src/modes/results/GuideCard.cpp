@@ -2,6 +2,7 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/ModeTable.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 
@@ -65,6 +66,25 @@ void GuideCard::lock() {
     heading_->setString(languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kLockedText]);
     for (Node* part : std::initializer_list<Node*>{this, button_, icon_, heading_, text_}) {
         part->setColor(kLockedColor);
+    }
+}
+
+void addGuideCards(Node* board, Point center, int priority, NodeCallback click) {
+    constexpr float kSpacing = 200;
+    std::vector kinds{GuideCard::Kind::Academy, GuideCard::Kind::Manual};
+    if (gameData().modes().getLevelClockInfo()->getGameSpecifiedCardBtnClockFlag()) {
+        kinds.push_back(GuideCard::Kind::SpecialCards);
+    }
+    Point place = center - Point{kSpacing * static_cast<float>(kinds.size() - 1) / 2, 0};
+    for (const GuideCard::Kind kind : kinds) {
+        GuideCard* card = board->addChildAt(GuideCard::create(kind, priority, click), place);
+        card->popIn(1.2F, 1);
+        if (!GuideCard::offered().contains(kind)) {
+            card->lock();
+            addSprite(card->getButton(), "ui_mainmenu_modelock.png",
+                      card->getButton()->getContentCenter());
+        }
+        place.x += kSpacing;
     }
 }
 

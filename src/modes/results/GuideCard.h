@@ -39,4 +39,9 @@ private:
     WeakRef<ExLabelBMFont> text_;
 };
 
+/// The cards of a defeat, in a row centred on `center`: the academy, the manual and, while the
+/// special cards are open, those. A card whose screen the game lacks is locked. `click` is passed
+/// a card's button.
+void addGuideCards(Node* board, Point center, int priority, NodeCallback click);
+
 } // namespace grumbleton

@@ -1,0 +1,1093 @@
+#include "meta/manual/GameManualSingleHeroInfoLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "data/CardTable.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
+#include "data/SceneryTable.h"
+#include "data/StandingTable.h"
+#include "data/StoryTable.h"
+#include "foundation/Build.h"
+#include "foundation/dialogs/Popups.h"
+#include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/scroll/ExtScrollView.h"
+#include "foundation/sound/ExtSimpleAudioEngine.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "foundation/touch/LabelledButtons.h"
+#include "meta/manual/HeroCardSkinSprite.h"
+#include "meta/manual/HeroTalentNode.h"
+#include "meta/manual/ManualTexts.h"
+#include "widgets/CardCharacterDescribeLayer.h"
+#include "widgets/CardPictures.h"
+#include "widgets/ConfirmBuylayer.h"
+#include "widgets/GameCardTipInfoLayer.h"
+#include "widgets/GameCurrencySprite.h"
+#include "widgets/MoneyShowLayer.h"
+#include "widgets/SkinPictures.h"
+
+namespace grumbleton {
+namespace {
+
+using namespace manualText;
+
+enum Z { kPanelZ = 3, kFrameZ = 5, kBoxZ = 15, kArrowZ = 31, kMoneyZ = 47, kTopZ = 255 };
+
+constexpr int kTopLevel = 30;
+constexpr Color kNotOwnedColor{248, 105, 101};
+constexpr Color kRageColor{255, 247, 31};
+constexpr Color kGetWayColor{248, 232, 0};
+constexpr Color kStarColor{244, 194, 1};
+constexpr Color kVipColor{255, 255, 54};
+constexpr Color kLordshipColor{252, 47, 240};
+constexpr Size kPanelView{870, 200};
+constexpr int kSkinsTabOperation = 50;
+constexpr int kHeroBuyOperation = 44;
+constexpr int kGuidedBuyOperation = 19;
+constexpr int kGuidedConfirmOperation = 20;
+constexpr int kZoomPriority = -133;
+constexpr int kBlockerTag = 32803;
+constexpr int kStoryFrameLeftTag = 768;
+constexpr int kStoryFrameRightTag = 769;
+constexpr float kPictureScale = 0.78F;
+constexpr float kTabGap = 30;
+/// The skins stand above the box under the panels.
+constexpr float kSkinTileScale = 1.25F;
+
+float centreX() {
+    return winWidth() / 2;
+}
+
+Point picturePoint() {
+    return {centreX() - 320, 458};
+}
+
+const char* ratingBar(int value) {
+    if (value >= 1 && value <= 4) {
+        return "ui_manual_heroesbarchart_progressbar_01.png";
+    }
+    if (value >= 5 && value <= 7) {
+        return "ui_manual_heroesbarchart_progressbar_03.png";
+    }
+    return "ui_manual_heroesbarchart_progressbar_02.png";
+}
+
+int countUnlocks(const HeroPage::Unlocks& fresh, auto&& matches) {
+    return static_cast<int>(std::ranges::count_if(fresh.elements(), matches));
+}
+
+bool isTalentKind(GameHeroLevelUnlockEnumInfo kind) {
+    return kind != HERO_LEVEL_UNLOCK_GENERAL_CARD_INFO && kind != HERO_LEVEL_UNLOCK_SKIN;
+}
+
+} // namespace
+
+MoneyShowLayer* createTopRightMoneyBar(bool showsShopButtons, int priority) {
+    auto* money = MoneyShowLayer::create();
+    for (const char* icon : {kDiamondIcon, kGoldIcon}) {
+        auto* counter = GameCurrencySprite::create(std::string(icon), false, priority);
+        const float width = counter->getWidth();
+        const bool diamonds = icon == kDiamondIcon;
+        money->addGameCurrencySprite(
+            counter, showsShopButtons,
+            {diamonds ? winWidth() - width / 2 - 10 : winWidth() - 1.5F * width - 30,
+             winHeight() - 28});
+    }
+    return money;
+}
+
+void fitInto(Node* node, float longest) {
+    const Size size = node->getContentSize();
+    const float side = std::max(size.width, size.height);
+    if (side > 0) {
+        node->setScale(longest / side);
+    }
+}
+
+GameManualSingleHeroInfoLayer::GameManualSingleHeroInfoLayer(std::uint16_t heroId, bool fromManual,
+                                                             Unlocks fresh, bool showsShopButton)
+    : HeroPage(kPriority),
+      heroId_(heroId),
+      fromManual_(fromManual),
+      fresh_(std::move(fresh)),
+      showsShopButton_(showsShopButton) {}
+
+GameManualSingleHeroInfoLayer::~GameManualSingleHeroInfoLayer() = default;
+
+bool GameManualSingleHeroInfoLayer::init() {
+    if (!HeroPage::init() || gameData().heroes().getSingleHeroDetailInfo(heroId_) == nullptr) {
+        return false;
+    }
+    std::vector<std::string> sheets;
+    const auto& manualSheets =
+        gameData().scenery().pictureList("GameManualLayerLoadImageResourceNameList");
+    for (const std::string& sheet : gameData().scenery().pictureList(
+             "GameManualSingleHeroInfoLayerLoadImageResourceNameList")) {
+        if (!fromManual_ || std::ranges::find(manualSheets, sheet) == manualSheets.end()) {
+            sheets.push_back(sheet);
+        }
+    }
+    pageSheets_ = SheetHold(std::move(sheets));
+    updateGameManualSingleHeroInfoLayer(heroId_, fromManual_, showsShopButton_);
+    return true;
+}
+
+void GameManualSingleHeroInfoLayer::
+    registerGameManualSingleHeroInfoLayerCloseBtnClickedEndEventDelegate(Callbacks callbacks) {
+    callbacks_ = std::move(callbacks);
+}
+
+HeroCardInfo* GameManualSingleHeroInfoLayer::getCurrentSelectedHeroCardInfo() const {
+    return gameData().heroes().getSingleHeroDetailInfo(heroId_);
+}
+
+void GameManualSingleHeroInfoLayer::report(int operation) const {
+    gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
+        static_cast<PlayerOperation>(operation), OperationReport::kCompleted, heroId_);
+}
+
+void GameManualSingleHeroInfoLayer::playAnimiateWhenCloseCurrentLayer() {
+    closeOnce(sounds::kCloseWindowSmall);
+}
+
+// Building
+
+void GameManualSingleHeroInfoLayer::updateGameManualSingleHeroInfoLayer(std::uint16_t heroId,
+                                                                        bool fromManual,
+                                                                        bool showsShopButton) {
+    removeAllChildren();
+    for (Ref<Node>& panel : panels_) {
+        panel.reset();
+    }
+    skinTiles_.clear();
+    talentNodes_.clear();
+    selectedSkin_.reset();
+    selectedTalent_.reset();
+    shownTab_.reset();
+    shownPanel_.reset();
+    enlarged_ = false;
+    heroId_ = heroId;
+    fromManual_ = fromManual;
+    showsShopButton_ = showsShopButton;
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    if (hero == nullptr) {
+        return;
+    }
+    largePictures_ = SheetHold(heroLargePictureSheets(*hero));
+    buildFrame(showsShopButton);
+    buildPicture();
+    createCurrentHeroNumericalInfo();
+    createHeroLevelInfoProgressTimer();
+    showHeroHpAndRage();
+    buildTabs();
+    if (fromManual) {
+        buildArrows();
+    }
+    onResponseHeroTalentsRelatedBtnClickedEnd(
+        tabButton(hero->getHeroBoughtStatus() ? Tab::Talents : Tab::Skills));
+    if (!hero->getHeroBoughtStatus()) {
+        showCurrentHeroBuyStatusSchematicView();
+    }
+}
+
+void GameManualSingleHeroInfoLayer::buildFrame(bool showsShopButton) {
+    const float w = winWidth();
+    addChild(ColorLayer::create({0, 0, 0, 220}));
+    addSprite(this, "ui_background_manual_rule.png", {w / 2, 385})->setScale(1.55F, 1.53F);
+
+    MoneyShowLayer* money = createTopRightMoneyBar(showsShopButton, kControlPriority);
+    money->registClickDelegate({this, [this](Node* button) {
+                                    if (callbacks_.enterShop) {
+                                        callbacks_.enterShop(button);
+                                    }
+                                }});
+    moneyBar_ = addChildAt(money, {}, kMoneyZ);
+
+    Sprite* plate = addSprite(this, "ui_profie_medal_05.png", {w / 2, 675});
+    plate->setScale(1.05F, 1.25F);
+    addLabel(plate, getCurrentSelectedHeroCardInfo()->getHeroCardName(), plate->getContentCenter(),
+             {.font = kFontTitle, .fitWidth = plate->getWidth() - 30});
+
+    addPanel(this, "ui_frame_manual_heroes_information_02.png", {628, 176}, {w / 2 + 132, 538});
+    Sprite* hpPlate =
+        addSprite(this, "ui_bg_manual_heroes_hp&rage.png", {w / 2 - 126, 534}, {.z = kFrameZ});
+    const float plateHeight = hpPlate->getHeight();
+    addLabel(hpPlate, manualTextAt(kHp), {hpPlate->getWidth() / 2, plateHeight * 0.78F},
+             {.scale = 1.2F, .fitWidth = hpPlate->getWidth() - 10});
+    hpLabel_ = addLabel(hpPlate, "", {hpPlate->getWidth() / 2, plateHeight * 0.6F},
+                        {.font = kFontBadge, .scale = 1.4F});
+    addLabel(hpPlate, manualTextAt(kRage), {hpPlate->getWidth() / 2, plateHeight * 0.34F},
+             {.scale = 1.2F, .fitWidth = hpPlate->getWidth() - 10});
+    rageLabel_ = addLabel(hpPlate, "", {hpPlate->getWidth() / 2, plateHeight * 0.16F},
+                          {.font = kFontBadge, .scale = 1.4F, .color = kRageColor});
+
+    addPanel(this, "ui_frame_manual_heroes_information_01.png", {896, 230}, {w / 2, 177});
+    addSprite(this, "ui_bg_manual_heroes_tab_line.png", {w / 2 + 105, 305});
+    infoBox_ =
+        addSprite(this, "ui_bg_manual_heroes_informationtxtbg.png", {w / 2, 100}, {.z = kBoxZ});
+    infoBox_->setVisible(false);
+
+    auto* back = GameBtnSpriteEffect::create("ui_button_return_normal.png", "", false,
+                                             kControlPriority, true);
+    back->setScaleFactor(1.1F);
+    back->registSubButtonClickDelegate({this, [this] {
+                                            playSound(sounds::kButton);
+                                            if (callbacks_.close) {
+                                                callbacks_.close(this);
+                                            }
+                                        }});
+    returnButton_ = addChildAt(back, {w - 52, 26}, kArrowZ);
+}
+
+void GameManualSingleHeroInfoLayer::buildPicture() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    // Its touches follow its scale, so it does not reach over the page-turn arrow.
+    auto* picture = TouchSprite::create(
+        skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Large), kZoomPriority, true);
+    picture->setOnClick(
+        {this, &GameManualSingleHeroInfoLayer::onResponseHeroCardHDImageSpriteClickedEnd});
+    picture_ = addNode(this, picture, picturePoint(), {.scale = kPictureScale, .z = kFrameZ});
+    addSprite(picture, "ui_button_manual_herobig_zoomIn.png", {picture->getWidth() - 40, 40},
+              {.scale = 1.8F});
+}
+
+void GameManualSingleHeroInfoLayer::createCurrentHeroNumericalInfo() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    const struct {
+        const char* icon;
+        std::size_t caption;
+        int value;
+    } rows[] = {
+        {"ui_icon_manual_heroesbarchart_01.png", kAttack, hero->getHeroStatusAttackValue()},
+        {"ui_icon_manual_heroesbarchart_02.png", kDefence, hero->getHeroStatusDefenseValue()},
+        {"ui_icon_manual_heroesbarchart_03.png", kCardDraw, hero->getHeroStatusDrawCardsValue()},
+        {"ui_icon_manual_heroesbarchart_04.png", kDifficulty, hero->getHeroStatusDiffcultyValue()},
+    };
+    const float left = centreX() + 12;
+    for (int row = 0; row < 4; ++row) {
+        const float y = 528 - 24.0F * static_cast<float>(row);
+        addSprite(this, rows[row].icon, {left, y}, {.z = kFrameZ});
+        addLabel(this, manualTextAt(rows[row].caption), {left + 20, y},
+                 {.scale = 1.1F, .anchor = kAnchorLeft, .fitWidth = 96, .z = kFrameZ});
+        Sprite* track = addSprite(this, "ui_bg_manual_heroesbarchart_progressbar.png",
+                                  {left + 230, y}, {.z = kFrameZ});
+        auto* bar = ProgressTimer::createBar(ratingBar(rows[row].value));
+        addChildAt(bar, track->getPosition(), kFrameZ);
+        bar->runAction(progressTo(0.5F, static_cast<float>(rows[row].value) * 10));
+    }
+}
+
+void GameManualSingleHeroInfoLayer::createHeroLevelInfoProgressTimer() {
+    removeAndForget(levelLine_);
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    Node* line = Node::create();
+    const float w = centreX();
+    if (hero->getHeroBoughtStatus()) {
+        addLabel(line, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), {w - 60, 594},
+                 {.font = kFontAmount, .scale = 1.1F, .anchor = kAnchorLeft});
+    } else {
+        addLabel(line, manualTextAt(kNotOwned), {w - 60, 594},
+                 {.scale = 1.38F, .color = kNotOwnedColor, .anchor = kAnchorLeft, .fitWidth = 150});
+    }
+    Sprite* track = addSprite(line, "ui_manual_heroes_progressbar_01.png", {w + 179, 560});
+    track->setScale(1.265F, 1.25F);
+    auto* bar = ProgressTimer::createBar("ui_manual_heroes_progressbar_02.png");
+    track->addChildAt(bar, track->getContentCenter());
+    const auto maximum = std::max<std::uint32_t>(hero->getCurrentHeroPracticeMaxExperience(), 1);
+    bar->runAction(
+        progressTo(0.15F, 100.0F * static_cast<float>(hero->getCurrentHeroPracticeExperience()) /
+                              static_cast<float>(maximum)));
+    if (hero->getCurrentHeroPracticeLevel() < kTopLevel) {
+        addLabel(track, formatText("%u/%u", hero->getCurrentHeroPracticeExperience(), maximum),
+                 track->getContentCenter(), {.scale = 0.75F});
+    } else {
+        addLabel(track, "MAX", track->getContentCenter(), {.font = kFontBody, .scale = 0.714F});
+    }
+    levelLine_ = addChildAt(line, {}, kFrameZ);
+}
+
+void GameManualSingleHeroInfoLayer::showHeroHpAndRage() {
+    const HeroLevelTable& levels = gameData().heroLevels();
+    hpLabel_->setString(
+        formatText("%u", levels.getSpecifiedHeroAlreadyUnlockMaxLimitBloodValue(heroId_)));
+    rageLabel_->setString(
+        formatText("+%u", levels.getSpecifiedHeroAlreadyUnlockMaxRageInitValue(heroId_)));
+}
+
+void GameManualSingleHeroInfoLayer::buildTabs() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    const struct {
+        const char* picture;
+        std::size_t caption;
+    } tabs[] = {{"ui_button_manual_heroes_tab_02.png", kTabTalents},
+                {"ui_button_manual_heroes_tab_03.png", kTabCards},
+                {"ui_button_manual_heroes_tab_01.png", kTabSkills},
+                {"ui_button_manual_heroes_tab_01.png", kTabSkins}};
+    float x = centreX() - 120;
+    for (int i = 0; i < 4; ++i) {
+        auto* tab = GraySprite::create(tabs[i].picture, kControlPriority, true);
+        tab->setOnClick({this, &GameManualSingleHeroInfoLayer::onTabTapped});
+        const float width = tab->getWidth() * 0.85F;
+        addNode(this, tab, {x + width / 2, 362}, {.scale = 0.85F, .z = kFrameZ, .tag = i});
+        x += width + kTabGap;
+        addLabel(tab, manualTextAt(tabs[i].caption), {tab->getWidth() / 2, 4},
+                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2});
+        tabs_[i] = tab;
+    }
+    GraySprite* skills = tabButton(Tab::Skills);
+    fitInto(addSprite(skills, hero->getHeroCardSkillImageName(), skills->getContentCenter()),
+            skills->getWidth() * 0.62F);
+    skinsTabPicture_ =
+        addSprite(tabButton(Tab::Skins), "", tabButton(Tab::Skins)->getContentCenter());
+    createHeroCardHDImageSprite(static_cast<std::uint16_t>(hero->getHeroDefaultSkinID()));
+    tabMarker_ = addSprite(this, "ui_button_manual_heroes_tab_04.png",
+                           tabButton(Tab::Talents)->getPosition(), {.scale = 0.85F, .z = kBoxZ});
+    addBadge(Tab::Talents,
+             countUnlocks(fresh_, [](const Unlock& u) { return isTalentKind(u.unlockKind); }));
+    addBadge(Tab::Cards, countUnlocks(fresh_, [](const Unlock& u) {
+                 return u.unlockKind == HERO_LEVEL_UNLOCK_GENERAL_CARD_INFO;
+             }));
+    addBadge(Tab::Skins, countUnlocks(fresh_, [](const Unlock& u) {
+                 return u.unlockKind == HERO_LEVEL_UNLOCK_SKIN;
+             }));
+}
+
+void GameManualSingleHeroInfoLayer::addBadge(Tab tab, int count) {
+    const int index = static_cast<int>(tab);
+    if (count <= 0) {
+        if (ExLabelBMFont* label = badges_[index].get()) {
+            label->getParent()->removeFromParent();
+        }
+        badges_[index].reset();
+        return;
+    }
+    if (ExLabelBMFont* label = badges_[index].get()) {
+        label->setString(formatText("%u", count));
+        return;
+    }
+    Sprite* badge = addSprite(tabButton(tab), "ui_icon_push_num.png", {30, 135}, {.z = 2});
+    badges_[index] =
+        addLabel(badge, formatText("%u", count), badge->getContentCenter(), {.font = kFontBadge});
+}
+
+void GameManualSingleHeroInfoLayer::buildArrows() {
+    for (const bool left : {true, false}) {
+        auto* arrow = ZoomInOutButtonSprite::create("ui_button_previous_normal.png",
+                                                    kControlPriority, true, true);
+        arrow->setFlipX(!left);
+        arrow->setTouchRectScale(2);
+        arrow->setIsCanTouch(false);
+        arrow->setOnClick({this, &GameManualSingleHeroInfoLayer::onArrowTapped});
+        addNode(this, arrow, {centreX() + (left ? -482.0F : 473.0F), winHeight() / 2},
+                {.z = kArrowZ, .tag = left ? kLeftArrowTag : kRightArrowTag});
+        arrow->runAction(
+            sequence(delay(0.3F), call({arrow, [arrow] { arrow->setIsCanTouch(true); }})));
+    }
+}
+
+void GameManualSingleHeroInfoLayer::onArrowTapped(Node* arrow) {
+    auto* button = dynamic_cast<TouchSprite*>(arrow);
+    if (button == nullptr || !button->getIsCanTouch()) {
+        return;
+    }
+    button->setIsCanTouch(false);
+    playSound(sounds::kButton);
+    turnedLeft_ = arrow->getTag() == kLeftArrowTag;
+    if (callbacks_.turnPage) {
+        callbacks_.turnPage(arrow);
+    }
+}
+
+// Tabs and panels
+
+void GameManualSingleHeroInfoLayer::onTabTapped(Node* tab) {
+    onResponseHeroTalentsRelatedBtnClickedEnd(tab);
+}
+
+void GameManualSingleHeroInfoLayer::onResponseHeroTalentsRelatedBtnClickedEnd(Node* tab) {
+    const auto found = std::ranges::find(
+        tabs_, tab, [](const WeakRef<GraySprite>& t) { return static_cast<Node*>(t.get()); });
+    if (tab == nullptr || found == tabs_.end()) {
+        return;
+    }
+    for (const WeakRef<GraySprite>& other : tabs_) {
+        other->setScale(other.get() == tab ? 1.0F : 0.85F);
+        other->setIsCanTouch(other.get() != tab);
+    }
+    tabMarker_->setPosition(tab->getPosition());
+    switch (static_cast<Tab>(found - tabs_.begin())) {
+    case Tab::Talents:
+        onResponseHeroTalentsBtnClickedEnd();
+        break;
+    case Tab::Cards:
+        onResponseCardEnhanceBtnClickedEnd();
+        break;
+    case Tab::Skills:
+        onResponseHeroSkillBtnClickedEnd();
+        break;
+    case Tab::Skins:
+        onResponseHeroSkinBtnClickedEnd();
+        break;
+    }
+}
+
+void GameManualSingleHeroInfoLayer::showPanel(Node* panel) {
+    if (Node* old = shownPanel_.get()) {
+        old->removeFromParent();
+    }
+    shownPanel_ = addChildAt(panel, panel->getPosition(), kPanelZ);
+}
+
+void GameManualSingleHeroInfoLayer::clearInfoBox(bool visible) {
+    infoBox_->removeAllChildren();
+    infoBox_->setVisible(visible);
+}
+
+void GameManualSingleHeroInfoLayer::onResponseHeroSkillBtnClickedEnd() {
+    report(static_cast<int>(PlayerOperation::HeroSkillsTab));
+    shownTab_ = Tab::Skills;
+    Ref<Node>& panel = panels_[static_cast<int>(Tab::Skills)];
+    if (!panel) {
+        panel = buildSkillsPanel();
+    }
+    showPanel(panel);
+    const bool owned = getCurrentSelectedHeroCardInfo()->getHeroBoughtStatus();
+    infoBox_->setVisible(!owned);
+}
+
+Node* GameManualSingleHeroInfoLayer::buildSkillsPanel() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    auto* text =
+        CardCharacterDescribeLayer::create(heroId_, hero->getHeroCardBackgroundInfo(),
+                                           hero->getCurrentHeroSkillInfo(), Size{855, 195});
+    auto* view = ExtScrollView::create(Size{855, 195}, text, kControlPriority);
+    view->setDirection(ScrollDirection::Vertical);
+    view->setContentSize(text->getContentSize());
+    view->setContentOffset({0, 195 - text->getContentSize().height});
+    view->setPosition({centreX() - 435, 85});
+    return view;
+}
+
+void GameManualSingleHeroInfoLayer::onResponseCardEnhanceBtnClickedEnd() {
+    report(static_cast<int>(PlayerOperation::HeroCardEnhancementTab));
+    shownTab_ = Tab::Cards;
+    Ref<Node>& panel = panels_[static_cast<int>(Tab::Cards)];
+    if (!panel) {
+        panel = buildCardsPanel();
+    }
+    showPanel(panel);
+    clearInfoBox(false);
+}
+
+Node* GameManualSingleHeroInfoLayer::buildCardsPanel() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    Node* row = Node::create();
+    float x = 10;
+    for (const Unlock& entry :
+         gameData().heroLevels().getGameSingleHeroGeneralCardUnlockInfo(heroId_)) {
+        const auto kind = static_cast<CardId>(entry.unlockValue);
+        auto* card = GraySprite::create(getCardPic(kind, false), kControlPriority, false);
+        card->setUserData(entry);
+        card->setTag(static_cast<int>(entry.unlockValue));
+        card->registTouchEventListener({this, &GameManualSingleHeroInfoLayer::onCardPressed}, {},
+                                       {this, [this] { onCardReleased(); }}, {});
+        card->registMoveOutEvent({this, [this] { onCardReleased(); }});
+        const float width = card->getWidth() * 0.62F;
+        addNode(row, card, {x + width / 2, 132}, {.scale = 0.62F});
+        addSprite(card, getNamePic(kind, false), {card->getWidth() / 2, card->getHeight() - 22});
+        const bool open = hero->getCurrentHeroPracticeLevel() >= entry.level;
+        addSprite(card,
+                  open ? "ui_frame_manual_heroes_ragecards_01light.png"
+                       : "ui_frame_manual_heroes_ragecards_01lock.png",
+                  card->getContentCenter());
+        if (!open) {
+            addLabel(card, formatText("Lv:%u", entry.level), {card->getWidth() / 2, 30},
+                     {.font = kFontAmount, .scale = 1.6F});
+        }
+        if (fresh_.contains(entry)) {
+            addSprite(card, "ui_icon_push_exclamation.png",
+                      {card->getWidth() * 0.18F - 6, card->getHeight() * 0.75F + 25},
+                      {.scale = 1.4F, .tag = kMarkTag});
+        }
+        x += width + 10;
+    }
+    auto* view = ExtScrollView::create(kPanelView, row, kControlPriority);
+    view->setDirection(ScrollDirection::Horizontal);
+    view->setContentSize({std::max(x, kPanelView.width), kPanelView.height});
+    view->setPosition({centreX() - 435, 76});
+    return view;
+}
+
+void GameManualSingleHeroInfoLayer::onCardPressed(Node* node) {
+    if (Node* mark = node->getChildByTag(kMarkTag)) {
+        mark->removeFromParent();
+    }
+    const auto card = static_cast<std::uint32_t>(node->getTag());
+    dropNewUnlock(HERO_LEVEL_UNLOCK_GENERAL_CARD_INFO, card, Tab::Cards);
+    removeAndForget(cardTip_);
+    auto* tip = GameCardTipInfoLayer::create(static_cast<std::uint16_t>(card),
+                                             GeneralCardEnhanceStatusNeum{2}, false, true);
+    cardTip_ = addChildAt(tip, {}, kTopZ);
+}
+
+void GameManualSingleHeroInfoLayer::onCardReleased() {
+    removeAndForget(cardTip_);
+}
+
+void GameManualSingleHeroInfoLayer::dropNewUnlock(GameHeroLevelUnlockEnumInfo kind,
+                                                  std::optional<std::uint32_t> value, Tab badge) {
+    auto& entries = fresh_.elements();
+    const auto found = std::ranges::find_if(entries, [&](const Unlock& entry) {
+        if (kind == HERO_LEVEL_UNLOCK_NONE) {
+            return isTalentKind(entry.unlockKind);
+        }
+        return entry.unlockKind == kind && (!value || entry.unlockValue == *value);
+    });
+    if (found == entries.end()) {
+        return;
+    }
+    entries.erase(found);
+    const auto counts = [&](const Unlock& entry) {
+        switch (badge) {
+        case Tab::Cards:
+            return entry.unlockKind == HERO_LEVEL_UNLOCK_GENERAL_CARD_INFO;
+        case Tab::Skins:
+            return entry.unlockKind == HERO_LEVEL_UNLOCK_SKIN;
+        default:
+            return isTalentKind(entry.unlockKind);
+        }
+    };
+    addBadge(badge, countUnlocks(fresh_, counts));
+}
+
+// Skins
+
+void GameManualSingleHeroInfoLayer::onResponseHeroSkinBtnClickedEnd() {
+    report(kSkinsTabOperation);
+    shownTab_ = Tab::Skins;
+    Ref<Node>& panel = panels_[static_cast<int>(Tab::Skins)];
+    if (!panel) {
+        panel = buildSkinsPanel();
+    }
+    showPanel(panel);
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    if (hero->getHeroBoughtStatus() && selectedSkin_) {
+        showCurrentHeroSkinHaveStatusSchematicView(
+            static_cast<std::uint16_t>(selectedSkin_->getHeroCardSkinInfo()->getHeroSkinID()));
+    } else if (!hero->getHeroBoughtStatus()) {
+        showCurrentHeroBuyStatusSchematicView();
+    }
+}
+
+Node* GameManualSingleHeroInfoLayer::buildSkinsPanel() {
+    HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    Node* row = Node::create();
+    float x = 10;
+    for (HeroSkinInfo* skin : hero->getCurrentHeroSkinInfo()) {
+        auto* tile = HeroCardSkinSprite::create(skin);
+        tile->registerHeroSkinButtonClicked(
+            {this, &GameManualSingleHeroInfoLayer::
+                       onHeroSkinButtonClickedEndOnGameManualSingleHeroInfoLayer});
+        const float width = tile->getWidth() * kSkinTileScale;
+        addNode(row, tile, {x + width / 2, 128}, {.scale = kSkinTileScale});
+        x += width + 5;
+        tile->updateHeroSkinNameLabelByHeroSkinStatus(heroId_);
+        const bool inUse = skin->getHeroSkinID() == hero->getHeroDefaultSkinID();
+        tile->setDefaultSkinFlagDisplay(inUse);
+        if (!hero->getHeroBoughtStatus()) {
+            tile->setCurrentSpriteGrayWhenHeroNotBought(true);
+        }
+        const bool isNew = std::ranges::any_of(fresh_.elements(), [&](const Unlock& entry) {
+            return entry.unlockKind == HERO_LEVEL_UNLOCK_SKIN &&
+                   entry.unlockValue == skin->getHeroSkinBuyNeedHeroLevel();
+        });
+        if (isNew) {
+            addSprite(tile, "ui_icon_push_exclamation.png",
+                      {tile->getWidth() * 0.18F, tile->getHeight() * 0.8F},
+                      {.scale = 0.55F, .z = kTopZ, .tag = kMarkTag});
+        }
+        if (inUse) {
+            selectedSkin_ = tile;
+        }
+        skinTiles_.emplace_back(tile);
+    }
+    auto* view = ExtScrollView::create(Size{860, 200}, row, kControlPriority);
+    view->setDirection(ScrollDirection::Horizontal);
+    view->setContentSize({std::max(x + 10, 860.0F), 200});
+    view->setPosition({centreX() - 432, 76});
+    skinsView_ = view;
+    return view;
+}
+
+void GameManualSingleHeroInfoLayer::onHeroSkinButtonClickedEndOnGameManualSingleHeroInfoLayer(
+    Node* tile) {
+    if (enlarged_) {
+        return;
+    }
+    if (auto* skin = dynamic_cast<HeroCardSkinSprite*>(tile)) {
+        playSound(sounds::kSelection);
+        selectSkin(skin);
+    }
+}
+
+void GameManualSingleHeroInfoLayer::selectSkin(HeroCardSkinSprite* tile) {
+    selectedSkin_ = tile;
+    if (Node* mark = tile->getChildByTag(kMarkTag)) {
+        mark->removeFromParent();
+        dropNewUnlock(HERO_LEVEL_UNLOCK_SKIN,
+                      tile->getHeroCardSkinInfo()->getHeroSkinBuyNeedHeroLevel(), Tab::Skins);
+    }
+    for (const WeakRef<HeroCardSkinSprite>& other : skinTiles_) {
+        other->setDefaultSkinFlagDisplay(other.get() == tile);
+    }
+    const auto skinId = static_cast<std::uint16_t>(tile->getHeroCardSkinInfo()->getHeroSkinID());
+    picture_->setPicture(skinPicture(skinId, SkinPicture::Large));
+    if (getCurrentSelectedHeroCardInfo()->getHeroBoughtStatus()) {
+        showCurrentHeroSkinHaveStatusSchematicView(skinId);
+    }
+}
+
+void GameManualSingleHeroInfoLayer::setSpecifiedHeroSkinSlideToScreenCenter(std::uint16_t skinId) {
+    const auto found =
+        std::ranges::find_if(skinTiles_, [&](const WeakRef<HeroCardSkinSprite>& tile) {
+            return tile->getHeroCardSkinInfo()->getHeroSkinID() == skinId;
+        });
+    if (found == skinTiles_.end() || !skinsView_) {
+        return;
+    }
+    selectSkin(found->get());
+    const float view = 860;
+    const float content = skinsView_->getContainer()->getContentSize().width;
+    const float x = (*found)->getPositionX();
+    float offset = view / 2 - x;
+    if (x < view / 2) {
+        offset = 0;
+    } else if (content - x < view / 2) {
+        offset = view - content;
+    }
+    skinsView_->setContentOffsetInDuration({offset, 0}, (std::abs(offset) / content + 1) * 0.3F);
+}
+
+void GameManualSingleHeroInfoLayer::createHeroCardHDImageSprite(std::uint16_t skinId) {
+    if (picture_) {
+        picture_->setPicture(skinPicture(skinId, SkinPicture::Large));
+    }
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    if (skinsTabPicture_) {
+        skinsTabPicture_->setPicture(skinPicture(hero->getHeroDefaultSkinID(), SkinPicture::Tower));
+        fitInto(skinsTabPicture_.get(), tabButton(Tab::Skins)->getWidth() * 0.72F);
+    }
+}
+
+void GameManualSingleHeroInfoLayer::showCurrentHeroSkinHaveStatusSchematicView(
+    std::uint16_t skinId) {
+    const HeroSkinInfo* skin = gameData().heroes().getHeroSingleSkinInfo(skinId);
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    if (skin == nullptr) {
+        return;
+    }
+    clearInfoBox(true);
+    const std::string& name = skin->getHeroSkinName();
+    if (!skin->getHeroSkinBoughtStatus()) {
+        if (skin->getGameHeroSkinGotWayEnumType() != HeroSkinGotWayEnumType::Purchase) {
+            addInfoText(skin->getHeroSkinNotBuyReasonInfo(), 20);
+            return;
+        }
+        const bool open =
+            hero->getCurrentHeroPracticeLevel() >= skin->getHeroSkinBuyNeedHeroLevel();
+        addPriceButton(infoBox_, skin->getHeroSkinGameCurrencyType(), skin->getHeroSkinCoinPrice(),
+                       open,
+                       {this,
+                        [this] {
+                            boughtType_ = PlayerBoughtType::HeroSkin;
+                            if (callbacks_.buySkin && selectedSkin_) {
+                                callbacks_.buySkin(selectedSkin_.get());
+                            }
+                        }},
+                       95);
+        addInfoText(open ? formatText(manualTextAt(kTalentBuy), name)
+                         : formatText(manualTextAt(kTalentLocked), name,
+                                      skin->getHeroSkinBuyNeedHeroLevel()),
+                    185);
+        return;
+    }
+    const bool inUse = skin->getHeroSkinID() == hero->getHeroDefaultSkinID();
+    const ClickableButtonLabelStyle caption{
+        .text = inUse ? languageText().getUIStringManualHeroHeroSkinInUse()
+                      : languageText().getUIStringManualHeroSeletct(),
+        .scale = 1.5F};
+    auto* button = ClickableButtonSprite::create(
+        inUse ? "ui_button_buyskin_normal.png" : "ui_button_useskin_normal.png", caption, "",
+        kControlPriority, true, true);
+    button->setIsCanTouch(!inUse);
+    button->setIsShowGray(inUse);
+    button->setOnClick({this, [this] {
+                            playSound(sounds::kButton);
+                            if (callbacks_.changeSkin && selectedSkin_) {
+                                callbacks_.changeSkin(selectedSkin_.get());
+                            }
+                        }});
+    addNode(infoBox_.get(), button, {95, infoBox_->getHeight() / 2});
+    addInfoText(formatText(manualTextAt(inUse ? kSkinInUse : kSkinChoose), name), 185);
+}
+
+void GameManualSingleHeroInfoLayer::
+    handleHeroCardSkinSettedSucceedOnGameManualSingleHeroInfoLayer() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    for (const WeakRef<HeroCardSkinSprite>& tile : skinTiles_) {
+        const bool inUse =
+            tile->getHeroCardSkinInfo()->getHeroSkinID() == hero->getHeroDefaultSkinID();
+        tile->setDefaultSkinFlagDisplay(inUse);
+        tile->updateHeroSkinNameLabelByHeroSkinStatus(heroId_);
+        if (inUse) {
+            ParticleSystem* sparks = burstParticles(this, "ui_particle_manual_skinbuy.plist",
+                                                    picture_->getPosition(), kTopZ, 2.38F);
+            sparks->setRotation(-90);
+        }
+    }
+}
+
+// Buying the hero
+
+void GameManualSingleHeroInfoLayer::showCurrentHeroBuyStatusSchematicView() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    if (hero->getHeroBoughtStatus()) {
+        return;
+    }
+    clearInfoBox(true);
+    const std::uint32_t gold = hero->getHeroCardSoftMoneyPrice();
+    const std::uint32_t diamonds = hero->getHeroCardCoinPrice();
+    const float middle = infoBox_->getHeight() / 2;
+    const auto way = hero->getCurrentHeroGotTheWayEnumInfo();
+    const std::uint32_t goal = hero->getHeroGotNeedConditionInfo();
+    const NodeCallback buy{
+        this, [this] { onResponseBoughtHeroButtonClickedOnGameManualSingleHeroInfoLayer(); }};
+    if (heroId_ == 1 || gold != 0) {
+        const auto wayText = [&]() -> std::optional<std::string> {
+            switch (way) {
+            case HeroGotTheWayEnumInfo::SignIn:
+                return formatText(manualTextAt(kSignInHero), goal);
+            case HeroGotTheWayEnumInfo::Sale:
+                return manualTextAt(kSaleHero);
+            case HeroGotTheWayEnumInfo::Asynchronous3V3Reward:
+                return formatText(manualTextAt(kTeamHero), goal);
+            case HeroGotTheWayEnumInfo::TowerReward:
+                return formatText(manualTextAt(kTowerHero), goal);
+            default:
+                return std::nullopt;
+            }
+        }();
+        if (wayText) {
+            addInfoText(*wayText, 20, kGetWayColor);
+            return;
+        }
+        const std::uint8_t grade = playerInfo().getPlayerCurrentVIPGradeValue();
+        const bool crossStage =
+            gameData()
+                .standing()
+                .getSingleGamePlayerVIPLevelPrivilegeDescriptionInfoBySpecifiedVIPlevelValue(grade)
+                .getGameManualCrossStageBuyHeroFlag();
+        if (way != HeroGotTheWayEnumInfo::VipLevel && !crossStage &&
+            gameData().heroes().getAlreadyPurchaseHeroCountNumber() <
+                hero->getHeroPurchaseCountRequireValue()) {
+            addLabel(infoBox_.get(), manualTextAt(kNeedMoreHeroes), infoBox_->getContentCenter(),
+                     {.scale = 2, .color = kRed, .fitWidth = infoBox_->getWidth() - 40});
+            return;
+        }
+        const float x = infoBox_->getWidth() / 2;
+        addSprite(infoBox_.get(), "ui_button_manual_herobuy_bg.png", {x, middle});
+        auto* button = ClickableButtonSprite::create(
+            "ui_button_manual_herobuy.png",
+            ClickableButtonLabelStyle{.text = manualTextAt(kBuyHero), .scale = 2.35F}, "",
+            kControlPriority, true, true);
+        button->setOnClick(buy);
+        addNode(infoBox_.get(), button, {x, middle}, {.z = 1, .tag = heroId_});
+        Sprite* goldPlate =
+            addSprite(infoBox_.get(), "ui_bg_manual_buherogold.png", {x - 230, middle});
+        goldPlate->setFlipX(true);
+        addSprite(goldPlate, kGoldIcon, {30, goldPlate->getHeight() / 2}, {.scale = 0.6F});
+        addLabel(goldPlate, formatText("%u", gold), {60, goldPlate->getHeight() / 2},
+                 {.font = kFontAmount, .anchor = kAnchorLeft});
+        Sprite* diamondPlate =
+            addSprite(infoBox_.get(), "ui_bg_manual_buherogold.png", {x + 230, middle});
+        addLabel(diamondPlate, formatText("%u", diamonds),
+                 {diamondPlate->getWidth() - 60, diamondPlate->getHeight() / 2},
+                 {.font = kFontAmount, .anchor = kAnchorRight});
+        addSprite(diamondPlate, kDiamondIcon,
+                  {diamondPlate->getWidth() - 30, diamondPlate->getHeight() / 2}, {.scale = 0.6F});
+        if (way == HeroGotTheWayEnumInfo::VipLevel) {
+            NineSliceSprite* vip =
+                addPanel(infoBox_.get(), "vip_back_00.png", {120, 34}, {x - 372, middle});
+            addLabel(
+                vip,
+                formatText(languageText().getGameGamePlayerVIPLevelTextInfo()[24],
+                           gameData().standing().getSpecifiedHeroUnlockNeedPlayerVIPLevel(heroId_)),
+                vip->getContentCenter(), {.color = kVipColor, .fitWidth = vip->getWidth() - 8});
+        }
+        return;
+    }
+    // A hero that the story's stars bring.
+    const TextList& labels = languageText().getMainMenuLayerLabelInfo();
+    auto* button =
+        ClickableButtonSprite::create("ui_button_buytalent_normal.png",
+                                      ClickableButtonLabelStyle{.text = labels[39], .scale = 1.7F},
+                                      "", kControlPriority, true, true);
+    button->setOnClick(buy);
+    addNode(infoBox_.get(), button, {120, middle}, {.tag = heroId_});
+    addSprite(infoBox_.get(), "ui_icon_manual_star.png", {260, middle}, {.scale = 1.5F});
+    const std::string stars = formatText(
+        labels[72],
+        playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(GameType{}),
+        gameData().story().getHeroUnlockNeedStarNumberByHeroID(heroId_));
+    addLabel(infoBox_.get(), formatText("(%s)", stars), {290, middle},
+             {.scale = 1.5F, .color = kStarColor, .anchor = kAnchorLeft});
+}
+
+void GameManualSingleHeroInfoLayer::
+    onResponseBoughtHeroButtonClickedOnGameManualSingleHeroInfoLayer() {
+    playSound(sounds::kButton);
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    const bool free = hero->getHeroCardSoftMoneyPrice() == 0 && hero->getHeroCardCoinPrice() == 0;
+    if (Node* guide = getParent() != nullptr ? getParent()->getChildByTag(kGuideTag) : nullptr) {
+        guide->removeFromParent();
+        report(kGuidedBuyOperation);
+    } else if (!free) {
+        report(kHeroBuyOperation);
+    }
+    if (free) {
+        boughtType_ = PlayerBoughtType::HeroForDiamonds;
+        if (callbacks_.buyHero) {
+            callbacks_.buyHero(this);
+        }
+        return;
+    }
+    showConfirmBuylayerOnGameManualSingleHeroInfoLayer();
+}
+
+void GameManualSingleHeroInfoLayer::showConfirmBuylayerOnGameManualSingleHeroInfoLayer() {
+    if (getChildByTag(kConfirmTag) != nullptr) {
+        return;
+    }
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    addChild(ColorLayer::create({0, 0, 0, 200}), kTopZ, kConfirmBackdropTag);
+    auto* dialog = ConfirmBuylayer::create(hero->getHeroCardName(), hero->getHeroCardCoinPrice(),
+                                           hero->getHeroCardSoftMoneyPrice());
+    dialog->registerHeroConfirmBuyButtonClickedDelegate(
+        {this,
+         &GameManualSingleHeroInfoLayer::responseConfirmBuyClickedOnGameManualSingleHeroInfoLayer});
+    dialog->registerConfirmBuylayerCloseBtnClickedEndEventDelegate(
+        {this, [this] { onResponseConfirmBuylayerCloseBtnClickedEndEvent(); }});
+    addChild(dialog, kTopZ, kConfirmTag);
+    dialog->setScale(0.85F);
+    dialog->runAction(sequence(easeSineInOut(scaleTo(0.12F, 1.05F)), scaleTo(0.09F, 1)));
+}
+
+void GameManualSingleHeroInfoLayer::onResponseConfirmBuylayerCloseBtnClickedEndEvent() {
+    if (Node* backdrop = getChildByTag(kConfirmBackdropTag)) {
+        backdrop->removeFromParent();
+    }
+    if (auto* dialog = getChildByTag<ConfirmBuylayer>(kConfirmTag)) {
+        dialog->setTag(kNoTag);
+        dialog->playAnimiateWhenCloseCurrentLayer();
+    }
+}
+
+void GameManualSingleHeroInfoLayer::responseConfirmBuyClickedOnGameManualSingleHeroInfoLayer(
+    Node* dialog) {
+    if (Node* guide = getChildByTag(kGuideTag)) {
+        guide->removeFromParent();
+        report(kGuidedConfirmOperation);
+    }
+    auto* confirm = dynamic_cast<ConfirmBuylayer*>(dialog);
+    boughtType_ =
+        confirm != nullptr && confirm->getPlayerBoughtType() == PlayerBoughtType::HeroForGold
+            ? PlayerBoughtType::HeroForGold
+            : PlayerBoughtType::HeroForDiamonds;
+    onResponseConfirmBuylayerCloseBtnClickedEndEvent();
+    if (callbacks_.buyHero) {
+        callbacks_.buyHero(this);
+    }
+}
+
+// After a reply
+
+void GameManualSingleHeroInfoLayer::updateCurrentBuyInfoBuyHeroBoughtSucceed() {
+    const HeroCardInfo* hero = getCurrentSelectedHeroCardInfo();
+    for (const WeakRef<HeroCardSkinSprite>& tile : skinTiles_) {
+        const HeroSkinInfo* skin = tile->getHeroCardSkinInfo();
+        const bool inUse = skin->getHeroSkinID() == hero->getHeroDefaultSkinID();
+        tile->setDefaultSkinFlagDisplay(inUse);
+        tile->setCurrentSpriteGrayWhenHeroNotBought(!skin->getHeroSkinBoughtStatus() && !inUse);
+    }
+    if (!shownTab_) {
+        return;
+    }
+    switch (*shownTab_) {
+    case Tab::Skills:
+    case Tab::Cards:
+        clearInfoBox(false);
+        break;
+    case Tab::Talents:
+        if (selectedTalent_) {
+            showCurrentHeroTalentsBuyStatusSchematicView(selectedTalent_->next());
+        }
+        break;
+    case Tab::Skins:
+        if (selectedSkin_) {
+            showCurrentHeroSkinHaveStatusSchematicView(
+                static_cast<std::uint16_t>(selectedSkin_->getHeroCardSkinInfo()->getHeroSkinID()));
+        }
+        break;
+    }
+}
+
+void GameManualSingleHeroInfoLayer::updateGoldAndDiamondNumberOnGameManualSingleHeroInfoLayer(
+    std::uint32_t gold, std::uint32_t diamonds) {
+    moneyBar_->updateGold(static_cast<int>(gold));
+    moneyBar_->updateDiamond(static_cast<int>(diamonds));
+    showHeroHpAndRage();
+    if (!getCurrentSelectedHeroCardInfo()->getHeroBoughtStatus()) {
+        showCurrentHeroBuyStatusSchematicView();
+    } else {
+        updateCurrentBuyInfoBuyHeroBoughtSucceed();
+    }
+}
+
+void GameManualSingleHeroInfoLayer::createParticleSystemWithWithHeroCardBoughtSucceed() {
+    createHeroLevelInfoProgressTimer();
+    playSound(sounds::kUnlock);
+    burstParticles(this, "ui_particle_manual_herobuy_left.plist", picturePoint(), kTopZ)
+        ->setScale(2.2F, 2.4F);
+}
+
+void GameManualSingleHeroInfoLayer::showPlayerLordShipIncreaseAnimation(std::uint32_t gain) {
+    Sprite* plate = addSprite(this, "ui_animation_lordship_fraction.png",
+                              {centreX(), winHeight() - 300}, {.z = kTopZ});
+    plate->setCascadeOpacityEnabled(true);
+    plate->setOpacity(0);
+    const int level = playerInfo().getPlayerLordShipLevel();
+    const LordshipLevelRewardInfo* row =
+        gameData().standing().getGameSingleLordshipLevelRewardDetailInfoByLordshipLevel(level);
+    const std::string icon =
+        level > 0 && row != nullptr ? row->getLordshipImageName() : "ui_icon_lordship_00.png";
+    const float middle = plate->getHeight() / 2;
+    Sprite* badge = addSprite(plate, icon, {40, middle}, {.scale = 0.6F});
+    ExLabelBMFont* amount = addLabel(
+        plate, formatText("+%u", gain), {badge->getPositionX() + 34, middle},
+        {.font = kFontAmount, .scale = 1.2F, .color = kLordshipColor, .anchor = kAnchorLeft});
+    addLabel(plate, languageText().getGameRankingLayerAllTextInfo()[22],
+             {amount->getPositionX() + amount->getDrawnSize().width + 10, middle},
+             {.font = kFontTitle, .color = kLordshipColor, .anchor = kAnchorLeft});
+    plate->runAction(
+        sequence(spawn(easeSineOut(moveBy(0.65F, {0, 90})), fadeTo(0.65F, 255)), delay(0.45F),
+                 spawn(easeSineIn(moveBy(0.65F, {0, 90})), fadeTo(0.65F, 0)), removeSelf()));
+}
+
+// The enlarged picture
+
+void GameManualSingleHeroInfoLayer::setControlsTouchable(bool touchable) {
+    returnButton_->setIsCanTouch(touchable);
+    moneyBar_->setAllGameCurrencySpriteIsCanTouch(touchable);
+    for (const WeakRef<HeroCardSkinSprite>& tile : skinTiles_) {
+        tile->picture()->setIsCanTouch(touchable);
+    }
+}
+
+void GameManualSingleHeroInfoLayer::onResponseHeroCardHDImageSpriteClickedEnd() {
+    if (getChildByTag(kBlockerTag) != nullptr) {
+        return;
+    }
+    addTouchBlocker(this, kClosingBlockerPriority, kTopZ, kBlockerTag);
+    if (enlarged_) {
+        shrinkPicture();
+    } else {
+        enlargePicture();
+    }
+}
+
+void GameManualSingleHeroInfoLayer::enlargePicture() {
+    setControlsTouchable(false);
+    picture_->setZOrder(kTopZ);
+    // The portrait is round, so it grows upright beside the story instead of turning.
+    const float side = winHeight() * 0.86F;
+    const Point centre{centreX() - 150, winHeight() / 2};
+    Node* story = Node::create();
+    story->addChild(ColorLayer::create({0, 0, 0, 200}));
+    storyBox_ = addChildAt(story, {}, kTopZ - 1);
+    picture_->runAction(sequence(
+        spawn(moveTo(0.2F, centre), scaleTo(0.2F, side / picture_->getWidth())),
+        call({this, [this, centre, side] {
+                  enlarged_ = true;
+                  if (Node* blocker = getChildByTag(kBlockerTag)) {
+                      blocker->removeFromParent();
+                  }
+                  Node* story = storyBox_.get();
+                  if (story == nullptr) {
+                      return;
+                  }
+                  addSprite(story, "ui_frame_manual_herobing_01.png",
+                            {centre.x - side / 2 - 24, centre.y}, {.tag = kStoryFrameLeftTag});
+                  addSprite(story, "ui_frame_manual_herobing_02.png",
+                            {centre.x + side / 2 + 24, centre.y}, {.tag = kStoryFrameRightTag});
+                  const float boxX = centre.x + side / 2 + 60;
+                  const float width = std::min(340.0F, winWidth() - boxX - 20);
+                  NineSliceSprite* box = addPanel(story, "ui_bg_manual_herobigtxtbg.png",
+                                                  {width, side}, {boxX + width / 2, centre.y});
+                  addLabel(box, getCurrentSelectedHeroCardInfo()->getHeroCardBackgroundInfo(),
+                           {width / 2, side - 20},
+                           {.font = kFontBody,
+                            .scale = 0.75F,
+                            .anchor = kAnchorTop,
+                            .width = width - 30,
+                            .fitHeight = side - 40});
+              }})));
+}
+
+void GameManualSingleHeroInfoLayer::shrinkPicture() {
+    removeAndForget(storyBox_);
+    picture_->runAction(sequence(spawn(moveTo(0.2F, picturePoint()), scaleTo(0.2F, kPictureScale)),
+                                 call({this, [this] {
+                                           enlarged_ = false;
+                                           picture_->setZOrder(kFrameZ);
+                                           setControlsTouchable(true);
+                                           if (Node* blocker = getChildByTag(kBlockerTag)) {
+                                               blocker->removeFromParent();
+                                           }
+                                       }})));
+}
+
+// Shared drawing
+
+void GameManualSingleHeroInfoLayer::addInfoText(const std::string& text, float x, Color color,
+                                                float scale) {
+    addColorLabel(infoBox_.get(), text, {x, infoBox_->getHeight() / 2 - 8},
+                  {.scale = scale,
+                   .color = color,
+                   .anchor = kAnchorLeft,
+                   .fitWidth = infoBox_->getWidth() - x - 20});
+}
+
+void GameManualSingleHeroInfoLayer::addPriceButton(Node* box, GameRewardType currency,
+                                                   std::uint32_t price, bool affordable,
+                                                   NodeCallback onBuy, float x) {
+    const bool diamonds = currency == GameRewardType::Diamonds;
+    auto* button = ClickableButtonSprite::create(
+        diamonds ? "ui_button_buyskin_normal.png" : "ui_button_buytalent_normal.png",
+        ClickableButtonLabelStyle{.text = formatText("%u", price),
+                                  .font = kFontAmount,
+                                  .scale = 1,
+                                  .icon = diamonds ? kDiamondIcon : kGoldIcon},
+        "", kControlPriority, true, true);
+    button->setImageScale(0.85F);
+    button->setIsCanTouch(affordable);
+    button->setIsShowGray(!affordable);
+    button->setOnClick(std::move(onBuy));
+    addNode(box, button, {x, box->getContentSize().height / 2});
+}
+
+} // namespace grumbleton

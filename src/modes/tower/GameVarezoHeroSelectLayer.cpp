@@ -1,0 +1,203 @@
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroTable.h"
+#include "foundation/Build.h"
+#include "foundation/scroll/ExtScrollView.h"
+#include "model/HeroRecords.h"
+#include "widgets/GameUiTip.h"
+#include "widgets/SkinPictures.h"
+
+namespace grumbleton {
+namespace {
+
+using Card = GameVarezoHeroCardSprite;
+using Chooser = GameVarezoHeroSelectLayer;
+
+constexpr float kCardScale = 0.72F;
+constexpr int kGalleryPriority = -9;
+/// The slot column lies there: a touch that begins in it chooses nobody.
+constexpr float kSlotColumnWidth = 210;
+/// A hero that is never sold.
+constexpr std::uint16_t kNeverSold = 999;
+constexpr Color kDarkened{100, 100, 100};
+// Dark enough to tell from a bought hero, light enough to read on the frame.
+constexpr Color kUnboughtName{196, 96, 84};
+constexpr int kTipTag = 100028;
+
+// The tower's texts.
+constexpr std::size_t kPromptText = 20;
+
+} // namespace
+
+GameVarezoHeroCardSprite::GameVarezoHeroCardSprite(const HeroCardInfo& hero)
+    : GameBtnSpriteEffect("ui__frame_manual_hero_smallframe.png", "", false, kPriority, false),
+      hero_(hero) {}
+
+bool GameVarezoHeroCardSprite::init() {
+    const Size size = getContentSize();
+    const bool isBought = hero_.getHeroBoughtStatus();
+    addLabel(this, hero_.getHeroShortName(), {size.width / 2, size.height / 2 + 119},
+             {.scale = 1.6F, .color = isBought ? kWhite : kUnboughtName, .z = 15});
+    auto* picture = GraySprite::create(heroPicture(hero_.getHeroCardID(), SkinPicture::Card),
+                                       kPriority - 1, false);
+    picture_ =
+        addNode(this, picture, {size.width / 2, size.height / 2 - 3}, {.scale = 1.45F, .z = 2});
+    setOnClick([this](Node*) { responseHeroCardClickedEnd(); });
+    if (isBought) {
+        addLabel(this, formatText("Lv:%u", int{hero_.getCurrentHeroPracticeLevel()}),
+                 {size.width / 2, 32}, {.font = kFontAmount, .scale = 1.3F, .z = 4});
+    } else {
+        lock_ = addSprite(this, "ui_icon_manual_lock.png", getContentCenter(),
+                          {.scale = 2.5F, .z = 15});
+        tint(true);
+    }
+    return true;
+}
+
+void GameVarezoHeroCardSprite::tint(bool dark) {
+    const Color color = dark ? kDarkened : kWhite;
+    setColor(color);
+    picture_->setColor(color);
+}
+
+void GameVarezoHeroCardSprite::responseHeroCardClickedEnd() {
+    if (getStartPoint().x > winWidth() - kSlotColumnWidth) {
+        return;
+    }
+    ++clicks_;
+    clicked_(this);
+}
+
+void GameVarezoHeroCardSprite::showCurrentSelectedParticleSystem(bool show) {
+    if (!show) {
+        removeAndForget(glow_);
+    } else if (!glow_) {
+        glow_ = addParticles(this, "particle_devilstower_heroselect.plist",
+                             getContentCenter() + Point{0, 15}, 15, 2.65F);
+    }
+}
+
+void GameVarezoHeroCardSprite::updateCurrentVarezoHeroCardSpriteStatus() {
+    removeAndForget(lock_);
+    tint(false);
+}
+
+void GameVarezoHeroCardSprite::updateCurrentVarezoHeroCardSpriteDisplaySelectedStatus(bool chosen) {
+    tint(chosen);
+    removeAndForget(tick_);
+    if (chosen) {
+        tick_ = addSprite(this, "ui_devilstower_hero_select.png", getContentCenter(), {.z = 15});
+    }
+}
+
+bool GameVarezoHeroSelectLayer::init() {
+    if (!DialogLayer::init()) {
+        return false;
+    }
+    addPanel(this, "ui_frame_style_01a.png", {winWidth() + 200, 1000}, winCenter());
+
+    std::vector<const HeroCardInfo*> heroes;
+    for (const bool bought : {true, false}) {
+        for (const HeroCardInfo& hero : gameData().heroes().all()) {
+            if (hero.getHeroBoughtStatus() == bought &&
+                hero.getHeroPurchaseCountRequireValue() != kNeverSold &&
+                hero.getCurrentHeroGotTheWayEnumInfo() != HeroGotTheWayEnumInfo::Withheld) {
+                heroes.push_back(&hero);
+            }
+        }
+    }
+    auto* gallery = Node::create();
+    float x = 40;
+    float cardWidth = 0;
+    for (std::size_t index = 0; index < heroes.size(); ++index) {
+        auto* card = Card::create(*heroes[index]);
+        card->setScaleFactor(1);
+        card->setTouchRectScale(kCardScale);
+        card->registPlayerImageClickDelegate(
+            {this, &Chooser::onRespnseVarezoHeroCardSpriteFirstClickedEnd});
+        const Size size = card->getContentSize() * kCardScale;
+        cardWidth = size.width;
+        const auto row = static_cast<float>(index % 2);
+        addNode(gallery, card, {x + size.width / 2, winHeight() - 18 - size.height * (row + 1)},
+                {.scale = kCardScale});
+        if (index % 2 == 1) {
+            x += size.width;
+        }
+        cards_.emplace_back(card);
+    }
+    // Wide enough for every column and clear of the slots, whatever the count.
+    const float lastColumn = heroes.size() % 2 == 1 ? cardWidth : 0;
+    gallery->setContentSize({x + lastColumn + kSlotColumnWidth, winHeight()});
+    auto* view = ExtScrollView::create(winSize(), gallery, kGalleryPriority);
+    view->setDirection(ScrollDirection::Horizontal);
+    addChild(view);
+
+    prompt_ =
+        addLabel(this, languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kPromptText],
+                 {winWidth() / 2 - 100, 40}, {.scale = 1.65F, .z = 16});
+    return true;
+}
+
+void GameVarezoHeroSelectLayer::registerGameVarezoSelfHeroSpriteClickResponseDelegate(
+    NodeCallback confirm, NodeCallback manual) {
+    confirm_ = std::move(confirm);
+    manual_ = std::move(manual);
+}
+
+std::vector<GameVarezoHeroCardSprite*>
+GameVarezoHeroSelectLayer::getAllVarezoHeroCardSpriteArrayList() const {
+    std::vector<GameVarezoHeroCardSprite*> cards;
+    for (const auto& card : cards_) {
+        if (card) {
+            cards.push_back(card.get());
+        }
+    }
+    return cards;
+}
+
+void GameVarezoHeroSelectLayer::replaceSepcifiedHeroOnGameVarezoHeroSelectLayer(
+    std::uint16_t heroID) {
+    if (const auto found = std::ranges::find(chosen_, heroID); found != chosen_.end()) {
+        chosen_.erase(found);
+    }
+}
+
+/// The first touch shows the hero; a second on the same card chooses it. With every slot filled,
+/// one touch reports the card, which the tower screen then ignores.
+void GameVarezoHeroSelectLayer::onRespnseVarezoHeroCardSpriteFirstClickedEnd(Node* node) {
+    auto* card = static_cast<Card*>(node);
+    for (Card* other : getAllVarezoHeroCardSpriteArrayList()) {
+        if (other != card) {
+            other->setSelectItemClickedTimes(0);
+            other->showCurrentSelectedParticleSystem(false);
+        }
+    }
+    card->showCurrentSelectedParticleSystem(true);
+    showHeroTip(card->getHeroCardInfo());
+    const auto heroID = static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID());
+    const bool isFull = std::ssize(chosen_) >= needCount_;
+    if (!isFull && card->getSelectItemClickedTimes() < 2) {
+        return;
+    }
+    card->setSelectItemClickedTimes(0);
+    if (!isFull && card->getHeroCardInfo().getHeroBoughtStatus() &&
+        std::ranges::find(chosen_, heroID) == chosen_.end()) {
+        chosen_.push_back(heroID);
+    }
+    confirm_(card);
+}
+
+void GameVarezoHeroSelectLayer::showHeroTip(const HeroCardInfo& hero) {
+    removeAndForget(tip_);
+    GameUiTip* tip =
+        GameUiTip::createHeroTip(static_cast<std::uint16_t>(hero.getHeroCardID()),
+                                 hero.getCurrentHeroPracticeLevel(), 0, 0, true, false);
+    tip_ = addNode(this, tip, {winWidth() / 2 - 100, 190}, {.z = 20, .tag = kTipTag});
+}
+
+} // namespace grumbleton

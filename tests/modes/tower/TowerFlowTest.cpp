@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "base/SettingsStore.h"
+#include "data/ErrorIds.h"
+#include "data/HeroCardInfo.h"
+#include "lobby/LobbyTest.h"
+#include "meta/shop/PlayerBuyEnergyConfirmLayer.h"
+#include "meta/shop/ShopFlow.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
+#include "modes/tower/GameVarezoProgressInfoLayer.h"
+#include "modes/tower/PVCVarezoResultLayer.h"
+#include "modes/tower/TowerFlow.h"
+#include "modes/tower/VarezoGameScene.h"
+#include "modes/tower/VarezoReliveHeroLayer.h"
+#include "rules/game/GameEnvironment.h"
+#include "rules/hosts/LocalGameServer.h"
+#include "server/topics/tower/TowerRun.h"
+#include "support/battle/BattleDriver.h"
+
+namespace grumbleton {
+namespace {
+
+const std::string kEveryStar(30, '7');
+
+/// The lobby with the tower's flow, against the real server.
+class TowerFlowTest : public LobbyTest {
+protected:
+    TowerFlowTest() {
+        LobbyFlows::shared().add<ShopFlow>();
+        LobbyFlows::shared().add<TowerFlow>();
+        SettingsStore::shared().setBoolForKey("GamePVC1V1FreeModeBtnFirstClickedFlag", true);
+    }
+
+    void logInWithRun(const server::TowerRun& run) {
+        logIn([&run](server::Account& account) {
+            account.storyProgress = kEveryStar;
+            account.part<server::TowerRun>() = run;
+        });
+    }
+    GameVarezoProgressInfoLayer* openTower() {
+        enter();
+        lobby_->flow<TowerFlow>()->open();
+        EXPECT_TRUE(waitUntil([this] { return screen() && screen()->isVisible(); }));
+        wait(1);
+        return screen();
+    }
+    GameVarezoProgressInfoLayer* screen() { return lobby_->flow<TowerFlow>()->screen(); }
+    const server::TowerRun run() { return account().part<server::TowerRun>(); }
+    /// Every hero who fought has fallen on floor 4.
+    static server::TowerRun fallenRun(const std::vector<std::uint16_t>& heroes) {
+        server::TowerRun fallen{.passedFloors = 3, .state = GameVarezoProgressInfo::kRunInProgress};
+        for (const std::uint16_t hero : heroes) {
+            fallen.heroes.add({hero, 0});
+        }
+        return fallen;
+    }
+    std::vector<std::uint16_t> ownedHeroes() {
+        std::vector<std::uint16_t> owned;
+        for (const auto& [id, hero] : account().heroes) {
+            owned.push_back(id);
+        }
+        return owned;
+    }
+};
+
+TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
+    logInWithRun({});
+    openTower();
+    EXPECT_THAT(visibleTexts(screen()), testing::Contains("Heroes to choose: 3"));
+
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    auto* choice = find<GameVarezoHeroSelectLayer>();
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::uint16_t> chosen;
+    for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
+        if (card->getHeroCardInfo().getHeroBoughtStatus() && chosen.size() < 3) {
+            tap(card);
+            tap(card);
+            chosen.push_back(static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID()));
+        }
+    }
+    ASSERT_EQ(chosen.size(), 3U);
+    wait(2);
+    EXPECT_EQ(find<GameVarezoHeroSelectLayer>(), nullptr) << "it closes when the slots are full";
+
+    tapText("Confirm");
+    wait(2);
+    ASSERT_EQ(run().heroes.count(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(run().heroes[slot].heroID, chosen[static_cast<std::size_t>(slot)]);
+        EXPECT_GT(run().heroes[slot].remainingLife, 0);
+    }
+    EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
+TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {
+    logInWithRun({});
+    openTower();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    for (GameVarezoHeroCardSprite* card :
+         find<GameVarezoHeroSelectLayer>()->getAllVarezoHeroCardSpriteArrayList()) {
+        if (card->getHeroCardInfo().getHeroBoughtStatus()) {
+            tap(card);
+            tap(card);
+        }
+    }
+    wait(2);
+    server().arrange(ClientSendServerPlayerSelectedHeroListInfoRequest::kType,
+                     server::Mishap::DropReply);
+    tapText("Confirm");
+    answerPrompt(ErrorId::kNotConnected);
+    wait(3);
+    EXPECT_FALSE(run().heroes.empty()) << "the server took them";
+    wait(5); // The confirm button rests for 5 s after a press.
+    tapText("Confirm");
+    wait(2);
+    EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
+TEST_F(TowerFlowTest, ARefusedRestartKeepsTheHeroesSoThatARevivalStillNamesThem) {
+    logIn();
+    const std::vector<std::uint16_t> heroes = ownedHeroes();
+    logInWithRun(fallenRun(heroes));
+    openTower();
+    server().arrange(ClientGotServerGameVarezoPlayerProgressInfoRequest::kType,
+                     server::Mishap::Refuse);
+    tapText("Restart");
+    answerPrompt(ErrorId::kConfirmTowerRestart);
+    answerPrompt(ErrorId::kGeneralFailure); // Under the title of kRequestRefused.
+    EXPECT_EQ(playerInfo().getPlayerVarezoGameHeroList().size(), heroes.size());
+
+    const int diamonds = account().diamonds;
+    tapText("Revive Heroes");
+    wait(1);
+    ASSERT_NE(find<VarezoReliveHeroLayer>(), nullptr);
+    tap(findIf<Node>(
+        [](const Node& node) { return node.getTag() == VarezoReliveHeroLayer::kReviveAllTag; },
+        find<VarezoReliveHeroLayer>()));
+    wait(2);
+    EXPECT_EQ(account().diamonds, diamonds - 15) << "floor 4's price";
+    ASSERT_EQ(run().heroes.count(), static_cast<int>(heroes.size())) << "revived, not dismissed";
+    EXPECT_GT(run().heroes[0].remainingLife, 0);
+    EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
+    EXPECT_THAT(visibleTexts(screen()), testing::Contains("Start")) << "the screen was rebuilt";
+}
+
+TEST_F(TowerFlowTest, OnlyALackOfEnergyOffersToBuySome) {
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    ready.heroes.add({ownedHeroes().front(), 3});
+    logInWithRun(ready);
+    openTower();
+
+    server().arrange(ClientSendStartVarezoGameInfoRequest::kType, server::Mishap::Refuse);
+    tapText("Start");
+    answerPrompt(ErrorId::kGeneralFailure);
+    EXPECT_EQ(find<PlayerBuyEnergyConfirmLayer>(), nullptr) << "a plain refusal";
+    EXPECT_EQ(find<VarezoGameScene>(), nullptr);
+
+    server().editAccount(1, [](server::Account& player) {
+        player.energyFullAt[GameEnergyModeType::Tower] = std::numeric_limits<std::int32_t>::max();
+    });
+    tapText("Start");
+    wait(2);
+    EXPECT_NE(find<PlayerBuyEnergyConfirmLayer>(), nullptr) << "no energy left";
+    EXPECT_EQ(find<VarezoGameScene>(), nullptr);
+}
+
+TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    for (const std::uint16_t hero : ownedHeroes()) {
+        ready.heroes.add({hero, 3});
+    }
+    logInWithRun(ready);
+    const server::Account before = account();
+    openTower();
+    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
+    tapText("Start");
+    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+    auto* battle = find<VarezoGameScene>();
+    ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] {
+        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+    }),
+              "");
+    LocalGameServer::setEnvironmentHook({});
+    wait(8);
+
+    const server::TowerRun after = run();
+    EXPECT_EQ(after.state, GameVarezoProgressInfo::kRunInProgress);
+    EXPECT_EQ(after.heroInUse, 0) << "the floor was reported";
+    EXPECT_NE(after.lastSettlement.heroID, 0);
+    ASSERT_NE(find<PVCVarezoResultLayer>(), nullptr);
+    const bool won = find<PVCVarezoResultLayer>()->getIsVictory();
+    EXPECT_EQ(after.passedFloors, won ? 1 : 0);
+    EXPECT_EQ(account().gold, before.gold + (won ? after.lastSettlement.gold.total() : 0));
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
+    ASSERT_TRUE(won) << "the seed wins the first floor";
+
+    // The next floor is a new game in the same scene, with the heroes as the server left them.
+    tapText("Next Floor");
+    wait(2);
+    ASSERT_EQ(find<PVCVarezoResultLayer>(), nullptr);
+    ASSERT_EQ(BattleDriver(*this, *battle, 4).playUntil([this] {
+        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+    }),
+              "");
+    wait(2);
+    ASSERT_TRUE(find<PVCVarezoResultLayer>()->getIsVictory()) << "the seed wins floor 2";
+    EXPECT_NE(run().heroInUse, 0)
+        << "floor 2 offers supplies: nothing is reported before one is taken";
+    Node* heal = findByPicture("cards_supply_01.png");
+    ASSERT_NE(heal, nullptr);
+    tap(heal);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Restores 1 life to the hero who fought"));
+    tap(heal);
+    wait(3);
+    EXPECT_EQ(run().heroInUse, 0);
+    EXPECT_EQ(run().passedFloors, 2);
+    EXPECT_EQ(run().suppliesTaken.at(2), 1);
+    EXPECT_EQ(playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount,
+              run().passedFloors);
+}
+
+TEST_F(TowerFlowTest, ABattleLeftWithAHeroInTheFightReportsTheFloorAsLeft) {
+    logIn();
+    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+    for (const std::uint16_t hero : ownedHeroes()) {
+        ready.heroes.add({hero, 3});
+    }
+    logInWithRun(ready);
+    openTower();
+    tapText("Start");
+    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+    auto* battle = find<VarezoGameScene>();
+    ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] { return run().heroInUse != 0; }),
+              "");
+    const std::uint16_t fighter = run().heroInUse;
+
+    runScene(MainMenuScene::create()); // As a killed game would, the scene goes mid-floor.
+    wait(2);
+    EXPECT_EQ(run().heroInUse, 0);
+    EXPECT_EQ(run().lastSettlement.heroID, fighter);
+    EXPECT_EQ(run().lastSettlement.result, ClientSendServerRemoteVarezoGameOverInfoRequest::kLeft);
+    EXPECT_EQ(run().passedFloors, 0);
+}
+
+} // namespace
+} // namespace grumbleton

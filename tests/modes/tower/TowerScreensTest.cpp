@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "modes/tower/GameVarezoSelfHeroSprite.h"
+#include "modes/tower/PVCVarezoResultLayer.h"
+#include "modes/tower/VarezoReliveHeroLayer.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+class TowerScreensTest : public GameTest {
+protected:
+    /// The tags of the price buttons pressed.
+    std::vector<int> pressRevivalButtons(std::uint8_t floor, std::uint8_t vipGrade) {
+        playerInfo().setPlayerCurrentVIPGradeValue(vipGrade);
+        std::vector<int> pressed;
+        auto* popup = add(VarezoReliveHeroLayer::create(floor));
+        popup->registerRelivebtnClickResponseDelegate(
+            [&pressed](Node* button) { pressed.push_back(button->getTag()); });
+        wait(1);
+        for (Sprite* button : findAll<Sprite>()) {
+            if (button->getPictureName() == "ui_button_shop_PopUpBox_buy_diamond.png") {
+                tap(button);
+            }
+        }
+        texts_ = visibleTexts();
+        popup->removeFromParent();
+        return pressed;
+    }
+
+    std::vector<std::string> texts_;
+};
+
+TEST_F(TowerScreensTest, RevivalOffersTheFloorsPricesAndRestructuresOnlyFromItsVipLevel) {
+    EXPECT_THAT(pressRevivalButtons(4, 3),
+                testing::ElementsAre(VarezoReliveHeroLayer::kReviveAllTag));
+    EXPECT_THAT(texts_, testing::IsSupersetOf({"Floor 4", "15", "VIP4"}));
+
+    EXPECT_THAT(pressRevivalButtons(11, 4),
+                testing::UnorderedElementsAre(VarezoReliveHeroLayer::kReviveAllTag,
+                                              VarezoReliveHeroLayer::kRestructureTag));
+    EXPECT_THAT(texts_, testing::IsSupersetOf({"35", "50"})) << "the prices of floor 11";
+}
+
+TEST_F(TowerScreensTest, ASlotTakesAHeroAndGivesItBackByItsButtons) {
+    auto* slot = add(GameVarezoSelfHeroSprite::create(std::uint16_t{0}), winCenter());
+    std::vector<std::string> calls;
+    slot->registerGameVarezoSelfHeroSpriteClickResponseDelegate(
+        [&calls](Node*) { calls.emplace_back("choose"); },
+        [&calls](Node*) { calls.emplace_back("replace"); }, {});
+    slot->showHeroCanSelectStatusParticleSystem();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    slot->showPlayerCurrentSelectHeroImageSprite(2);
+    EXPECT_EQ(findByPicture("u_button_devilstower_heroadd.png"), nullptr);
+    tap(findByPicture("u_button_devilstower_herosubtract.png"));
+    slot->showPlayerCurrentSelectHeroImageSprite(0);
+    EXPECT_EQ(findByPicture("u_button_devilstower_herosubtract.png"), nullptr);
+    EXPECT_EQ(slot->getCurrentSelectHeroID(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"choose", "replace"}));
+}
+
+TEST_F(TowerScreensTest, AFallenHeroIsGreyAndOnlyThenVeiled) {
+    playerInfo().updateCurrentGameVarezoAllHeroInfo({{2, 1}});
+    auto* slot = add(GameVarezoSelfHeroSprite::create(std::uint16_t{2}), winCenter());
+    EXPECT_EQ(findByPicture("u_devilstower_heroframe_05.png"), nullptr) << "one life left";
+    slot->updateCurrentGameVarezoSelfHeroSpriteBloodDisplay(0);
+    EXPECT_NE(findByPicture("u_devilstower_heroframe_05.png"), nullptr);
+    slot->deleteCurrentHeroBloodDisplayWhenGameUseCurrentHero();
+    EXPECT_EQ(findByPicture("u_devilstower_heroframe_04.png"), nullptr);
+}
+
+/// Twelve floors, `passed` of them passed; floor 2 offers a heal of 1 and a special card.
+GameVarezoProgressInfo climb(std::uint8_t passed) {
+    GameVarezoProgressInfo progress;
+    progress.passedFloorCount = passed;
+    for (std::uint8_t floor = 1; floor <= 12; ++floor) {
+        progress.floorBossInfo[floor] = {floor, static_cast<std::uint16_t>(1000 + floor), {}};
+    }
+    progress.floorBossInfo[2].supplies = {{.supplyID = 1, .amount = 1},
+                                          {.supplyID = 30, .amount = 1}};
+    return progress;
+}
+
+TEST_F(TowerScreensTest, AWonFloorOffersItsSuppliesAndTakesOneOnlyOnASecondTap) {
+    playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(1));
+    std::vector<int> taken;
+    add(PVCVarezoResultLayer::create(
+        true, std::uint8_t{1}, PVCVarezoResultLayer::Callbacks{.supply = [&taken](Node* item) {
+            taken.push_back(item->getTag());
+        }}));
+    wait(1);
+    Node* heal = findByPicture("cards_supply_01.png");
+    Node* card = findByPicture("cards_01_Cheat.png");
+    ASSERT_NE(heal, nullptr);
+    ASSERT_NE(card, nullptr);
+    tap(heal);
+    tap(card);
+    tap(heal);
+    wait(1);
+    EXPECT_TRUE(taken.empty()) << "each tap moved the choice";
+    tap(heal);
+    wait(1);
+    EXPECT_EQ(taken, std::vector<int>{1});
+    tap(card);
+    wait(1);
+    EXPECT_EQ(taken.size(), 1U) << "once taken, the choice is made";
+}
+
+TEST_F(TowerScreensTest, TheRewardsAlwaysLeadOnAndTheTopFloorOnlyOut) {
+    const struct {
+        std::uint8_t floorIndex;
+        GameRewardAssembleInfo experience;
+        GameRewardAssembleInfo gold;
+        GameRewardAssembleInfo diamonds;
+        bool hasNext;
+    } cases[] = {
+        {0, {}, {}, {}, true},             // no base reward at all
+        {3, {35}, {85}, {2}, true},        // all three
+        {11, {75, 1}, {205}, {10}, false}, // the top
+    };
+    for (const auto& each : cases) {
+        playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(each.floorIndex + 1));
+        auto* result = add(
+            PVCVarezoResultLayer::create(true, each.floorIndex, PVCVarezoResultLayer::Callbacks{}));
+        result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({}, each.experience, each.gold,
+                                                                    each.diamonds);
+        wait(10);
+        EXPECT_NE(findByPicture("ui_button_Scoreboard_return.png"), nullptr)
+            << int{each.floorIndex};
+        EXPECT_EQ(findByPicture("ui_button_Scoreboard_next.png") != nullptr, each.hasNext)
+            << int{each.floorIndex};
+        result->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+} // namespace
+} // namespace grumbleton
