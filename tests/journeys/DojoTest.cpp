@@ -276,13 +276,7 @@ protected:
     /// The row of the role "Drunk" in the texts of the main menu.
     static constexpr std::size_t kDrunkRole = 58;
 
-    DojoGameInTest() : DojoJourneyTest(options()) {}
-
-    static HarnessOptions options() {
-        HarnessOptions options;
-        options.language = GetParam();
-        return options;
-    }
+    DojoGameInTest() : DojoJourneyTest(inLanguage(GetParam())) {}
 };
 
 TEST_P(DojoGameInTest, APracticeGamePlaysToItsEnd) {

@@ -111,6 +111,22 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return find<RPGResultAccount>() == nullptr; }, 2));
     }
 
+    /// A newcomer's way from the login through the comic and the prologue to lesson 1-1.
+    void reachTheFirstLesson() {
+        launch();
+        LoginSteps(*this).reachButtons();
+        LoginSteps(*this).playAsGuest();
+        ASSERT_TRUE(waitUntil([this] { return find<CGDisplayLayer>() != nullptr; }, 30))
+            << describe();
+        ASSERT_TRUE(waitUntil(
+            [this] { return findByTag(CGDisplayLayer::kContinueHintTag, find<CGDisplayLayer>()); },
+            120));
+        wait(1);
+        tap(winCenter());
+        ASSERT_TRUE(waitUntil([this] { return taskOnScreen() == "0-1"; })) << describe();
+        ASSERT_TRUE(playUntil([this] { return taskOnScreen() == "1-1"; })) << describe();
+    }
+
     static int stars() { return gameData().story().starCount(GameType::Story); }
 
     GuideFollower player_{*this, 1};
@@ -119,17 +135,7 @@ protected:
 };
 
 TEST_F(FirstEveningTest, ANewcomerFollowsTheFingerToTheMapAndKeepsHisStars) {
-    launch();
-    LoginSteps(*this).reachButtons();
-    LoginSteps(*this).playAsGuest();
-    ASSERT_TRUE(waitUntil([this] { return find<CGDisplayLayer>() != nullptr; }, 30)) << describe();
-    ASSERT_TRUE(waitUntil(
-        [this] { return findByTag(CGDisplayLayer::kContinueHintTag, find<CGDisplayLayer>()); },
-        120));
-    wait(1);
-    tap(winCenter());
-    ASSERT_TRUE(waitUntil([this] { return taskOnScreen() == "0-1"; })) << describe();
-    ASSERT_TRUE(playUntil([this] { return taskOnScreen() == "1-1"; })) << describe();
+    ASSERT_NO_FATAL_FAILURE(reachTheFirstLesson());
 
     const std::vector<std::string> lessons{"1-1", "1-2", "1-3", "1-4", "1-5",
                                            "1-6", "2-1", "2-2", "2-3", "2-4"};
@@ -188,27 +194,11 @@ TEST_F(FirstEveningTest, APlayerWhoOwnsAHipFlaskIsGuidedToRescueHimselfWithIt) {
 class FirstEveningInTest : public FirstEveningTest,
                            public testing::WithParamInterface<const char*> {
 protected:
-    FirstEveningInTest() : FirstEveningTest(options()) {}
-
-    static HarnessOptions options() {
-        HarnessOptions options;
-        options.language = GetParam();
-        return options;
-    }
+    FirstEveningInTest() : FirstEveningTest(inLanguage(GetParam())) {}
 };
 
 TEST_P(FirstEveningInTest, TheFirstLessonsPlayToTheirEnd) {
-    launch();
-    LoginSteps(*this).reachButtons();
-    LoginSteps(*this).playAsGuest();
-    ASSERT_TRUE(waitUntil([this] { return find<CGDisplayLayer>() != nullptr; }, 30)) << describe();
-    ASSERT_TRUE(waitUntil(
-        [this] { return findByTag(CGDisplayLayer::kContinueHintTag, find<CGDisplayLayer>()); },
-        120));
-    wait(1);
-    tap(winCenter());
-    ASSERT_TRUE(waitUntil([this] { return taskOnScreen() == "0-1"; })) << describe();
-    ASSERT_TRUE(playUntil([this] { return taskOnScreen() == "1-1"; })) << describe();
+    ASSERT_NO_FATAL_FAILURE(reachTheFirstLesson());
     for (const std::string lesson : {"1-1", "1-2", "1-3", "1-4"}) {
         SCOPED_TRACE(lesson);
         const int starsBefore = stars();
