@@ -5,9 +5,44 @@
 #include "base/Log.h"
 #include "net/AccountMessages.h"
 #include "net/Codec.h"
+#include "net/GameRequests.h"
 #include "server/store/AccountStore.h"
 
 namespace grumbleton::server {
+
+namespace {
+
+/// What an exchange that no request began stands in for: a request that has no reply.
+const ClientNoticeServerCurrentPlayerQuitGameRequest kNoRequest;
+
+} // namespace
+
+Dispatcher::~Dispatcher() {
+    services_.clear();
+}
+
+void Dispatcher::post(std::function<void()> task) {
+    transport_.post(std::move(task));
+}
+
+void Dispatcher::after(std::chrono::milliseconds delay, std::function<void()> task) {
+    transport_.after(delay, std::move(task));
+}
+
+void Dispatcher::act(const std::function<void(Exchange&)>& step) {
+    Exchange exchange(world_, kNoRequest, nullptr);
+    exchange.load_ = [this](PlayerId player) { return accountOf(player); };
+    try {
+        step(exchange);
+        commit(0, exchange);
+    } catch (const std::exception& error) {
+        logError("server: a step outside the requests failed: {}", error.what());
+        exchange.refuse();
+    }
+    for (auto& [player, frame] : exchange.pushesToPlayers_) {
+        sendToPlayer(player, std::move(frame));
+    }
+}
 
 void Dispatcher::onOpened(ConnectionId connection) {
     peers_.try_emplace(connection);
@@ -150,8 +185,16 @@ void Dispatcher::takeOver(PlayerId player, ConnectionId connection) {
 
 void Dispatcher::logOut(Peer& peer) {
     if (peer.account) {
-        connectionsOfPlayers_.erase(peer.account->playerID);
+        const PlayerId player = peer.account->playerID;
+        connectionsOfPlayers_.erase(player);
         peer.account.reset();
+        if (!Topics::all().leaveSteps().empty()) {
+            transport_.post([this, player] {
+                for (const Topics::LeaveStep& leave : Topics::all().leaveSteps()) {
+                    act([&](Exchange& exchange) { leave(exchange, player); });
+                }
+            });
+        }
     }
 }
 

@@ -13,13 +13,23 @@ namespace grumbleton::server {
 
 /// Knows who is logged in on which connection, runs each request's handler, and carries out what
 /// the handler decided. It lives on the transport's thread.
-class Dispatcher final : public Transport::Listener {
+class Dispatcher final : public Transport::Listener, public ServerThread {
 public:
-    Dispatcher(const World& world, Transport& transport) : world_(world), transport_(transport) {}
+    Dispatcher(const World& world, Transport& transport)
+        : world_(world), transport_(transport), services_(*this) {
+        world_.services = &services_;
+    }
+    ~Dispatcher() override;
 
     void onOpened(ConnectionId connection) override;
     void onRequest(ConnectionId connection, std::shared_ptr<const TelegramBase> request) override;
     void onClosed(ConnectionId connection) override;
+
+    void post(std::function<void()> task) override;
+    void after(std::chrono::milliseconds delay, std::function<void()> task) override;
+    void act(const std::function<void(Exchange&)>& step) override;
+    void send(PlayerId player, Bytes frame) override { sendToPlayer(player, std::move(frame)); }
+    const World& world() const override { return world_; }
 
     // What Server offers to tests.
     void arrange(TELE_DETAIL_TYPE request, Mishap mishap, int errorCode);
@@ -68,6 +78,8 @@ private:
     std::optional<Mishap> mishapForAnyRequest_;
     std::vector<std::pair<ConnectionId, Bytes>> delayed_;
     std::map<TELE_DETAIL_TYPE, Topics::Handler> replacedHandlers_;
+    /// Last, so that what it holds goes first.
+    Services services_;
 };
 
 } // namespace grumbleton::server

@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "net/TelegramBase.h"
+#include "server/Services.h"
 #include "server/store/Account.h"
 
 namespace grumbleton {
@@ -19,11 +21,19 @@ namespace grumbleton::server {
 
 class AccountStore;
 
+inline const ServerSettings& defaultSettings() {
+    static const ServerSettings settings;
+    return settings;
+}
+
 /// What every handler works with.
 struct World {
     const GameTables& tables;
     AccountStore& store;
     const Clock& clock;
+    const ServerSettings& settings = defaultSettings();
+    /// Set by the dispatcher.
+    Services* services = nullptr;
 };
 
 /// The error code of a refusal whose reply gives no code a meaning.
@@ -37,10 +47,19 @@ class Exchange {
 public:
     using Step = std::function<void(Exchange&)>;
 
-    /// The account is null before the login.
+    /// The account is null before the login, and in an exchange that no request began.
     Exchange(const World& world, const TelegramBase& request, const Account* account);
 
     const GameTables& tables() const { return world_.tables; }
+    const ServerSettings& settings() const { return world_.settings; }
+    /// The server's object of that type, such as its rooms.
+    template <class Service>
+    Service& service() const {
+        if (world_.services == nullptr) {
+            throw std::logic_error("this exchange belongs to no server");
+        }
+        return world_.services->get<Service>();
+    }
     AccountStore& store() const { return world_.store; }
 
     /// Seconds since 1970.

@@ -30,11 +30,14 @@ Transport listenOn(const ServerOptions& options) {
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
-        : store(options.database),
+        : settings(options.settings),
+          store(options.database),
           transport(listenOn(options)),
-          dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system()},
+          dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system(),
+                      settings},
                      transport) {}
 
+    ServerSettings settings;
     GameTables tables{GameTables::packagedLoader()};
     AccountStore store;
     Transport transport;

@@ -8,6 +8,7 @@
 
 #include "net/TelegramBase.h"
 #include "server/Mishap.h"
+#include "server/Services.h"
 
 namespace grumbleton {
 class Clock;
@@ -31,6 +32,8 @@ struct ServerOptions {
 
     /// Must outlive the server; null for the system's.
     const Clock* clock = nullptr;
+
+    ServerSettings settings{};
 };
 
 /// The game server. It serves from its construction to its destruction, on threads of its own.

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 
 #include "server/Server.h"
@@ -46,7 +47,14 @@ int main(int argc, char** argv) {
     command.add_option("--package-version", options.packageVersion,
                        "Its version, such as 1.0.0.2; by default the game's followed by .1");
     command.add_option("--http-port", options.httpPort, "The port that offers the package");
+    double matchWait = 10;
+    command
+        .add_option("--match-wait", matchWait,
+                    "Seconds that a match waits for players before the computer fills it")
+        ->check(CLI::Range(0.0, 600.0));
     CLI11_PARSE(command, argc, argv);
+    options.settings.matchWait =
+        std::chrono::milliseconds(static_cast<std::int64_t>(matchWait * 1000));
 
     try {
         serveUntilStopped(options);

@@ -73,6 +73,15 @@ void AccountStore::save(std::span<const Account* const> accounts) {
     transaction.commit();
 }
 
+std::vector<PlayerId> AccountStore::otherPlayers(PlayerId except) {
+    std::vector<PlayerId> players;
+    for (const auto& row :
+         database_.run("SELECT id FROM accounts WHERE id <> ? ORDER BY id", {except})) {
+        players.push_back(toPlayerId(row.at(0)));
+    }
+    return players;
+}
+
 bool AccountStore::isNicknameTaken(std::string_view nickname, PlayerId asker) {
     return !database_
                 .run("SELECT 1 FROM accounts WHERE nickname = ? AND nickname <> '' AND id <> ?",

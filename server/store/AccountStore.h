@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/store/Account.h"
 #include "server/store/Database.h"
@@ -34,6 +35,9 @@ public:
     void save(const Account& account);
     /// All or none.
     void save(std::span<const Account* const> accounts);
+
+    /// Every player but `except`, by id.
+    std::vector<PlayerId> otherPlayers(PlayerId except);
 
     /// Whether another player has this name, in any letter case.
     bool isNicknameTaken(std::string_view nickname, PlayerId asker);

@@ -39,6 +39,8 @@ public:
     };
 
     using ProfileStep = std::function<void(const Exchange&, AccountInfo&)>;
+    /// Runs as an exchange that no request began (`ServerThread::act`).
+    using LeaveStep = std::function<void(Exchange&, PlayerId)>;
 
     /// Every topic's, in the order of their folders' names. Made once.
     static const Topics& all();
@@ -91,10 +93,15 @@ public:
     /// learns of this topic.
     void describesProfile(ProfileStep step) { profileSteps_.push_back(std::move(step)); }
 
+    /// What happens when a player is gone: the connection closed, or the player logged in on
+    /// another one. It runs after the request that was under way.
+    void whenPlayerLeaves(LeaveStep step) { leaveSteps_.push_back(std::move(step)); }
+
     /// Null for a request that nobody handles.
     const Handler* find(TELE_DETAIL_TYPE type) const;
     const std::vector<Part>& parts() const { return parts_; }
     const std::vector<ProfileStep>& profileSteps() const { return profileSteps_; }
+    const std::vector<LeaveStep>& leaveSteps() const { return leaveSteps_; }
 
 private:
     Topics() = default;
@@ -105,6 +112,7 @@ private:
     std::map<TELE_DETAIL_TYPE, Handler> handlers_;
     std::vector<Part> parts_;
     std::vector<ProfileStep> profileSteps_;
+    std::vector<LeaveStep> leaveSteps_;
 };
 
 } // namespace grumbleton::server

@@ -215,6 +215,17 @@ void Transport::post(Task task) {
     asio::post(state_->context, std::move(task));
 }
 
+void Transport::after(std::chrono::milliseconds delay, Task task) {
+    asio::post(state_->context, [this, delay, task = std::move(task)]() mutable {
+        const auto timer = std::make_shared<asio::steady_timer>(state_->context, delay);
+        timer->async_wait([timer, task = std::move(task)](std::error_code error) {
+            if (!error) {
+                task();
+            }
+        });
+    });
+}
+
 void Transport::offload(std::function<Task()> work) {
     asio::post(state_->workers, [this, work = std::move(work)] { post(work()); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ public:
     void stop();
 
     void post(Task task);
+    /// On this thread, after the delay, unless the transport has stopped.
+    void after(std::chrono::milliseconds delay, Task task);
 
     /// Runs slow work on another thread, and then the task that it returns on this one.
     void offload(std::function<Task()> work);

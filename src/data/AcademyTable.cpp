@@ -20,6 +20,41 @@ GameAcademySpecifiedLevelGotExpDataInfo readCost(const DataRow& row) {
 
 } // namespace
 
+std::uint32_t practiceActivityBonus(const GameAcademySpecifiedLevelGotExpDataInfo& practice,
+                                    PracticeCollection kind, float activityRatio) {
+    if (activityRatio == 0) {
+        return 0;
+    }
+    const auto normal = static_cast<float>(practice.NormalGotExpValue);
+    if (practice.CurrencyType == GameRewardType::Gold) {
+        return kind == PracticeCollection::Normal
+                   ? 0
+                   : static_cast<std::uint32_t>(normal * activityRatio);
+    }
+    const float share = kind == PracticeCollection::Normal ? 1.0F : 2.0F;
+    return static_cast<std::uint32_t>(share * normal * activityRatio / 1.5F);
+}
+
+std::uint32_t practiceGain(const GameAcademySpecifiedLevelGotExpDataInfo& practice,
+                           PracticeCollection kind, float vipBonus, float activityRatio) {
+    const std::uint32_t base =
+        kind == PracticeCollection::Normal ? practice.NormalGotExpValue : practice.ExtraExpValue;
+    const auto total =
+        static_cast<float>(base + practiceActivityBonus(practice, kind, activityRatio));
+    return static_cast<std::uint32_t>(total * (vipBonus + 1) + 0.5F);
+}
+
+std::uint8_t boughtSlotLevel(std::uint8_t slotID) {
+    switch (slotID) {
+    case 3:
+        return 5;
+    case 4:
+        return kTopSlotLevel;
+    default:
+        return 1;
+    }
+}
+
 void AcademyTable::readGameAcademyLevelGotExpDataInfoByPlist(const DataSource& source) {
     practices_.clear();
     ArrayList<std::uint8_t> lengths;

@@ -38,6 +38,22 @@ struct HeroPracticeGotExpInfoInfo {
     std::string HeroPracticeGotExpTextInfo;
 };
 
+/// The two ways of collecting a finished practice.
+enum class PracticeCollection { Normal = 0, Extra = 1 };
+
+/// The experience that collecting a practice gives: its normal or extra experience, the bonus of a
+/// running academy activity (`activityRatio`, 0 when none runs) and the VIP bonus (`vipBonus`, a
+/// fraction). The client shows it and the server grants it, so both compute it here.
+std::uint32_t practiceActivityBonus(const GameAcademySpecifiedLevelGotExpDataInfo& practice,
+                                    PracticeCollection kind, float activityRatio);
+std::uint32_t practiceGain(const GameAcademySpecifiedLevelGotExpDataInfo& practice,
+                           PracticeCollection kind, float vipBonus, float activityRatio);
+
+/// The level at which a slot opens when it is bought: the dearer slots come further upgraded.
+std::uint8_t boughtSlotLevel(std::uint8_t slotID);
+/// The highest level of a slot; each level opens one more practice length.
+constexpr std::uint8_t kTopSlotLevel = 8;
+
 /// Practice lengths and speed-up items. Anything unknown gives an empty record.
 class AcademyTable {
 public:

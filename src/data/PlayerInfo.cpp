@@ -112,7 +112,11 @@ void PlayerInfo::setCurrentPlayerAlreadyConfigurationSpecifiedCardArrayList(std:
 
 void PlayerInfo::setCurrentStandardModePlayerRankInfo(std::uint32_t rank) {
     standardRank_ = rank;
-    PvpMultiplayerModeHistoryHighestRank_ = std::min(PvpMultiplayerModeHistoryHighestRank_, rank);
+    // A settlement without a rank says nothing of the best one.
+    if (rank != 0) {
+        PvpMultiplayerModeHistoryHighestRank_ =
+            std::min(PvpMultiplayerModeHistoryHighestRank_, rank);
+    }
 }
 
 void PlayerInfo::setCurrentStandardModePlayerScore(int score) {

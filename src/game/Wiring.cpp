@@ -21,6 +21,7 @@
 #include "modes/academy/AcademyFlow.h"
 #include "modes/dojo/DojoFlow.h"
 #include "modes/pvp/PvpFlow.h"
+#include "modes/pvp/RoomFlow.h"
 #include "modes/results/GuideCard.h"
 #include "modes/shop/BattleShop.h"
 #include "modes/story/StoryFlow.h"
@@ -56,6 +57,7 @@ void wireLobby() {
     flows.add<TowerFlow>();
     flows.add<ThreeV3Flow>();
     flows.add<PvpFlow>();
+    flows.add<RoomFlow>();
     flows.add<AcademyFlow>();
     flows.add<TaskFlow>();
     flows.add<AchievementFlow>();

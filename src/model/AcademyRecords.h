@@ -27,6 +27,8 @@ struct GameAcademySingleHeroSlotInfo {
         }
         return secondsLeft > 0 ? State::Practising : State::Finished;
     }
+
+    bool operator==(const GameAcademySingleHeroSlotInfo&) const = default;
 };
 
 /// One kind of speed-up item. Its table row has the pictures, the server's reply has the count.
@@ -35,6 +37,8 @@ struct AccelerationPropsBaseInfo {
     std::string AccelerationPropsImageInfo;
     std::string AccelerationPropsRewardImageInfo;
     std::uint32_t count = 0;
+
+    bool operator==(const AccelerationPropsBaseInfo&) const = default;
 };
 
 } // namespace grumbleton

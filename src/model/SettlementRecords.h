@@ -61,9 +61,9 @@ struct SinglePlayerGamePVPModeWinOrLoseInfo {
     std::uint16_t playerID = 0;
     std::uint8_t result = kFled;
     std::uint32_t rank = 0; ///< Standard-mode rank after the game; 0 in a 1v1 settlement.
-    std::int32_t score = 0; ///< Standard-mode score after the game; 0 in a 1v1 settlement.
+    std::int32_t score = 0; ///< The change of standard-mode score in this game; 0 in a 1v1 one.
     ArrayList<RewardAmountInfo> goldRewards;
-    ArrayList<RewardAmountInfo> otherRewards; ///< Stored, but neither shown nor credited.
+    ArrayList<RewardAmountInfo> otherRewards; ///< Experience: shown on the board, not credited.
     ArrayList<RewardAmountInfo> diamondRewards;
 };
 

@@ -29,7 +29,7 @@ void ClientSendServerHeroInstantlyFinishReadBookInfoRequest::layout(Wire& wire) 
 }
 
 void ClientSendServerHeroInstantlyFinishReadBookInfoResponse::layout(Wire& wire) {
-    wire(slotID, pricePaid);
+    wire(currency, pricePaid);
 }
 
 void ClientSendServerGetFinishedReadBookHeroInfoRequest::layout(Wire& wire) {

@@ -82,11 +82,12 @@ private:
 struct ClientSendServerHeroInstantlyFinishReadBookInfoResponse
     : Telegram<TELE_DETAIL_TYPE::ClientSendServerHeroInstantlyFinishReadBookInfoResponse> {
     ClientSendServerHeroInstantlyFinishReadBookInfoResponse() = default;
-    ClientSendServerHeroInstantlyFinishReadBookInfoResponse(std::uint8_t slotID,
+    ClientSendServerHeroInstantlyFinishReadBookInfoResponse(GameRewardType currency,
                                                             std::uint16_t pricePaid)
-        : slotID(slotID), pricePaid(pricePaid) {}
+        : currency(currency), pricePaid(pricePaid) {}
 
-    std::uint8_t slotID = 0;
+    /// What the server charged, which the client takes off in place of its own estimate.
+    GameRewardType currency{};
     std::uint16_t pricePaid = 0;
 
 private:

@@ -12,6 +12,17 @@
 
 namespace grumbleton {
 
+/// The error codes of a refused search (356) or start (358), as the mode screen reads them.
+struct Asynchronous3V3Refusal {
+    static constexpr int kFailed = 1;
+    static constexpr int kNoFightFound = 2; ///< A start without a search.
+    static constexpr int kOpponentGone = 3; ///< The opponent has been shielded since.
+    static constexpr int kNobodyFound = 4;
+    static constexpr int kRevengeUnavailable = 5;
+    static constexpr int kNoEnergy = 6;
+    static constexpr int kSeasonClosing = 12; ///< The last hour of a season.
+};
+
 struct GotServerAsynchronous3V3ModeInfoRequest
     : Telegram<TELE_DETAIL_TYPE::GotServerAsynchronous3V3ModeInfoRequest> {};
 

@@ -476,6 +476,9 @@ TEST(Layout, ShopAndAcademy) {
                "01 01 02 0007 04 02 00000005  01 003c 0003");
     expectBody(342, ClientSendServerHeroStartReadBookInfoRequest(3, 7, 4, GameRewardType::Diamonds),
                "03 0007 04 01");
+    expectBody(345,
+               ClientSendServerHeroInstantlyFinishReadBookInfoResponse(GameRewardType::Gold, 80),
+               "02 0050");
     expectBody(347, ClientSendServerGetFinishedReadBookHeroInfoResponse(kLordship, 4, 5, 6),
                kLordshipHex + "04 00000005 00000006");
 }

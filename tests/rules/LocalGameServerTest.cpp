@@ -6,6 +6,7 @@
 #include "rules/Scenario.h"
 #include "rules/Variants.h"
 #include "rules/game/Invariants.h"
+#include "support/RacingClock.h"
 
 namespace grumbleton::scenario {
 namespace {
@@ -155,17 +156,6 @@ TEST(StoppedGame, EndsAtOnceAndPostsNothingMore) {
         }
     }
 }
-
-/// Real threads, but a tick takes no time.
-class RacingClock final : public Clock {
-public:
-    Duration now() const override { return {}; }
-    Duration calendarTime() const override { return {}; }
-    void sleepFor(Duration, std::stop_token) override { std::this_thread::yield(); }
-    std::jthread startThread(std::function<void(std::stop_token)> body) override {
-        return std::jthread(std::move(body));
-    }
-};
 
 TEST(RacingAnswers, LateDoubledAndMisplacedOnesDoNoHarm) {
     constexpr int kEventsPerGame = 1500;

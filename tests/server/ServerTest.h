@@ -22,13 +22,15 @@ protected:
 
     void restart() {
         server_.reset();
-        server_.emplace(ServerOptions{.database = database(), .clock = &clock_});
+        server_.emplace(
+            ServerOptions{.database = database(), .clock = &clock_, .settings = settings_});
     }
     std::filesystem::path database() const { return folder_.path() / "accounts"; }
     TestPeer connect() const { return TestPeer(server_->port()); }
 
     TemporaryFolder folder_;
     ManualClock clock_;
+    ServerSettings settings_{};
     std::optional<Server> server_;
 };
 

@@ -15,9 +15,11 @@
 #include "server/Energy.h"
 #include "server/Profile.h"
 #include "server/topics/Topics.h"
+#include "server/topics/academy/AcademyPurchase.h"
 #include "server/topics/achievements/Progress.h"
 #include "server/topics/manual/ManualSales.h"
 #include "server/topics/shop/ShopAccount.h"
+#include "server/topics/threev3/Shields.h"
 
 namespace grumbleton::server {
 namespace {
@@ -94,12 +96,18 @@ bool buyUses(Exchange& exchange, std::uint16_t count) {
 bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
     switch (request.kind) {
     case PlayerBoughtType::PayDiamonds:
+        // Slot, exchange, hero and skin ids never meet.
+        if (isAcademySlot(exchange, request.itemID)) {
+            return buyAcademySlot(exchange, request.itemID);
+        }
         return exchangeForGold(exchange, request.itemID) ||
                sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::PayGold:
         return sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
+    case PlayerBoughtType::Shield:
+        return sellShield(exchange, request.itemID);
     default:
         return false;
     }

@@ -1,21 +1,75 @@
 #include "modes/academy/AcademyFlow.h"
 
+#include "app/AccountImport.h"
+#include "app/loading/ResourceLoader.h"
+#include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
+#include "data/ModeTable.h"
+#include "data/PlayerInfo.h"
 #include "foundation/Build.h"
+#include "foundation/Sheets.h"
+#include "foundation/dialogs/Popups.h"
+#include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
+#include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
+#include "meta/shop/ShopFlow.h"
+#include "modes/academy/GameAcademyHeroLevelUpLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/PractisingHeroes.h"
+#include "net/AcademyMessages.h"
+#include "net/ProgressionMessages.h"
+#include "net/ShopMessages.h"
 
 namespace grumbleton {
-namespace {} // namespace
+namespace {
+
+const PromptText kRefusal{ErrorId::kRequestRefused, ErrorId::kGeneralFailure};
+
+void setPracticeStatus(std::uint16_t heroID, HeroPracticeStatusInfo status) {
+    if (HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID)) {
+        hero->setCurrentHeroWhetherPracticeStatusFlag(status);
+    }
+}
+
+} // namespace
 
 AcademyFlow::AcademyFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offerSign(LobbyEntry::Academy,
-                    {.stars = RPGUnlockGameModeEnum::Academy, .lockTip = []() -> const TextList& {
+                    {.stars = RPGUnlockGameModeEnum::Academy,
+                     .lockTip = []() -> const TextList& {
                          return languageText().getAcademyButtonLockTipInfoTxt();
-                     }});
+                     },
+                     .sound = "SFX_MainMenu_Academy.mp3"});
+    lobby.offer(LobbyEntry::Academy,
+                {this, [this](Node*) { onResponseGameAcademyModeBtnSpriteClickedEnd(); }});
+    lobby.offerReturnView(
+        GameDisplayerLayerEnum::Academy,
+        {.open = {this, &AcademyFlow::onResponseGameAcademyModeBtnSpriteClickedEnd},
+         .carousel = RPGUnlockGameModeEnum::Academy});
+    notices().on(this, &AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseGameAcademyHeroSlotUpgradeInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseGameAcadmyHeroStartPracticeInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseGameAcadmyHeroImmediatePracticeCompleteInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseGameAcadmyGotAlreadyPracticeCompleteHeroInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseClientUseAccelerationPropsConsumeInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseServerNoticeClientHeroPracticeCompleteInfoEvent);
+    notices().on(this, &AcademyFlow::onResponseServerNoticeClientHeroSlotUnlockInfoEvent);
+    notices().on(this, &AcademyFlow::onReceivedHeroLevelUp);
+}
+
+void AcademyFlow::onMenuBuilt() {
+    if (auto* shop = lobby().flow<ShopFlow>()) {
+        shop->purchases().registerReplyHandler(
+            PlayerBoughtType::AcademySlot,
+            {this, &AcademyFlow::handleClientGotServerGameAcademyRMBUnlockHeroSlotEvent});
+    }
+    updateAcademyHeroPracticeStatus();
 }
 
 void AcademyFlow::updateAcademyHeroPracticeStatus() {
@@ -31,6 +85,328 @@ void AcademyFlow::updateAcademyHeroPracticeStatus() {
                         addNode(academy, Armature::create("college_nobody"),
                                 {academy->getWidth() / 2 - 23, academy->getHeight() + 15},
                                 {.scale = 0.9F, .z = 1, .tag = kAcademyFigureTag}));
+    }
+}
+
+void AcademyFlow::changed() {
+    updateAcademyHeroPracticeStatus();
+    if (screen_) {
+        screen_->refresh();
+    }
+}
+
+void AcademyFlow::onTimeAway(std::int64_t seconds) {
+    state_.countDown(seconds);
+    if (screen_) {
+        screen_->refresh();
+    }
+}
+
+void AcademyFlow::chooseReturnView(GameDisplayerLayerEnum& /*view*/) {}
+
+// Entering and leaving
+
+void AcademyFlow::onResponseGameAcademyModeBtnSpriteClickedEnd() {
+    if (lobby().removeGuide()) {
+        gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(PlayerOperation::AcademyOpened);
+    }
+    isOpening_ = true;
+    onSendClientGotCurrentGameAcademyInfoRequestEvent();
+}
+
+void AcademyFlow::showGameAcademyHeroPracticeLayer() {
+    lobby().getCommonUILayer()->removeNetTransLayer();
+    if (screen_) {
+        return;
+    }
+    screen_ = GameAcademyHeroPracticeLayer::create(
+        state_,
+        AcademyActions{
+            .leave = {this, &AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd},
+            .upgrade = {this, &AcademyFlow::upgradeSlot},
+            .unlock = {this, &AcademyFlow::unlockSlot},
+            .start = [this](
+                         std::uint8_t slot, std::uint16_t hero, std::uint8_t hours,
+                         GameRewardType currency) { startPractice(slot, hero, hours, currency); },
+            .finishNow = {this, &AcademyFlow::finishNow},
+            .collect = [this](std::uint8_t slot,
+                              GameRewardType currency) { collect(slot, currency); },
+            .speedUp = [this](std::uint8_t slot,
+                              std::uint16_t minutes) { useSpeedUpItem(slot, minutes); },
+            .showHero = heroPageOpener(),
+        });
+    screen_->setVisible(false);
+    lobby().getCommonUILayer()->addChild(screen_.get(), 255);
+    lobby().mainMenuLayerBackSpriteAddAnimate(false);
+    dropCurtain(lobby().getCommonUILayer(),
+                {this, &AcademyFlow::animitionAfterEnteGameAcademyHeroPracticeLayer});
+    lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Academy);
+}
+
+void AcademyFlow::animitionAfterEnteGameAcademyHeroPracticeLayer(Node* curtain) {
+    curtain->removeFromParent();
+    lobby().hideMainMenuLayer();
+    lobby().lockScreenAnimitionCompleteAfterCallBack();
+    lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+    if (screen_) {
+        screen_->setVisible(true);
+    }
+}
+
+std::function<void(std::uint16_t)> AcademyFlow::heroPageOpener() {
+    auto* manual = lobby().flow<ManualFlow>();
+    if (manual == nullptr || manual->screens() == nullptr) {
+        return {};
+    }
+    return [this](std::uint16_t heroID) {
+        if (auto* pages = lobby().flow<ManualFlow>();
+            pages != nullptr && pages->screens() != nullptr) {
+            pages->screens()->showHeroPage(heroID);
+        }
+    };
+}
+
+void AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd() {
+    playSound(sounds::kCloseWindow);
+    dropCurtain(
+        lobby().getCommonUILayer(),
+        {this, &AcademyFlow::exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack});
+}
+
+void AcademyFlow::exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack(
+    Node* curtain) {
+    removeAndForget(screen_);
+    for (const std::string& sheet : std::exchange(sheets_, {})) {
+        unloadSheet(sheet);
+    }
+    lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
+    lobby().showMainMenuLayer();
+    curtain->removeFromParent();
+}
+
+// Sending
+
+bool AcademyFlow::canPay(SingleRewardInfo price) {
+    auto* shop = lobby().flow<ShopFlow>();
+    return price.currencyType == GameRewardType::Free || price.currencyValue == 0 ||
+           (shop != nullptr &&
+            shop->purchases().judgeCurentGameCurrencyWhetherEnoughSupportPurchase(price));
+}
+
+bool AcademyFlow::send(const TelegramBase& request, Pending pending) {
+    if (!canPay(pending.price)) {
+        return false;
+    }
+    pending_ = pending;
+    return lobby().requests().send(request);
+}
+
+void AcademyFlow::onSendClientGotCurrentGameAcademyInfoRequestEvent() {
+    lobby().requests().send(
+        ClientGotServerAcademyInfoRequest{},
+        {.retry = {this, &AcademyFlow::onSendClientGotCurrentGameAcademyInfoRequestEvent}});
+}
+
+void AcademyFlow::upgradeSlot(std::uint8_t slotID) {
+    const AcademyState::Slot* slot = state_.slot(slotID);
+    const SingleRewardInfo price =
+        slot != nullptr ? AcademyState::upgradePrice(*slot) : SingleRewardInfo{};
+    if (price.currencyType != GameRewardType::Free) {
+        send(ClientSendServerBookRoomUpgradeInfoRequest(slotID),
+             {.slotID = slotID, .price = price});
+    }
+}
+
+void AcademyFlow::unlockSlot(std::uint8_t slotID) {
+    const SingleRewardInfo price = AcademyState::unlockPrice(slotID);
+    auto* shop = lobby().flow<ShopFlow>();
+    if (shop == nullptr || price.currencyType == GameRewardType::Free || !canPay(price)) {
+        return;
+    }
+    pending_ = {.slotID = slotID, .price = price};
+    shop->purchases().sendBuyProductRequest(PlayerBoughtType::AcademySlot,
+                                            PlayerBoughtType::PayDiamonds, slotID);
+}
+
+void AcademyFlow::startPractice(std::uint8_t slotID, std::uint16_t heroID, std::uint8_t hours,
+                                GameRewardType currency) {
+    send(ClientSendServerHeroStartReadBookInfoRequest(slotID, heroID, hours, currency),
+         {.slotID = slotID,
+          .heroID = heroID,
+          .hours = hours,
+          .currency = currency,
+          .price = AcademyState::practicePrice(hours, currency)});
+}
+
+void AcademyFlow::finishNow(std::uint8_t slotID) {
+    const AcademyState::Slot* slot = state_.slot(slotID);
+    if (slot != nullptr) {
+        send(ClientSendServerHeroInstantlyFinishReadBookInfoRequest(slotID,
+                                                                    GameRewardType::Diamonds),
+             {.slotID = slotID, .heroID = slot->heroID, .price = AcademyState::finishPrice(*slot)});
+    }
+}
+
+void AcademyFlow::collect(std::uint8_t slotID, GameRewardType currency) {
+    const AcademyState::Slot* slot = state_.slot(slotID);
+    if (slot != nullptr) {
+        send(ClientSendServerGetFinishedReadBookHeroInfoRequest(slotID, currency),
+             {.slotID = slotID,
+              .heroID = slot->heroID,
+              .currency = currency,
+              .price = AcademyState::collectPrice(*slot, currency)});
+    }
+}
+
+void AcademyFlow::useSpeedUpItem(std::uint8_t slotID, std::uint16_t minutes) {
+    send(ClientSendAccelerationPropsConsumeInfoRequest(slotID, minutes),
+         {.slotID = slotID, .minutes = minutes});
+}
+
+// Replies
+
+void AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent(
+    const ClientGotServerAcademyInfoResponse& reply) {
+    const bool isOpening = std::exchange(isOpening_, false);
+    if (!lobby().requests().accept(reply, kRefusal)) {
+        return;
+    }
+    state_.replace(reply);
+    isKnown_ = true;
+    changed();
+    // The screen needs a room to show; a reply without one has been logged.
+    if (isOpening && !screen_ && !state_.slots().empty()) {
+        lobby().getCommonUILayer()->showNetTransLayer();
+        LoadList list = LoadList::ofPictureList("AcademyLayerLoadImageResourceNameList");
+        sheets_ = list.images;
+        lobby().loader().start(std::move(list),
+                               {this, &AcademyFlow::showGameAcademyHeroPracticeLayer});
+    }
+}
+
+void AcademyFlow::onResponseGameAcademyHeroSlotUpgradeInfoEvent(
+    const ClientSendServerBookRoomUpgradeInfoResponse& reply) {
+    if (lobby().requests().accept(reply, kRefusal)) {
+        payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
+        state_.upgraded(pending_.slotID);
+        changed();
+    }
+}
+
+void AcademyFlow::handleClientGotServerGameAcademyRMBUnlockHeroSlotEvent(
+    const BuyProductResponse& reply) {
+    if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
+        return;
+    }
+    // The balance was tested with the whole diamonds and pays the price as the table has it.
+    const ArrayList<GameAcademyHeroSlotDetailInfo>& details =
+        gameData().modes().getGameAcademyHeroSlotDetailInfoArrayList();
+    const float price = details.hasIndex(pending_.slotID - 1)
+                            ? details.at(pending_.slotID - 1).AcademyHeroSlotUnlockCurrencyValue
+                            : 0.0F;
+    PlayerInfo& player = playerInfo();
+    player.setDiamond(
+        std::max(0, static_cast<int>(static_cast<float>(player.getDiamond()) - price)));
+    gameData().updateGameServerFirstChargeDetailInfo(FirstChargeCommodityEnum::AcademySlot,
+                                                     pending_.slotID);
+    state_.opened(pending_.slotID, true);
+    changed();
+}
+
+void AcademyFlow::onResponseGameAcadmyHeroStartPracticeInfoEvent(
+    const ClientSendServerHeroStartReadBookInfoResponse& reply) {
+    if (lobby().requests().accept(reply, kRefusal)) {
+        payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
+        state_.started(pending_.slotID, pending_.heroID, pending_.hours, pending_.currency);
+        setPracticeStatus(pending_.heroID, HeroPracticeStatusInfo::Practising);
+        changed();
+    }
+}
+
+void AcademyFlow::onResponseGameAcadmyHeroImmediatePracticeCompleteInfoEvent(
+    const ClientSendServerHeroInstantlyFinishReadBookInfoResponse& reply) {
+    if (!lobby().requests().accept(reply, kRefusal)) {
+        return;
+    }
+    // What the server charged, whatever the client estimated.
+    payFromProfile(reply.currency, reply.pricePaid);
+    state_.finished(pending_.slotID);
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(pending_.heroID);
+    if (hero != nullptr &&
+        hero->getCurrentHeroWhetherPracticeStatusFlag() == HeroPracticeStatusInfo::Practising) {
+        setPracticeStatus(pending_.heroID, HeroPracticeStatusInfo::Finished);
+    }
+    changed();
+}
+
+void AcademyFlow::onResponseGameAcadmyGotAlreadyPracticeCompleteHeroInfoEvent(
+    const ClientSendServerGetFinishedReadBookHeroInfoResponse& reply) {
+    lobby().showlockScreenAnimition(0.15F);
+    if (!lobby().requests().accept(reply, kRefusal)) {
+        return;
+    }
+    payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
+    if (HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(pending_.heroID)) {
+        hero->setCurrentHeroPracticeLevel(reply.practiceLevel);
+        hero->setCurrentHeroPracticeExperience(reply.practiceExperience);
+        hero->setCurrentHeroPracticeMaxExperience(reply.practiceMaxExperience);
+        hero->setCurrentHeroWhetherPracticeStatusFlag(HeroPracticeStatusInfo::Idle);
+    }
+    importLordship(reply.lordship, playerInfo());
+    state_.collected(pending_.slotID);
+    lobby().removeGuide();
+    changed();
+}
+
+void AcademyFlow::onResponseClientUseAccelerationPropsConsumeInfoEvent(
+    const ClientSendAccelerationPropsConsumeInfoResponse& reply) {
+    lobby().requests().finish();
+    if (!reply.failed()) {
+        state_.usedSpeedUpItem(pending_.slotID, pending_.minutes);
+        changed();
+    }
+}
+
+// Pushes. The scene has already marked the hero's practice finished and queued its prompt.
+
+void AcademyFlow::onResponseServerNoticeClientHeroPracticeCompleteInfoEvent(
+    const ServerSendClientHeroFinishedReadBookResponse& message) {
+    if (!message.failed()) {
+        if (isKnown_) {
+            state_.finishedHero(message.heroID);
+        }
+        changed();
+    }
+}
+
+void AcademyFlow::onResponseServerNoticeClientHeroSlotUnlockInfoEvent(
+    const ServerSendClientBookRoomUpgradedResponse& message) {
+    if (!message.failed() && isKnown_) {
+        state_.opened(message.slotID, false);
+        changed();
+    }
+}
+
+// The academy's level-ups, which the server announces after a collection.
+
+void AcademyFlow::onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoResponse& message) {
+    if (message.failed()) {
+        return;
+    }
+    importHeroResults(message.heroResults, gameData());
+    if (!screen_ || levelUp_) {
+        return;
+    }
+    levelUp_ = GameAcademyHeroLevelUpLayer::create(message.heroResults, NodeCallback{});
+    levelUp_->registerResultLayerNextEvent(
+        {this, &AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd});
+    lobby().getCommonUILayer()->addChild(levelUp_.get(), 255);
+}
+
+void AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender) {
+    if (levelUp_) {
+        levelUp_->playAnimationIsHaveHeroUpgrade(sender);
+        levelUp_.reset();
     }
 }
 

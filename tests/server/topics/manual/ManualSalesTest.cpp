@@ -7,6 +7,7 @@
 #include "net/TelegramType.h"
 #include "server/ServerTest.h"
 #include "server/store/Account.h"
+#include "server/topics/academy/AcademyAccount.h"
 
 namespace grumbleton::server {
 namespace {
@@ -128,7 +129,11 @@ TEST_F(ManualSalesTest, RefusesWhatThePageWouldNotSellAndChangesNothing) {
         {"a hero before enough others are owned", none, forGold(kSixthHero)},
         {"a hero that is earned", none, forDiamonds(kEarnedHero)},
         {"the free hero of the story", none, forGold(1)},
-        {"a hero in the currency it has no price in", none, forDiamonds(3)},
+        // A diamond purchase of ids 1 to 4 is an academy room's; with room 3 open already, nothing
+        // is sold under that id.
+        {"a hero in the currency it has no price in",
+         [](Account& account) { account.part<AcademyAccount>().slots[3].level = 5; },
+         forDiamonds(3)},
         {"a tower boss", none, forGold(51)},
         {"neither a hero nor a skin", none, forGold(7777)},
         {"a skin of a hero not owned", none, forDiamonds(kDiamondSkin)},

@@ -1,0 +1,575 @@
+#include "server/topics/pvp/HostedGames.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "data/GameTables.h"
+#include "net/AccountMessages.h"
+#include "net/Codec.h"
+#include "net/GameEventMessages.h"
+#include "net/GameSetupMessages.h"
+#include "net/RoomMessages.h"
+#include "rules/game/AnswerMailbox.h"
+#include "rules/game/ComputerController.h"
+#include "rules/game/GamePlayer.h"
+#include "rules/hosts/DataSnapshots.h"
+#include "rules/variants/GameVariants.h"
+#include "server/Exchange.h"
+#include "server/topics/pvp/Settlement.h"
+
+namespace grumbleton::server {
+namespace {
+
+/// Answers for a human seat from its mailbox, until its player leaves or asks the computer to
+/// play: then the computer does.
+class SeatHand final : public SeatController {
+public:
+    SeatHand(GameTimer& timer, bool computerPlays)
+        : mailbox_(timer, AnswerTrust::Remote), computerPlays_(computerPlays) {}
+
+    AnswerMailbox& mailbox() { return mailbox_; }
+    /// Any thread. A prompt that is open is answered with silence.
+    void handOver(bool computerPlays) {
+        computerPlays_ = computerPlays;
+        if (computerPlays) {
+            mailbox_.post(TimedOut{});
+        }
+    }
+
+    void expectAnswer() override { now().expectAnswer(); }
+    bool acceptBuffs(GamePlayer& seat) override { return now().acceptBuffs(seat); }
+    HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
+        return now().chooseHero(seat, offered);
+    }
+    HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
+        return now().draftHero(seat, offered);
+    }
+    std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
+        return now().chooseRageSkill(seat, offered);
+    }
+    std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
+        return now().exchangeStartCards(seat);
+    }
+    PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
+        return now().choosePlay(seat, use);
+    }
+    CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override {
+        return now().answerWithCards(seat, question);
+    }
+    CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override {
+        return now().chooseDiscards(seat, question);
+    }
+    CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override {
+        return now().chooseCardsOf(seat, question);
+    }
+    GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override {
+        return now().pickShownCard(seat, shown);
+    }
+    std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
+                                           const SkillQuestion& question) override {
+        return now().invokeSkill(seat, question);
+    }
+
+private:
+    SeatController& now() {
+        return computerPlays_ ? static_cast<SeatController&>(computer_) : mailbox_;
+    }
+
+    AnswerMailbox mailbox_;
+    ComputerController computer_;
+    std::atomic<bool> computerPlays_;
+};
+
+LocalGameType variantOf(GameRoomMode mode) {
+    switch (mode) {
+    case GameRoomMode::OneVersusOne:
+        return GameTypeDuel;
+    case GameRoomMode::FivePlayers:
+        return GameTypeFiveStandard;
+    default:
+        return GameTypeEightStandard;
+    }
+}
+
+float turnSeconds(const Lineup& lineup) {
+    constexpr float kSeconds[] = {30, 30, 20, 15};
+    return lineup.mode == GameRoomMode::OneVersusOne ? 30
+                                                     : kSeconds[std::min<int>(lineup.playTime, 3)];
+}
+
+/// Ids that the seat may not see become 0, which names no card; the count stays.
+void blank(ArrayList<CardId>& cards) {
+    for (CardId& card : cards) {
+        card = 0;
+    }
+}
+
+/// The message as the seat may see it. The lord is known to all, and in a duel each side's role
+/// follows from the other's.
+Bytes frameFor(const TelegramBase& message, const Audience& audience, int seat, bool isDuel) {
+    const bool seesSecrets = audience.secretViewers.test(static_cast<std::size_t>(seat));
+    if (const auto* roles = message.as<GameRolesGotResponse>(); roles != nullptr && !isDuel) {
+        GameRolesGotResponse copy = *roles;
+        for (auto& role : copy.roles) {
+            if (role.seat != seat && !role.shown && role.role != GameRoleLord) {
+                role.role = GameRoleNone;
+            }
+        }
+        return encodeFrame(copy).value();
+    }
+    if (!seesSecrets) {
+        if (const auto* hand = message.as<ServerSendClientSurplusedHandCardListInfoResponse>()) {
+            auto copy = *hand;
+            blank(copy.cards);
+            return encodeFrame(copy).value();
+        }
+        if (const auto* given = message.as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
+            auto copy = *given;
+            blank(copy.cards);
+            return encodeFrame(copy).value();
+        }
+        if (const auto* cast = message.as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
+            auto copy = *cast;
+            blank(copy.cards);
+            return encodeFrame(copy).value();
+        }
+    }
+    return encodeFrame(message).value();
+}
+
+/// What ends a game on the device; the server settles its games itself.
+bool isDevicesEnding(const TelegramBase& message) {
+    const auto type = static_cast<int>(message.getTeleType());
+    return type == 227 || type == 229 || type == 323 || type == 369;
+}
+
+} // namespace
+
+/// One game and its thread.
+class HostedGame final {
+public:
+    struct Seat {
+        PlayerId player = 0; ///< 0 for the computer.
+        bool loaded = false;
+        bool autoPlay = false;
+        std::atomic<bool> gone = false;
+        std::atomic<bool> dead = false; ///< Told by the game thread.
+        bool leftDead = false;
+        bool escaped = false;
+        SeatHand* hand = nullptr;
+    };
+
+    /// Sends a game's messages to its seats.
+    class Outlet final : public EventSink {
+    public:
+        explicit Outlet(HostedGame& game) : game_(game) {}
+        void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
+            game_.deliver(*message, audience);
+        }
+
+    private:
+        HostedGame& game_;
+    };
+
+    HostedGame(ServerThread& server, std::uint64_t id, Lineup lineup)
+        : server(server), id(id), lineup(std::move(lineup)) {
+        for (const RoomSeat& seat : this->lineup.seats) {
+            seats.push_back(std::make_unique<Seat>());
+            seats.back()->player = seat.player;
+        }
+    }
+
+    ~HostedGame() { stop(); }
+
+    void stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (game) {
+            game->gameOver();
+        }
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+    /// Game thread.
+    void deliver(const TelegramBase& message, const Audience& audience) {
+        if (isDevicesEnding(message)) {
+            return;
+        }
+        if (const auto* chat = message.as<OtherPlayerChatSpecifiedInfoGotResponse>()) {
+            // The rules name seats; the wire names players.
+            OtherPlayerChatSpecifiedInfoGotResponse named = *chat;
+            named.sender = playerAt(chat->sender);
+            named.target = playerAt(chat->target);
+            deliverAsIs(named, audience);
+            return;
+        }
+        deliverAsIs(message, audience);
+    }
+
+    std::uint16_t playerAt(std::uint16_t seat) const {
+        if (seat >= seats.size()) {
+            return kComputerPlayerId;
+        }
+        return seats[seat]->player != 0 ? seats[seat]->player : kComputerPlayerId;
+    }
+
+    void deliverAsIs(const TelegramBase& message, const Audience& audience) {
+        for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+            const Seat& taker = *seats[seat];
+            if (taker.player == 0 || taker.gone || !audience.recipients.test(seat)) {
+                continue;
+            }
+            server.post([&server = server, player = taker.player,
+                         frame = frameFor(message, audience, static_cast<int>(seat),
+                                          lineup.mode == GameRoomMode::OneVersusOne)]() mutable {
+                server.send(player, std::move(frame));
+            });
+        }
+    }
+
+    /// Game thread: waits for the tables to load, plays, and reports the end.
+    void play(std::function<void(std::vector<SeatResult>)> report) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, server.world().settings.loadingWait, [&] {
+                return stopping || std::ranges::all_of(seats, [](const auto& seat) {
+                           return seat->player == 0 || seat->loaded || seat->gone;
+                       });
+            });
+            if (stopping) {
+                return;
+            }
+            isUnderWay = true;
+        }
+        game->setPlayTime(turnSeconds(lineup));
+        game->startGame(static_cast<int>(seats.size()), GameRoleNone);
+        const std::optional<GameRole> winner = game->getWinningRole();
+        if (!winner) {
+            return; // Stopped: nothing is settled.
+        }
+        std::vector<SeatResult> results;
+        const std::lock_guard lock(mutex);
+        for (const GamePlayer* player : game->getAllPlayers()) {
+            const Seat& seat = *seats.at(static_cast<std::size_t>(player->getSeatNum()));
+            results.push_back({.player = seat.player,
+                               .role = player->getRole(),
+                               .won = LocalGame::getIfPlayerWin(*player, *winner),
+                               .escaped = seat.escaped,
+                               .leftDead = seat.leftDead,
+                               .isPresent = !seat.gone});
+        }
+        report(std::move(results));
+    }
+
+    SeatController* handFor(LocalGame& table, GamePlayer& player) {
+        if (player.isAI()) {
+            return nullptr;
+        }
+        const std::lock_guard lock(mutex);
+        Seat& seat = *seats.at(static_cast<std::size_t>(player.getSeatNum()));
+        hands.push_back(std::make_unique<SeatHand>(table.getMainTimer(),
+                                                   seat.autoPlay || seat.gone || !seat.loaded));
+        seat.hand = hands.back().get();
+        return seat.hand;
+    }
+
+    Seat* seatOf(PlayerId player) {
+        for (auto& seat : seats) {
+            if (seat->player == player) {
+                return seat.get();
+            }
+        }
+        return nullptr;
+    }
+
+    int seatNumberOf(PlayerId player) const {
+        for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+            if (seats[seat]->player == player) {
+                return static_cast<int>(seat);
+            }
+        }
+        return -1;
+    }
+
+    ServerThread& server;
+    const std::uint64_t id;
+    const Lineup lineup;
+    std::vector<std::unique_ptr<Seat>> seats;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    bool isUnderWay = false;
+    std::vector<std::unique_ptr<SeatHand>> hands;
+    std::shared_ptr<Outlet> outlet;
+    std::unique_ptr<LocalGame> game;
+    std::thread thread;
+};
+
+HostedGames::HostedGames(ServerThread& thread)
+    : thread_(thread),
+      rules_(snapshotRuleTables(thread.world().tables)),
+      baseProfile_(std::make_shared<PlayerProfile>(snapshotProfile(thread.world().tables))),
+      idSalt_(std::random_device()()) {}
+
+HostedGames::~HostedGames() {
+    for (auto& [id, game] : games_) {
+        game->stop();
+    }
+}
+
+namespace {
+
+std::shared_ptr<const PlayerProfile> profileOf(const PlayerProfile& base, const Account& account) {
+    auto profile = std::make_shared<PlayerProfile>(base);
+    for (auto& [hero, record] : profile->heroes) {
+        const auto owned = account.heroes.find(hero);
+        record.owned = owned != account.heroes.end();
+        if (record.owned) {
+            record.level = owned->second.level;
+            record.skin = owned->second.skinID;
+        }
+    }
+    profile->lordshipPoints = account.lordshipPoints;
+    profile->tutorialProgress = std::numeric_limits<int>::max() / 2; // Tutorials are the device's.
+    profile->specialBeerAvailable = false;
+    return profile;
+}
+
+} // namespace
+
+void HostedGames::start(Exchange& exchange, Lineup lineup) {
+    // The first seat of a game is a person's: the rules take seat 0 for the host.
+    const auto firstHuman =
+        std::ranges::find_if(lineup.seats, [](const RoomSeat& seat) { return seat.player != 0; });
+    if (firstHuman == lineup.seats.end()) {
+        return;
+    }
+    std::rotate(lineup.seats.begin(), firstHuman, lineup.seats.end());
+
+    // Unique across restarts too, since a settlement names its game.
+    ++lastGame_;
+    const std::uint64_t id =
+        (static_cast<std::uint64_t>(exchange.now()) << 24) | ((idSalt_ + lastGame_) & 0xFFFFFF);
+    auto game = std::make_shared<HostedGame>(thread_, id, lineup);
+    GameEnvironment environment{.tables = rules_};
+    for (std::size_t seat = 0; seat < lineup.seats.size(); ++seat) {
+        const PlayerId player = lineup.seats[seat].player;
+        if (player == 0) {
+            continue;
+        }
+        auto profile = profileOf(*baseProfile_, exchange.edit(player));
+        if (seat == 0) {
+            environment.profile = profile;
+        } else {
+            environment.seatProfiles[static_cast<int>(seat)] = profile;
+        }
+        environment.playerIds[static_cast<int>(seat)] = player;
+        gamesOfPlayers_[player] = id;
+    }
+    game->outlet = std::make_shared<HostedGame::Outlet>(*game);
+    environment.sink = game->outlet;
+    environment.clock = thread_.world().settings.gameClock != nullptr
+                            ? thread_.world().settings.gameClock
+                            : &Clock::system();
+    environment.answerTrust = AnswerTrust::Remote;
+    if (const auto seed = thread_.world().settings.gameSeed) {
+        environment.seed = *seed + static_cast<std::uint32_t>(lastGame_);
+    }
+    HostedGame* raw = game.get();
+    environment.observer = [raw](LocalGame& /*table*/, const GameEvent& event) {
+        if (event.type == TriggerEvent::Death && event.seat != nullptr) {
+            const auto number = static_cast<std::size_t>(event.seat->getSeatNum());
+            if (number < raw->seats.size()) {
+                raw->seats[number]->dead = true;
+            }
+        }
+    };
+    environment.controllerFor = [raw](LocalGame& table, GamePlayer& seat) {
+        return raw->handFor(table, seat);
+    };
+    game->game = makeGame(variantOf(lineup.mode), std::move(environment));
+    games_.emplace(id, game);
+    game->thread = std::thread([this, raw, id] {
+        raw->play([this, id](std::vector<SeatResult> results) {
+            thread_.post([this, id, results = std::move(results)] {
+                const auto found = games_.find(id);
+                if (found == games_.end()) {
+                    return;
+                }
+                const HostedGame& game = *found->second;
+                thread_.act([&](Exchange& exchange) {
+                    settleGame(exchange, exchange.service<Hall>().ladder(),
+                               {game.id, game.lineup.mode, game.lineup.level, results});
+                });
+                finish(id);
+            });
+        });
+    });
+    if (!isBeating_) {
+        isBeating_ = true;
+        thread_.after(thread_.world().settings.heartbeat, [this] { beat(); });
+    }
+}
+
+void HostedGames::beat() {
+    if (games_.empty()) {
+        isBeating_ = false;
+        return;
+    }
+    const Bytes frame = encodeFrame(ServerSendClientHeartbeatInfoResponse()).value();
+    for (const auto& [player, game] : gamesOfPlayers_) {
+        thread_.send(player, frame);
+    }
+    thread_.after(thread_.world().settings.heartbeat, [this] { beat(); });
+}
+
+void HostedGames::finish(std::uint64_t id) {
+    const auto found = games_.find(id);
+    if (found == games_.end()) {
+        return;
+    }
+    const std::shared_ptr<HostedGame> game = found->second;
+    games_.erase(found);
+    std::erase_if(gamesOfPlayers_, [id](const auto& entry) { return entry.second == id; });
+    game->stop();
+}
+
+void HostedGames::loaded(PlayerId player) {
+    const auto found = gamesOfPlayers_.find(player);
+    if (found == gamesOfPlayers_.end()) {
+        return;
+    }
+    HostedGame& game = *games_.at(found->second);
+    {
+        const std::lock_guard lock(game.mutex);
+        if (HostedGame::Seat* seat = game.seatOf(player); seat != nullptr && !seat->gone) {
+            seat->loaded = true;
+            // A table that loaded after the start takes its seat back from the computer.
+            if (seat->hand != nullptr && !seat->autoPlay) {
+                seat->hand->handOver(false);
+            }
+        }
+    }
+    game.changed.notify_all();
+}
+
+void HostedGames::answer(PlayerId player, const PlayerAnswer& answer) {
+    const auto found = gamesOfPlayers_.find(player);
+    if (found == gamesOfPlayers_.end()) {
+        return;
+    }
+    HostedGame& game = *games_.at(found->second);
+    const std::lock_guard lock(game.mutex);
+    HostedGame::Seat* seat = game.seatOf(player);
+    if (seat == nullptr || seat->gone) {
+        return;
+    }
+    if (const auto* trusteeship = std::get_if<answers::Trusteeship>(&answer)) {
+        seat->autoPlay = trusteeship->on;
+        if (seat->hand != nullptr) {
+            seat->hand->handOver(trusteeship->on);
+        }
+        return;
+    }
+    if (seat->hand == nullptr || seat->autoPlay) {
+        return;
+    }
+    if (std::optional<Answer> read = rulesAnswer(answer)) {
+        seat->hand->mailbox().post(std::move(*read));
+    }
+}
+
+void HostedGames::leave(Exchange& exchange, PlayerId player) {
+    const auto found = gamesOfPlayers_.find(player);
+    if (found == gamesOfPlayers_.end()) {
+        return;
+    }
+    HostedGame& game = *games_.at(found->second);
+    const int number = game.seatNumberOf(player);
+    {
+        const std::lock_guard lock(game.mutex);
+        HostedGame::Seat& seat = *game.seats.at(static_cast<std::size_t>(number));
+        if (seat.gone) {
+            return;
+        }
+        // A seat that dies in the same moment is taken for alive, and counts as an escape.
+        seat.leftDead = seat.dead;
+        seat.escaped = !seat.leftDead;
+        seat.gone = true;
+        if (seat.hand != nullptr) {
+            seat.hand->handOver(true);
+        }
+    }
+    const std::uint64_t id = found->second;
+    gamesOfPlayers_.erase(found);
+    game.changed.notify_all();
+    const bool abandoned = std::ranges::all_of(
+        game.seats, [](const auto& seat) { return seat->player == 0 || seat->gone; });
+    if (!abandoned) {
+        return;
+    }
+    // Nobody is left to play for: the game ends here, and every person in it has escaped, or
+    // left after dying.
+    std::vector<SeatResult> results;
+    for (const auto& seat : game.seats) {
+        results.push_back({.player = seat->player,
+                           .won = false,
+                           .escaped = seat->escaped,
+                           .leftDead = seat->leftDead});
+    }
+    settleGame(exchange, exchange.service<Hall>().ladder(),
+               {game.id, game.lineup.mode, game.lineup.level, std::move(results)});
+    finish(id);
+}
+
+bool HostedGames::chat(Exchange& exchange, const std::string& text) {
+    const PlayerId speaker = exchange.account().playerID;
+    const auto found = gamesOfPlayers_.find(speaker);
+    if (found == gamesOfPlayers_.end()) {
+        return false;
+    }
+    const HostedGame& game = *games_.at(found->second);
+    if (!text.empty() && text.size() <= kLongestChatLine) {
+        for (const auto& seat : game.seats) {
+            if (seat->player != 0 && !seat->gone) {
+                exchange.push(seat->player, OtherPlayerChatInputInfoGotResponse(speaker, text));
+            }
+        }
+    }
+    return true;
+}
+
+bool HostedGames::quickChat(Exchange& exchange, std::uint16_t target, std::uint8_t item,
+                            std::uint8_t kind) {
+    const PlayerId speaker = exchange.account().playerID;
+    const auto found = gamesOfPlayers_.find(speaker);
+    if (found == gamesOfPlayers_.end()) {
+        return false;
+    }
+    HostedGame& game = *games_.at(found->second);
+    const int targetSeat = game.seatNumberOf(static_cast<PlayerId>(target));
+    const int speakerSeat = game.seatNumberOf(speaker);
+    bool isUnderWay = false;
+    {
+        const std::lock_guard lock(game.mutex);
+        isUnderWay = game.isUnderWay;
+    }
+    if (targetSeat < 0 || !isUnderWay) {
+        return true; // Names nobody at the table: dropped.
+    }
+    // The game tells every seat, and the computer seats of the speaker's side may answer.
+    game.game->playerSendCurrentSpecifiedChatInfoEvent(targetSeat, item, kind, speakerSeat);
+    return true;
+}
+
+} // namespace grumbleton::server

@@ -1,0 +1,154 @@
+#include "server/topics/pvp/Settlement.h"
+
+#include <algorithm>
+
+#include "data/DojoTable.h"
+#include "data/Economy.h"
+#include "data/GameTables.h"
+#include "net/SettlementMessages.h"
+#include "server/Exchange.h"
+#include "server/Profile.h"
+#include "server/topics/pvp/Ladder.h"
+
+namespace grumbleton::server {
+namespace {
+
+/// The reward ids of the settlement lines: duels (mode 1 of the reward table) and the rest.
+struct RewardIds {
+    std::uint8_t gold;
+    std::uint8_t experience;
+    std::uint8_t diamonds;
+};
+constexpr RewardIds kDuelRewards{1, 11, 21};
+constexpr RewardIds kRoomRewards{1, 51, 61};
+
+using Line = SinglePlayerGamePVPModeWinOrLoseInfo;
+
+std::uint8_t resultOf(const SeatResult& seat) {
+    return seat.escaped ? Line::kFled : seat.won ? Line::kWon : Line::kLost;
+}
+
+Outcome outcomeOf(const SeatResult& seat) {
+    return seat.escaped ? Outcome::Fled : seat.won ? Outcome::Won : Outcome::Lost;
+}
+
+std::uint16_t narrow(std::uint32_t amount) {
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(amount, 0xFFFF));
+}
+
+} // namespace
+
+void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
+    const auto people =
+        std::ranges::count_if(game.seats, [](const SeatResult& seat) { return seat.player != 0; });
+    const bool isDuel = game.mode == GameRoomMode::OneVersusOne;
+    // A match that found nobody but the computer pays nothing and leaves the ladder alone.
+    const bool isPractice = !isDuel && people < 2;
+    const RewardIds ids = isDuel ? kDuelRewards : kRoomRewards;
+    const int seatCount = static_cast<int>(game.seats.size());
+
+    std::vector<Line> lines;
+    std::vector<PlayerId> settled;
+    for (const SeatResult& seat : game.seats) {
+        Line line{.playerID = seat.player != 0 ? seat.player : kComputerPlayerId,
+                  .result = resultOf(seat)};
+        if (seat.player == 0) {
+            lines.push_back(line);
+            continue;
+        }
+        Account& account = exchange.edit(seat.player);
+        PvpStanding& standing = account.part<PvpStanding>();
+        if (standing.lastSettledGame == game.id) {
+            lines.push_back(line);
+            continue;
+        }
+        standing.lastSettledGame = game.id;
+        settled.push_back(seat.player);
+        line.score = countGame(standing, isPractice ? GameRoomMode::None : game.mode,
+                               outcomeOf(seat), seat.role);
+        if (isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank) {
+            countRankDuel(standing, seat.won && !seat.escaped);
+        }
+        ladder.update(seat.player, standing.score);
+        if (seat.won && !seat.escaped && !isPractice) {
+            const BattleReward reward = exchange.tables().dojo().reward(seatCount, seat.role);
+            account.gold = balanceAfterReward(account.gold, static_cast<std::int32_t>(reward.gold));
+            account.diamonds =
+                balanceAfterReward(account.diamonds, static_cast<std::int32_t>(reward.diamonds));
+            if (reward.gold != 0) {
+                line.goldRewards.add({ids.gold, narrow(reward.gold)});
+            }
+            if (reward.experience != 0) {
+                line.otherRewards.add({ids.experience, narrow(reward.experience)});
+            }
+            if (reward.diamonds != 0) {
+                line.diamondRewards.add({ids.diamonds, narrow(reward.diamonds)});
+            }
+        }
+        lines.push_back(line);
+    }
+    // Ranks once every score of the game is in.
+    for (Line& line : lines) {
+        if (line.playerID == kComputerPlayerId) {
+            continue;
+        }
+        line.rank = ladder.rankOf(line.playerID);
+        if (std::ranges::find(settled, line.playerID) != settled.end()) {
+            noteRank(exchange.edit(line.playerID).part<PvpStanding>(), line.rank);
+        }
+    }
+
+    for (std::size_t index = 0; index < game.seats.size(); ++index) {
+        const SeatResult& seat = game.seats[index];
+        if (seat.player == 0 || std::ranges::find(settled, seat.player) == settled.end()) {
+            continue;
+        }
+        const Account& account = exchange.edit(seat.player);
+        const PvpStanding& standing = account.part<PvpStanding>();
+        const LordshipProgress lordship = lordshipOf(exchange.tables(), account.lordshipPoints);
+        if (seat.leftDead) {
+            PlayerDeadQuitGameSetleAccountInfo after{
+                .gold = static_cast<std::uint32_t>(std::max(account.gold, 0)),
+                .diamonds = static_cast<std::uint32_t>(std::max(account.diamonds, 0)),
+                .rank = lines[index].rank,
+                .score = standing.score,
+                .lordship = lordship};
+            exchange.push(seat.player, ServerPushPVPMultiPlayModeSetleAccountInfoResponse(after));
+            continue;
+        }
+        if (!seat.isPresent) {
+            continue; // Escaped: the escape is counted, and nobody is at the table to hear.
+        }
+        if (isPractice) {
+            exchange.push(seat.player, GamePVPCustomModeOverResponse(resultOf(seat)));
+        } else if (isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank) {
+            ServerPVP1V1RankModeGameOverInfo outcome{.result = std::uint8_t(seat.won ? 1 : 0),
+                                                     .livesLeft = standing.runLives};
+            exchange.push(seat.player,
+                          ServerNoticeClientPVPStandard1V1RankModeGameOverResponse(outcome));
+        } else if (isDuel) {
+            ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse over;
+            for (Line line : lines) {
+                line.rank = 0;
+                line.score = 0;
+                over.players.add(line);
+            }
+            over.experience.base =
+                lines[index].otherRewards.empty() ? 0 : lines[index].otherRewards.at(0).amount;
+            over.lordship = lordship;
+            over.winningStreak = standing.duelStreak;
+            exchange.push(seat.player, over);
+        } else {
+            GamePVPStandardModeOverResponse over;
+            for (const Line& line : lines) {
+                over.players.add(line);
+            }
+            over.experience.base =
+                lines[index].otherRewards.empty() ? 0 : lines[index].otherRewards.at(0).amount;
+            over.lordship = lordship;
+            exchange.push(seat.player, over);
+        }
+    }
+}
+
+} // namespace grumbleton::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/GameEnums.h"
+#include "model/ModeEnums.h"
+#include "server/store/Account.h"
+
+namespace grumbleton::server {
+
+class Exchange;
+class Ladder;
+
+/// How a seat's game ended, as the game hands it to the settlement.
+struct SeatResult {
+    PlayerId player = 0; ///< 0 for a computer seat.
+    GameRole role = GameRoleNone;
+    bool won = false;
+    bool escaped = false;   ///< Left while alive: the computer played on.
+    bool leftDead = false;  ///< Left after dying: hears of the result in the lobby.
+    bool isPresent = false; ///< Still at the table at the end.
+};
+
+struct SettledGame {
+    std::uint64_t id = 0; ///< Settles each player once.
+    GameRoomMode mode{};
+    PVPModeSelectRoomType level{};
+    std::vector<SeatResult> seats;
+};
+
+/// Counts the game for every person at it and pays the winners from the tables, all in the
+/// exchange's one transaction, then tells each player who is still at the table the result, and
+/// a player who left after dying the balances. A player that this game has settled before is
+/// left as is.
+void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game);
+
+} // namespace grumbleton::server

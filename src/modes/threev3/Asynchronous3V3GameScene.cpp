@@ -1,0 +1,254 @@
+#include "modes/threev3/Asynchronous3V3GameScene.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/Connection.h"
+#include "app/SceneRouter.h"
+#include "base/Format.h"
+#include "battle/table/TableFrame.h"
+#include "data/ErrorIds.h"
+#include "data/GameConfigDataManage.h"
+#include "data/Nickname.h"
+#include "data/PlayerInfo.h"
+#include "data/PortraitTable.h"
+#include "data/SceneryTable.h"
+#include "foundation/Build.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
+#include "modes/threev3/Asynchronous3V3ResultLayer.h"
+#include "net/Asynchronous3V3Messages.h"
+#include "net/LocalMessages.h"
+#include "rules/hosts/LocalGameServer.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr std::uint8_t kLeaderSlot = 2;
+constexpr int kBackground = 11;
+constexpr int kPanelZ = 4;
+
+std::unique_ptr<GameServer> makeHost(const Game3V3ModeSelfPlayerInfo& own,
+                                     const Game3V3ModeCounterpartPlayerInfo& opponent) {
+    return std::make_unique<LocalGameServer>(own.lineUp, opponent.lineUp);
+}
+
+std::string portraitOf(std::uint16_t portraitID) {
+    const PortraitInfo* record = gameData().portraits().getSinglePortraitInfoObject(portraitID);
+    return record != nullptr ? record->getImagePath() : std::string();
+}
+
+} // namespace
+
+Asynchronous3V3GameScene::Asynchronous3V3GameScene(Game3V3ModeSelfPlayerInfo own,
+                                                   Game3V3ModeCounterpartPlayerInfo opponent)
+    : GameScene(makeHost(own, opponent), ModeType::ThreeVersusThree, GameType::Asynchronous3V3,
+                kNoTimeLimit),
+      own_(std::move(own)),
+      opponent_(std::move(opponent)) {}
+
+Asynchronous3V3GameScene::~Asynchronous3V3GameScene() {
+    // Left before the end: given up, without waiting for the reply.
+    if (const auto report = fight_.onLeft()) {
+        sendQuietly(*report);
+    }
+}
+
+bool Asynchronous3V3GameScene::init() {
+    if (!GameScene::init()) {
+        return false;
+    }
+    loadList().images.emplace_back("gameui_ splitshadow_6p");
+    loadList().armatures = {"3v3bg", "animation_ui_3v3fire_prompt"};
+    loadList().sounds = {"BGM_Expedition.mp3"};
+    return true;
+}
+
+void Asynchronous3V3GameScene::registeServerEvent() {
+    GameScene::registeServerEvent();
+    notices().on(this, &Asynchronous3V3GameScene::
+                           onResponseLocalServerNoticeClientAsynchronous3V3GameOverInfoResponse);
+    notices().on(this,
+                 &Asynchronous3V3GameScene::onResponseClientAsynchronous3V3SGameOverInfoResponse);
+    notices().on(
+        this,
+        &Asynchronous3V3GameScene::onServerNoticeClientAsynchronous3V3GameTimeOutInfoResponse);
+}
+
+Game3V3ModeSingleHeroInfo
+Asynchronous3V3GameScene::getGame3V3ModeSingleHeroInfoBySpecifiedHeroSlotID(std::uint8_t slot,
+                                                                            bool ownSide) const {
+    const auto& team = ownSide ? own_.lineUp : opponent_.lineUp;
+    const auto found = std::ranges::find(team, slot, &Game3V3ModeSingleHeroInfo::slot);
+    return found != team.end() ? *found : Game3V3ModeSingleHeroInfo{};
+}
+
+// The game
+
+void Asynchronous3V3GameScene::InitAllDisplayInterface() {
+    continueOnLoadingTap({this, &Asynchronous3V3GameScene::onResponseLoadingLayerClickedEndEvent});
+}
+
+void Asynchronous3V3GameScene::onResponseLoadingLayerClickedEndEvent() {
+    getGameServer()->startGame();
+    audio().stopBackgroundMusic();
+    audio().ExtPlayBackgroundMusic("BGM_Expedition.mp3", true);
+}
+
+void Asynchronous3V3GameScene::createGameLayer(int answerTime, ModeType mode,
+                                               const GameLayer::Players& players,
+                                               GameType gameType) {
+    GameScene::createGameLayer(answerTime, mode, players, gameType);
+    GameLayer* table = addTable(answerTime, mode, players, gameType,
+                                gameData().scenery().getBackgroundInfoAsID(kBackground));
+    if (table != nullptr) {
+        table->setBackPic("");
+        addPlayerPanels(*table);
+    }
+}
+
+/// The two players' names and credits at the top right, the opponent's above; a finger on a
+/// portrait shows that player's record.
+void Asynchronous3V3GameScene::addPlayerPanels(GameLayer& table) {
+    const struct Side {
+        bool own;
+        const char* picture;
+        std::string name;
+        std::uint16_t portrait;
+        std::uint32_t credit;
+    } sides[] = {
+        {false, "ui_3v3_information_background_01.png", opponent_.nickName, opponent_.portraitID,
+         opponent_.statistics.currentScore},
+        {true, "ui_3v3_information_background_02.png", playerInfo().getNickName(),
+         static_cast<std::uint16_t>(playerInfo().getImageIndex()),
+         playerInfo().getPlayerAsynchronous3V3Credit()},
+    };
+    Point place{winWidth() - 150, 660};
+    for (const Side& side : sides) {
+        Sprite* panel = addSprite(&table, side.picture, place, {.scale = 1.5F, .z = kPanelZ});
+        const Size size = panel->getContentSize();
+        auto* frame =
+            ZoomInOutButtonSprite::create("ui_mainmenu_portrait_frame.png", -130, true, true);
+        frame->setScaleFactor(1);
+        frame->setScaleX(-0.35F);
+        frame->setScaleY(0.35F);
+        frame->setScaleFactorX(-0.35F);
+        const bool own = side.own;
+        frame->setHoldForTip({this, [this, own](Node*) { show3v3PlayerGameInfoTips(own); }},
+                             {this, [this](Node*) { remove3v3PlayerInfoTips(); }});
+        panel->addChildAt(frame, {size.width - frame->getWidth() * 0.35F / 2 + 13, size.height / 2},
+                          own ? 2 : 1);
+        if (const std::string portrait = portraitOf(side.portrait); !portrait.empty()) {
+            addSprite(frame, portrait, frame->getContentCenter() + Point{0, 8.1F}, {.scale = 0.9F});
+        }
+        auto* name = LabelTTF::create(getSpecifyLengthNickName(side.name, 400), "Arial", 15);
+        addNode(panel, name, {size.width - 50, size.height * 0.75F}, {.anchor = kAnchorRight});
+        addSprite(panel, "ui_icon_3v3_defensiverecords_score.png",
+                  {size.width - 64, size.height / 4 + 3});
+        addLabel(panel, formatText("%u", side.credit), {size.width - 78, size.height / 4 + 3},
+                 {.font = kFontAmount, .scale = 0.85F, .anchor = kAnchorRight});
+        if (!side.own) {
+            addSprite(&table, "ui_3v3_information_vs.png", {place.x + 68, place.y - 42},
+                      {.z = kPanelZ});
+        }
+        place.y -= size.height + 37;
+    }
+}
+
+void Asynchronous3V3GameScene::show3v3PlayerGameInfoTips(bool ownSide) {
+    remove3v3PlayerInfoTips();
+    const PlayerInfo& player = playerInfo();
+    auto* tip = ownSide ? Asynchronous3V3PlayerBattleLogInfoTipSprite::create(
+                              own_.statistics, player.getNickName(),
+                              player.getPlayerLordShipNumber(), player.getPlayerLordShipLevel())
+                        : Asynchronous3V3PlayerBattleLogInfoTipSprite::create(
+                              opponent_.statistics, opponent_.nickName,
+                              static_cast<int>(opponent_.lordshipPoints), opponent_.lordshipLevel);
+    addChildAt(tip, winCenter(), kPopupZ, kPlayerTipTag);
+}
+
+void Asynchronous3V3GameScene::remove3v3PlayerInfoTips() {
+    if (Node* tip = getChildByTag(kPlayerTipTag)) {
+        tip->removeFromParent();
+    }
+}
+
+// The end
+
+void Asynchronous3V3GameScene::onResponseLocalServerNoticeClientAsynchronous3V3GameOverInfoResponse(
+    const LocalServerNoticeClientAsynchronous3V3GameOverInfoResponse& message) {
+    if (const auto report = fight_.onGameOver(message.won)) {
+        sendReport(*report);
+    }
+}
+
+void Asynchronous3V3GameScene::onServerNoticeClientAsynchronous3V3GameTimeOutInfoResponse(
+    const ServerNoticeClientAsynchronous3V3GameTimeOutInfoResponse& /*message*/) {
+    handleAsynchronous3V3GameTimeOutEvent();
+}
+
+void Asynchronous3V3GameScene::handleAsynchronous3V3GameTimeOutEvent() {
+    // Once the fight has ended, a late notice of the time limit changes nothing.
+    if (const auto report = fight_.onTimeLimit()) {
+        getGameServer()->stopGame();
+        sendReport(*report);
+    }
+}
+
+void Asynchronous3V3GameScene::sendReport(const ClientAsynchronous3V3SGameOverInfoRequest& report) {
+    if (GameLayer* table = getGameLayer()) {
+        table->frame().stopClock();
+        table->setAllButtonOnQuickMenuLayerWetherEnable(false);
+        table->hideAnswerBar();
+    }
+    if (quitQuestion_ && !quitQuestion_->isClosing()) {
+        closePrompt(quitQuestion_);
+    }
+    audio().stopBackgroundMusic();
+    requests().sendReport(report, ErrorId::kResultNotReported,
+                          {this, &Asynchronous3V3GameScene::leave});
+}
+
+void Asynchronous3V3GameScene::onResponseClientAsynchronous3V3SGameOverInfoResponse(
+    const ClientAsynchronous3V3SGameOverInfoResponse& settlement) {
+    if (!requests().acceptReport(settlement)) {
+        return;
+    }
+    ThreeV3Fight::applySettlement(settlement, gameData());
+    if (fight_.result() == ReportedResult::Abandoned) {
+        showNotice(ErrorId::kFightTimeUp, {this, &Asynchronous3V3GameScene::leave});
+        return;
+    }
+    addChild(Asynchronous3V3ResultLayer::create(settlement.result,
+                                                fight_.result() == ReportedResult::Won,
+                                                {this, &Asynchronous3V3GameScene::leave}),
+             kPopupZ);
+}
+
+// Leaving
+
+void Asynchronous3V3GameScene::onQuitRequested(Node* /*button*/) {
+    playSound(sounds::kButton);
+    if (fight_.isFinished()) {
+        leave();
+        return;
+    }
+    quitQuestion_ = showQuestion(ErrorId::kConfirmQuit3V3, {this, &Asynchronous3V3GameScene::leave},
+                                 {}, PromptDialogType::LargeYesNo);
+}
+
+void Asynchronous3V3GameScene::leave() {
+    leaveFor(GameDisplayerLayerEnum::Asynchronous3V3,
+             getGame3V3ModeSingleHeroInfoBySpecifiedHeroSlotID(kLeaderSlot, false).heroID);
+}
+
+void Asynchronous3V3GameScene::updateCurrentEnergyAndGameBufferWhenComeBackMainMenuScene(
+    std::int64_t leftAt) {
+    GameScene::updateCurrentEnergyAndGameBufferWhenComeBackMainMenuScene(leftAt);
+    if (GameLayer* table = getGameLayer()) {
+        table->frame().UpGameTime(
+            static_cast<int>(std::max<std::int64_t>(0, std::time(nullptr) - leftAt)));
+    }
+}
+
+} // namespace grumbleton

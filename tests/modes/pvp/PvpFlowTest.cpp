@@ -1,0 +1,161 @@
+#include "lobby/LobbyTest.h"
+
+#include "base/SettingsStore.h"
+#include "data/GameRoomAllPlayerInfo.h"
+#include "data/ModeTable.h"
+#include "foundation/dialogs/NetTransLayer.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "lobby/carousel/CarouselFlow.h"
+#include "lobby/choosers/MultiplayerFlow.h"
+#include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
+#include "modes/pvp/MatchingPanels.h"
+#include "modes/pvp/PVPGameScene.h"
+#include "modes/pvp/PvpFlow.h"
+#include "net/RoomMessages.h"
+
+namespace grumbleton {
+namespace {
+
+using server::Mishap;
+
+constexpr std::uint16_t kMe = 1;
+
+GameRoomPlayerInfo seated(std::uint16_t player, std::uint8_t seat) {
+    return {.playerID = player, .nickName = "Guest", .seatNumber = seat};
+}
+
+class PvpFlowTest : public LobbyTest {
+protected:
+    PvpFlowTest() {
+        LobbyFlows::shared().add<CarouselFlow>();
+        LobbyFlows::shared().add<MultiplayerFlow>();
+        LobbyFlows::shared().add<PvpFlow>();
+        logIn([](server::Account& account) {
+            account.storyProgress = "777";
+            account.nickname = "Ragna";
+        });
+        SettingsStore& store = SettingsStore::shared();
+        store.setBoolForKey("GamePVP5PeopleModeBtnFirstClickedFlag", true);
+        store.setBoolForKey("GamePVP1V1FreeModeBtnFirstClickedFlag", true);
+        LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+        locks.setPVP1V1FreeModeUnlockLevel(1);
+        locks.setPVP1V1FreeModeUnlockLevelFlag(true);
+        locks.setPVP5PeopleUnlockLevel(1);
+        locks.setPVP5PeopSelectedModeClockLevelFlag(true);
+        // The server hosts no games: the test answers for it.
+        server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
+    }
+
+    void push(const TelegramBase& message) {
+        server().push(kMe, message);
+        wait(0.3F);
+    }
+    void joined(GameRoomMode mode, std::uint8_t seats) {
+        GameRoomInfo room{
+            .roomID = 12, .roomMode = mode, .playTime = 1, .ownerSeat = 1, .ownSeat = 1};
+        for (std::uint8_t seat = 0; seat < seats; ++seat) {
+            room.seatStatuses.add(GameRoomInfo::kSeatOpen);
+        }
+        room.players = {seated(kMe, 1)};
+        push(QuickJoinRoomResponse(room));
+    }
+    void choose(const char* picture) {
+        tap(findByPicture(picture));
+        wait(0.6F);
+    }
+    std::string count() const {
+        return find<GamePVPCustomModeMatchingLayer>()
+                   ? std::to_string(find<GamePVPCustomModeMatchingLayer>()->getJoined())
+                   : "none";
+    }
+};
+
+TEST_F(PvpFlowTest, A1V1FreeGameWaitsOnItsPanelUntilTheStart) {
+    enter();
+    lobby_->open(LobbyEntry::OneVersusOne);
+    wait(0.6F);
+    ASSERT_NE(find<GamePVP1V1ModeSelectLayer>(), nullptr);
+    choose("ui_button_1v1rank_normal.png");
+    ASSERT_NE(find<GamePVP1V1ModeSelectLayer>(), nullptr) << "the rank game stays chained";
+    choose("ui_button_1v1_normal.png");
+    EXPECT_EQ(find<GamePVP1V1ModeSelectLayer>(), nullptr);
+    EXPECT_NE(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+    EXPECT_EQ(find<NetTransLayer>(), nullptr) << "the panel is the only sign of waiting";
+
+    joined(GameRoomMode::OneVersusOne, 2);
+    EXPECT_NE(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+    push(StartGaneFromRoomResponse{});
+    step(2);
+    auto* battle = dynamic_cast<PVPGameScene*>(scene());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getModeType(), ModeType::OneVersusOneFree);
+    EXPECT_EQ(battle->getAnswerTime(), 30);
+    EXPECT_EQ(gameData().getGameDisplayerLayerEnumValue(), GameDisplayerLayerEnum::Room);
+}
+
+TEST_F(PvpFlowTest, ARefusedJoinLeavesTheLobbyAsItWas) {
+    enter();
+    lobby_->open(LobbyEntry::OneVersusOne);
+    wait(0.6F);
+    choose("ui_button_1v1_normal.png");
+    QuickJoinRoomResponse refused;
+    refused.setError(1);
+    push(refused);
+    answerPrompt(ErrorId::kRequestRefused);
+    wait(0.5F);
+    EXPECT_EQ(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+    EXPECT_EQ(find<NetTransLayer>(), nullptr);
+    EXPECT_FALSE(isDarkened());
+}
+
+TEST_F(PvpFlowTest, TheMatchingPanelCountsTheSeatsTakenAndCancelIsOffWhileFull) {
+    enter();
+    lobby_->open(LobbyEntry::Multiplayer);
+    wait(0.6F);
+    choose("ui_button_expert_normal.png");
+    joined(GameRoomMode::FivePlayers, 5);
+    EXPECT_EQ(count(), "1");
+    EXPECT_NE(findByText("(1/5)"), nullptr);
+
+    push(JoinedRoomGotResponse(seated(2, 2)));
+    push(JoinedRoomGotResponse(seated(3, 9)));
+    push(JoinedRoomGotResponse(seated(4, 2)));
+    EXPECT_EQ(count(), "2") << "seat 9 is no seat, and seat 2 is taken";
+    push(PlayerLevelUpResponse(4));
+    EXPECT_EQ(count(), "2") << "nobody sat in seat 4";
+    for (std::uint8_t seat = 3; seat <= 5; ++seat) {
+        push(JoinedRoomGotResponse(seated(seat, seat)));
+    }
+    EXPECT_NE(findByText("(5/5)"), nullptr);
+    auto* cancel = find<ClickableButtonSprite>(find<GamePVPCustomModeMatchingLayer>());
+    tap(cancel);
+    wait(0.5F);
+    EXPECT_EQ(count(), "5") << "a full room cannot be left";
+
+    push(PlayerExitedGotResponse(5));
+    EXPECT_EQ(count(), "4");
+    tap(cancel);
+    wait(0.5F);
+    EXPECT_EQ(count(), "none");
+    EXPECT_FALSE(isDarkened());
+}
+
+TEST_F(PvpFlowTest, AnAutoMatchedGameStartsWithTheSeatsThatTheRoomHolds) {
+    enter();
+    lobby_->open(LobbyEntry::Multiplayer);
+    wait(0.6F);
+    choose("ui_button_expert_normal.png");
+    joined(GameRoomMode::FivePlayers, 5);
+    for (std::uint8_t seat = 2; seat <= 5; ++seat) {
+        push(JoinedRoomGotResponse(seated(seat, seat)));
+    }
+    push(StartedGameFromRoomGotResponse(0));
+    step(2);
+    auto* battle = dynamic_cast<PVPGameScene*>(scene());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getModeType(), ModeType::FiveSeats);
+    EXPECT_EQ(battle->getAnswerTime(), 30);
+}
+
+} // namespace
+} // namespace grumbleton

@@ -1,0 +1,167 @@
+#include "lobby/LobbyTest.h"
+
+#include "data/GameRoomAllPlayerInfo.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "lobby/carousel/CarouselFlow.h"
+#include "lobby/choosers/MultiplayerFlow.h"
+#include "modes/pvp/GameRoomPlayerSeatSprite.h"
+#include "modes/pvp/PvpFlow.h"
+#include "modes/pvp/RoomFlow.h"
+#include "modes/pvp/RoomLayer.h"
+#include "net/RoomMessages.h"
+
+namespace grumbleton {
+namespace {
+
+using server::Mishap;
+
+constexpr std::uint16_t kMe = 1;
+
+GameRoomPlayerInfo seated(std::uint16_t player, std::uint8_t seat, std::uint8_t ready = 1) {
+    return {.playerID = player,
+            .nickName = "Guest " + std::to_string(player),
+            .seatNumber = seat,
+            .readyState = ready};
+}
+
+/// A room with a host, opened as a join reply opens it; the test speaks for the server.
+class RoomFlowTest : public LobbyTest {
+protected:
+    RoomFlowTest() {
+        LobbyFlows::shared().add<CarouselFlow>();
+        LobbyFlows::shared().add<MultiplayerFlow>();
+        LobbyFlows::shared().add<PvpFlow>();
+        LobbyFlows::shared().add<RoomFlow>();
+        logIn([](server::Account& account) {
+            account.storyProgress = "777";
+            account.nickname = "Ragna";
+        });
+    }
+
+    void push(const TelegramBase& message) {
+        server().push(kMe, message);
+        wait(0.3F);
+    }
+    /// Seats 1 (the player, host), 3 and 6 taken of `seats`, or the player alone.
+    void openRoom(GameRoomMode mode = GameRoomMode::Custom, std::uint8_t seats = 7,
+                  bool alone = false) {
+        enter();
+        server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
+        lobby_->flow<PvpFlow>()->onSendQuickJoinRomeEvent(mode, PVPModeSelectRoomType::MultiPlayer);
+        GameRoomInfo room{
+            .roomID = 4, .roomMode = mode, .playTime = 1, .ownerSeat = 1, .ownSeat = 1};
+        for (std::uint8_t seat = 0; seat < seats; ++seat) {
+            room.seatStatuses.add(GameRoomInfo::kSeatOpen);
+        }
+        room.players = {seated(kMe, 1, 2)};
+        if (!alone) {
+            room.players.add(seated(3, 3));
+            room.players.add(seated(6, 6));
+        }
+        push(QuickJoinRoomResponse(room));
+        ASSERT_TRUE(
+            waitUntil([this] { return roomLayer() != nullptr && roomLayer()->isVisible(); }));
+        wait(1);
+    }
+    RoomLayer* roomLayer() const { return lobby_->flow<RoomFlow>()->getRoomLayer(); }
+    GameRoomAllPlayerInfo& record() const {
+        return *gameData().getGameRoomAllPlayerInfoObjectPtr();
+    }
+    GameRoomPlayerSeatSprite* seat(int number) const {
+        return roomLayer()->getGameRoomPlayerSeatSpriteBySpecifiedSeatNumber(number);
+    }
+    bool canStart() const {
+        return findByText("Start") != nullptr &&
+               dynamic_cast<ClickableButtonSprite*>(findByText("Start")->getParent())
+                   ->getIsCanTouch();
+    }
+};
+
+TEST_F(RoomFlowTest, TheHostStartsOnlyWhenEveryoneIsReady) {
+    openRoom();
+    EXPECT_FALSE(canStart());
+    push(ReadyInRoomGotResponse(3, GameRoomPlayerInfo::kReady));
+    push(ReadyInRoomGotResponse(6, GameRoomPlayerInfo::kReady));
+    EXPECT_TRUE(canStart());
+
+    push(JoinedRoomGotResponse(seated(9, 9)));
+    push(ReadyInRoomGotResponse(12, GameRoomPlayerInfo::kWaiting));
+    EXPECT_EQ(record().getGameRoomAllPlayerInfo().size(), 3U)
+        << "seats 9 and 12 are none of the room's";
+    EXPECT_TRUE(canStart());
+
+    push(JoinedRoomGotResponse(seated(4, 4)));
+    EXPECT_FALSE(canStart()) << "a newcomer is not ready";
+    EXPECT_TRUE(seat(4)->getMarkCurrentSeartWhetherHasPlayerFlag());
+    push(PlayerExitedGotResponse(4));
+    EXPECT_TRUE(canStart());
+    EXPECT_FALSE(seat(4)->getMarkCurrentSeartWhetherHasPlayerFlag());
+}
+
+TEST_F(RoomFlowTest, TheLastTwoOpenSeatsCannotBeClosed) {
+    openRoom(GameRoomMode::Custom, 7, true);
+    for (const std::uint8_t closed : {2, 3, 4, 5, 6}) {
+        push(RoomSeatStatusChangeGotResponse(closed, GameRoomInfo::kSeatClosed));
+    }
+    EXPECT_TRUE(seat(5)->isClosed());
+    EXPECT_EQ(record().getAreadyCloseSeatCountNumber(), 5);
+    const auto requests = server().newestTraffic().requestsHandled;
+    tap(findByPicture("ui_button_kick_normal.png", seat(7)));
+    ASSERT_TRUE(waitForPrompt(ErrorId::kTooFewOpenSeats));
+    EXPECT_EQ(server().newestTraffic().requestsHandled, requests)
+        << "nothing is asked of the server";
+    answerPrompt(ErrorId::kTooFewOpenSeats);
+    EXPECT_FALSE(seat(7)->isClosed());
+}
+
+TEST_F(RoomFlowTest, AChatLineIsShownAndLeavesAPendingRequestWaiting) {
+    openRoom();
+    server().arrange(StartGaneFromRoomRequest::kType, Mishap::LoseRequest);
+    push(ReadyInRoomGotResponse(3, GameRoomPlayerInfo::kReady));
+    push(ReadyInRoomGotResponse(6, GameRoomPlayerInfo::kReady));
+    tap(findByText("Start"));
+    wait(0.3F);
+    ASSERT_TRUE(lobby_->requests().isWaiting());
+    push(OtherPlayerChatInputInfoGotResponse(3, "Another round!"));
+    EXPECT_TRUE(lobby_->requests().isWaiting()) << "a chat line is no reply";
+    EXPECT_NE(findByText("Another round!"), nullptr);
+}
+
+TEST_F(RoomFlowTest, TheInfoPanelPagesThroughThePlayersFromTheOneTapped) {
+    EXPECT_EQ(seatOrderFrom(8, 3), (std::vector{3, 4, 5, 6, 7, 8, 1, 2})) << "eight seats too";
+    EXPECT_TRUE(seatOrderFrom(0, 1).empty());
+
+    openRoom(GameRoomMode::EightPlayers, 8);
+    tap(seat(3));
+    wait(1.5F);
+    auto* panel = find<RoomPlayerInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    std::vector<int> seen{panel->getViewedPlayer().seatNumber};
+    for (int page = 0; page < 3; ++page) {
+        tap(Point{winWidth() / 2 - 432, winHeight() / 2});
+        wait(0.5F);
+        seen.push_back(panel->getViewedPlayer().seatNumber);
+    }
+    EXPECT_EQ(seen, (std::vector{3, 6, 1, 3}));
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+TEST_F(RoomFlowTest, LeavingTheRoomFreesItsPicturesAndTellsTheServer) {
+    openRoom();
+    ASSERT_NE(TextureCache::shared().textureForKey("pvp_room.png"), nullptr);
+    const auto requests = server().newestTraffic().requestsHandled;
+    tap(findByPicture("ui_button_return_normal.png", roomLayer()));
+    wait(2);
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(server().newestTraffic().requestsHandled, requests + 1) << "the exit request";
+    EXPECT_EQ(TextureCache::shared().textureForKey("pvp_room.png"), nullptr);
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+} // namespace
+} // namespace grumbleton

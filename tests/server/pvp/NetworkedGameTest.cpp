@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "net/RoomMessages.h"
+#include "server/topics/pvp/Ladder.h"
+#include "tests/server/ServerTest.h"
+#include "tests/server/pvp/TableHarness.h"
+
+namespace grumbleton::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class NetworkedGameTest : public ServerTest {
+protected:
+    NetworkedGameTest() {
+        settings_.matchWait = 200ms;
+        settings_.heartbeat = 100ms;
+        settings_.loadingWait = 20s;
+        settings_.gameClock = &racing_;
+        settings_.gameSeed = 5;
+        restart();
+    }
+
+    std::vector<std::unique_ptr<TestPeer>> players(int count) {
+        std::vector<std::unique_ptr<TestPeer>> peers;
+        for (int player = 0; player < count; ++player) {
+            peers.push_back(std::make_unique<TestPeer>(server_->port()));
+            peers.back()->logInAsGuest("device-" + std::to_string(++devices_));
+        }
+        return peers;
+    }
+
+    /// Joins them all to one room of the mode, and waits for its start.
+    static void match(const std::vector<std::unique_ptr<TestPeer>>& peers, GameRoomMode mode,
+                      PVPModeSelectRoomType level = PVPModeSelectRoomType::MultiPlayer) {
+        for (const auto& peer : peers) {
+            ASSERT_FALSE(
+                peer->ask<QuickJoinRoomResponse>(QuickJoinRoomRequest(mode, level)).failed());
+        }
+        for (const auto& peer : peers) {
+            while (true) {
+                const auto message = peer->receive();
+                ASSERT_NE(message, nullptr);
+                if (message->as<StartedGameFromRoomGotResponse>() != nullptr ||
+                    message->as<StartGaneFromRoomResponse>() != nullptr) {
+                    break;
+                }
+            }
+        }
+    }
+
+    /// Plays every seat on a thread of its own; `quitter` quits after a few messages.
+    static std::vector<SeatLog> play(const std::vector<std::unique_ptr<TestPeer>>& peers,
+                                     int quitter = -1) {
+        std::vector<std::future<SeatLog>> seats;
+        for (std::size_t index = 0; index < peers.size(); ++index) {
+            const auto quitAfter =
+                static_cast<int>(index) == quitter ? std::optional<std::size_t>(40) : std::nullopt;
+            seats.push_back(std::async(std::launch::async, [&, index, quitAfter] {
+                return playSeat(*peers[index], static_cast<PlayerId>(index + 1), quitAfter);
+            }));
+        }
+        std::vector<SeatLog> logs;
+        for (auto& seat : seats) {
+            logs.push_back(seat.get());
+        }
+        return logs;
+    }
+
+    RacingClock racing_;
+    int devices_ = 0;
+};
+
+TEST_F(NetworkedGameTest, AMatchIsPlayedToItsEndSettledOnceAndNobodyHearsWhatIsHidden) {
+    const auto peers = players(2);
+    match(peers, GameRoomMode::FivePlayers);
+    // The server speaks up while the tables load.
+    peers[0]->expect<ServerSendClientHeartbeatInfoResponse>();
+    const std::vector<SeatLog> logs = play(peers);
+
+    for (const SeatLog& log : logs) {
+        SCOPED_TRACE(log.player);
+        const auto* start = log.first<GameStartGotResponse>();
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->players.size(), 5U);
+        EXPECT_GE(log.seat, 0);
+        EXPECT_THAT(hiddenThingsHeard(log, false), testing::IsEmpty());
+        ASSERT_NE(log.end, nullptr);
+        const auto* over = log.end->as<GamePVPStandardModeOverResponse>();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->players.size(), 5U);
+
+        const PvpStanding standing = server_->account(log.player).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, 1U);
+        EXPECT_EQ(standing.wins + standing.losses, 1);
+        // The second number of a line is the change of score, which the stored score holds.
+        const auto line = std::ranges::find(over->players, log.player,
+                                            &SinglePlayerGamePVPModeWinOrLoseInfo::playerID);
+        ASSERT_NE(line, over->players.end());
+        EXPECT_EQ(line->score, standing.score);
+        EXPECT_EQ(line->result == SinglePlayerGamePVPModeWinOrLoseInfo::kWon, standing.wins == 1);
+    }
+
+    // What was settled outlives the server, and puts its player on the ladder at the login.
+    restart();
+    const PvpStanding standing = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(standing.gamesSettled, 1U);
+    const AccountInfo profile = TestPeer(server_->port()).logInAsGuest("device-1").account;
+    EXPECT_EQ(profile.standardRank, 1U);
+    EXPECT_EQ(profile.standardScore, standing.score);
+    EXPECT_EQ(profile.multiplayerBestScore, static_cast<std::uint32_t>(standing.bestScore));
+}
+
+TEST_F(NetworkedGameTest, AGameRepeatsFromTheSeed) {
+    std::vector<std::vector<TELE_DETAIL_TYPE>> runs;
+    for (int run = 0; run < 2; ++run) {
+        restart(); // The game's numbers, and so its chance, start again.
+        devices_ = 0;
+        const auto peers = players(2);
+        match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+        const std::vector<SeatLog> logs = play(peers);
+        ASSERT_NE(logs[0].end, nullptr);
+        EXPECT_NE(logs[0].end->as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>(),
+                  nullptr);
+        for (const SeatLog& log : logs) {
+            EXPECT_THAT(hiddenThingsHeard(log, true), testing::IsEmpty());
+        }
+        runs.push_back(logs[0].types);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(NetworkedGameTest, ASeatThatQuitsIsPlayedOnAndCountedAsAnEscape) {
+    const auto peers = players(3);
+    match(peers, GameRoomMode::FivePlayers);
+    const std::vector<SeatLog> logs = play(peers, 0);
+    EXPECT_EQ(logs[0].end, nullptr);
+    for (std::size_t others = 1; others < logs.size(); ++others) {
+        ASSERT_NE(logs[others].end, nullptr);
+        EXPECT_NE(logs[others].end->as<GamePVPStandardModeOverResponse>(), nullptr);
+    }
+    // The others' settlements are stored with the game's end, which has come by now.
+    const PvpStanding leaver = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(leaver.gamesSettled, 1U);
+    EXPECT_EQ(leaver.escapes + leaver.losses, 1); // Dead already, or escaped.
+    EXPECT_EQ(server_->account(2).part<PvpStanding>().gamesSettled, 1U);
+
+    // The leaver may play again at once, once the game's last words have come.
+    peers[0]->send(
+        QuickJoinRoomRequest(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer));
+    EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
+}
+
+TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
+    {
+        const auto peers = players(1);
+        match(peers, GameRoomMode::SevenPlayers);
+        const SeatLog log = play(peers).at(0);
+        ASSERT_NE(log.end, nullptr);
+        EXPECT_NE(log.end->as<GamePVPCustomModeOverResponse>(), nullptr)
+            << "nobody but the computer: settled without rewards";
+        const PvpStanding standing = server_->account(1).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, 1U);
+        EXPECT_EQ(standing.score, 0);
+    }
+    {
+        const auto peers = players(1);
+        match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneRank);
+        const SeatLog log = play(peers).at(0);
+        ASSERT_NE(log.end, nullptr);
+        const auto* over = log.end->as<ServerNoticeClientPVPStandard1V1RankModeGameOverResponse>();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->outcome.livesLeft, over->outcome.result == 1 ? 3 : 2);
+        EXPECT_EQ(server_->account(2).part<PvpStanding>().runLives, over->outcome.livesLeft);
+    }
+}
+
+TEST_F(NetworkedGameTest, AGameThatEveryPersonLeavesEndsAtOnceAsTheirEscape) {
+    const auto peers = players(1);
+    match(peers, GameRoomMode::FivePlayers);
+    play(peers, 0);
+    // Once the server has answered a later request, it has handled the quit.
+    peers[0]->send(GetAccountInfoTeleRequest());
+    awaitAmongOthers<GetAccountInfoTeleResponse>(*peers[0]);
+    const PvpStanding standing = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(standing.gamesSettled, 1U);
+    EXPECT_EQ(standing.escapes + standing.losses, 1);
+}
+
+TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndTheTableHearsChat) {
+    const auto peers = players(2);
+    for (const auto& peer : peers) {
+        peer->ask<QuickJoinRoomResponse>(
+            QuickJoinRoomRequest(GameRoomMode::Custom, PVPModeSelectRoomType::MultiPlayer));
+    }
+    peers[0]->expect<JoinedRoomGotResponse>();
+    for (std::uint8_t seat = 4; seat <= 7; ++seat) {
+        peers[0]->ask<ChangeSeatStatusResponse>(ChangeSeatStatusRepuest(seat));
+        peers[1]->expect<RoomSeatStatusChangeGotResponse>();
+    }
+    peers[1]->ask<ReadyInRoomResponse>(ReadyInRoomRequest());
+    peers[0]->expect<ReadyInRoomGotResponse>();
+    peers[0]->send(StartGaneFromRoomRequest());
+    peers[0]->expect<JoinedRoomGotResponse>();
+    EXPECT_FALSE(peers[0]->expect<StartGaneFromRoomResponse>().failed());
+    peers[1]->expect<JoinedRoomGotResponse>();
+    peers[1]->expect<StartedGameFromRoomGotResponse>();
+
+    auto guest = std::async(std::launch::async, [&] { return playSeat(*peers[1], 2); });
+    const SeatLog host = playSeat(*peers[0], 1, std::nullopt, "well played");
+    const SeatLog guestLog = guest.get();
+    for (const SeatLog* log : {&host, &guestLog}) {
+        ASSERT_NE(log->end, nullptr);
+        const auto* over = log->end->as<GamePVPStandardModeOverResponse>();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->players.size(), 3U);
+        EXPECT_THAT(hiddenThingsHeard(*log, false), testing::IsEmpty());
+        const auto* line = log->first<OtherPlayerChatInputInfoGotResponse>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->playerID, 1);
+        EXPECT_EQ(line->message, "well played");
+    }
+}
+
+TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscape) {
+    auto peers = players(2);
+    match(peers, GameRoomMode::FivePlayers);
+    auto other = std::async(std::launch::async, [&] { return playSeat(*peers[1], 2); });
+    // This seat answers nothing, so the game waits on it until its connection is gone.
+    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    awaitAmongOthers<GameStartGotResponse>(*peers[0]);
+    peers[0].reset();
+
+    const SeatLog log = other.get();
+    ASSERT_NE(log.end, nullptr);
+    EXPECT_NE(log.end->as<GamePVPStandardModeOverResponse>(), nullptr);
+    const PvpStanding dropped = server_->account(1).part<PvpStanding>();
+    EXPECT_EQ(dropped.gamesSettled, 1U);
+    EXPECT_EQ(dropped.escapes, 1);
+    EXPECT_EQ(server_->account(2).part<PvpStanding>().gamesSettled, 1U);
+}
+
+} // namespace
+} // namespace grumbleton::server

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Clock.h"
+#include "net/GameEventMessages.h"
+#include "net/GameRequests.h"
+#include "net/GameSetupMessages.h"
+#include "net/RoomMessages.h"
+#include "net/SettlementMessages.h"
+#include "rules/skills/SkillIDS.h"
+#include "support/RacingClock.h"
+#include "tests/server/TestPeer.h"
+
+// Plays networked games over the wire: each seat is a bare connection that hands its seat to the
+// server's computer player, so a game on a seeded server repeats.
+
+namespace grumbleton::server {
+
+/// What one seat heard of its game.
+struct SeatLog {
+    PlayerId player = 0;
+    int seat = -1; ///< From the start message.
+    std::vector<std::shared_ptr<const TelegramBase>> messages;
+    std::vector<TELE_DETAIL_TYPE> types;
+    int heartbeats = 0;
+    std::shared_ptr<const TelegramBase> end; ///< 109, 265, 271 or 389; null when none came.
+
+    template <class Message>
+    const Message* first() const {
+        for (const auto& message : messages) {
+            if (const auto* found = message->as<Message>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+};
+
+/// The next message of that type, after whatever else comes first, such as a game's last words.
+template <class Message>
+Message awaitAmongOthers(const TestPeer& peer) {
+    while (const auto message = peer.receive()) {
+        if (const auto* found = message->as<Message>()) {
+            return *found;
+        }
+    }
+    throw std::runtime_error("the connection closed before the message came");
+}
+
+inline bool isGameEnd(const TelegramBase& message) {
+    switch (message.getTeleType()) {
+    case TELE_DETAIL_TYPE::GamePVPStandardModeOverResponse:
+    case TELE_DETAIL_TYPE::ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse:
+    case TELE_DETAIL_TYPE::ServerNoticeClientPVPStandard1V1RankModeGameOverResponse:
+    case TELE_DETAIL_TYPE::GamePVPCustomModeOverResponse:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Loads, lets the computer play the seat, and listens to the end. With `quitAfter`, the seat
+/// quits after that many messages of the running game.
+inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
+                        std::optional<std::size_t> quitAfter = std::nullopt,
+                        const std::string& say = "") {
+    SeatLog log{.player = player};
+    peer.send(PlayerTrusteeshipRequest(true));
+    peer.send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    while (auto message = peer.receive()) {
+        if (message->as<ServerSendClientHeartbeatInfoResponse>() != nullptr) {
+            ++log.heartbeats;
+            continue;
+        }
+        if (const auto* start = message->as<GameStartGotResponse>()) {
+            for (const auto& entry : start->players) {
+                if (entry.playerID == player) {
+                    log.seat = entry.seat;
+                }
+            }
+            if (!say.empty()) {
+                peer.send(PlayerChatInputInfoRequest(0, say));
+            }
+        }
+        std::shared_ptr<const TelegramBase> kept = std::move(message);
+        log.types.push_back(kept->getTeleType());
+        log.messages.push_back(kept);
+        if (isGameEnd(*kept)) {
+            log.end = kept;
+            break;
+        }
+        if (quitAfter && log.messages.size() == *quitAfter) {
+            peer.send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+            break;
+        }
+    }
+    return log;
+}
+
+/// What a seat heard that the rules hide from it: other seats' cards passed face down, hands
+/// shown to others, roles that are not shown.
+inline std::vector<std::string> hiddenThingsHeard(const SeatLog& log, bool rolesAreShown) {
+    std::vector<std::string> leaks;
+    const auto anyCard = [](const ArrayList<CardId>& cards) {
+        return std::ranges::any_of(cards, [](CardId card) { return card != 0; });
+    };
+    for (const auto& message : log.messages) {
+        if (const auto* hand = message->as<ServerSendClientSurplusedHandCardListInfoResponse>()) {
+            if (hand->seat != log.seat && anyCard(hand->cards)) {
+                leaks.push_back("the hand of seat " + std::to_string(hand->seat));
+            }
+        } else if (const auto* given =
+                       message->as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
+            if (given->givingSeat != log.seat && given->receivingSeat != log.seat &&
+                anyCard(given->cards)) {
+                leaks.push_back("cards passed between others");
+            }
+        } else if (const auto* cast = message->as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
+            const bool facedDown =
+                cast->skillID == SkillTactician || cast->skillID == SkillTheElder;
+            const int receiver = cast->targets.empty() ? cast->seat : cast->targets.at(0);
+            if (facedDown && cast->seat != log.seat && receiver != log.seat &&
+                anyCard(cast->cards)) {
+                leaks.push_back("cards of a skill passed face down");
+            }
+        } else if (const auto* roles = message->as<GameRolesGotResponse>()) {
+            for (const auto& role : roles->roles) {
+                if (!rolesAreShown && role.seat != log.seat && role.role != GameRoleLord &&
+                    role.role != GameRoleNone) {
+                    leaks.push_back("the role of seat " + std::to_string(role.seat));
+                }
+            }
+        }
+    }
+    return leaks;
+}
+
+} // namespace grumbleton::server

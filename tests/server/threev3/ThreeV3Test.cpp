@@ -1,0 +1,272 @@
+#include "net/Asynchronous3V3Messages.h"
+#include "net/ShopMessages.h"
+#include "server/Energy.h"
+#include "server/topics/threev3/ThreeV3Account.h"
+#include "tests/server/ServerTest.h"
+
+namespace grumbleton::server {
+namespace {
+
+using namespace std::chrono_literals;
+using State = GotServerAsynchronous3V3ModeInfoResponse;
+using Found = ClientAsynchronous3V3SearchOppenentInfoResponse;
+using Started = SendAsynchronous3V3GameStartInfoResponse;
+using Settled = ClientAsynchronous3V3SGameOverInfoResponse;
+using Records = ClientSendAsynchronous3V3GotFightRecordInfoResponse;
+
+constexpr PlayerId kAttacker = 1;
+constexpr PlayerId kDefender = 2;
+
+/// Every new account owns heroes 2, 3 and 4.
+ArrayList<Game3V3ModeSingleHeroInfo> team(std::uint16_t left = 2, std::uint16_t middle = 3,
+                                          std::uint16_t right = 4) {
+    ArrayList<Game3V3ModeSingleHeroInfo> lineUp;
+    lineUp.add({.heroID = left, .slot = 1});
+    lineUp.add({.heroID = middle, .slot = 2});
+    lineUp.add({.heroID = right, .slot = 3});
+    return lineUp;
+}
+
+std::vector<std::uint16_t> heroesOf(const ArrayList<Game3V3ModeSingleHeroInfo>& lineUp) {
+    std::vector<std::uint16_t> heroes;
+    for (const auto& hero : lineUp) {
+        heroes.push_back(hero.heroID);
+    }
+    return heroes;
+}
+
+class ThreeV3Test : public ServerTest {
+protected:
+    ThreeV3Test() { logIn(); }
+
+    void logIn() {
+        attacker_.emplace(server_->port()).logInAsGuest("0A-01");
+        defender_.emplace(server_->port()).logInAsGuest("0A-02");
+    }
+    void restartServer() {
+        attacker_.reset();
+        defender_.reset();
+        restart();
+        logIn();
+    }
+
+    const TestPeer& attacker() const { return *attacker_; }
+    const TestPeer& defender() const { return *defender_; }
+
+    static State state(const TestPeer& peer) {
+        return peer.ask<State>(GotServerAsynchronous3V3ModeInfoRequest());
+    }
+    static bool save(const TestPeer& peer, ArrayList<Game3V3ModeSingleHeroInfo> lineUp) {
+        return !peer.ask<SendAsynchronous3V3ReplaceHeroResponse>(
+                        SendAsynchronous3V3ReplaceHeroRequest(std::move(lineUp)))
+                    .failed();
+    }
+    static Found search(const TestPeer& peer, std::uint16_t target = 0) {
+        return peer.ask<Found>(ClientAsynchronous3V3SearchOppenentInfoRequest(target));
+    }
+    static Started start(const TestPeer& peer) {
+        return peer.ask<Started>(SendAsynchronous3V3GameStartInfoRequest());
+    }
+    static Settled report(const TestPeer& peer, ReportedResult result) {
+        return peer.ask<Settled>(ClientAsynchronous3V3SGameOverInfoRequest(result));
+    }
+    static Records records(const TestPeer& peer) {
+        return peer.ask<Records>(ClientSendAsynchronous3V3GotFightRecordInfoRequest());
+    }
+    static bool buyShield(const TestPeer& peer, std::uint16_t shield) {
+        return !peer.ask<BuyProductResponse>(BuyProductRequest(PlayerBoughtType::Shield, shield))
+                    .failed();
+    }
+    ThreeV3Account modeOf(PlayerId player) {
+        return server_->account(player).part<ThreeV3Account>();
+    }
+    void setCredit(PlayerId player, std::uint16_t credit) {
+        server_->editAccount(
+            player, [&](Account& account) { account.part<ThreeV3Account>().credit = credit; });
+    }
+
+    std::optional<TestPeer> attacker_;
+    std::optional<TestPeer> defender_;
+};
+
+TEST_F(ThreeV3Test, AnAttackIsSettledOnceForBothPlayersAndOpensARevenge) {
+    ASSERT_TRUE(save(attacker(), team()));
+    ASSERT_TRUE(save(defender(), team(4, 2, 3)));
+    setCredit(kAttacker, 100);
+    setCredit(kDefender, 120);
+    const std::int32_t goldBefore = server_->account(kAttacker).gold;
+
+    const Found found = search(attacker());
+    ASSERT_FALSE(found.failed());
+    EXPECT_EQ(found.opponent.statistics.currentScore, 120U) << "the closest credit is the player's";
+    EXPECT_EQ(heroesOf(found.opponent.lineUp), (std::vector<std::uint16_t>{4, 2, 3}));
+    EXPECT_EQ(server_->account(kAttacker).gold, goldBefore - 10) << "the band of 0 to 399";
+    EXPECT_EQ(start(attacker()).energy.remainingEnergy, 4);
+
+    const Settled first = report(attacker(), ReportedResult::Won);
+    ASSERT_FALSE(first.failed());
+    EXPECT_EQ(first.result.ownCreditChange, 21);
+    EXPECT_EQ(first.result.ownCredit, 121);
+    EXPECT_EQ(first.result.opponentCreditChange, -21);
+    EXPECT_EQ(first.result.opponentCredit, 99);
+    const std::uint32_t gold = 100 + 29; // 100 + ⌈120 × (0.1 + 0.3 × 100 / 220)⌉
+    EXPECT_EQ(first.result.gold, (GameRewardAssembleInfo{gold}));
+    EXPECT_EQ(first.result.heroResults.count(), 3);
+    EXPECT_EQ(defender().expect<ServerNoticeSelfBeAttackedInfoResponse>().credit, 99);
+
+    // Resent, also after a restart: the same settlement, paid once.
+    restartServer();
+    EXPECT_EQ(encodeFrame(report(attacker(), ReportedResult::Won)), encodeFrame(first));
+    EXPECT_EQ(server_->account(kAttacker).gold, goldBefore - 10 + static_cast<int>(gold));
+    EXPECT_EQ(modeOf(kDefender).credit, 99);
+    EXPECT_EQ(attacker().profile().asynchronous3V3Credit, 121);
+
+    // The defender sees it, with a shield, and takes revenge at no cost.
+    EXPECT_TRUE(defender().profile().hasNewFightRecord);
+    EXPECT_EQ(state(defender()).player.shieldSeconds, 8 * 3600U);
+    const Records seen = records(defender());
+    ASSERT_EQ(seen.defenceRecords.count(), 1);
+    EXPECT_TRUE(seen.attackRecords.empty());
+    EXPECT_EQ(seen.defenceRecords[0].playerID, kAttacker);
+    EXPECT_EQ(seen.defenceRecords[0].creditChange, -21);
+    EXPECT_EQ(seen.defenceRecords[0].revengeState, Game3V3ModeSinglFightRecordInfo::kRevengeOpen);
+    EXPECT_FALSE(defender().profile().hasNewFightRecord);
+    EXPECT_EQ(records(attacker()).attackRecords.at(0).playerID, kDefender);
+
+    const std::int32_t defenderGold = server_->account(kDefender).gold;
+    const Found revenge = search(defender(), kAttacker);
+    ASSERT_FALSE(revenge.failed());
+    EXPECT_EQ(revenge.opponent.statistics.currentScore, 121U);
+    EXPECT_EQ(server_->account(kDefender).gold, defenderGold);
+    start(defender());
+    EXPECT_EQ(state(defender()).player.shieldSeconds, 0U) << "attacking ends the shield";
+    EXPECT_EQ(report(defender(), ReportedResult::Lost).result.ownCreditChange, -19);
+    EXPECT_EQ(attacker().expect<ServerNoticeSelfBeAttackedInfoResponse>().credit, 140);
+    EXPECT_NE(records(defender()).defenceRecords.at(0).revengeState,
+              Game3V3ModeSinglFightRecordInfo::kRevengeOpen);
+    EXPECT_EQ(search(defender(), kAttacker).getErrorCode(), 5) << "revenge is taken once";
+}
+
+TEST_F(ThreeV3Test, RefusalsCarryTheCodesThatTheScreenReads) {
+    EXPECT_EQ(search(attacker()).getErrorCode(), 1) << "no team";
+    ASSERT_TRUE(save(attacker(), team()));
+    EXPECT_EQ(start(attacker()).getErrorCode(), 2) << "nobody found";
+    EXPECT_EQ(search(attacker(), kDefender).getErrorCode(), 5) << "no defence to avenge";
+
+    server_->editAccount(kAttacker, [](Account& account) { account.gold = 5; });
+    EXPECT_EQ(search(attacker()).getErrorCode(), 1) << "10 gold is needed";
+    EXPECT_EQ(server_->account(kAttacker).gold, 5);
+    server_->editAccount(kAttacker, [](Account& account) { account.gold = 1000; });
+
+    // An opponent that has put up a shield since the search.
+    ASSERT_TRUE(save(defender(), team()));
+    ASSERT_EQ(search(attacker()).opponent.lineUp.count(), 3);
+    ASSERT_EQ(modeOf(kAttacker).fight.playerID, kDefender);
+    ASSERT_TRUE(buyShield(defender(), 1));
+    EXPECT_EQ(start(attacker()).getErrorCode(), 3);
+    EXPECT_EQ(server_->account(kAttacker).energyFullAt.count(GameEnergyModeType::Asynchronous3V3),
+              0U);
+
+    // Shielded players are not found: the ladder is.
+    EXPECT_EQ(search(attacker()).opponent.statistics.currentScore, 0U);
+    EXPECT_EQ(modeOf(kAttacker).fight.playerID, 0);
+    for (int fight = 0; fight < 5; ++fight) {
+        ASSERT_FALSE(start(attacker()).failed());
+        report(attacker(), ReportedResult::Lost);
+        search(attacker());
+    }
+    const Started tired = start(attacker());
+    EXPECT_EQ(tired.getErrorCode(), kNoEnergy);
+    EXPECT_EQ(tired.energy.remainingEnergy, 0);
+
+    // The last hour of a season is closed.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(clock_.calendarTime());
+    const auto season = std::chrono::seconds(28 * 24 * 3600);
+    clock_.setCalendarTime(now + (season - now % season) - 30min);
+    EXPECT_EQ(search(attacker()).getErrorCode(), 12);
+    EXPECT_EQ(start(attacker()).getErrorCode(), 12);
+}
+
+TEST_F(ThreeV3Test, OnlyAWinReportedWithinTheCountdownPays) {
+    ASSERT_TRUE(save(attacker(), team()));
+    setCredit(kAttacker, 300);
+    search(attacker());
+    start(attacker());
+    clock_.advance(40min);
+    const Settled late = report(attacker(), ReportedResult::Won);
+    EXPECT_EQ(late.result.gold.total(), 0U);
+    EXPECT_LT(late.result.ownCreditChange, 0);
+    EXPECT_TRUE(late.result.heroResults.empty());
+
+    // A fight that is started and never reported is given up by the next search.
+    search(attacker());
+    start(attacker());
+    const std::uint16_t credit = modeOf(kAttacker).credit;
+    search(attacker());
+    EXPECT_LT(modeOf(kAttacker).credit, credit);
+    EXPECT_EQ(report(attacker(), ReportedResult::Won).getErrorCode(), 1) << "not started";
+}
+
+TEST_F(ThreeV3Test, ATeamIsThreeOwnedHeroesInThreeSlots) {
+    ASSERT_TRUE(save(attacker(), team(3, 2, 4)));
+    EXPECT_EQ(heroesOf(state(attacker()).player.lineUp), (std::vector<std::uint16_t>{3, 2, 4}));
+    ASSERT_TRUE(save(attacker(), team(2, 3, 4))) << "two heroes swapped";
+    EXPECT_EQ(heroesOf(state(attacker()).player.lineUp), (std::vector<std::uint16_t>{2, 3, 4}));
+
+    auto sameSlot = team();
+    sameSlot[2].slot = 1;
+    auto noSlot = team();
+    noSlot[0].slot = 0;
+    auto shortTeam = team();
+    shortTeam.elements().pop_back();
+    auto foreignSkill = team();
+    foreignSkill[0].rageSkillID = 999;
+    for (const auto& bad : {team(2, 2, 4), team(2, 3, 40), team(0, 3, 4), sameSlot, noSlot,
+                            shortTeam, foreignSkill}) {
+        EXPECT_FALSE(save(attacker(), bad));
+    }
+    EXPECT_EQ(heroesOf(state(attacker()).player.lineUp), (std::vector<std::uint16_t>{2, 3, 4}));
+}
+
+TEST_F(ThreeV3Test, AShieldIsBoughtWithDiamondsAndAddsItsHours) {
+    const std::int32_t diamonds = server_->account(kAttacker).diamonds;
+    ASSERT_TRUE(buyShield(attacker(), 1));
+    clock_.advance(1h);
+    ASSERT_TRUE(buyShield(attacker(), 2));
+    const State bought = state(attacker());
+    EXPECT_TRUE(bought.player.royalShield);
+    EXPECT_EQ(bought.player.shieldSeconds, (8 + 24 - 1) * 3600U);
+    EXPECT_EQ(server_->account(kAttacker).diamonds, diamonds - 15 - 35);
+
+    EXPECT_FALSE(buyShield(attacker(), 9));
+    server_->editAccount(kAttacker, [](Account& account) { account.diamonds = 10; });
+    EXPECT_FALSE(buyShield(attacker(), 1));
+    EXPECT_EQ(server_->account(kAttacker).diamonds, 10);
+}
+
+TEST_F(ThreeV3Test, TheLadderAttacksASavedTeamNowAndThen) {
+    ASSERT_TRUE(save(attacker(), team()));
+    setCredit(kAttacker, 500);
+    EXPECT_TRUE(records(attacker()).defenceRecords.empty()) << "not within the first hour";
+
+    clock_.advance(1h);
+    const State attacked = state(attacker());
+    const Records seen = records(attacker());
+    ASSERT_EQ(seen.defenceRecords.count(), 1);
+    const auto& defence = seen.defenceRecords[0];
+    EXPECT_EQ(defence.nickName, "Ferris Alewise") << "the rung of the closest credit";
+    EXPECT_EQ(defence.lineUp.count(), 3);
+    EXPECT_EQ(attacked.player.statistics.currentScore, 500U + defence.creditChange);
+    EXPECT_EQ(attacked.player.statistics.careerDefences, 1U);
+    EXPECT_EQ(attacked.player.shieldSeconds, 8 * 3600U);
+
+    clock_.advance(5h);
+    state(attacker());
+    EXPECT_EQ(records(attacker()).defenceRecords.count(), 1) << "six hours apart";
+    clock_.advance(3h); // The shield has run out as well.
+    state(attacker());
+    EXPECT_EQ(records(attacker()).defenceRecords.count(), 2);
+}
+
+} // namespace
+} // namespace grumbleton::server

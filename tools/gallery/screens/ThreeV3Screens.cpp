@@ -1,0 +1,93 @@
+#include "foundation/Engine.h"
+#include "gallery/Gallery.h"
+#include "harness/StagedTable.h"
+#include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
+#include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
+#include "modes/threev3/Asynchronous3V3ResultLayer.h"
+#include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
+
+namespace grumbleton {
+namespace {
+
+ArrayList<Game3V3ModeSingleHeroInfo> sampleTeam(std::uint16_t first, std::uint8_t level) {
+    ArrayList<Game3V3ModeSingleHeroInfo> team;
+    for (std::uint8_t slot = 1; slot <= 3; ++slot) {
+        team.add(
+            {.heroID = static_cast<std::uint16_t>(first + slot), .level = level, .slot = slot});
+    }
+    return team;
+}
+
+Game3V3ModeSinglFightRecordInfo sampleFight(std::uint8_t kind, const char* name,
+                                            std::int16_t change, std::uint8_t revenge,
+                                            std::uint32_t age) {
+    return {.kind = kind,
+            .playerID = 7,
+            .nickName = name,
+            .portraitID = 2,
+            .lineUp = sampleTeam(static_cast<std::uint16_t>(change > 0 ? 4 : 8), 12),
+            .creditChange = change,
+            .revengeState = revenge,
+            .ageSeconds = age};
+}
+
+void showRecords(Harness& stage, int tab) {
+    StagedTable::show(stage, {});
+    using Record = Game3V3ModeSinglFightRecordInfo;
+    auto* records = stage.add(Asynchronous3V3FightRecordLayer::create(
+        {sampleFight(Record::kDefence, "Hesper Flint", -21, 0, 640),
+         sampleFight(Record::kDefence, "Old Tansy", 18, 2, 7'300),
+         sampleFight(Record::kDefence, "Maud Ironladle", 0, 1, 200'000)},
+        {}, NodeCallback{}));
+    records->showTab(tab);
+    stage.wait(1);
+}
+
+const GalleryScreen kRecords("threev3-records", [](Harness& stage) { showRecords(stage, 0); });
+const GalleryScreen kNoAttacks("threev3-records-empty",
+                               [](Harness& stage) { showRecords(stage, 1); });
+
+void showTip(Harness& stage, const Asynchronous3V3PlayerGameInfo& info, const std::string& name,
+             int lordshipNumber, int lordshipLevel) {
+    StagedTable::show(stage, {});
+    auto* tip = stage.add(Asynchronous3V3PlayerBattleLogInfoTipSprite::create(
+        info, name, lordshipNumber, lordshipLevel));
+    tip->setPosition(winCenter());
+    stage.wait(0.5F);
+}
+
+const GalleryScreen kTip("threev3-battle-log-tip", [](Harness& stage) {
+    showTip(
+        stage,
+        {.seasonAttacks = 48, .seasonAttackWins = 31, .seasonDefences = 27, .seasonDefenceWins = 9},
+        "Quill Bramblecote", 4210, 7);
+});
+const GalleryScreen kNewcomer("threev3-battle-log-tip-newcomer",
+                              [](Harness& stage) { showTip(stage, {}, "Pip", 0, 0); });
+
+const GalleryScreen kShields("threev3-shields", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(Asynchronous3V3ShieldInfoLayer::create());
+    stage.wait(1);
+});
+const GalleryScreen kShieldChosen("threev3-shields-chosen", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(Asynchronous3V3ShieldInfoLayer::create())->setGameAsynchronous3V3ShildID(3);
+    stage.wait(1);
+});
+
+void showResult(Harness& stage, bool won) {
+    StagedTable::show(stage, {});
+    Game3V3ModeGameOverServerResultInfo result{
+        .ownCreditChange = static_cast<std::int16_t>(won ? 21 : -19),
+        .ownCredit = static_cast<std::uint16_t>(won ? 421 : 381),
+        .gold = {static_cast<std::uint16_t>(won ? 471 : 235)}};
+    stage.add(Asynchronous3V3ResultLayer::create(result, won, NodeCallback{}));
+    stage.wait(2);
+}
+
+const GalleryScreen kWon("threev3-result-won", [](Harness& stage) { showResult(stage, true); });
+const GalleryScreen kLost("threev3-result-lost", [](Harness& stage) { showResult(stage, false); });
+
+} // namespace
+} // namespace grumbleton
