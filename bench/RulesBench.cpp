@@ -54,6 +54,40 @@ void rageGames(benchmark::State& state) {
 }
 BENCHMARK(rageGames)->Iterations(20)->Unit(benchmark::kSecond);
 
+/// Whole games one after another on one core, without the signature, for two, five and eight
+/// seats: with every decision at random among the legal answers, which measures the rules alone,
+/// and with the computer on every seat.
+void playedGames(benchmark::State& state, const char* variant, Policy policy) {
+    const GameMaker maker(tables(), GameMaker::variants().at(variant), "", 0);
+    constexpr int kGames = 200;
+    std::uint32_t seed = 1;
+    std::uint64_t decisions = 0;
+    for (auto _ : state) {
+        const SimulationResult result =
+            simulate(maker, {.games = kGames, .seed = seed, .policy = policy, .signature = false});
+        if (result.failure) {
+            state.SkipWithError(result.failure->c_str());
+            return;
+        }
+        seed += kGames;
+        decisions += result.decisions;
+    }
+    state.SetItemsProcessed(state.iterations() * kGames);
+    state.counters["games_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kGames), benchmark::Counter::kIsRate);
+    state.counters["decisions_per_s"] =
+        benchmark::Counter(static_cast<double>(decisions), benchmark::Counter::kIsRate);
+    state.counters["decisions_per_game"] =
+        static_cast<double>(decisions) / static_cast<double>(state.iterations() * kGames);
+}
+BENCHMARK_CAPTURE(playedGames, random2, "duel", Policy::Random)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playedGames, random5, "standard5", Policy::Random)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playedGames, random8, "standard8", Policy::Random)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playedGames, computer2, "duel", Policy::Computer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playedGames, computer5, "rage5", Policy::Computer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playedGames, computer8, "standard8", Policy::Computer)
+    ->Unit(benchmark::kMillisecond);
+
 /// Hosted games on the real clock, with their pauses, stopped at moments spread over the first
 /// seconds of play: how long `stopGame` and the join take. In every other game the human seat is
 /// left to its mailbox, which nobody fills, so the stop often comes while it waits for an answer.

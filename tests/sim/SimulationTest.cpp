@@ -39,6 +39,27 @@ TEST_F(Simulation, EveryVariantKeepsItsInvariantsAndItsSignature) {
     }
 }
 
+TEST_F(Simulation, RandomPlayKeepsTheInvariantsAndTheSignatureLeavesThePlayAlone) {
+    for (const auto& [variant, type] : GameMaker::variants()) {
+        const SimulationOptions random{
+            .games = 15, .seed = 3, .check = true, .policy = Policy::Random};
+        const SimulationResult first = run(variant, random);
+        EXPECT_EQ(first.failure, std::nullopt) << variant;
+        EXPECT_GT(first.finished(), 10) << variant;
+        EXPECT_GT(first.decisions, first.games * 20U) << variant;
+        EXPECT_EQ(run(variant, random).signature, first.signature) << variant;
+
+        SimulationOptions quietOptions = random;
+        quietOptions.signature = false;
+        const SimulationResult quiet = run(variant, quietOptions);
+        EXPECT_EQ(quiet.signature, 0U) << variant;
+        EXPECT_EQ(std::tie(quiet.events, quiet.decisions, quiet.wins),
+                  std::tie(first.events, first.decisions, first.wins))
+            << variant;
+        EXPECT_THAT(quiet.toJson(), testing::Not(testing::HasSubstr("signature")));
+    }
+}
+
 TEST_F(Simulation, EveryKindOfTheDeckIsPlayedAndEveryHeroSkillIsSeenAtWork) {
     const SimulationResult result = run("rage8", {.games = 150});
     const DeckList deck = DeckList().initNewDrawDeck().initSTIMPACKDrawDeck();

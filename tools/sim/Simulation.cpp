@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bitset>
 #include <chrono>
 #include <ostream>
 #include <stdexcept>
@@ -39,6 +40,29 @@ const GameCard* cardPlayedIn(const GameEvent& event) {
                                                      : nullptr;
 }
 
+/// The message as its own class, or null. The type code rules most out without a dynamic cast.
+template <class Message>
+const Message* messageAs(const TelegramBase& message) {
+    return message.getTeleType() == Message::kType ? message.as<Message>() : nullptr;
+}
+
+/// A set of small numbers that notes each one in a bit, and hands them on to an ordered set.
+template <typename Number, std::size_t kRange>
+class Seen {
+public:
+    void insert(Number number) {
+        if (!bits_.test(number)) {
+            bits_.set(number);
+            numbers_.push_back(number);
+        }
+    }
+    void addTo(std::set<Number>& into) const { into.insert(numbers_.begin(), numbers_.end()); }
+
+private:
+    std::bitset<kRange> bits_;
+    std::vector<Number> numbers_;
+};
+
 /// Watches one game and adds what it sees to the result. A failed check throws.
 class Spectator final : public EventSink {
 public:
@@ -49,10 +73,20 @@ public:
         : options_(options), result_(result) {}
 
     void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
-        mix(static_cast<int>(message->getTeleType()));
-        if (const auto* result = message->as<LocalServerNoticeClientAITrainingGameOverResponse>()) {
+        if (const auto* result =
+                messageAs<LocalServerNoticeClientAITrainingGameOverResponse>(*message)) {
             noteResult(*result, audience);
         }
+        if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message)) {
+            skillsShown_.insert(static_cast<SkillId>(cast->skillID));
+        }
+        if (options_.log != nullptr) {
+            print(narrate(*message));
+        }
+        if (!options_.signature) {
+            return;
+        }
+        mix(static_cast<int>(message->getTeleType()));
         const std::optional<Bytes> body = message->make_data_stream_tosend();
         if (!body) {
             throw std::runtime_error("a message holds more than the protocol can carry");
@@ -60,25 +94,21 @@ public:
         for (const std::uint8_t byte : *body) {
             mix(byte);
         }
-        if (const auto* cast = message->as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
-            result_.skillsShown.insert(cast->skillID);
-        }
-        if (options_.log != nullptr) {
-            print(narrate(*message));
-        }
     }
 
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
         if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr) {
             for (const std::uint32_t id : event.seat->getGeneral().getSkillList()) {
-                result_.skillsHeld.insert(static_cast<SkillId>(id));
+                skillsHeld_.insert(static_cast<SkillId>(id));
             }
         }
-        mix(static_cast<int>(event.type));
-        mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        if (options_.signature) {
+            mix(static_cast<int>(event.type));
+            mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        }
         if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
-            result_.kindsPlayed.insert(card->getCardDetailType());
+            kindsPlayed_.insert(card->getCardDetailType());
         }
         if (options_.log != nullptr) {
             print(narrate(game, event));
@@ -93,6 +123,13 @@ public:
         if (game.getGameStatData().getTurnCount() > options_.roundCap) {
             game.gameOver();
         }
+    }
+
+    /// Once the game is over: adds the kinds and skills seen to the result.
+    void report() const {
+        kindsPlayed_.addTo(result_.kindsPlayed);
+        skillsHeld_.addTo(result_.skillsHeld);
+        skillsShown_.addTo(result_.skillsShown);
     }
 
     /// Once the game is over: fails when its winners do not follow from its seats.
@@ -153,6 +190,9 @@ private:
     SimulationResult& result_;
     int eventsInTurn_ = 0;
     Results results_;
+    Seen<CARDDETAILTYPE, ANYCARD + 1> kindsPlayed_;
+    Seen<SkillId, 1 << 16> skillsHeld_;
+    Seen<SkillId, 1 << 16> skillsShown_;
 };
 
 /// Empty for a game that was not decided.
@@ -166,7 +206,13 @@ std::string winnerOf(const LocalGame& game) {
 void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint32_t seed,
              SimulationResult& result) {
     const auto spectator = std::make_shared<Spectator>(options, result);
+    ComputerController computer;
+    RandomController random(seed);
+    CountingController counting(options.policy == Policy::Random
+                                    ? static_cast<SeatController&>(random)
+                                    : static_cast<SeatController&>(computer));
     GameEnvironment environment;
+    environment.controllerFor = [&](LocalGame&, GamePlayer&) { return &counting; };
     environment.sink = spectator;
     environment.observer = std::bind_front(&Spectator::observe, spectator);
     spectator->print(fmt::format("game with seed {}", seed));
@@ -178,11 +224,13 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
             result.kindsDealt.insert(card->getCardDetailType());
         }
     }
+    spectator->report();
     spectator->checkOutcome(*game);
     const std::string winner = winnerOf(*game);
     spectator->print(fmt::format(
         "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
         game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    result.decisions += counting.decisions();
     if (winner.empty()) {
         result.unfinishedSeeds.push_back(seed);
     } else {
@@ -205,9 +253,12 @@ std::string SimulationResult::toJson() const {
     for (const auto& [winner, count] : wins) {
         entries.push_back(fmt::format(R"("{}": {})", winner, count));
     }
-    return fmt::format(R"({{"games": {}, "finished": {}, "events": {}, "seconds": {:.3f}, )"
-                       R"("wins": {{{}}}, "signature": "{:016x}"}})",
-                       games, finished(), events, seconds, fmt::join(entries, ", "), signature);
+    const std::string hash =
+        signature != 0 ? fmt::format(R"(, "signature": "{:016x}")", signature) : "";
+    return fmt::format(R"({{"games": {}, "finished": {}, "events": {}, "decisions": {}, )"
+                       R"("seconds": {:.3f}, "wins": {{{}}}{}}})",
+                       games, finished(), events, decisions, seconds, fmt::join(entries, ", "),
+                       hash);
 }
 
 std::vector<std::string> SimulationResult::unused() const {
@@ -229,7 +280,7 @@ std::vector<std::string> SimulationResult::unused() const {
 
 SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options) {
     SimulationResult result;
-    result.signature = kHashBasis;
+    result.signature = options.signature ? kHashBasis : 0;
     const auto start = std::chrono::steady_clock::now();
     for (std::uint32_t seed = options.seed; result.games < options.games && !result.failure;
          ++seed) {

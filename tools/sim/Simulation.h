@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tools/sim/GameMaker.h"
+#include "tools/sim/Policies.h"
 
 namespace grumbleton {
 
@@ -15,12 +16,17 @@ struct SimulationOptions {
     bool check = false;
     /// A game still undecided after this many rounds is unfinished.
     int roundCap = 200;
+    Policy policy = Policy::Computer;
+    /// Hashes every event and message; off, the messages are not even written out.
+    bool signature = true;
     std::ostream* log = nullptr;
 };
 
 struct SimulationResult {
     int games = 0;
     std::uint64_t events = 0;
+    /// The questions that the seats answered.
+    std::uint64_t decisions = 0;
     double seconds = 0;
     /// By the winning role, where the lord stands for the guards too; "won" or "lost" for a task.
     std::map<std::string, int> wins;

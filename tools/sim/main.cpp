@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
                    "Tower games: the first and last floor, each against its own boss");
     app.add_flag("--check", options.check, "Test the invariants after every step");
     app.add_flag("--log", log, "Print the events");
+    app.add_option("--policy", options.policy, "Who decides for every seat")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Policy>{
+            {"computer", Policy::Computer}, {"random", Policy::Random}}))
+        ->default_str("computer");
+    app.add_flag("--no-signature{false}", options.signature,
+                 "Leave out the hash of every event and message, for a timing");
     app.add_flag("--coverage", coverage,
                  "Name the card kinds never played and the hero skills never seen at work");
     CLI11_PARSE(app, argc, argv);

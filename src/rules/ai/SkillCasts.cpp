@@ -5,6 +5,7 @@
 #include "rules/ai/PlayRules.h"
 #include "rules/ai/TrustAI.h"
 #include "rules/game/LocalGame.h"
+#include "rules/skills/GameSkill.h"
 
 namespace grumbleton::ai {
 namespace {
@@ -394,6 +395,20 @@ constexpr SkillRoutine kRoutines[]{
 const SkillRoutine* findSkillRoutine(std::string_view skill) {
     const auto* row = std::ranges::find(kRoutines, skill, &SkillRoutine::skill);
     return row != std::end(kRoutines) ? row : nullptr;
+}
+
+const SkillRoutine* findSkillRoutine(const GameSkill& skill) {
+    static const std::array<const SkillRoutine*, kSkillCount> byId = [] {
+        std::array<const SkillRoutine*, kSkillCount> routines{};
+        for (SkillId id = 0; id < kSkillCount; ++id) {
+            if (const std::unique_ptr<GameSkill> made = GameSkill::createSkillFromID(id)) {
+                routines[id] = findSkillRoutine(made->objectName());
+            }
+        }
+        return routines;
+    }();
+    const SkillId id = skill.getSkillID();
+    return id < kSkillCount ? byId[id] : findSkillRoutine(skill.objectName());
 }
 
 CardList shortTemperFuel(const GamePlayer& seat) {

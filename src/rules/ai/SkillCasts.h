@@ -23,6 +23,8 @@ struct SkillRoutine {
 
 /// Null for a skill that the computer never casts.
 const SkillRoutine* findSkillRoutine(std::string_view skill);
+/// The same by the skill's id, for a skill made from one.
+const SkillRoutine* findSkillRoutine(const GameSkill& skill);
 
 /// The cards that the computer is willing to turn into a Bash with Short Temper.
 CardList shortTemperFuel(const GamePlayer& seat);

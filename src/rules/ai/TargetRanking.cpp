@@ -4,6 +4,22 @@
 #include "rules/game/LocalGame.h"
 
 namespace grumbleton::ai {
+
+constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
+
+/// What the seat and its allies could do, whoever the target: the same for every target ranked.
+struct Means {
+    explicit Means(GamePlayer& seat) : bash(isCanUseBash(seat)), allies(getAiAlly(seat, false)) {
+        for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
+            held[index] = holds(seat, kOpportunityKinds[index]);
+        }
+    }
+
+    bool bash;
+    std::array<bool, kOpportunityKinds.size()> held{};
+    SeatList allies;
+};
+
 namespace {
 
 /// With the intruders gone, the one seat most likely to be the traitor.
@@ -58,12 +74,14 @@ int rolePoints(const GamePlayer& seat, const GamePlayer& target) {
            pointsIf(intrudersGone, target.getDRUNKintegral());
 }
 
-int opportunityPoints(GamePlayer& seat, GamePlayer& target) {
-    int points = pointsIf(isCanUseBash(seat) && isCanPlayerToPlayerPlayCard(seat, target, BASH), 5);
-    for (const CARDDETAILTYPE kind : {ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET}) {
-        points += pointsIf(holds(seat, kind) && isCanPlayerToPlayerPlayCard(seat, target, kind), 5);
+int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
+    int points = pointsIf(means.bash && isCanPlayerToPlayerPlayCard(seat, target, BASH), 5);
+    for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
+        points += pointsIf(means.held[index] &&
+                               isCanPlayerToPlayerPlayCard(seat, target, kOpportunityKinds[index]),
+                           5);
     }
-    for (GamePlayer* ally : getAiAlly(seat, false)) {
+    for (GamePlayer* ally : means.allies) {
         points += pointsIf(isCanPlayerToPlayerPlayCard(*ally, target, BASH), 10);
     }
     return points;
@@ -75,18 +93,23 @@ void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& 
     tendency_.at(static_cast<std::size_t>(target.getSeatNum())) += user.isAI() ? 2 : 5;
 }
 
-int TargetRanking::score(GamePlayer& seat, GamePlayer& target) const {
+int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& means) const {
     return tendency_.at(static_cast<std::size_t>(target.getSeatNum())) +
            pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
-           rolePoints(seat, target) + opportunityPoints(seat, target) +
+           rolePoints(seat, target) + opportunityPoints(seat, target, means) +
            getSkillMenaceTarget(target);
 }
 
 void TargetRanking::setAiLockTarget(GamePlayer& seat) {
     m_Target_Ranking = candidatesOf(seat);
+    if (m_Target_Ranking.empty()) {
+        return;
+    }
+    const Means means(seat);
     std::vector<int> scores;
+    scores.reserve(m_Target_Ranking.size());
     for (GamePlayer* target : m_Target_Ranking) {
-        scores.push_back(score(seat, *target));
+        scores.push_back(score(seat, *target, means));
     }
     // These very exchanges settle the order of tied targets; no library sort gives the same.
     for (std::size_t place = 0; place < scores.size(); ++place) {

@@ -6,6 +6,8 @@
 
 namespace grumbleton::ai {
 
+struct Means;
+
 /// Whom the computer seat that is playing would most like to hurt.
 class TargetRanking {
 public:
@@ -28,7 +30,7 @@ public:
     GamePlayer* getAiTargetForAiPlayer() const;
 
 private:
-    int score(GamePlayer& seat, GamePlayer& target) const;
+    int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
 
     std::array<int, kMaxSeats> tendency_{};
     SeatList m_Target_Ranking;

@@ -7,6 +7,7 @@
 #include "rules/ai/SkillAnswers.h"
 #include "rules/ai/SkillCasts.h"
 #include "rules/game/LocalGame.h"
+#include "rules/game/SmallList.h"
 #include "rules/skills/GameSkill.h"
 
 namespace grumbleton {
@@ -162,8 +163,9 @@ TrustAI::SkillVerdict TrustAI::AiWhetherIfUseSkill(GamePlayer& seat, CardUseStru
 
 bool TrustAI::askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use) {
     // A copy, because making a card can cost the seat its hero.
-    for (const GameSkill* skill : std::vector(seat.getSkillList())) {
-        const ai::SkillRoutine* routine = ai::findSkillRoutine(skill->objectName());
+    const SmallList<const GameSkill*, 16> skills(seat.getSkillList());
+    for (const GameSkill* skill : skills) {
+        const ai::SkillRoutine* routine = ai::findSkillRoutine(*skill);
         if (routine == nullptr || skill->getHolder() != &seat ||
             !skill->isMeetTheConditions(seat)) {
             continue;

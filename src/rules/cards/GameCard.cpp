@@ -132,10 +132,6 @@ void GameCard::hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amoun
                             .givesRage = true});
 }
 
-bool isKind(const GameCard* card, CARDDETAILTYPE kind) {
-    return card != nullptr && card->getCardDetailType() == kind;
-}
-
 bool isBash(const GameCard* card) {
     return card != nullptr && card->getCardSubType() == CardSubTypeBash;
 }

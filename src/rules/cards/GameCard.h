@@ -78,7 +78,9 @@ private:
 };
 
 // These three are false for a null card.
-bool isKind(const GameCard* card, CARDDETAILTYPE kind);
+inline bool isKind(const GameCard* card, CARDDETAILTYPE kind) {
+    return card != nullptr && card->getCardDetailType() == kind;
+}
 /// A Bash or a Rage Bash.
 bool isBash(const GameCard* card);
 bool isMadeBySkill(const GameCard* card, SkillId skill);

@@ -91,7 +91,23 @@ HeroProfile GamePlayer::getHeroProfile(HeroId hero) const {
             .maxHp = game_.tables().hero(hero).maxHp};
 }
 
+void GamePlayer::joinCounts() {
+    counted_ = true;
+    game_.countLiving(role_, alive_ ? 1 : 0);
+}
+
+void GamePlayer::setAlive(bool alive) {
+    if (counted_ && alive != alive_) {
+        game_.countLiving(role_, alive ? 1 : -1);
+    }
+    alive_ = alive;
+}
+
 void GamePlayer::setRole(GameRole role) {
+    if (counted_ && alive_) {
+        game_.countLiving(role_, -1);
+        game_.countLiving(role, 1);
+    }
     role_ = role;
     if (role == GameRoleTraitor) {
         sidesWithLordFirst_ = game_.random().percent() < 50;
@@ -155,7 +171,7 @@ void GamePlayer::setGeneral(General general, int maxHp, int rage) {
     if (rageSkill_ != nullptr) {
         detachSkill(*std::exchange(rageSkill_, nullptr));
     }
-    alive_ = true;
+    setAlive(true);
     setMaxHP(maxHp);
     hp_ = maxHp;
     setMaxRage(kBaseMaxRage);

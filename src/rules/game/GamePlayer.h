@@ -96,7 +96,9 @@ public:
     bool isRageFull() const { return rage_ >= getMaxRage(); }
     bool isAlive() const { return alive_; }
     bool isDead() const { return !alive_; }
-    void setAlive(bool alive) { alive_ = alive; }
+    void setAlive(bool alive);
+    /// From now on the game keeps this seat in its counts of the living by role.
+    void joinCounts();
     const SeatList& getVictims() const { return victims_; }
     void addVictim(GamePlayer& victim) { victims_.push_back(&victim); }
 
@@ -264,6 +266,8 @@ private:
     int hp_ = 0;
     int rage_ = 0;
     bool alive_ = true;
+    /// Whether the game counts this seat among the living of its role; see `joinCounts`.
+    bool counted_ = false;
     SeatList victims_;
 
     bool sidesWithLordFirst_ = false;

@@ -94,24 +94,6 @@ bool playSkill(GamePlayer& seat, const CardUseGameObject& play, CardUseStruct& u
     return card != nullptr;
 }
 
-bool answersQuestion(CARDDETAILTYPE kind, const GamePlayer& seat, const CardQuestion& question) {
-    switch (question.kind) {
-    case ANYCARD:
-        return true;
-    case BASH:
-        return kind == BASH || kind == RAGEBASH;
-    case DODGE:
-        return kind == DODGE || kind == SENIORDODGE;
-    case BEER:
-        return kind == BEER || (kind == STIMPACK && question.from == &seat);
-    case BLUFF:
-        return kind == BLUFF || (kind >= TRASH && kind <= COMPANIONCUBE &&
-                                 seat.getRageSkillLevel(SkillHighPriestess) > 0);
-    default:
-        return kind == question.kind;
-    }
-}
-
 CardList answerThroughSkill(GamePlayer& seat, const CardQuestion& question,
                             const AskedPlayCardResultGameObject& answer, const CardList& cards) {
     const ViewAsSkill* skill = findViewAsSkill(seat, answer.skill);
@@ -168,6 +150,24 @@ bool isCancelled(const Answer& answer) {
 }
 
 } // namespace
+
+bool answersQuestion(CARDDETAILTYPE kind, const GamePlayer& seat, const CardQuestion& question) {
+    switch (question.kind) {
+    case ANYCARD:
+        return true;
+    case BASH:
+        return kind == BASH || kind == RAGEBASH;
+    case DODGE:
+        return kind == DODGE || kind == SENIORDODGE;
+    case BEER:
+        return kind == BEER || (kind == STIMPACK && question.from == &seat);
+    case BLUFF:
+        return kind == BLUFF || (kind >= TRASH && kind <= COMPANIONCUBE &&
+                                 seat.getRageSkillLevel(SkillHighPriestess) > 0);
+    default:
+        return kind == question.kind;
+    }
+}
 
 bool HumanController::acceptBuffs(GamePlayer& seat) {
     return offeredNumber(awaitAnswer(seat), {1}).has_value();

@@ -5,6 +5,9 @@
 
 namespace grumbleton {
 
+/// Whether a card of that kind may be given in answer to the question.
+bool answersQuestion(CARDDETAILTYPE kind, const GamePlayer& seat, const CardQuestion& question);
+
 /// Turns a person's raw answers into decisions. An answer of the wrong type, or one that names a
 /// card not held, an id not offered or a seat not alive, counts as a time-out.
 class HumanController : public SeatController {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
 
@@ -58,6 +60,15 @@ std::optional<std::string> findViolation(const LocalGame& game) {
         }
         if (seat->isDead() && !seat->getSkillList().empty()) {
             return fmt::format("seat {} is dead and holds a skill", seat->getSeatNum());
+        }
+    }
+    for (const GameRole role : {GameRoleLord, GameRoleGuard, GameRoleTraitor, GameRoleIntruder}) {
+        const auto living = std::ranges::count_if(
+            game.getAllPlayers(),
+            [=](const GamePlayer* seat) { return seat->isAlive() && seat->getRole() == role; });
+        if (living != game.aliveRolePlayerCount(role)) {
+            return fmt::format("{} seats of role {} are alive, but the game counts {}", living,
+                               static_cast<int>(role), game.aliveRolePlayerCount(role));
         }
     }
     return findMisplacedCard(game);

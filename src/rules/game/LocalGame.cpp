@@ -207,6 +207,7 @@ GamePlayer& LocalGame::addSeat(SeatKind kind, int seatNumber) {
         seat.setNext(seats_.front());
     }
     seats_.push_back(&seat);
+    seat.joinCounts();
     seat.setController(controllerFor(seat));
     return seat;
 }
@@ -263,10 +264,6 @@ std::vector<GameRole> LocalGame::aliveRoles() const {
         }
     }
     return roles;
-}
-
-int LocalGame::aliveRolePlayerCount(GameRole role) const {
-    return sumOverLiving(seats_, role, [](const GamePlayer*) { return 1; });
 }
 
 int LocalGame::aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rules/game/AnswerMailbox.h"
 #include "rules/game/Asker.h"
 #include "rules/game/Broadcaster.h"
@@ -109,7 +111,13 @@ public:
 
     /// The distinct roles among the living.
     std::vector<GameRole> aliveRoles() const;
-    int aliveRolePlayerCount(GameRole role) const;
+    int aliveRolePlayerCount(GameRole role) const {
+        return livingByRole_[static_cast<std::size_t>(role)];
+    }
+    /// Kept by the seats as they gain a role, die or come back.
+    void countLiving(GameRole role, int change) {
+        livingByRole_[static_cast<std::size_t>(role)] += change;
+    }
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
     /// Sums over the living seats of a role.
     int getRoleHp(GameRole role) const;
@@ -172,6 +180,7 @@ private:
     ComputerController computerController_;
     std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
     SeatList seats_;
+    std::array<int, GameRoleNone + 1> livingByRole_{};
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this};

@@ -53,17 +53,21 @@ GameSkill* SkillRegistry::getSkill(SkillId id) const {
     return found != inForce_.end() ? *found : nullptr;
 }
 
-std::vector<TriggerSkill*> SkillRegistry::callingOrder(const GameEvent& event) const {
+std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& event,
+                                                           CallingOrder& order) const {
     const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
     if (event.seat == nullptr || listeners.size() < 2) {
-        return listeners;
+        for (TriggerSkill* skill : listeners) {
+            order.push_back(skill);
+        }
+        return order.view();
     }
-    std::vector<TriggerSkill*> order;
-    order.reserve(listeners.size());
     const auto appendHeldBy = [&](const GamePlayer* holder) {
-        std::ranges::copy_if(listeners, std::back_inserter(order), [&](const TriggerSkill* skill) {
-            return skill->getHolder() == holder;
-        });
+        for (TriggerSkill* skill : listeners) {
+            if (skill->getHolder() == holder) {
+                order.push_back(skill);
+            }
+        }
     };
     const GamePlayer* seat = event.seat;
     do {
@@ -71,11 +75,14 @@ std::vector<TriggerSkill*> SkillRegistry::callingOrder(const GameEvent& event) c
         seat = seat->getNext();
     } while (seat != event.seat);
     appendHeldBy(nullptr);
-    return order;
+    return order.view();
 }
 
 bool SkillRegistry::dispatch(const GameEvent& event) {
-    for (TriggerSkill* skill : callingOrder(event)) {
+    // The order is taken before any skill is called, so one gained or lost meanwhile changes
+    // nothing. It lives on the stack: a skill may fire an event of its own.
+    CallingOrder order;
+    for (TriggerSkill* skill : callingOrder(event, order)) {
         if (game_.getIsGameFinished()) {
             return false;
         }

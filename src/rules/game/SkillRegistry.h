@@ -2,7 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "rules/game/SmallList.h"
 #include "rules/game/TriggerEvent.h"
 
 namespace grumbleton {
@@ -38,7 +41,10 @@ public:
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
 private:
-    std::vector<TriggerSkill*> callingOrder(const GameEvent& event) const;
+    /// Room for the listeners of one event without a trip to the heap.
+    using CallingOrder = SmallList<TriggerSkill*, 48>;
+
+    std::span<TriggerSkill* const> callingOrder(const GameEvent& event, CallingOrder& order) const;
 
     LocalGame& game_;
     std::vector<std::unique_ptr<GameSkill>> owned_;

@@ -1,0 +1,221 @@
+#include "tools/sim/Policies.h"
+
+#include "rules/cards/GameCard.h"
+#include "rules/game/HumanController.h"
+#include "rules/game/LocalGame.h"
+#include "rules/skills/GameSkill.h"
+
+namespace grumbleton {
+namespace {
+
+/// As for the computer: with the piles nearly empty a card can come straight back to the hand.
+constexpr int kMostPlaysPerTurn = 100;
+
+bool isAnswerOnly(CARDDETAILTYPE kind) {
+    return kind == DODGE || kind == SENIORDODGE || kind == BLUFF;
+}
+
+bool isPickpocket(CARDDETAILTYPE kind) {
+    return kind == PICKPOCKET || kind == CHEATCARD_PICKPOCKET;
+}
+
+/// Whether `seat` may name `target` with `card` in the play phase.
+bool mayTarget(const GamePlayer& seat, const GameCard& card, const GamePlayer& target) {
+    if (isBash(&card)) {
+        return seat.inMyAttackRange(target);
+    }
+    if (isPickpocket(card.getCardDetailType())) {
+        return seat.distanceTo(target) <= 1 && target.isHaveCards();
+    }
+    return true;
+}
+
+} // namespace
+
+CardList RandomController::sample(CardList from, int count) {
+    const int taken = std::min(count, static_cast<int>(from.size()));
+    for (int index = 0; index < taken; ++index) {
+        const int other = index + random_.index(static_cast<int>(from.size()) - index);
+        std::swap(from[static_cast<std::size_t>(index)], from[static_cast<std::size_t>(other)]);
+    }
+    from.resize(static_cast<std::size_t>(std::max(taken, 0)));
+    return from;
+}
+
+bool RandomController::acceptBuffs(GamePlayer&) {
+    return coin();
+}
+
+HeroId RandomController::chooseHero(GamePlayer&, const IdList& offered) {
+    return random_.pick(offered);
+}
+
+HeroId RandomController::draftHero(GamePlayer&, const IdList& offered) {
+    return random_.pick(offered);
+}
+
+std::optional<SkillId> RandomController::chooseRageSkill(GamePlayer&, const IdList& offered) {
+    return random_.pick(offered);
+}
+
+std::optional<CardList> RandomController::exchangeStartCards(GamePlayer& seat) {
+    const CardList& hand = seat.getAllHandCards();
+    return sample(hand, random_.index(static_cast<int>(hand.size()) + 1));
+}
+
+PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
+    if (seat.getCardCount(seatflag::kOperationCard) >= kMostPlaysPerTurn) {
+        return PlayChoice::EndPhase;
+    }
+    const LocalGame& game = seat.getLocalGame();
+    const bool bashAllowed = seat.canSlashWithoutTrashIncludeWeapon();
+    plays_.clear();
+    for (GameCard* card : seat.getAllHandCards()) {
+        const CARDDETAILTYPE kind = card->getCardDetailType();
+        if (isAnswerOnly(kind) || (kind == BEER && !seat.isWounded()) ||
+            (isBash(card) && !bashAllowed)) {
+            continue;
+        }
+        switch (card->getTargeting()) {
+        case Targeting::AnswerOnly:
+            break;
+        case Targeting::OtherSeat:
+        case Targeting::AnySeat:
+            for (GamePlayer* target : game.getAllPlayers()) {
+                const bool other = target != &seat || card->getTargeting() == Targeting::AnySeat;
+                if (target->isAlive() && other && mayTarget(seat, *card, *target)) {
+                    plays_.push_back({card, target});
+                }
+            }
+            break;
+        default:
+            plays_.push_back({card, nullptr});
+            break;
+        }
+    }
+    const int chosen = random_.index(static_cast<int>(plays_.size()) + 1);
+    if (chosen == static_cast<int>(plays_.size())) {
+        return PlayChoice::EndPhase;
+    }
+    const Play play = plays_[static_cast<std::size_t>(chosen)];
+    play.card->setIsStrength(false);
+    use = {.card = play.card,
+           .from = &seat,
+           .to = play.target != nullptr ? SeatList{play.target} : SeatList{}};
+    return PlayChoice::Play;
+}
+
+CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
+    CardList suiting;
+    for (GameCard* card : seat.getAllHandCards()) {
+        if (answersQuestion(card->getCardDetailType(), seat, question)) {
+            suiting.push_back(card);
+        }
+    }
+    const int most = std::min(question.count, static_cast<int>(suiting.size()));
+    CardList given = sample(std::move(suiting), random_.index(most + 1));
+    for (GameCard* card : given) {
+        card->setIsStrength(false);
+    }
+    return {given};
+}
+
+CardList RandomController::chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) {
+    const bool optional =
+        question.reason == DiscardReasonLightning || question.reason == DiscardReasonRampage;
+    if (optional && coin()) {
+        return {};
+    }
+    const ChoiceQuestion zones{.owner = &seat, .equip = question.withEquipment, .judge = false};
+    CardList pool = zones.offeredCards();
+    if (question.needFull && static_cast<int>(pool.size()) < question.count) {
+        return {};
+    }
+    return sample(std::move(pool), question.count);
+}
+
+CardList RandomController::chooseCardsOf(GamePlayer&, const ChoiceQuestion& question) {
+    return sample(question.offeredCards(), question.count);
+}
+
+GameCard* RandomController::pickShownCard(GamePlayer&, const CardList& shown) {
+    return random_.pick(shown);
+}
+
+std::optional<SkillAnswer> RandomController::invokeSkill(GamePlayer& seat,
+                                                         const SkillQuestion& question) {
+    const SkillId id = question.skill->getSkillID();
+    // Free cards are never turned down, as by a person.
+    if (id == SkillGeneConnection || id == SkillRPGGeneConnectionSingle) {
+        return SkillAnswer{.targets = {&seat}};
+    }
+    if (!coin()) {
+        return std::nullopt;
+    }
+    SkillAnswer answer;
+    answer.cards = sample(seat.getAllHandCards(), random_.index(2));
+    const SeatList living = seat.getLocalGame().getAlivePlayers();
+    if (coin() && !living.empty()) {
+        answer.targets.push_back(random_.pick(living));
+    }
+    return answer;
+}
+
+bool CountingController::acceptBuffs(GamePlayer& seat) {
+    ++decisions_;
+    return inner_.acceptBuffs(seat);
+}
+
+HeroId CountingController::chooseHero(GamePlayer& seat, const IdList& offered) {
+    ++decisions_;
+    return inner_.chooseHero(seat, offered);
+}
+
+HeroId CountingController::draftHero(GamePlayer& seat, const IdList& offered) {
+    ++decisions_;
+    return inner_.draftHero(seat, offered);
+}
+
+std::optional<SkillId> CountingController::chooseRageSkill(GamePlayer& seat,
+                                                           const IdList& offered) {
+    ++decisions_;
+    return inner_.chooseRageSkill(seat, offered);
+}
+
+std::optional<CardList> CountingController::exchangeStartCards(GamePlayer& seat) {
+    ++decisions_;
+    return inner_.exchangeStartCards(seat);
+}
+
+PlayChoice CountingController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
+    ++decisions_;
+    return inner_.choosePlay(seat, use);
+}
+
+CardAnswer CountingController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
+    ++decisions_;
+    return inner_.answerWithCards(seat, question);
+}
+
+CardList CountingController::chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) {
+    ++decisions_;
+    return inner_.chooseDiscards(seat, question);
+}
+
+CardList CountingController::chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) {
+    ++decisions_;
+    return inner_.chooseCardsOf(seat, question);
+}
+
+GameCard* CountingController::pickShownCard(GamePlayer& seat, const CardList& shown) {
+    ++decisions_;
+    return inner_.pickShownCard(seat, shown);
+}
+
+std::optional<SkillAnswer> CountingController::invokeSkill(GamePlayer& seat,
+                                                           const SkillQuestion& question) {
+    ++decisions_;
+    return inner_.invokeSkill(seat, question);
+}
+
+} // namespace grumbleton

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+
+#include "rules/game/GameRandom.h"
+#include "rules/game/SeatController.h"
+
+namespace grumbleton {
+
+/// Who takes the decisions of every seat in a simulated game.
+enum class Policy {
+    Computer, ///< The game's computer player.
+    Random,   ///< Each decision drawn uniformly among the legal answers.
+};
+
+/// Takes every decision at random among the answers that the rules accept, from its own sequence.
+///
+/// In the play phase it weighs ending the phase equally with each playable card and target: a Bash
+/// within reach while the allowance lasts, a Pickpocket on a seat at distance 1 that has cards, a
+/// Beer when wounded, any other card on any seat that its targeting allows, never enhanced. It
+/// casts no skill of its own; it says yes or no to each skill it is asked about.
+class RandomController final : public SeatController {
+public:
+    explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {}
+
+    bool acceptBuffs(GamePlayer& seat) override;
+    HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
+    HeroId draftHero(GamePlayer& seat, const IdList& offered) override;
+    std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override;
+    std::optional<CardList> exchangeStartCards(GamePlayer& seat) override;
+    PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override;
+    CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override;
+    CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override;
+    CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override;
+    GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override;
+    std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
+                                           const SkillQuestion& question) override;
+
+private:
+    bool coin() { return random_.index(2) == 1; }
+    /// `count` of `from` at random, in the order drawn.
+    CardList sample(CardList from, int count);
+
+    struct Play {
+        GameCard* card;
+        GamePlayer* target;
+    };
+
+    GameRandom random_;
+    std::vector<Play> plays_;
+};
+
+/// Passes each decision on to another controller and counts them.
+class CountingController final : public SeatController {
+public:
+    explicit CountingController(SeatController& inner) : inner_(inner) {}
+
+    std::uint64_t decisions() const { return decisions_; }
+
+    void expectAnswer() override { inner_.expectAnswer(); }
+    bool acceptBuffs(GamePlayer& seat) override;
+    HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
+    HeroId draftHero(GamePlayer& seat, const IdList& offered) override;
+    std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override;
+    std::optional<CardList> exchangeStartCards(GamePlayer& seat) override;
+    PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override;
+    CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override;
+    CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override;
+    CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override;
+    GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override;
+    std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
+                                           const SkillQuestion& question) override;
+
+private:
+    SeatController& inner_;
+    std::uint64_t decisions_ = 0;
+};
+
+} // namespace grumbleton
