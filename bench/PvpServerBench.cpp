@@ -35,7 +35,10 @@ void concurrentGames(benchmark::State& state) {
     ServerSettings settings;
     settings.matchWait = 1ms;
     std::optional<Server> running;
-    running.emplace(ServerOptions{.database = folder.path() / "accounts", .settings = settings});
+    running.emplace(
+        ServerOptions{.database = folder.path() / "accounts",
+                      .admission = {.newAccountsPerAddress = 1'000'000, .newAccounts = 1'000'000},
+                      .settings = settings});
     const Server& server = *running;
 
     std::deque<TestPeer> seated;

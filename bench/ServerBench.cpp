@@ -28,7 +28,9 @@ void allowManyDescriptors() {
 void profileRequests(benchmark::State& state) {
     allowManyDescriptors();
     const TemporaryFolder folder;
-    const Server server({.database = folder.path() / "accounts"});
+    const Server server(
+        {.database = folder.path() / "accounts",
+         .admission = {.newAccountsPerAddress = kConnections, .newAccounts = kConnections}});
     std::deque<TestPeer> peers;
     for (int player = 1; player <= kConnections; ++player) {
         peers.emplace_back(server.port()).logInAsGuest(std::to_string(player));

@@ -16,6 +16,7 @@
 #include "base/Text.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
+#include "engine/window/Display.h"
 #include "game/GameApplication.h"
 #include "launcher/DataFolder.h"
 #include "platform/CredentialStore.h"
@@ -134,7 +135,9 @@ int main(int argc, char** argv) {
     try {
         return grumbleton::play(options);
     } catch (const std::runtime_error& error) {
+        // A player who started the game from a desktop has no terminal to read.
         fmt::print(stderr, "grumbleton: {}\n", error.what());
+        grumbleton::engine::showErrorWindow("Grumbleton cannot start", error.what());
         return 1;
     }
 }

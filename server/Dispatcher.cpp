@@ -6,6 +6,7 @@
 #include "net/AccountMessages.h"
 #include "net/Codec.h"
 #include "net/GameRequests.h"
+#include "server/Admission.h"
 #include "server/store/AccountStore.h"
 
 namespace grumbleton::server {
@@ -93,6 +94,7 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     const std::optional<Account>& account = peer->second.account;
     Exchange exchange(world_, *call.request, account ? &*account : nullptr);
     exchange.load_ = [this](PlayerId player) { return accountOf(player); };
+    exchange.source_ = transport_.peerAddress(call.connection);
     try {
         step(exchange);
         commit(call.connection, exchange);
@@ -129,6 +131,7 @@ void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
     }
     if (exchange.loggedIn_) {
         takeOver(exchange.loggedIn_->playerID, connection);
+        transport_.markLoggedIn(connection);
     }
     if (exchange.edited_ || exchange.loggedIn_) {
         peers_.at(connection).account =
@@ -137,15 +140,27 @@ void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
 }
 
 void Dispatcher::continueLater(const Call& call, std::function<Exchange::Step()> slowWork) {
-    transport_.offload([this, call, slowWork = std::move(slowWork)] {
-        Exchange::Step next;
-        try {
-            next = slowWork();
-        } catch (const std::exception&) {
-            next = [error = std::current_exception()](Exchange&) { std::rethrow_exception(error); };
-        }
-        return [this, call, next] { run(call, next); };
-    });
+    // Each address waits its turn for the slow work, so that a flood holds up only itself.
+    const std::size_t mostWaiting =
+        world_.admission != nullptr
+            ? static_cast<std::size_t>(world_.admission->limits().queuedHashesPerAddress)
+            : SIZE_MAX;
+    const bool isQueued = transport_.offload(
+        [this, call, slowWork = std::move(slowWork)] {
+            Exchange::Step next;
+            try {
+                next = slowWork();
+            } catch (const std::exception&) {
+                next = [error = std::current_exception()](Exchange&) {
+                    std::rethrow_exception(error);
+                };
+            }
+            return [this, call, next] { run(call, next); };
+        },
+        transport_.peerAddress(call.connection), mostWaiting);
+    if (!isQueued) {
+        run(call, [](Exchange& exchange) { exchange.refuse(kBusy); });
+    }
 }
 
 /// A mishap befalls only the asking connection: other players hear of what was committed.

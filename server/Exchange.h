@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ class GameTables;
 namespace grumbleton::server {
 
 class AccountStore;
+class Admission;
 
 inline const ServerSettings& defaultSettings() {
     static const ServerSettings settings;
@@ -34,6 +36,8 @@ struct World {
     const ServerSettings& settings = defaultSettings();
     /// Set by the dispatcher.
     Services* services = nullptr;
+    /// Null where nothing is limited.
+    Admission* admission = nullptr;
 };
 
 /// The error code of a refusal whose reply gives no code a meaning.
@@ -61,6 +65,10 @@ public:
         return world_.services->get<Service>();
     }
     AccountStore& store() const { return world_.store; }
+    /// Null where nothing is limited.
+    Admission* admission() const { return world_.admission; }
+    /// The address that the request came from.
+    const std::string& source() const { return source_; }
 
     /// Seconds since 1970.
     std::int64_t now() const;
@@ -101,6 +109,7 @@ private:
     std::optional<Account> edited_;
     std::map<PlayerId, Account> editedOthers_;
     std::function<Account(PlayerId)> load_;
+    std::string source_;
     std::optional<Bytes> reply_;
     std::vector<Bytes> pushes_;
     std::vector<std::pair<PlayerId, Bytes>> pushesToPlayers_;

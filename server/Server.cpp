@@ -33,14 +33,18 @@ struct Server::Parts {
         : settings(options.settings),
           store(options.database),
           transport(listenOn(options)),
+          admission(options.admission),
           dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system(),
-                      settings},
-                     transport) {}
+                      settings, nullptr, &admission},
+                     transport) {
+        transport.setDeadlines(options.loginDeadline, options.idleLimit);
+    }
 
     ServerSettings settings;
     GameTables tables{GameTables::packagedLoader()};
     AccountStore store;
     Transport transport;
+    Admission admission;
     Dispatcher dispatcher;
     std::optional<UpdateSite> updateSite;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "net/TelegramBase.h"
+#include "server/Admission.h"
 #include "server/Mishap.h"
 #include "server/Services.h"
 
@@ -29,6 +31,12 @@ struct ServerOptions {
     /// Four dotted numbers; empty for the game's version followed by ".1".
     std::string packageVersion;
     std::uint16_t httpPort = 0;
+
+    /// A connection that has not logged in by then is closed, and so is one that is logged in and
+    /// then sends nothing for the idle limit.
+    std::chrono::seconds loginDeadline{30};
+    std::chrono::seconds idleLimit{30 * 60};
+    AdmissionLimits admission;
 
     /// Must outlive the server; null for the system's.
     const Clock* clock = nullptr;

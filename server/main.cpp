@@ -11,6 +11,7 @@
 
 namespace {
 
+using grumbleton::server::AdmissionLimits;
 using grumbleton::server::Server;
 using grumbleton::server::ServerOptions;
 
@@ -47,12 +48,32 @@ int main(int argc, char** argv) {
     command.add_option("--package-version", options.packageVersion,
                        "Its version, such as 1.0.0.2; by default the game's followed by .1");
     command.add_option("--http-port", options.httpPort, "The port that offers the package");
+    auto loginDeadline = static_cast<int>(options.loginDeadline.count());
+    auto idleLimit = static_cast<int>(options.idleLimit.count());
+    command
+        .add_option("--login-deadline", loginDeadline, "Seconds that a connection has to log in")
+        ->check(CLI::PositiveNumber);
+    command
+        .add_option("--idle-limit", idleLimit,
+                    "Seconds that a logged-in connection may send nothing")
+        ->check(CLI::PositiveNumber);
+    AdmissionLimits& limits = options.admission;
+    command.add_option("--new-accounts-per-address", limits.newAccountsPerAddress,
+                       "New accounts that one address may make in a minute");
+    command.add_option("--new-accounts", limits.newAccounts,
+                       "New accounts that all may make in a minute");
+    command.add_option("--free-guesses", limits.freeGuesses,
+                       "Wrong passwords before the next guess must wait, doubling each time");
+    command.add_option("--queued-hashes-per-address", limits.queuedHashesPerAddress,
+                       "Password checks that one address may have waiting");
     double matchWait = 10;
     command
         .add_option("--match-wait", matchWait,
                     "Seconds that a match waits for players before the computer fills it")
         ->check(CLI::Range(0.0, 600.0));
     CLI11_PARSE(command, argc, argv);
+    options.loginDeadline = std::chrono::seconds(loginDeadline);
+    options.idleLimit = std::chrono::seconds(idleLimit);
     options.settings.matchWait =
         std::chrono::milliseconds(static_cast<std::int64_t>(matchWait * 1000));
 

@@ -1,5 +1,9 @@
 #include "server/store/AccountStore.h"
 
+#include <fmt/core.h>
+#include <sodium.h>
+
+#include <array>
 #include <stdexcept>
 
 #include "base/Text.h"
@@ -19,13 +23,51 @@ constexpr const char* kMigrations[] = {
     "CREATE UNIQUE INDEX nicknames ON accounts (nickname) WHERE nickname <> ''",
 };
 
+constexpr int kLastPlayerId = 65533;
+
 PlayerId toPlayerId(const std::string& column) {
     return static_cast<PlayerId>(toInt(column));
 }
 
+/// Before guests were known by a hash, their login name held the device's id itself.
+constexpr std::string_view kClearGuestPrefix = "guest:";
+
+/// A store that reads a login name in the clear turns it into its hash, all in one transaction.
+void hashClearGuestNames(Database& database) {
+    database.run("PRAGMA secure_delete = ON"); // so that the old names leave no trace in the file
+    Database::Transaction transaction(database);
+    for (const auto& row :
+         database.run("SELECT id, login_name FROM accounts WHERE substr(login_name, 1, 6) = ?",
+                      {kClearGuestPrefix})) {
+        const std::string loginName =
+            AccountStore::guestLoginName(std::string_view(row[1]).substr(kClearGuestPrefix.size()));
+        database.run("UPDATE accounts SET login_name = ? WHERE id = ?",
+                     {loginName, std::int64_t{toInt(row[0])}});
+    }
+    transaction.commit();
+    database.run("PRAGMA secure_delete = OFF");
+}
+
 } // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, kMigrations) {}
+AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, kMigrations) {
+    hashClearGuestNames(database_);
+}
+
+std::string AccountStore::guestLoginName(std::string_view deviceId) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    if (sodium_init() < 0 ||
+        crypto_generichash(hash.data(), hash.size(),
+                           reinterpret_cast<const unsigned char*>(deviceId.data()), deviceId.size(),
+                           nullptr, 0) != 0) {
+        throw std::runtime_error("cannot hash a device's id");
+    }
+    std::string name = "device:";
+    for (const unsigned char byte : hash) {
+        name += fmt::format("{:02x}", byte);
+    }
+    return name;
+}
 
 std::optional<Credentials> AccountStore::findLogin(std::string_view loginName) {
     const auto rows =
@@ -42,6 +84,11 @@ PlayerId AccountStore::create(std::string_view loginName, std::string_view passw
         "INSERT INTO accounts (login_name, password_hash, document) VALUES (?, ?, ?) RETURNING id",
         {loginName, passwordHash, writeAccountDocument(account)});
     return toPlayerId(rows.at(0).at(0));
+}
+
+bool AccountStore::isFull() {
+    const auto rows = database_.run("SELECT seq FROM sqlite_sequence WHERE name = 'accounts'");
+    return !rows.empty() && toInt(rows[0][0]) >= kLastPlayerId;
 }
 
 void AccountStore::setPasswordHash(PlayerId player, std::string_view passwordHash) {

@@ -18,10 +18,14 @@ struct Credentials {
 };
 
 /// The accounts on disk. Each operation is one transaction, and throws std::runtime_error when the
-/// file fails it. A login name is "guest:" and a device's id, or "email:" and an address.
+/// file fails it. A login name is `guestLoginName` of a device's id, or "email:" and an address.
 class AccountStore {
 public:
+    /// Converts, once, the guests' login names of a file written before they were hashed.
     explicit AccountStore(const std::filesystem::path& file);
+
+    /// A guest's device id is all that it logs in with, so the file keeps only its hash.
+    static std::string guestLoginName(std::string_view deviceId);
 
     std::optional<Credentials> findLogin(std::string_view loginName);
 
@@ -29,6 +33,8 @@ public:
     PlayerId create(std::string_view loginName, std::string_view passwordHash,
                     const Account& account);
     void setPasswordHash(PlayerId player, std::string_view passwordHash);
+    /// Whether every player id has been given out; they are never used again.
+    bool isFull();
 
     /// A damaged record throws and stays as it is.
     Account load(PlayerId player);

@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <deque>
+#include <map>
 #include <thread>
 #include <unordered_map>
 
@@ -32,8 +33,14 @@ struct Transport::State {
     tcp::acceptor acceptor{context};
     asio::steady_timer acceptRetry{context};
     asio::thread_pool workers{kWorkerThreads};
+    /// Work that waits for a worker, by queue, and the queues in the order of their turns.
+    std::map<std::string, std::deque<std::function<Transport::Task()>>> waitingWork;
+    std::deque<std::string> turns;
+    std::size_t runningWork = 0;
     std::unordered_map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId lastId = 0;
+    std::chrono::seconds loginDeadline{30};
+    std::chrono::seconds idleLimit{30 * 60};
     std::uint16_t port = 0;
     Listener* listener = nullptr;
     std::thread thread;
@@ -42,16 +49,30 @@ struct Transport::State {
 class Transport::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(State& state, ConnectionId id, tcp::socket socket)
-        : state_(state), id_(id), socket_(std::move(socket)), deadline_(state.context) {
+        : state_(state),
+          id_(id),
+          socket_(std::move(socket)),
+          deadline_(state.context),
+          silence_(state.context) {
         std::error_code ignored;
+        const auto peer = socket_.remote_endpoint(ignored);
+        address_ = ignored ? "" : peer.address().to_string();
         socket_.set_option(tcp::no_delay(true), ignored);
         socket_.set_option(tcp::socket::keep_alive(true), ignored);
     }
 
     void start() {
         armDeadline();
+        armSilence(state_.loginDeadline, "it did not log in in time");
         readRequest();
     }
+
+    void markLoggedIn() {
+        isLoggedIn_ = true;
+        armSilence(state_.idleLimit, "it was silent for too long");
+    }
+
+    const std::string& address() const { return address_; }
 
     /// The first byte is read alone: a peer may be silent between frames, but not inside one.
     void readRequest() {
@@ -107,6 +128,9 @@ private:
 
     void deliver() {
         deadline_.cancel();
+        if (isLoggedIn_) {
+            armSilence(state_.idleLimit, "it was silent for too long");
+        }
         if (request_->failed() || !request_->read_data_from_recvstream(body_)) {
             drop("malformed request");
             return;
@@ -140,6 +164,17 @@ private:
         });
     }
 
+    /// Unlike the deadline inside a frame, this one is not put off by what the peer sends before
+    /// it has logged in.
+    void armSilence(std::chrono::seconds limit, const char* reason) {
+        silence_.expires_after(limit);
+        silence_.async_wait([self = shared_from_this(), reason](std::error_code cancelled) {
+            if (!cancelled) {
+                self->drop(reason);
+            }
+        });
+    }
+
     void drop(std::string_view reason) {
         closing_ = true;
         if (state_.connections.erase(id_) == 0) {
@@ -149,6 +184,7 @@ private:
         std::error_code ignored;
         socket_.close(ignored);
         deadline_.cancel();
+        silence_.cancel();
         // Later, since the listener may be in the middle of sending to this very connection.
         asio::post(state_.context, [&state = state_, id = id_] { state.listener->onClosed(id); });
     }
@@ -157,6 +193,9 @@ private:
     ConnectionId id_;
     tcp::socket socket_;
     asio::steady_timer deadline_;
+    asio::steady_timer silence_;
+    std::string address_;
+    bool isLoggedIn_ = false;
     TelegramBase::Header header_{};
     Bytes body_;
     std::unique_ptr<TelegramBase> request_;
@@ -177,6 +216,11 @@ Transport::~Transport() {
 
 std::uint16_t Transport::port() const {
     return state_->port;
+}
+
+void Transport::setDeadlines(std::chrono::seconds loginDeadline, std::chrono::seconds idleLimit) {
+    state_->loginDeadline = loginDeadline;
+    state_->idleLimit = idleLimit;
 }
 
 void Transport::start(Listener& listener) {
@@ -226,14 +270,61 @@ void Transport::after(std::chrono::milliseconds delay, Task task) {
     });
 }
 
-void Transport::offload(std::function<Task()> work) {
-    asio::post(state_->workers, [this, work = std::move(work)] { post(work()); });
+bool Transport::offload(std::function<Task()> work, const std::string& queue,
+                        std::size_t mostWaiting) {
+    auto& waiting = state_->waitingWork[queue];
+    if (waiting.size() >= mostWaiting) {
+        if (waiting.empty()) {
+            state_->waitingWork.erase(queue);
+        }
+        return false;
+    }
+    if (waiting.empty()) {
+        state_->turns.push_back(queue);
+    }
+    waiting.push_back(std::move(work));
+    startWaitingWork();
+    return true;
+}
+
+void Transport::startWaitingWork() {
+    while (state_->runningWork < kWorkerThreads && !state_->turns.empty()) {
+        const std::string queue = std::move(state_->turns.front());
+        state_->turns.pop_front();
+        auto& waiting = state_->waitingWork.at(queue);
+        std::function<Task()> work = std::move(waiting.front());
+        waiting.pop_front();
+        if (waiting.empty()) {
+            state_->waitingWork.erase(queue);
+        } else {
+            state_->turns.push_back(queue);
+        }
+        ++state_->runningWork;
+        asio::post(state_->workers, [this, work = std::move(work)] {
+            post([this, then = work()] {
+                --state_->runningWork;
+                startWaitingWork();
+                then();
+            });
+        });
+    }
 }
 
 void Transport::resume(ConnectionId connection) {
     if (const auto open = state_->find(connection)) {
         open->readRequest();
     }
+}
+
+void Transport::markLoggedIn(ConnectionId connection) {
+    if (const auto open = state_->find(connection)) {
+        open->markLoggedIn();
+    }
+}
+
+std::string Transport::peerAddress(ConnectionId connection) const {
+    const auto open = state_->find(connection);
+    return open ? open->address() : "";
 }
 
 void Transport::send(ConnectionId connection, Bytes frame) {

@@ -34,6 +34,9 @@ public:
     ~Transport();
 
     std::uint16_t port() const;
+    /// A connection has `loginDeadline` in all to log in, and may then be silent for `idleLimit`
+    /// between requests. Before `start`.
+    void setDeadlines(std::chrono::seconds loginDeadline, std::chrono::seconds idleLimit);
     void start(Listener& listener);
 
     /// Waits for the threads to end. The listener hears nothing afterwards.
@@ -43,11 +46,19 @@ public:
     /// On this thread, after the delay, unless the transport has stopped.
     void after(std::chrono::milliseconds delay, Task task);
 
-    /// Runs slow work on another thread, and then the task that it returns on this one.
-    void offload(std::function<Task()> work);
+    /// Runs slow work on another thread, and then the task that it returns on this one. The work
+    /// of each queue waits its turn: the queues take turns, one piece of work each, so that one
+    /// busy queue cannot hold the others up. False, and nothing done, when `queue` already has
+    /// `mostWaiting` pieces waiting.
+    bool offload(std::function<Task()> work, const std::string& queue = {},
+                 std::size_t mostWaiting = SIZE_MAX);
 
-    // These three do nothing for a connection that has closed.
+    // These do nothing for a connection that has closed.
     void resume(ConnectionId connection);
+    /// From now on the idle limit holds for it, in place of the login's deadline.
+    void markLoggedIn(ConnectionId connection);
+    /// Its peer's address; empty once it has closed.
+    std::string peerAddress(ConnectionId connection) const;
     void send(ConnectionId connection, Bytes frame);
     /// Closes once what was sent has gone out.
     void close(ConnectionId connection);
@@ -57,6 +68,7 @@ private:
     struct State;
 
     void accept();
+    void startWaitingWork();
 
     std::unique_ptr<State> state_;
 };

@@ -6,6 +6,16 @@
 #include "base/Files.h"
 
 namespace grumbleton::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t kWorkers = 256;
+constexpr auto kReadTimeout = 2s;
+/// The package is a few megabytes, which a slow line takes a while to carry.
+constexpr auto kWriteTimeout = 20s;
+
+} // namespace
 
 UpdateSite::UpdateSite(const std::string& address, std::uint16_t port,
                        const std::filesystem::path& package, const std::string& version)
@@ -13,6 +23,11 @@ UpdateSite::UpdateSite(const std::string& address, std::uint16_t port,
     if (package_.empty()) {
         throw std::runtime_error("cannot read the package " + package.string());
     }
+    // A client that sends half a request and waits holds a worker until its time-out: enough
+    // workers, and short time-outs, keep a few such clients from shutting the others out.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http_->set_read_timeout(kReadTimeout);
+    http_->set_write_timeout(kWriteTimeout);
     http_->set_keep_alive_max_count(1);
     http_->set_payload_max_length(0);
     http_->Get(kVersionPath, [version](const httplib::Request&, httplib::Response& response) {

@@ -58,6 +58,7 @@ enum : std::uint32_t {
     kConfirmQuitPractice = 1064,
     kAccountBarred = 1065,
     kConfirmAbandonTowerRun = 1066,
+    kUpdateRefused = 1070,
 };
 
 } // namespace grumbleton::ErrorId

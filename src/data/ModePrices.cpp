@@ -44,8 +44,7 @@ SingleRewardInfo getQuickCompleteNeedCurrencyTypeAndValueBySurplusTime(std::uint
 }
 
 std::uint32_t specialCardUsesPrice(float unitPrice, std::uint32_t count) {
-    const std::uint32_t paidUses = count > 1 ? count - 1 : count;
-    return roundUpPrice(unitPrice * static_cast<float>(paidUses));
+    return roundUpPrice(unitPrice * static_cast<float>(count));
 }
 
 std::uint32_t lordshipForTalent(std::uint32_t price) {

@@ -21,7 +21,7 @@ struct SingleRewardInfo {
 /// day and 400 for each further day.
 SingleRewardInfo getQuickCompleteNeedCurrencyTypeAndValueBySurplusTime(std::uint32_t seconds);
 
-/// The diamonds for `count` special-card uses. Buying several makes one of them free.
+/// The diamonds for `count` special-card uses, each of which is paid for.
 std::uint32_t specialCardUsesPrice(float unitPrice, std::uint32_t count);
 
 /// The lordship points for buying a talent, and for experience gained in the academy.

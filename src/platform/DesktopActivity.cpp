@@ -13,6 +13,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Regex.h"
 #include "base/Text.h"
 #include "platform/GooglePlayPaymentInterface.h"
 
@@ -27,6 +28,12 @@ std::string randomId() {
         id += fmt::format("{}{:02X}", byte == 0 ? "" : "-", source() & 0xFF);
     }
     return id;
+}
+
+/// What the server takes as a device's id: printable, with no space, and not all zeros.
+bool isUsableId(const std::string& id) {
+    static const Regex kUsable("(?=.*[1-9A-Za-z])[!-~]{1,64}");
+    return kUsable.matches(id);
 }
 
 void reportUnavailableLogin() {
@@ -91,7 +98,13 @@ int DesktopActivity::getLanguage() {
 
 std::optional<std::string> DesktopActivity::getMacID() {
     if (id_.empty()) {
-        id_ = trim(readFile(idFile_).value_or(""));
+        if (const auto stored = readFile(idFile_)) {
+            id_ = trim(*stored);
+            if (!isUsableId(id_)) {
+                keepDamagedIdAside();
+                id_.clear();
+            }
+        }
     }
     if (id_.empty()) {
         id_ = randomId();
@@ -100,6 +113,20 @@ std::optional<std::string> DesktopActivity::getMacID() {
         }
     }
     return id_;
+}
+
+void DesktopActivity::keepDamagedIdAside() const {
+    std::filesystem::path aside = idFile_;
+    aside += ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside); ++copy) {
+        aside = idFile_;
+        aside += fmt::format(".damaged-{}", copy);
+    }
+    std::error_code error;
+    std::filesystem::rename(idFile_, aside, error);
+    logWarning("{} is damaged and a new guest id is made; the old one is kept as {}{}",
+               idFile_.string(), aside.string(),
+               error ? ": cannot move it, " + error.message() : "");
 }
 
 } // namespace grumbleton

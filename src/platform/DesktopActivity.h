@@ -34,6 +34,9 @@ public:
     int getLanguage() override;
 
 private:
+    /// Keeps a damaged id file beside the new one, so that nothing is thrown away.
+    void keepDamagedIdAside() const;
+
     static void openInBrowser(const std::string& url);
 
     std::filesystem::path idFile_;

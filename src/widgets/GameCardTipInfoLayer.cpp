@@ -1,5 +1,7 @@
 #include "widgets/GameCardTipInfoLayer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "data/GameConfigDataManage.h"
@@ -23,6 +25,8 @@ constexpr Color kOwnSkillColor{224, 130, 255};
 constexpr Color kFurtherSkillColor{55, 199, 255};
 constexpr Color kCurseColor{255, 16, 16};
 constexpr Color kSpecialCardColor{142, 202, 249};
+constexpr Color kEnhancedColor{224, 130, 255};
+constexpr Color kHintColor{255, 216, 74};
 
 struct Entry {
     std::string text;
@@ -136,15 +140,19 @@ GameHeroTipInfoLayer::Lines GameHeroTipInfoLayer::createRageSkillText(
 }
 
 GameCardTipInfoLayer::GameCardTipInfoLayer(std::uint16_t kind, GeneralCardEnhanceStatusNeum status,
-                                           bool isSpecial, bool showEnhance)
+                                           bool isSpecial, bool showEnhance, std::string hint)
     : kind_(static_cast<CARDDETAILTYPE>(kind)),
       status_(showEnhance ? status : GeneralCardEnhanceStatusNeum::Impossible),
-      isSpecial_(isSpecial) {}
+      isSpecial_(isSpecial),
+      hint_(std::move(hint)) {}
 
 bool GameCardTipInfoLayer::init() {
     constexpr float kWidth = 650;
     constexpr float kSpacing = 5;
-    const Lines lines = createCardText(kNaturalScale, 482, kind_, status_, isSpecial_);
+    Lines lines = createCardText(kNaturalScale, 482, kind_, status_, isSpecial_);
+    if (!hint_.empty()) {
+        lines.push_back(createLine({hint_, kHintColor}, 1, 482));
+    }
     const float textHeight = countTextHeight(lines, kSpacing);
     const bool fits = kLeastHeight - kMargins > textHeight - 20;
     const float height = fits ? kLeastHeight : textHeight - 15 + kMargins;
@@ -178,10 +186,14 @@ GameCardTipInfoLayer::Lines GameCardTipInfoLayer::createCardText(
         }
     } else if (const GeneralCardInfo* card = gameData().cards().getSingleGeneralCardInfo(kind)) {
         lines.push_back(createLine({card->getGeneralCardName()}, titleSize, width));
-        const bool enhanced = status == GeneralCardEnhanceStatusNeum::Enhanced;
-        for (const std::string& rule : enhanced ? card->getGeneralCardEnhancedIntroductionInfo()
-                                                : card->getGeneralCardIntroductionInfo()) {
+        // The enhanced form adds to what the card does as it is played, so both are told.
+        for (const std::string& rule : card->getGeneralCardIntroductionInfo()) {
             lines.push_back(createLine({rule}, size, width));
+        }
+        if (status == GeneralCardEnhanceStatusNeum::Enhanced) {
+            for (const std::string& rule : card->getGeneralCardEnhancedIntroductionInfo()) {
+                lines.push_back(createLine({rule, kEnhancedColor}, size, width));
+            }
         }
     }
     return lines;

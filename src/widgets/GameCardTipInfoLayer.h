@@ -51,15 +51,17 @@ private:
 class GameCardTipInfoLayer : public GameHeroTipInfoLayer {
 public:
     CREATABLE(GameCardTipInfoLayer);
-    /// The enhanced rules and glow are shown only when `showEnhance` and `status` both say so.
+    /// The enhanced rules and glow are shown only when `showEnhance` and `status` both say so;
+    /// they follow the ordinary rules, and then `hint`, which may say how to enhance the card.
     GameCardTipInfoLayer(std::uint16_t kind, GeneralCardEnhanceStatusNeum status, bool isSpecial,
-                         bool showEnhance);
+                         bool showEnhance, std::string hint = {});
     bool init() override;
 
     static CARDDETAILTYPE detailTypeById(CardId id) { return Card(id).getCardDetailType(); }
     /// The kind's name; empty when it has no record.
     static std::string cdNameByTp(std::uint16_t kind);
-    /// The title and the rules. A `scale` of 1.4 is the font's own size.
+    /// The title and the rules, the ordinary ones before the enhanced ones. A `scale` of 1.4 is
+    /// the font's own size.
     static Lines createCardText(float scale, float width, CARDDETAILTYPE kind,
                                 GeneralCardEnhanceStatusNeum status, bool isSpecial);
 
@@ -67,6 +69,7 @@ private:
     CARDDETAILTYPE kind_;
     GeneralCardEnhanceStatusNeum status_;
     bool isSpecial_;
+    std::string hint_;
 };
 
 } // namespace grumbleton

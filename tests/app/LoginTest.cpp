@@ -210,7 +210,9 @@ TEST_F(LoginTest, EachFailedLoginHasItsPromptAndLeavesThePlayerAtTheButtons) {
                                 Case{Mishap::Refuse, 7, ErrorId::kUnknownEmail},
                                 Case{Mishap::Refuse, 9, ErrorId::kWrongPassword},
                                 Case{Mishap::Refuse, 13, ErrorId::kAccountBarred},
-                                Case{Mishap::Refuse, 2, ErrorId::kNotConnected}}) {
+                                Case{Mishap::Refuse, 1, ErrorId::kRequestRefused},
+                                Case{Mishap::Refuse, 2, ErrorId::kRequestRefused},
+                                Case{Mishap::Refuse, 12, ErrorId::kGeneralFailure}}) {
         SCOPED_TRACE(failure.prompt);
         server().arrange(LoginDeviceTeleRequest::kType, failure.mishap, failure.code);
         steps_.playAsGuest();

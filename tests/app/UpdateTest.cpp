@@ -5,6 +5,7 @@
 
 #include "app/ResourceFolders.h"
 #include "app/login/LandedScene.h"
+#include "app/update/Package.h"
 #include "app/update/UpdateProgressBar.h"
 #include "base/Files.h"
 #include "base/SearchPaths.h"
@@ -112,6 +113,15 @@ protected:
         EXPECT_EQ(find<UpdateProgressBar>(), nullptr);
     }
 
+    /// A refused package is not tried again: the player goes on with the resources installed.
+    void expectToGoOnWithoutIt() {
+        answerPrompt(ErrorId::kUpdateRefused);
+        EXPECT_TRUE(waitForWorker([this] { return findByText("Old news") != nullptr; }))
+            << describe();
+        EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
+        EXPECT_FALSE(fs::exists(ResourcePackageManager::packageFileIn(downloadRoot())));
+    }
+
     void expectRetryToInstall(std::uint32_t prompt) {
         offer({{kNews, announcement("Fresh news")}});
         answerPrompt(prompt);
@@ -147,25 +157,37 @@ TEST_F(UpdateTest, AnEntryThatLeavesTheFolderInstallsNothing) {
         resetClient();
         offer({{kNews, announcement("Bad news")}, {name, "gotcha"}});
         acceptUpdate();
-        expectFailureWithNothingChanged(ErrorId::kUpdateInstallFailed);
+        expectFailureWithNothingChanged(ErrorId::kUpdateRefused);
         EXPECT_FALSE(fs::exists(outside)) << name;
+        expectToGoOnWithoutIt();
     }
-    expectRetryToInstall(ErrorId::kUpdateInstallFailed);
 }
 
-TEST_F(UpdateTest, ACorruptPackageInstallsNothingAndARetryHonoursANewerClient) {
+TEST_F(UpdateTest, ACorruptPackageInstallsNothingAndTheNextStartHonoursANewerClient) {
     offer({{kNews, announcement("Bad news")}, {"second.txt", "intact"}});
     std::string bytes = *readFile(package());
     bytes[bytes.find("intact")] = 'X';
     writeFile(package(), bytes);
     startServer(package());
     acceptUpdate();
-    expectFailureWithNothingChanged(ErrorId::kUpdateInstallFailed);
+    expectFailureWithNothingChanged(ErrorId::kUpdateRefused);
+    expectToGoOnWithoutIt();
 
+    resetClient();
     startServer(package(), "1.1.0.0");
-    answerPrompt(ErrorId::kUpdateInstallFailed);
+    runScene(LandedScene::create(false));
     EXPECT_TRUE(waitForPrompt(ErrorId::kClientTooOld));
     EXPECT_EQ(find<GameAnnouncementDetailInfoLayer>(), nullptr);
+}
+
+TEST(PackageTest, APackageThatUnpacksPastTheLimitIsRefusedWhole) {
+    const TemporaryFolder folder;
+    const fs::path zip = folder.path() / "package.zip";
+    writeZip(zip, {{"a.bin", std::string(600, 'a')}, {"b.bin", std::string(600, 'b')}});
+    EXPECT_EQ(installPackage(zip, folder.path() / "out", {}, 1000), PackageInstall::Refused);
+    EXPECT_FALSE(fs::exists(folder.path() / "out" / "a.bin"));
+    EXPECT_EQ(installPackage(zip, folder.path() / "out", {}, 1200), PackageInstall::Installed);
+    EXPECT_EQ(readFile(folder.path() / "out" / "b.bin"), std::string(600, 'b'));
 }
 
 TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {

@@ -2,7 +2,12 @@
 
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
+#include "battle/table/TableTags.h"
+#include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/JudgeQueue.h"
 #include "battle/table/talk/BattleTexts.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 
 #include "harness/StagedEvents.h"
 #include "support/GameTest.h"
@@ -98,6 +103,63 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_FALSE(isShowing(kBeer));
     ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
+}
+
+TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
+    const std::string stillWins = languageText().getGameUITipTitleInfoTxt()[31];
+    const std::string cannotWin = gameString("UiString_KnockedOutBadBartender");
+    ASSERT_FALSE(cannotWin.empty());
+    for (const GameRole role : {GameRoleGuard, GameRoleIntruder, GameRoleTraitor}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        start();
+        table().opening().updateAllRole({{.seat = 0, .role = role}});
+        wait(3);
+        events().changePlayerStatus(0, PlayerStatusDead, 0);
+        wait(0.5F);
+        const std::vector<std::string> texts = visibleTexts();
+        const bool traitor = role == GameRoleTraitor;
+        EXPECT_EQ(std::ranges::count(texts, stillWins), traitor ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(texts, cannotWin), traitor ? 1 : 0);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+TEST_F(EventPresenterTest, AJudgementIsMarkedByHowTheJudgedSeatFares) {
+    struct Case {
+        CardId delayed;
+        bool takesEffect;
+        const char* mark;
+    };
+    const Case cases[]{
+        {kLaxative, true, "effect_no"},
+        {kLaxative, false, "effect_yes"},
+        {kRoulette, true, "effect_no"},
+        {kRoulette, false, "effect_yes"},
+        {deckCard(LUCKYLOTTERY), true, "effect_yes"},
+    };
+    start();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.delayed << " " << test.takesEffect);
+        seat(0).addJudgeCard(detailTypeById(test.delayed), test.delayed, false);
+        turnJudgement(table(), 0, test.delayed, kBash);
+        settleJudgement(table(), 0, test.delayed, test.takesEffect);
+        std::string shown;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                findIf<CardSprite>([&](const CardSprite& card) {
+                    if (const auto* mark = card.getChildByTag<Sprite>(card_tag::kChoiceMark)) {
+                        shown = mark->getPictureName();
+                    }
+                    return !shown.empty();
+                });
+                return shown.starts_with(test.mark);
+            },
+            4))
+            << shown;
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
+        endThePlay();
+    }
 }
 
 TEST_F(EventPresenterTest, AJudgementCardThatIsTakenOrReplacedIsNeitherLostNorDoubled) {

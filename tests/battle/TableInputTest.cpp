@@ -10,10 +10,12 @@
 #include "battle/table/show/TableTips.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/CardTable.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
+#include "widgets/GameCardTipInfoLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -176,6 +178,58 @@ TEST_F(TableInput, ADiscardCountsDownAndUpAndSendsWithItsLastCard) {
     EXPECT_THAT(answers(), ElementsAre(fmt::format("discard [{} {}]", kDart, kDodge)));
 }
 
+TEST_F(TableInput, ADiscardSaysWhatIsLeftAndTheCountShowsTheCardsStillHeld) {
+    const CardId kBeer = deckCard(BEER, CardSuitHeart);
+    open({.hand = {kBash, kDodge, kDart, kBluff, kOtherBash, kOtherDodge, kBeer}});
+    staged_->startTurn(0);
+    table().events().phaseChange(0, GamePhaseDiscard);
+    table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
+    wait(1);
+    const auto shows = [this](const std::string& text, Node* root = nullptr) {
+        return std::ranges::count(visibleTexts(root), text) > 0;
+    };
+    EXPECT_TRUE(shows("Still to discard: 5 of 5.\nDrag cards onto the table."));
+    for (const CardId id : {kBash, kDodge, kDart, kBluff}) {
+        staged_->drop(id);
+    }
+    EXPECT_TRUE(shows("Still to discard: 1 of 5.\nDrag cards onto the table."));
+    EXPECT_EQ(hand().count(), 3);
+    EXPECT_TRUE(shows("3", table().localPanel().getCardNumbInstance()));
+
+    tapLifted();
+    EXPECT_TRUE(shows("Still to discard: 2 of 5.\nDrag cards onto the table."));
+    EXPECT_TRUE(shows("4", table().localPanel().getCardNumbInstance()));
+    EXPECT_EQ(table().localPanel().getCardNumb(), 7) << "the game's own count is unchanged";
+}
+
+TEST_F(TableInput, AnAskThatNothingCouldAnswerIsDeclinedOnceItHasBeenRead) {
+    struct Case {
+        CardIds hand;
+        CARDDETAILTYPE asked;
+        bool declined;
+    };
+    const Case cases[]{
+        {{}, BASH, true},       {{kDodge}, BASH, true},   {{kBash}, DODGE, true},
+        {{kBash}, BASH, false}, {{kDodge}, DODGE, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << test.hand.count() << " cards, asked " << int{test.asked});
+        open({.hand = test.hand});
+        ask(test.asked);
+        EXPECT_THAT(answers(), IsEmpty()) << "the prompt is shown first";
+        wait(2);
+        if (test.declined) {
+            EXPECT_THAT(answers(), ElementsAre("cancel"));
+            EXPECT_FALSE(table().buttons().switches().cancel);
+        } else {
+            EXPECT_THAT(answers(), IsEmpty());
+        }
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 TEST_F(TableInput, CancellingAPressedSkillRestoresThePromptAndDeclinesNothing) {
     open({.hero = kKingLeo, .hand = {kDodge, kDart}});
     staged_->startTurn(0);
@@ -290,6 +344,28 @@ TEST_F(TableInput, ADescriptionGoesWithTheCardThatIsBeingHeld) {
     ASSERT_TRUE(table().tips().isDescribingCard());
     table().events().PlayerDisCard(0, {kDart});
     EXPECT_FALSE(table().tips().isDescribingCard());
+    release();
+}
+
+TEST_F(TableInput, AHeldCardThatCanBeEnhancedTellsBothFormsAndHowToPlayTheEnhancedOne) {
+    const GeneralCardInfo& bash = *gameData().cards().getSingleGeneralCardInfo(BASH);
+    open({.rage = 1, .hand = {kBash}});
+    staged_->startTurn(0);
+    press(staged_->gripOf(kBash));
+    wait(1);
+    auto* window = find<GameCardTipInfoLayer>();
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = visibleTexts(window);
+    const auto place = [&](const std::string& text) {
+        return std::ranges::find(texts, text) - texts.begin();
+    };
+    const auto ordinary = place(bash.getGeneralCardIntroductionInfo().front());
+    const auto enhanced = place(bash.getGeneralCardEnhancedIntroductionInfo().front());
+    const auto howTo = place(languageText().getBracketSymbol()[8]);
+    const auto end = std::ssize(texts);
+    EXPECT_LT(ordinary, enhanced);
+    EXPECT_LT(enhanced, howTo);
+    EXPECT_LT(howTo, end);
     release();
 }
 

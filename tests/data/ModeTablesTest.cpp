@@ -118,10 +118,11 @@ TEST(ModePrices, FinishingAPracticeCostsMoreWithTheTimeLeft) {
     }
 }
 
-TEST(ModePrices, UsesAndLordshipRoundUp) {
+TEST(ModePrices, UsesAreChargedForEachOneAndRoundUp) {
     EXPECT_EQ(specialCardUsesPrice(2.5f, 0), 0u);
     EXPECT_EQ(specialCardUsesPrice(2.5f, 1), 3u);
-    EXPECT_EQ(specialCardUsesPrice(2.5f, 10), 23u);
+    EXPECT_EQ(specialCardUsesPrice(2.5f, 2), 5u);
+    EXPECT_EQ(specialCardUsesPrice(2.5f, 10), 25u);
     EXPECT_EQ(lordshipForTalent(25), 3u);
     EXPECT_EQ(lordshipForTalent(30), 3u);
 }

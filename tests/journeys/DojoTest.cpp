@@ -368,7 +368,7 @@ TEST_F(DojoJourneyTest, APennilessPlayerShopsHisWayToPlayingASpecialCard) {
 
     const server::Account stored = account();
     EXPECT_EQ(std::tuple(stored.gold, stored.diamonds, stored.specialCardUses),
-              std::tuple(300 - 200, 300 - 30 - 5 - 23, 12));
+              std::tuple(300 - 200, 300 - 30 - 5 - 25, 12));
     EXPECT_EQ(std::tuple(playerInfo().getGold(), playerInfo().getDiamond(),
                          playerInfo().getPlayerSpecifiedCardCanUseTimes()),
               std::tuple(stored.gold, stored.diamonds, stored.specialCardUses));

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/comic/CGDisplayLayer.h"
@@ -79,6 +80,8 @@ protected:
             look();
             tap(winCenter());
         } else if (Node* milestone = find<GameHeroOrModeAnimationLayer>()) {
+            wait(1);
+            milestones_.push_back(visibleTexts(milestone));
             lookAndTap(findByText("OK", milestone));
         } else if (battle() && battle()->getGameLayer() && !find<RPGResultAccount>()) {
             player_.act(*battle()->getGameLayer());
@@ -113,6 +116,8 @@ protected:
     static int stars() { return gameData().story().starCount(GameType::Story); }
 
     GuideFollower player_{*this, 1};
+    /// The texts of each star reward that was shown.
+    std::vector<std::vector<std::string>> milestones_;
     std::uint32_t gamesBegun_ = 0;
     int pictures_ = 0;
 };
@@ -153,6 +158,12 @@ TEST_F(FirstEveningTest, ANewcomerFollowsTheFingerToTheMapAndKeepsHisStars) {
     ASSERT_TRUE(waitUntil([this] { return find<RPGMapLayer>() != nullptr; }, 30)) << describe();
     wait(3);
     look();
+    const auto saysItIsGold = [](const std::vector<std::string>& texts) {
+        return std::ranges::count(texts, "+ 200") > 0 &&
+               std::ranges::count(texts, gameString("UiString_Story_Reward_Gold")) > 0;
+    };
+    EXPECT_TRUE(std::ranges::any_of(milestones_, saysItIsGold))
+        << "the gold of the first three stars is named";
 
     const auto wealth = [] {
         return std::tuple(playerInfo().getGold(), playerInfo().getDiamond(),

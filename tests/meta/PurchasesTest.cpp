@@ -221,7 +221,7 @@ TEST_F(PurchasesTest, TheFreeRefillComesBackWithTheNextPeriodAndNeedsRoom) {
     answerPrompt(ErrorId::kSpecialCardUsesFull);
 
     choose(10);
-    EXPECT_EQ(playerInfo().getDiamond(), 300 - 23);
+    EXPECT_EQ(playerInfo().getDiamond(), 300 - 25);
     EXPECT_EQ(playerInfo().getPlayerSpecifiedCardCanUseTimes(), 13);
     expectTheServerToAgree();
 }

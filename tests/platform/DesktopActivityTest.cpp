@@ -17,6 +17,23 @@ TEST(DesktopActivity, KeepsOneIdForEachDataFolder) {
     EXPECT_NE(DesktopActivity(second.path()).getMacID(), id);
 }
 
+TEST(DesktopActivity, ADamagedIdIsKeptAsideAndReplaced) {
+    const std::string damaged[] = {
+        "", "\n", std::string("\x01\xFE\0z", 4), std::string(65, 'A'), "AA BB", "00-00"};
+    for (const std::string& content : damaged) {
+        const TemporaryFolder folder;
+        writeFile(folder.path() / "install-id", content);
+        const std::string id = DesktopActivity(folder.path()).getMacID().value();
+        EXPECT_THAT(id, testing::MatchesRegex("([0-9A-F]{2}-){5}[0-9A-F]{2}")) << content;
+        EXPECT_EQ(DesktopActivity(folder.path()).getMacID(), id) << content;
+        EXPECT_EQ(readFile(folder.path() / "install-id.damaged"), content) << content;
+    }
+    const TemporaryFolder folder;
+    writeFile(folder.path() / "install-id", "5f0c2a9e-7b41\n");
+    EXPECT_EQ(DesktopActivity(folder.path()).getMacID(), "5f0c2a9e-7b41");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "install-id.damaged"));
+}
+
 TEST(DesktopActivity, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
     DesktopActivity activity("", [&](const std::string& url) { opened.push_back(url); });

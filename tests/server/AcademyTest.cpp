@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "net/AcademyMessages.h"
 #include "net/ProgressionMessages.h"
@@ -145,6 +146,53 @@ TEST_F(AcademyTest, ASpeedUpThatEndsAPracticeTellsOfIt) {
     EXPECT_FALSE(peer_->receive()->failed());
     EXPECT_EQ(peer_->expect<ServerSendClientHeroFinishedReadBookResponse>().heroID, kHero);
     EXPECT_EQ(slot(1).secondsLeft, 0U);
+}
+
+/// The server looks at a practice under way every few milliseconds of real time, so that the
+/// test's clock decides when it ends.
+class AcademyWatchTest : public AcademyTest {
+protected:
+    AcademyWatchTest() {
+        settings_.practiceLook = 5ms;
+        restart();
+        logInAgain();
+    }
+};
+
+TEST_F(AcademyWatchTest, ALoggedInPlayerHearsOfEachPracticeAsItEndsAndOnlyOnce) {
+    edit([](Account& account) {
+        account.gold = 1000;
+        account.part<AcademyAccount>().slots[2].level = 2; // 1 and 2 hours
+    });
+    ASSERT_TRUE(grants(practise(1, kHero, 1)));
+    ASSERT_TRUE(grants(practise(2, kOtherHero, 2)));
+
+    clock_.advance(59min);
+    std::this_thread::sleep_for(50ms);
+    // A push that came early would stand in the place of this reply.
+    EXPECT_EQ(slot(1).secondsLeft, 60U);
+
+    clock_.advance(1min);
+    EXPECT_EQ(peer_->expect<ServerSendClientHeroFinishedReadBookResponse>().heroID, kHero);
+    EXPECT_TRUE(account().part<AcademyAccount>().slots.at(1).isAnnounced);
+    EXPECT_EQ(slot(1).heroID, kHero) << "not told again, and still to collect";
+
+    clock_.advance(1h);
+    EXPECT_EQ(peer_->expect<ServerSendClientHeroFinishedReadBookResponse>().heroID, kOtherHero);
+    EXPECT_EQ(slot(2).secondsLeft, 0U);
+}
+
+TEST_F(AcademyWatchTest, APracticeThatEndsWhileThePlayerIsAwayIsToldAtTheNextRequest) {
+    edit([](Account& account) { account.gold = 50; });
+    ASSERT_TRUE(grants(practise(1, kHero, 1)));
+    peer_.reset();
+    clock_.advance(2h);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(account().part<AcademyAccount>().slots.at(1).isAnnounced);
+
+    logInAgain();
+    EXPECT_EQ(slot(1).secondsLeft, 0U);
+    EXPECT_EQ(peer_->expect<ServerSendClientHeroFinishedReadBookResponse>().heroID, kHero);
 }
 
 TEST_F(AcademyTest, SlotsOpenByLordshipOrForDiamondsAndUpgradeByTheirLevelsPrice) {

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "base/Log.h"
 #include "net/ProfileMessages.h"
+#include "server/Admission.h"
 #include "server/store/AccountStore.h"
 #include "tests/server/ServerTest.h"
 
@@ -47,6 +50,100 @@ TEST_F(AccountsTest, AGuestIsKnownByDeviceAcrossRestarts) {
     EXPECT_EQ(again.portraitID, 3);
     EXPECT_EQ(other.nickName, "");
     EXPECT_NE(other.playerID, again.playerID);
+}
+
+TEST_F(AccountsTest, AGuestsDeviceIdIsStoredOnlyAsAHash) {
+    constexpr const char* kDevice = "5f0c2a9e-7b41-4d8e-a3c6-19e2b7d04f61";
+    const TestPeer peer = connect();
+    const PlayerId player = peer.logInAsGuest(kDevice).account.playerID;
+    peer.ask<RegistRoleInfoTeleResponse>(RegistRoleInfoTeleRequest("Ragna"));
+    // An account stored before the ids were hashed.
+    damageDatabase(R"(INSERT INTO accounts (login_name, password_hash, document)
+                      SELECT 'guest:old-device-7c19e', '', document FROM accounts)");
+    restart();
+
+    EXPECT_EQ(connect().logInAsGuest(kDevice).account.nickName, "Ragna");
+    const AccountInfo older = connect().logInAsGuest("old-device-7c19e").account;
+    EXPECT_NE(older.playerID, player);
+    EXPECT_EQ(older.nickName, "");
+    server_.reset();
+    EXPECT_THAT(readFile(database()).value(),
+                AllOf(Not(HasSubstr(kDevice)), Not(HasSubstr("old-device-7c19e"))));
+    restart(); // The conversion is done once, and a second start leaves it as it is.
+    EXPECT_EQ(connect().logInAsGuest("old-device-7c19e").account.playerID, older.playerID);
+}
+
+TEST_F(AccountsTest, NewAccountsAreLimitedForEachAddressAndInAll) {
+    restart({.admission = {.newAccountsPerAddress = 3, .newAccounts = 5}});
+    int refusalLines = 0;
+    setLogListener([&](LogLevel, std::string_view line) {
+        refusalLines += line.find("no more new accounts") != std::string_view::npos ? 1 : 0;
+    });
+    const auto guest = [&](const char* from, const std::string& device) {
+        const auto reply = connect(from).logInAsGuest(device);
+        return reply.failed() ? reply.getErrorCode() : 0;
+    };
+    EXPECT_EQ(guest(nullptr, "A1"), 0);
+    EXPECT_EQ(guest(nullptr, "A2"), 0);
+    EXPECT_EQ(guest(nullptr, "A3"), 0);
+    EXPECT_EQ(guest(nullptr, "A4"), kBusy) << "a fourth from one address";
+    EXPECT_EQ(guest(nullptr, "A5"), kBusy);
+    EXPECT_EQ(guest(nullptr, "A1"), 0) << "a known guest is let in";
+    EXPECT_EQ(guest("127.0.0.2", "B1"), 0);
+    EXPECT_EQ(guest("127.0.0.3", "C1"), 0);
+    EXPECT_EQ(guest("127.0.0.4", "D1"), kBusy) << "a sixth in all";
+    EXPECT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
+                                                                     "", "")),
+              kBusy);
+    clock_.advance(std::chrono::seconds(61));
+    EXPECT_EQ(guest(nullptr, "A4"), 0) << "a minute later";
+    setLogListener({});
+    EXPECT_EQ(refusalLines, 2) << "one for each address that was refused in that minute";
+}
+
+TEST_F(AccountsTest, WrongPasswordsMakeTheNextGuessesWaitLongerAndLonger) {
+    restart({.admission = {.freeGuesses = 2, .firstGuessDelay = std::chrono::seconds(10)}});
+    ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
+                                                                     "", "")),
+              0);
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess1"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess2"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess3"), 9);
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), kBusy) << "even the right one waits";
+    clock_.advance(std::chrono::seconds(11));
+    EXPECT_EQ(emailLogin("leo@inn.org", "guess4"), 9);
+    clock_.advance(std::chrono::seconds(11));
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), kBusy) << "the wait has doubled";
+    clock_.advance(std::chrono::seconds(10));
+    EXPECT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 0);
+}
+
+TEST_F(AccountsTest, AFloodOfRegistrationsWaitsItsTurnBehindARealLogin) {
+    restart({.admission = {.newAccountsPerAddress = 1000, .newAccounts = 1000}});
+    ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
+                                                                     "", "")),
+              0);
+    constexpr int kFlood = 60;
+    std::vector<std::unique_ptr<TestPeer>> flood;
+    for (int peer = 0; peer < kFlood; ++peer) {
+        flood.push_back(std::make_unique<TestPeer>(server_->port()));
+        flood.back()->send(ClientSendPlayerRegisterEmailLandInfoRequest(
+            fmt::format("flood{}@inn.org", peer), "hunter2hunter", "", ""));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const TestPeer real = connect("127.0.0.2");
+    real.send(LoginDeviceTeleRequest("leo@inn.org", "hunter2hunter", "", "Email", "99", "", false));
+    EXPECT_FALSE(real.expect<LoginDeviceTeleResponse>().failed());
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    int busy = 0;
+    for (const auto& peer : flood) {
+        const auto reply = peer->receive();
+        busy += reply && reply->failed() && reply->getErrorCode() == kBusy ? 1 : 0;
+    }
+    // Two hashes run and four wait; the rest are turned away before they cost anything.
+    EXPECT_GE(busy, kFlood - 6);
+    EXPECT_LT(waited, std::chrono::seconds(1)) << "behind sixty hashes it would wait for all";
 }
 
 TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {
@@ -106,11 +203,21 @@ TEST_F(AccountsTest, ASecondLoginForcesTheFirstOffline) {
     EXPECT_EQ(second.profile().playerID, kPlayer);
 }
 
-TEST_F(AccountsTest, PlayerIdsStopShortOfTheLocalSeats) {
+TEST_F(AccountsTest, PlayerIdsStopShortOfTheLocalSeatsWithOneLineOfLog) {
     connect().logInAsGuest("AA");
     damageDatabase("UPDATE sqlite_sequence SET seq = 65532");
     EXPECT_EQ(connect().logInAsGuest("BB").account.playerID, 0xFFFD);
-    EXPECT_TRUE(connect().logInAsGuest("CC").failed());
+    std::vector<std::string> lines;
+    setLogListener([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Warning) {
+            lines.emplace_back(line);
+        }
+    });
+    for (const char* device : {"CC", "DD", "EE"}) {
+        EXPECT_EQ(connect().logInAsGuest(device).getErrorCode(), kBusy) << device;
+    }
+    setLogListener({});
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("every player id")));
 }
 
 TEST_F(AccountsTest, ADamagedRecordOrFileIsRefusedAndKept) {

@@ -73,6 +73,53 @@ TEST_F(ConnectionTest, EveryRequestGetsItsOwnReplyOrNone) {
     EXPECT_EQ(nextReplyType(), static_cast<int>(GetAccountInfoTeleResponse::kType));
 }
 
+TEST_F(ConnectionTest, APeerThatDoesNotLogInInTimeOrFallsSilentIsClosed) {
+    using namespace std::chrono_literals;
+    restart({.loginDeadline = 1s, .idleLimit = 2s});
+    const TestPeer lurker = connect();
+    const TestPeer silent = connect();
+    silent.logInAsGuest("AA");
+    const TestPeer talker = connect();
+    talker.logInAsGuest("BB");
+    const auto start = std::chrono::steady_clock::now();
+    // Requests that anybody may make do not put the deadline of the login off.
+    for (int ask = 0; ask < 6; ++ask) {
+        lurker.send(ClientSendPlayerRetrieveEmailLandPasswordInfoRequest("a@b.cd"));
+        lurker.receive();
+        talker.profile();
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_FALSE(lurker.receive()) << "closed at its deadline";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s)
+        << "and not at the deadline inside a frame";
+    EXPECT_FALSE(silent.receive()) << "closed when idle";
+    EXPECT_EQ(talker.profile().nickName, "") << "one that talks stays";
+}
+
+TEST_F(ConnectionTest, HalfSentRequestsDoNotHoldTheUpdateSiteUp) {
+    writeFile(folder_.path() / "package.zip", "PK");
+    restart({.package = folder_.path() / "package.zip"});
+    const std::string url = server_->versionUrl();
+    const auto port = static_cast<std::uint16_t>(toInt(url.substr(url.rfind(':') + 1)));
+    const auto ask = [&](const std::string& request) {
+        auto peer = std::make_unique<TestPeer>(port);
+        peer->sendBytes(Bytes(request.begin(), request.end()));
+        return peer;
+    };
+    std::vector<std::unique_ptr<TestPeer>> halfSent;
+    for (int peer = 0; peer < 100; ++peer) {
+        halfSent.push_back(ask("GET /version HTTP/1.1\r\nHost: 127"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto whole = ask("GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    std::array<std::uint8_t, 12> status{};
+    ASSERT_EQ(recv(whole->descriptor(), status.data(), status.size(), MSG_WAITALL), 12);
+    EXPECT_EQ(std::string(status.begin(), status.end()), "HTTP/1.1 200");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     const TestPeer peer = connect();
     peer.logInAsGuest();

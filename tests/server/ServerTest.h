@@ -20,13 +20,17 @@ protected:
 
     ServerTest() { restart(); }
 
-    void restart() {
+    /// With these options, but always this database and this clock.
+    void restart(ServerOptions options = {}) {
         server_.reset();
-        server_.emplace(
-            ServerOptions{.database = database(), .clock = &clock_, .settings = settings_});
+        options.database = database();
+        options.clock = &clock_;
+        options.settings = settings_;
+        server_.emplace(options);
     }
     std::filesystem::path database() const { return folder_.path() / "accounts"; }
-    TestPeer connect() const { return TestPeer(server_->port()); }
+    /// From another address of this machine, such as 127.0.0.2, when one is given.
+    TestPeer connect(const char* from = nullptr) const { return TestPeer(server_->port(), from); }
 
     TemporaryFolder folder_;
     ManualClock clock_;

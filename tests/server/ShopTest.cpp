@@ -87,7 +87,8 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
         {"an unknown item", diamonds(300), gold(7777)},
         {"an exchange paid in gold", diamonds(300),
          product(PlayerBoughtType::PayGold, kHandfulOfGold)},
-        {"ten uses, a diamond short", diamonds(22), uses(10)},
+        {"ten uses, a diamond short", diamonds(24), uses(10)},
+        {"two uses, a diamond short", diamonds(4), uses(2)},
         {"uses whose price is small in 16 bits", diamonds(300), uses(26'220)},
         {"more uses than fit", holding(0, 65'530), uses(10)},
         {"a free refill of full uses", holding(0, 3), uses(0)},
@@ -95,6 +96,8 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
         {"no cards", diamonds(300), cards(kHipFlask, 0)},
         {"a card that is not special", diamonds(300), cards(17, 1)},
         {"more cards than fit", holding(65'535, 3), cards(kHipFlask, 1)},
+        {"a card past its limit of 99", holding(99, 3), cards(kHipFlask, 1)},
+        {"cards that would pass the limit", holding(90, 3), cards(kHipFlask, 10)},
         {"playing a card that is not held", holding(0, 3), play(GameType::Story)},
         {"playing without a use", holding(1, 0), play(GameType::Story)},
         {"playing against people", holding(1, 3), play(GameType::PVP)},
@@ -112,7 +115,8 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
 
 TEST_F(ShopTest, SellsUpToTheLastDiamondAndTheGoldLimit) {
     startFrom([](Account& account) {
-        account.diamonds = 30 + 23 + 100;
+        account.diamonds = 30 + 25 + 100;
+        account.specialCards[kHipFlask] = 89;
         account.gold = 9'999'699;
     });
     EXPECT_TRUE(grants(gold(kHandfulOfGold)));
@@ -124,7 +128,7 @@ TEST_F(ShopTest, SellsUpToTheLastDiamondAndTheGoldLimit) {
     EXPECT_EQ(account.diamonds, 0);
     EXPECT_EQ(account.gold, 9'999'999);
     EXPECT_EQ(account.specialCardUses, 12);
-    EXPECT_EQ(account.specialCards.at(kHipFlask), 9);
+    EXPECT_EQ(account.specialCards.at(kHipFlask), 98);
 }
 
 TEST_F(ShopTest, RefillsUsesOnceInEachPeriod) {

@@ -16,11 +16,17 @@ namespace grumbleton::server {
 /// A bare, blocking client of a server on this machine.
 class TestPeer {
 public:
-    explicit TestPeer(std::uint16_t port)
+    /// `from` is a loopback address, such as 127.0.0.2, to connect from; null for the usual one.
+    explicit TestPeer(std::uint16_t port, const char* from = nullptr)
         : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const timeval patience{.tv_sec = 60};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (from != nullptr) {
+            sockaddr_in source{AF_INET, 0, {}};
+            inet_pton(AF_INET, from, &source.sin_addr);
+            bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+        }
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             shutdown(socket_, SHUT_RDWR);
@@ -69,6 +75,8 @@ public:
     AccountInfo profile() const {
         return ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).account;
     }
+
+    int descriptor() const { return socket_; }
 
 private:
     bool read(std::span<std::uint8_t> bytes) const {

@@ -18,6 +18,7 @@
 #include "server/topics/Topics.h"
 #include "server/topics/academy/AcademyAccount.h"
 #include "server/topics/academy/AcademyPurchase.h"
+#include "server/topics/academy/PracticeWatch.h"
 #include "server/topics/achievements/Progress.h"
 
 namespace grumbleton::server {
@@ -101,6 +102,11 @@ void catchUp(Exchange& exchange) {
     }
 }
 
+/// From now on the player hears of the end of a practice when it comes.
+void watchPractices(const Exchange& exchange) {
+    exchange.service<PracticeWatch>().watch(exchange);
+}
+
 void sendAcademy(Exchange& exchange, const ClientGotServerAcademyInfoRequest& /*request*/) {
     catchUp(exchange);
     ClientGotServerAcademyInfoResponse reply;
@@ -116,6 +122,7 @@ void sendAcademy(Exchange& exchange, const ClientGotServerAcademyInfoRequest& /*
         }
     }
     exchange.reply(reply);
+    watchPractices(exchange);
 }
 
 void upgradeSlot(Exchange& exchange, const ClientSendServerBookRoomUpgradeInfoRequest& request) {
@@ -183,6 +190,7 @@ void startPractice(Exchange& exchange,
     practice.endsAt = exchange.now() + request.practiceHours * kSecondsPerHour;
     practice.isAnnounced = false;
     exchange.reply(ClientSendServerHeroStartReadBookInfoResponse());
+    watchPractices(exchange);
 }
 
 void finishNow(Exchange& exchange,
@@ -270,6 +278,7 @@ void speedUp(Exchange& exchange, const ClientSendAccelerationPropsConsumeInfoReq
     exchange.reply(ClientSendAccelerationPropsConsumeInfoResponse(
         slotInfo(request.slotID, practice, exchange.now()).secondsLeft));
     catchUp(exchange);
+    watchPractices(exchange);
 }
 
 } // namespace
@@ -307,6 +316,9 @@ void addAcademyTopic(Topics& topics) {
     topics.handles(finishNow);
     topics.handles(collect);
     topics.handles(speedUp);
+    topics.whenPlayerLeaves([](Exchange& exchange, PlayerId player) {
+        exchange.service<PracticeWatch>().forget(player);
+    });
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         for (const auto& [slotID, slot] : exchange.account().part<AcademyAccount>().slots) {
             const auto hero = profile.heroes.find(slot.heroID);

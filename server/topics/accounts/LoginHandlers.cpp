@@ -5,6 +5,7 @@
 #include "data/GameTables.h"
 #include "data/NetworkConfig.h"
 #include "net/AccountMessages.h"
+#include "server/Admission.h"
 #include "server/Passwords.h"
 #include "server/Profile.h"
 #include "server/store/AccountStore.h"
@@ -41,6 +42,27 @@ bool isTooOld(const LoginDeviceTeleRequest& request, const GameTables& tables) {
     return std::ranges::lexicographical_compare(request.clientVersion, oldest);
 }
 
+/// Counts the account if there is room for one more now, and refuses the request otherwise.
+bool takeRoomForAccount(Exchange& exchange) {
+    Admission* admission = exchange.admission();
+    if (exchange.store().isFull()) {
+        if (admission != nullptr) {
+            admission->logFullStore(exchange.now());
+        }
+        exchange.refuse(kBusy);
+        return false;
+    }
+    if (admission == nullptr) {
+        return true;
+    }
+    if (!admission->mayCreateAccount(exchange.source(), exchange.now())) {
+        exchange.refuse(kBusy);
+        return false;
+    }
+    admission->countNewAccount(exchange.source(), exchange.now());
+    return true;
+}
+
 void admit(Exchange& exchange, PlayerId player) {
     exchange.logIn(exchange.store().load(player));
     exchange.reply(LoginDeviceTeleResponse(profileOf(exchange)));
@@ -49,17 +71,31 @@ void admit(Exchange& exchange, PlayerId player) {
 /// Goes on with `next` once the password has been found right, and refuses otherwise.
 void withPassword(Exchange& exchange, const std::string& address, const std::string& password,
                   std::function<void(Exchange&, PlayerId)> next) {
-    const auto credentials = exchange.store().findLogin(emailLoginName(address));
+    const std::string loginName = emailLoginName(address);
+    Admission* admission = exchange.admission();
+    if (admission != nullptr &&
+        !admission->mayGuess(exchange.source(), loginName, exchange.now())) {
+        exchange.refuse(kBusy);
+        return;
+    }
+    const auto credentials = exchange.store().findLogin(loginName);
     if (!credentials) {
         exchange.refuse(kUnknownAddress);
         return;
     }
-    exchange.continueAfter([password, known = *credentials, next = std::move(next)] {
+    exchange.continueAfter([password, loginName, known = *credentials, next = std::move(next)] {
         const bool isRight = passwordMatches(password, known.passwordHash);
-        return [isRight, player = known.playerID, next](Exchange& later) {
+        return [isRight, loginName, player = known.playerID, next](Exchange& later) {
+            Admission* admission = later.admission();
             if (isRight) {
+                if (admission != nullptr) {
+                    admission->countRightGuess(loginName);
+                }
                 next(later, player);
             } else {
+                if (admission != nullptr) {
+                    admission->countWrongGuess(later.source(), loginName, later.now());
+                }
                 later.refuse(kWrongPassword);
             }
         };
@@ -80,11 +116,12 @@ void logInGuest(Exchange& exchange, const std::string& deviceId) {
         exchange.refuse();
         return;
     }
-    const std::string loginName = "guest:" + deviceId;
-    const auto credentials = exchange.store().findLogin(loginName);
-    admit(exchange, credentials
-                        ? credentials->playerID
-                        : exchange.store().create(loginName, "", newAccount(exchange.tables())));
+    const std::string loginName = AccountStore::guestLoginName(deviceId);
+    if (const auto credentials = exchange.store().findLogin(loginName)) {
+        admit(exchange, credentials->playerID);
+    } else if (takeRoomForAccount(exchange)) {
+        admit(exchange, exchange.store().create(loginName, "", newAccount(exchange.tables())));
+    }
 }
 
 void logIn(Exchange& exchange, const LoginDeviceTeleRequest& request) {
@@ -107,9 +144,17 @@ void registerAddress(Exchange& exchange,
         return;
     }
     const std::string loginName = emailLoginName(request.emailAddress);
+    const Admission* admission = exchange.admission();
+    if (admission != nullptr && !admission->mayCreateAccount(exchange.source(), exchange.now())) {
+        exchange.refuse(kBusy); // before the hash, which is the costly part
+        return;
+    }
     withHashOf(exchange, request.password, [loginName](Exchange& later, const std::string& hash) {
         if (later.store().findLogin(loginName)) {
             later.refuse(kAddressTaken);
+            return;
+        }
+        if (!takeRoomForAccount(later)) {
             return;
         }
         later.store().create(loginName, hash, newAccount(later.tables()));

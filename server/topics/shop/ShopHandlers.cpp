@@ -127,7 +127,8 @@ void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest&
         exchange.tables().cards().getSingleSpecialCardInfoBySpecialCardID(request.specialCardID);
     std::uint16_t& held = exchange.edit().specialCards[request.specialCardID];
     if (card == nullptr || request.count <= 0 ||
-        static_cast<std::uint32_t>(held + request.count) > kMostHeld ||
+        static_cast<std::uint32_t>(held + request.count) >
+            std::min(kMostHeld, card->getSpecialCardUpperLimitNumber()) ||
         !pay(exchange, GameRewardType::Diamonds,
              std::int64_t{request.count} * card->getSpecialCardPrice())) {
         exchange.refuse();

@@ -254,8 +254,12 @@ void LandedScene::showLoginRefusal(int errorCode) {
     case LoginRefusal::kWrongPassword:
         showNotice(ErrorId::kWrongPassword);
         break;
+    case LoginRefusal::kBusy:
+        showNotice(ErrorId::kGeneralFailure);
+        break;
     default:
-        showNotice(ErrorId::kNotConnected);
+        logWarning("the server refused the login with code {}", errorCode);
+        showNotice(ErrorId::kRequestRefused);
         break;
     }
     showLoginButtons();

@@ -4,10 +4,12 @@
 namespace grumbleton::LoginRefusal {
 
 enum : int {
+    kRefused = 1,
     kUnknownAddress = 7,
     kAddressTaken = 8,
     kWrongPassword = 9,
     kClientTooOld = 11,
+    kBusy = 12, ///< The server takes no more of these for now: try again later.
     kBarred = 13,
 };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/Log.h"
 
 namespace grumbleton {
@@ -24,54 +26,91 @@ bool staysInside(const fs::path& name) {
     return !name.empty() && name.is_relative() && std::ranges::find(name, "..") == name.end();
 }
 
-bool writeCurrentEntry(unzFile zip, const fs::path& target) {
+/// What went wrong; a package that fails for a reason of its own is refused.
+struct Unpacking {
+    std::uint64_t mostBytes;
+    std::uint64_t bytes = 0;
+    PackageInstall failure = PackageInstall::Refused;
+    std::string reason;
+
+    bool fail(PackageInstall kind, std::string why) {
+        failure = kind;
+        reason = std::move(why);
+        return false;
+    }
+};
+
+bool writeCurrentEntry(unzFile zip, const fs::path& target, Unpacking& unpacking) {
     fs::create_directories(target.parent_path());
     if (unzOpenCurrentFile(zip) != UNZ_OK) {
-        return false;
+        return unpacking.fail(PackageInstall::Refused, "an entry cannot be opened");
     }
     std::ofstream file(target, std::ios::binary);
     std::array<char, kPieceSize> piece{};
     int size = 0;
     while (file && (size = unzReadCurrentFile(zip, piece.data(), piece.size())) > 0) {
+        unpacking.bytes += static_cast<std::uint64_t>(size);
+        if (unpacking.bytes > unpacking.mostBytes) {
+            unzCloseCurrentFile(zip);
+            return unpacking.fail(
+                PackageInstall::Refused,
+                fmt::format("it unpacks to more than {} bytes", unpacking.mostBytes));
+        }
         file.write(piece.data(), size);
     }
     file.close();
+    if (!file.good()) {
+        unzCloseCurrentFile(zip);
+        return unpacking.fail(PackageInstall::NotStored, "cannot write " + target.string());
+    }
     // Closing the entry compares its checksum.
-    return unzCloseCurrentFile(zip) == UNZ_OK && size == 0 && file.good();
+    if (unzCloseCurrentFile(zip) != UNZ_OK || size != 0) {
+        return unpacking.fail(PackageInstall::Refused, "an entry is damaged");
+    }
+    return true;
 }
 
-bool unpackCurrentEntry(unzFile zip, const fs::path& folder) {
+bool unpackCurrentEntry(unzFile zip, const fs::path& folder, Unpacking& unpacking) {
     unz_file_info64 entry{};
     std::array<char, kLongestName + 1> buffer{};
     if (unzGetCurrentFileInfo64(zip, &entry, buffer.data(), kLongestName, nullptr, 0, nullptr, 0) !=
             UNZ_OK ||
         entry.size_filename > kLongestName) {
-        return false;
+        return unpacking.fail(PackageInstall::Refused, "an entry's name is damaged or too long");
     }
     const std::string name = buffer.data();
     if (!staysInside(name)) {
-        logWarning("the package's entry \"{}\" leads out of its folder", name);
-        return false;
+        return unpacking.fail(PackageInstall::Refused,
+                              fmt::format("the entry \"{}\" leads out of its folder", name));
+    }
+    if (entry.uncompressed_size > unpacking.mostBytes - unpacking.bytes) {
+        return unpacking.fail(PackageInstall::Refused,
+                              fmt::format("it unpacks to more than {} bytes", unpacking.mostBytes));
     }
     if (name.ends_with('/')) {
         fs::create_directories(folder / name);
         return true;
     }
-    return writeCurrentEntry(zip, folder / name);
+    return writeCurrentEntry(zip, folder / name, unpacking);
 }
 
-bool unpack(const fs::path& package, const fs::path& folder, const std::stop_token& stop) {
+bool unpack(const fs::path& package, const fs::path& folder, const std::stop_token& stop,
+            Unpacking& unpacking) {
     const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(package.c_str()), unzClose);
     if (!zip) {
-        return false;
+        return unpacking.fail(PackageInstall::Refused, "it is no zip file");
     }
     int position = unzGoToFirstFile(zip.get());
     for (; position == UNZ_OK; position = unzGoToNextFile(zip.get())) {
-        if (stop.stop_requested() || !unpackCurrentEntry(zip.get(), folder)) {
+        if (stop.stop_requested()) {
+            return unpacking.fail(PackageInstall::NotStored, "the update was stopped");
+        }
+        if (!unpackCurrentEntry(zip.get(), folder, unpacking)) {
             return false;
         }
     }
-    return position == UNZ_END_OF_LIST_OF_FILE;
+    return position == UNZ_END_OF_LIST_OF_FILE ||
+           unpacking.fail(PackageInstall::Refused, "its list of entries is damaged");
 }
 
 /// False, with nothing moved, when a file would take the place of a folder or the reverse.
@@ -95,22 +134,29 @@ bool moveContent(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-bool installPackage(const fs::path& package, const fs::path& folder, const std::stop_token& stop) {
+PackageInstall installPackage(const fs::path& package, const fs::path& folder,
+                              const std::stop_token& stop, std::uint64_t mostBytes) {
     const fs::path staging = folder / kStagingFolder;
+    Unpacking unpacking{.mostBytes = mostBytes};
     bool installed = false;
     try {
         fs::remove_all(staging);
         fs::create_directories(staging);
-        installed = unpack(package, staging, stop) && moveContent(staging, folder);
+        installed =
+            unpack(package, staging, stop, unpacking) &&
+            (moveContent(staging, folder) ||
+             unpacking.fail(PackageInstall::Refused,
+                            "a file of it would take the place of a folder, or the reverse"));
     } catch (const fs::filesystem_error& error) {
-        logWarning("{}", error.what());
+        unpacking.fail(PackageInstall::NotStored, error.what());
     }
     std::error_code ignored;
     fs::remove_all(staging, ignored);
     if (!installed) {
-        logWarning("cannot install the package {}", package.string());
+        logWarning("cannot install the package {}: {}", package.string(), unpacking.reason);
+        return unpacking.failure;
     }
-    return installed;
+    return PackageInstall::Installed;
 }
 
 } // namespace grumbleton

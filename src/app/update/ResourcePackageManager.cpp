@@ -110,10 +110,16 @@ void ResourcePackageManager::downloadAndInstall(const std::stop_token& stop, boo
     if (!isDownloaded && !downloadPackage(stop)) {
         return;
     }
-    if (installPackage(packageFileIn(storagePath_), storagePath_, stop)) {
+    switch (installPackage(packageFileIn(storagePath_), storagePath_, stop)) {
+    case PackageInstall::Installed:
         pump_.send({Message::Kind::UpdateSucceeded});
-    } else {
+        break;
+    case PackageInstall::Refused:
+        sendError(ErrorCode::Refused);
+        break;
+    case PackageInstall::NotStored:
         sendError(ErrorCode::Uncompress);
+        break;
     }
 }
 

@@ -25,7 +25,14 @@ UpdateCheck compareVersions(std::string_view current, std::string_view offered);
 /// its own. The delegate hears of all that only inside `deliverMessage`. Main thread only.
 class ResourcePackageManager {
 public:
-    enum class ErrorCode { CreateFile = 0, Network = 1, NoNewVersion = 2, Uncompress = 3 };
+    /// Uncompress: the package could not be stored; Refused: it is damaged, unsafe or too large.
+    enum class ErrorCode {
+        CreateFile = 0,
+        Network = 1,
+        NoNewVersion = 2,
+        Uncompress = 3,
+        Refused = 4
+    };
 
     /// The settings-store key of the version whose package is on disk but not yet installed.
     static constexpr const char* kDownloadedVersionKey = "downloaded-version-code";

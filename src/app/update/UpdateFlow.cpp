@@ -138,6 +138,14 @@ void UpdateFlow::onError(ResourcePackageManager::ErrorCode code) {
     }
     forgetDownload();
     removeAndForget(progress_);
+    if (code == ResourcePackageManager::ErrorCode::Refused) {
+        // The same package would fail again: the game goes on with what it has.
+        std::error_code absent;
+        std::filesystem::remove(ResourcePackageManager::packageFileIn(downloadRoot()), absent);
+        ResourcePackageManager::setSearchPath();
+        host_.showNotice(ErrorId::kUpdateRefused, {this, [this] { onUpToDate_(); }});
+        return;
+    }
     const bool isNetwork = code == ResourcePackageManager::ErrorCode::Network;
     host_.showNotice(isNetwork ? ErrorId::kUpdateDownloadFailed : ErrorId::kUpdateInstallFailed,
                      {this, &UpdateFlow::retry});

@@ -132,6 +132,7 @@ public:
 
     void updateCardNumber(int change);
     void setCardNumb(int count);
+    void setLiftedCards(int count);
     int getCardNumb() const;
     Node* getCardNumbInstance() const;
 

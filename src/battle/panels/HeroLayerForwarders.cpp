@@ -78,6 +78,10 @@ void HeroLayer::setCardNumb(int count) {
     parts_->counters.setCardNumb(count);
 }
 
+void HeroLayer::setLiftedCards(int count) {
+    parts_->counters.setLiftedCards(count);
+}
+
 int HeroLayer::getCardNumb() const {
     return parts_->counters.cardCount();
 }

@@ -191,4 +191,18 @@ Image Display::render(const std::vector<Node*>& nodes, Size worldSize, Size pixe
     return target.read();
 }
 
+bool showErrorWindow(const std::string& title, const std::string& message) {
+    // With video started, the box is the desktop's own, and needs no helper program.
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                message.c_str(), nullptr) == 0;
+    if (!shown) {
+        logInfo("cannot show the message in a window: {}", SDL_GetError());
+    }
+    if (hasVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return shown;
+}
+
 } // namespace grumbleton::engine

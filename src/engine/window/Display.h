@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
@@ -12,6 +13,10 @@ namespace grumbleton::engine {
 
 class Node;
 struct WindowOptions;
+
+/// A window of its own that tells of a failure and waits to be closed; false, at once, where no
+/// window can be shown.
+bool showErrorWindow(const std::string& title, const std::string& message);
 
 /// An OpenGL ES 2 context, in a window or off screen. Only one exists at a time.
 class Display {

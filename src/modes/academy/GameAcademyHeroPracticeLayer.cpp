@@ -145,13 +145,15 @@ std::string academyCountdown(std::uint32_t seconds) {
 
 GameAcademyHeroSlotSprite::GameAcademyHeroSlotSprite(
     AcademyState::Slot slot, const ArrayList<AccelerationPropsBaseInfo>& speedUpItems, int priority,
-    const AcademyActions& actions, Callback<std::uint8_t> choose, Callback<std::uint8_t> open)
+    const AcademyActions& actions, Callback<std::uint8_t> choose, Callback<std::uint8_t> open,
+    Callback<std::uint8_t> touchLocked)
     : slot_(slot),
       items_(speedUpItems),
       priority_(priority),
       actions_(actions),
       choose_(std::move(choose)),
-      open_(std::move(open)) {}
+      open_(std::move(open)),
+      touchLocked_(std::move(touchLocked)) {}
 
 bool GameAcademyHeroSlotSprite::init() {
     if (!Node::init()) {
@@ -211,7 +213,13 @@ void GameAcademyHeroSlotSprite::build() {
         gameData().modes().getGameAcademyHeroSlotDetailInfoArrayList();
     switch (state) {
     case State::Locked: {
-        addSprite(content, "u_icon_magicacademy_lock.png", {middle, 180}, {.z = 1});
+        auto* lock = TouchSprite::create("u_icon_magicacademy_lock.png", priority_, true);
+        lock->setOnBegan({this, [this, id](Node*) {
+                              if (touchLocked_) {
+                                  touchLocked_(id);
+                              }
+                          }});
+        addNode(content, lock, {middle, 180}, {.z = 1});
         if (!details.hasIndex(id - 1)) {
             break; // A room that the tables do not describe cannot be opened here.
         }
@@ -337,25 +345,89 @@ bool GameAcademyHeroPracticeLayer::onInitDialog() {
         auto* sprite = GameAcademyHeroSlotSprite::create(
             slot, state_.speedUpItems(), getButtonPriority(), actions_,
             Callback<std::uint8_t>(this, &GameAcademyHeroPracticeLayer::onChooseHero),
-            Callback<std::uint8_t>(this, &GameAcademyHeroPracticeLayer::onOpenSlot));
+            Callback<std::uint8_t>(this, &GameAcademyHeroPracticeLayer::onOpenSlot),
+            Callback<std::uint8_t>(this, &GameAcademyHeroPracticeLayer::onTouchLockedSlot));
         const float pitch = (kSlotWidth + 20) * scale;
         addNode(
             this, sprite,
-            {window.width / 2 - pitch * (count - 1) / 2 + pitch * index, window.height / 2 + 30},
+            {window.width / 2 - pitch * (count - 1) / 2 + pitch * index, 85 + window.height / 2},
             {.scale = scale, .z = 3});
         slots_.push_back(sprite);
         ++index;
     }
-    Sprite* tip = addSprite(this, "u_bg_magicacademy_txt1.png", {window.width / 2, 120}, {.z = 15});
-    addLabel(tip, academyText(kRowHintText), tip->getContentCenter(),
+    if (!slots_.empty()) {
+        currentSlot_ = slots_.front()->getCurrentGameAcademySingleHeroSlotInfo().slotID;
+    }
+    showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(GameAcademyHeroSlotStatusEnumInfo::Free);
+    return true;
+}
+
+void GameAcademyHeroPracticeLayer::showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(
+    GameAcademyHeroSlotStatusEnumInfo tip) {
+    removeAndForget(statusTip_);
+    touchBlock_ = false;
+    const Size screen = getContentSize();
+    std::string text;
+    Color color{0, 0, 0};
+    int tag = kTipTag;
+    const Point at{screen.width / 2, 165};
+    const char* icon = nullptr;
+    switch (tip) {
+    case GameAcademyHeroSlotStatusEnumInfo::Locked: {
+        const ArrayList<GameAcademyHeroSlotDetailInfo>& details =
+            gameData().modes().getGameAcademyHeroSlotDetailInfoArrayList();
+        if (currentSlot_ == 0 || !details.hasIndex(currentSlot_ - 1)) {
+            return; // A room that the tables do not describe has nothing to tell.
+        }
+        const GameAcademyHeroSlotDetailInfo& detail = details.at(currentSlot_ - 1);
+        text = formatText(academyText(detail.AcademyHeroSlotType ==
+                                              GameAcademyHeroSlotDetailInfo::kOpenedByLordship
+                                          ? kOpensByLordshipText
+                                          : kOpensForDiamondsText),
+                          formatText("%.0f", detail.AcademyHeroSlotUnlockCurrencyValue));
+        // The warning's crimson, lightened to read on the dark board.
+        color = {255, 120, 128};
+        tag = kBlockingTipTag;
+        icon = "gameui_icon_tipplaycardprohibit.png";
+        break;
+    }
+    default:
+        text = academyText(kRowHintText);
+        break;
+    }
+    Sprite* board = addSprite(this, "u_bg_magicacademy_txt1.png", at, {.z = 15});
+    board->setTag(tag);
+    if (icon != nullptr) {
+        Sprite* mark = addSprite(board, icon, {});
+        mark->setPosition({mark->getWidth() / 2, board->getHeight() - mark->getHeight() / 2 + 8});
+    }
+    addLabel(board, text, board->getContentCenter(),
              {.font = kFontBody,
               .scale = 1.0714F,
-              .color = {255, 236, 200},
-              .width = 560,
+              .color = color,
+              .width = 620,
               .alignment = TextAlignment::Center,
-              .fitWidth = 570,
-              .fitHeight = 120});
-    return true;
+              .fitWidth = board->getWidth() - 24,
+              .fitHeight = board->getHeight() - 16});
+    board->setScale(0.65F);
+    board->runAction(sequence(scaleTo(0.08F, 1.15F), scaleTo(0.08F, 1)));
+    statusTip_ = board;
+}
+
+void GameAcademyHeroPracticeLayer::onTouchLockedSlot(std::uint8_t slotID) {
+    if (!takesSlotTouches()) {
+        return;
+    }
+    currentSlot_ = slotID;
+    playSound(sounds::kSelection);
+    showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(
+        GameAcademyHeroSlotStatusEnumInfo::Locked);
+    // The blocking tip stands for a second, and the row's hint comes back.
+    touchBlock_ = true;
+    runAction(sequence(delay(1), call({this, [this](Node*) {
+                                           showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(
+                                               GameAcademyHeroSlotStatusEnumInfo::Free);
+                                       }})));
 }
 
 GameAcademyHeroSlotSprite*
@@ -394,7 +466,7 @@ void GameAcademyHeroPracticeLayer::closeDialog(int tag) {
 
 void GameAcademyHeroPracticeLayer::onChooseHero(std::uint8_t slotID) {
     const AcademyState::Slot* slot = state_.slot(slotID);
-    if (slot == nullptr || getChildByTag(kPracticeDialogTag) != nullptr ||
+    if (slot == nullptr || !takesSlotTouches() || getChildByTag(kPracticeDialogTag) != nullptr ||
         getChildByTag(kCompletionDialogTag) != nullptr) {
         return;
     }
@@ -435,7 +507,7 @@ void GameAcademyHeroPracticeLayer::onChooseHero(std::uint8_t slotID) {
 
 void GameAcademyHeroPracticeLayer::onOpenSlot(std::uint8_t slotID) {
     const AcademyState::Slot* slot = state_.slot(slotID);
-    if (slot == nullptr || getChildByTag(kConfirmTag) != nullptr) {
+    if (slot == nullptr || !takesSlotTouches() || getChildByTag(kConfirmTag) != nullptr) {
         return;
     }
     using State = AcademyState::Slot::State;

@@ -27,6 +27,15 @@ struct AcademyActions {
     std::function<void(std::uint16_t)> showHero;
 };
 
+/// How a room stands. As a tip under the rooms: Free the row's hint, Locked how the current room
+/// opens.
+enum class GameAcademyHeroSlotStatusEnumInfo : std::uint8_t {
+    Practising = 1,
+    Complete = 2,
+    Free = 3,
+    Locked = 4,
+};
+
 /// One practice room: locked, free, practising with its countdown, or done.
 class GameAcademyHeroSlotSprite : public Node {
 public:
@@ -35,7 +44,8 @@ public:
     GameAcademyHeroSlotSprite(AcademyState::Slot slot,
                               const ArrayList<AccelerationPropsBaseInfo>& speedUpItems,
                               int priority, const AcademyActions& actions,
-                              Callback<std::uint8_t> choose, Callback<std::uint8_t> open);
+                              Callback<std::uint8_t> choose, Callback<std::uint8_t> open,
+                              Callback<std::uint8_t> touchLocked = {});
 
     bool init() override;
 
@@ -59,6 +69,7 @@ private:
     const AcademyActions& actions_;
     Callback<std::uint8_t> choose_;
     Callback<std::uint8_t> open_;
+    Callback<std::uint8_t> touchLocked_;
     WeakRef<Node> content_;
     WeakRef<ExLabelBMFont> countdown_;
 };
@@ -71,6 +82,9 @@ public:
     static constexpr int kPracticeDialogTag = 65538;
     static constexpr int kCompletionDialogTag = 65539;
     static constexpr int kConfirmTag = 65546;
+    /// A tip that keeps the rooms from being used until it is replaced, and one that does not.
+    static constexpr int kBlockingTipTag = 2323;
+    static constexpr int kTipTag = 4131;
 
     CREATABLE(GameAcademyHeroPracticeLayer);
     GameAcademyHeroPracticeLayer(const AcademyState& state, AcademyActions actions);
@@ -80,6 +94,10 @@ public:
     GameAcademyHeroSlotSprite* getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(
         std::uint8_t slotID) const;
 
+    /// Replaces the tip under the rooms, which pops in.
+    void showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(
+        GameAcademyHeroSlotStatusEnumInfo tip);
+
 protected:
     bool onInitDialog() override;
 
@@ -87,12 +105,19 @@ private:
     void onChooseHero(std::uint8_t slotID);
     void onOpenSlot(std::uint8_t slotID);
     void closeDialog(int tag);
+    void onTouchLockedSlot(std::uint8_t slotID);
+    /// False while a blocking tip stands: the touch is ignored.
+    bool takesSlotTouches() const { return !touchBlock_; }
 
     const AcademyState& state_;
     AcademyActions actions_;
     std::vector<GameAcademyHeroSlotSprite*> slots_;
     /// The room that the open dialog is about.
     std::uint8_t dialogSlot_ = 0;
+    /// The room last touched; the first one at the start.
+    std::uint8_t currentSlot_ = 0;
+    WeakRef<Node> statusTip_;
+    bool touchBlock_ = false;
 };
 
 /// The popup in which a hero, a length and a course are chosen for a free room, with its price.

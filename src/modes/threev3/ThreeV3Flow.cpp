@@ -1,6 +1,7 @@
 #include "modes/threev3/ThreeV3Flow.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "base/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/threev3/ThreeV3Team.h"
 #include "net/Asynchronous3V3Messages.h"
 #include "net/ShopMessages.h"
 
@@ -116,7 +118,13 @@ void ThreeV3Flow::onTeamSaved(const SendAsynchronous3V3ReplaceHeroResponse& repl
         SettingsStore& store = SettingsStore::shared();
         store.setBoolForKey(kNewSeasonPromptKey, false);
         store.flush();
-        record_.lineUp = pendingTeam_;
+        GameConfigDataManage& data = gameData();
+        record_.lineUp = threev3::confirmedTeam(pendingTeam_, data.heroes(), data.heroLevels());
+        std::set<std::uint16_t> heroIDs;
+        for (const Game3V3ModeSingleHeroInfo& hero : record_.lineUp) {
+            heroIDs.insert(hero.heroID);
+        }
+        data.getPlayerInfo()->setPlayerAsynchronous3V3GameHeroList(heroIDs);
     }
 }
 

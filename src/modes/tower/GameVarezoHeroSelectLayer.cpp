@@ -31,6 +31,9 @@ constexpr int kTipTag = 100028;
 
 // The tower's texts.
 constexpr std::size_t kPromptText = 20;
+constexpr std::size_t kManualText = 51;
+constexpr int kShakeTag = 7301;
+constexpr float kShakeStep = 0.042F;
 
 } // namespace
 
@@ -140,7 +143,39 @@ bool GameVarezoHeroSelectLayer::init() {
     prompt_ =
         addLabel(this, languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kPromptText],
                  {winWidth() / 2 - 100, 40}, {.scale = 1.65F, .z = 16});
+
+    auto* manual = ZoomInOutPlusLabelButtonSprite::create("ui_button_devilstower_manual.png", "",
+                                                          true, kGalleryPriority, true);
+    manual->registSubButtonClickDelegate([this](Node* button) {
+        button->stopActionByTag(kShakeTag);
+        button->setRotation(0);
+        manual_(button);
+    });
+    const Size size = manual->getContentSize();
+    manualButton_ = addNode(this, manual, {56 + size.width / 4, 30 + size.height / 2}, {.z = 15});
+    addLabel(manual, languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kManualText],
+             {size.width / 2, size.height / 2 + 24},
+             {.scale = 1.45F, .width = 360, .fitWidth = size.width - 16});
     return true;
+}
+
+Action GameVarezoHeroSelectLayer::getShakeAnimationOnGameVarezoHeroSelectLayer() {
+    return sequence(delay(0.5F),
+                    repeatForever(sequence(rotateTo(kShakeStep, -5), rotateTo(kShakeStep, 5),
+                                           rotateTo(kShakeStep, -5), rotateTo(kShakeStep, 0))));
+}
+
+/// The manual's button nods at the player while the touched hero is one still to be bought there.
+void GameVarezoHeroSelectLayer::shakeManualButton(bool shakes) {
+    ZoomInOutPlusLabelButtonSprite* button = manualButton_.get();
+    if (button == nullptr) {
+        return;
+    }
+    button->stopActionByTag(kShakeTag);
+    button->setRotation(0);
+    if (shakes) {
+        button->runAction(getShakeAnimationOnGameVarezoHeroSelectLayer(), kShakeTag);
+    }
 }
 
 void GameVarezoHeroSelectLayer::registerGameVarezoSelfHeroSpriteClickResponseDelegate(
@@ -178,6 +213,8 @@ void GameVarezoHeroSelectLayer::onRespnseVarezoHeroCardSpriteFirstClickedEnd(Nod
         }
     }
     card->showCurrentSelectedParticleSystem(true);
+    shakeManualButton(!card->getHeroCardInfo().getHeroBoughtStatus());
+    touched_ = static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID());
     showHeroTip(card->getHeroCardInfo());
     const auto heroID = static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID());
     const bool isFull = std::ssize(chosen_) >= needCount_;

@@ -71,16 +71,24 @@ public:
     std::vector<GameVarezoHeroCardSprite*> getAllVarezoHeroCardSpriteArrayList() const;
     /// The hero went back from its slot.
     void replaceSepcifiedHeroOnGameVarezoHeroSelectLayer(std::uint16_t heroID);
+    /// The manual button's hint: a nod every now and then, for ever.
+    static Action getShakeAnimationOnGameVarezoHeroSelectLayer();
+    ZoomInOutPlusLabelButtonSprite* manualButton() const { return manualButton_.get(); }
+    /// The hero touched last, or 0.
+    std::uint16_t touchedHero() const { return touched_; }
 
 private:
     void onRespnseVarezoHeroCardSpriteFirstClickedEnd(Node* card);
     void showHeroTip(const HeroCardInfo& hero);
+    void shakeManualButton(bool shakes);
 
     std::vector<WeakRef<GameVarezoHeroCardSprite>> cards_;
     std::vector<std::uint16_t> chosen_;
     int needCount_ = 0;
     WeakRef<Node> tip_;
     WeakRef<ExLabelBMFont> prompt_;
+    WeakRef<ZoomInOutPlusLabelButtonSprite> manualButton_;
+    std::uint16_t touched_ = 0;
     NodeCallback confirm_;
     NodeCallback manual_;
 };

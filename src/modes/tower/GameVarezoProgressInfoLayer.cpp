@@ -37,6 +37,9 @@ constexpr Color kWarning{236, 52, 50};
 constexpr float kSlideSeconds = 0.5F;
 constexpr float kPanelScale = 0.95F;
 constexpr Point kPanelPlace{-100, 97}; ///< From the middle of the bottom edge.
+/// The tower column starts above the bottom panel's buttons and ends short of the window's top.
+constexpr float kColumnBottom = 146;
+constexpr float kColumnTop = 10;
 constexpr float kSlotScale = 0.85F;
 /// The hero choice covers the titles; the slots and the return button stay above it.
 constexpr int kSelectionZ = 4;
@@ -167,16 +170,28 @@ void GameVarezoProgressInfoLayer::addTowerColumn() {
     addNode(content, top, {top->getWidth() / 2, columnHeight - top->getHeight() / 2});
     content->setContentSize({base->getWidth(), columnHeight});
 
-    const Size visible{base->getWidth(), std::min(50 + 4 * floorHeight, winHeight() - 32)};
+    // Whole floors only, between the bottom panel and the window's top edge, so that no floor's
+    // supplies or rewards start out under the panel or cut by the edge.
+    const float storey = floorHeight - 2;
+    const int rows =
+        storey > 0
+            ? std::max(1, static_cast<int>((winHeight() - kColumnBottom - kColumnTop) / storey))
+            : 1;
+    const Size visible{base->getWidth(),
+                       std::min(storey > 0 ? static_cast<float>(rows) * storey
+                                           : winHeight() - kColumnBottom - kColumnTop,
+                                columnHeight)};
     auto* view = VerticalScrollView::createWithBar(content, visible, kColumnPriority);
     view->setIsControlScrollView(true);
     view->setScrollBarVisible(false);
-    addNode(this, view, {winWidth() / 2 - 502, 32});
-    if (!bosses_.empty()) {
-        const std::size_t next =
-            std::min<std::size_t>(progress_.passedFloorCount, bosses_.size() - 1);
-        const float y = bosses_[next]->getPositionY();
-        view->getScrollView()->setContentOffset({0, std::min(0.0F, visible.height / 2 - y)});
+    addNode(this, view, {winWidth() / 2 - 502, kColumnBottom});
+    if (!bosses_.empty() && floors > rows) {
+        // The lowest floor shown, chosen so that the next to fight lies in the middle rows.
+        const int next = std::min<int>(progress_.passedFloorCount, floors - 1) + 1;
+        const int lowest = std::clamp(next - (rows - 1) / 2, 1, floors - rows + 1);
+        const float bottom = baseHeight + static_cast<float>(lowest - 1) * floorHeight -
+                             2.0F * static_cast<float>(lowest);
+        view->getScrollView()->setContentOffset({0, -bottom});
     }
     NineSliceSprite* shadow = addPanel(this, "u_devilstower_shadowtransition_01.png",
                                        {winWidth(), 40}, {winWidth() / 2, 20});

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/SceneRouter.h"
+#include "app/StoredAccount.h"
 #include "app/loading/ResourceLoader.h"
 #include "base/Format.h"
+#include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -15,8 +17,12 @@
 #include "foundation/Sheets.h"
 #include "foundation/dialogs/Popups.h"
 #include "lobby/CommonUILayer.h"
+#include "lobby/LobbySign.h"
 #include "lobby/MainMenuScene.h"
+#include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/TowerRules.h"
@@ -39,6 +45,8 @@ constexpr int kNoEnergy = 6;
 constexpr int kEverythingPriority = -65535;
 constexpr int kEverythingZ = 65535;
 constexpr float kEnergyAnimationSeconds = 0.85F;
+constexpr float kGuideDelay = 0.35F;
+constexpr const char* kHeroSlotGuide = "ForcedGuidClickPVCVarezoModeHeroSlotBtn";
 
 ModeSummary summary() {
     const PlayerInfo& player = playerInfo();
@@ -134,7 +142,8 @@ void TowerFlow::showScreen() {
          .restart = {this, &TowerFlow::onRestart},
          .relive = {this, [this] { onRelive(); }},
          .rulesTip = {this,
-                      [this] { lobby().showGamePlayExplainLayer(PVPModeSelectRoomType::Tower); }}});
+                      [this] { lobby().showGamePlayExplainLayer(PVPModeSelectRoomType::Tower); }},
+         .manual = {this, &TowerFlow::onManual}});
     if (auto* shop = lobby().flow<ShopFlow>()) {
         shop->connect(*screen->getCurrentGameSpecifiedCardBtnInfoLayer());
     }
@@ -157,6 +166,45 @@ void TowerFlow::revealScreen(Node* curtain) {
     }
     lobby().getCommonUILayer()->setVisible(true);
     lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+    lobby().removeGuide();
+    if (!SettingsStore::shared().getBoolForKey(AccountKeys::kTowerVisited)) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
+        lobby().runAfter(kGuideDelay, {this, [this] { guideToHeroSlot(); }});
+    }
+}
+
+/// A first visit points at the first hero slot; its touch opens the hero choice.
+void TowerFlow::guideToHeroSlot() {
+    if (!screen_) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+        return;
+    }
+    lobby().showGuide(
+        kHeroSlotGuide,
+        {this, [this](Node*) {
+             SettingsStore& store = SettingsStore::shared();
+             store.setBoolForKey(AccountKeys::kTowerVisited, true);
+             store.flush();
+             if (lobby().removeGuide()) {
+                 gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
+                     PlayerOperation::TowerHeroChosen);
+             }
+             if (screen_) {
+                 screen_->onResponseSelectHeroBtnClickedEndOnGameVarezoProgressInfoLayer(nullptr);
+             }
+         }});
+}
+
+/// The story's way to the tower: the lobby opens on it, once its sign lets the player in.
+void TowerFlow::chooseReturnView(View& view) {
+    if (!gameData().getMarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag()) {
+        return;
+    }
+    gameData().setMarkCurrentWhetherForcedGuidToSeePVCVarezoModeFlag(false);
+    if (view == View::Lobby && lobby().isOffered(LobbyEntry::Tower) &&
+        isUnlocked(lobby().sign(LobbyEntry::Tower))) {
+        view = View::Tower;
+    }
 }
 
 void TowerFlow::dropRebuildCurtain() {
@@ -183,6 +231,7 @@ void TowerFlow::onBack() {
 void TowerFlow::leave(Node* curtain) {
     curtain->removeFromParent();
     reopens_ = false;
+    purchases_ = {};
     removeAndForget(screen_);
     lobby().showMainMenuLayer();
     lobby().setCurrentDisplayerLayerEnum(View::Lobby);
@@ -192,6 +241,31 @@ void TowerFlow::leave(Node* curtain) {
 }
 
 // The heroes of a run
+
+/// The hero choice's manual button: the page of the hero touched last, where it can be bought. A
+/// purchase there frees the slots that it earns at once.
+void TowerFlow::onManual(Node* button) {
+    auto* choice = dynamic_cast<GameVarezoHeroSelectLayer*>(button->getParent());
+    auto* manual = lobby().flow<ManualFlow>();
+    if (choice == nullptr || manual == nullptr || manual->screens() == nullptr) {
+        return;
+    }
+    std::uint16_t hero = choice->touchedHero();
+    if (hero == 0) {
+        const std::vector<GameVarezoHeroCardSprite*> cards =
+            choice->getAllVarezoHeroCardSpriteArrayList();
+        if (cards.empty()) {
+            return;
+        }
+        hero = static_cast<std::uint16_t>(cards.front()->getHeroCardInfo().getHeroCardID());
+    }
+    purchases_ = playerInfo().observeBalances([this] {
+        if (screen_) {
+            screen_->updateHeroAndHeroSlotLockStatusWhenGameManualQuit();
+        }
+    });
+    manual->screens()->showHeroPage(hero);
+}
 
 void TowerFlow::onConfirmHeroes() {
     gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
@@ -295,21 +369,8 @@ void TowerFlow::onStarted(const ClientSendStartVarezoGameInfoResponse& reply) {
 }
 
 void TowerFlow::enterFloor() {
-    const GameVarezoProgressInfo& progress = playerInfo().getCurrentPlayerGameVarezoProgressInfo();
-    GameServer::Ids bosses;
-    for (const auto& [number, floor] : progress.floorBossInfo) {
-        bosses.add(floor.bossHeroID);
-    }
-    VarezoGameScene::Heroes heroes;
-    for (const SingleGameVarezoHeroInfo& hero : progress.towerHeroList) {
-        GamePagodoSelfHeroInfo entry;
-        entry.setGamePagodoSelfHeroID(hero.heroID);
-        entry.setGamePagodoSelfHeroBloodValue(hero.remainingLife);
-        heroes.add(entry);
-    }
     lobby().prepareToLeave(View::Lobby);
-    goToScene(
-        VarezoGameScene::create(std::move(bosses), std::move(heroes), progress.passedFloorCount));
+    goToScene(VarezoGameScene::createFor(playerInfo().getCurrentPlayerGameVarezoProgressInfo()));
 }
 
 // Reviving

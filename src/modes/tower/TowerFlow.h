@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerInfo.h"
 #include "lobby/LobbyFlow.h"
 #include "net/TowerMessages.h"
 
@@ -22,6 +23,7 @@ public:
     explicit TowerFlow(MainMenuScene& lobby);
 
     void onLoggedInAgain() override;
+    void chooseReturnView(GameDisplayerLayerEnum& view) override;
 
     /// The tower button: the rules on a first visit, then the progress.
     void open();
@@ -35,11 +37,13 @@ private:
     void onProgress(const ClientGotServerGameVarezoPlayerProgressInfoResponse& reply);
     void showScreen();
     void revealScreen(Node* curtain);
+    void guideToHeroSlot();
     void dropRebuildCurtain();
     void rebuildScreen(Node* curtain);
     void onBack();
     void leave(Node* curtain);
 
+    void onManual(Node* button);
     void onConfirmHeroes();
     void sendHeroes();
     void onHeroesTaken(const ClientSendServerPlayerSelectedHeroListInfoResponse& reply);
@@ -65,6 +69,7 @@ private:
     std::vector<std::string> sheets_;
     WeakRef<GameVarezoProgressInfoLayer> screen_;
     WeakRef<VarezoReliveHeroLayer> relive_;
+    PlayerInfo::Subscription purchases_;
 };
 
 } // namespace grumbleton

@@ -30,6 +30,10 @@
 namespace grumbleton {
 namespace {
 
+/// The floor's rewards on its panel: where the first starts, and the most room each takes.
+constexpr float kRewardsLeft = 100;
+constexpr float kRewardStep = 95;
+
 using View = GameDisplayerLayerEnum;
 constexpr int kHeroTagBase = 2323;
 constexpr const char* kBattleMusic = "BGM_LOOP_Battle.mp3";
@@ -41,6 +45,21 @@ std::unique_ptr<GameServer> makeHost(const GameServer::Ids& bosses,
 }
 
 } // namespace
+
+VarezoGameScene* VarezoGameScene::createFor(const GameVarezoProgressInfo& progress) {
+    GameServer::Ids bosses;
+    for (const auto& [number, floor] : progress.floorBossInfo) {
+        bosses.add(floor.bossHeroID);
+    }
+    Heroes heroes;
+    for (const SingleGameVarezoHeroInfo& hero : progress.towerHeroList) {
+        GamePagodoSelfHeroInfo entry;
+        entry.setGamePagodoSelfHeroID(hero.heroID);
+        entry.setGamePagodoSelfHeroBloodValue(hero.remainingLife);
+        heroes.add(entry);
+    }
+    return create(std::move(bosses), std::move(heroes), progress.passedFloorCount);
+}
 
 VarezoGameScene::VarezoGameScene(GameServer::Ids bossIds, Heroes heroes, std::uint8_t floorIndex)
     : GameScene(makeHost(bossIds, heroes, floorIndex), ModeType::Tower, GameType::Tower,
@@ -101,8 +120,9 @@ void VarezoGameScene::addFloorPanel(GameLayer* table) {
     Sprite* panel = Sprite::create("gameui_pagoda_floor&reward_bg.png");
     addNode(table, panel,
             {winWidth() - panel->getWidth() / 2, winHeight() - panel->getHeight() / 2}, {.z = 1});
+    // Right of the middle, clear of the table's draw pile in the corner beside the panel.
     addColorLabel(panel, towerFloorTitle(visit_.floorNumber(), "ffffff"),
-                  panel->getContentCenter() + Point{0, 20}, {.scale = 2});
+                  panel->getContentCenter() + Point{30, 20}, {.scale = 2});
     const ArrayList<TowerFloorDetail>& floors = gameData().tower().getGameVarezoDetailInfoArray();
     if (!floors.hasIndex(visit_.floorIndex())) {
         return;
@@ -112,17 +132,23 @@ void VarezoGameScene::addFloorPanel(GameLayer* table) {
         {"ui_icon_experience.png", reward.experience},
         {"ui_icon_softcurrencybig.png", reward.gold},
         {"ui_icon_hardcurrencybig.png", reward.diamonds}};
-    float x = 40;
+    // Each amount beside its icon, where it reads, sharing the room right of the draw pile.
+    const auto count = std::ranges::count_if(amounts, [](const auto& each) { return each.second; });
+    const float step = count == 0 ? 0
+                                  : std::min(kRewardStep, (panel->getWidth() - kRewardsLeft - 8) /
+                                                              static_cast<float>(count));
+    float x = kRewardsLeft;
     for (const auto& [icon, amount] : amounts) {
         if (amount == 0) {
             continue;
         }
-        Sprite* shown = addSprite(panel, icon, {x, panel->getHeight() / 2 - 28}, {.scale = 0.8F});
+        Sprite* picture = addSprite(panel, icon, {}, {.scale = 0.7F});
+        picture->setPosition({x + picture->getWidth() * 0.35F, panel->getHeight() / 2 - 28});
         addLabel(
             panel, formatText("+%u", static_cast<int>(amount)),
-            shown->getPosition() + Point{shown->getWidth() * 0.4F + 4, -4},
-            {.font = kFontAmount, .scale = 0.75F, .color = {255, 211, 0}, .anchor = kAnchorLeft});
-        x += 90;
+            picture->getPosition() + Point{picture->getWidth() * 0.35F + 2, -4},
+            {.font = kFontAmount, .scale = 0.7F, .color = {255, 211, 0}, .anchor = kAnchorLeft});
+        x += step;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/scene/GameScene.h"
 #include "data/TowerTable.h"
+#include "model/TowerRecords.h"
 #include "modes/tower/TowerVisit.h"
 #include "rules/hosts/GameServer.h"
 
@@ -28,6 +29,8 @@ public:
     CREATABLE(VarezoGameScene);
     /// `bossIds` in floor order; `floorIndex` from 0.
     VarezoGameScene(GameServer::Ids bossIds, Heroes heroes, std::uint8_t floorIndex);
+    /// The climb of a run as the server gave it: its bosses, its heroes, the floor to play next.
+    static VarezoGameScene* createFor(const GameVarezoProgressInfo& progress);
     /// Reports a floor that was left with a hero in the fight.
     ~VarezoGameScene() override;
     bool init() override;

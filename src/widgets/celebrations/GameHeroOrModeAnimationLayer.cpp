@@ -54,14 +54,32 @@ bool isPlainReward(const RPGUnlockRewardInfo& milestone) {
            type != GameRewardType::CardEnhancement && type != GameRewardType::Hero;
 }
 
-void addCaption(Node* banner, std::string_view text, std::string_view font = kFontCaption) {
-    addLabel(banner, text, {banner->getWidth() / 2, 70},
-             {.font = font,
-              .scale = 1.9F,
-              .alignment = TextAlignment::Center,
-              .fitWidth = 244,
-              .fitHeight = 52,
-              .z = kCaptionZ});
+Label* addCaption(Node* banner, std::string_view text, std::string_view font = kFontCaption) {
+    return addLabel(banner, text, {banner->getWidth() / 2, 70},
+                    {.font = font,
+                     .scale = 1.9F,
+                     .alignment = TextAlignment::Center,
+                     .fitWidth = 244,
+                     .fitHeight = 52,
+                     .z = kCaptionZ});
+}
+
+/// A bare amount, followed on the same line by the word for what it is when that is a currency.
+void addAmount(Node* banner, unsigned amount, GameRewardType type) {
+    Label* const number = addCaption(banner, fmt::format("+ {}", amount), kFontAmount);
+    const char* const key = type == GameRewardType::Gold       ? "UiString_Story_Reward_Gold"
+                            : type == GameRewardType::Diamonds ? "UiString_Story_Reward_Diamonds"
+                                                               : nullptr;
+    if (key == nullptr) {
+        return;
+    }
+    Label* const word = addCaption(banner, gameString(key));
+    constexpr float kGap = 10;
+    const float numberWidth = number->getBoundingBox().size.width;
+    const float wordWidth = word->getBoundingBox().size.width;
+    const float left = (banner->getWidth() - numberWidth - kGap - wordWidth) / 2;
+    number->setPositionX(left + numberWidth / 2);
+    word->setPositionX(left + numberWidth + kGap + wordWidth / 2);
 }
 
 void addHeroCard(Node* banner, const HeroCardInfo& hero) {
@@ -152,7 +170,7 @@ void GameHeroOrModeAnimationLayer::showMilestone(const RPGUnlockRewardInfo& mile
         }
     } else {
         if (isPlainReward(milestone) && type != GameRewardType::Skin) {
-            addCaption(banner, fmt::format("+ {}", milestone.firstRewardValue()), kFontAmount);
+            addAmount(banner, milestone.firstRewardValue(), type);
         } else {
             addCaption(banner, milestone.getRPGRewardText());
         }

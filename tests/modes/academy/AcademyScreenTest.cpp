@@ -243,5 +243,26 @@ TEST_F(AcademyScreenTest, APractisingHerosFaceOpensItsPageWhenTheLobbyHasAManual
     EXPECT_NE(find<GameManualSingleHeroInfoLayer>(), nullptr);
 }
 
+TEST_F(AcademyScreenTest, ALockedRoomsTipTellsHowItOpensAndHoldsTheRoomsForASecond) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    using Layer = GameAcademyHeroPracticeLayer;
+    EXPECT_NE(screen()->getChildByTag(Layer::kTipTag), nullptr) << "the row's hint at the start";
+
+    tap(findByPicture("u_icon_magicacademy_lock.png", room(4)));
+    wait(0.3F);
+    ASSERT_NE(screen()->getChildByTag(Layer::kBlockingTipTag), nullptr);
+    EXPECT_EQ(screen()->getChildByTag(Layer::kTipTag), nullptr);
+    tap(findByText("Start", room(1)));
+    wait(0.3F);
+    EXPECT_EQ(dialog(Layer::kPracticeDialogTag), nullptr) << "held while the tip stands";
+
+    wait(1);
+    EXPECT_EQ(screen()->getChildByTag(Layer::kBlockingTipTag), nullptr);
+    EXPECT_NE(screen()->getChildByTag(Layer::kTipTag), nullptr);
+    tap(findByText("Start", room(1)));
+    wait(1);
+    EXPECT_NE(dialog(Layer::kPracticeDialogTag), nullptr);
+}
+
 } // namespace
 } // namespace grumbleton

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/Connection.h"
 #include "app/loading/LoadingLayer.h"
 #include "data/GameConfigDataManage.h"
@@ -105,6 +107,7 @@ TEST_F(ThreeV3FlowTest, TeamsAreComparedSlotBySlot) {
 TEST_F(ThreeV3FlowTest, ASwappedTeamIsSavedAndTheSameOneIsNotSentAgain) {
     enter(0);
     EXPECT_FALSE(flow().saveTeam(cards({{3, 2}, {2, 1}, {4, 3}})));
+    playerInfo().setPlayerAsynchronous3V3GameHeroList({});
     ASSERT_TRUE(flow().saveTeam(cards({{3, 1}, {2, 2}, {4, 3}})));
     awaitReply();
     const Account stored = account();
@@ -112,6 +115,8 @@ TEST_F(ThreeV3FlowTest, ASwappedTeamIsSavedAndTheSameOneIsNotSentAgain) {
     ASSERT_EQ(team.size(), 3U);
     EXPECT_EQ(team[0].heroID, 3);
     EXPECT_EQ(team[1].heroID, 2);
+    EXPECT_EQ(playerInfo().getPlayerAsynchronous3V3GameHeroList(),
+              (std::set<std::uint16_t>{2, 3, 4}));
     EXPECT_FALSE(flow().saveTeam(cards({{3, 1}, {2, 2}, {4, 3}})));
 }
 

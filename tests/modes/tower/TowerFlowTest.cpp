@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "app/SceneRouter.h"
+#include "app/StoredAccount.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
 #include "data/HeroCardInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
 #include "lobby/LobbyTest.h"
+#include "meta/manual/GameManualSingleHeroInfoLayer.h"
+#include "meta/manual/ManualFlow.h"
 #include "meta/shop/PlayerBuyEnergyConfirmLayer.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
+#include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerFlow.h"
 #include "modes/tower/VarezoGameScene.h"
@@ -28,7 +34,9 @@ protected:
     TowerFlowTest() {
         LobbyFlows::shared().add<ShopFlow>();
         LobbyFlows::shared().add<TowerFlow>();
+        LobbyFlows::shared().add<ManualFlow>();
         SettingsStore::shared().setBoolForKey("GamePVC1V1FreeModeBtnFirstClickedFlag", true);
+        SettingsStore::shared().setBoolForKey(AccountKeys::kTowerVisited, true);
     }
 
     void logInWithRun(const server::TowerRun& run) {
@@ -53,6 +61,38 @@ protected:
             fallen.heroes.add({hero, 0});
         }
         return fallen;
+    }
+    /// A new run of every hero the new account owns, each with 3 life.
+    server::TowerRun readyRun() {
+        logIn();
+        server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
+        for (const std::uint16_t hero : ownedHeroes()) {
+            ready.heroes.add({hero, 3});
+        }
+        return ready;
+    }
+    /// The tower's start button, as far as the battle; null when it does not come.
+    VarezoGameScene* startFloor() {
+        openTower();
+        tapText("Start");
+        EXPECT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
+        return find<VarezoGameScene>();
+    }
+    /// Plays the floor by touches until its result is in, settled by the server.
+    std::string playToResult(VarezoGameScene& battle, std::uint32_t seed) {
+        return BattleDriver(*this, battle, seed).playUntil([this] {
+            return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
+        });
+    }
+    /// The first floor on a seed that wins it, until its settlement is shown.
+    VarezoGameScene* fightFirstFloor() {
+        LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
+        VarezoGameScene* battle = startFloor();
+        const std::string fault = battle != nullptr ? playToResult(*battle, 3) : "no battle";
+        LocalGameServer::setEnvironmentHook({});
+        EXPECT_EQ(fault, "");
+        wait(8);
+        return fault.empty() ? battle : nullptr;
     }
     std::vector<std::uint16_t> ownedHeroes() {
         std::vector<std::uint16_t> owned;
@@ -92,6 +132,69 @@ TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
         EXPECT_GT(run().heroes[slot].remainingLife, 0);
     }
     EXPECT_THAT(visibleTexts(screen()), testing::IsSupersetOf({"Start", "3/3"}));
+}
+
+TEST_F(TowerFlowTest, AFirstVisitPointsAtTheFirstHeroSlotOnce) {
+    SettingsStore::shared().setBoolForKey(AccountKeys::kTowerVisited, false);
+    logInWithRun({});
+    openTower();
+    ASSERT_NE(find<PlayerGuideLayer>(), nullptr);
+    tap(findByPicture("u_button_devilstower_heroadd.png")); // The third slot's, held off.
+    wait(1);
+    EXPECT_EQ(find<GameVarezoHeroSelectLayer>(), nullptr);
+    Node* first = screen()->getAllGameVarezoSelfHeroSprite().front();
+    tap(first);
+    wait(1);
+    EXPECT_EQ(find<PlayerGuideLayer>(), nullptr);
+    EXPECT_NE(find<GameVarezoHeroSelectLayer>(), nullptr);
+    EXPECT_TRUE(SettingsStore::shared().getBoolForKey(AccountKeys::kTowerVisited));
+
+    openTower(); // A new lobby.
+    EXPECT_EQ(find<PlayerGuideLayer>(), nullptr) << "only once";
+}
+
+TEST_F(TowerFlowTest, TheManualButtonNodsAtAHeroToBuyAndOpensThatHerosPage) {
+    logInWithRun({});
+    openTower();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    auto* choice = find<GameVarezoHeroSelectLayer>();
+    ASSERT_NE(choice, nullptr);
+    GameVarezoHeroCardSprite* owned = nullptr;
+    GameVarezoHeroCardSprite* forSale = nullptr;
+    for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
+        GameVarezoHeroCardSprite*& kind =
+            card->getHeroCardInfo().getHeroBoughtStatus() ? owned : forSale;
+        if (kind == nullptr) { // The first of each, which are in view.
+            kind = card;
+        }
+    }
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(forSale, nullptr);
+    Node* manual = choice->manualButton();
+    ASSERT_NE(manual, nullptr);
+
+    const auto nods = [&] {
+        float widest = 0;
+        for (int step = 0; step < 20; ++step) {
+            wait(0.02F);
+            widest = std::max(widest, std::abs(manual->getRotation()));
+        }
+        return widest;
+    };
+    tap(forSale);
+    wait(0.5F);
+    EXPECT_GT(nods(), 1) << "a hero still to be bought";
+    tap(owned);
+    EXPECT_EQ(nods(), 0) << "a hero already owned";
+
+    tap(forSale);
+    tapText("Hero Manual");
+    wait(1);
+    auto* page = find<GameManualSingleHeroInfoLayer>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->heroId(), forSale->getHeroCardInfo().getHeroCardID());
+    EXPECT_EQ(nods(), 0) << "pressing it stops the nod";
 }
 
 TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {
@@ -169,24 +272,10 @@ TEST_F(TowerFlowTest, OnlyALackOfEnergyOffersToBuySome) {
 }
 
 TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
-    logIn();
-    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
-    for (const std::uint16_t hero : ownedHeroes()) {
-        ready.heroes.add({hero, 3});
-    }
-    logInWithRun(ready);
+    logInWithRun(readyRun());
     const server::Account before = account();
-    openTower();
-    LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 3; });
-    tapText("Start");
-    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
-    auto* battle = find<VarezoGameScene>();
-    ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] {
-        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
-    }),
-              "");
-    LocalGameServer::setEnvironmentHook({});
-    wait(8);
+    VarezoGameScene* battle = fightFirstFloor();
+    ASSERT_NE(battle, nullptr);
 
     const server::TowerRun after = run();
     EXPECT_EQ(after.state, GameVarezoProgressInfo::kRunInProgress);
@@ -203,10 +292,7 @@ TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
     tapText("Next Floor");
     wait(2);
     ASSERT_EQ(find<PVCVarezoResultLayer>(), nullptr);
-    ASSERT_EQ(BattleDriver(*this, *battle, 4).playUntil([this] {
-        return find<PVCVarezoResultLayer>() != nullptr && !isWaitingForServer();
-    }),
-              "");
+    ASSERT_EQ(playToResult(*battle, 4), "");
     wait(2);
     ASSERT_TRUE(find<PVCVarezoResultLayer>()->getIsVictory()) << "the seed wins floor 2";
     EXPECT_NE(run().heroInUse, 0)
@@ -224,17 +310,36 @@ TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
               run().passedFloors);
 }
 
+TEST_F(TowerFlowTest, LeavingAWonFloorReturnsToTheTowerScreenAtTheNextFloor) {
+    // A battle's way out opens the main menu through the router.
+    struct MainMenuRoute {
+        std::function<Scene*()> before =
+            std::exchange(SceneRouter::shared().mainMenu, [] { return MainMenuScene::create(); });
+        ~MainMenuRoute() { SceneRouter::shared().mainMenu = before; }
+    } route;
+    logInWithRun(readyRun());
+    VarezoGameScene* battle = fightFirstFloor();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(run().passedFloors, 1) << "the seed wins the first floor";
+
+    tapText("Leave");
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            auto* lobby = find<MainMenuScene>();
+            TowerFlow* tower = lobby != nullptr ? lobby->flow<TowerFlow>() : nullptr;
+            return tower != nullptr && tower->screen() != nullptr && tower->screen()->isVisible();
+        },
+        20));
+    wait(1);
+    EXPECT_EQ(find<VarezoGameScene>(), nullptr);
+    EXPECT_THAT(visibleTexts(), testing::Contains("Floor 2"));
+    EXPECT_EQ(playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount, 1);
+}
+
 TEST_F(TowerFlowTest, ABattleLeftWithAHeroInTheFightReportsTheFloorAsLeft) {
-    logIn();
-    server::TowerRun ready{.state = GameVarezoProgressInfo::kNewRun};
-    for (const std::uint16_t hero : ownedHeroes()) {
-        ready.heroes.add({hero, 3});
-    }
-    logInWithRun(ready);
-    openTower();
-    tapText("Start");
-    ASSERT_TRUE(waitUntil([this] { return find<VarezoGameScene>() != nullptr; }, 5));
-    auto* battle = find<VarezoGameScene>();
+    logInWithRun(readyRun());
+    auto* battle = startFloor();
+    ASSERT_NE(battle, nullptr);
     ASSERT_EQ(BattleDriver(*this, *battle, 3).playUntil([this] { return run().heroInUse != 0; }),
               "");
     const std::uint16_t fighter = run().heroInUse;

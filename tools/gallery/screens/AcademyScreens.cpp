@@ -73,5 +73,11 @@ const GalleryScreen kOpen("academy-open", [](Harness& stage) {
     stage.wait(1);
 });
 
+/// The tip of a locked room, before the row's hint comes back.
+const GalleryScreen kLockedTip("academy-locked-tip", [](Harness& stage) {
+    touchRoom(stage, 4, "u_icon_magicacademy_lock.png");
+    stage.wait(0.5F);
+});
+
 } // namespace
 } // namespace grumbleton

@@ -1,10 +1,16 @@
+#include "data/GameConfigDataManage.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
 #include "foundation/Engine.h"
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
 #include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
+#include "modes/threev3/Asynchronous3V3OpponentPanel.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
+#include "modes/threev3/Asynchronous3V3SearchButton.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
+#include "modes/threev3/Asynchronous3V3TeamRows.h"
 
 namespace grumbleton {
 namespace {
@@ -88,6 +94,43 @@ void showResult(Harness& stage, bool won) {
 
 const GalleryScreen kWon("threev3-result-won", [](Harness& stage) { showResult(stage, true); });
 const GalleryScreen kLost("threev3-result-lost", [](Harness& stage) { showResult(stage, false); });
+
+Game3V3ModeSingleHeroInfo sampleHero(std::uint16_t heroID, std::uint8_t slot) {
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID);
+    return {.heroID = heroID,
+            .level = 9,
+            .skinID = static_cast<std::uint16_t>(hero ? hero->getHeroDefaultSkinID() : 0),
+            .slot = slot,
+            .maxLife = 34,
+            .initialMaxRage = static_cast<std::uint8_t>(slot == 2 ? 2 : 0)};
+}
+
+const GalleryScreen kTeamRows("threev3-team-rows", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2)}));
+    Game3V3ModeCounterpartPlayerInfo opponent;
+    opponent.lineUp = {sampleHero(6, 1), sampleHero(5, 2)};
+    opponent.nickName = "Griselda Hollowmead";
+    opponent.portraitID = 3;
+    opponent.statistics.currentScore = 300;
+    stage.add(Asynchronous3V3OpponentTeamRow::create())->showOpponent(opponent);
+    stage.add(Asynchronous3V3OpponentPanel::create())
+        ->showCounterpartPlayerCreditAndGameRewardInfo(opponent, 100);
+    auto* search = stage.add(Asynchronous3V3SearchButton::create());
+    search->setPosition({38 + search->getWidth() / 2, 55 + search->getHeight() / 2});
+    search->showSearchOpponentSurplusTimesInfoLabel(100, false);
+    stage.wait(1);
+});
+const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
+    StagedTable::show(stage, {});
+    stage.add(
+        Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2), sampleHero(4, 3)}));
+    stage.add(Asynchronous3V3OpponentTeamRow::create())->showSearchNewOpponentAnimation();
+    auto* search = stage.add(Asynchronous3V3SearchButton::create());
+    search->setPosition({38 + search->getWidth() / 2, 55 + search->getHeight() / 2});
+    search->showSearchOpponentSurplusTimesInfoLabel(100, true);
+    stage.wait(0.5F);
+});
 
 } // namespace
 } // namespace grumbleton

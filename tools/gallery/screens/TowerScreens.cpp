@@ -8,6 +8,7 @@
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
+#include "modes/tower/VarezoGameScene.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
 namespace grumbleton {
@@ -108,6 +109,21 @@ const GalleryScreen kResultTop("tower-result-top", [](Harness& stage) {
 const GalleryScreen kResultLost("tower-result-lost", [](Harness& stage) {
     showResult(stage, false, 3);
     stage.wait(3);
+});
+
+/// The tower's battle on floor 3 as it opens: the floor's panel, the tower heroes down the side and
+/// the choice of the hero to send in.
+const GalleryScreen kBattle("tower-battle", [](Harness& stage) {
+    wireGame();
+    GameVarezoProgressInfo progress = sampleClimb(2);
+    progress.towerHeroList = {{1, 4}, {2, 1}, {3, 0}};
+    progress.progressTail3 = kGoingOn;
+    playerInfo().setCurrentPlayerGameVarezoProgressInfo(progress);
+    playerInfo().updateCurrentGameVarezoAllHeroInfo(progress.towerHeroList);
+    stage.runScene(VarezoGameScene::createFor(progress));
+    stage.wait(3);
+    stage.tap(winCenter()); // Past the loading screen.
+    stage.wait(4);
 });
 
 /// Floors 1 to 4 as the tower's column stacks them, the second passed and the third next.

@@ -1,5 +1,7 @@
 #include "battle/panels/seat/SeatCounters.h"
 
+#include <algorithm>
+
 #include "battle/panels/seat/HealthPoint.h"
 #include "battle/panels/seat/Wreckage.h"
 
@@ -14,7 +16,7 @@ HealthPoint* SeatCounters::healthWidget() const {
 void SeatCounters::drawCardNumber() {
     constexpr float kScale = 0.8F;
     constexpr float kMargins = 4;
-    cardNumber_ = addLabel(hand_, std::to_string(cardCount_), hand_->getContentCenter(),
+    cardNumber_ = addLabel(hand_, std::to_string(cardCount_ - lifted_), hand_->getContentCenter(),
                            {.font = kFontBadge, .fitWidth = hand_->getWidth() - kMargins, .z = 14});
     cardNumber_->setScale(kScale * facing(), kScale);
 }
@@ -54,8 +56,13 @@ void SeatCounters::setHealthPoint(int change) {
 void SeatCounters::setCardNumb(int count) {
     cardCount_ = count;
     if (cardNumber_) {
-        cardNumber_->setString(std::to_string(count));
+        cardNumber_->setString(std::to_string(std::max(cardCount_ - lifted_, 0)));
     }
+}
+
+void SeatCounters::setLiftedCards(int count) {
+    lifted_ = count;
+    setCardNumb(cardCount_);
 }
 
 void SeatCounters::breakApart(const Wreckage& wreckage, float wait) {

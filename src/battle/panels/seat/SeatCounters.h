@@ -19,6 +19,9 @@ public:
     void updateHp(int current, int max);
     void setHealthPoint(int change);
     void setCardNumb(int count);
+    /// Cards that the local player has lifted out of the hand onto the table but not yet played
+    /// are not shown in the count, which then matches the cards that the hand still shows.
+    void setLiftedCards(int count);
 
     /// The hand goes after `wait` seconds, and the hit points one step later.
     void breakApart(const Wreckage& wreckage, float wait);
@@ -36,6 +39,7 @@ private:
     int health_ = 0;
     int maxHealth_ = 0;
     int cardCount_ = 0;
+    int lifted_ = 0;
 };
 
 } // namespace grumbleton

@@ -1,6 +1,7 @@
 #include "battle/table/cards/CardZones.h"
 
 #include "base/Log.h"
+#include "battle/panels/HeroLayer.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/table/cards/CardRows.h"
 #include "battle/table/input/HandInput.h"
@@ -157,6 +158,7 @@ void CardZones::inToTemp() {
     updateHandCard(0.1F);
     card->runAction(cardFlow(), kFloatAction);
     card->createShadow();
+    showLiftedCount();
 }
 
 void CardZones::tempToHand(CardSprite* card) {
@@ -168,6 +170,7 @@ void CardZones::tempToHand(CardSprite* card) {
     settle(card);
     updateCard(temporary_, ListTypeTemporary, 0.1F);
     updateHandCard(0.1F);
+    showLiftedCount();
 }
 
 void CardZones::cardFromTempToHero() {
@@ -180,11 +183,19 @@ void CardZones::cardFromTempToHero() {
     }
     tips().delCantPlayTip();
     addHandCards(std::exchange(temporary_, {}));
+    showLiftedCount();
 }
 
 void CardZones::clearTempCards() {
     for (CardSprite* card : std::exchange(temporary_, {})) {
         card->removeFromParent();
+    }
+    showLiftedCount();
+}
+
+void CardZones::showLiftedCount() {
+    if (HeroLayer* const panel = heroBySeat(state().localSeat)) {
+        panel->setLiftedCards(temporary_.count());
     }
 }
 
@@ -204,6 +215,7 @@ CardSprite* CardZones::takeLocalCard(CardId id) {
         hand_.remove(card);
         updateHandCard(0.1F);
     }
+    showLiftedCount();
     card->stopAllActions();
     card->removeShadow();
     card->setIsCanPlay(false, true);

@@ -97,6 +97,8 @@ public:
     void cardZoomOut(CARDDETAILTYPE kind);
 
 private:
+    /// Keeps the local seat's card count to the cards that its hand shows.
+    void showLiftedCount();
     void updateCard(const CardSprites& cards, ListType row, float seconds);
     void moveToPlace(CardSprite* card, ListType row, int index, Point place, float seconds);
     void updateTableCard(float seconds) { updateCard(table_, ListTypeTable, seconds); }

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "base/Log.h"
 #include "battle/SkillTraits.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerPrompts.h"
+#include "battle/table/input/AnswerSender.h"
 #include "battle/table/input/AnswerState.h"
 #include "battle/table/input/CardChoices.h"
 #include "battle/table/input/SeatTargeting.h"
@@ -52,6 +55,9 @@ bool AnswerPrompts::beginAsk(int seat) {
     if (reportedPanel(seat) == nullptr) {
         return false;
     }
+    if (isLocalSeat(seat)) {
+        ++asks_;
+    }
     events().enterPlayerPhase(seat, GamePhaseInactive);
     if (isLocalSeat(seat)) {
         choices().setAside();
@@ -89,9 +95,35 @@ void AnswerPrompts::noactivePlayCardByType(int seat, CARDDETAILTYPE kind, BluffC
     texts().tipMsg(question.key, question.keywords);
     showBluffedCurse(cause);
     saveStatus();
-    if ((kind == BASH || isDodge(kind) || kind == BEER) && !answer().specialUsedInAnswer) {
+    const bool specialOffered =
+        (kind == BASH || isDodge(kind) || kind == BEER) && !answer().specialUsedInAnswer;
+    if (specialOffered) {
         specialCards().setExCardBtnEnable(true);
     }
+    if (!guide.isGuiding() && guide.step == GuideStep::None && !state().autoPlay &&
+        !canAnswer(specialOffered)) {
+        declineSoon();
+    }
+}
+
+bool AnswerPrompts::canAnswer(bool specialOffered) const {
+    const CardSprites& hand = zones().hand();
+    const bool playable =
+        std::ranges::any_of(hand, [](const CardSprite* card) { return card->getIsCanPlay(); });
+    const bool special =
+        specialOffered && specialCards().isAvailable() && !specialCards().getExCards().empty();
+    return playable || special || localPanel().isAbilityButtonAvailable();
+}
+
+void AnswerPrompts::declineSoon() {
+    // Nothing in the hand, no skill and no special card could answer: the prompt is read, and
+    // then let go as Cancel would, rather than left waiting for the clock.
+    const unsigned ask = asks_;
+    layer().runAfter(kUnanswerableSeconds, [this, ask](Node*) {
+        if (ask == asks_ && !answer().sent && answer().askedCount > 0) {
+            sender().decline();
+        }
+    });
 }
 
 MsgData AnswerPrompts::askForKind(CARDDETAILTYPE kind, BluffCause cause, int count) {
@@ -200,7 +232,7 @@ void AnswerPrompts::setCanDiscard(int seat, int count, GamePlayerDiscardReason r
 
 void AnswerPrompts::showDiscardProgress() {
     const int wanted = answer().discardCount;
-    texts().tipMsg("TM_DISCARD_PHASE",
+    texts().tipMsg("TM_DISCARD_PROGRESS",
                    {{"number1", getColorStringForNumber(wanted)},
                     {"number2", getColorStringForNumber(wanted - zones().temporary().count())}});
 }

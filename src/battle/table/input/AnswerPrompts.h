@@ -63,6 +63,12 @@ private:
     MsgData skillQuestion(SkillIDS skill) const;
     void markIncomingHit(int dodgesNeeded);
     void showBluffedCurse(BluffCause cause);
+    bool canAnswer(bool specialOffered) const;
+    void declineSoon();
+
+    /// How long a prompt that nothing could answer stays before it is declined.
+    static constexpr float kUnanswerableSeconds = 1.5F;
+    unsigned asks_ = 0; ///< Counts the local seat's prompts.
 
     std::vector<StatusData> statusStack_;
 };

@@ -26,6 +26,8 @@ public:
     /// A phase bar has run out. Nothing is sent: the host decides by its own timer.
     void timeOutCallBack(HeroLayer* panel);
 
+    /// Declines what was asked, as Cancel does, with any lifted cards put back.
+    void decline();
     /// Marks the prompt as answered and closes the input.
     void finishAnswer();
     /// Ends the lock that a guided answer put on the table, if the script has not.
@@ -49,7 +51,6 @@ private:
     void skillSendMessage(const SeatNumbers& targets = {});
     /// Undoes a pressed skill, or else declines what was asked.
     void resetCardAndStatus();
-    void decline();
     void putSkillAway();
 
     WeakRef<Node> guideLock_;

@@ -316,8 +316,11 @@ void EventPresenter::showKnockedOutNotice() {
     Sprite* const plate = addSprite(&layer(), "ui_bg_rpg_starlist_txtbg.png", {},
                                     {.scale = 1.15F, .z = table_z::kMasks});
     plate->setPosition(winWidth() / 2 - 30, 55 + plate->getHeight() / 2);
-    addLabel(plate, languageText().getGameUITipTitleInfoTxt()[kKnockedOutText],
-             plate->getContentCenter(),
+    // The Bad Bartender wins only as the last one standing, so once out it has nothing to wait for.
+    const std::string& notice = state().localRole == GameRoleTraitor
+                                    ? gameString("UiString_KnockedOutBadBartender")
+                                    : languageText().getGameUITipTitleInfoTxt()[kKnockedOutText];
+    addLabel(plate, notice, plate->getContentCenter(),
              {.scale = 1.15F,
               .alignment = TextAlignment::Center,
               .fitWidth = plate->getWidth() - 30,

@@ -157,15 +157,34 @@ void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse
         removeAndForget(dimLayer_);
         return;
     }
+    // The mark tells the judged seat how it fared: a harmful delayed card that takes effect is a
+    // loss for it, whatever the engine's result says.
+    const bool good = message.takesEffect != isHarmfulJudgement(message);
     if (card_ != nullptr) {
         TableEffects::playAnimationForever(
-            message.takesEffect ? AnimationType_Ostrel::Yes : AnimationType_Ostrel::No, card_);
+            good ? AnimationType_Ostrel::Yes : AnimationType_Ostrel::No, card_);
     }
-    playSound(message.takesEffect ? battle_sound::kYes : battle_sound::kNo);
+    playSound(good ? battle_sound::kYes : battle_sound::kNo);
     describeResult(message);
     if (message.judgeType == JudgeTypeCard) {
         disJudge(message.takesEffect, message.seat, message.judgedID);
     }
+}
+
+CARDDETAILTYPE JudgeQueue::judgedKind(
+    const SpecifiedPlayerJudgeCardResultGotResponse& message) const {
+    // A skill may have laid any card there as a delayed one.
+    const CARDDETAILTYPE kind = heroBySeat(message.seat)->checkIsCardJudge(message.judgedID);
+    return kind == ANYCARD ? detailTypeById(message.judgedID) : kind;
+}
+
+bool JudgeQueue::isHarmfulJudgement(
+    const SpecifiedPlayerJudgeCardResultGotResponse& message) const {
+    if (message.judgeType != JudgeTypeCard) {
+        return false;
+    }
+    const CARDDETAILTYPE kind = judgedKind(message);
+    return kind == LAXATIVE || kind == RUSSIANROULETTE;
 }
 
 void JudgeQueue::describeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message) {
@@ -177,11 +196,7 @@ void JudgeQueue::describeResult(const SpecifiedPlayerJudgeCardResultGotResponse&
         texts().record("R6_ABILITY_JUDGE", words);
         return;
     }
-    // A skill may have laid any card there as a delayed one.
-    CARDDETAILTYPE kind = heroBySeat(message.seat)->checkIsCardJudge(message.judgedID);
-    if (kind == ANYCARD) {
-        kind = detailTypeById(message.judgedID);
-    }
+    const CARDDETAILTYPE kind = judgedKind(message);
     words.with("buff1", getColorStringForCard(kind)).kind(kind);
     texts().evtMsg("EM_SB__BUFF_RESULT", words);
     texts().record("R6_CARD_JUDGE", words);

@@ -55,6 +55,9 @@ private:
     void JudegeCardAnimation();
     void showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message);
     void describeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message);
+    CARDDETAILTYPE judgedKind(const SpecifiedPlayerJudgeCardResultGotResponse& message) const;
+    /// A delayed card whose taking effect harms the seat it judges.
+    bool isHarmfulJudgement(const SpecifiedPlayerJudgeCardResultGotResponse& message) const;
     void JudegeCardAnimation2();
     void putCardAway();
 

@@ -29,6 +29,7 @@ namespace grumbleton {
 namespace {
 
 constexpr int kSpecialCardTipTag = 85;
+constexpr std::size_t kEnhanceHintText = 8; ///< Of the bracket texts: drag it higher to enhance it.
 constexpr int kDelayedCardTipTag = 100025;
 constexpr int kGameInfoTag = 100039;
 constexpr int kProhibitedTipTag = 100040;
@@ -350,8 +351,14 @@ void TableTips::funcCardDescirbWindow(CardSprite* card) {
     const bool forbidden = marker().isEnhancementClosed(kind);
     const auto status = marker().isCanEnhancement(kind) ? GeneralCardEnhanceStatusNeum::Enhanced
                                                         : GeneralCardEnhanceStatusNeum::Impossible;
+    // How to play the enhanced form, whose rules the window shows after the ordinary ones.
+    std::string hint;
+    if (status == GeneralCardEnhanceStatusNeum::Enhanced && !forbidden && !card->getIsEx()) {
+        hint = languageText().getBracketSymbol()[kEnhanceHintText];
+    }
     cardDescription_ = layer().addChild(
-        GameCardTipInfoLayer::create(kind, status, card->getIsEx(), !forbidden), kDescriptionZ);
+        GameCardTipInfoLayer::create(kind, status, card->getIsEx(), !forbidden, hint),
+        kDescriptionZ);
 }
 
 void TableTips::delCardDescirbWindow() {
