@@ -1,10 +1,13 @@
 #include "base/ResourceMisses.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/table/TableTags.h"
+#include "battle/table/cards/CardZones.h"
 #include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/EmojiPicker.h"
 #include "battle/table/talk/HistoryPanel.h"
 #include "battle/table/talk/SpeechBubble.h"
+#include "data/GameRoomAllPlayerInfo.h"
 #include "data/TextTables.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
@@ -199,6 +202,37 @@ TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {
 
     staged_->drop(deckCard(BEER));
     EXPECT_EQ(staged_->takeAnswers().size(), 1U);
+}
+
+TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckAndTheRoleBoard) {
+    for (std::uint8_t seat = 1; seat <= 4; ++seat) {
+        gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+            {.playerID = seat, .heroID = seat, .nickName = "Guest", .seatNumber = seat});
+    }
+    GameLayer& table = stage(GameType::PVP);
+    const Rect deck = table.zones().deckBox();
+    const Node* board = table.layer().getChildByTag(table_tag::kRoleBoard);
+    ASSERT_GT(deck.size.width, 0);
+    ASSERT_NE(board, nullptr);
+    const std::string longLine(40, 'W');
+    for (std::uint16_t speaker = 1; speaker <= 4; ++speaker) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "seat " << speaker << (typed ? " typed" : " line"));
+            if (typed) {
+                table.chat().srv_playerChatInputInfoRequest(speaker, longLine);
+            } else {
+                table.chat().emojiAnimWithId(speaker, speaker % 4 + 1, 0,
+                                             ChatExpressionKind::Phrase);
+            }
+            wait(0.35F);
+            ASSERT_EQ(findAll<SpeechBubble>().size(), 1U);
+            const Rect bubble = find<SpeechBubble>()->getWorldBoundingBox();
+            EXPECT_FALSE(bubble.intersects(deck));
+            EXPECT_FALSE(bubble.intersects(board->getWorldBoundingBox()));
+            EXPECT_TRUE(Rect(0, 0, winWidth(), winHeight()).contains(bubble.origin));
+            wait(5);
+        }
+    }
 }
 
 TEST_F(BattleTalk, TheRoomsChatBoxSendsOnlyOnceEnabled) {
