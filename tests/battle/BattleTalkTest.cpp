@@ -125,6 +125,43 @@ TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {
     EXPECT_EQ(find<ProcessMessage>(), nullptr);
 }
 
+TEST_F(BattleTalk, EventLinesStandClearOfThePromptAndOfEachOther) {
+    GameLayer& table = stage();
+    const auto drawnBox = [](const Node* box) {
+        Rect drawn = box->getChildren().front()->getWorldBoundingBox();
+        for (const Node* part : box->getChildren()) {
+            drawn = drawn.united(part->getWorldBoundingBox());
+        }
+        return drawn;
+    };
+    for (const bool promptFirst : {true, false}) {
+        SCOPED_TRACE(promptFirst ? "prompt first" : "lines first");
+        table.texts().del_TipMsg();
+        if (promptFirst) {
+            table.prompts().noactivePlayCardByType(0, BLUFF, BluffCauseReleaseTheHounds, 1);
+        }
+        table.texts().evtMsg("EM_WAITING_OTH_CHOICE_HERO");
+        table.texts().evtMsg("EM_WAITING_SB__CHOICE_RAGE");
+        if (!promptFirst) {
+            table.prompts().noactivePlayCardByType(0, BLUFF, BluffCauseReleaseTheHounds, 1);
+        }
+        wait(0.5F);
+        ASSERT_NE(table.texts().tipBox(), nullptr);
+        std::vector<Rect> boxes{drawnBox(table.texts().tipBox())};
+        for (const EventMessage* line : findAll<EventMessage>()) {
+            boxes.push_back(drawnBox(line));
+        }
+        ASSERT_EQ(boxes.size(), 3U);
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                // The lines' strips may abut.
+                EXPECT_LT(boxes[a].intersection(boxes[b]).size.height, 1) << a << " and " << b;
+            }
+        }
+        wait(5);
+    }
+}
+
 TEST_F(BattleTalk, TheHistoryOpensAtItsNewestLine) {
     GameLayer& table = stage();
     staged_->startTurn(1);
