@@ -1,10 +1,13 @@
 #include "base/ResourceMisses.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/table/TableTags.h"
+#include "battle/table/cards/CardZones.h"
 #include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/EmojiPicker.h"
 #include "battle/table/talk/HistoryPanel.h"
 #include "battle/table/talk/SpeechBubble.h"
+#include "data/GameRoomAllPlayerInfo.h"
 #include "data/TextTables.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
@@ -122,6 +125,43 @@ TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {
     EXPECT_EQ(find<ProcessMessage>(), nullptr);
 }
 
+TEST_F(BattleTalk, EventLinesStandClearOfThePromptAndOfEachOther) {
+    GameLayer& table = stage();
+    const auto drawnBox = [](const Node* box) {
+        Rect drawn = box->getChildren().front()->getWorldBoundingBox();
+        for (const Node* part : box->getChildren()) {
+            drawn = drawn.united(part->getWorldBoundingBox());
+        }
+        return drawn;
+    };
+    for (const bool promptFirst : {true, false}) {
+        SCOPED_TRACE(promptFirst ? "prompt first" : "lines first");
+        table.texts().del_TipMsg();
+        if (promptFirst) {
+            table.prompts().noactivePlayCardByType(0, BLUFF, BluffCauseReleaseTheHounds, 1);
+        }
+        table.texts().evtMsg("EM_WAITING_OTH_CHOICE_HERO");
+        table.texts().evtMsg("EM_WAITING_SB__CHOICE_RAGE");
+        if (!promptFirst) {
+            table.prompts().noactivePlayCardByType(0, BLUFF, BluffCauseReleaseTheHounds, 1);
+        }
+        wait(0.5F);
+        ASSERT_NE(table.texts().tipBox(), nullptr);
+        std::vector<Rect> boxes{drawnBox(table.texts().tipBox())};
+        for (const EventMessage* line : findAll<EventMessage>()) {
+            boxes.push_back(drawnBox(line));
+        }
+        ASSERT_EQ(boxes.size(), 3U);
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                // The lines' strips may abut.
+                EXPECT_LT(boxes[a].intersection(boxes[b]).size.height, 1) << a << " and " << b;
+            }
+        }
+        wait(5);
+    }
+}
+
 TEST_F(BattleTalk, TheHistoryOpensAtItsNewestLine) {
     GameLayer& table = stage();
     staged_->startTurn(1);
@@ -199,6 +239,37 @@ TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {
 
     staged_->drop(deckCard(BEER));
     EXPECT_EQ(staged_->takeAnswers().size(), 1U);
+}
+
+TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckAndTheRoleBoard) {
+    for (std::uint8_t seat = 1; seat <= 4; ++seat) {
+        gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+            {.playerID = seat, .heroID = seat, .nickName = "Guest", .seatNumber = seat});
+    }
+    GameLayer& table = stage(GameType::PVP);
+    const Rect deck = table.zones().deckBox();
+    const Node* board = table.layer().getChildByTag(table_tag::kRoleBoard);
+    ASSERT_GT(deck.size.width, 0);
+    ASSERT_NE(board, nullptr);
+    const std::string longLine(40, 'W');
+    for (std::uint16_t speaker = 1; speaker <= 4; ++speaker) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "seat " << speaker << (typed ? " typed" : " line"));
+            if (typed) {
+                table.chat().srv_playerChatInputInfoRequest(speaker, longLine);
+            } else {
+                table.chat().emojiAnimWithId(speaker, speaker % 4 + 1, 0,
+                                             ChatExpressionKind::Phrase);
+            }
+            wait(0.35F);
+            ASSERT_EQ(findAll<SpeechBubble>().size(), 1U);
+            const Rect bubble = find<SpeechBubble>()->getWorldBoundingBox();
+            EXPECT_FALSE(bubble.intersects(deck));
+            EXPECT_FALSE(bubble.intersects(board->getWorldBoundingBox()));
+            EXPECT_TRUE(Rect(0, 0, winWidth(), winHeight()).contains(bubble.origin));
+            wait(5);
+        }
+    }
 }
 
 TEST_F(BattleTalk, TheRoomsChatBoxSendsOnlyOnceEnabled) {

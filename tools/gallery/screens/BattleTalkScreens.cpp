@@ -91,6 +91,12 @@ const GalleryScreen kBubbles("battle-bubbles", [](Harness& stage) {
     stage.wait(1.2F);
 });
 
+const GalleryScreen kLongLine("battle-bubbles-long", [](Harness& stage) {
+    networkedTable(stage).chat().srv_playerChatInputInfoRequest(
+        4, "Whoever has the Beer, now would be a very good time to remember who your friends are.");
+    stage.wait(0.4F);
+});
+
 const GalleryScreen kEmojis("battle-emojis", [](Harness& stage) {
     GameLayer& table = networkedTable(stage);
     table.chat().showChatEmojiList(table.heroBySeat(1));

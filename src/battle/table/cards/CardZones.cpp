@@ -81,11 +81,18 @@ void CardZones::creatDeck() {
     SelectItem* deck = SelectItem::create(kDeckPicture, table_priority::kItem);
     deck->setHoldForTip({&tips(), &TableTips::showCardDeckTip},
                         {&tips(), &TableTips::delCardDeckTip});
-    layer().addChildAt(deck, place, kPileZ + 1);
+    deck_ = layer().addChildAt(deck, place, kPileZ + 1);
     washLabel_ = layer().addChild(LabelTTF::create("0", "Arial", 22), kPileZ);
     washLabel_->setVisible(false);
     deckLabel_ = addLabel(&layer(), "0", place - Point{0, 12},
                           {.font = kFontAmount, .scale = 0.85F, .z = kPileZ + 1});
+}
+
+Rect CardZones::deckBox() const {
+    if (!deck_ || !deckLabel_) {
+        return {};
+    }
+    return deck_->getWorldBoundingBox().united(deckLabel_->getWorldBoundingBox());
 }
 
 void CardZones::setDeckNum(int count, bool absolute) {

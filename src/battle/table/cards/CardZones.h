@@ -25,6 +25,8 @@ public:
     /// After a shuffle.
     void setDeckWashNum(int deckCount);
     int getDeckWashNum() const { return washCount_; }
+    /// The deck and its count, in window coordinates; no area before the deck is made.
+    Rect deckBox() const;
     void setDiscardPileNumb(int added);
     int getDiscardPile() const { return discardCount_; }
 
@@ -117,6 +119,7 @@ private:
     int deckCount_ = 0;
     int washCount_ = 0;
     int discardCount_ = 0;
+    WeakRef<Node> deck_;
     WeakRef<LabelBMFont> deckLabel_;
     WeakRef<LabelTTF> washLabel_;
     WeakRef<LabelTTF> discardLabel_;

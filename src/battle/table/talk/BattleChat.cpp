@@ -6,6 +6,8 @@
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/TableHost.h"
 #include "battle/table/TableMenu.h"
+#include "battle/table/TableTags.h"
+#include "battle/table/cards/CardZones.h"
 #include "battle/table/show/TextColumn.h"
 #include "battle/table/talk/EmojiPicker.h"
 #include "battle/table/talk/HistoryPanel.h"
@@ -122,6 +124,14 @@ void BattleChat::emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji
     }
 }
 
+std::vector<Rect> BattleChat::cornerBoxes() const {
+    std::vector<Rect> boxes{zones().deckBox()};
+    if (const Node* board = layer().getChildByTag(table_tag::kRoleBoard)) {
+        boxes.push_back(board->getWorldBoundingBox());
+    }
+    return boxes;
+}
+
 void BattleChat::chatLogAnim(const HeroLayer& from, int line) {
     const std::string text = gameData().texts().quickChatPhrase(from.getHeroID(), line);
     if (text.empty()) {
@@ -134,7 +144,7 @@ void BattleChat::chatLogAnim(const HeroLayer& from, int line) {
     const float height = std::max(bubble->getHeight(), countTextHeight(column, kSpacing) + 40);
     bubble->setContentSize({360, height});
     bubble->addChildAt(column.front(), {31, height / 2});
-    bubble->placeBeside(invertPosition(&from), {0, -30});
+    bubble->placeBeside(invertPosition(&from), {0, -30}, 1, cornerBoxes());
     bubble->enableTouch(kBubblePriority, true);
     bubble->setScale(0.2F);
     layer().addChild(bubble, table_z::kPopup);
@@ -197,7 +207,7 @@ void BattleChat::showTypedLine(const HeroLayer& speaker, const ChatLine& line) {
     SpeechBubble* bubble = SpeechBubble::create(invertPosition(&speaker));
     bubble->setContentSize({label->getWidth() + 60, label->getHeight() + 60});
     bubble->addChildAt(label, bubble->getContentCenter());
-    bubble->placeBeside(invertPosition(&speaker), {-20, -30}, kScale);
+    bubble->placeBeside(invertPosition(&speaker), {-20, -30}, kScale, cornerBoxes());
     bubble->setScale(0.2F);
     layer().removeChildByTag(kTypedBubbleTag + line.playerId);
     layer().addChild(bubble, table_z::kMenu, kTypedBubbleTag + line.playerId);

@@ -47,6 +47,8 @@ private:
     };
 
     HeroLayer* heroByPlayerId(int playerId) const;
+    /// What a speech bubble must not cover: the deck with its count and the role board.
+    std::vector<Rect> cornerBoxes() const;
     void emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji);
     void chatLogAnim(const HeroLayer& from, int line);
     void addToChatPanel(const ChatLine& line);

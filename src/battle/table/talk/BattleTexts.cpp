@@ -151,6 +151,7 @@ void BattleTexts::showTip(ColorLabelBMFont* label) {
     tipBox_->setheight(label->getDrawnSize().height);
 
     fitBackingToTip();
+    keepEventsAboveTip();
 }
 
 void BattleTexts::fitBackingToTip() {
@@ -199,11 +200,30 @@ void BattleTexts::showEvent(MessageType type, ColorLabelBMFont* label) {
     }
     updateEventMessage();
     events_.emplace_back(layer().addChild(box, table_z::kMessages));
+    keepEventsAboveTip();
 }
 
 void BattleTexts::updateEventMessage() {
     for (const Ref<EventMessage>& box : events_) {
         box->moveUp();
+    }
+}
+
+void BattleTexts::keepEventsAboveTip() {
+    if (events_.empty() || !tipBox_) {
+        return;
+    }
+    // The lines stand on the prompt rather than on its text.
+    constexpr float kGap = 6;
+    const float step = events_.back()->step();
+    const float lowest = tipBox_->getPositionY() + tipHeight() + kGap + step / 2;
+    const float base = std::max(events_.back()->getPositionY(), lowest);
+    if (base == events_.back()->getPositionY()) {
+        return;
+    }
+    float y = base;
+    for (auto box = events_.rbegin(); box != events_.rend(); ++box, y += step) {
+        (*box)->slideTo({(*box)->getPositionX(), y});
     }
 }
 

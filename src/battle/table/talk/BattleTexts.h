@@ -50,6 +50,8 @@ private:
     void showEvent(MessageType type, ColorLabelBMFont* label);
     void showBanner(std::string_view key, ColorLabelBMFont* label);
     void updateEventMessage();
+    /// Lifts the event lines off the prompt while one shows.
+    void keepEventsAboveTip();
     void removeExpireMessage(Node* box);
 
     MsgData lastTip_;

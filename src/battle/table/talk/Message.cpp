@@ -68,8 +68,19 @@ EventMessage::EventMessage(ColorLabelBMFont* label, bool isConstant)
     }
 }
 
+constexpr int kSlideTag = 1;
+
 void EventMessage::moveUp() {
-    runAction(moveBy(kMoveSeconds, {0, kFullScale * background_->getHeight()}));
+    runAction(moveBy(kMoveSeconds, {0, step()}), kSlideTag);
+}
+
+void EventMessage::slideTo(Point place) {
+    stopActionByTag(kSlideTag);
+    runAction(moveTo(kMoveSeconds, place), kSlideTag);
+}
+
+float EventMessage::step() const {
+    return kFullScale * background_->getHeight();
 }
 
 void EventMessage::disappear() {

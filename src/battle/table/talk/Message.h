@@ -44,6 +44,10 @@ public:
     void setOnExpired(NodeCallback callback) { onExpired_ = std::move(callback); }
     /// Makes room for a newer line.
     void moveUp();
+    /// Slides to `place`, from wherever an earlier move has taken it.
+    void slideTo(Point place);
+    /// How far it rises for each newer line; also its height.
+    float step() const;
 
 private:
     void disappear();

@@ -28,14 +28,27 @@ void SpeechBubble::setContentSize(Size size) {
     }
 }
 
-void SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale) {
+void SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale,
+                               std::span<const Rect> keepClear) {
+    constexpr float kGap = 4;
     const Size pointer = pointer_->getContentSize();
+    const Size grown{getWidth() * scale, getHeight() * scale};
     Point place =
         speaker + Point{mirrored_ ? -pointer.width / 2 : pointer.width / 2, -pointer.height / 2};
     if (!mirrored_) {
         place += unmirroredOffset;
     }
-    place.y = std::min(place.y, winHeight() - getHeight() * scale);
+    place.y = std::min(place.y, winHeight() - grown.height);
+    const auto boxAt = [&](float y) {
+        return Rect{Point{mirrored_ ? place.x - grown.width : place.x, y}, grown};
+    };
+    for (const Rect& box : keepClear) {
+        if (box.size.width <= 0 || !boxAt(place.y).intersects(box)) {
+            continue;
+        }
+        const float below = box.minY() - kGap - grown.height;
+        place.y = below >= 0 ? below : std::min(box.maxY() + kGap, winHeight() - grown.height);
+    }
     setPosition(place);
 }
 

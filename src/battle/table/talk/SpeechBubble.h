@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "foundation/Engine.h"
 
 namespace grumbleton {
@@ -15,7 +17,10 @@ public:
     /// Also moves the pointer.
     void setContentSize(Size size) override;
     /// Places the bubble by its pointer, and keeps it in the window when it is grown to `scale`.
-    void placeBeside(Point speaker, Point unmirroredOffset, float scale = 1);
+    /// When it would lie on one of `keepClear` (window boxes) it moves down below that box, or
+    /// above it where there is no room below.
+    void placeBeside(Point speaker, Point unmirroredOffset, float scale = 1,
+                     std::span<const Rect> keepClear = {});
 
     bool isMirrored() const { return mirrored_; }
     Sprite* getPointer() const { return pointer_; }
