@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/Bake.h"
+#include "bake/core/Folders.h"
 #include "bake/core/Image.h"
 #include "base/Files.h"
 #include "base/Plist.h"
@@ -30,6 +31,15 @@ box:
 
     void write(const std::string& source, const std::string& text) const {
         storeBytes(folders_.content / source, text);
+    }
+
+    /// The same source in every language but English.
+    void writeTranslations(const std::string& text, const std::string& file = "a.yaml") const {
+        for (const std::string_view language : kLanguages) {
+            if (language != kEnglish) {
+                write("text/" + std::string(language) + "/" + file, text);
+            }
+        }
     }
 
     BakeReport bake() const { return bakeResources(folders_); }

@@ -8,6 +8,8 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr std::uint32_t kRed = 0xffff0000;
@@ -31,18 +33,64 @@ TEST_F(Bake, MergesTheSourcesOfOnePropertyList) {
     EXPECT_EQ(list["id"].text(), "007");
 }
 
-TEST_F(Bake, WritesTextsPerLanguageAndFallsBackToEnglish) {
+TEST_F(Bake, WritesTextsPerLanguage) {
     write("data/a.yaml", "T.plist: {price: 5}");
-    write("text/en/a.yaml", "T.plist: {title: Beer, lines: [one, two]}");
-    write("text/de/a.yaml", "T.plist: {lines: !list {1: zwei}}");
-    EXPECT_THAT(bake().notes, Contains(AllOf(HasSubstr("de 2"), HasSubstr("ru 3"))));
+    write("text/en/a.yaml",
+          "T.plist: {title: Beer, lines: [one, '%d of %s'], mark: '<c value = \"ff0000\">9+</c>', "
+          "picture: a_1.png}");
+    writeTranslations("T.plist: {title: Bier, lines: [eins, '%d von %s']}");
+    const BakeReport report = bake();
+    EXPECT_THAT(report.errors, IsEmpty())
+        << "a text without letters, or a file name, needs no translation";
+    EXPECT_THAT(report.notes, IsEmpty());
 
     const Plist german = plist("de/plistFile/T.plist");
-    EXPECT_EQ(german["lines"], Plist::array({"one", "zwei"}));
-    EXPECT_EQ(german["title"].text(), "Beer");
+    EXPECT_EQ(german["lines"], Plist::array({"eins", "%d von %s"}));
+    EXPECT_EQ(german["title"].text(), "Bier");
+    EXPECT_EQ(german["mark"].text(), R"(<c value = "ff0000">9+</c>)");
     EXPECT_EQ(german["price"].text(), "5");
-    EXPECT_EQ(plist("ru/plistFile/T.plist"), plist("en/plistFile/T.plist"));
+    EXPECT_EQ(plist("en/plistFile/T.plist")["title"].text(), "Beer");
     EXPECT_FALSE(exists("common/plistFile/T.plist")) << "it would hide the language's own";
+}
+
+TEST_F(Bake, FailsOnATranslationThatLacksAKeyOrChangesThePlaceholders) {
+    write("text/en/a.yaml", "T.plist: {title: Beer, lines: [one, '%d of %s'], 100%%: '%.1f%%'}");
+    writeTranslations("T.plist: {title: Bier, lines: [eins, '%d von %s'], 100%%: '%.1f %%'}");
+    struct Case {
+        std::string german;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"T.plist: {lines: [eins, '%d von %s'], 100%%: '%.1f'}",
+         "'title' has no de translation of 'Beer'"},
+        {"T.plist: {title: Bier, lines: !list {1: '%d von %s'}, 100%%: '%.1f'}",
+         "'lines/0' has no de translation of 'one'"},
+        {"T.plist: {title: Bier, lines: [eins, '%s von %d'], 100%%: '%.1f'}",
+         "the placeholders of '%s von %d' differ from English '%d of %s'"},
+        {"T.plist: {title: Bier, lines: [eins, '%d von'], 100%%: '%.1f'}", "differ from English"},
+        {"T.plist: {title: Bier, lines: [eins, '%d von %s'], 100%%: '%d'}", "differ from English"},
+        {"T.plist: {title: player1 Bier, lines: [eins, '%d von %s'], 100%%: '%.1f'}",
+         "differ from English"},
+        {"T.plist: {titel: Bier, title: Bier, lines: [eins, '%d von %s'], 100%%: '%.1f'}",
+         "'titel' is not in the English"},
+    };
+    for (const auto& [german, fault] : cases) {
+        write("text/de/a.yaml", german);
+        EXPECT_THAT(bake().errors,
+                    ElementsAre(AllOf(StartsWith("content/text/"), HasSubstr(fault))))
+            << german;
+    }
+    write("text/de/a.yaml", "T.plist: {title: Bier, lines: [eins, '%d von %s']}");
+    write("text/en/b.yaml", "M.plist: {draw: player1 takes number1 card1 suit_number1}");
+    writeTranslations("M.plist: {draw: player1 nimmt card1 number1 suit_number1}", "b.yaml");
+    write("text/de/b.yaml", "M.plist: {draw: player1 nimmt card1 suit_number1 (number1)}");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("a number must come before its suit_number")));
+    write("text/de/b.yaml", "M.plist: {draw: player1 nimmt card1 number1 suit_number1}");
+
+    write("text/de/a.yaml", "");
+    EXPECT_THAT(bake().errors,
+                AllOf(SizeIs(3), Contains(HasSubstr("'lines/1' has no de translation"))))
+        << "a language without the file lacks each of its texts";
 }
 
 TEST_F(Bake, PacksFramesWhereTheFrameListSays) {
@@ -73,9 +121,15 @@ s.plist:
 }
 
 TEST_F(Bake, BakesTranslatedPicturesPerLanguage) {
-    write("art/a.yaml", "buy.png: {style: box, size: [60, 20], text: Buy}");
+    write("art/a.yaml", "buy.png: {style: box, size: [60, 20], text: Buy}\nsign.png: {style: box}");
+    EXPECT_THAT(bake().errors,
+                ElementsAre(HasSubstr("content/art/a.yaml:1: the words 'Buy' have no ch caption")));
+    EXPECT_TRUE(exists("common/image/sign.png"));
+
+    writeTranslations("captions: {Buy: Buy}");
     bakeCleanly();
-    const std::string english = loadBytes(output("common/image/buy.png"));
+    const std::string english = loadBytes(output("en/image/buy.png"));
+    EXPECT_EQ(loadBytes(output("fra/image/buy.png")), english);
 
     write("text/de/a.yaml", "captions: {Buy: Kaufen}");
     bakeCleanly();

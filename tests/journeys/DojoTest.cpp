@@ -55,6 +55,7 @@ constexpr int kSecondsPerPoint = 600;
 
 class DojoJourneyTest : public JourneyTest {
 protected:
+    using JourneyTest::JourneyTest;
     ~DojoJourneyTest() override { LocalGameServer::setEnvironmentHook({}); }
 
     void enterWithFiveHeroes(const AccountEdit& prepare = {}) {
@@ -268,6 +269,29 @@ TEST_P(WholeDojoGameTest, LeavesOnScreenWhatAFreshLoginReturns) {
 INSTANTIATE_TEST_SUITE_P(Dojo, WholeDojoGameTest,
                          testing::Values(Table{kFivePlayers, "Drunk", 5, 5},
                                          Table{kEightPlayers, "Random", 8, 7}));
+
+/// The languages whose words, fonts and lengths differ most from the English.
+class DojoGameInTest : public DojoJourneyTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// The row of the role "Drunk" in the texts of the main menu.
+    static constexpr std::size_t kDrunkRole = 58;
+
+    DojoGameInTest() : DojoJourneyTest(inLanguage(GetParam())) {}
+};
+
+TEST_P(DojoGameInTest, APracticeGamePlaysToItsEnd) {
+    enterWithFiveHeroes();
+    SettingsStore::shared().setBoolForKey(kFirstVisitDone, true);
+    openChooser();
+    choose(kFivePlayers);
+    tapText(languageText().getMainMenuLayerLabelInfo()[kDrunkRole]);
+    PVCPracticeDojoGameScene* battle = start(1);
+    ASSERT_EQ(BattleDriver(*this, *battle, 1).playToEnd(), "");
+    EXPECT_EQ(findAll<HeroLayer>().size(), 5U);
+    leaveBoard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DojoGameInTest, testing::Values("ch", "de"));
 
 TEST_F(DojoJourneyTest, TheChooserAloneClosesOnAnOutsideTouchAndTheFirstChoiceSeatsFive) {
     enterWithFiveHeroes();

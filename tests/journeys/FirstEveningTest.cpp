@@ -33,10 +33,11 @@ namespace {
 constexpr std::size_t kMenuLabel = 10;
 constexpr std::size_t kAgainLabel = 11;
 constexpr std::size_t kNextLabel = 12;
+constexpr std::size_t kOkLabel = 13;
 
 class FirstEveningTest : public JourneyTest {
 protected:
-    FirstEveningTest() {
+    explicit FirstEveningTest(const HarnessOptions& options = {}) : JourneyTest(options) {
         LocalGameServer::setEnvironmentHook(
             [this](GameEnvironment& environment) { environment.seed = ++gamesBegun_; });
         player_.setWatcher([this] { look(); });
@@ -82,7 +83,7 @@ protected:
         } else if (Node* milestone = find<GameHeroOrModeAnimationLayer>()) {
             wait(1);
             milestones_.push_back(visibleTexts(milestone));
-            lookAndTap(findByText("OK", milestone));
+            lookAndTap(findByText(languageText().getSettingLayerLabelInfo()[kOkLabel], milestone));
         } else if (battle() && battle()->getGameLayer() && !find<RPGResultAccount>()) {
             player_.act(*battle()->getGameLayer());
             return;
@@ -113,6 +114,22 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return find<RPGResultAccount>() == nullptr; }, 2));
     }
 
+    /// A newcomer's way from the login through the comic and the prologue to lesson 1-1.
+    void reachTheFirstLesson() {
+        launch();
+        LoginSteps(*this).reachButtons();
+        LoginSteps(*this).playAsGuest();
+        ASSERT_TRUE(waitUntil([this] { return find<CGDisplayLayer>() != nullptr; }, 30))
+            << describe();
+        ASSERT_TRUE(waitUntil(
+            [this] { return findByTag(CGDisplayLayer::kContinueHintTag, find<CGDisplayLayer>()); },
+            120));
+        wait(1);
+        tap(winCenter());
+        ASSERT_TRUE(waitUntil([this] { return taskOnScreen() == "0-1"; })) << describe();
+        ASSERT_TRUE(playUntil([this] { return taskOnScreen() == "1-1"; })) << describe();
+    }
+
     static int stars() { return gameData().story().starCount(GameType::Story); }
 
     GuideFollower player_{*this, 1};
@@ -123,17 +140,7 @@ protected:
 };
 
 TEST_F(FirstEveningTest, ANewcomerFollowsTheFingerToTheMapAndKeepsHisStars) {
-    launch();
-    LoginSteps(*this).reachButtons();
-    LoginSteps(*this).playAsGuest();
-    ASSERT_TRUE(waitUntil([this] { return find<CGDisplayLayer>() != nullptr; }, 30)) << describe();
-    ASSERT_TRUE(waitUntil(
-        [this] { return findByTag(CGDisplayLayer::kContinueHintTag, find<CGDisplayLayer>()); },
-        120));
-    wait(1);
-    tap(winCenter());
-    ASSERT_TRUE(waitUntil([this] { return taskOnScreen() == "0-1"; })) << describe();
-    ASSERT_TRUE(playUntil([this] { return taskOnScreen() == "1-1"; })) << describe();
+    ASSERT_NO_FATAL_FAILURE(reachTheFirstLesson());
 
     const std::vector<std::string> lessons{"1-1", "1-2", "1-3", "1-4", "1-5",
                                            "1-6", "2-1", "2-2", "2-3", "2-4"};
@@ -193,6 +200,29 @@ TEST_F(FirstEveningTest, APlayerWhoOwnsAHipFlaskIsGuidedToRescueHimselfWithIt) {
     EXPECT_EQ(player_.unguidedMoves(), 0);
     EXPECT_EQ(account().specialCards[kHipFlask], 0);
 }
+
+/// The languages whose words, fonts and lengths differ most from the English.
+class FirstEveningInTest : public FirstEveningTest,
+                           public testing::WithParamInterface<const char*> {
+protected:
+    FirstEveningInTest() : FirstEveningTest(inLanguage(GetParam())) {}
+};
+
+TEST_P(FirstEveningInTest, TheFirstLessonsPlayToTheirEnd) {
+    ASSERT_NO_FATAL_FAILURE(reachTheFirstLesson());
+    for (const std::string lesson : {"1-1", "1-2", "1-3", "1-4"}) {
+        SCOPED_TRACE(lesson);
+        const int starsBefore = stars();
+        ASSERT_EQ(taskOnScreen(), lesson);
+        ASSERT_TRUE(playUntil([this] { return resultIsAtRest(); })) << describe();
+        EXPECT_EQ(stars(), starsBefore + 3);
+        EXPECT_EQ(player_.unguidedMoves(), 0);
+        pressResultButton(lesson == "1-4" ? kMenuLabel : kNextLabel);
+    }
+    ASSERT_TRUE(waitUntil([this] { return find<RPGMapLayer>() != nullptr; }, 30)) << describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstEveningInTest, testing::Values("ch", "de"));
 
 } // namespace
 } // namespace grumbleton

@@ -18,6 +18,13 @@ protected:
 
     ~JourneyTest() override { quit(); }
 
+    /// The default stage, but in the language of this folder ("ch", "de"…).
+    static HarnessOptions inLanguage(const char* language) {
+        HarnessOptions options;
+        options.language = language;
+        return options;
+    }
+
     /// Starts the application at its splash; after an earlier start, as a new process would.
     /// LoginSteps leads on from there.
     void launch() {

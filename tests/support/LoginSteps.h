@@ -6,12 +6,17 @@
 #include "app/dialogs/GameAnnouncementDetailInfoLayer.h"
 #include "app/login/EmailPanels.h"
 #include "app/login/LandedLayer.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "harness/Harness.h"
 
 namespace grumbleton {
 
 /// The story progress with which a login leads to the main menu.
 inline constexpr const char* kFirstTaskWon = "1";
+
+/// The row of the e-mail panels' "Play as guest" in the texts of the main menu.
+inline constexpr std::size_t kPlayAsGuest = 118;
 
 /// What a player does on the login screen, by touches and typing.
 class LoginSteps {
@@ -52,7 +57,8 @@ public:
         stage_.pressKey(Key::Return);
     }
 
-    void playAsGuest() { press("Play as guest"); }
+    /// In the language of the test, as are the e-mail panels' other buttons.
+    void playAsGuest() { press(languageText().getMainMenuLayerLabelInfo()[kPlayAsGuest]); }
 
     void logInByEmail(std::string_view address, std::string_view password) {
         fill(EmailLoginEditBoxTypeEnum::LogInAddress, address);

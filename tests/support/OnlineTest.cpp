@@ -107,7 +107,8 @@ void OnlineTest::startServer(const std::filesystem::path& package, const std::st
                                                .database = dataFolder() / "accounts.sqlite",
                                                .package = package,
                                                .packageVersion = version,
-                                               .clock = &clock()})
+                                               .clock = &clock(),
+                                               .settings = settings_})
                 .port();
     pointClientAtServer();
 }

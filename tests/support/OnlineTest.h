@@ -35,6 +35,11 @@ protected:
     void stopServer() { server_.reset(); }
     /// With the same accounts and port. `package` is a zip file to offer as an update.
     void startServer(const std::filesystem::path& package = {}, const std::string& version = {});
+    /// Starts the server again with these waits, clock and seed, before anyone logs in.
+    void startServer(const server::ServerSettings& settings) {
+        settings_ = settings;
+        startServer();
+    }
 
     /// Logs in as this device's guest, without any scene, and loads the tables and the profile.
     /// `prepare` changes the account first.
@@ -65,6 +70,7 @@ private:
     std::uint16_t port_ = 0;
     std::vector<std::string> openedLinks_;
     HarnessOptions options_;
+    server::ServerSettings settings_;
 };
 
 } // namespace grumbleton

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/ResourceMisses.h"
 #include "gallery/Gallery.h"
+#include "gallery/LayoutCheck.h"
 
 namespace grumbleton {
 namespace {
@@ -22,6 +23,7 @@ struct Options {
     fs::path output;
     bool list = false;
     bool tree = false;
+    bool check = false;
 };
 
 bool setUp(const std::string& name, Harness& stage) {
@@ -79,7 +81,14 @@ bool writePicture(const std::string& name, const Options& options) {
     for (const std::string& miss : misses) {
         fmt::print("{}: missing {}\n", name, miss);
     }
-    return ready && saved && misses.empty();
+    std::vector<std::string> faults;
+    if (options.check) {
+        faults = findLayoutFaults(stage, options.stage.width, options.stage.height);
+        for (const std::string& fault : faults) {
+            fmt::print("{} ({}): {}\n", name, options.stage.language, fault);
+        }
+    }
+    return ready && saved && misses.empty() && faults.empty();
 }
 
 /// Screens change process-wide data, so each gets a process of its own.
@@ -166,6 +175,9 @@ int main(int argumentCount, char** arguments) {
     command.add_option("--out", options.output, "Write NAME.png here, with no display")
         ->type_name("DIR");
     command.add_flag("--tree", options.tree, "With --out, also print each screen's nodes");
+    command.add_flag("--check", options.check,
+                     "With --out, also fail on words outside their panel, their button or the "
+                     "window, and on words that overlap");
     command.add_option("--size", size, "Pixels, 1024x768 by default")
         ->type_name("WxH")
         ->delimiter('x')

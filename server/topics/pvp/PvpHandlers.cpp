@@ -129,6 +129,9 @@ void addPvpTopic(Topics& topics) {
         profile.multiplayerBestScore = static_cast<std::uint32_t>(standing.bestScore);
         profile.multiplayerBestRank = standing.bestRank;
         profile.oneVersusOneStreak = standing.duelStreak;
+        // The records by role that the boards count on, so that a new login shows them too.
+        profile.standardRecords = roomRecords(standing);
+        profile.free1V1Records = duelRecords(standing);
     });
 }
 

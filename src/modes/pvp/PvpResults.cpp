@@ -1,12 +1,14 @@
 #include "modes/pvp/PvpResults.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/AccountImport.h"
 #include "base/Log.h"
 #include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameRoomAllPlayerInfo.h"
+#include "data/Lookup.h"
 #include "data/PlayerInfo.h"
 
 namespace grumbleton {
@@ -77,10 +79,34 @@ ArrayList<SettledPlayer> settleNetworkedGame(
     PlayerInfo& player = *data.getPlayerInfo();
     importHeroResults(heroes, data);
 
+    // Every computer seat carries the same player id, so its entries are matched to the computer
+    // seats by order: the game lists its seats in the room's seat order.
+    ArrayList<GameRoomPlayerInfo> records = room.getGameRoomAllPlayerInfo();
+    std::vector<std::uint8_t> computerSeats;
+    for (const GameRoomPlayerInfo& record : records) {
+        if (record.playerID == kComputerPlayerId) {
+            computerSeats.push_back(record.seatNumber);
+        }
+    }
+    std::ranges::sort(computerSeats);
+    std::size_t nextComputer = 0;
+
     ArrayList<SettledPlayer> settled;
     for (const SinglePlayerGamePVPModeWinOrLoseInfo& result : results) {
-        const GameRoomPlayerInfo seat = room.getSingleGameRoomPlayerInfoByPlayerID(result.playerID);
-        if (seat.playerID != result.playerID || result.playerID == 0) {
+        GameRoomPlayerInfo* seat = nullptr;
+        if (result.playerID == kComputerPlayerId) {
+            if (nextComputer < computerSeats.size()) {
+                const std::uint8_t number = computerSeats[nextComputer++];
+                seat = findRecordIf(records, [number](const GameRoomPlayerInfo& record) {
+                    return record.seatNumber == number;
+                });
+            }
+        } else if (result.playerID != 0) {
+            seat = findRecordIf(records, [&result](const GameRoomPlayerInfo& record) {
+                return record.playerID == result.playerID;
+            });
+        }
+        if (seat == nullptr) {
             logWarning("A settlement names player {}, who is not in the room", result.playerID);
             continue;
         }
@@ -89,11 +115,13 @@ ArrayList<SettledPlayer> settleNetworkedGame(
             std::min<std::uint32_t>(rewardTotal(result.goldRewards), UINT16_MAX));
         const auto diamonds = static_cast<std::uint16_t>(
             std::min<std::uint32_t>(rewardTotal(result.diamondRewards), UINT16_MAX));
-        room.setSpecifiedplayerWinOrLoseInfo(result.playerID, result.result);
+        seat->gameResult = result.result;
+        seat->rewardGold = gold;
+        seat->rewardDiamonds = diamonds;
         const bool local = static_cast<int>(result.playerID) == player.getPlayerID();
         if (local) {
             if (!standard) {
-                countOneVersusOneGame(player, seat.role,
+                countOneVersusOneGame(player, seat->role,
                                       won ? OneVersusOneOutcome::Win : OneVersusOneOutcome::Loss);
             }
             player.setGold(balanceAfterReward(player.getGold(), static_cast<std::int32_t>(gold)));
@@ -104,9 +132,9 @@ ArrayList<SettledPlayer> settleNetworkedGame(
                 keepBestStanding(player, result.rank, result.score);
             }
         }
-        room.setSpecifiedPlayerRewardGoldValue(result.playerID, gold, diamonds);
-        settled.add(SettledPlayer{result.playerID, seat.role, won, local});
+        settled.add(SettledPlayer{result.playerID, seat->seatNumber, seat->role, won, local});
     }
+    room.setGameRoomAllPlayerInfo(std::move(records));
     return settled;
 }
 

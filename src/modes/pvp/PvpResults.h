@@ -30,6 +30,7 @@ void keepBestStanding(PlayerInfo& player, std::uint32_t rank, std::int32_t chang
 
 struct SettledPlayer {
     std::uint16_t playerID = 0;
+    std::uint8_t seatNumber = 0; ///< The room seat: computer seats share one player id.
     GameRole role{};
     bool won = false;
     bool local = false;

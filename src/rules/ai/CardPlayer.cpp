@@ -6,6 +6,15 @@
 
 namespace grumbleton::ai {
 
+CardPlayer::CardPlayer(GamePlayer& seat, const TargetRanking& ranking, CardUseStruct& use)
+    : seat_(seat), ranking_(ranking), use_(use) {
+    for (const GameCard* card : seat_.getAllHandCards()) {
+        if (card != nullptr) {
+            held_.set(card->getCardDetailType());
+        }
+    }
+}
+
 bool CardPlayer::askPlayerPlayCard() {
     const bool played =
         playedCardAIForSPLASHASHTRAY() || playedCardAIForAlly(ENRAGE) ||
@@ -52,6 +61,9 @@ bool CardPlayer::playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds) {
 }
 
 bool CardPlayer::playedCardAIForCardType(CARDDETAILTYPE kind) {
+    if (!held_.test(kind)) {
+        return false;
+    }
     for (GameCard* card : seat_.getAllHandCards()) {
         if (GamePlayer* target = isKind(card, kind) ? findTargetFor(*card) : nullptr) {
             setUp(*card, *target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "rules/ai/TargetRanking.h"
 
 namespace grumbleton::ai {
@@ -7,8 +9,7 @@ namespace grumbleton::ai {
 /// Chooses one card for a seat to play. Each call that says true has put the play into `use`.
 class CardPlayer {
 public:
-    CardPlayer(GamePlayer& seat, const TargetRanking& ranking, CardUseStruct& use)
-        : seat_(seat), ranking_(ranking), use_(use) {}
+    CardPlayer(GamePlayer& seat, const TargetRanking& ranking, CardUseStruct& use);
 
     /// The first play that makes sense, in the computer's fixed order of preference.
     bool askPlayerPlayCard();
@@ -31,6 +32,8 @@ private:
     GamePlayer& seat_;
     const TargetRanking& ranking_;
     CardUseStruct& use_;
+    /// The kinds in the hand, taken once: choosing a play does not change the hand.
+    std::bitset<256> held_;
 };
 
 } // namespace grumbleton::ai

@@ -74,6 +74,20 @@ Relation traitorsView(const GamePlayer& me, GameRole theirs, const Survivors& al
     return siding(lordSide < intruderSide, theirs);
 }
 
+/// The other living seats that pass the test, in seat order: one list, built in one pass.
+template <typename Test>
+SeatList othersWhere(const GamePlayer& seat, Test test) {
+    const SeatList& all = seat.getLocalGame().getAllPlayers();
+    SeatList found;
+    found.reserve(all.size());
+    for (GamePlayer* other : all) {
+        if (other != &seat && !other->isDead() && test(*other)) {
+            found.push_back(other);
+        }
+    }
+    return found;
+}
+
 bool hasOneLife(const GamePlayer& seat) {
     return seat.getCurrentHP() == 1;
 }
@@ -144,8 +158,8 @@ GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test) {
 }
 
 SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
-    SeatList friends = seatsWhere(seat.getLocalGame().getOtherPlayers(seat),
-                                  [&](const GamePlayer& other) { return isFriend(seat, other); });
+    SeatList friends =
+        othersWhere(seat, [&](const GamePlayer& other) { return isFriend(seat, other); });
     if (withSelf) {
         friends.push_back(&seat);
     }
@@ -153,27 +167,39 @@ SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
 }
 
 SeatList getAiEnemy(const GamePlayer& seat) {
-    return seatsWhere(seat.getLocalGame().getOtherPlayers(seat),
-                      [&](const GamePlayer& other) { return isFoe(seat, other); });
+    return othersWhere(seat, [&](const GamePlayer& other) { return isFoe(seat, other); });
 }
 
 SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
-    return seatsWhere(getAiAlly(seat, withSelf), [](const GamePlayer& ally) {
+    const auto low = [](const GamePlayer& ally) {
         return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);
-    });
+    };
+    SeatList friends = othersWhere(
+        seat, [&](const GamePlayer& other) { return isFriend(seat, other) && low(other); });
+    if (withSelf && low(seat)) {
+        friends.push_back(&seat);
+    }
+    return friends;
 }
 
 int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
-    return countOf(seatsWhere(getAiAlly(seat, withSelf), hasOneLife));
+    int count = withSelf && hasOneLife(seat) ? 1 : 0;
+    for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
+        if (other != &seat && !other->isDead() && isFriend(seat, *other) && hasOneLife(*other)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 SeatList getAiOneLifeEnemy(const GamePlayer& seat) {
-    return seatsWhere(getAiEnemy(seat), hasOneLife);
+    return othersWhere(
+        seat, [&](const GamePlayer& other) { return isFoe(seat, other) && hasOneLife(other); });
 }
 
 SeatList getAiOtherPlayersExBoss(const GamePlayer& seat) {
-    return seatsWhere(seat.getLocalGame().getOtherPlayers(seat),
-                      [](const GamePlayer& other) { return other.getRole() != GameRoleLord; });
+    return othersWhere(seat,
+                       [](const GamePlayer& other) { return other.getRole() != GameRoleLord; });
 }
 
 SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRole) {

@@ -1,15 +1,22 @@
 #include "lobby/LobbyTest.h"
 
 #include <chrono>
+#include <functional>
+#include <numeric>
+#include <optional>
 #include <thread>
 
 #include "base/SettingsStore.h"
 #include "data/ModeTable.h"
+#include "data/PlayerInfo.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
+#include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/PVPGameScene.h"
 #include "modes/pvp/PvpFlow.h"
+#include "support/RacingClock.h"
 
 namespace grumbleton {
 namespace {
@@ -18,7 +25,10 @@ namespace {
 /// fills the room with computer players.
 class PvpAgainstServerTest : public LobbyTest {
 protected:
-    PvpAgainstServerTest() {
+    explicit PvpAgainstServerTest(std::optional<server::ServerSettings> settings = std::nullopt) {
+        if (settings) {
+            startServer(*settings);
+        }
         LobbyFlows::shared().add<CarouselFlow>();
         LobbyFlows::shared().add<MultiplayerFlow>();
         LobbyFlows::shared().add<PvpFlow>();
@@ -60,6 +70,82 @@ TEST_F(PvpAgainstServerTest, AFivePlayerGameFillsWithTheComputerAndStarts) {
     ASSERT_TRUE(waitReally([this] { return battle()->getGameLayer() != nullptr; }, 40s))
         << describe();
     EXPECT_EQ(battle()->getModeType(), ModeType::FiveSeats);
+}
+
+/// The same road, on a server whose games wait on no turn in real time and whose room fills at
+/// once, played to the end: the human seat answers as the table lets it, or the server's silence.
+class PvpWholeGameTest : public PvpAgainstServerTest {
+protected:
+    PvpWholeGameTest()
+        : PvpAgainstServerTest(server::ServerSettings{
+              .matchWait = std::chrono::milliseconds(50), .gameClock = &racing_, .gameSeed = 17}) {}
+
+    GamePVPModeSettlementLayerBase* standardBoard() const {
+        return find<GamePVPModeSettlementLayerBase>();
+    }
+    GamePVPCustomModeSettlementLayer* soloBoard() const {
+        return find<GamePVPCustomModeSettlementLayer>();
+    }
+
+    /// From the lobby's entry, by its button, to the board that `isBoard` looks for.
+    void playToBoard(LobbyEntry entry, const char* button, const std::function<bool()>& isBoard) {
+        enter();
+        lobby_->open(entry);
+        wait(0.6F);
+        tap(findByPicture(button));
+        using std::chrono_literals::operator""s;
+        ASSERT_TRUE(waitReally([this] { return battle() != nullptr; }, 20s)) << describe();
+        ASSERT_TRUE(waitReally(isBoard, 60s)) << describe();
+        wait(8); // The counts run to their ends.
+    }
+
+    static inline RacingClock racing_;
+};
+
+TEST_F(PvpWholeGameTest, AFivePlayerGameEndsOnABoardThatAFreshLoginAgreesWith) {
+    const server::Account before = account();
+    playToBoard(LobbyEntry::Multiplayer, "ui_button_expert_normal.png",
+                [this] { return standardBoard() != nullptr || soloBoard() != nullptr; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const int shownGold = playerInfo().getGold();
+    const int shownScore = playerInfo().getCurrentStandardModePlayerScore();
+
+    const server::Account stored = account();
+    EXPECT_EQ(shownGold, stored.gold);
+    if (soloBoard() != nullptr) {
+        EXPECT_EQ(stored.gold, before.gold) << "a game with only the computer pays nothing";
+    }
+    resetClient();
+    logIn();
+    EXPECT_EQ(playerInfo().getGold(), shownGold);
+    EXPECT_EQ(playerInfo().getCurrentStandardModePlayerScore(), shownScore);
+}
+
+TEST_F(PvpWholeGameTest, A1V1FreeGameWithTheComputerIsSettledAsTheServerStoresIt) {
+    SettingsStore::shared().setBoolForKey("GamePVP1V1FreeModeBtnFirstClickedFlag", true);
+    LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+    locks.setPVP1V1FreeModeUnlockLevel(1);
+    locks.setPVP1V1FreeModeUnlockLevelFlag(true);
+    playToBoard(LobbyEntry::OneVersusOne, "ui_button_1v1_normal.png",
+                [this] { return find<GamePVP1V1FreeModeSettlementLayer>() != nullptr; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const int shownGold = playerInfo().getGold();
+    const ArrayList<GameWinRataInfo> shownRecord = playerInfo().getSpecial1V1FreeModeInfo();
+    const std::uint32_t games =
+        std::accumulate(shownRecord.begin(), shownRecord.end(), 0U,
+                        [](std::uint32_t sum, const GameWinRataInfo& side) {
+                            return sum + side.wins + side.losses + side.escapes;
+                        });
+    EXPECT_EQ(games, 1U) << "the game counts once, on the side of the role";
+
+    resetClient();
+    logIn();
+    EXPECT_EQ(playerInfo().getGold(), shownGold);
+    EXPECT_EQ(playerInfo().getSpecial1V1FreeModeInfo(), shownRecord);
 }
 
 } // namespace

@@ -100,6 +100,52 @@ TEST_F(PvpResultsTest, ASettlementSkipsPlayersWhoAreNotInTheRoom) {
                 ElementsAre(GameWinRataInfo{1, 0, 0}, GameWinRataInfo{}));
 }
 
+TEST_F(PvpResultsTest, ComputerSeatsKeepTheirOwnResultsAndGold) {
+    // The room learnt its computer seats out of order; the game lists its seats in seat order.
+    seat(kComputerPlayerId, 5, GameRoleIntruder);
+    seat(kMe, 1, GameRoleLord);
+    seat(kComputerPlayerId, 2, GameRoleGuard);
+    seat(kRival, 3, GameRoleIntruder);
+    seat(kComputerPlayerId, 4, GameRoleTraitor);
+    const auto line = [](std::uint16_t player, std::uint8_t result, std::uint16_t gold) {
+        return SinglePlayerGamePVPModeWinOrLoseInfo{
+            .playerID = player, .result = result, .goldRewards = {{1, gold}}};
+    };
+    const auto settled =
+        settleNetworkedGame({line(kMe, 2, 40), line(kComputerPlayerId, 2, 11), line(kRival, 1, 0),
+                             line(kComputerPlayerId, 1, 0), line(kComputerPlayerId, 2, 33)},
+                            {}, {}, true, gameData());
+
+    EXPECT_THAT(
+        settled,
+        ElementsAre(Field(&SettledPlayer::seatNumber, 1), Field(&SettledPlayer::seatNumber, 2),
+                    Field(&SettledPlayer::seatNumber, 3), Field(&SettledPlayer::seatNumber, 4),
+                    Field(&SettledPlayer::seatNumber, 5)));
+    EXPECT_EQ(settled.at(1).role, GameRoleGuard);
+    EXPECT_EQ(settled.at(3).role, GameRoleTraitor);
+    struct Expected {
+        int seat;
+        std::uint8_t result;
+        std::uint16_t gold;
+    };
+    for (const Expected& each : {Expected{1, 2, 40}, Expected{2, 2, 11}, Expected{3, 1, 0},
+                                 Expected{4, 1, 0}, Expected{5, 2, 33}}) {
+        const GameRoomPlayerInfo record = room().getSingleGameRoomPlayerInfoBySeatNumber(each.seat);
+        EXPECT_EQ(record.gameResult, each.result) << "seat " << each.seat;
+        EXPECT_EQ(record.rewardGold, each.gold) << "seat " << each.seat;
+    }
+
+    // A computer entry more than the room has computer seats is skipped.
+    room().setGameRoomAllPlayerInfo({});
+    seat(kMe, 1, GameRoleGuard);
+    seat(kComputerPlayerId, 2, GameRoleIntruder);
+    EXPECT_EQ(settleNetworkedGame({line(kComputerPlayerId, 1, 0), line(kComputerPlayerId, 2, 9)},
+                                  {}, {}, false, gameData())
+                  .size(),
+              1U);
+    EXPECT_EQ(room().getSingleGameRoomPlayerInfoBySeatNumber(2).gameResult, 1);
+}
+
 TEST_F(PvpResultsTest, TheScoreCountEndsOnTheStoredScore) {
     // From 120, a change of -3 stores 117.
     EXPECT_EQ(countedScore(117, -3, 1), 119);

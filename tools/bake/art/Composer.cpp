@@ -3,6 +3,7 @@
 #include "bake/art/Paints.h"
 #include "bake/core/Folders.h"
 #include "bake/core/Packing.h"
+#include "bake/core/Translatable.h"
 
 #include <fmt/format.h>
 #include <tinyxml2.h>
@@ -52,11 +53,14 @@ public:
             picture.fail(fmt::format("a side must be from 1 to {} points", kLargestTexture));
         }
         drawLayer(picture, {0, 0, width, height});
-        return {width, height,
+        return {width,
+                height,
                 fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" )"
                             R"(preserveAspectRatio="none"><defs>{}</defs>{}</svg>)",
                             width, height, paints_.definitions(), printer_.CStr()),
-                picture.where(), translated_};
+                picture.where(),
+                translated_,
+                uncaptioned_};
     }
 
 private:
@@ -298,6 +302,16 @@ private:
 
     std::string translate(const std::string& words) {
         const StyleLibrary::Translations* translations = library_.translations(words);
+        if (language_ == kEnglish && needsTranslation(words)) {
+            for (const std::string_view language : kLanguages) {
+                if (language != kEnglish &&
+                    (translations == nullptr || !translations->contains(language))) {
+                    uncaptioned_.push_back("the words '" + words + "' have no " +
+                                           std::string(language) + " caption");
+                    break;
+                }
+            }
+        }
         if (translations == nullptr) {
             return words;
         }
@@ -311,6 +325,7 @@ private:
     Paints paints_;
     tinyxml2::XMLPrinter printer_{nullptr, true};
     bool translated_ = false;
+    std::vector<std::string> uncaptioned_;
     int frames_ = 0;
     int depth_ = 0;
 };

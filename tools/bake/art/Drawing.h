@@ -17,6 +17,8 @@ struct Drawing {
     Location where;
     /// Whether another language may give another drawing.
     bool translated = false;
+    /// Words that some language has no caption for, each with the reason.
+    std::vector<std::string> uncaptioned;
 };
 
 } // namespace grumbleton::bake

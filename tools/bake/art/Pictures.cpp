@@ -97,6 +97,17 @@ Art readArt(const Content& content, Plan& plan) {
     return art;
 }
 
+namespace {
+
+/// A picture's words are in every language, as the texts of property lists are.
+void requireCaptions(const Drawing& drawing, const Source& picture) {
+    if (!drawing.uncaptioned.empty()) {
+        picture.fail(drawing.uncaptioned.front());
+    }
+}
+
+} // namespace
+
 void planSheet(const Sheet& sheet, const Studio& studio, Plan& plan) {
     std::vector<NamedDrawing> english;
     std::vector<const Source*> pictures;
@@ -104,6 +115,7 @@ void planSheet(const Sheet& sheet, const Studio& studio, Plan& plan) {
         plan.attempt(frame.value.where(), [&] {
             requirePlainName(frame.key, frame.value);
             Drawing drawing = studio.compose(frame.value);
+            requireCaptions(drawing, frame.value);
             plan.addFrame(frame.key, sheet.name, frame.value.where());
             english.push_back({frame.key, std::move(drawing)});
             pictures.push_back(&frame.value);
@@ -132,6 +144,7 @@ void planSheet(const Sheet& sheet, const Studio& studio, Plan& plan) {
 
 void planPicture(const std::string& name, const Source& picture, const Studio& studio, Plan& plan) {
     const Drawing english = studio.compose(picture);
+    requireCaptions(english, picture);
     const auto jobFor = [&](std::string_view language) {
         const Drawing drawing = language == kEnglish ? english : studio.compose(picture, language);
         return Job{picture.where(), "",

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -31,6 +32,20 @@ Extents inkOf(const Typeface& typeface, char32_t character, double size) {
     return ink;
 }
 
+/// The first few characters, as "'x' (U+0078)".
+std::string describeMissing(const std::u32string& characters) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t index = 0; index < std::min(characters.size(), kShown); ++index) {
+        text +=
+            fmt::format("{}'{}' (U+{:04X})", index == 0 ? "" : ", ", utf::encode(characters[index]),
+                        static_cast<std::uint32_t>(characters[index]));
+    }
+    return characters.size() > kShown
+               ? text + fmt::format(" and {} more", characters.size() - kShown)
+               : text;
+}
+
 class FontMaker {
 public:
     FontMaker(const Source& entry, double density)
@@ -46,12 +61,20 @@ public:
         std::u32string characters;
         std::vector<PixelRect> boxes;
         std::vector<PixelRect> pairs;
+        std::u32string missing;
         for (const char32_t character : wanted) {
             if (typeface_.has(character)) {
                 characters += character;
                 boxes.push_back(boxOf(character));
                 pairs.push_back({0, 0, 2 * boxes.back().width, boxes.back().height});
+            } else if (character > U' ' && character != 0x7F && character != 0xFEFF) {
+                missing += character;
             }
+        }
+        if (!missing.empty()) {
+            // A label would leave a gap where the letter should be.
+            entry_.fail("no face has " + describeMissing(missing) + ", which " + name +
+                        " must show");
         }
         const auto packing = packRects(pairs, 1);
         if (!packing) {

@@ -1,6 +1,13 @@
 #include "bake/lists/MergedValue.h"
 
+#include "bake/core/Translatable.h"
+#include "base/Format.h"
+
 #include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
+#include <string_view>
 
 namespace grumbleton::bake {
 namespace {
@@ -13,6 +20,35 @@ std::string indexKey(const std::string& key, const Location& where) {
         throw BakeError(where, "index " + key + " is out of range");
     }
     return std::to_string(index);
+}
+
+/// The names that the battle's sentences have replaced, such as "player1" and "suit_number2", in
+/// order. The game replaces the first occurrence of each, so "number1" must not first appear
+/// inside "suit_number1".
+std::vector<std::string> namedPlaceholders(const std::string& text, bool& numberInsideSuit) {
+    static const std::regex kName("(suit_number|player|card|number|ability|rage|role|buff)[0-9]");
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kName);
+         match != std::sregex_iterator(); ++match) {
+        const auto at = static_cast<std::size_t>(match->position());
+        const auto before = at == 0 ? ' ' : static_cast<unsigned char>(text[at - 1]);
+        if (std::isalnum(before) != 0 || before == '_') {
+            continue;
+        }
+        const std::string name = match->str();
+        if (name.starts_with("suit_") && !seen.contains(name.substr(5))) {
+            numberInsideSuit = true;
+        }
+        seen.insert(name);
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string pathTo(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "/" + key;
 }
 
 } // namespace
@@ -54,13 +90,55 @@ void MergedValue::translate(const MergedValue& translation) {
     }
 }
 
-int MergedValue::countUntranslated(const MergedValue* translation) const {
-    int count = static_cast<int>(shape_ == Shape::Text && translation == nullptr);
-    for (const auto& [key, value] : children_) {
-        const bool present = translation != nullptr && translation->children_.contains(key);
-        count += value.countUntranslated(present ? &translation->children_.at(key) : nullptr);
+std::vector<BakeError> MergedValue::translationFaults(const MergedValue& translation,
+                                                      std::string_view language) const {
+    std::vector<BakeError> faults;
+    collectFaults(&translation, language, {}, faults);
+    return faults;
+}
+
+void MergedValue::collectFaults(const MergedValue* translation, std::string_view language,
+                                const std::string& path, std::vector<BakeError>& faults) const {
+    const std::string lang(language);
+    if (shape_ == Shape::Text) {
+        const std::string& english = origin_->text();
+        if (translation == nullptr || translation->shape_ != Shape::Text) {
+            if (translation == nullptr && needsTranslation(english)) {
+                faults.emplace_back(origin_->where(), "'" + path + "' has no " + lang +
+                                                          " translation of '" + english + "'");
+            }
+            return;
+        }
+        const std::string& translated = translation->origin_->text();
+        bool englishInside = false;
+        bool translatedInside = false;
+        if (formatPlaceholders(translated) != formatPlaceholders(english) ||
+            namedPlaceholders(translated, translatedInside) !=
+                namedPlaceholders(english, englishInside)) {
+            faults.emplace_back(translation->origin_->where(),
+                                "the placeholders of '" + translated + "' differ from English '" +
+                                    english + "' at " + origin_->where().text());
+        } else if (translatedInside && !englishInside) {
+            faults.emplace_back(
+                translation->origin_->where(),
+                "in '" + translated + "' a number must come before its suit_number");
+        }
+        return;
     }
-    return count;
+    for (const std::string& key : keyOrder_) {
+        const bool present = translation != nullptr && translation->children_.contains(key);
+        children_.at(key).collectFaults(present ? &translation->children_.at(key) : nullptr,
+                                        language, pathTo(path, key), faults);
+    }
+    if (translation == nullptr) {
+        return;
+    }
+    for (const std::string& key : translation->keyOrder_) {
+        if (!children_.contains(key)) {
+            faults.emplace_back(translation->children_.at(key).origin_->where(),
+                                "'" + pathTo(path, key) + "' is not in the English");
+        }
+    }
 }
 
 Source MergedValue::result() const {

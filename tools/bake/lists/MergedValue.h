@@ -3,6 +3,8 @@
 #include "bake/core/Source.h"
 
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace grumbleton::bake {
 
@@ -17,8 +19,11 @@ public:
     /// position. Throws when its shape differs.
     void translate(const MergedValue& translation);
 
-    /// The number of texts here for which the translation has none.
-    int countUntranslated(const MergedValue* translation) const;
+    /// The faults of a translation of this value into `language`: a text it lacks (unless the
+    /// text has no letters, and so reads the same everywhere), a key this value lacks, and a text
+    /// whose placeholders differ from this one's.
+    std::vector<BakeError> translationFaults(const MergedValue& translation,
+                                             std::string_view language) const;
 
     /// Indices that no source filled become empty values.
     Source result() const;
@@ -29,6 +34,8 @@ private:
     void adopt(Shape shape, const Source& source);
     bool isList() const { return shape_ == Shape::Sequence || shape_ == Shape::IndexedList; }
     MergedValue& child(const std::string& key);
+    void collectFaults(const MergedValue* translation, std::string_view language,
+                       const std::string& path, std::vector<BakeError>& faults) const;
 
     Shape shape_ = Shape::Unset;
     const Source* origin_ = nullptr;

@@ -5,10 +5,6 @@
 #include "bake/core/PlistFile.h"
 #include "bake/lists/MergedValue.h"
 
-#include <fmt/format.h>
-
-#include <atomic>
-
 namespace grumbleton::bake {
 namespace {
 
@@ -20,8 +16,6 @@ struct ListSources {
     std::map<std::string_view, std::vector<const Source*>> texts;
     Location origin;
 };
-
-using FallbackCounts = std::array<std::atomic<int>, kLanguages.size()>;
 
 std::string textFolder(std::string_view language) {
     return "text/" + std::string(language);
@@ -54,8 +48,7 @@ void mergeAll(MergedValue& value, const std::vector<const Source*>& sources, Pla
     }
 }
 
-void planList(const std::string& name, ListSources& sources, FallbackCounts& fallbacks,
-              Plan& plan) {
+void planList(const std::string& name, ListSources& sources, Plan& plan) {
     if (!name.ends_with(".plist")) {
         throw BakeError(sources.origin, "'" + name + "' is not the name of a .plist file");
     }
@@ -78,15 +71,20 @@ void planList(const std::string& name, ListSources& sources, FallbackCounts& fal
     for (std::size_t index = 0; index < kLanguages.size(); ++index) {
         const std::string_view language = kLanguages[index];
         Job job = englishJob;
-        if (!sources.texts.contains(language)) {
-            fallbacks[index] += english.countUntranslated(nullptr);
-        } else if (language != kEnglish) {
+        if (language != kEnglish) {
+            // Every language holds every text: a missing one would show English, or nothing.
             MergedValue translation;
-            mergeAll(translation, sources.texts[language], plan);
-            fallbacks[index] += english.countUntranslated(&translation);
-            MergedValue value = base;
-            plan.attempt(sources.origin, [&] { value.translate(translation); });
-            job = plistJob(name, value.result(), {});
+            if (sources.texts.contains(language)) {
+                mergeAll(translation, sources.texts[language], plan);
+            }
+            for (const BakeError& fault : english.translationFaults(translation, language)) {
+                plan.attempt(sources.origin, [&] { throw fault; });
+            }
+            if (sources.texts.contains(language)) {
+                MergedValue value = base;
+                plan.attempt(sources.origin, [&] { value.translate(translation); });
+                job = plistJob(name, value.result(), {});
+            }
         }
         job.folder = languageFolder(language, folders::kPropertyLists);
         plan.add(std::move(job));
@@ -112,21 +110,10 @@ void appendTexts(const Source& source, std::string& texts) {
 void planPropertyLists(const Content& content, Plan& plan) {
     auto gathered = gatherSources(content);
     std::vector<std::pair<std::string, ListSources>> lists(gathered.begin(), gathered.end());
-    FallbackCounts fallbacks{};
     parallelFor(lists.size(), [&](std::size_t index) {
         auto& list = lists[index];
-        plan.attempt(list.second.origin,
-                     [&] { planList(list.first, list.second, fallbacks, plan); });
+        plan.attempt(list.second.origin, [&] { planList(list.first, list.second, plan); });
     });
-    std::string counts;
-    for (std::size_t index = 0; index < kLanguages.size(); ++index) {
-        if (fallbacks[index] > 0) {
-            counts += fmt::format(" {} {}", kLanguages[index], fallbacks[index].load());
-        }
-    }
-    if (!counts.empty()) {
-        plan.note("texts that fall back to English:" + counts);
-    }
 }
 
 std::string textsOfLanguage(const Content& content, std::string_view language) {

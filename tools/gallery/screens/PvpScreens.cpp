@@ -1,4 +1,5 @@
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
@@ -100,7 +101,7 @@ const GalleryScreen kStandardWin("pvp-board-win",
 
 const GalleryScreen kStandardOthers("pvp-board-players", [](Harness& stage) {
     showBoard(stage, false, false, 8);
-    stage.tap(stage.findByText("Players"));
+    stage.tap(stage.findByText(languageText().getOtherPlayerTxt()));
     stage.wait(0.5F);
 });
 

@@ -1,3 +1,5 @@
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/StoryTable.h"
 #include "gallery/Gallery.h"
 #include "game/Wiring.h"
@@ -12,6 +14,9 @@
 
 namespace grumbleton {
 namespace {
+
+/// The row of the difficulty "Hard" in the texts of the main menu.
+constexpr std::size_t kHardText = 38;
 
 /// The first three stages, and a start on the fourth.
 const std::string kMidway = std::string(16, '7') + "731";
@@ -79,7 +84,7 @@ const GalleryScreen kGuide("story-map-guide", [](Harness& stage) {
 const GalleryScreen kTask("story-task", [](Harness& stage) {
     showMap(stage, kMidway, 4)->showRPGMissonInfoLayer(4, 3);
     stage.wait(0.6F);
-    stage.tapText("Hard");
+    stage.tapText(languageText().getMainMenuLayerLabelInfo()[kHardText]);
     stage.wait(1);
 });
 const GalleryScreen kRewards("story-rewards", [](Harness& stage) {
@@ -114,7 +119,7 @@ const GalleryScreen kDefeat("story-result-defeat", [](Harness& stage) {
 const GalleryScreen kTurn("story-pages-turn", [](Harness& stage) { showPages(stage, 1, 1, 1); });
 const GalleryScreen kBash("story-pages-bash", [](Harness& stage) {
     showPages(stage, 1, 1, 1);
-    stage.tapText("Next");
+    stage.tapText(gameString("Introduction_Next"));
     stage.wait(1);
 });
 const GalleryScreen kEquipment("story-pages-equipment",

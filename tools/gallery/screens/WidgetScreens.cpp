@@ -191,7 +191,7 @@ const GalleryScreen kScreens[] = {
     {"widget-atlas-levels",
      [](Harness& stage) {
          present(stage, GameHeroAtlasInfoLayer::create(2));
-         stage.tapText("Levels");
+         stage.tapText(gameString("UiString_Atlas_Levels"));
      }},
     {"widget-rage-skills",
      [](Harness& stage) {
