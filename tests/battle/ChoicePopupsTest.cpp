@@ -262,5 +262,31 @@ TEST_F(ChoicePopupsTest, ATapOutsideClosesTheSpecialCardsExceptInATutorial) {
     EXPECT_EQ(firstCalls_, 1);
 }
 
+class RageBackdropTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    RageBackdropTest() : GameTest({.width = GetParam()}) {}
+};
+
+// However wide the window, the band behind the skills keeps the side margins it has at 1024 points
+// and the skills stay in its middle.
+TEST_P(RageBackdropTest, TheBandRunsAcrossTheWindowAroundTheSkills) {
+    const auto skills =
+        gameData().heroLevels().getSpecifiedHeroAllPossibleSelectRageAbilityInfo(3, 1);
+    auto* popup = add(RageSkInterface::create(skills, 3, false));
+    const Sprite* band = findByPicture("1v1_shadow00.png", popup);
+    ASSERT_NE(band, nullptr);
+    const Rect box = band->getBoundingBox();
+    const float left = band->getParent()->convertToWorldSpace(box.origin).x;
+    const float width = winWidth();
+    EXPECT_NEAR(left, 62, 1);
+    EXPECT_NEAR(width - (left + box.size.width), 62, 1);
+
+    const float first = centerOf(popup->getIcons().front()).x;
+    const float last = centerOf(popup->getIcons().back()).x;
+    EXPECT_NEAR((first + last) / 2, width / 2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RageBackdropTest, testing::Values(1024, 1366, 1792));
+
 } // namespace
 } // namespace grumbleton

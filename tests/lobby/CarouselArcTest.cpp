@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace grumbleton {
 namespace {
 
@@ -18,13 +20,15 @@ float settle(const CarouselArc& arc, int index, float offset) {
 }
 
 TEST(CarouselArcTest, EveryButtonComesToTheFrontFromEveryOther) {
+    // The front keeps its place left of the window's centre at every width from 4:3 to 21:9.
     for (const float width : {1024.0F, 1365.3F, 1792.0F}) {
         const CarouselArc arc(width);
+        const Point front{std::trunc(width) / 2 - 58, 350};
         for (int from = 0; from < kButtons; ++from) {
             for (int to = 0; to < kButtons; ++to) {
                 const float offset = settle(arc, to, settle(arc, from, 0));
                 const CarouselArc::Pose pose = arc.getXY(to, offset);
-                EXPECT_LT(pose.position.distanceTo({width - 570, 350}), 15) << from << " to " << to;
+                EXPECT_LT(pose.position.distanceTo(front), 15) << from << " to " << to;
                 EXPECT_NEAR(pose.scale, 1.254F, 0.02F);
                 EXPECT_EQ(arc.nearestToFront(offset), to);
             }

@@ -51,7 +51,7 @@ public:
 /// The main menu's shell against the real server, with the probe as its only flow.
 class LobbyTest : public OnlineTest {
 protected:
-    LobbyTest() {
+    explicit LobbyTest(const HarnessOptions& options = {}) : OnlineTest(options) {
         ProbeFlow::plan = {};
         LobbyFlows::shared().clear();
         LobbyFlows::shared().add<ProbeFlow>();

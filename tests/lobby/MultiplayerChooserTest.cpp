@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "LobbyTest.h"
 #include "base/SettingsStore.h"
 #include "data/ModeTable.h"
@@ -18,7 +20,7 @@ constexpr const char* kFivePlayers = "ui_button_expert_normal.png";
 
 class MultiplayerChooserTest : public LobbyTest {
 protected:
-    MultiplayerChooserTest() {
+    explicit MultiplayerChooserTest(const HarnessOptions& options = {}) : LobbyTest(options) {
         LobbyFlows::shared().add<CarouselFlow>();
         LobbyFlows::shared().add<MultiplayerFlow>();
         logIn([](server::Account& account) {
@@ -126,6 +128,33 @@ TEST_F(MultiplayerChooserTest, AnEventsTipShowsWhileItsSealIsHeld) {
 
     EXPECT_EQ(fillActivityDates("start_dd to end_mm/end_dd", 1796083200, 1801439999), "1 to 1/31");
 }
+
+class ChooserShadeTest : public MultiplayerChooserTest, public testing::WithParamInterface<int> {
+protected:
+    ChooserShadeTest() : MultiplayerChooserTest({.width = GetParam()}) {}
+};
+
+// Both dark bands behind the chooser reach the window's edges, so no part of the lobby beside them
+// is left unshaded, however wide the window.
+TEST_P(ChooserShadeTest, TheBandsSpanTheWholeWindow) {
+    enter();
+    open();
+    const auto bands = findAll<Sprite>();
+    int found = 0;
+    for (const Sprite* band : bands) {
+        if (band->getPictureName() != "ui_mode_line_01.png") {
+            continue;
+        }
+        ++found;
+        const Rect box = band->getBoundingBox();
+        const float left = band->getParent()->convertToWorldSpace(box.origin).x;
+        EXPECT_LE(left, 0);
+        EXPECT_GE(left + box.size.width, static_cast<float>(GetParam()));
+    }
+    EXPECT_EQ(found, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ChooserShadeTest, testing::Values(1024, 1366, 1792));
 
 } // namespace
 } // namespace grumbleton

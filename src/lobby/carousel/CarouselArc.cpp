@@ -19,9 +19,13 @@ float clampOffset(float offset) {
 } // namespace
 
 CarouselArc::CarouselArc(float windowWidth)
-    : front_(std::trunc(windowWidth) - 570, 350),
-      pivot_(std::trunc(windowWidth), -105),
+    : front_(stageLeft(windowWidth) + 454, 350),
+      pivot_(stageLeft(windowWidth) + 1024, -105),
       frontAngle_(angleOf(front_)) {}
+
+float CarouselArc::stageLeft(float windowWidth) {
+    return (std::trunc(windowWidth) - 1024) / 2;
+}
 
 float CarouselArc::angleOf(Point position) const {
     const Point arm = position - pivot_;

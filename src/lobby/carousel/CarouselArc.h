@@ -27,7 +27,11 @@ public:
         bool isOver = false;
     };
 
+    /// The arc is laid out on a 1024-wide stage kept at the window's centre, so a wider window
+    /// widens both margins alike instead of pushing the front sign towards the right edge.
     explicit CarouselArc(float windowWidth);
+    /// Where that stage begins: zero at 1024 points wide, half the extra width beyond.
+    static float stageLeft(float windowWidth);
 
     Point front() const { return front_; }
     Point pivot() const { return pivot_; }

@@ -68,7 +68,8 @@ GameModeSelectButtonLayer::GameModeSelectButtonLayer(LobbyOpeners openerOf, Lobb
     : openerOf_(std::move(openerOf)), signOf_(std::move(signOf)), arc_(winWidth()) {}
 
 bool GameModeSelectButtonLayer::init() {
-    mask_ = addSprite(this, "ui_mainmenu_bgmask.png", {winWidth() - 650, winHeight() / 2},
+    mask_ = addSprite(this, "ui_mainmenu_bgmask.png",
+                      {CarouselArc::stageLeft(winWidth()) + 374, winHeight() / 2},
                       {.scale = 5, .z = kSignZ});
     mask_->setOpacity(0);
     addRainbows();

@@ -56,9 +56,16 @@ bool PVPModeSelectLayer::init() {
     line_ = addSprite(this, "ui_mode_line_00.png", winCenter() - Point{0, 20},
                       {.scale = kLineScale, .z = 2});
     line_->setOpacity(0);
-    addSprite(rooms_, "ui_mode_line_01.png", winCenter() + Point{-50, 85}, {.scale = 1.6F});
-    addSprite(rooms_, "ui_mode_line_01.png", winCenter() + Point{50, -120}, {.scale = 1.6F})
-        ->setFlipY(true);
+    // The two dark bands shade the lobby behind the chooser; on a window wider than they are, they
+    // stretch so that their ends, 50 points off the middle, still pass both edges with room to
+    // spare.
+    for (const auto& [shift, flipped] :
+         {std::pair{Point{-50, 85}, false}, {Point{50, -120}, true}}) {
+        Sprite* band =
+            addSprite(rooms_, "ui_mode_line_01.png", winCenter() + shift, {.scale = 1.6F});
+        band->setScaleX(std::max(1.6F, (winWidth() + 200) / band->getWidth()));
+        band->setFlipY(flipped);
+    }
     addHeading();
     showPVCPracticeDojoModeBtnSprite();
     practice_ = addChild(PVCPeopleNumberModeSelectLayer::create(GameRoomMode::DojoFivePlayers));

@@ -1,5 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "app/SceneRouter.h"
 #include "data/CardTable.h"
 #include "data/PlayerInfo.h"
@@ -28,7 +33,7 @@ const std::string kIntroduction(16, '7');
 
 class StoryMapTest : public OnlineTest {
 protected:
-    StoryMapTest() {
+    explicit StoryMapTest(const HarnessOptions& options = {}) : OnlineTest(options) {
         LobbyFlows::shared().clear();
         LobbyFlows::shared().add<StoryFlow>();
     }
@@ -257,6 +262,48 @@ TEST_F(StoryMapTest, TheSmallDifficultyPopupReportsItsButtonsAndATapOutside) {
     tap(Point{10, 10});
     EXPECT_EQ(reports, (std::vector{3, 1, 0}));
 }
+
+class CurtainTest : public StoryMapTest, public testing::WithParamInterface<int> {
+protected:
+    CurtainTest() : StoryMapTest({.width = GetParam()}) {}
+
+    /// Every cloud of both halves of the curtain as its middle and width in the window.
+    std::vector<std::pair<float, float>> clouds() const {
+        std::vector<std::pair<float, float>> found;
+        for (const int tag : {100, 101}) {
+            for (const Node* cloud : map()->getChildByTag(tag)->getChildren()) {
+                const float left = cloud->convertToWorldSpace({0, 0}).x;
+                const float right = cloud->convertToWorldSpace({cloud->getWidth(), 0}).x;
+                found.emplace_back((left + right) / 2, right - left);
+            }
+        }
+        return found;
+    }
+};
+
+// Closed between two stages, the curtain leaves no gap at any width: every column of the window
+// lies within the thick inner half of some cloud. Opened, no cloud is left on the window.
+TEST_P(CurtainTest, TheCloudsCloseOverTheWholeMapAndOpenClearOfIt) {
+    logInWith("77777777");
+    enterLobby();
+    open(LobbyEntry::Story);
+    const float width = winWidth();
+    for (const auto& [middle, size] : clouds()) {
+        EXPECT_TRUE(middle + size / 2 < 0 || middle - size / 2 > width) << middle;
+    }
+
+    tap(findByPicture("rpg_arrow_left.png"));
+    wait(0.55F);
+    const auto closed = clouds();
+    for (float x = 0; x <= width; x += 8) {
+        EXPECT_TRUE(std::any_of(
+            closed.begin(), closed.end(),
+            [x](const auto& cloud) { return std::abs(x - cloud.first) <= cloud.second / 4; }))
+            << "a gap at x = " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CurtainTest, testing::Values(1024, 1366, 1792));
 
 } // namespace
 } // namespace grumbleton

@@ -63,8 +63,12 @@ Point gridPosition(int index, int count, Size icon) {
 
 RageSkInterface::RageSkInterface(Skills skills, std::uint16_t heroId, bool complete) {
     addChoiceBackdrop(this, 150);
-    addPanel(this, kChoiceShadowPicture, kBackdropSize, winCenter() + Point{0, 20},
-             {.z = kBackdropZ});
+    // The band keeps the side margins it has in a 1024-wide window, so that on a wider one it still
+    // runs across the table like the description panel below it; the icons stay in its middle.
+    const float bandWidth =
+        std::max(kBackdropSize.width, winWidth() - (1024 - kBackdropSize.width));
+    addPanel(this, kChoiceShadowPicture, {bandWidth, kBackdropSize.height},
+             winCenter() + Point{0, 20}, {.z = kBackdropZ});
 
     if (complete) {
         completeOffer(skills, heroId);

@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGMapLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/PlayerInfo.h"
@@ -34,7 +36,14 @@ constexpr int kControlsZ = 1;
 constexpr int kCloudsZ = 2;
 constexpr int kButtonPriority = 1;
 constexpr int kDialogPriority = -1;
-constexpr Point kCloudTravel{1200, 0};
+/// The curtain is laid out for a 1024-wide window; a wider one gets the same curtain grown to its
+/// width, clouds and all, so that it still closes over the whole map without a gap in the middle.
+float curtainScale() {
+    return std::max(1.0F, winWidth() / 1024);
+}
+Point cloudTravel() {
+    return {1200 * curtainScale(), 0};
+}
 constexpr int kThinCloud = 30;
 
 constexpr std::size_t kSeeHeroGuideFlag = 1;
@@ -48,7 +57,9 @@ void addClouds(Node* map, int tag, Point position) {
     if (map->getChildByTag(tag) != nullptr) {
         return;
     }
-    Node* group = map->addChildAt(Node::create(), position, kCloudsZ, tag);
+    const float scale = curtainScale();
+    Node* group = map->addChildAt(Node::create(), {position.x * scale, position.y}, kCloudsZ, tag);
+    group->setScale(scale);
     for (const Point place : {Point{0, -200}, Point{-100, 0}, Point{200, 200}}) {
         addSprite(group, "rpg_cloud_03.png", place, {.scale = 2.5F});
     }
@@ -167,10 +178,10 @@ void RPGMapLayer::addStageViewAsID(int stageID) {
 
 void RPGMapLayer::drawCurtainSprite() {
     addClouds(this, kLeftCloudsTag, {280, 384});
-    addClouds(this, kRightCloudsTag, {winWidth() - 350, 444});
+    addClouds(this, kRightCloudsTag, {1024 - 350, 444});
     fadeClouds(this, 255, kThinCloud, 2);
-    getChildByTag(kLeftCloudsTag)->runAction(sequence(delay(0.5F), moveBy(1, -kCloudTravel)));
-    getChildByTag(kRightCloudsTag)->runAction(sequence(delay(0.5F), moveBy(1, kCloudTravel)));
+    getChildByTag(kLeftCloudsTag)->runAction(sequence(delay(0.5F), moveBy(1, -cloudTravel())));
+    getChildByTag(kRightCloudsTag)->runAction(sequence(delay(0.5F), moveBy(1, cloudTravel())));
 }
 
 void RPGMapLayer::changeStage(int stageID) {
@@ -178,10 +189,10 @@ void RPGMapLayer::changeStage(int stageID) {
     addTouchBlocker(this, kClosingBlockerPriority, kPopupZ, kBlockerTag);
     offerArrowsOf(stageID);
     fadeClouds(this, kThinCloud, 255, 0.5F);
-    getChildByTag(kLeftCloudsTag)->runAction(moveBy(0.5F, kCloudTravel));
+    getChildByTag(kLeftCloudsTag)->runAction(moveBy(0.5F, cloudTravel()));
     getChildByTag(kRightCloudsTag)
         ->runAction(sequence(
-            moveBy(0.5F, -kCloudTravel),
+            moveBy(0.5F, -cloudTravel()),
             call(this, &RPGMapLayer::removeBeforeStageSpriteWhenChapterCutover), delay(0.08F),
             call(this, [this, stageID] { currentRPGStageBtnSpriteClickedResponse(stageID); })));
 }
