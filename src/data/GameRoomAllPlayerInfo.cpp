@@ -94,6 +94,16 @@ void GameRoomAllPlayerInfo::updateSpecifiedPlayerReadyStatusBySeatNumber(int sea
 
 void GameRoomAllPlayerInfo::bindGameSeats(const ArrayList<std::uint16_t>& playersBySeat) {
     roomSeatOfGameSeat_.clear();
+    const ArrayList<std::uint8_t> roomSeats = roomSeatsOf(playersBySeat);
+    for (int seat = 0; seat < roomSeats.count(); ++seat) {
+        if (roomSeats[seat] != 0) {
+            roomSeatOfGameSeat_[seat] = roomSeats[seat];
+        }
+    }
+}
+
+ArrayList<std::uint8_t> GameRoomAllPlayerInfo::roomSeatsOf(
+    const ArrayList<std::uint16_t>& playersBySeat) const {
     std::vector<const GameRoomPlayerInfo*> bySeat;
     for (const GameRoomPlayerInfo& record : GameRoomAllPlayerInfo_) {
         bySeat.push_back(&record);
@@ -105,9 +115,9 @@ void GameRoomAllPlayerInfo::bindGameSeats(const ArrayList<std::uint16_t>& player
     if (firstPerson != bySeat.end()) {
         std::rotate(bySeat.begin(), firstPerson, bySeat.end());
     }
+    ArrayList<std::uint8_t> roomSeats;
     std::size_t nextComputer = 0;
-    for (int seat = 0; seat < playersBySeat.count(); ++seat) {
-        const std::uint16_t player = playersBySeat[seat];
+    for (const std::uint16_t player : playersBySeat) {
         const GameRoomPlayerInfo* record = nullptr;
         if (player == kComputerPlayerId) {
             while (nextComputer < bySeat.size() && bySeat[nextComputer]->playerID != player) {
@@ -119,10 +129,9 @@ void GameRoomAllPlayerInfo::bindGameSeats(const ArrayList<std::uint16_t>& player
         } else {
             record = findRecordIf(GameRoomAllPlayerInfo_, withID(player));
         }
-        if (record != nullptr) {
-            roomSeatOfGameSeat_[seat] = record->seatNumber;
-        }
+        roomSeats.add(record != nullptr ? record->seatNumber : std::uint8_t{0});
     }
+    return roomSeats;
 }
 
 GameRoomPlayerInfo* GameRoomAllPlayerInfo::recordOf(int playerID, int gameSeat) {

@@ -55,6 +55,9 @@ public:
     /// numbers its seats from 0, from its first person on round the room's seats; every computer
     /// carries the same player id, so the computers are matched by that order.
     void bindGameSeats(const ArrayList<std::uint16_t>& playersBySeat);
+    /// The room seat of each of the game's players, listed in its seat order as at its start and
+    /// its end, by the same matching as `bindGameSeats`; 0 for one that the room does not have.
+    ArrayList<std::uint8_t> roomSeatsOf(const ArrayList<std::uint16_t>& playersBySeat) const;
     /// `gameSeat` tells the computer seats apart; a seat that was not bound goes by the player id.
     void setSpecifiedPlayerRole(int playerID, int gameSeat, GameRole role);
     void setSpecifiedPlayerUsingHeroID(int playerID, int gameSeat, std::uint16_t heroID,

@@ -1,7 +1,6 @@
 #include "modes/pvp/PvpResults.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "app/AccountImport.h"
 #include "base/Log.h"
@@ -79,31 +78,23 @@ ArrayList<SettledPlayer> settleNetworkedGame(
     PlayerInfo& player = *data.getPlayerInfo();
     importHeroResults(heroes, data);
 
-    // Every computer seat carries the same player id, so its entries are matched to the computer
-    // seats by order: the game lists its seats in the room's seat order.
+    // Every computer carries the same player id, so the entries, in the game's seat order, are
+    // matched to the room's seats as at the game's start.
     ArrayList<GameRoomPlayerInfo> records = room.getGameRoomAllPlayerInfo();
-    std::vector<std::uint8_t> computerSeats;
-    for (const GameRoomPlayerInfo& record : records) {
-        if (record.playerID == kComputerPlayerId) {
-            computerSeats.push_back(record.seatNumber);
-        }
+    ArrayList<std::uint16_t> playersBySeat;
+    for (const SinglePlayerGamePVPModeWinOrLoseInfo& result : results) {
+        playersBySeat.add(result.playerID);
     }
-    std::ranges::sort(computerSeats);
-    std::size_t nextComputer = 0;
+    const ArrayList<std::uint8_t> roomSeats = room.roomSeatsOf(playersBySeat);
 
     ArrayList<SettledPlayer> settled;
-    for (const SinglePlayerGamePVPModeWinOrLoseInfo& result : results) {
+    for (int entry = 0; entry < results.count(); ++entry) {
+        const SinglePlayerGamePVPModeWinOrLoseInfo& result = results[entry];
+        const std::uint8_t number = roomSeats[entry];
         GameRoomPlayerInfo* seat = nullptr;
-        if (result.playerID == kComputerPlayerId) {
-            if (nextComputer < computerSeats.size()) {
-                const std::uint8_t number = computerSeats[nextComputer++];
-                seat = findRecordIf(records, [number](const GameRoomPlayerInfo& record) {
-                    return record.seatNumber == number;
-                });
-            }
-        } else if (result.playerID != 0) {
-            seat = findRecordIf(records, [&result](const GameRoomPlayerInfo& record) {
-                return record.playerID == result.playerID;
+        if (result.playerID != 0 && number != 0) {
+            seat = findRecordIf(records, [number](const GameRoomPlayerInfo& record) {
+                return record.seatNumber == number;
             });
         }
         if (seat == nullptr) {

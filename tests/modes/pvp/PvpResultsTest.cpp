@@ -101,7 +101,8 @@ TEST_F(PvpResultsTest, ASettlementSkipsPlayersWhoAreNotInTheRoom) {
 }
 
 TEST_F(PvpResultsTest, ComputerSeatsKeepTheirOwnResultsAndGold) {
-    // The room learnt its computer seats out of order; the game lists its seats in seat order.
+    // The room learnt its computer seats out of order; the game lists its seats in seat order,
+    // from its first person on.
     seat(kComputerPlayerId, 5, GameRoleIntruder);
     seat(kMe, 1, GameRoleLord);
     seat(kComputerPlayerId, 2, GameRoleGuard);
@@ -144,6 +145,30 @@ TEST_F(PvpResultsTest, ComputerSeatsKeepTheirOwnResultsAndGold) {
                   .size(),
               1U);
     EXPECT_EQ(room().getSingleGameRoomPlayerInfoBySeatNumber(2).gameResult, 1);
+
+    // A computer in the room's first seat: the game's seats start at its first person and go
+    // round, so the first computer entry is seat 3 and the second seat 1.
+    room().setGameRoomAllPlayerInfo({});
+    seat(kComputerPlayerId, 1, GameRoleIntruder);
+    seat(kMe, 2, GameRoleLord);
+    seat(kComputerPlayerId, 3, GameRoleGuard);
+    seat(kRival, 4, GameRoleIntruder);
+    const auto roundTheRoom =
+        settleNetworkedGame({line(kMe, 2, 40), line(kComputerPlayerId, 2, 11), line(kRival, 1, 0),
+                             line(kComputerPlayerId, 1, 0)},
+                            {}, {}, true, gameData());
+    EXPECT_THAT(
+        roundTheRoom,
+        ElementsAre(Field(&SettledPlayer::seatNumber, 2), Field(&SettledPlayer::seatNumber, 3),
+                    Field(&SettledPlayer::seatNumber, 4), Field(&SettledPlayer::seatNumber, 1)));
+    EXPECT_EQ(roundTheRoom.at(1).role, GameRoleGuard);
+    EXPECT_EQ(roundTheRoom.at(3).role, GameRoleIntruder);
+    for (const Expected& each :
+         {Expected{1, 1, 0}, Expected{2, 2, 40}, Expected{3, 2, 11}, Expected{4, 1, 0}}) {
+        const GameRoomPlayerInfo record = room().getSingleGameRoomPlayerInfoBySeatNumber(each.seat);
+        EXPECT_EQ(record.gameResult, each.result) << "seat " << each.seat;
+        EXPECT_EQ(record.rewardGold, each.gold) << "seat " << each.seat;
+    }
 }
 
 TEST_F(PvpResultsTest, TheScoreCountEndsOnTheStoredScore) {
