@@ -1,8 +1,10 @@
 #include "server/topics/achievements/Progress.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
+#include <span>
 
 #include "data/AchievementTable.h"
 #include "data/GameTables.h"
@@ -15,14 +17,14 @@ namespace grumbleton::server {
 namespace {
 
 using Counts = std::map<ProgressCounter, std::uint32_t>;
+using Pusher = std::function<void(const TelegramBase&)>;
 
 bool isStanding(ProgressCounter counter) {
     return counter >= ProgressCounter::PlayerLevel;
 }
 
 /// What the account itself tells of the standings.
-Counts standingsOf(const Exchange& exchange) {
-    const Account& account = exchange.account();
+Counts standingsOf(const Exchange& exchange, const Account& account) {
     std::uint32_t bestHero = 0;
     for (const auto& [id, hero] : account.heroes) {
         bestHero = std::max<std::uint32_t>(bestHero, hero.level);
@@ -30,7 +32,7 @@ Counts standingsOf(const Exchange& exchange) {
     return {{ProgressCounter::PlayerLevel, account.level},
             {ProgressCounter::HeroesOwned, static_cast<std::uint32_t>(account.heroes.size())},
             {ProgressCounter::HeroLevel, bestHero},
-            {ProgressCounter::StoryStars, storyStarsOf(exchange)}};
+            {ProgressCounter::StoryStars, storyStarsOf(exchange, account)}};
 }
 
 /// Adds events up and keeps standings at their best. The counters that moved.
@@ -54,7 +56,7 @@ std::map<ProgressCounter, std::uint32_t> advance(Counts& counts, const Counts& e
     return moved;
 }
 
-void reachSteps(Exchange& exchange, const Counts& moved) {
+void reachSteps(Exchange& exchange, Account& account, const Pusher& push, const Counts& moved) {
     const AchievementTable& table = exchange.tables().achievements();
     for (const auto& [id, achievement] : table.all()) {
         const auto count = moved.find(achievement.getCounter());
@@ -63,30 +65,21 @@ void reachSteps(Exchange& exchange, const Counts& moved) {
         }
         for (const std::uint32_t stepID : achievement.getStepIDs()) {
             const SmallAchievement* step = table.getSingleSubAchievementInfo(stepID);
-            if (step == nullptr ||
-                exchange.account().part<AchievementState>().reached.contains(stepID) ||
+            if (step == nullptr || account.part<AchievementState>().reached.contains(stepID) ||
                 count->second <
                     static_cast<std::uint32_t>(std::max(step->getAch_Max_process(), 0))) {
                 continue;
             }
-            exchange.edit().part<AchievementState>().reached.insert(
-                static_cast<std::uint16_t>(stepID));
-            exchange.push(AchievementGotResponse(static_cast<std::uint16_t>(stepID)));
+            account.part<AchievementState>().reached.insert(static_cast<std::uint16_t>(stepID));
+            push(AchievementGotResponse(static_cast<std::uint16_t>(stepID)));
         }
     }
 }
 
-} // namespace
-
-std::uint32_t storyStarsOf(const Exchange& exchange) {
-    RPGSharedMemory map = *exchange.tables().story().getRPGSharedMemory(GameType::Story);
-    map.updateRPGStatusFromString(exchange.account().storyProgress);
-    return map.starsTowardUnlocks();
-}
-
-void recordProgress(Exchange& exchange, std::initializer_list<ProgressEvent> events) {
+void record(Exchange& exchange, Account& account, const Pusher& push,
+            std::span<const ProgressEvent> events) {
     Counts happened;
-    Counts standings = standingsOf(exchange);
+    Counts standings = standingsOf(exchange, account);
     for (const ProgressEvent& event : events) {
         if (event.counter == ProgressCounter::None) {
             continue;
@@ -97,10 +90,35 @@ void recordProgress(Exchange& exchange, std::initializer_list<ProgressEvent> eve
             happened[event.counter] += event.amount;
         }
     }
-    const Counts moved =
-        advance(exchange.edit().part<AchievementState>().counts, happened, standings);
-    reachSteps(exchange, moved);
-    advanceDailyTasks(exchange, happened, standings);
+    const Counts moved = advance(account.part<AchievementState>().counts, happened, standings);
+    reachSteps(exchange, account, push, moved);
+    advanceDailyTasks(exchange, account, push, happened, standings);
+}
+
+} // namespace
+
+std::uint32_t storyStarsOf(const Exchange& exchange) {
+    return storyStarsOf(exchange, exchange.account());
+}
+
+std::uint32_t storyStarsOf(const Exchange& exchange, const Account& account) {
+    RPGSharedMemory map = *exchange.tables().story().getRPGSharedMemory(GameType::Story);
+    map.updateRPGStatusFromString(account.storyProgress);
+    return map.starsTowardUnlocks();
+}
+
+void recordProgress(Exchange& exchange, std::initializer_list<ProgressEvent> events) {
+    record(
+        exchange, exchange.edit(),
+        [&exchange](const TelegramBase& message) { exchange.push(message); },
+        std::span(events.begin(), events.size()));
+}
+
+void recordProgress(Exchange& exchange, PlayerId player, const std::vector<ProgressEvent>& events) {
+    record(
+        exchange, exchange.edit(player),
+        [&exchange, player](const TelegramBase& message) { exchange.push(player, message); },
+        events);
 }
 
 } // namespace grumbleton::server

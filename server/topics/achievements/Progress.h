@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "data/ProgressCounter.h"
 #include "server/Exchange.h"
@@ -27,7 +28,12 @@ struct ProgressEvent {
 /// every task that this moves is pushed after the reply.
 void recordProgress(Exchange& exchange, std::initializer_list<ProgressEvent> events = {});
 
+/// The same for another player, such as each person at a table that is settled: it works on
+/// `exchange.edit(player)`, in the same transaction, and pushes to that player after the commit.
+void recordProgress(Exchange& exchange, PlayerId player, const std::vector<ProgressEvent>& events);
+
 /// The stars of the player's normal story.
 std::uint32_t storyStarsOf(const Exchange& exchange);
+std::uint32_t storyStarsOf(const Exchange& exchange, const Account& account);
 
 } // namespace grumbleton::server

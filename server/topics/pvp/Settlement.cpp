@@ -8,6 +8,7 @@
 #include "net/SettlementMessages.h"
 #include "server/Exchange.h"
 #include "server/Profile.h"
+#include "server/topics/achievements/Progress.h"
 #include "server/topics/pvp/Ladder.h"
 
 namespace grumbleton::server {
@@ -148,6 +149,27 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
             over.lordship = lordship;
             exchange.push(seat.player, over);
         }
+    }
+    // Each person's achievements and tasks, once, as their part of the game is newly settled,
+    // heard after the game's end.
+    for (const SeatResult& seat : game.seats) {
+        if (seat.player == 0 || std::ranges::find(settled, seat.player) == settled.end()) {
+            continue;
+        }
+        const bool won = seat.won && !seat.escaped;
+        std::vector<ProgressEvent> events{{ProgressCounter::GamesPlayed}};
+        if (!isDuel && !isPractice) {
+            events.push_back({ProgressCounter::MultiplayerGames});
+        }
+        if (won) {
+            events.push_back({ProgressCounter::GamesWon});
+            if (isDuel) {
+                events.push_back({ProgressCounter::DuelWins});
+            } else if (!isPractice) {
+                events.push_back({ProgressCounter::MultiplayerWins});
+            }
+        }
+        recordProgress(exchange, seat.player, events);
     }
 }
 

@@ -166,25 +166,33 @@ void refreshTask(Exchange& exchange, const ClientUpdateSpecifiedTaskInfoRequest&
 } // namespace
 
 void dealDailyTasks(Exchange& exchange) {
+    if (exchange.account().part<DailyTaskState>().day != exchange.now() / kSecondsPerDay) {
+        dealDailyTasks(exchange, exchange.edit());
+    }
+}
+
+void dealDailyTasks(const Exchange& exchange, Account& account) {
     const std::int64_t today = exchange.now() / kSecondsPerDay;
-    if (exchange.account().part<DailyTaskState>().day == today) {
+    if (account.part<DailyTaskState>().day == today) {
         return;
     }
     DailyTaskState dealt{.day = today, .refreshesLeft = kRefreshesPerDay};
     for (const std::uint8_t type : kDailyTaskTypes) {
         const auto missions = missionsOfType(exchange, type);
         if (!missions.empty()) {
-            dealt.tasks.add(freshTask(
-                *missions[dealtIndex(exchange.account().playerID, today, missions.size())]));
+            dealt.tasks.add(
+                freshTask(*missions[dealtIndex(account.playerID, today, missions.size())]));
         }
     }
-    exchange.edit().part<DailyTaskState>() = std::move(dealt);
+    account.part<DailyTaskState>() = std::move(dealt);
 }
 
-void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::uint32_t>& events,
+void advanceDailyTasks(const Exchange& exchange, Account& account,
+                       const std::function<void(const TelegramBase&)>& push,
+                       const std::map<ProgressCounter, std::uint32_t>& events,
                        const std::map<ProgressCounter, std::uint32_t>& standings) {
-    dealDailyTasks(exchange);
-    for (ServerSingleTaskInfo& task : exchange.edit().part<DailyTaskState>().tasks) {
+    dealDailyTasks(exchange, account);
+    for (ServerSingleTaskInfo& task : account.part<DailyTaskState>().tasks) {
         const GameMissionInfo* mission = missionOf(exchange, task.key());
         if (mission == nullptr || task.completeStatus != GameMissionInfo::kOpen) {
             continue;
@@ -205,8 +213,8 @@ void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::
         if (progress >= target) {
             task.completeStatus = GameMissionInfo::kComplete;
         }
-        exchange.push(ServerNoticeClientDailyTaskProgressInfoResponse(task.key(), task.progress,
-                                                                      task.completeStatus));
+        push(ServerNoticeClientDailyTaskProgressInfoResponse(task.key(), task.progress,
+                                                             task.completeStatus));
     }
 }
 

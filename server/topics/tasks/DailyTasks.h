@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "data/ProgressCounter.h"
@@ -18,10 +19,14 @@ inline constexpr std::uint32_t kStarsBeforeRefresh = 35;
 
 /// Deals today's tasks if the ones held are from another day.
 void dealDailyTasks(Exchange& exchange);
+/// The same for an account that the exchange edits, the asker's or another player's.
+void dealDailyTasks(const Exchange& exchange, Account& account);
 
 /// Moves today's open tasks on by `events` (summed) and `standings` (values reached), and pushes
-/// each one that moved. Called by recordProgress.
-void advanceDailyTasks(Exchange& exchange, const std::map<ProgressCounter, std::uint32_t>& events,
+/// each one that moved to the account's player with `push`. Called by recordProgress.
+void advanceDailyTasks(const Exchange& exchange, Account& account,
+                       const std::function<void(const TelegramBase&)>& push,
+                       const std::map<ProgressCounter, std::uint32_t>& events,
                        const std::map<ProgressCounter, std::uint32_t>& standings);
 
 void addTasksTopic(Topics& topics);

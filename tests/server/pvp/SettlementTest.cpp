@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "net/GameRequests.h"
+#include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
 #include "net/SettlementMessages.h"
 #include "server/Exchange.h"
+#include "server/topics/achievements/AchievementState.h"
 #include "server/topics/pvp/Ladder.h"
 #include "server/topics/pvp/Settlement.h"
+#include "server/topics/tasks/DailyTaskState.h"
 #include "tests/server/ServerTest.h"
 
 namespace grumbleton::server {
@@ -33,6 +37,34 @@ protected:
         peers_[0]->send(GetAccountInfoTeleRequest());
     }
 
+    /// What a peer hears up to the reply to its next request.
+    static std::vector<std::unique_ptr<TelegramBase>> heardBy(const TestPeer& peer) {
+        peer.send(GetAccountInfoTeleRequest());
+        std::vector<std::unique_ptr<TelegramBase>> heard;
+        while (auto message = peer.receive()) {
+            if (message->as<GetAccountInfoTeleResponse>() != nullptr) {
+                return heard;
+            }
+            heard.push_back(std::move(message));
+        }
+        throw std::runtime_error("the reply did not come");
+    }
+
+    std::uint32_t counted(PlayerId player, ProgressCounter counter) {
+        const auto& counts = server_->account(player).part<AchievementState>().counts;
+        const auto count = counts.find(counter);
+        return count == counts.end() ? 0 : count->second;
+    }
+
+    std::uint32_t taskProgress(PlayerId player) {
+        std::uint32_t sum = 0;
+        for (const ServerSingleTaskInfo& task :
+             server_->account(player).part<DailyTaskState>().tasks) {
+            sum += task.progress;
+        }
+        return sum;
+    }
+
     Ladder ladder_;
     SettledGame game_{.id = 77,
                       .mode = GameRoomMode::FivePlayers,
@@ -49,7 +81,7 @@ TEST_F(SettlementTest, EachPersonIsSettledOnceAndHearsWhatSuitsHowTheyLeft) {
     const std::int32_t goldBefore = server_->account(1).gold;
     settle();
     const auto over = peers_[0]->expect<GamePVPStandardModeOverResponse>();
-    peers_[0]->expect<GetAccountInfoTeleResponse>();
+    heardBy(*peers_[0]);
     ASSERT_EQ(over.players.size(), 5U);
     EXPECT_EQ(over.players.at(0).result, Line::kWon);
     EXPECT_EQ(over.players.at(0).score, 12);
@@ -76,6 +108,46 @@ TEST_F(SettlementTest, EachPersonIsSettledOnceAndHearsWhatSuitsHowTheyLeft) {
     EXPECT_NE(again->as<GetAccountInfoTeleResponse>(), nullptr);
     EXPECT_EQ(server_->account(1).gold, goldBefore + gold);
     EXPECT_EQ(server_->account(1).part<PvpStanding>().gamesSettled, 1U);
+}
+
+TEST_F(SettlementTest, BothPeopleAtAHostedTableCountTheGameOnceTowardsAchievementsAndTasks) {
+    game_ = {.id = 78,
+             .mode = GameRoomMode::FivePlayers,
+             .level = PVPModeSelectRoomType::MultiPlayer,
+             .seats = {{.player = 1, .role = GameRoleLord, .won = true, .isPresent = true},
+                       {.player = 2, .role = GameRoleIntruder, .isPresent = true},
+                       {.player = 0, .role = GameRoleGuard, .won = true},
+                       {.player = 0, .role = GameRoleTraitor},
+                       {.player = 0, .role = GameRoleIntruder}}};
+    using enum ProgressCounter;
+    peers_[0]->send(PlayerTrusteeshipRequest(true));
+    for (const PlayerId player : {1, 2}) {
+        const auto heard = heardBy(*peers_[player - 1]);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_NE(heard.front()->as<GamePVPStandardModeOverResponse>(), nullptr)
+            << "the game's end comes before what it counted towards";
+        const auto tasksMoved = std::ranges::count_if(heard, [](const auto& message) {
+            return message->template as<ServerNoticeClientDailyTaskProgressInfoResponse>() !=
+                   nullptr;
+        });
+        EXPECT_EQ(static_cast<std::uint32_t>(tasksMoved) > 0, taskProgress(player) > 0) << player;
+        EXPECT_EQ(counted(player, GamesPlayed), 1U) << player;
+        EXPECT_EQ(counted(player, MultiplayerGames), 1U) << player;
+    }
+    EXPECT_EQ(counted(1, GamesWon), 1U);
+    EXPECT_EQ(counted(1, MultiplayerWins), 1U);
+    EXPECT_EQ(counted(2, GamesWon), 0U);
+    EXPECT_EQ(counted(2, DuelWins), 0U);
+    EXPECT_GT(taskProgress(1) + taskProgress(2), 0U) << "a game played moves some daily task";
+
+    // The settlement sent again counts nothing and pushes nothing.
+    const std::uint32_t tasksBefore[] = {taskProgress(1), taskProgress(2)};
+    peers_[1]->send(PlayerTrusteeshipRequest(true));
+    for (const PlayerId player : {1, 2}) {
+        EXPECT_TRUE(heardBy(*peers_[player - 1]).empty()) << player;
+        EXPECT_EQ(counted(player, GamesPlayed), 1U) << player;
+        EXPECT_EQ(taskProgress(player), tasksBefore[player - 1]) << player;
+    }
 }
 
 } // namespace
