@@ -51,15 +51,16 @@ protected:
     }
 
     std::uint32_t counted(PlayerId player, ProgressCounter counter) {
-        const auto& counts = server_->account(player).part<AchievementState>().counts;
+        const Account stored = server_->account(player);
+        const auto& counts = stored.part<AchievementState>().counts;
         const auto count = counts.find(counter);
         return count == counts.end() ? 0 : count->second;
     }
 
     std::uint32_t taskProgress(PlayerId player) {
         std::uint32_t sum = 0;
-        for (const ServerSingleTaskInfo& task :
-             server_->account(player).part<DailyTaskState>().tasks) {
+        const Account stored = server_->account(player);
+        for (const ServerSingleTaskInfo& task : stored.part<DailyTaskState>().tasks) {
             sum += task.progress;
         }
         return sum;
