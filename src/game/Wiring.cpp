@@ -12,6 +12,7 @@
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
+#include "meta/lordship/LordshipFlow.h"
 #include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
@@ -63,6 +64,7 @@ void wireLobby() {
     flows.add<AchievementFlow>();
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
+    flows.add<LordshipFlow>();
     flows.add<ManualFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
