@@ -16,6 +16,7 @@
 #include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
+#include "meta/medals/MedalScreens.h"
 #include "meta/ranking/RankingFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "meta/tasks/TaskFlow.h"
@@ -65,6 +66,7 @@ void wireLobby() {
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
     flows.add<LordshipFlow>();
+    offerMedalViews();
     flows.add<ManualFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
