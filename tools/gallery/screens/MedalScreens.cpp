@@ -35,7 +35,8 @@ const GalleryScreen kNoMedals("profile-medals-none", [](Harness& stage) { openMe
 const GalleryScreen kDescription("medal-description", [](Harness& stage) {
     offerMedalViews();
     stage.add(PlayerMedalClickShowDescriptionLayer::create(
-        ServerSingleMedalInfo{1, 1, 1, "2026/11/30"}, winCenter(), std::string("Ragna")));
+                  ServerSingleMedalInfo{1, 1, 1, "2026/11/30"}, winCenter(), std::string("Ragna")),
+              winCenter());
     stage.wait(2.5F);
 });
 
