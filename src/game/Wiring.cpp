@@ -16,6 +16,7 @@
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/ranking/RankingFlow.h"
+#include "meta/redeem/RedeemCodeFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "meta/tasks/TaskFlow.h"
 #include "modes/academy/AcademyFlow.h"
@@ -64,6 +65,7 @@ void wireLobby() {
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
     flows.add<ManualFlow>();
+    flows.add<RedeemCodeFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
