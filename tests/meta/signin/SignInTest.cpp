@@ -175,6 +175,21 @@ TEST_F(SignInTest, ALostReplyAndAServerRestartEndWithTheServersBalances) {
     expectTheServersBalances();
 }
 
+TEST_F(SignInTest, ADiamondDayStopsTheBalanceBelowTenMillion) {
+    logIn([](server::Account& account) {
+        account.diamonds = 9'999'995;
+        account.part<server::SignInState>().takenInCycle = 4; // The fifth day brings diamonds.
+    });
+    enter();
+    openByTheButton();
+    ASSERT_EQ(dialog()->getTakenReward(), nullptr);
+    receive();
+    ASSERT_NE(dialog()->getTakenReward(), nullptr);
+    ASSERT_EQ(dialog()->getTakenReward()->rewardType, GameRewardType::Diamonds);
+    EXPECT_EQ(playerInfo().getDiamond(), 9'999'999);
+    expectTheServersBalances();
+}
+
 TEST(SignInRulesTest, TheGridOpensAtTheBottomFromTheFourthRow) {
     const struct {
         int today;
