@@ -161,23 +161,27 @@ void GameRedeemCodeInputLayer::showPromptInfoAccordingToGameRedeemCodeErrorEnumV
         code_.clear();
         box_->setText("");
     }
-    Sprite* plate =
-        addSprite(frame_, "gameui_playrecord_promptbg.png", frame_->getContentCenter(), {.z = 255});
+    // The plate and its text rise and fade together; the letters keep their shape.
+    Node* prompt = addNode(frame_, Node::create(), frame_->getContentCenter(), {.z = 255});
+    Sprite* plate = addSprite(prompt, "gameui_playrecord_promptbg.png", {});
     plate->setScale(kPromptScaleX, kPromptScaleY);
-    // The letters keep their shape on the stretched plate.
-    ExLabelBMFont* label =
-        addLabel(plate, text(textOf(value)), plate->getContentCenter(),
-                 {.font = kFontBody, .fitWidth = (plate->getWidth() - 16) / kPromptTextScale});
-    label->setScale(kPromptTextScale * label->getScaleX(),
-                    kPromptTextScale * label->getScaleY() * kPromptScaleX / kPromptScaleY);
-    plate->setCascadeOpacityEnabled(true);
-    plate->setOpacity(0);
-    plate->runAction(
+    const Size plateSize{plate->getWidth() * kPromptScaleX, plate->getHeight() * kPromptScaleY};
+    addLabel(prompt, text(textOf(value)), {},
+             {.font = kFontBody,
+              .scale = kPromptTextScale,
+              .width = (plateSize.width - 30) / kPromptTextScale,
+              .alignment = TextAlignment::Center,
+              .fitWidth = plateSize.width - 30,
+              .fitHeight = plateSize.height - 6,
+              .z = 1});
+    prompt->setCascadeOpacityEnabled(true);
+    prompt->setOpacity(0);
+    prompt->runAction(
         sequence(spawn(easeSineOut(moveBy(kPromptMove, {0, kPromptRise})), fadeIn(kPromptMove)),
                  delay(kPromptHold),
                  spawn(easeSineIn(moveBy(kPromptMove, {0, kPromptRise})), fadeOut(kPromptMove)),
                  removeSelf()));
-    prompt_ = plate;
+    prompt_ = prompt;
 }
 
 void GameRedeemCodeInputLayer::playAnimiateWhenCloseGamePlayerNickNameLayer() {

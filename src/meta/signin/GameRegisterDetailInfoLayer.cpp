@@ -31,7 +31,7 @@ constexpr Size kGridSize{600, 416};
 constexpr float kHeroListHeight = 378;
 constexpr float kPanelGap = 20;
 constexpr float kPanelBottom = 118;
-constexpr float kTitleY = 654;
+constexpr float kTitleLift = -11; // 654 on a window 768 high.
 
 constexpr float kTileScale = 1.1F;
 constexpr float kTileGap = 12;
@@ -104,7 +104,9 @@ void GameRegisterDetailInfoLayer::addFrame() {
             spray->setRotation(-20 * side);
         }
     }
-    Sprite* plate = addSprite(this, "ui_profie_medal_05.png", {winWidth() / 2, kTitleY});
+    // Across the frame's top edge.
+    const float top = frame_->getPositionY() + kFrameSize.height / 2;
+    Sprite* plate = addSprite(this, "ui_profie_medal_05.png", {winWidth() / 2, top + kTitleLift});
     plate->setScaleY(1.2F);
     addLabel(plate, text(kTitleText), {plate->getWidth() / 2, 60},
              {.font = kFontTitle, .scale = 1.5F, .fitWidth = 330});
@@ -116,8 +118,9 @@ void GameRegisterDetailInfoLayer::addHeroPanel() {
     NineSliceSprite* panel =
         addPanel(frame_, "ui_frame_secondpopup_04.png", kHeroPanelSize,
                  {left + kHeroPanelSize.width / 2, kPanelBottom + kHeroPanelSize.height / 2});
-    Sprite* header = addSprite(panel, "ui_daily_frame_rewards.png",
-                               {kHeroPanelSize.width / 2, kHeroPanelSize.height - 24});
+    NineSliceSprite* header =
+        addPanel(panel, "ui_daily_frame_rewards.png", {kHeroPanelSize.width - 20, 36},
+                 {kHeroPanelSize.width / 2, kHeroPanelSize.height - 24});
     addLabel(header, text(kHeroesText), header->getContentCenter(),
              {.scale = 1.35F, .color = kHeaderGreen, .fitWidth = header->getWidth() - 10});
     createRegisterHeroListSprite(panel);
@@ -280,8 +283,8 @@ void GameRegisterDetailInfoLayer::markTaken(ZoomInOutButtonSprite* tile) {
         Sprite* plate = addSprite(tile, "gameui_drawscard_bg.png", tile->getContentCenter(),
                                   {.scale = 0.8F, .z = 4, .tag = kTakenPlateTag});
         plate->setOpacity(170);
-        addSprite(tile, "u_icon_magicacademy_timeselect.png", tile->getContentCenter(),
-                  {.scale = 1.35F * tile->getWidth() / 108, .z = 5});
+        addSprite(tile, "ui_daily_day_taken.png", tile->getContentCenter(),
+                  {.scale = 1.35F, .z = 5});
     }
 }
 

@@ -4,14 +4,14 @@
 
 #include "base/ArrayList.h"
 #include "foundation/dialogs/DialogLayer.h"
+#include "foundation/scroll/ExtScrollView.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "model/GameRewardSpriteInfo.h"
 #include "model/ProgressionRecords.h"
 
 namespace grumbleton {
 
-class ExtScrollView;
 class GameRegisterHeroSprite;
-class ZoomInOutButtonSprite;
 
 /// The daily sign-in: the day rewards of the cycle in a grid, the sign-in heroes with a bar towards
 /// the next, and the button that takes today's reward. The owner sends the request; on its
