@@ -435,8 +435,8 @@ void GameRegisterDetailInfoLayer::advanceHeroes(bool reached) {
                                target_->showGotHeroSprite();
                            }
                            if (next) {
-                               next->createHeroProgressBar(heroOf(next->getHeroId()), count);
                                next->successUnlockHeroPlayAnimation();
+                               next->createHeroProgressBar(heroOf(next->getHeroId()), count);
                            }
                        })));
 }

@@ -72,6 +72,7 @@ bool GameRegisterHeroSprite::init() {
 
 void GameRegisterHeroSprite::createHeroProgressBar(const HeroCardInfo* hero, int count) {
     removeHeroProgressBar();
+    removeAndForget(lock_);
     Sprite* groove = addSprite(this, "gameui_progressbar_fine_01.png", {getWidth() / 2, 0},
                                {.z = kLockZ + 1, .tag = kProgressBarTag});
     groove->setPositionY(groove->getHeight() / 2 + 2);

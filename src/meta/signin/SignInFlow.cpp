@@ -98,10 +98,7 @@ void SignInFlow::showGameRegisterDetailInfoLayer(const GameServerPlayerRegisterI
     auto* dialog = GameRegisterDetailInfoLayer::create(state, std::exchange(pendingClose_, {}));
     dialog->registerGameRegisterDetailInfoLayerBtnClickedEndEventDelegate(
         [this](Node*) { onResponseGameRegisterRewardReceiveBtnClickedEnd(); });
-    dialog->registerClosedDelegate([this](Node*) {
-        lobby().deleteBlackBackImageOnCommonLayer();
-        lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
-    });
+    dialog->registerClosedDelegate([this](Node*) { lobby().deleteBlackBackImageOnCommonLayer(); });
     lobby().showPopup(dialog);
     dialog_ = dialog;
 }

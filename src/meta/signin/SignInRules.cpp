@@ -12,7 +12,8 @@ namespace grumbleton {
 namespace {
 
 constexpr std::uint16_t kNeverSold = 999;
-constexpr int kRowsInView = 3;
+/// The grid opens at its top while today lies in one of these first rows.
+constexpr int kRowsShownFromTheTop = 3;
 
 } // namespace
 
@@ -28,7 +29,7 @@ std::vector<HeroCardInfo*> signInHeroes() {
 }
 
 bool opensAtTheBottom(int today) {
-    return today > 0 && (today + kDaysPerRow - 1) / kDaysPerRow > kRowsInView;
+    return today > 0 && (today + kDaysPerRow - 1) / kDaysPerRow > kRowsShownFromTheTop;
 }
 
 std::string speedUpCorner(std::uint16_t minutes) {
