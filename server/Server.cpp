@@ -126,6 +126,23 @@ void Server::replaceHandler(TELE_DETAIL_TYPE request,
     });
 }
 
+std::uint64_t Server::diskWrites() {
+    std::uint64_t writes = 0;
+    runOnServerThread([&] { writes = parts_->store.writes(); });
+    return writes;
+}
+
+std::function<void()> Server::holdThread() {
+    auto release = std::make_shared<std::promise<void>>();
+    auto held = std::make_shared<std::promise<void>>();
+    parts_->transport.post([held, released = release->get_future().share()] {
+        held->set_value();
+        released.wait();
+    });
+    held->get_future().wait();
+    return [release] { release->set_value(); };
+}
+
 Traffic Server::newestTraffic() {
     Traffic traffic;
     runOnServerThread([&] { traffic = parts_->dispatcher.newestTraffic(); });

@@ -70,6 +70,11 @@ public:
     void editAccount(std::uint16_t player, const std::function<void(Account&)>& edit);
     void closeConnections();
     Traffic newestTraffic();
+    /// How often the server has written changes to its disk.
+    std::uint64_t diskWrites();
+    /// Keeps the server's thread busy until the returned function is called, so that the requests
+    /// sent meanwhile arrive together.
+    std::function<void()> holdThread();
     /// Answers the logged-in players' requests of that type with `handle`, in place of the handler
     /// of its topic.
     void replaceHandler(TELE_DETAIL_TYPE request,

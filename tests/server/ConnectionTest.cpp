@@ -142,6 +142,54 @@ TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     EXPECT_EQ(server_->account(kPlayer).portraitID, 6);
 }
 
+TEST_F(ConnectionTest, ChangesThatArriveTogetherAreWrittenOnceBeforeAnyReply) {
+    constexpr int kPlayers = 8; // within the new accounts that one address may make
+    std::vector<std::unique_ptr<TestPeer>> peers;
+    for (int player = 0; player < kPlayers; ++player) {
+        peers.push_back(std::make_unique<TestPeer>(server_->port()));
+        peers.back()->logInAsGuest(fmt::format("device-{}", player));
+    }
+    const std::uint64_t writesBefore = server_->diskWrites();
+    const auto release = server_->holdThread();
+    for (int player = 0; player < kPlayers; ++player) {
+        peers[player]->send(SetPlayerPortaintRequest(2 + player % 5));
+    }
+    release();
+    for (const auto& peer : peers) {
+        EXPECT_FALSE(peer->expect<SetPlayerPortaintResponse>().failed());
+    }
+    EXPECT_EQ(server_->diskWrites() - writesBefore, 1);
+
+    peers.clear();
+    restart();
+    for (int player = 0; player < kPlayers; ++player) {
+        EXPECT_EQ(server_->account(static_cast<PlayerId>(kPlayer + player)).portraitID,
+                  2 + player % 5);
+    }
+}
+
+TEST_F(ConnectionTest, AGroupOfChangesThatTheDiskRefusesIsNeverAnswered) {
+    const TestPeer first = connect();
+    first.logInAsGuest("first");
+    const TestPeer second = connect();
+    second.logInAsGuest("second");
+    const TestPeer bystander = connect();
+    bystander.logInAsGuest("bystander");
+
+    server_->arrange(SetPlayerPortaintRequest::kType, Mishap::FailWrite);
+    const auto release = server_->holdThread();
+    first.send(SetPlayerPortaintRequest(2));
+    second.send(SetPlayerPortaintRequest(3));
+    bystander.send(GetAccountInfoTeleRequest());
+    release();
+
+    EXPECT_FALSE(first.receive()); // closed, with no reply that claims the change
+    EXPECT_FALSE(second.receive());
+    EXPECT_FALSE(bystander.expect<GetAccountInfoTeleResponse>().failed());
+    EXPECT_EQ(connect().logInAsGuest("first").account.portraitID, 1);
+    EXPECT_EQ(connect().logInAsGuest("second").account.portraitID, 1);
+}
+
 /// grumbleton-server, as a process of its own.
 class ServerProcess {
 public:
