@@ -61,7 +61,8 @@ Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>(op
     if (!options.package.empty()) {
         parts_->updateSite.emplace(
             options.address, options.httpPort, options.package,
-            options.packageVersion.empty() ? version + ".1" : options.packageVersion);
+            options.packageVersion.empty() ? version + ".1" : options.packageVersion,
+            options.updateSite);
     }
     parts_->transport.start(parts_->dispatcher);
 }

@@ -11,6 +11,7 @@
 #include "server/Admission.h"
 #include "server/Mishap.h"
 #include "server/Services.h"
+#include "server/transport/UpdateSite.h"
 
 namespace grumbleton {
 class Clock;
@@ -31,6 +32,7 @@ struct ServerOptions {
     /// Four dotted numbers; empty for the game's version followed by ".1".
     std::string packageVersion;
     std::uint16_t httpPort = 0;
+    UpdateSiteLimits updateSite;
 
     /// A connection that has not logged in by then is closed, and so is one that is logged in and
     /// then sends nothing for the idle limit.

@@ -120,6 +120,26 @@ TEST_F(ConnectionTest, HalfSentRequestsDoNotHoldTheUpdateSiteUp) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(ConnectionTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+    writeFile(folder_.path() / "package.zip", "PK");
+    restart({.package = folder_.path() / "package.zip",
+             .updateSite = {.requestDeadline = std::chrono::milliseconds(600)}});
+    const std::string url = server_->versionUrl();
+    const TestPeer trickler(static_cast<std::uint16_t>(toInt(url.substr(url.rfind(':') + 1))));
+
+    const std::string request = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    // A byte every 0.1 s: no pause is long, but the whole takes longer than the deadline.
+    while (sent < request.size() &&
+           trickler.sendBytes({static_cast<std::uint8_t>(request[sent])})) {
+        ++sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LT(sent, request.size());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     const TestPeer peer = connect();
     peer.logInAsGuest();
