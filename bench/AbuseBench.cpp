@@ -170,8 +170,9 @@ void burstOfLogins(benchmark::State& state) {
     constexpr int kGuests = 2000;
     constexpr int kThreads = 50;
     const TemporaryFolder folder;
-    const Server server({.database = folder.path() / "accounts",
-                         .admission = {.newAccountsPerAddress = kGuests, .newAccounts = kGuests}});
+    const Server server(
+        {.database = folder.path() / "accounts",
+         .admission = {.newAccountsPerAddress = kGuests, .newAccounts = kGuests + 1}});
     for (int guest = 0; guest < kGuests; ++guest) {
         TestPeer(server.port()).logInAsGuest(fmt::format("burst-{}", guest));
     }
