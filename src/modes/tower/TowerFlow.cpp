@@ -66,6 +66,7 @@ const PagodaTowerInfo* currentFloorRecord() {
 } // namespace
 
 TowerFlow::TowerFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+    lobby.offer(LobbyEntry::Tower, {this, &TowerFlow::open});
     lobby.offerSign(
         LobbyEntry::Tower,
         {.stars = RPGUnlockGameModeEnum::Tower, .sound = sounds::kButton, .summary = summary});
