@@ -15,6 +15,9 @@
 namespace grumbleton {
 namespace {
 
+constexpr const char* kEdgeShade = "u_devilstower_shadowtransition_02.png";
+constexpr int kEdgeShadeZ = 14;
+
 using Card = GameVarezoHeroCardSprite;
 using Chooser = GameVarezoHeroSelectLayer;
 
@@ -139,6 +142,13 @@ bool GameVarezoHeroSelectLayer::init() {
     auto* view = ExtScrollView::create(winSize(), gallery, kGalleryPriority);
     view->setDirection(ScrollDirection::Horizontal);
     addChild(view);
+    // The gallery fades out at its left edge and before the slots.
+    const float shadeWidth = Sprite::create(kEdgeShade)->getWidth();
+    addPanel(this, kEdgeShade, {shadeWidth, winHeight()}, {shadeWidth / 2, winHeight() / 2},
+             {.z = kEdgeShadeZ})
+        ->setRotation(180);
+    addPanel(this, kEdgeShade, {shadeWidth, winHeight()},
+             {winWidth() - shadeWidth / 2 - 200, winHeight() / 2}, {.z = kEdgeShadeZ});
 
     prompt_ =
         addLabel(this, languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kPromptText],

@@ -30,6 +30,7 @@ constexpr float kSupplyGap = 18;
 constexpr float kPromptY = 23;
 /// Under the victory title, which is drawn larger than the heading's place allows.
 constexpr float kHeadingDrop = 236;
+constexpr float kHeadingWidth = 600; ///< One line in every language.
 constexpr float kItemDrop = 12;      ///< Under the headings.
 constexpr float kCardCountLift = 62; ///< Above the name band of a card's picture.
 constexpr float kDescriptionTop = 234;
@@ -146,14 +147,18 @@ void PVCVarezoResultLayer::initLosePVCVarezoResultLayer() {
 void PVCVarezoResultLayer::addSupplyChoice() {
     ExLabelBMFont* heading =
         addLabel(this, towerTexts()[kSupplyHeading], {winWidth() / 2, winHeight() - kHeadingDrop},
-                 {.scale = 1.6F, .color = kHeadingColor, .width = 400, .z = 2});
+                 {.scale = 1.6F, .color = kHeadingColor, .width = kHeadingWidth, .z = 2});
     supplySprites_.emplace_back(heading);
     if (const std::uint8_t next =
             nextSupplyFloor(floorNumber_, playerInfo().getCurrentPlayerGameVarezoProgressInfo())) {
-        supplySprites_.emplace_back(addLabel(
-            this, formatText(towerTexts()[kNextSupplies], int{next}),
-            heading->getPosition() - Point{0, 0.75F * heading->getHeight() * heading->getScale()},
-            {.scale = 1.3F, .color = kHeadingColor, .anchor = kAnchorTop, .width = 400, .z = 2}));
+        supplySprites_.emplace_back(addLabel(this,
+                                             formatText(towerTexts()[kNextSupplies], int{next}),
+                                             {winWidth() / 2, heading->getBoundingBox().minY() + 4},
+                                             {.scale = 1.3F,
+                                              .color = kHeadingColor,
+                                              .anchor = kAnchorTop,
+                                              .width = kHeadingWidth,
+                                              .z = 2}));
     }
     const ArrayList<SingleFloorGameVarezoSupplyInfo> offered =
         playerInfo().getSingleFloorGameVarezoSupplyInfo(floorNumber_);

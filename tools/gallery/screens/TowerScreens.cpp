@@ -78,7 +78,7 @@ const GalleryScreen kTowerChest("tower-screen-chest-tip", [](Harness& stage) {
 });
 /// The tower's event on: its seal under the chest, held.
 const GalleryScreen kTowerEvent("tower-screen-event-tip", [](Harness& stage) {
-    playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::TowerEvent, 0}});
+    playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::Tower, 0}});
     showTower(stage, 0, {}, kNew);
     stage.press(Harness::centerOf(stage.findByPicture("ui_icon_mode_event.png")));
 });
