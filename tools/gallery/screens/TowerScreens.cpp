@@ -5,6 +5,7 @@
 #include "game/Wiring.h"
 #include "harness/StagedTable.h"
 #include "modes/tower/GameVarezoBossSprite.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
@@ -85,6 +86,15 @@ const GalleryScreen kTowerEvent("tower-screen-event-tip", [](Harness& stage) {
 const GalleryScreen kTowerHeroChoice("tower-hero-choice", [](Harness& stage) {
     showTower(stage, 0, {}, kNew);
     stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
+    stage.wait(1);
+});
+/// One touch on a hero's card: its tip, and the prompt that asks for a second touch.
+const GalleryScreen kTowerHeroTouched("tower-hero-choice-touched", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
+    stage.wait(1);
+    stage.tap(
+        stage.find<GameVarezoHeroSelectLayer>()->getAllVarezoHeroCardSpriteArrayList().front());
     stage.wait(1);
 });
 
