@@ -36,7 +36,8 @@ constexpr int kTipZ = 255;
 constexpr Color kWarning{236, 52, 50};
 constexpr float kSlideSeconds = 0.5F;
 constexpr float kPanelScale = 0.95F;
-constexpr Point kPanelPlace{-100, 97}; ///< From the middle of the bottom edge.
+constexpr float kTitleRibbonWidth = 270; ///< The words' room on the floor title.
+constexpr Point kPanelPlace{-100, 97};   ///< From the middle of the bottom edge.
 /// The tower column starts above the bottom panel's buttons and ends short of the window's top.
 constexpr float kColumnBottom = 146;
 constexpr float kColumnTop = 10;
@@ -73,6 +74,14 @@ ClickableButtonSprite* panelButton(const char* picture, const std::string& text,
         true, true);
     button->setScale(scale);
     button->setLabelPosition(button->getWidth() / 2, button->getHeight() / 2);
+    // A long caption shrinks to stay on its button.
+    if (ExLabelBMFont* label = button->getLabel()) {
+        const float room = button->getWidth() - 20;
+        const float drawn = label->getContentSize().width * label->getScale();
+        if (drawn > room) {
+            label->setScale(label->getScale() * room / drawn);
+        }
+    }
     return button;
 }
 
@@ -132,7 +141,8 @@ void GameVarezoProgressInfoLayer::addTitles() {
             {.z = 2});
     const Point place = title->getContentCenter() + Point{0, 14};
     if (isTowerClimbed(progress_)) {
-        addLabel(title, towerTexts()[kClimbedText], place, {.scale = 1.9F});
+        addLabel(title, towerTexts()[kClimbedText], place,
+                 {.scale = 1.9F, .fitWidth = kTitleRibbonWidth});
     } else {
         addColorLabel(title, towerFloorTitle(int{progress_.passedFloorCount} + 1), place,
                       {.scale = 2});

@@ -32,6 +32,7 @@ constexpr int kHeroUpgradeZ = 265;
 constexpr float kDoorRise = 240; ///< Above the top edge at the start.
 constexpr float kDoorLift = 25;  ///< Where it lands, above the middle.
 constexpr float kNextBossLift = 55;
+constexpr float kTitleRibbonWidth = 270; ///< The words' room on the floor title.
 constexpr Color kGrey{125, 125, 125};
 constexpr const char* kDoor = "u_devilstower_door";
 constexpr const char* kDoorDust = "u_devilstower_door2";
@@ -229,7 +230,7 @@ void PVCVarezoResultLayer::onResponsePlayGamePagodaThirdAnimation() {
         if (next > floors) {
             bar->removeAllChildren();
             addLabel(bar, towerTexts()[kClimbedText], bar->getContentCenter() + Point{0, 20},
-                     {.scale = 1.9F});
+                     {.scale = 1.9F, .fitWidth = kTitleRibbonWidth});
         } else {
             floorLabel_ = addColorLabel(bar, towerFloorTitle(next),
                                         bar->getContentCenter() + Point{0, 20}, {.scale = 2});

@@ -30,7 +30,7 @@ namespace grumbleton {
 namespace {
 
 constexpr const char* kFirstExplanation = "GamePVC1V1FreeModeBtnFirstClickedFlag";
-const std::string kTowerStars(5, '7'); ///< 15 stars, as many as the tower needs.
+const std::string kTowerStars(4, '7'); ///< 12 stars, as many as the tower needs.
 
 /// The tower from the lobby's sign on, by touches, against the real server.
 class TowerJourneyTest : public LobbyTest {
