@@ -152,8 +152,8 @@ void GameAsynchronous3V3InfoLayer::addSpecialCards() {
     auto* manual = ZoomInOutPlusLabelButtonSprite::create("ui_3v3_awardmanual.png", "", false,
                                                           kButtonPriority, true);
     addNode(buy, manual, {buy->getWidth() / 2, buy->getHeight() / 2 + 45}, {.z = 1});
-    ExLabelBMFont* label =
-        addLabel(manual, screenText(kAwardManualText), {}, {.scale = 1.2F, .width = 360});
+    ExLabelBMFont* label = addLabel(manual, screenText(kAwardManualText), {},
+                                    {.scale = 1.2F, .width = 360, .fitWidth = buy->getWidth() - 8});
     label->setPosition({manual->getWidth() / 2, label->getHeight() / 2 - 6});
     manual->registSubButtonClickDelegate([this](Node*) { raise(kManual); });
     cards->runAction(slideIn({0, 260}, 20, 30));

@@ -28,6 +28,8 @@ using threev3::screenText;
 constexpr std::size_t kRevengeText = 18;
 constexpr std::size_t kPlayText = 23;
 constexpr int kLiftedZ = 255;
+/// Above the backdrop's armature.
+constexpr int kPanelZ = 2;
 constexpr float kStep = 0.15F;
 constexpr float kCentreTravel = 0.3F;
 constexpr float kStartFade = 0.85F;
@@ -268,7 +270,7 @@ void GameAsynchronous3V3InfoLayer::showSearchOpponentSurplusTimesInfoLabel() {
 
 void GameAsynchronous3V3InfoLayer::showSearchNewOpponentAnimation() {
     if (!opponentPanel_) {
-        opponentPanel_ = addChild(Asynchronous3V3OpponentPanel::create());
+        opponentPanel_ = addChild(Asynchronous3V3OpponentPanel::create(), kPanelZ);
     }
     opponentPanel_->removeAllChildren();
     opponentRow_->showSearchNewOpponentAnimation();
@@ -289,7 +291,7 @@ void GameAsynchronous3V3InfoLayer::updateCounterpartHeroConfigurationInfoWhenFin
     opponent_ = opponent;
     opponentRow_->showOpponent(opponent);
     if (!opponentPanel_) {
-        opponentPanel_ = addChild(Asynchronous3V3OpponentPanel::create());
+        opponentPanel_ = addChild(Asynchronous3V3OpponentPanel::create(), kPanelZ);
     }
     opponentPanel_->registerPortraitTip({this, &Screen::show3v3PlayerGameInfoTips},
                                         [this](Node*) { remove3v3PlayerInfoTips(); });

@@ -217,8 +217,13 @@ TEST_F(ThreeV3JourneyTest, ATeamIsSetSearchedWithFoughtRecordedAndAvengedByTouch
     ASSERT_TRUE(waitUntil([this] { return find<Asynchronous3V3ResultLayer>() != nullptr; }, 60));
     LocalGameServer::setEnvironmentHook({});
     EXPECT_EQ(account().part<ThreeV3Account>().fight.stage, server::PreparedFight::Stage::Settled);
-    wait(8);
-    tap(findByPicture("ui_button_Scoreboard_return.png"));
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            auto* board = find<Asynchronous3V3ResultLayer>();
+            return board && board->returnButton()->getIsCanTouch();
+        },
+        60));
+    tap(find<Asynchronous3V3ResultLayer>()->returnButton());
 
     // Back on the mode's screen, which shows what the server holds.
     ASSERT_TRUE(waitUntil(

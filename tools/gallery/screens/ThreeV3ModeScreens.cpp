@@ -1,3 +1,4 @@
+#include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
@@ -43,8 +44,9 @@ Game3V3ModeSelfPlayerInfo sampleRecord(bool withTeam) {
     return record;
 }
 
-GameAsynchronous3V3InfoLayer* showScreen(Harness& stage, bool withTeam) {
+GameAsynchronous3V3InfoLayer* showScreen(Harness& stage, bool withTeam, bool seenSeason = true) {
     ownHeroes(8);
+    SettingsStore::shared().setBoolForKey("GameAsynchronous3V3NewSeasonPromptInfoFlag", seenSeason);
     playerInfo().setNickName("Quill Bramblecote");
     auto* screen = stage.add(GameAsynchronous3V3InfoLayer::create(sampleRecord(withTeam)));
     screen->showGameAsynchronous3V3InfoLayerArmature({"3v3in", "3v3stand01"});
@@ -53,8 +55,8 @@ GameAsynchronous3V3InfoLayer* showScreen(Harness& stage, bool withTeam) {
 }
 
 const GalleryScreen kScreen("threev3-screen", [](Harness& stage) { showScreen(stage, true); });
-const GalleryScreen kNoTeam("threev3-screen-no-team",
-                            [](Harness& stage) { showScreen(stage, false); });
+const GalleryScreen kNoTeam("threev3-screen-new-season",
+                            [](Harness& stage) { showScreen(stage, false, false); });
 const GalleryScreen kOpponent("threev3-screen-opponent", [](Harness& stage) {
     auto* screen = showScreen(stage, true);
     Game3V3ModeCounterpartPlayerInfo opponent{.nickName = "Griselda Hollowmead",
