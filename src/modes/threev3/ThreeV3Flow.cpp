@@ -13,6 +13,7 @@
 #include "data/PlayerInfo.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/ModeCarousel.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/threev3/GameAsynchronous3V3InfoLayer.h"
 #include "modes/threev3/ThreeV3Team.h"
@@ -83,6 +84,13 @@ bool ThreeV3Flow::isSameTeam(const ArrayList<Game3V3ModeSingleHeroInfo>& cards,
         }
     }
     return true;
+}
+
+void ThreeV3Flow::showFightMark() {
+    if (ModeCarousel* carousel = lobby().getCarousel()) {
+        carousel->getMark3V3FightMarkFlagSprite()->setVisible(
+            playerInfo().getMarkCurrentWhetherExistNewFightRecordFlag() != 0);
+    }
 }
 
 void ThreeV3Flow::storeCredit(std::uint16_t credit) {
@@ -271,6 +279,7 @@ bool ThreeV3Flow::askFightRecords() {
 void ThreeV3Flow::onFightRecords(const ClientSendAsynchronous3V3GotFightRecordInfoResponse& reply) {
     if (lobby().requests().accept(reply, kRefused)) {
         playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(0);
+        showFightMark();
         defenceRecords_ = reply.defenceRecords;
         attackRecords_ = reply.attackRecords;
         if (screen_) {
@@ -313,7 +322,7 @@ void ThreeV3Flow::onShieldBought(const BuyProductResponse& reply) {
 void ThreeV3Flow::onAttacked(const ServerNoticeSelfBeAttackedInfoResponse& push) {
     storeCredit(push.credit);
     playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(1);
-    lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer(); // The carousel's fight mark.
+    showFightMark();
     record_.shieldSeconds = GameAsynchronous3V3InfoLayer::kAttackShieldSeconds;
     record_.royalShield = false;
     if (GameAsynchronous3V3InfoLayer* screen = screen_.get()) {

@@ -28,6 +28,8 @@ class ThreeV3Flow : public LobbyFlow {
 public:
     explicit ThreeV3Flow(MainMenuScene& lobby);
     void onMenuBuilt() override;
+    void onMenuUpdated() override { showFightMark(); }
+    void onAccountRefreshed() override { showFightMark(); }
     void onSecondPassed() override;
     void onTimeAway(std::int64_t seconds) override;
     void onPromptDismissed() override;
@@ -80,6 +82,8 @@ private:
     void onStartMovement(Armature* armature, MovementEventType event, const std::string& name);
     void enterBattle();
     void showCounters();
+    /// The carousel's mark of fight records that the player has not seen.
+    void showFightMark();
     void closeAfterSeasonEnd();
 
     void onModeInfo(const GotServerAsynchronous3V3ModeInfoResponse& reply);

@@ -183,11 +183,13 @@ TEST_F(ThreeV3JourneyTest, ATeamIsSetSearchedWithFoughtRecordedAndAvengedByTouch
     }));
     EXPECT_GT(account().part<ThreeV3Account>().credit, 300);
     EXPECT_TRUE(screen()->getFightRecordBtnSprite()->getBtnBandageNumberSprite()->isVisible());
+    EXPECT_TRUE(carousel().getMark3V3FightMarkFlagSprite()->isVisible());
 
     // The records, and revenge on the attacker.
     tap(screen()->getFightRecordBtnSprite());
     awaitReply();
     ASSERT_NE(screen()->fightRecords(), nullptr);
+    EXPECT_FALSE(carousel().getMark3V3FightMarkFlagSprite()->isVisible()) << "the records are seen";
     wait(0.6F);
     auto* row = find<Asynchronous3V3FightSingleRecordSprite>(screen()->fightRecords());
     ASSERT_NE(row, nullptr);
