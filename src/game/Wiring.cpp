@@ -17,8 +17,11 @@
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/medals/MedalScreens.h"
+#include "meta/praise/PraiseFlow.h"
 #include "meta/ranking/RankingFlow.h"
+#include "meta/redeem/RedeemCodeFlow.h"
 #include "meta/shop/ShopFlow.h"
+#include "meta/signin/SignInFlow.h"
 #include "meta/tasks/TaskFlow.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/dojo/DojoFlow.h"
@@ -68,6 +71,9 @@ void wireLobby() {
     flows.add<LordshipFlow>();
     offerMedalViews();
     flows.add<ManualFlow>();
+    flows.add<RedeemCodeFlow>();
+    flows.add<SignInFlow>();
+    flows.add<PraiseFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
