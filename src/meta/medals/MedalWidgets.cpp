@@ -17,6 +17,7 @@ constexpr float kFarthestClick = 1000;
 constexpr int kBackdropTag = 50;
 constexpr int kGlowTag = 11;
 constexpr int kRibbonTag = 10;
+constexpr Color kTitleInk{253, 228, 135};
 
 enum Text { kNoOwner = 17, kOwnersMedal = 14, kWonOn = 15 };
 
@@ -156,7 +157,8 @@ void PlayerMedalClickShowDescriptionLayer::addFrame(Node* content) {
     const TextList& texts = languageText().getGameRankingLayerAllTextInfo();
     const std::string owner = ownerName_.empty() ? texts[kNoOwner] : ownerName_;
     auto* title = LabelTTF::create(owner + texts[kOwnersMedal], "Arial", 24);
-    title->setColor(kBlack);
+    // Light, since the band behind it is dark.
+    title->setColor(kTitleInk);
     addNode(content, title, {window.width / 2, window.height - 128}, {.z = 9});
 
     auto* banner = Node::create();
