@@ -1,3 +1,4 @@
+#include "app/Connection.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
@@ -151,6 +152,23 @@ TEST_F(RankingFlowTest, ARefusedBoardShowsTheStripAndATapOnItAsksAgain) {
     tap(board()->getChildByTag(Board::kStripTag));
     ASSERT_TRUE(waitUntil([this] { return board()->isLoaded(RankBoardKind::Lordship); }));
     EXPECT_EQ(board()->getChildByTag(Board::kStripTag), nullptr);
+    EXPECT_EQ(rows().size(), server::kBoardRows);
+}
+
+TEST_F(RankingFlowTest, WithoutAConnectionTheStripOffersToReconnectAndTheBoardFollows) {
+    enter();
+    stopServer();
+    ASSERT_TRUE(waitUntil([] { return !isConnected(); }));
+    lobby_->open(LobbyEntry::Ranking);
+    ASSERT_TRUE(waitUntil([this] { return board() && board()->getChildByTag(Board::kStripTag); }));
+    EXPECT_EQ(findPrompt(ErrorId::kNotConnected), nullptr) << "the opening asks nothing";
+    wait(1.5F);
+    tap(board()->getChildByTag(Board::kStripTag));
+    ASSERT_TRUE(waitForPrompt(ErrorId::kNotConnected));
+    startServer();
+    answerPrompt(ErrorId::kNotConnected);
+    ASSERT_TRUE(waitUntil([this] { return board()->isLoaded(RankBoardKind::Lordship); }, 20))
+        << "the board is asked for again after the login";
     EXPECT_EQ(rows().size(), server::kBoardRows);
 }
 
