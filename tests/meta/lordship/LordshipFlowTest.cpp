@@ -5,6 +5,7 @@
 #include "foundation/scroll/ExtScrollView.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "meta/lordship/LordshipFlow.h"
 #include "meta/lordship/LordshipLevelDetailInfoLayer.h"
 #include "meta/lordship/LordshipRules.h"
@@ -40,6 +41,11 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
         wait(1.6F);
     }
+    /// The lordship button of the top bar.
+    void tapLordshipButton() {
+        tap(findByPicture("ui_buttonbg_mainmenu_lordship.png",
+                          lobby_->getCommonUILayer()->getPlayerPortraitLayer()));
+    }
     LordshipLevelDetailInfoLayer* page() const { return lobby_->flow<LordshipFlow>()->getPage(); }
 
     WeakRef<MainMenuScene> lobby_;
@@ -48,7 +54,7 @@ protected:
 TEST_F(LordshipFlowTest, ThePageShowsTheReachedLevelsAndItsReturnButtonClosesIt) {
     enter(150); // the third level's points
     SettingsStore::shared().setBoolForKey(LordshipLevelDetailInfoLayer::kSeenKey, false);
-    lobby_->open(LobbyEntry::Lordship);
+    tapLordshipButton();
     ASSERT_NE(page(), nullptr);
     wait(1.5F);
     EXPECT_TRUE(SettingsStore::shared().getBoolForKey(LordshipLevelDetailInfoLayer::kSeenKey));
@@ -70,7 +76,7 @@ TEST_F(LordshipFlowTest, ThePageShowsTheReachedLevelsAndItsReturnButtonClosesIt)
 
 TEST_F(LordshipFlowTest, HoldingABonusShowsItsTip) {
     enter(0);
-    lobby_->open(LobbyEntry::Lordship);
+    tapLordshipButton();
     wait(1.5F);
     Node* icon = nullptr;
     for (Node* child : page()->getTile(0)->getChildren()) {

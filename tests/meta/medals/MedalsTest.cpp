@@ -36,7 +36,9 @@ protected:
         lobby_ = runScene(MainMenuScene::create());
         ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
         wait(1.6F);
-        lobby_->open(LobbyEntry::Profile);
+        // The portrait in the top bar.
+        tap(findByPicture(playerInfo().getImagePath(),
+                          lobby_->getCommonUILayer()->getPlayerPortraitLayer()));
         ASSERT_TRUE(waitUntil([this] { return find<PlayerInfoPanel>() != nullptr; }));
         wait(1.5F);
         tapText(languageText().getUIStringPrifileMedal());

@@ -5,6 +5,8 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/menu/MainMenuLayer.h"
+#include "lobby/menu/MenuButtons.h"
 #include "meta/ranking/GameRankingBoard.h"
 #include "meta/ranking/GameRankingLayer.h"
 #include "meta/ranking/GameRankingPlayerInfoLayer.h"
@@ -44,8 +46,10 @@ protected:
     }
     RankingFlow& flow() const { return *lobby_->flow<RankingFlow>(); }
     Board* board() const { return flow().getBoard(); }
+    /// The menu's ranking button.
+    void tapRankingButton() { tap(lobby_->getMainMenuLayer()->getButton(LobbyEntry::Ranking)); }
     void openBoard() {
-        lobby_->open(LobbyEntry::Ranking);
+        tapRankingButton();
         ASSERT_TRUE(
             waitUntil([this] { return board() && board()->isLoaded(RankBoardKind::Lordship); }));
         wait(1.5F);
@@ -145,7 +149,7 @@ TEST_F(RankingFlowTest, ARefusedBoardShowsTheStripAndATapOnItAsksAgain) {
     enter();
     server().arrange(TELE_DETAIL_TYPE::ClientNoticeServerSendRankInfoRequest,
                      server::Mishap::Refuse);
-    lobby_->open(LobbyEntry::Ranking);
+    tapRankingButton();
     ASSERT_TRUE(waitUntil([this] { return board() && board()->getChildByTag(Board::kStripTag); }));
     EXPECT_FALSE(board()->isLoaded(RankBoardKind::Lordship));
     wait(1.5F);
@@ -159,7 +163,7 @@ TEST_F(RankingFlowTest, WithoutAConnectionTheStripOffersToReconnectAndTheBoardFo
     enter();
     stopServer();
     ASSERT_TRUE(waitUntil([] { return !isConnected(); }));
-    lobby_->open(LobbyEntry::Ranking);
+    tapRankingButton();
     ASSERT_TRUE(waitUntil([this] { return board() && board()->getChildByTag(Board::kStripTag); }));
     EXPECT_EQ(findPrompt(ErrorId::kNotConnected), nullptr) << "the opening asks nothing";
     wait(1.5F);
