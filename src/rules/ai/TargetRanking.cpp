@@ -106,8 +106,8 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
         return;
     }
     const Means means(seat);
-    std::vector<int> scores;
-    scores.reserve(m_Target_Ranking.size());
+    std::vector<int>& scores = scores_;
+    scores.clear();
     for (GamePlayer* target : m_Target_Ranking) {
         scores.push_back(score(seat, *target, means));
     }

@@ -255,7 +255,13 @@ void GamePlayer::detachAllSkills() {
 }
 
 bool GamePlayer::hasSkill(std::string_view name) const {
-    return std::ranges::find(skills_, name, &GameSkill::objectName) != skills_.end();
+    // A plain loop: the seat holds few skills, and the comparison is inlined.
+    for (const GameSkill* skill : skills_) {
+        if (skill->skillName() == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 GameSkill* GamePlayer::findSkillByID(SkillId id) const {
