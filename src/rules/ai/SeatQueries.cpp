@@ -26,11 +26,14 @@ std::optional<Relation> teamRelation(const GamePlayer& me, const GamePlayer& oth
         const bool standIn = me.getLocalGame().environment().computerPlaysHumans;
         return standIn && other.isAI() ? teamRelation(other, me) : std::nullopt;
     }
+    // Most seats know nobody's side for sure, and this is asked for every pair of seats.
     const auto& computer = static_cast<const AIPlayer&>(me);
-    if (listContains(computer.getMyEnemy(), &other)) {
+    const SeatList& enemies = computer.getMyEnemy();
+    if (!enemies.empty() && listContains(enemies, &other)) {
         return Foe;
     }
-    return listContains(computer.getMyAlly(), &other) ? std::optional(Friend) : std::nullopt;
+    const SeatList& allies = computer.getMyAlly();
+    return !allies.empty() && listContains(allies, &other) ? std::optional(Friend) : std::nullopt;
 }
 
 Relation siding(bool withGuards, GameRole theirs) {

@@ -115,7 +115,7 @@ void GamePlayer::setRole(GameRole role) {
 }
 
 GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
-    if (role_ == GameRoleLord || (game_.getGameType() == GameTypeStory && getAiRoleCheat())) {
+    if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
         return role_;
     }
     if (const GameRole known = roleByElimination(game_, viewpoint); known != GameRoleNone) {
