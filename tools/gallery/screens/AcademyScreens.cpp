@@ -100,7 +100,7 @@ const GalleryScreen kCompletion("academy-completion", [](Harness& stage) { touch
 const GalleryScreen kCollected("academy-collected", [](Harness& stage) {
     Layer* screen = touchSlot(stage, 2);
     if (auto* dialog = screen->getCompletionDialog()) {
-        dialog->playSuccessReceiveExpAnimation(1);
+        dialog->playSuccessReceiveExpAnimation(2);
     }
     stage.wait(0.35F);
 });
