@@ -59,6 +59,8 @@ private:
     };
 
     void run(const Call& call, const Exchange::Step& step);
+    /// The topics' steps that follow a change of the account, within its transaction.
+    void followChanges(Exchange& exchange);
     void commit(ConnectionId connection, Exchange& exchange);
     void continueLater(const Call& call, std::function<Exchange::Step()> slowWork);
     void answer(const Call& call, Exchange& exchange);

@@ -3,12 +3,15 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
 #include "lobby/LobbyTest.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/academy/AcademyFlow.h"
+#include "modes/academy/AcademyGuide.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
@@ -33,7 +36,7 @@ protected:
     AcademyScreenTest() {
         LobbyFlows::shared().add<ShopFlow>();
         LobbyFlows::shared().add<AcademyFlow>();
-        ProbeFlow::plan.entries = {};
+        ProbeFlow::plan.entries = {LobbyEntry::Story};
     }
 
     void enterWith(const AccountEdit& prepare) {
@@ -237,6 +240,97 @@ TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
     EXPECT_EQ(hero(second).getCurrentHeroPracticeExperience(), secondExperience);
     EXPECT_EQ(playerInfo().getGold(), gold);
     EXPECT_EQ(playerInfo().getDiamond(), diamonds);
+}
+
+/// The tutorial's finger: it must point at what it stands for, and its touch does the rest.
+class AcademyGuideTest : public AcademyScreenTest {
+protected:
+    ~AcademyGuideTest() override {
+        gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
+    }
+
+    PlayerGuideLayer* guide() { return find<PlayerGuideLayer>(); }
+    void follow(const Node* target, std::string_view what) {
+        ASSERT_TRUE(waitUntil([this] { return guide() != nullptr; }, 2)) << what;
+        if (target != nullptr) {
+            EXPECT_TRUE(guide()->getResponseRect().contains(Harness::centerOf(target))) << what;
+        }
+        const Rect rect = guide()->getResponseRect();
+        tap(rect.center());
+        wait(1.5F);
+    }
+};
+
+TEST_F(AcademyGuideTest, LeadsKingLeoThroughHisFirstLessonThenMurasakiAndBackToTheStory) {
+    logIn([](server::Account& account) {
+        account.storyProgress = kEveryStar;
+        account.heroes[kAcademyGuideHero];
+        account.gold = 1000;
+    });
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(true);
+    enter();
+    openAcademy();
+    follow(room(1), "the free room");
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::HeroChoice);
+    follow(screen()->getGameAcademyHeroSpriteBySpecifiedHeroID(kAcademyGuideHero), "King Leo");
+    EXPECT_EQ(screen()->getPlayerTemporarySelectNeedPracticeHeroID(), kAcademyGuideHero);
+    follow(findByPicture("ui_button_mail_g.png", room(1)), "the start button");
+    auto* practice =
+        static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(dialog(Layer::kPracticeDialogTag));
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->getSelectedHour(), 1);
+    follow(
+        practice->getPaper()->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kBuyButtonTag),
+        "the practice's buy button");
+    settleDown();
+    ASSERT_EQ(slot(1).heroID, kAcademyGuideHero);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::Practising);
+
+    // The hour's scroll ends the hour's lesson; the server says so and the collection opens.
+    follow(findByText("1h", screen()), "the scroll");
+    settleDown();
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return screen()->getPlayerGameAcademyCurrentInterfaceEnumValue() ==
+                   GameAcademyInterfaceEnum::Completion;
+        },
+        3));
+    auto* completion = screen()->getCompletionDialog();
+    ASSERT_NE(completion, nullptr);
+    follow(findByText("Collect", completion), "the collect button");
+    settleDown();
+    EXPECT_EQ(hero(kAcademyGuideHero).getCurrentHeroPracticeLevel(), 2);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()) !=
+                   nullptr;
+        },
+        5));
+    wait(1);
+    tap(findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()));
+    wait(2);
+
+    // Then Murasaki, who goes to the same room; the finger then points back.
+    follow(screen()->getGameAcademyHeroSpriteBySpecifiedHeroID(kAcademySecondGuideHero),
+           "Murasaki");
+    EXPECT_EQ(screen()->getPlayerTemporarySelectNeedPracticeHeroID(), kAcademySecondGuideHero);
+    follow(findByPicture("ui_button_mail_g.png", room(1)), "the start button");
+    practice =
+        static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(dialog(Layer::kPracticeDialogTag));
+    ASSERT_NE(practice, nullptr);
+    follow(
+        practice->getPaper()->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kBuyButtonTag),
+        "the practice's buy button");
+    settleDown();
+    EXPECT_EQ(slot(1).heroID, kAcademySecondGuideHero);
+    follow(findByPicture("ui_button_return_normal.png", screen()), "back to the row");
+    follow(findByPicture("ui_button_return_normal.png", screen()), "out of the academy");
+    ASSERT_TRUE(waitUntil([this] { return screen() == nullptr; }));
+    follow(nullptr, "the story");
+    EXPECT_FALSE(AcademyFlow::isReturnGuidePending());
+    EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Story});
 }
 
 TEST_F(AcademyScreenTest, LeavingBringsTheLobbyBackWithThePractisingHero) {
