@@ -237,7 +237,8 @@ void GameAcademyHeroPracticeLayer::showGameAcademyHeroPracticeLayerHeroSlotStatu
                                           ? kOpensByLordshipText
                                           : kOpensForDiamondsText),
                           formatText("%.0f", detail.AcademyHeroSlotUnlockCurrencyValue));
-        color = {100, 0, 24};
+        // The warning's crimson, lightened to read on the dark board.
+        color = {255, 120, 128};
         tag = kBlockingTipTag;
         icon = "gameui_icon_tipplaycardprohibit.png";
     } else if (tip == GameAcademyStatusTip::ChooseHero) {

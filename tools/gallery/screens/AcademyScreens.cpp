@@ -4,6 +4,7 @@
 #include "gallery/Gallery.h"
 #include "modes/academy/AcademyState.h"
 #include "modes/academy/GameAcademyConfirmLayerLayer.h"
+#include "modes/academy/GameAcademyHeroLevelUpLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
@@ -123,6 +124,22 @@ const GalleryScreen kLockedTip("academy-locked-tip", [](Harness& stage) {
     Node* seat = screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(4);
     stage.tap(Harness::centerOf(seat) + Point{0, 100});
     stage.wait(0.5F);
+});
+
+/// The announcement of a hero whose academy level rose.
+const GalleryScreen kLevelUp("academy-level-up", [](Harness& stage) {
+    showScreen(stage);
+    stage.add(GameAcademyHeroLevelUpLayer::create(
+        ArrayList<GameSingleHeroGotExpInfo>{{.heroID = 4,
+                                             .levelledUpFlag = 1,
+                                             .levelBefore = 1,
+                                             .experienceBefore = 200,
+                                             .maxExperienceBefore = 250,
+                                             .levelAfter = 2,
+                                             .experienceAfter = 50,
+                                             .maxExperienceAfter = 300}},
+        NodeCallback{}));
+    stage.wait(3);
 });
 
 } // namespace
