@@ -4,6 +4,7 @@
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "lobby/LobbyTest.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/ManualFlow.h"
@@ -340,6 +341,28 @@ TEST_F(AcademyScreenTest, LeavingBringsTheLobbyBackWithThePractisingHero) {
     leave();
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
     EXPECT_NE(findByText("Studying"), nullptr);
+}
+
+TEST_F(AcademyScreenTest, ComingBackLaterShowsTheCountdownWhereTheServerHasIt) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    const std::uint16_t studying = practise(1, "1h");
+    ASSERT_NE(studying, 0);
+    backToTheRow();
+
+    // The game is closed, and opened again twenty minutes on.
+    resetClient();
+    clock().setCalendarTime(clock().calendarTime() + 20min);
+    logIn();
+    enter();
+    openAcademy();
+    ASSERT_EQ(room(1)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Practising);
+    EXPECT_EQ(room(1)->getCurrentGameAcademySingleHeroSlotInfo().heroID, studying);
+    const std::string shown = room(1)->getHeroSlotHeroPracticeSurplusTimeLabel()->getString();
+    // Twenty minutes of the hour are gone, and the few seconds that the screens took.
+    EXPECT_THAT(shown, testing::StartsWith("00:39:"));
+    EXPECT_EQ(hero(studying).getCurrentHeroWhetherPracticeStatusFlag(),
+              HeroPracticeStatusInfo::Practising);
 }
 
 TEST_F(AcademyScreenTest, NewsOfRoomsAndHeroesThatTheScreenLacksIsSkipped) {
