@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ struct ServerSettings {
     /// The chance of the n-th game from the start of the server is this seed plus n, so that a
     /// run repeats; without one, chance follows the time of day.
     std::optional<std::uint32_t> gameSeed{};
+    /// The gift codes and what each brings (topics/redeem/GiftCodes.h), read at each redemption;
+    /// empty, or a file that is not there, for none.
+    std::filesystem::path giftCodes{};
 };
 
 /// The server's thread as a topic reaches it outside the requests: a game that runs on a thread of
