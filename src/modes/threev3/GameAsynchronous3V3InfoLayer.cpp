@@ -343,7 +343,12 @@ void GameAsynchronous3V3InfoLayer::showCurrentPlayerShiedSuplyTimeInfoLabel() {
 void GameAsynchronous3V3InfoLayer::updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(
     std::int64_t seconds, bool attacked) {
     if (attacked) {
-        record_.shieldSeconds = kAttackShieldSeconds;
+        // The server keeps a bought shield that lasts longer than the one an attack gives.
+        if (record_.shieldSeconds < kAttackShieldSeconds) {
+            record_.shieldSeconds = kAttackShieldSeconds;
+            record_.royalShield = false;
+            shieldIcon_->setPicture("ui_3v3_shield.png");
+        }
     } else {
         record_.shieldSeconds = threev3::shieldAfter(record_.shieldSeconds, seconds);
     }

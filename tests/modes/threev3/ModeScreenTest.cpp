@@ -78,7 +78,7 @@ TEST_F(ModeScreenTest, TheShieldStepShowsTheTimeLeftAndThenNone) {
 }
 
 TEST_F(ModeScreenTest, AnAttackGivesEightHoursAndABoughtShieldAddsOnlyToABoughtOne) {
-    Screen* screen = open({.shieldSeconds = 20 * 3600});
+    Screen* screen = open({.shieldSeconds = 3 * 3600});
     screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
     EXPECT_EQ(screen->getCurrentGame3V3ModeSelfPlayerInfo().shieldSeconds, 8 * 3600U - 1);
 
@@ -108,9 +108,14 @@ TEST_F(ModeScreenTest, AnAttackGivesEightHoursAndABoughtShieldAddsOnlyToABoughtO
     EXPECT_EQ(screen->shieldIcon()->getPictureName(), "ui_3v3_royalshield.png");
     buyFirstShield();
     EXPECT_EQ(screen->getCurrentGame3V3ModeSelfPlayerInfo().shieldSeconds, 2 * bought - 2);
-    // An attack shortens even a bought shield to its own, and leaves the royal mark.
+    // An attack leaves a longer bought shield as the server does; a shorter one becomes its own.
     screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
     EXPECT_TRUE(screen->getCurrentGame3V3ModeSelfPlayerInfo().royalShield);
+    EXPECT_GT(screen->getCurrentGame3V3ModeSelfPlayerInfo().shieldSeconds, 8 * 3600U);
+    screen->setCurrentGame3V3ModeSelfPlayerInfo({.royalShield = true, .shieldSeconds = 60});
+    screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
+    EXPECT_FALSE(screen->getCurrentGame3V3ModeSelfPlayerInfo().royalShield);
+    EXPECT_EQ(screen->shieldIcon()->getPictureName(), "ui_3v3_shield.png");
 }
 
 TEST_F(ModeScreenTest, SeasonHoursShowDaysAndHours) {
