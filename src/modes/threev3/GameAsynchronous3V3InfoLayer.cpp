@@ -231,7 +231,7 @@ void GameAsynchronous3V3InfoLayer::showCurrentPlayerCreditShildSurplusTimeInfo()
     back->registSubButtonClickDelegate([this](Node*) { onResponseReturnBtnClickedEnd(); });
     addNode(info, back, {winWidth() - 75, 58}, {.z = 2});
 
-    addChestAndActivity(info);
+    addChestAndActivity();
     fadeInLater(info, [this](Node*) {
         for (Node* particles : {chestParticles_.get(), activityParticles_.get()}) {
             if (particles != nullptr) {
@@ -291,7 +291,7 @@ void GameAsynchronous3V3InfoLayer::addProfilePanel(Node* info) {
                             {.font = kFontAmount, .scale = 0.85F, .anchor = Point{1, 0.5F}});
 }
 
-void GameAsynchronous3V3InfoLayer::addChestAndActivity(Node* info) {
+void GameAsynchronous3V3InfoLayer::addChestAndActivity() {
     GameConfigDataManage& data = gameData();
     const HeroCardInfo* reward = data.heroes().getSingleHeroDetailInfo(
         data.heroes().getGameAsynchronous3V3ModeRewardHeroID());
@@ -320,7 +320,6 @@ void GameAsynchronous3V3InfoLayer::addChestAndActivity(Node* info) {
         activityParticles_ = particles;
         addNode(this, activity, place, {.scale = 1.5F, .z = 2});
     }
-    (void)info;
 }
 
 // The shield
