@@ -14,11 +14,11 @@ namespace {
 using namespace std::chrono_literals;
 using Edit = std::function<void(Account&)>;
 
-constexpr std::uint16_t kHandfulOfGold = 10001; // 300 for 30 diamonds
-constexpr std::uint16_t kHipFlask = 414;        // 10 diamonds
-constexpr std::uint16_t kDayOfExperience = 20001;   // 300 gold
-constexpr std::uint16_t kThreeDaysOfGold = 30002;   // 80 diamonds
-constexpr std::uint16_t kWeekInTheHouse = 40001;    // 120 diamonds, 10,080 minutes
+constexpr std::uint16_t kHandfulOfGold = 10001;   // 300 for 30 diamonds
+constexpr std::uint16_t kHipFlask = 414;          // 10 diamonds
+constexpr std::uint16_t kDayOfExperience = 20001; // 300 gold
+constexpr std::uint16_t kThreeDaysOfGold = 30002; // 80 diamonds
+constexpr std::uint16_t kWeekInTheHouse = 40001;  // 120 diamonds, 10,080 minutes
 constexpr std::int64_t kDay = 24 * 60 * 60;
 
 std::shared_ptr<TelegramBase> product(PlayerBoughtType kind, std::uint16_t value) {
@@ -187,10 +187,9 @@ TEST_F(ShopTest, BoostsRunOnTheServersClockAndAddUp) {
     };
     // The half minute counts as whole; the second day adds to what was left of the first.
     const AccountInfo profile = peer_.profile();
-    EXPECT_EQ(left(profile),
-              (std::vector<std::tuple<GameBufferMarkEnumType, int, int>>{
-                  {GameBufferMarkEnumType::DoubleExperienceTime, 36, 0},
-                  {GameBufferMarkEnumType::DoubleGoldTime, 60, 0}}));
+    EXPECT_EQ(left(profile), (std::vector<std::tuple<GameBufferMarkEnumType, int, int>>{
+                                 {GameBufferMarkEnumType::DoubleExperienceTime, 36, 0},
+                                 {GameBufferMarkEnumType::DoubleGoldTime, 60, 0}}));
     EXPECT_EQ(profile.gold, 0);
     EXPECT_EQ(profile.diamonds, 0);
     EXPECT_EQ(profile.vipRechargeValue, 80u);

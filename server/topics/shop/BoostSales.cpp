@@ -41,7 +41,8 @@ bool grant(Exchange& exchange, const ShopPurchaseItemInfo& item) {
 
 bool sellBoostOrMembership(Exchange& exchange, Rewards& rewards, PlayerBoughtType payment,
                            std::uint16_t itemID) {
-    const ShopPurchaseItemInfo* item = exchange.tables().shop().getShopSinglePurchaseItemInfo(itemID);
+    const ShopPurchaseItemInfo* item =
+        exchange.tables().shop().getShopSinglePurchaseItemInfo(itemID);
     if (item == nullptr || item->getShopPurchaseItemID() > ShopPurchaseItemInfo::kLastOpenItemID) {
         return false;
     }
@@ -69,11 +70,10 @@ ArrayList<GameServerFirstChargeDetailInfo> openOffers(const Exchange& exchange) 
     ArrayList<GameServerFirstChargeDetailInfo> open;
     for (const GameFirstChargeLocalDetailInfo& offer : exchange.tables().shop().offers()) {
         const std::uint16_t id = offer.FirstChargeCommodityID;
-        const bool spent =
-            (offer.FirstChargeCommodityType == FirstChargeCommodityEnum::Hero &&
-             account.heroes.contains(id)) ||
-            (offer.FirstChargeCommodityType == FirstChargeCommodityEnum::Skin &&
-             account.skins.contains(id));
+        const bool spent = (offer.FirstChargeCommodityType == FirstChargeCommodityEnum::Hero &&
+                            account.heroes.contains(id)) ||
+                           (offer.FirstChargeCommodityType == FirstChargeCommodityEnum::Skin &&
+                            account.skins.contains(id));
         if (!spent && offer.FirstChargeCommodityStartTime <= exchange.now() &&
             exchange.now() <= offer.FirstChargeCommodityEndTime) {
             open.add({offer.FirstChargeCommodityType, id});

@@ -52,7 +52,8 @@ GamePlayerMemberShipRole membershipOf(const Account& account, std::int64_t now) 
 }
 
 std::uint32_t membershipMinutesLeft(const Account& account, std::int64_t now) {
-    return static_cast<std::uint32_t>(minutesUntil(account.part<BoostAccount>().membershipEnds, now));
+    return static_cast<std::uint32_t>(
+        minutesUntil(account.part<BoostAccount>().membershipEnds, now));
 }
 
 bool grantMembership(Account& account, GamePlayerMemberShipRole kind, std::int64_t seconds,

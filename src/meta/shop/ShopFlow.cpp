@@ -6,9 +6,13 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
+#include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "meta/shop/cards/SpecialCardBuySprite.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
+#include "meta/shop/dialog/ShopScreen.h"
+#include "net/ProgressionMessages.h"
 #include "widgets/GameSpecifiedCardUseTimesSprite.h"
 
 namespace grumbleton {
@@ -17,12 +21,36 @@ ShopFlow::ShopFlow(MainMenuScene& lobby)
     : LobbyFlow(lobby),
       purchases_(lobby, notices()),
       energy_(purchases_, notices()),
-      cards_(purchases_, notices()) {
+      cards_(purchases_, notices()),
+      shop_(std::make_unique<ShopScreen>(lobby, purchases_,
+                                         Callback<>(this, &ShopFlow::showSpecifiedCardInfoLayer),
+                                         Callback<>(this, &ShopFlow::openManualFromShop))) {
     purchases_.setOnCurrencyDialogToggled({this, &ShopFlow::onCurrencyDialogToggled});
+    lobby.offer(LobbyEntry::Shop, {shop_.get(), &ShopScreen::onShopButtonClicked});
     lobby.offer(LobbyEntry::Money, {this, &ShopFlow::onMoneyButtonClicked});
     lobby.offer(LobbyEntry::SpecialCards, {this, &ShopFlow::showSpecifiedCardInfoLayer});
     lobby.offerReturnView(GameDisplayerLayerEnum::ShopToSpecialCards,
                           {.open = {this, &ShopFlow::showSpecifiedCardInfoLayer}});
+    notices().on(this, &ShopFlow::onVipNews);
+}
+
+ShopFlow::~ShopFlow() = default;
+
+void ShopFlow::onBoostsCountedDown() {
+    shop_->onBoostsCountedDown();
+}
+
+void ShopFlow::onVipNews(const GotServerPlayerVIPLevelUpdateInfoResponse& news) {
+    if (!news.failed()) {
+        shop_->onVipChanged();
+    }
+}
+
+void ShopFlow::openManualFromShop() {
+    if (const ManualFlow* manual = lobby().flow<ManualFlow>(); manual && manual->screens()) {
+        manual->screens()->setReturnsToShop(true);
+        lobby().open(LobbyEntry::Manual);
+    }
 }
 
 void ShopFlow::connect(GameSpecifiedCardBtnInfoLayer& button) {
