@@ -30,12 +30,17 @@ constexpr Size kBoardView{495, 150};
 constexpr Point kBoardViewAt{76, 42};
 enum TipTitle { kGoldTitle = 2, kExperienceTitle = 4 };
 
-bool isBoost(const ShopPurchaseItemInfo& item) {
+/// Memberships are sold here too, as the boost that makes a member of the house.
+bool isOnSale(const ShopPurchaseItemInfo& item) {
     const std::uint32_t type = item.getShopPurchaseItemType();
-    return type >= ShopItemType::kExperienceBoost && type <= ShopItemType::kLongGoldBoost;
+    return type >= ShopItemType::kExperienceBoost && type <= ShopItemType::kMembership;
 }
 
-bool inUpperRow(const ShopPurchaseItemInfo& item) {
+/// Experience above, gold below, and each membership at the end of the shorter row.
+bool inUpperRow(const ShopPurchaseItemInfo& item, float upper, float lower) {
+    if (item.getShopPurchaseItemType() == ShopItemType::kMembership) {
+        return upper <= lower;
+    }
     return item.getShopPurchaseItemType() <= ShopItemType::kLongExperienceBoost;
 }
 
@@ -78,7 +83,7 @@ bool GameFunctionBufferLayer::init() {
     float upper = 0;
     float lower = 0;
     for (const auto& [id, item] : items_) {
-        if (item == nullptr || !isBoost(*item)) {
+        if (item == nullptr || !isOnSale(*item)) {
             continue;
         }
         ShopFunctionBufferItemSprite* tile = ShopFunctionBufferItemSprite::create(*item);
@@ -89,11 +94,10 @@ bool GameFunctionBufferLayer::init() {
         tile->setOnClick(
             {this, &GameFunctionBufferLayer::
                        onResponseCurrencyConvertSpriteClickedEndOnGameFunctionBufferLayer});
-        float& filled = inUpperRow(*item) ? upper : lower;
-        addChildAt(
-            tile,
-            {winWidth() / 2 + kRowStart + filled, inUpperRow(*item) ? kUpperRowY : kLowerRowY},
-            kTileZ);
+        const bool above = inUpperRow(*item, upper, lower);
+        float& filled = above ? upper : lower;
+        addChildAt(tile, {winWidth() / 2 + kRowStart + filled, above ? kUpperRowY : kLowerRowY},
+                   kTileZ);
         filled += tile->getWidth();
         tiles_.push_back(tile);
     }

@@ -12,9 +12,9 @@ namespace grumbleton {
 class GamePlayerBufferSprite;
 class ShopFunctionBufferItemSprite;
 
-/// The shop's boost tab: a tile for each boost on sale, and a board with the player's two timed
-/// boosts and the time left of each. It counts no time itself: the lobby's minute and a purchase
-/// refresh the board's icons.
+/// The shop's boost tab: a tile for each boost and membership on sale, and a board with the
+/// player's two timed boosts and the time left of each. It counts no time itself: the lobby's
+/// minute and a purchase refresh the board's icons.
 class GameFunctionBufferLayer : public Layer {
 public:
     static constexpr int kIconPriority = -130;

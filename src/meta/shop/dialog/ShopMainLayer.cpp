@@ -228,7 +228,10 @@ void ShopMainLayer::closeCurrentLayerFromParent() {
 // Purchases
 
 void ShopMainLayer::onResponseCurrencyConvertSpriteClickedEndOnShopMainLayer(Node* tile) {
-    if (shown_ == Tab::Membership &&
+    const bool membership = static_cast<ShopBoughtItemSprite*>(tile)
+                                ->getShopPurchaseItemInfo()
+                                .getShopPurchaseItemType() == ShopItemType::kMembership;
+    if ((shown_ == Tab::Membership || membership) &&
         playerInfo().getPlayerCurrentMembershipEnumValue() != GamePlayerMemberShipRole::None) {
         const ErrorMessageStruct message = errorMessage(ErrorId::kAlreadyMember);
         addChild(ColorLayer::create({0, 0, 0, kBackdropOpacity}), kPopupZ, kBackdropTag);
