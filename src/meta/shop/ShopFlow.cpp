@@ -12,6 +12,7 @@
 #include "meta/shop/cards/SpecialCardBuySprite.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
 #include "meta/shop/dialog/ShopScreen.h"
+#include "meta/shop/offers/OfferScreen.h"
 #include "net/ProgressionMessages.h"
 #include "widgets/GameSpecifiedCardUseTimesSprite.h"
 
@@ -24,9 +25,12 @@ ShopFlow::ShopFlow(MainMenuScene& lobby)
       cards_(purchases_, notices()),
       shop_(std::make_unique<ShopScreen>(lobby, purchases_,
                                          Callback<>(this, &ShopFlow::showSpecifiedCardInfoLayer),
-                                         Callback<>(this, &ShopFlow::openManualFromShop))) {
+                                         Callback<>(this, &ShopFlow::openManualFromShop))),
+      offers_(std::make_unique<OfferScreen>(lobby, purchases_, notices())) {
     purchases_.setOnCurrencyDialogToggled({this, &ShopFlow::onCurrencyDialogToggled});
     lobby.offer(LobbyEntry::Shop, {shop_.get(), &ShopScreen::onShopButtonClicked});
+    lobby.offer(LobbyEntry::Promotions,
+                {offers_.get(), &OfferScreen::showGameFirstChargeInfoLayer});
     lobby.offer(LobbyEntry::Money, {this, &ShopFlow::onMoneyButtonClicked});
     lobby.offer(LobbyEntry::SpecialCards, {this, &ShopFlow::showSpecifiedCardInfoLayer});
     lobby.offerReturnView(GameDisplayerLayerEnum::ShopToSpecialCards,

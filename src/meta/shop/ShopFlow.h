@@ -11,12 +11,14 @@
 namespace grumbleton {
 
 class GameSpecifiedCardBtnInfoLayer;
+class OfferScreen;
 class ShopScreen;
 class SpecialCardConfigLayer;
 struct GotServerPlayerVIPLevelUpdateInfoResponse;
 
-/// The lobby's purchases. It offers `LobbyEntry::Shop`, `LobbyEntry::Money` and
-/// `LobbyEntry::SpecialCards`; other flows reach the rest through `lobby().flow<ShopFlow>()`:
+/// The lobby's purchases. It offers `LobbyEntry::Shop`, `LobbyEntry::Promotions`,
+/// `LobbyEntry::Money` and `LobbyEntry::SpecialCards`; other flows reach the rest through
+/// `lobby().flow<ShopFlow>()`:
 ///
 ///     shop->energy().showPlayerBuyEnergyConfirmLayer(mode, seconds, {this, &X::onRefilled});
 ///     shop->purchases().judgeCurentGameCurrencyWhetherEnoughSupportPurchase(price);
@@ -29,6 +31,7 @@ public:
     Purchases& purchases() { return purchases_; }
     EnergyPurchase& energy() { return energy_; }
     ShopScreen& shop() { return *shop_; }
+    OfferScreen& offers() { return *offers_; }
 
     /// Makes the screen behind a mode dialog's special-card button sell.
     void connect(GameSpecifiedCardBtnInfoLayer& button);
@@ -53,6 +56,7 @@ private:
     EnergyPurchase energy_;
     SpecialCardPurchases cards_;
     std::unique_ptr<ShopScreen> shop_;
+    std::unique_ptr<OfferScreen> offers_;
     WeakRef<SpecialCardConfigLayer> cardScreen_;
     bool coversLobby_ = false; ///< The currency dialog is the screen in front.
 };

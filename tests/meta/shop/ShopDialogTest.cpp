@@ -11,7 +11,11 @@
 #include "meta/shop/dialog/ShopMainMenuLayer.h"
 #include "meta/shop/dialog/ShopScreen.h"
 #include "meta/shop/membership/ShopMemberShipLayer.h"
+#include "meta/shop/offers/GameFirstChargeInfoLayer.h"
+#include "meta/shop/offers/GameFirstChargeSingleInfoSprite.h"
+#include "meta/shop/offers/OfferScreen.h"
 #include "net/ShopMessages.h"
+#include "support/ScreenTest.h"
 #include "widgets/ConfirmBuylayer.h"
 #include "widgets/GamePlayerBufferSprite.h"
 
@@ -207,6 +211,46 @@ TEST_F(ShopDialogTest, ARefusalALostReplyOrAServerRestartLeavesTheServersBalance
     wait(3);
     EXPECT_EQ(account().gold, 3000) << "a purchase that did not go out is not sent again";
     expectAFreshLoginToAgree();
+}
+
+TEST_F(ShopDialogTest, TheOffersThatTheServerOpensLeadToTheirScreens) {
+    ProbeFlow::plan.entries = {LobbyEntry::Asynchronous3V3};
+    clock().setCalendarTime(std::chrono::seconds(1'796'083'200)); // The first day of the season.
+    logInWith(std::string(30, '7'));
+    enter();
+    const auto offers = [this] { return lobby_->flow<ShopFlow>()->offers().getDialog(); };
+
+    server().arrange(ClientSendGotGameFirstChargeDetailInfoRequest::kType, Mishap::Refuse);
+    touch(menu().getButton(LobbyEntry::Promotions));
+    answerPrompt(1011);
+    EXPECT_EQ(offers(), nullptr);
+
+    touch(menu().getButton(LobbyEntry::Promotions));
+    ASSERT_NE(offers(), nullptr);
+    EXPECT_EQ(offers()->tiles().size(), 7u);
+    // The list shows its top first: the last offers of the server's list.
+    const auto teams = std::ranges::find_if(offers()->tiles(), [](const auto* tile) {
+        return tile->getGameFirstChargeLocalDetailInfo().FirstChargeCommodityType ==
+               FirstChargeCommodityEnum::Asynchronous3V3;
+    });
+    ASSERT_NE(teams, offers()->tiles().end());
+    touch(*teams);
+    EXPECT_EQ(offers(), nullptr);
+    EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Asynchronous3V3});
+    EXPECT_FALSE(isDarkened());
+}
+
+class VisibleOffersTest : public ScreenTest {};
+
+TEST_F(VisibleOffersTest, AnOfferNeedsItsLookAndItsStars) {
+    // Without any story stars only the offers of no star lock show, and one without a look never.
+    gameData().loadAllData();
+    const ArrayList<GameServerFirstChargeDetailInfo> offers{{FirstChargeCommodityEnum::Hero, 42},
+                                                            {FirstChargeCommodityEnum::Tower, 0},
+                                                            {FirstChargeCommodityEnum::Skin, 4201}};
+    const std::vector<GameFirstChargeLocalDetailInfo> visible = visibleOffers(offers);
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_EQ(visible[0].FirstChargeCommodityType, FirstChargeCommodityEnum::Hero);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "data/ShopTable.h"
+#include "data/StoryTable.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "gallery/Gallery.h"
 #include "meta/shop/boosts/GameFunctionBufferLayer.h"
@@ -8,6 +9,7 @@
 #include "meta/shop/dialog/ShopMainLayer.h"
 #include "meta/shop/dialog/ShopMainMenuLayer.h"
 #include "meta/shop/membership/ShopMemberShipLayer.h"
+#include "meta/shop/offers/GameFirstChargeInfoLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -88,6 +90,22 @@ const GalleryScreen kBoostConfirm("shop-boosts-confirm", [](Harness& stage) {
     stage.tap(stage.find<GameFunctionBufferLayer>()->tiles().front());
     stage.wait(1);
 });
+
+void showOffers(Harness& stage, int count) {
+    gameData().story().updateRPGProcessInfo(std::string(30, '7'), GameType::Story);
+    ArrayList<GameServerFirstChargeDetailInfo> offers;
+    for (const GameFirstChargeLocalDetailInfo& offer : gameData().shop().offers()) {
+        if (offers.count() < count) {
+            offers.add({offer.FirstChargeCommodityType, offer.FirstChargeCommodityID});
+        }
+    }
+    stage.add(GameFirstChargeInfoLayer::create(offers, NodeCallback()));
+    stage.wait(1);
+}
+
+const GalleryScreen kOffers("shop-offers", [](Harness& stage) { showOffers(stage, 10); });
+const GalleryScreen kOneOffer("shop-offers-one", [](Harness& stage) { showOffers(stage, 1); });
+const GalleryScreen kNoOffers("shop-offers-none", [](Harness& stage) { showOffers(stage, 0); });
 
 } // namespace
 } // namespace grumbleton
