@@ -1,3 +1,4 @@
+#include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "data/ShopTable.h"
@@ -10,6 +11,7 @@
 #include "meta/shop/dialog/ShopMainMenuLayer.h"
 #include "meta/shop/membership/ShopMemberShipLayer.h"
 #include "meta/shop/offers/GameFirstChargeInfoLayer.h"
+#include "meta/shop/rageskills/RageSkillDialogs.h"
 
 namespace grumbleton {
 namespace {
@@ -106,6 +108,26 @@ void showOffers(Harness& stage, int count) {
 const GalleryScreen kOffers("shop-offers", [](Harness& stage) { showOffers(stage, 10); });
 const GalleryScreen kOneOffer("shop-offers-one", [](Harness& stage) { showOffers(stage, 1); });
 const GalleryScreen kNoOffers("shop-offers-none", [](Harness& stage) { showOffers(stage, 0); });
+
+constexpr std::uint16_t kKingsRage = 116;
+
+GameRageSkillInfo* kingsRage() {
+    playerInfo().setDiamond(5000);
+    GameRageSkillInfo* skill =
+        gameData().cards().getSingleGameRageSkillInfoByGameRageSkillID(kKingsRage);
+    skill->setRageSkillWhetherUnlockFlag(true);
+    return skill;
+}
+
+const GalleryScreen kRageBuy("shop-rage-skill-buy", [](Harness& stage) {
+    stage.add(RageSkillBoughtInfoLayer::create(kingsRage()));
+    stage.wait(1);
+});
+
+const GalleryScreen kRageEnhance("shop-rage-skill-enhance", [](Harness& stage) {
+    stage.add(RageSkillEnhanceInfoLayer::create(kingsRage()));
+    stage.wait(1);
+});
 
 } // namespace
 } // namespace grumbleton
