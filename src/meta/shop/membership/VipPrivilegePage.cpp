@@ -33,6 +33,7 @@ constexpr int kPagePriority = -130;
 constexpr Size kView{848, 320};
 constexpr float kColumnGap = 10;
 constexpr float kColumnFoot = 3;
+constexpr float kHeadingRoom = 30;
 constexpr int kHeroPriority = -131;
 constexpr std::uint16_t kFirstVipHero = 35;
 constexpr std::uint16_t kSecondVipHero = 36;
@@ -101,13 +102,15 @@ NineSliceSprite* createBox(int heading, float heights) {
     return box;
 }
 
-void addBody(Node* box, const std::string& text, float y, float width = 0) {
+/// Long words wrap within the box, and shrink only when they would not fit its height.
+void addBody(Node* box, const std::string& text, float y, float width = kBoxWidth - 60) {
     addColorLabel(box, text, {40, y},
                   {.font = kFontBody,
                    .scale = 0.893F,
                    .anchor = kAnchorLeft,
-                   .width = width == 0 ? kAutomaticWidth : width,
-                   .fitWidth = kBoxWidth - 50});
+                   .width = width,
+                   .fitWidth = width,
+                   .fitHeight = 60});
 }
 
 void addLock(Node* box, int kind, int z = 0) {
@@ -233,7 +236,8 @@ Node* createContent(std::uint8_t level, const VipPageHooks& hooks) {
     auto* content = Layer::create();
     const float height = stack(content, {exchange, restructuring, heroes}, 5 + kBoxWidth / 2);
     stack(content, {academy, tasks, uses, crossStage}, 14 + kBoxWidth * 1.5F);
-    content->setContentSize({870, height});
+    // Room above the top boxes for their headings, which stand out of them.
+    content->setContentSize({870, height + kHeadingRoom});
     return content;
 }
 
