@@ -1,11 +1,15 @@
 #include "meta/shop/ShopFlow.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
@@ -41,7 +45,32 @@ ShopFlow::ShopFlow(MainMenuScene& lobby)
 ShopFlow::~ShopFlow() = default;
 
 void ShopFlow::onBoostsCountedDown() {
+    countMembershipDown(1);
     shop_->onBoostsCountedDown();
+}
+
+void ShopFlow::onTimeAway(std::int64_t seconds) {
+    // The boosts have been counted down by then, with the membership's first minute.
+    constexpr std::int64_t kMinute = 60;
+    countMembershipDown((seconds + kMinute - 1) / kMinute - 1);
+}
+
+void ShopFlow::countMembershipDown(std::int64_t minutes) {
+    PlayerInfo& player = playerInfo();
+    if (minutes <= 0 ||
+        player.getPlayerCurrentMembershipEnumValue() == GamePlayerMemberShipRole::None) {
+        return;
+    }
+    const std::int64_t left =
+        std::max<std::int64_t>(0, player.getPlayerCurrentMembershipSurplusTime() - minutes);
+    player.setPlayerCurrentMembershipSurplusTime(static_cast<std::uint32_t>(left));
+    if (left == 0) {
+        player.setPlayerCurrentMembershipEnumValue(GamePlayerMemberShipRole::None);
+        lobby()
+            .getCommonUILayer()
+            ->getPlayerPortraitLayer()
+            ->creatGameBufferSpriteDisplayInterface();
+    }
 }
 
 void ShopFlow::onVipNews(const GotServerPlayerVIPLevelUpdateInfoResponse& news) {

@@ -42,11 +42,14 @@ public:
     void handleBoughtSpecifiedCardBtnSpriteClickedEvent(Node* tile);
 
     void onBoostsCountedDown() override;
+    void onTimeAway(std::int64_t seconds) override;
 
 private:
     void onCurrencyDialogToggled(bool open);
     void openManualFromShop();
     void onVipNews(const GotServerPlayerVIPLevelUpdateInfoResponse& news);
+    /// The membership's time runs with the boosts'; at its end the player is no member.
+    void countMembershipDown(std::int64_t minutes);
     void showSpecifiedCardInfoLayer();
     void animitionAfterEnterSpecialCardConfigLayerCallBack(Node* curtain);
     void onResponseGameSpecifiedCardInfoLayerReturnBtnClickedEnd();
