@@ -28,7 +28,15 @@ constexpr float kFrameShift = -100;
 constexpr std::size_t kHealTextBefore = 24;
 // Of the team battle's texts.
 constexpr std::size_t kRewardHeroTitle = 43;
+constexpr std::size_t kUsesText = 5;
 constexpr Color kHeroNameColor{127, 218, 138};
+// Of the tips' titles: a supply, and what each of the three heals does.
+constexpr std::size_t kSupplyTitle = 7;
+constexpr std::size_t kHealSubtitles[] = {9, 8, 10};
+
+std::string colorTagged(const std::string& text, const char* color) {
+    return formatText("<c value = \"%s\">", color) + text + "</c>";
+}
 
 /// The tower's event is on while either of its promotions is.
 std::optional<FirstChargeCommodityEnum> towerEvent() {
@@ -172,18 +180,35 @@ void GameVarezoProgressInfoLayer::showSupplyTip(Node* button) {
              static_cast<std::uint8_t>(button->getTag()))) {
         const std::string icon =
             GameVarezoBossSprite::getSupplyImageNameBySpecifiedSupplyID(supply.supplyID);
+        const TextList& titles = languageText().getGameUITipTitleInfoTxt();
+        if (supply.supplyID == 0) {
+            rows.emplace_back(titles[kSupplyTitle], "");
+            continue;
+        }
         if (isHealingSupply(supply.supplyID)) {
-            rows.emplace_back(
-                "", formatText(towerTexts()[kHealTextBefore + supply.supplyID], int{supply.amount}),
+            ShowTipInfo row(
+                titles[kSupplyTitle],
+                formatText(towerTexts()[kHealTextBefore + supply.supplyID], int{supply.amount}),
                 icon);
+            row.setSubtitleTitle(titles[kHealSubtitles[supply.supplyID - 1]]);
+            row.setIcoScale(1.2F);
+            rows.push_back(std::move(row));
         } else if (const SpecialCardInfo* card =
                        gameData().cards().getSingleSpecialCardInfoBySpecialCardID(
                            supply.supplyID)) {
-            rows.emplace_back(formatText("%s +%u", card->getSpecialCardName(), int{supply.amount}),
-                              card->getSpecialCardIntroductionInfo(), icon);
+            ShowTipInfo row(card->getSpecialCardName(),
+                            card->getSpecialCardIntroductionInfo() + "\\n" +
+                                colorTagged(card->getSpecialCardPromptInfo(), "f3cb9b"),
+                            icon);
+            row.setSubtitleTitle(formatText(
+                "%s+%u", languageText().getGameAsynchronous3V3InfoLayerContentTextInfo()[kUsesText],
+                int{supply.amount}));
+            row.setIcoScale(1.2F);
+            rows.push_back(std::move(row));
         }
     }
-    GameUiTip* tip = GameUiTip::createCustomizeTip("", "", std::move(rows));
+    GameUiTip* tip =
+        GameUiTip::createCustomizeTip(languageText().getAccumulatScoreTxt(), "", std::move(rows));
     supplyTip_ = addNode(this, tip, tip->getPosition() + Point{-104, 0}, {.z = kTipZ});
 }
 

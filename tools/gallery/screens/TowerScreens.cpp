@@ -77,6 +77,11 @@ const GalleryScreen kTowerChest("tower-screen-chest-tip", [](Harness& stage) {
     showTower(stage, 0, {}, kNew);
     stage.press(Harness::centerOf(stage.findByPicture("ui_button_3v3_award_box.png")));
 });
+/// A floor's two supplies, held on the tower screen.
+const GalleryScreen kTowerSupplyTip("tower-screen-supply-tip", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.press(Harness::centerOf(stage.findByPicture("u_bg_devilstower_tower_04.png")));
+});
 /// The tower's event on: its seal under the chest, held.
 const GalleryScreen kTowerEvent("tower-screen-event-tip", [](Harness& stage) {
     playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::Tower, 0}});
