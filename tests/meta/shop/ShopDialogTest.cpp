@@ -76,10 +76,10 @@ protected:
                 boosts.emplace_back(boost.kind, boost.hoursLeft, boost.minutesLeft);
             }
         }
-        return std::tuple(player.getGold(), player.getDiamond(),
-                          player.getPlayerVIPCurrentRechargeValue(),
-                          player.getPlayerCurrentVIPGradeValue(),
-                          player.getPlayerCurrentMembershipEnumValue(), boosts);
+        return std::tuple(
+            player.getGold(), player.getDiamond(), player.getPlayerVIPCurrentRechargeValue(),
+            player.getPlayerCurrentVIPGradeValue(), player.getPlayerCurrentMembershipEnumValue(),
+            player.getPlayerCurrentMembershipSurplusTime(), boosts);
     }
     /// What the screen shows is what the account brings when it is fetched afresh.
     void expectAFreshLoginToAgree() {
@@ -166,6 +166,9 @@ TEST_F(ShopDialogTest, AMemberOfTheHouseIsToldSoBeforeAnythingIsSent) {
     EXPECT_EQ(playerInfo().getPlayerCurrentMembershipSurplusTime(), 10'080u);
     EXPECT_EQ(playerInfo().getPlayerCurrentVIPGradeValue(), 1) << "120 diamonds reach VIP 1";
     EXPECT_NE(block().getGameBufferSpriteByGameBufferMarkEnumType(Kind::Membership), nullptr);
+    expectAFreshLoginToAgree();
+    wait(61);
+    EXPECT_EQ(playerInfo().getPlayerCurrentMembershipSurplusTime(), 10'079u);
     expectAFreshLoginToAgree();
 
     touch(tileOf(kWeekInTheHouse + 1));
