@@ -19,6 +19,9 @@
 namespace grumbleton {
 namespace {
 
+/// The room's old price is shorter than an offer tile's.
+constexpr float kStrokeScaleX = 0.64F;
+
 constexpr const char* kSeatPicture = "animation_magicacademy_seat_alpha.png";
 constexpr const char* kSeat = "magicacademy_seat";
 constexpr const char* kFrameLight = "magicacademy_seatframelight";
@@ -307,7 +310,9 @@ void GameAcademyHeroSlotSprite::addDiamondLock(float value) {
         addColorLabel(tag, offer.FirstChargeItemInkpadTextInfo, wasAt,
                       {.font = kFontAmount, .color = kPriceColor})
             ->setRotation(-8);
-        addSprite(tag, "ui_promotion_crossed.png", wasAt)->setRotation(-8);
+        Sprite* stroke = addSprite(tag, "ui_promotion_crossed.png", wasAt);
+        stroke->setRotation(-8);
+        stroke->setScaleX(kStrokeScaleX); // the shared stroke is cut for an offer tile's price
     }
     addActionButton("ui_button_mail_b.png", "", {this, [this](Node*) { raise(clicks_.unlock); }},
                     32);
