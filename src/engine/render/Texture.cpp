@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Changes.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Director.h"
@@ -104,6 +105,12 @@ void Texture::replacePixels(int x, int y, const Image& patch) {
         std::copy_n(patch.data() + row * patch.width(), patch.width(), &image_.at(x, y + row));
     }
     stale_ = true;
+    Changes::markTextureChanged();
+}
+
+void Texture::reload() {
+    stale_ = true;
+    Changes::markTextureChanged();
 }
 
 unsigned Texture::upload() {

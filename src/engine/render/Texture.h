@@ -35,7 +35,7 @@ public:
     /// Overwrites a region, given by its top left pixel, of a texture made from an Image.
     void replacePixels(int x, int y, const Image& patch);
     /// Reads and uploads the pixels again when they are next needed.
-    void reload() { stale_ = true; }
+    void reload();
     /// The OpenGL name, uploading first if need be. Needs a display.
     unsigned upload();
 
