@@ -109,9 +109,15 @@ void leanClient(benchmark::State& state) {
             {
                 Visit visit;
                 visit.wait(3);
-                state.counters["still_lobby_cores"] = coresBusy(visit, [] {});
+                state.counters["lobby_cores"] = coresBusy(visit, [] {});
                 state.counters["turning_lobby_cores"] = coresBusy(visit, turnTheCarousel(visit));
                 report(state, "lobby", costOfFrames(visit, kMeasuredFrames), fill);
+                // The lobby's fire, lamps and signs never rest; held, it shows what a still
+                // screen costs.
+                for (Armature* armature : visit.findAll<Armature>()) {
+                    armature->stop();
+                }
+                state.counters["held_lobby_cores"] = coresBusy(visit, [] {});
             }
             Harness stage;
             bench::startEightSeatBattle(stage);

@@ -244,8 +244,8 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
                                       -track.anchor.x * size.width,
                                       -track.anchor.y * size.height};
         const Rgba color = tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
-        renderer.drawQuad({frame->getTexture()}, frame->makeQuad(color),
-                          placement.transform * pictureToBone);
+        frame->makeVisibleQuads(color, parts_);
+        renderer.drawQuads({frame->getTexture()}, parts_, placement.transform * pictureToBone);
     }
 }
 

@@ -113,7 +113,9 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (distortion_) {
         drawDistorted(renderer, placement);
     } else {
-        renderer.drawQuad(getMaterial(), frame_->makeQuad(getVertexColor()), placement);
+        static thread_local std::vector<Quad> parts;
+        frame_->makeVisibleQuads(getVertexColor(), parts);
+        renderer.drawQuads(getMaterial(), parts, placement);
     }
 }
 

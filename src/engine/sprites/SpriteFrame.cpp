@@ -1,5 +1,8 @@
 #include "engine/sprites/SpriteFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace grumbleton::engine {
 
 SpriteFrame* SpriteFrame::create(Texture* texture, std::string name) {
@@ -26,6 +29,48 @@ SpriteFrame::SpriteFrame(Texture* texture, Rect rect, Point offset, Size origina
 
 Quad SpriteFrame::makeQuad(Rgba color) const {
     return Quad::make({offset_, rect_.size}, texture_->toCoordinates(rect_), color);
+}
+
+void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
+    quads.clear();
+    const float cell = static_cast<float>(Texture::kCoverageCell) / texture_->getDensity();
+    const int firstColumn = static_cast<int>(rect_.minX() / cell);
+    const int lastColumn = static_cast<int>(std::ceil(rect_.maxX() / cell)) - 1;
+    const int firstRow = static_cast<int>(rect_.minY() / cell);
+    const int lastRow = static_cast<int>(std::ceil(rect_.maxY() / cell)) - 1;
+    const auto covered = [this](int column, int row) {
+        return texture_->isCellCovered(column, row);
+    };
+    bool anyBare = false;
+    for (int row = firstRow; row <= lastRow && !anyBare; ++row) {
+        for (int column = firstColumn; column <= lastColumn && !anyBare; ++column) {
+            anyBare = !covered(column, row);
+        }
+    }
+    if (!texture_->isCoverageKnown() || !anyBare) {
+        quads.push_back(makeQuad(color));
+        return;
+    }
+    // One quad for each run of covered squares in a row, in the frame's own space.
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const float top = std::max(rect_.minY(), static_cast<float>(row) * cell);
+        const float bottom = std::min(rect_.maxY(), static_cast<float>(row + 1) * cell);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!covered(column, row)) {
+                continue;
+            }
+            const int runStart = column;
+            while (column < lastColumn && covered(column + 1, row)) {
+                ++column;
+            }
+            const float left = std::max(rect_.minX(), static_cast<float>(runStart) * cell);
+            const float right = std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
+            const Rect inTexture{left, top, right - left, bottom - top};
+            const Rect area{offset_.x + left - rect_.minX(), offset_.y + rect_.maxY() - bottom,
+                            right - left, bottom - top};
+            quads.push_back(Quad::make(area, texture_->toCoordinates(inTexture), color));
+        }
+    }
 }
 
 Quad SpriteFrame::makeQuad(const Rect& part, const Rect& area, Rgba color) const {
