@@ -35,9 +35,10 @@ double median(std::vector<double> values) {
 }
 
 struct FrameCost {
-    double milliseconds = 0; ///< The median of whole frames: update, drawing and swap.
-    int drawCalls = 0;       ///< The most in a frame.
-    double windowsDrawn = 0; ///< The most area drawn in a frame, in windows.
+    double milliseconds = 0;          ///< The median of whole frames: update, drawing and swap.
+    double processorMilliseconds = 0; ///< The mean, of every thread of the process.
+    int drawCalls = 0;                ///< The most in a frame.
+    double windowsDrawn = 0;          ///< The most area drawn in a frame, in windows.
 };
 
 /// Frames that are all drawn, whether or not anything changed.
@@ -46,6 +47,7 @@ FrameCost costOfFrames(Harness& stage, int frames) {
     const double window = static_cast<double>(winWidth()) * winHeight();
     std::vector<double> taken;
     FrameCost cost;
+    const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = Wall::now();
         stage.step();
@@ -55,23 +57,38 @@ FrameCost costOfFrames(Harness& stage, int frames) {
         cost.windowsDrawn = std::max(cost.windowsDrawn, display.getAreaDrawn() / window);
     }
     cost.milliseconds = median(taken);
+    cost.processorMilliseconds =
+        (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart) * 1e3 / frames;
     return cost;
 }
 
-/// The frame loop's own pace and drawing, with `eachFrame` before each step: the processor time
-/// of every thread of the process, in cores.
-double coresBusy(Harness& stage, const std::function<void()>& eachFrame) {
+struct Load {
+    double cores = 0; ///< The processor time of every thread of the process, in cores.
+    double drawn = 0; ///< The share of frames that were drawn.
+};
+
+/// The frame loop's own pace and drawing, with `eachFrame` before each step.
+Load loadOf(Harness& stage, const std::function<void()>& eachFrame) {
     const double wallStart = secondsOn(CLOCK_MONOTONIC);
     const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    int frames = 0;
+    int drawn = 0;
     auto due = Wall::now();
     for (const auto end = due + kIdleTime; due < end; due += kFrameDuration) {
         eachFrame();
         stage.step();
-        Director::shared().presentIfChanged();
+        drawn += Director::shared().presentIfChanged() ? 1 : 0;
+        ++frames;
         std::this_thread::sleep_until(due + kFrameDuration);
     }
-    return (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart) /
-           (secondsOn(CLOCK_MONOTONIC) - wallStart);
+    return {(secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart) /
+                (secondsOn(CLOCK_MONOTONIC) - wallStart),
+            static_cast<double>(drawn) / frames};
+}
+
+void report(benchmark::State& state, const char* name, const Load& load) {
+    state.counters[std::string(name) + "_cores"] = load.cores;
+    state.counters[std::string(name) + "_drawn"] = load.drawn;
 }
 
 /// One opaque layer over the whole window: the least a drawn frame can cost.
@@ -97,6 +114,9 @@ void report(benchmark::State& state, const char* name, const FrameCost& cost,
             const FrameCost& fill) {
     state.counters[std::string(name) + "_ms"] = cost.milliseconds;
     state.counters[std::string(name) + "_fills"] = cost.milliseconds / fill.milliseconds;
+    state.counters[std::string(name) + "_cpu_ms"] = cost.processorMilliseconds;
+    state.counters[std::string(name) + "_cpu_fills"] =
+        cost.processorMilliseconds / fill.processorMilliseconds;
     state.counters[std::string(name) + "_calls"] = cost.drawCalls;
     state.counters[std::string(name) + "_windows"] = cost.windowsDrawn;
 }
@@ -109,15 +129,16 @@ void leanClient(benchmark::State& state) {
             {
                 Visit visit;
                 visit.wait(3);
-                state.counters["lobby_cores"] = coresBusy(visit, [] {});
-                state.counters["turning_lobby_cores"] = coresBusy(visit, turnTheCarousel(visit));
+                report(state, "lobby", loadOf(visit, [] {}));
+                report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
                 report(state, "lobby", costOfFrames(visit, kMeasuredFrames), fill);
                 // The lobby's fire, lamps and signs never rest; held, it shows what a still
                 // screen costs.
                 for (Armature* armature : visit.findAll<Armature>()) {
                     armature->stop();
                 }
-                state.counters["held_lobby_cores"] = coresBusy(visit, [] {});
+                visit.step();
+                report(state, "held_lobby", loadOf(visit, [] {}));
             }
             Harness stage;
             bench::startEightSeatBattle(stage);

@@ -51,24 +51,36 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
         quads.push_back(makeQuad(color));
         return;
     }
-    // One quad for each run of covered squares in a row, in the frame's own space.
+    // One quad for each covered square. Neighbours share whole edges, worked out alike from the
+    // same numbers, so that no pixel along them is drawn twice or left out however the picture is
+    // turned; the outer edges are those of the whole picture.
+    const Quad whole = makeQuad(color);
+    const auto corner = [&](float x, float y) {
+        const Point texture = texture_->toCoordinates({x, y, 0, 0}).origin;
+        Vertex vertex{
+            {offset_.x + (x - rect_.minX()), offset_.y + (rect_.maxY() - y)}, texture, color};
+        if (x == rect_.minX() || x == rect_.maxX()) {
+            const Vertex& edge = x == rect_.minX() ? whole.bottomLeft : whole.bottomRight;
+            vertex.position.x = edge.position.x;
+            vertex.coordinate.x = edge.coordinate.x;
+        }
+        if (y == rect_.minY() || y == rect_.maxY()) {
+            const Vertex& edge = y == rect_.minY() ? whole.topLeft : whole.bottomLeft;
+            vertex.position.y = edge.position.y;
+            vertex.coordinate.y = edge.coordinate.y;
+        }
+        return vertex;
+    };
     for (int row = firstRow; row <= lastRow; ++row) {
         const float top = std::max(rect_.minY(), static_cast<float>(row) * cell);
         const float bottom = std::min(rect_.maxY(), static_cast<float>(row + 1) * cell);
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (!covered(column, row)) {
-                continue;
+            if (covered(column, row)) {
+                const float left = std::max(rect_.minX(), static_cast<float>(column) * cell);
+                const float right = std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
+                quads.push_back({corner(left, bottom), corner(right, bottom), corner(left, top),
+                                 corner(right, top)});
             }
-            const int runStart = column;
-            while (column < lastColumn && covered(column + 1, row)) {
-                ++column;
-            }
-            const float left = std::max(rect_.minX(), static_cast<float>(runStart) * cell);
-            const float right = std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
-            const Rect inTexture{left, top, right - left, bottom - top};
-            const Rect area{offset_.x + left - rect_.minX(), offset_.y + rect_.maxY() - bottom,
-                            right - left, bottom - top};
-            quads.push_back(Quad::make(area, texture_->toCoordinates(inTexture), color));
         }
     }
 }
