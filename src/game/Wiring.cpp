@@ -12,11 +12,16 @@
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
+#include "meta/lordship/LordshipFlow.h"
 #include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
+#include "meta/medals/MedalScreens.h"
+#include "meta/praise/PraiseFlow.h"
 #include "meta/ranking/RankingFlow.h"
+#include "meta/redeem/RedeemCodeFlow.h"
 #include "meta/shop/ShopFlow.h"
+#include "meta/signin/SignInFlow.h"
 #include "meta/tasks/TaskFlow.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/dojo/DojoFlow.h"
@@ -63,7 +68,12 @@ void wireLobby() {
     flows.add<AchievementFlow>();
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
+    flows.add<LordshipFlow>();
+    offerMedalViews();
     flows.add<ManualFlow>();
+    flows.add<RedeemCodeFlow>();
+    flows.add<SignInFlow>();
+    flows.add<PraiseFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
