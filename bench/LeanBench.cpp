@@ -132,12 +132,15 @@ void leanClient(benchmark::State& state) {
                 report(state, "lobby", loadOf(visit, [] {}));
                 report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
                 report(state, "lobby", costOfFrames(visit, kMeasuredFrames), fill);
-                // The lobby's fire, lamps and signs never rest; held, it shows what a still
-                // screen costs.
+                // The lobby's fire, lamps, signs and sparkles never rest; held, it shows what a
+                // still screen costs.
                 for (Armature* armature : visit.findAll<Armature>()) {
                     armature->stop();
                 }
-                visit.step();
+                for (ParticleSystem* particles : visit.findAll<ParticleSystem>()) {
+                    particles->stopSystem();
+                }
+                visit.wait(3);
                 report(state, "held_lobby", loadOf(visit, [] {}));
             }
             Harness stage;

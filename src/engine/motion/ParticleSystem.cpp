@@ -68,10 +68,13 @@ void ParticleSystem::update(float seconds) {
     if (finished_) {
         return;
     }
-    markChanged();
+    const bool hadParticles = getParticleCount() > 0;
     const Point birthplace = toRestingSpace().apply({});
     for (Emitter& emitter : emitters_) {
         emitter.advance(seconds, birthplace);
+    }
+    if (hadParticles || getParticleCount() > 0) {
+        markChanged();
     }
     finished_ = !isActive() && getParticleCount() == 0;
     if (finished_) {
