@@ -9,6 +9,7 @@
 #include "lobby/ProfileFlow.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
@@ -64,6 +65,7 @@ void wireLobby() {
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
     flows.add<ManualFlow>();
+    flows.add<GuideFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
