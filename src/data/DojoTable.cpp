@@ -1,5 +1,7 @@
 #include "data/DojoTable.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/DataSource.h"
 
@@ -24,9 +26,12 @@ void DojoTable::readAITrainAwardInfoByPlist(const DataSource& source) {
     for (const DataRow& stretch : file.rows("TreasureItems")) {
         AITrainAward award;
         award.setHeroID(stretch.integer("HeroId"));
+        award.setChestGold(std::max(0, stretch.integer("ChestGold")));
+        award.setChestDiamonds(std::max(0, stretch.integer("ChestDiamonds")));
         for (const DataRow& stop : stretch.rows("Items")) {
             AITrainAwardItem item;
-            item.setAwardDistance(stop.integer("ItemDistance"));
+            // A stop behind the one before would walk the road backwards.
+            item.setAwardDistance(std::max(0, stop.integer("ItemDistance")));
             item.setAwardContext(stop.readArrayForPlistKey("Dialog"));
             item.setHeroId(award.getHeroID());
             award.addAwardItem(std::move(item));

@@ -23,6 +23,9 @@ class AITrainAwardItem {
 class AITrainAward {
     PROPERTY(int, HeroID)
     PROPERTY(ArrayList<AITrainAwardItem>, AwardItemList)
+    /// What the chest at the end of the stretch pays, once.
+    PROPERTY(int, ChestGold)
+    PROPERTY(int, ChestDiamonds)
 
     void addAwardItem(AITrainAwardItem item) { AwardItemList_.add(std::move(item)); }
     int getDistance() const;

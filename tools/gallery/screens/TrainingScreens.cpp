@@ -1,0 +1,54 @@
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "gallery/Gallery.h"
+#include "modes/training/AITrianRoadLayer.h"
+#include "modes/training/PVCResultLayer.h"
+#include "modes/training/TrainingRoad.h"
+#include "modes/training/TreasurePanelSprite.h"
+
+namespace grumbleton {
+namespace {
+
+void showRoad(Harness& stage, int distance, int gained) {
+    playerInfo().setPlayerDistance(distance);
+    auto* road = AITrianRoadLayer::create(&trainingAwards());
+    road->setPosition(winWidth() / 2 - road->getViewSize().width / 2, winHeight() / 2 - 75);
+    stage.add(road);
+    stage.wait(0.5F);
+    if (gained > 0) {
+        road->rewardSmallMan(gained);
+        stage.wait(4);
+    }
+}
+
+void showPanel(Harness& stage, int distance, int gained, float seconds) {
+    auto* panel = TreasurePanelSprite::create(gained, distance, NodeCallback{}, NodeCallback{},
+                                              NodeCallback{});
+    panel->setPosition(winCenter());
+    stage.add(panel);
+    panel->showWithAnimationFirst();
+    stage.wait(seconds);
+}
+
+void showResult(Harness& stage, int distance, int gained, bool won, float seconds) {
+    playerInfo().setPlayerDistance(distance);
+    stage.add(PVCResultLayer::create(gained, won, won ? GameRoleGuard : GameRoleTraitor, 5,
+                                     ModeType::FiveSeats));
+    stage.wait(seconds);
+}
+
+const GalleryScreen kRoad("training-road", [](Harness& stage) { showRoad(stage, 0, 0); });
+const GalleryScreen kRoadWalked("training-road-walked",
+                                [](Harness& stage) { showRoad(stage, 200, 200); });
+const GalleryScreen kPanel("training-panel", [](Harness& stage) { showPanel(stage, 300, 0, 2); });
+const GalleryScreen kPanelWalk("training-panel-walk",
+                               [](Harness& stage) { showPanel(stage, 200, 150, 1.8F); });
+const GalleryScreen kPanelDone("training-panel-done",
+                               [](Harness& stage) { showPanel(stage, 200, 400, 9); });
+const GalleryScreen kResultWon("training-result-won",
+                               [](Harness& stage) { showResult(stage, 100, 120, true, 6); });
+const GalleryScreen kResultLost("training-result-lost",
+                                [](Harness& stage) { showResult(stage, 450, 30, false, 6); });
+
+} // namespace
+} // namespace grumbleton
