@@ -91,11 +91,7 @@ std::vector<int> chestDistances(const TrainingAwards& awards) {
     return stretchEnds(awards);
 }
 
-ArrayList<std::string> spokenTexts(const ArrayList<std::string>& keys) {
-    ArrayList<std::string> texts;
-    for (const std::string& key : keys) {
-        texts.add(gameString(key));
-    }
+ArrayList<std::string> spokenTexts(const ArrayList<std::string>& texts) {
     return texts;
 }
 

@@ -39,7 +39,7 @@ ArrayList<std::string> dialogueAt(const TrainingAwards& awards, int distance);
 /// The stops that the chests stand at, which pay the road's awards.
 std::vector<int> chestDistances(const TrainingAwards& awards);
 
-/// The texts of a stop, from the keys of the table.
-ArrayList<std::string> spokenTexts(const ArrayList<std::string>& keys);
+/// The texts of a stop. The table has already put its keys into words.
+ArrayList<std::string> spokenTexts(const ArrayList<std::string>& texts);
 
 } // namespace grumbleton
