@@ -22,6 +22,7 @@ void DojoTable::readGamePVCPracticeDojoModeRewardInfoByPlist(const DataSource& s
 void DojoTable::readAITrainAwardInfoByPlist(const DataSource& source) {
     const DataRow file = source.dictionary("AITrainAward.plist");
     startLines_ = file.readArrayForPlistKey("Context0m");
+    gameDistances_ = file.row("GameDistance");
     awards_.clear();
     for (const DataRow& stretch : file.rows("TreasureItems")) {
         AITrainAward award;
@@ -38,6 +39,11 @@ void DojoTable::readAITrainAwardInfoByPlist(const DataSource& source) {
         }
         awards_.add(std::move(award));
     }
+}
+
+int DojoTable::trainingDistance(bool duel, bool won) const {
+    return std::max(
+        0, gameDistances_.row(duel ? "AI1v1" : "AI5Players").integer(won ? "Won" : "Lost"));
 }
 
 BattleReward DojoTable::reward(int seatCount, GameRole role) const {
