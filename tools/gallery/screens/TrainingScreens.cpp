@@ -1,6 +1,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "gallery/Gallery.h"
+#include "modes/training/AITrianResultAccount.h"
 #include "modes/training/AITrianRoadLayer.h"
 #include "modes/training/PVCResultLayer.h"
 #include "modes/training/TrainingRoad.h"
@@ -49,6 +50,32 @@ const GalleryScreen kResultWon("training-result-won",
                                [](Harness& stage) { showResult(stage, 100, 120, true, 6); });
 const GalleryScreen kResultLost("training-result-lost",
                                 [](Harness& stage) { showResult(stage, 450, 30, false, 6); });
+
+const GalleryScreen kChooser("training-chooser", [](Harness& stage) {
+    stage.add(AITrianResultAccount::createSelectPlan());
+    stage.wait(1);
+});
+
+const GalleryScreen kChooserTip("training-chooser-tip", [](Harness& stage) {
+    stage.add(AITrianResultAccount::createSelectPlan());
+    stage.wait(1);
+    stage.hold(stage.findByPicture("ui_mode_help_normal.png"), 0.3F);
+});
+
+const GalleryScreen kChooserProgress("training-chooser-progress", [](Harness& stage) {
+    playerInfo().setPlayerDistance(650);
+    stage.add(AITrianResultAccount::createSelectPlan());
+    stage.wait(1);
+    stage.tap(stage.findByPicture("ui_button_mode_progress.png"));
+    stage.wait(2.5F);
+});
+
+const GalleryScreen kAccount("training-account", [](Harness& stage) {
+    playerInfo().setPlayerDistance(200);
+    stage.add(AITrianResultAccount::create(120, 5, true, ModeType::FiveSeats, GameRoleGuard,
+                                           &trainingAwards()));
+    stage.wait(6);
+});
 
 } // namespace
 } // namespace grumbleton
