@@ -29,6 +29,7 @@
 #include "modes/story/battle/RPGGameScene.h"
 #include "modes/threev3/ThreeV3Flow.h"
 #include "modes/tower/TowerFlow.h"
+#include "modes/training/TrainingFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -66,6 +67,7 @@ void wireLobby() {
     flows.add<RankingFlow>();
     flows.add<ManualFlow>();
     flows.add<GuideFlow>();
+    flows.add<TrainingFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 
