@@ -25,6 +25,7 @@ constexpr std::size_t kTitleText = 21; ///< Of the lobby's labels.
 constexpr float kSlide = 1024;
 constexpr const char* kSelection = "SFX_General_Selection.mp3";
 constexpr Color kDialogueColor{60, 0, 30};
+constexpr float kPlateScale = 0.72F;
 
 } // namespace
 
@@ -269,16 +270,19 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
     addSprite(this, getRoleSpriteFrameNameAsRole(role), {0.77F * w, 0.8F * h}, {.z = 5});
     Sprite* rolePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                   {0.9F * w, 0.84F * h}, {.z = 4});
-    addLabel(rolePlate, getRoleTextAsRole(role), {120, 15}, {.font = kFontBody, .scale = 1.5F});
+    addLabel(rolePlate, getRoleTextAsRole(role), {120, 15},
+             {.font = kFontBody, .scale = 1.5F, .fitWidth = rolePlate->getWidth() - 20});
     Sprite* modePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                   {0.9F * w, 0.8F * h}, {.z = 4});
-    addLabel(modePlate, getModeSpriteFrameNameAsMode(mode), {120, 15}, {.font = kFontBody});
+    addLabel(modePlate, getModeSpriteFrameNameAsMode(mode), {120, 15},
+             {.font = kFontBody, .fitWidth = modePlate->getWidth() - 20});
     if (const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId)) {
         addSprite(this, hero->getHeroCardTachieImageName(), {0.2F * w, 0.8F * h}, {.z = 5});
         Sprite* namePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
-                                      {0.1F * w, 0.8F * h}, {.z = 4});
+                                      {0.1F * w, 0.8F * h}, {.scale = kPlateScale, .z = 4});
         namePlate->setFlipX(true);
-        addLabel(namePlate, hero->getHeroCardName(), {110, 15}, {.font = kFontBody});
+        addLabel(namePlate, hero->getHeroCardName(), {110, 15},
+                 {.font = kFontBody, .fitWidth = namePlate->getWidth() - 20});
     }
 }
 
@@ -334,7 +338,11 @@ void AITrianResultAccount::addDialogue(int heroId) {
     auto* content = Node::create();
     dialogContent_ = content;
     auto* view = VerticalScrollView::createWithBar(content, dialogViewSize_, -10);
-    dialogView_ = addNode(this, view, {330, 238}, {.z = 9});
+    // Where the dialogue background lies in a window of the design's width, whatever the width.
+    dialogView_ = addNode(this, view,
+                          {background->getPositionX() - background->getWidth() / 2 + 50,
+                           background->getPositionY() - background->getHeight() / 2 + 20},
+                          {.z = 9});
     heroPicture_ =
         addSprite(this, "ui_Scoreboard_role_unknown.png", {0.22F * w, 0.4F * h}, {.z = 2});
     const int distance = playerInfo().getPlayerDistance();
