@@ -170,8 +170,9 @@ void burstOfLogins(benchmark::State& state) {
     constexpr int kGuests = 2000;
     constexpr int kThreads = 50;
     const TemporaryFolder folder;
-    const Server server({.database = folder.path() / "accounts",
-                         .admission = {.newAccountsPerAddress = kGuests, .newAccounts = kGuests}});
+    const Server server(
+        {.database = folder.path() / "accounts",
+         .admission = {.newAccountsPerAddress = kGuests, .newAccounts = kGuests + 1}});
     for (int guest = 0; guest < kGuests; ++guest) {
         TestPeer(server.port()).logInAsGuest(fmt::format("burst-{}", guest));
     }
@@ -219,6 +220,43 @@ void burstOfLogins(benchmark::State& state) {
     state.counters["largest_write_ms"] = largestWrite;
 }
 BENCHMARK(burstOfLogins)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// 200 players change their portraits as fast as their replies come back, 20 changes each: how
+/// many changes the server stores a second, how many writes to the disk that took, and the
+/// slowest reply.
+void burstOfWrites(benchmark::State& state) {
+    allowManyDescriptors();
+    constexpr int kPlayers = 200;
+    constexpr int kChanges = 20;
+    const TemporaryFolder folder;
+    Server server({.database = folder.path() / "accounts",
+                   .admission = {.newAccountsPerAddress = kPlayers, .newAccounts = kPlayers}});
+    std::deque<TestPeer> peers;
+    for (int player = 0; player < kPlayers; ++player) {
+        peers.emplace_back(server.port()).logInAsGuest(fmt::format("writer-{}", player));
+    }
+    std::vector<double> slowest(kPlayers);
+    const std::uint64_t writesBefore = server.diskWrites();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::vector<std::jthread> threads;
+        for (int player = 0; player < kPlayers; ++player) {
+            threads.emplace_back([&, player] {
+                for (int change = 0; change < kChanges; ++change) {
+                    const auto sent = std::chrono::steady_clock::now();
+                    peers[player].ask<SetPlayerPortaintResponse>(
+                        SetPlayerPortaintRequest(change % 2 == 0 ? 3 : 1));
+                    slowest[player] = std::max(slowest[player], millisecondsSince(sent));
+                }
+            });
+        }
+    }
+    const double seconds = millisecondsSince(start) / 1000;
+    state.counters["changes_per_s"] = kPlayers * kChanges / seconds;
+    state.counters["disk_writes"] = static_cast<double>(server.diskWrites() - writesBefore);
+    state.counters["slowest_reply_ms"] = std::ranges::max(slowest);
+}
+BENCHMARK(burstOfWrites)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace grumbleton::server

@@ -22,7 +22,6 @@ grumbleton_require(curl libcurl)
 grumbleton_require(minizip minizip zlib)
 grumbleton_require(sqlite sqlite3)
 grumbleton_require(sodium libsodium)
-grumbleton_require(httplib cpp-httplib)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -112,7 +112,9 @@ int play(const Options& options) {
 
     std::optional<server::Server> ownServer;
     if (options.serverHost.empty()) {
-        const server::ServerOptions settings{.database = data.path() / "accounts.sqlite"};
+        const server::ServerOptions settings{
+            .database = data.path() / "accounts.sqlite",
+            .settings = {.giftCodes = data.path() / "gift-codes.json"}};
         useServer(settings.address, ownServer.emplace(settings).port(), options.updateSite);
     } else {
         useServer(addressOf(options.serverHost), options.serverPort, options.updateSite);

@@ -19,6 +19,10 @@ const ClientNoticeServerCurrentPlayerQuitGameRequest kNoRequest;
 } // namespace
 
 Dispatcher::~Dispatcher() {
+    if (world_.store.isInGroup()) {
+        held_.clear(); // the transport has stopped
+        writeGroup();
+    }
     services_.clear();
 }
 
@@ -62,7 +66,7 @@ void Dispatcher::onRequest(ConnectionId connection, std::shared_ptr<const Telegr
                                          : Topics::all().find(request->getTeleType());
     const bool isForAnybody = handler != nullptr && handler->access == Topics::Access::Anybody;
     if (!isForAnybody && !peers_.at(connection).account) {
-        transport_.close(connection);
+        toTransport({Held::Kind::Close, connection, {}});
         return;
     }
 
@@ -98,6 +102,9 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     try {
         step(exchange);
         commit(call.connection, exchange);
+        if (call.mishap == Mishap::FailWrite && world_.store.isInGroup()) {
+            failNextGroup_ = true;
+        }
     } catch (const std::exception& error) {
         logError("server: request {} failed: {}", static_cast<int>(call.request->getTeleType()),
                  error.what());
@@ -109,7 +116,7 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     }
     answer(call, exchange);
     ++peer->second.traffic.requestsHandled;
-    transport_.resume(call.connection);
+    toTransport({Held::Kind::Resume, call.connection, {}});
 }
 
 void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
@@ -121,13 +128,19 @@ void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
         changed.push_back(&edited.second);
     }
     if (!changed.empty()) {
-        world_.store.save(changed);
+        store(changed);
     }
     for (auto& [player, account] : exchange.editedOthers_) {
         if (const auto online = connectionsOfPlayers_.find(player);
             online != connectionsOfPlayers_.end()) {
             peers_.at(online->second).account = std::move(account);
+            if (world_.store.isInGroup()) {
+                touched_.insert(online->second);
+            }
         }
+    }
+    if (connection != 0 && (exchange.edited_ || exchange.loggedIn_) && world_.store.isInGroup()) {
+        touched_.insert(connection);
     }
     if (exchange.loggedIn_) {
         takeOver(exchange.loggedIn_->playerID, connection);
@@ -136,6 +149,61 @@ void Dispatcher::commit(ConnectionId connection, Exchange& exchange) {
     if (exchange.edited_ || exchange.loggedIn_) {
         peers_.at(connection).account =
             std::move(exchange.edited_ ? exchange.edited_ : exchange.loggedIn_);
+    }
+}
+
+/// The changes of requests that arrive together are written to the disk at once: the first opens a
+/// group, and a task queued behind the requests already waiting writes it. Until then every reply,
+/// push and close waits, so nothing is answered before it is stored.
+void Dispatcher::store(const std::vector<const Account*>& changed) {
+    if (!world_.store.isInGroup()) {
+        world_.store.beginGroup();
+        transport_.post([this] { writeGroup(); });
+    }
+    world_.store.save(changed);
+}
+
+void Dispatcher::writeGroup() {
+    bool isStored = !std::exchange(failNextGroup_, false);
+    if (!isStored) {
+        world_.store.dropGroup();
+    } else {
+        try {
+            world_.store.writeGroup();
+        } catch (const std::exception& error) {
+            logError("server: the disk refused a group of changes: {}", error.what());
+            isStored = false;
+        }
+    }
+    const std::set<ConnectionId> touched = std::exchange(touched_, {});
+    for (Held& held : std::exchange(held_, {})) {
+        if (isStored || !touched.contains(held.connection)) {
+            toTransport(std::move(held));
+        }
+    }
+    if (!isStored) {
+        // Their accounts here are ahead of the disk: a new login reads what it holds.
+        for (const ConnectionId connection : touched) {
+            transport_.close(connection);
+        }
+    }
+}
+
+void Dispatcher::toTransport(Held held) {
+    if (world_.store.isInGroup()) {
+        held_.push_back(std::move(held));
+        return;
+    }
+    switch (held.kind) {
+    case Held::Kind::Send:
+        transport_.send(held.connection, std::move(held.frame));
+        break;
+    case Held::Kind::Resume:
+        transport_.resume(held.connection);
+        break;
+    case Held::Kind::Close:
+        transport_.close(held.connection);
+        break;
     }
 }
 
@@ -171,7 +239,7 @@ void Dispatcher::answer(const Call& call, Exchange& exchange) {
     }
     if (call.mishap == Mishap::DropConnection) {
         peers_.at(call.connection).traffic.isOpen = false;
-        transport_.close(call.connection);
+        toTransport({Held::Kind::Close, call.connection, {}});
         frames.clear();
     }
     for (Bytes& frame : frames) {
@@ -193,7 +261,7 @@ void Dispatcher::takeOver(PlayerId player, ConnectionId connection) {
         const ConnectionId olderConnection = older->second;
         push(player, GamePlayerForcedOfflineResponse());
         logOut(peers_.at(olderConnection));
-        transport_.close(olderConnection);
+        toTransport({Held::Kind::Close, olderConnection, {}});
     }
     connectionsOfPlayers_[player] = connection;
 }
@@ -216,7 +284,7 @@ void Dispatcher::logOut(Peer& peer) {
 void Dispatcher::send(ConnectionId connection, Bytes frame) {
     if (const auto peer = peers_.find(connection); peer != peers_.end()) {
         ++peer->second.traffic.framesSent;
-        transport_.send(connection, std::move(frame));
+        toTransport({Held::Kind::Send, connection, std::move(frame)});
     }
 }
 
@@ -252,10 +320,11 @@ Account Dispatcher::accountOf(PlayerId player) const {
 void Dispatcher::editAccount(PlayerId player, const std::function<void(Account&)>& edit) {
     Account account = world_.store.load(player);
     edit(account);
-    world_.store.save(account);
+    store({&account});
     if (const auto online = connectionsOfPlayers_.find(player);
         online != connectionsOfPlayers_.end()) {
         peers_.at(online->second).account = std::move(account);
+        touched_.insert(online->second); // the group is open: the account was just stored
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "server/Exchange.h"
@@ -58,7 +59,17 @@ private:
         std::optional<Mishap> mishap;
     };
 
+    /// Something for the transport that waits while the changes it follows are not on disk.
+    struct Held {
+        enum class Kind { Send, Resume, Close } kind;
+        ConnectionId connection;
+        Bytes frame;
+    };
+
     void run(const Call& call, const Exchange::Step& step);
+    void store(const std::vector<const Account*>& changed);
+    void writeGroup();
+    void toTransport(Held held);
     void commit(ConnectionId connection, Exchange& exchange);
     void continueLater(const Call& call, std::function<Exchange::Step()> slowWork);
     void answer(const Call& call, Exchange& exchange);
@@ -78,6 +89,11 @@ private:
     std::optional<Mishap> mishapForAnyRequest_;
     std::vector<std::pair<ConnectionId, Bytes>> delayed_;
     std::map<TELE_DETAIL_TYPE, Topics::Handler> replacedHandlers_;
+    /// While a group of changes is open: what waits for it, and the connections whose accounts it
+    /// changed, which are closed if the disk refuses it.
+    std::vector<Held> held_;
+    std::set<ConnectionId> touched_;
+    bool failNextGroup_ = false;
     /// Last, so that what it holds goes first.
     Services services_;
 };

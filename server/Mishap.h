@@ -11,6 +11,7 @@ enum class Mishap {
     DropReply,      ///< It is carried out, but nothing is sent.
     DropConnection, ///< It is carried out, and the connection closes in place of the reply.
     DelayReply,     ///< It is carried out, and the reply is held until it is released.
+    FailWrite,      ///< It is carried out, but the disk refuses the changes stored with it.
 };
 
 /// The frames of one connection. When they match the client's counts, nothing is under way.

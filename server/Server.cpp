@@ -61,7 +61,8 @@ Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>(op
     if (!options.package.empty()) {
         parts_->updateSite.emplace(
             options.address, options.httpPort, options.package,
-            options.packageVersion.empty() ? version + ".1" : options.packageVersion);
+            options.packageVersion.empty() ? version + ".1" : options.packageVersion,
+            options.updateSite);
     }
     parts_->transport.start(parts_->dispatcher);
 }
@@ -124,6 +125,23 @@ void Server::replaceHandler(TELE_DETAIL_TYPE request,
     runOnServerThread([&] {
         parts_->dispatcher.replaceHandler(request, {std::move(handle), Topics::Access::LoggedIn});
     });
+}
+
+std::uint64_t Server::diskWrites() {
+    std::uint64_t writes = 0;
+    runOnServerThread([&] { writes = parts_->store.writes(); });
+    return writes;
+}
+
+std::function<void()> Server::holdThread() {
+    auto release = std::make_shared<std::promise<void>>();
+    auto held = std::make_shared<std::promise<void>>();
+    parts_->transport.post([held, released = release->get_future().share()] {
+        held->set_value();
+        released.wait();
+    });
+    held->get_future().wait();
+    return [release] { release->set_value(); };
 }
 
 Traffic Server::newestTraffic() {

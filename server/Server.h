@@ -11,6 +11,7 @@
 #include "server/Admission.h"
 #include "server/Mishap.h"
 #include "server/Services.h"
+#include "server/transport/UpdateSite.h"
 
 namespace grumbleton {
 class Clock;
@@ -31,6 +32,7 @@ struct ServerOptions {
     /// Four dotted numbers; empty for the game's version followed by ".1".
     std::string packageVersion;
     std::uint16_t httpPort = 0;
+    UpdateSiteLimits updateSite;
 
     /// A connection that has not logged in by then is closed, and so is one that is logged in and
     /// then sends nothing for the idle limit.
@@ -70,6 +72,11 @@ public:
     void editAccount(std::uint16_t player, const std::function<void(Account&)>& edit);
     void closeConnections();
     Traffic newestTraffic();
+    /// How often the server has written changes to its disk.
+    std::uint64_t diskWrites();
+    /// Keeps the server's thread busy until the returned function is called, so that the requests
+    /// sent meanwhile arrive together.
+    std::function<void()> holdThread();
     /// Answers the logged-in players' requests of that type with `handle`, in place of the handler
     /// of its topic.
     void replaceHandler(TELE_DETAIL_TYPE request,

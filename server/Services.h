@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,11 +30,16 @@ struct ServerSettings {
     /// The longest wait between two looks at a practice under way in the academy, so that its end
     /// is heard of soon after the clock reaches it, even on a clock that is set.
     std::chrono::milliseconds practiceLook{60'000};
+    /// The same for a started 3v3 fight and its time limit.
+    std::chrono::milliseconds fightLook{60'000};
     /// What the games wait on; null for the system's. It must outlive the server.
     Clock* gameClock = nullptr;
     /// The chance of the n-th game from the start of the server is this seed plus n, so that a
     /// run repeats; without one, chance follows the time of day.
     std::optional<std::uint32_t> gameSeed{};
+    /// The gift codes and what each brings (topics/redeem/GiftCodes.h), read at each redemption;
+    /// empty, or a file that is not there, for none.
+    std::filesystem::path giftCodes{};
 };
 
 /// The server's thread as a topic reaches it outside the requests: a game that runs on a thread of

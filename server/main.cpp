@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
                        "Wrong passwords before the next guess must wait, doubling each time");
     command.add_option("--queued-hashes-per-address", limits.queuedHashesPerAddress,
                        "Password checks that one address may have waiting");
+    options.settings.giftCodes = "gift-codes.json";
+    command.add_option("--gift-codes", options.settings.giftCodes,
+                       "The gift codes and their rewards, read at each redemption");
     double matchWait = 10;
     command
         .add_option("--match-wait", matchWait,

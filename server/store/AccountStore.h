@@ -17,8 +17,9 @@ struct Credentials {
     std::string passwordHash; ///< Empty for a guest.
 };
 
-/// The accounts on disk. Each operation is one transaction, and throws std::runtime_error when the
-/// file fails it. A login name is `guestLoginName` of a device's id, or "email:" and an address.
+/// The accounts on disk. Each operation is one transaction, or a part of the open group, and throws
+/// std::runtime_error when the file fails it. A login name is `guestLoginName` of a device's id, or
+/// "email:" and an address.
 class AccountStore {
 public:
     /// Converts, once, the guests' login names of a file written before they were hashed.
@@ -47,6 +48,13 @@ public:
 
     /// Whether another player has this name, in any letter case.
     bool isNicknameTaken(std::string_view nickname, PlayerId asker);
+
+    /// The changes from here to `writeGroup` reach the disk in one write; see `Database`.
+    void beginGroup() { database_.beginGroup(); }
+    bool isInGroup() const { return database_.isInGroup(); }
+    void writeGroup() { database_.writeGroup(); }
+    void dropGroup() { database_.dropGroup(); }
+    std::uint64_t writes() const { return database_.writes(); }
 
 private:
     Database database_;

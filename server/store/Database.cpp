@@ -32,18 +32,53 @@ Database::Row currentRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-Database::Transaction::Transaction(Database& database) : database_(database) {
-    database_.run("BEGIN IMMEDIATE");
+Database::Transaction::Transaction(Database& database)
+    : database_(database), isPart_(database.isInGroup_) {
+    database_.run(isPart_ ? "SAVEPOINT part" : "BEGIN IMMEDIATE");
 }
 
 Database::Transaction::~Transaction() {
-    if (sqlite3_get_autocommit(database_.handle_.get()) == 0) {
-        sqlite3_exec(database_.handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (isDone_) {
+        return;
+    }
+    sqlite3* handle = database_.handle_.get();
+    if (isPart_) {
+        sqlite3_exec(handle, "ROLLBACK TO part", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "RELEASE part", nullptr, nullptr, nullptr);
+    } else if (sqlite3_get_autocommit(handle) == 0) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 
 void Database::Transaction::commit() {
-    database_.run("COMMIT");
+    database_.run(isPart_ ? "RELEASE part" : "COMMIT");
+    isDone_ = true;
+    if (!isPart_) {
+        ++database_.writes_;
+    }
+}
+
+void Database::beginGroup() {
+    run("BEGIN IMMEDIATE");
+    isInGroup_ = true;
+}
+
+void Database::writeGroup() {
+    isInGroup_ = false;
+    try {
+        run("COMMIT");
+    } catch (const std::runtime_error&) {
+        dropGroup();
+        throw;
+    }
+    ++writes_;
+}
+
+void Database::dropGroup() {
+    isInGroup_ = false;
+    if (sqlite3_get_autocommit(handle_.get()) == 0) {
+        sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 Database::Database(const std::filesystem::path& file, std::span<const char* const> migrations)
@@ -91,6 +126,9 @@ std::vector<Database::Row> Database::run(const char* statement,
         rows.push_back(currentRow(prepared));
     }
     check(result);
+    if (sqlite3_get_autocommit(handle_.get()) != 0 && sqlite3_stmt_readonly(prepared) == 0) {
+        ++writes_; // a change outside any transaction is a write of its own
+    }
     return rows;
 }
 

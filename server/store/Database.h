@@ -21,7 +21,8 @@ public:
     using Parameter = std::variant<std::int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
-    /// Undoes what was run during its life unless `commit` is called.
+    /// Undoes what was run during its life unless `commit` is called. Inside a group it is a
+    /// savepoint: undone alone, or kept until the group is written.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -33,20 +34,33 @@ public:
 
     private:
         Database& database_;
+        bool isPart_;
+        bool isDone_ = false;
     };
 
     /// Runs those of the migrations, one statement each, that the file has not seen. Their number
     /// is the schema's version; a file of a later version is refused.
     Database(const std::filesystem::path& file, std::span<const char* const> migrations);
 
-    /// Outside a transaction, a change is on disk when this returns.
+    /// Outside a transaction and a group, a change is on disk when this returns.
     std::vector<Row> run(const char* statement, std::initializer_list<Parameter> parameters = {});
+
+    /// What is run from here to `writeGroup` reaches the disk in one write, or not at all.
+    void beginGroup();
+    bool isInGroup() const { return isInGroup_; }
+    /// Throws, with nothing of the group kept, when the file refuses it.
+    void writeGroup();
+    void dropGroup();
+    /// How often a change was written to the disk: once for each transaction or group.
+    std::uint64_t writes() const { return writes_; }
 
 private:
     void migrate(std::span<const char* const> migrations);
     void check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    bool isInGroup_ = false;
+    std::uint64_t writes_ = 0;
 };
 
 } // namespace grumbleton::server

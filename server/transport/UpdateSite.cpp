@@ -1,65 +1,214 @@
 #include "server/transport/UpdateSite.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
+
+#include <asio.hpp>
+#include <map>
+#include <string_view>
 
 #include "base/Files.h"
 
 namespace grumbleton::server {
+
+using asio::ip::tcp;
+
 namespace {
 
-using namespace std::chrono_literals;
+/// A request line and headers longer than this are refused.
+constexpr std::size_t kMostRequestBytes = 8192;
+/// The package goes out in parts of this size, each within the write stall limit.
+constexpr std::size_t kPartBytes = 64 * 1024;
 
-constexpr std::size_t kWorkers = 256;
-constexpr auto kReadTimeout = 2s;
-/// The package is a few megabytes, which a slow line takes a while to carry.
-constexpr auto kWriteTimeout = 20s;
+struct Answer {
+    std::string head;
+    std::string_view body;
+};
+
+Answer answerOf(int status, std::string_view reason, std::string_view type, std::string_view body) {
+    return {fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+                        "Connection: close\r\n\r\n",
+                        status, reason, type, body.size()),
+            body};
+}
 
 } // namespace
 
+struct UpdateSite::State {
+    State(const std::string& packageContent, const std::string& versionText, UpdateSiteLimits with)
+        : package(packageContent), version(versionText), limits(with) {}
+
+    std::string package;
+    std::string version;
+    UpdateSiteLimits limits;
+    /// Before the context, whose handlers hold the sessions that count themselves here.
+    std::map<std::string, std::size_t> openByAddress;
+    std::size_t open = 0;
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+
+    void accept();
+    Answer answer(std::string_view request) const;
+};
+
+namespace {
+
+/// One client, from its first byte to the last byte of its answer.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(UpdateSite::State& site, tcp::socket socket, std::string address)
+        : site_(site),
+          socket_(std::move(socket)),
+          address_(std::move(address)),
+          timer_(socket_.get_executor()),
+          request_(kMostRequestBytes) {
+        ++site_.open;
+        ++site_.openByAddress[address_];
+    }
+    ~Session() {
+        --site_.open;
+        if (--site_.openByAddress[address_] == 0) {
+            site_.openByAddress.erase(address_);
+        }
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void start() {
+        armTimer(site_.limits.requestDeadline);
+        asio::async_read_until(socket_, request_, "\r\n\r\n",
+                               [self = shared_from_this()](std::error_code error, std::size_t) {
+                                   self->onRequest(error);
+                               });
+    }
+
+private:
+    void armTimer(std::chrono::milliseconds limit) {
+        timer_.expires_after(limit);
+        timer_.async_wait([self = shared_from_this()](std::error_code error) {
+            if (!error) {
+                std::error_code ignored;
+                self->socket_.close(ignored); // too slow: what is under way ends with an error
+            }
+        });
+    }
+
+    void onRequest(std::error_code error) {
+        if (error) {
+            // Closed, too slow, or a request longer than the limit (asio says not_found).
+            if (error == asio::error::not_found) {
+                answer_ = answerOf(431, "Request Header Fields Too Large", "text/plain", "");
+                write(false);
+            }
+            return;
+        }
+        const auto data = request_.data();
+        const std::string_view text(static_cast<const char*>(data.data()), data.size());
+        answer_ = site_.answer(text);
+        write(false);
+    }
+
+    void write(bool isHeadSent) {
+        armTimer(site_.limits.writeStall);
+        asio::const_buffer part = asio::buffer(answer_.head);
+        if (isHeadSent) {
+            const std::size_t length = std::min(kPartBytes, answer_.body.size() - sent_);
+            part = asio::buffer(answer_.body.data() + sent_, length);
+            sent_ += length;
+        }
+        asio::async_write(socket_, part,
+                          [self = shared_from_this()](std::error_code error, std::size_t) {
+                              self->onWritten(error);
+                          });
+    }
+
+    void onWritten(std::error_code error) {
+        if (!error && sent_ < answer_.body.size()) {
+            write(true);
+            return;
+        }
+        timer_.cancel();
+        std::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+    }
+
+    UpdateSite::State& site_;
+    tcp::socket socket_;
+    std::string address_;
+    asio::steady_timer timer_;
+    asio::streambuf request_;
+    Answer answer_;
+    std::size_t sent_ = 0;
+};
+
+} // namespace
+
+void UpdateSite::State::accept() {
+    acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) {
+            return;
+        }
+        if (!error) {
+            std::error_code unknown;
+            const std::string address = socket.remote_endpoint(unknown).address().to_string();
+            const auto same = openByAddress.find(address);
+            const std::size_t fromAddress = same != openByAddress.end() ? same->second : 0;
+            if (!unknown && open < limits.connections &&
+                fromAddress < limits.connectionsPerAddress) {
+                std::make_shared<Session>(*this, std::move(socket), address)->start();
+            }
+        }
+        accept();
+    });
+}
+
+Answer UpdateSite::State::answer(std::string_view request) const {
+    const std::string_view line = request.substr(0, request.find("\r\n"));
+    const std::size_t pathStart = line.find(' ');
+    const std::size_t pathEnd = line.find(' ', pathStart + 1);
+    if (pathStart == std::string_view::npos || pathEnd == std::string_view::npos) {
+        return answerOf(400, "Bad Request", "text/plain", "");
+    }
+    const std::string_view method = line.substr(0, pathStart);
+    if (method != "GET" && method != "HEAD") {
+        return answerOf(405, "Method Not Allowed", "text/plain", "");
+    }
+    const std::string_view path = line.substr(pathStart + 1, pathEnd - pathStart - 1);
+    Answer found = answerOf(404, "Not Found", "text/plain", "");
+    if (path == kVersionPath) {
+        found = answerOf(200, "OK", "text/plain", version);
+    } else if (path == kPackagePath) {
+        found = answerOf(200, "OK", "application/zip", package);
+    }
+    if (method == "HEAD") {
+        found.body = {}; // the head still gives the length, which is what a HEAD asks for
+    }
+    return found;
+}
+
 UpdateSite::UpdateSite(const std::string& address, std::uint16_t port,
-                       const std::filesystem::path& package, const std::string& version)
-    : package_(readFile(package).value_or("")), http_(std::make_unique<httplib::Server>()) {
-    if (package_.empty()) {
+                       const std::filesystem::path& package, const std::string& version,
+                       UpdateSiteLimits limits)
+    : state_(std::make_unique<State>(readFile(package).value_or(""), version, limits)) {
+    if (state_->package.empty()) {
         throw std::runtime_error("cannot read the package " + package.string());
     }
-    // A client that sends half a request and waits holds a worker until its time-out: enough
-    // workers, and short time-outs, keep a few such clients from shutting the others out.
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    http_->set_read_timeout(kReadTimeout);
-    http_->set_write_timeout(kWriteTimeout);
-    http_->set_keep_alive_max_count(1);
-    http_->set_payload_max_length(0);
-    http_->Get(kVersionPath, [version](const httplib::Request&, httplib::Response& response) {
-        response.set_content(version, "text/plain");
-    });
-    http_->Get(kPackagePath, [this](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(
-            package_.size(), "application/zip",
-            [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                return offset + length <= package_.size() &&
-                       sink.write(package_.data() + offset, length);
-            });
-    });
-
-    int bound = port;
-    if (port == 0) {
-        bound = http_->bind_to_any_port(address);
-    } else if (!http_->bind_to_port(address, port)) {
-        bound = -1;
-    }
-    if (bound < 0) {
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+        state_->acceptor.open(endpoint.protocol());
+        state_->acceptor.set_option(tcp::acceptor::reuse_address(true));
+        state_->acceptor.bind(endpoint);
+        state_->acceptor.listen();
+    } catch (const std::system_error&) {
         throw std::runtime_error(fmt::format("cannot serve HTTP on {}:{}", address, port));
     }
-    origin_ = fmt::format("http://{}:{}", address, bound);
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    while (!http_->is_running()) {
-        std::this_thread::yield(); // A stop that came before this would be lost.
-    }
+    origin_ = fmt::format("http://{}:{}", address, state_->acceptor.local_endpoint().port());
+    state_->accept();
+    thread_ = std::thread([this] { state_->context.run(); });
 }
 
 UpdateSite::~UpdateSite() {
-    http_->stop();
+    state_->context.stop();
     thread_.join();
 }
 

@@ -1,36 +1,49 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace grumbleton::server {
 
-/// Serves one resource package and its version over HTTP, on a thread of its own.
+/// How long the update site waits for a client.
+struct UpdateSiteLimits {
+    /// For the whole request, however slowly it trickles in.
+    std::chrono::milliseconds requestDeadline{5000};
+    /// For each part of the answer to be taken.
+    std::chrono::milliseconds writeStall{20000};
+    /// Connections open at once, from one address and in all; those above are closed at once.
+    std::size_t connectionsPerAddress = 256;
+    std::size_t connections = 2048;
+};
+
+/// Serves one resource package and its version over HTTP, on a thread of its own. Each client
+/// costs a connection and no thread, so slow clients hold up only themselves.
 class UpdateSite {
 public:
     /// Port 0 takes a free one. Throws std::runtime_error when the package cannot be read or the
     /// port cannot be had.
     UpdateSite(const std::string& address, std::uint16_t port, const std::filesystem::path& package,
-               const std::string& version);
+               const std::string& version, UpdateSiteLimits limits = {});
     ~UpdateSite();
+    UpdateSite(const UpdateSite&) = delete;
+    UpdateSite& operator=(const UpdateSite&) = delete;
 
     std::string versionUrl() const { return origin_ + kVersionPath; }
     std::string packageUrl() const { return origin_ + kPackagePath; }
+
+    /// What the site's thread works on.
+    struct State;
 
 private:
     static constexpr const char* kVersionPath = "/version";
     static constexpr const char* kPackagePath = "/package.zip";
 
-    std::string package_;
     std::string origin_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<State> state_;
     std::thread thread_;
 };
 

@@ -16,8 +16,11 @@
 #include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
+#include "meta/praise/PraiseFlow.h"
 #include "meta/ranking/RankingFlow.h"
+#include "meta/redeem/RedeemCodeFlow.h"
 #include "meta/shop/ShopFlow.h"
+#include "meta/signin/SignInFlow.h"
 #include "meta/tasks/TaskFlow.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/dojo/DojoFlow.h"
@@ -66,6 +69,9 @@ void wireLobby() {
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
     flows.add<ManualFlow>();
+    flows.add<RedeemCodeFlow>();
+    flows.add<SignInFlow>();
+    flows.add<PraiseFlow>();
     flows.add<GuideFlow>();
     flows.add<TrainingFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};

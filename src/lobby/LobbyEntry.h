@@ -37,6 +37,7 @@ enum class LobbyEntry {
 
     // Reached from other screens only.
     Practice,
+    StoryTask, ///< A task of the story's chapter 0; the sender's tag is the task.
     SpecialCards,
     RedeemCode,
     OpeningComic,

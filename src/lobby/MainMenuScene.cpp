@@ -319,10 +319,6 @@ void MainMenuScene::updatePlayerPortraitShowLayerAndMoneyShowLayer() {
     block->showProfile();
     block->updateRedCircleLabel(getPlayerProfileBandageCountNumber());
     menuLayer_->updateBadges();
-    if (carousel_) {
-        carousel_->getMark3V3FightMarkFlagSprite()->setVisible(
-            playerInfo().getMarkCurrentWhetherExistNewFightRecordFlag() != 0);
-    }
 }
 
 void MainMenuScene::showCurrentSceneRefreshAnimation() {

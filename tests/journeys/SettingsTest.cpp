@@ -137,7 +137,7 @@ TEST_F(SettingsTest, ButtonsWithNothingBehindThemAreLockedAndSayWhyWhileHeld) {
         changed.GrumbletonFacebookURLAddress = "file:///etc/passwd";
     });
     openSettings();
-    for (const char* caption : {"Help", "Gift Code", "Community"}) {
+    for (const char* caption : {"Help", "Community"}) {
         Node* button = findByText(caption, find<SettingLayer>())->getParent();
         EXPECT_NE(findByPicture("ui_mainmenu_modelock.png", button), nullptr) << caption;
         press(centerOf(button));

@@ -120,6 +120,26 @@ TEST_F(ConnectionTest, HalfSentRequestsDoNotHoldTheUpdateSiteUp) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(ConnectionTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+    writeFile(folder_.path() / "package.zip", "PK");
+    restart({.package = folder_.path() / "package.zip",
+             .updateSite = {.requestDeadline = std::chrono::milliseconds(600)}});
+    const std::string url = server_->versionUrl();
+    const TestPeer trickler(static_cast<std::uint16_t>(toInt(url.substr(url.rfind(':') + 1))));
+
+    const std::string request = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    // A byte every 0.1 s: no pause is long, but the whole takes longer than the deadline.
+    while (sent < request.size() &&
+           trickler.sendBytes({static_cast<std::uint8_t>(request[sent])})) {
+        ++sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LT(sent, request.size());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     const TestPeer peer = connect();
     peer.logInAsGuest();
@@ -140,6 +160,54 @@ TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     choose(6, Mishap::DropConnection);
     EXPECT_FALSE(peer.receive());
     EXPECT_EQ(server_->account(kPlayer).portraitID, 6);
+}
+
+TEST_F(ConnectionTest, ChangesThatArriveTogetherAreWrittenOnceBeforeAnyReply) {
+    constexpr int kPlayers = 8; // within the new accounts that one address may make
+    std::vector<std::unique_ptr<TestPeer>> peers;
+    for (int player = 0; player < kPlayers; ++player) {
+        peers.push_back(std::make_unique<TestPeer>(server_->port()));
+        peers.back()->logInAsGuest(fmt::format("device-{}", player));
+    }
+    const std::uint64_t writesBefore = server_->diskWrites();
+    const auto release = server_->holdThread();
+    for (int player = 0; player < kPlayers; ++player) {
+        peers[player]->send(SetPlayerPortaintRequest(2 + player % 5));
+    }
+    release();
+    for (const auto& peer : peers) {
+        EXPECT_FALSE(peer->expect<SetPlayerPortaintResponse>().failed());
+    }
+    EXPECT_EQ(server_->diskWrites() - writesBefore, 1);
+
+    peers.clear();
+    restart();
+    for (int player = 0; player < kPlayers; ++player) {
+        EXPECT_EQ(server_->account(static_cast<PlayerId>(kPlayer + player)).portraitID,
+                  2 + player % 5);
+    }
+}
+
+TEST_F(ConnectionTest, AGroupOfChangesThatTheDiskRefusesIsNeverAnswered) {
+    const TestPeer first = connect();
+    first.logInAsGuest("first");
+    const TestPeer second = connect();
+    second.logInAsGuest("second");
+    const TestPeer bystander = connect();
+    bystander.logInAsGuest("bystander");
+
+    server_->arrange(SetPlayerPortaintRequest::kType, Mishap::FailWrite);
+    const auto release = server_->holdThread();
+    first.send(SetPlayerPortaintRequest(2));
+    second.send(SetPlayerPortaintRequest(3));
+    bystander.send(GetAccountInfoTeleRequest());
+    release();
+
+    EXPECT_FALSE(first.receive()); // closed, with no reply that claims the change
+    EXPECT_FALSE(second.receive());
+    EXPECT_FALSE(bystander.expect<GetAccountInfoTeleResponse>().failed());
+    EXPECT_EQ(connect().logInAsGuest("first").account.portraitID, 1);
+    EXPECT_EQ(connect().logInAsGuest("second").account.portraitID, 1);
 }
 
 /// grumbleton-server, as a process of its own.

@@ -8,6 +8,7 @@
 #include "engine/sprites/ClippingNode.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "foundation/dialogs/DialogLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -64,6 +65,17 @@ const engine::Sprite* backingOf(const Label& label) {
     return nullptr;
 }
 
+/// The dialog that a label belongs to; null for the screen itself. A dialog stands in front of the
+/// screen, or of another dialog, on purpose: only words of one layer can collide.
+const Node* layerOf(const Label& label) {
+    for (const Node* parent = label.getParent(); parent != nullptr; parent = parent->getParent()) {
+        if (dynamic_cast<const DialogLayer*>(parent) != nullptr) {
+            return parent;
+        }
+    }
+    return nullptr;
+}
+
 std::string quoted(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return "'" + text + "'";
@@ -108,8 +120,9 @@ std::vector<std::string> findLayoutFaults(const Harness& stage, int width, int h
             const bool shadow = one.text == other.text &&
                                 std::abs(one.box.center().x - other.box.center().x) < kSlack &&
                                 std::abs(one.box.center().y - other.box.center().y) < kSlack;
-            if (wide > kSlack && high > kSlack && !shadow && !isAncestor(one.label, other.label) &&
-                !isAncestor(other.label, one.label)) {
+            if (wide > kSlack && high > kSlack && !shadow &&
+                layerOf(*one.label) == layerOf(*other.label) &&
+                !isAncestor(one.label, other.label) && !isAncestor(other.label, one.label)) {
                 faults.push_back(
                     fmt::format("{} overlaps {}", quoted(one.text), quoted(other.text)));
             }

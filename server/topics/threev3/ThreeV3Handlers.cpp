@@ -23,6 +23,7 @@
 #include "server/store/AccountStore.h"
 #include "server/topics/Topics.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/threev3/FightWatch.h"
 #include "server/topics/threev3/Ladder.h"
 #include "server/topics/threev3/Shields.h"
 #include "server/topics/threev3/SimulatedAttack.h"
@@ -460,6 +461,8 @@ void startFight(Exchange& exchange, const SendAsynchronous3V3GameStartInfoReques
     edited.fight.stage = Stage::Started;
     edited.fight.startedAt = now;
     exchange.reply(SendAsynchronous3V3GameStartInfoResponse(energyOf(exchange, kEnergy)));
+    exchange.service<FightWatch>().watch(exchange.account().playerID, edited.fight.number,
+                                         now + kFightSeconds, now);
 }
 
 /// Settles the started fight once, for both players, and says how it ended. A win that arrives
@@ -649,6 +652,8 @@ void addThreev3Topic(Topics& topics) {
     topics.handles(startFight);
     topics.handles(reportResult);
     topics.handles(sendRecords);
+    topics.whenPlayerLeaves(
+        [](Exchange& exchange, PlayerId player) { exchange.service<FightWatch>().forget(player); });
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         const ThreeV3Account& mode = exchange.account().part<ThreeV3Account>();
         profile.asynchronous3V3Credit = mode.credit;

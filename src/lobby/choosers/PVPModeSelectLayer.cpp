@@ -10,6 +10,7 @@
 #include "foundation/Build.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/touch/LabelledButtons.h"
+#include "lobby/choosers/ChooserClosing.h"
 #include "lobby/choosers/ModeButton.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 #include "widgets/ActivityTip.h"
@@ -21,9 +22,9 @@ namespace {
 constexpr int kTitle = 19;
 constexpr int kNotOpen = 7;
 constexpr int kActivityTipZ = 65535;
-constexpr float kLineScale = 1.45F;
 constexpr float kSlideSeconds = 0.25F;
-constexpr float kFadeSeconds = 0.35F;
+/// The chooser stays a little longer than its parts take to fade.
+constexpr float kRemoveAfter = 0.5F;
 
 struct Room {
     GameRoomMode mode;
@@ -54,7 +55,7 @@ bool PVPModeSelectLayer::init() {
     DialogLayer::init();
 
     line_ = addSprite(this, "ui_mode_line_00.png", winCenter() - Point{0, 20},
-                      {.scale = kLineScale, .z = 2});
+                      {.scale = kChooserLineScale, .z = 2});
     line_->setOpacity(0);
     // The two dark bands shade the lobby behind the chooser; on a window wider than they are, they
     // stretch so that their ends, 50 points off the middle, still pass both edges with room to
@@ -182,25 +183,12 @@ void PVPModeSelectLayer::playAnimiateWhenCloseCurrentLayer() {
     if (std::exchange(leaving_, true)) {
         return;
     }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindowSmall);
     for (const WeakRef<ModeButton>& button : buttons_) {
         button->removeLitParticles();
     }
     practice_->removeLitParticles();
     removeAndForget(eventBanner_);
-
-    practice_->getBackgroundNode()->runAction(fadeTo(kFadeSeconds, 0));
-    rooms_->runAction(fadeTo(kFadeSeconds, 0));
-    line_->runAction(spawn(fadeTo(kFadeSeconds, 0), scaleTo(kFadeSeconds, kLineScale)));
-    runAfter(0.5F, {this, &PVPModeSelectLayer::removeThisLayerWhenClickCloseButtonCallBack});
-}
-
-void PVPModeSelectLayer::removeThisLayerWhenClickCloseButtonCallBack() {
-    if (auto* topBar = dynamic_cast<CommonDisplayrLayer*>(getParent())) {
-        topBar->deleteBlackBackImageOnCommonLayer();
-    }
-    removeFromParent();
+    closeModeChooser(*this, *line_, {practice_->getBackgroundNode(), rooms_.get()}, kRemoveAfter);
 }
 
 } // namespace grumbleton

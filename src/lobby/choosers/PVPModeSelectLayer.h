@@ -34,8 +34,6 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
 protected:
-    void removeThisLayerWhenClickCloseButtonCallBack() override;
-
 private:
     void addHeading();
     void showPVCPracticeDojoModeBtnSprite();

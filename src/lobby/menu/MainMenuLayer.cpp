@@ -59,14 +59,6 @@ bool isFestivalOpen() {
                    .FirstChargeLockStarNumber;
 }
 
-bool isPraiseDue() {
-    const RPGTaskInfo* task =
-        gameData().story().getRPGSharedMemory(GameType::Story)->getTaskInfoByID(4, 6);
-    return playerInfo().getMarkCurrentWhetherServerSendPraiseEmailOrGradedEmailFlag() <
-               PlayerInfo::kRatingRewarded &&
-           task != nullptr && task->getIsFristStarFinished();
-}
-
 } // namespace
 
 MainMenuLayer::MainMenuLayer(const LobbyOpeners& openerOf, const LobbySigns& signOf)
@@ -150,11 +142,9 @@ void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
     MenuButton* signIn = addOffer(LobbyEntry::DailySignIn, "ui_button_mainmenu_daily.png",
                                   texts[kSignInText], openerOf(LobbyEntry::DailySignIn));
     signIn->setPosition(promotions->getPosition() - Point{0, kOfferPitch});
-    signInMark_ = addSprite(signIn, "ui_icon_push_exclamationmark.png", {}, {.z = 255});
-    signInMark_->setPosition(signInMark_->getWidth() / 2,
-                             signIn->getHeight() - signInMark_->getHeight() / 2);
 
-    if (const NodeCallback open = openerOf(LobbyEntry::Praise); open && isPraiseDue()) {
+    // Shown only while a flow offers it.
+    if (const NodeCallback open = openerOf(LobbyEntry::Praise)) {
         addOffer(LobbyEntry::Praise, "ui_button_mainmenu_facebook.png",
                  languageText().getGameIloveLayerTxt()[kPraiseText], open)
             ->setPosition(signIn->getPosition() + Point{10, -kOfferPitch});
@@ -192,8 +182,21 @@ void MainMenuLayer::updateBadges() {
             badge.node->setCount(signOf_(badge.entry).badge());
         }
     }
-    signInMark_->setVisible(!getButton(LobbyEntry::DailySignIn)->getIsBtnLock() &&
-                            !playerInfo().getMarkTodayWhetherAlreadyRegisterFlag());
+}
+
+void MainMenuLayer::removeOffer(LobbyEntry entry) {
+    const auto button = std::ranges::find(buttons_, entry, &Button::entry);
+    if (button == buttons_.end()) {
+        return;
+    }
+    removeAndForget(button->node);
+    buttons_.erase(button);
+    for (Sparkle& sparkle : sparkles_) {
+        if (sparkle.entry == entry) {
+            removeAndForget(sparkle.node);
+        }
+    }
+    std::erase_if(badges_, [entry](const Badge& badge) { return badge.entry == entry; });
 }
 
 // Figures
@@ -241,8 +244,8 @@ void MainMenuLayer::playToolBarAllButtonNormalAnimation() {
 }
 
 void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) {
-    for (WeakRef<Node>& sparkle : sparkles_) {
-        removeAndForget(sparkle);
+    for (Sparkle& sparkle : sparkles_) {
+        removeAndForget(sparkle.node);
     }
     sparkles_.clear();
     unschedule(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation);
@@ -258,8 +261,8 @@ void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) 
     for (const LobbyEntry offer : {LobbyEntry::Promotions, LobbyEntry::DailySignIn,
                                    LobbyEntry::Praise, LobbyEntry::Festival}) {
         if (const MenuButton* button = getButton(offer); button && !button->getIsBtnLock()) {
-            sparkles_.emplace_back(
-                burstParticles(this, "ui_partical_daily_icon_01.plist", button->getPosition(), 1));
+            sparkles_.push_back({offer, burstParticles(this, "ui_partical_daily_icon_01.plist",
+                                                       button->getPosition(), 1)});
         }
     }
     scheduleOnce(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation, 0.6F);

@@ -26,8 +26,10 @@ public:
     /// Null for an entry without a button here, and for an offer that is not shown.
     MenuButton* getButton(LobbyEntry entry) const;
 
-    /// The badges that the signs count, and the daily sign-in's mark.
+    /// The badges that the signs count.
     void updateBadges();
+    /// Takes an offer's button away for good, with its sparkle and badge.
+    void removeOffer(LobbyEntry entry);
     /// Behind the furniture and above the tavern: for the pictures of a flow.
     Node* getUnderlay() const { return underlay_; }
     /// The armature that a flow has put on one of its buttons. It is hidden while the lobby is
@@ -68,7 +70,6 @@ private:
     WeakRef<Node> corner_;
     WeakRef<Node> toolbar_;
     WeakRef<Node> underlay_;
-    WeakRef<Node> signInMark_;
     struct Figure {
         LobbyEntry entry;
         WeakRef<Armature> node;
@@ -83,7 +84,11 @@ private:
     std::vector<Button> buttons_;
     std::vector<Badge> badges_;
     std::vector<Figure> figures_;
-    std::vector<WeakRef<Node>> sparkles_;
+    struct Sparkle {
+        LobbyEntry entry;
+        WeakRef<Node> node;
+    };
+    std::vector<Sparkle> sparkles_;
 };
 
 } // namespace grumbleton

@@ -28,8 +28,9 @@ constexpr int kOutOfStep = 1;
 std::optional<LobbyEntry> lobbyEntryOf(TaskEntry entry) {
     switch (entry) {
     case TaskEntry::StoryMap:
-    case TaskEntry::StorySection:
         return LobbyEntry::Story;
+    case TaskEntry::StorySection:
+        return LobbyEntry::StoryTask;
     case TaskEntry::Practice:
         return LobbyEntry::Practice;
     case TaskEntry::Multiplayer:
@@ -79,6 +80,12 @@ bool TaskDesk::onSendGotDailyMissionRequest() {
 
 void TaskDesk::onReceivedGotDailyMissionEvent(const SendGotDailyTaskInfoResponse& reply) {
     // The scene has put the tasks into the profile.
+    if (std::exchange(redrawOnArrival_, false)) {
+        if (lobby_.requests().accept(reply, ErrorId::kDataOutOfStep)) {
+            updateCurrentGameTaskLayer();
+        }
+        return;
+    }
     if (!std::exchange(openOnArrival_, false)) {
         return;
     }
@@ -128,10 +135,16 @@ void TaskDesk::updateCurrentGameTaskLayer() {
     lobby_.showCurrentSceneRefreshAnimation();
 }
 
+/// The account that a refusal fetches holds no tasks: they are asked for again, and the dialog is
+/// drawn from them.
+void TaskDesk::reloadTasks() {
+    redrawOnArrival_ = lobby_.requests().send(SendGotDailyTaskInfoRequest());
+}
+
 void TaskDesk::refuse(const TelegramBase& reply) {
     if (reply.getErrorCode() == kOutOfStep) {
         lobby_.requests().acceptOrResynchronise(reply, ErrorId::kDataOutOfStep,
-                                                {this, &TaskDesk::updateCurrentGameTaskLayer});
+                                                {this, &TaskDesk::reloadTasks});
     } else {
         lobby_.requests().accept(reply, ErrorId::kGeneralFailure);
     }
@@ -258,7 +271,10 @@ void TaskDesk::onResponseGameTaskQuickEnterButtonClickedWithMainMenuScene() {
         return;
     }
     if (const std::optional<LobbyEntry> entry = lobbyEntryOf(destination->entry)) {
-        lobby_.open(*entry);
+        // The story's flow reads the task from the sender's tag.
+        const Ref<Node> sender(Node::create());
+        sender->setTag(destination->section);
+        lobby_.open(*entry, sender.get());
     } else {
         lobby_.showMainMenuLayer();
     }

@@ -38,6 +38,7 @@ private:
     void showPlayerGameMissionLayer(bool appears);
     void onResponseGameMissionLayerCloseBtnClickedEndEvent();
     void updateCurrentGameTaskLayer();
+    void reloadTasks();
 
     void onResponseGameTaskRewardButtonClickedWithMainMenuScene();
     void onReceivedGetGameTaskRewardEvent(const GotTaskCompleteInfoResponse& reply);
@@ -56,6 +57,7 @@ private:
     MainMenuScene& lobby_;
     WeakRef<MissionShowLayer> dialog_;
     bool openOnArrival_ = false;
+    bool redrawOnArrival_ = false;
     std::optional<GameSingleMissionMarkInfo> claiming_;
     std::optional<GameSingleMissionMarkInfo> swapping_;
 };

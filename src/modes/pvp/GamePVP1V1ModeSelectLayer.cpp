@@ -10,6 +10,7 @@
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/LabelledButtons.h"
+#include "lobby/choosers/ChooserClosing.h"
 #include "lobby/choosers/ModeButton.h"
 #include "widgets/ActivityTip.h"
 #include "widgets/GameUiTip.h"
@@ -21,9 +22,7 @@ constexpr std::size_t kTitle = 20;
 constexpr std::size_t kRankName = 10;
 constexpr std::size_t kRankCaption = 30;
 constexpr int kActivityTipZ = 65535;
-constexpr float kLineScale = 1.45F;
 constexpr float kSlideSeconds = 0.25F;
-constexpr float kFadeSeconds = 0.35F;
 constexpr float kButtonY = 384;
 /// The panel that an outside touch closes around.
 constexpr float kPanelLeft = 185;
@@ -38,7 +37,8 @@ bool GamePVP1V1ModeSelectLayer::init() {
     content_->setCascadeOpacityEnabled(true);
     DialogLayer::init();
     const Point centre = winCenter();
-    line_ = addSprite(this, "ui_mode_line_00.png", centre - Point{0, 110}, {.scale = kLineScale});
+    line_ = addSprite(this, "ui_mode_line_00.png", centre - Point{0, 110},
+                      {.scale = kChooserLineScale});
     line_->setOpacity(0);
     addSprite(content_, "ui_mode_line_01.png", centre + Point{0, 20}, {.scale = 2});
     addRulesButton(content_, {centre.x - 370, kButtonY + 110}, {this, [this] { tip_(content_); }});
@@ -138,20 +138,10 @@ void GamePVP1V1ModeSelectLayer::playAnimiateWhenCloseCurrentLayer() {
     if (std::exchange(leaving_, true)) {
         return;
     }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindowSmall);
     free_->removeLitParticles();
     rank_->removeLitParticles();
     removeAndForget(banner_);
-    content_->runAction(fadeTo(kFadeSeconds, 0));
-    line_->runAction(spawn(fadeTo(kFadeSeconds, 0), scaleTo(kFadeSeconds, kLineScale)));
-    runAfter(kFadeSeconds,
-             {this, [this] {
-                  if (auto* topBar = dynamic_cast<CommonDisplayrLayer*>(getParent())) {
-                      topBar->deleteBlackBackImageOnCommonLayer();
-                  }
-                  removeFromParent();
-              }});
+    closeModeChooser(*this, *line_, {content_.get()}, kChooserFadeSeconds);
 }
 
 } // namespace grumbleton

@@ -41,6 +41,11 @@ bool isReturningToMap() {
 
 StoryFlow::StoryFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Story, {this, &StoryFlow::onRPGClicked});
+    lobby.offer(LobbyEntry::StoryTask, [this](Node* sender) {
+        if (sender != nullptr) {
+            gameTaskEnterRPGSpecifiedSection(0, sender->getTag());
+        }
+    });
     lobby.offerSign(
         LobbyEntry::Story, {.summary = [] {
             return ModeSummary{

@@ -219,10 +219,12 @@ void Asynchronous3V3GameScene::onResponseClientAsynchronous3V3SGameOverInfoRespo
         showNotice(ErrorId::kFightTimeUp, {this, &Asynchronous3V3GameScene::leave});
         return;
     }
-    addChild(Asynchronous3V3ResultLayer::create(settlement.result,
-                                                fight_.result() == ReportedResult::Won,
-                                                {this, &Asynchronous3V3GameScene::leave}),
-             kPopupZ);
+    auto* board = Asynchronous3V3ResultLayer::create(
+        settlement.result, opponent_, own_, NodeCallback{},
+        fight_.result() == ReportedResult::Won ? Asynchronous3V3ResultLayer::kWon : 0);
+    board->registerExitGameEvent([this](Node*) { leave(); });
+    board->registexitGameGoToGuideEvent({this, &GameScene::exitGameGoToGuide});
+    addChild(board, kPopupZ);
 }
 
 // Leaving

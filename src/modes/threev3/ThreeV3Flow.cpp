@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/loading/ResourceLoader.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
@@ -12,7 +13,9 @@
 #include "data/PlayerInfo.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/ModeCarousel.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/threev3/GameAsynchronous3V3InfoLayer.h"
 #include "modes/threev3/ThreeV3Team.h"
 #include "net/Asynchronous3V3Messages.h"
 #include "net/ShopMessages.h"
@@ -50,6 +53,10 @@ const Game3V3ModeSingleHeroInfo* inSlot(const ArrayList<Game3V3ModeSingleHeroInf
 ThreeV3Flow::ThreeV3Flow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offerSign(LobbyEntry::Asynchronous3V3,
                     {.stars = RPGUnlockGameModeEnum::Asynchronous3V3, .summary = summary});
+    lobby.offer(LobbyEntry::Asynchronous3V3, [this](Node*) { open(); });
+    lobby.offerReturnView(
+        GameDisplayerLayerEnum::Asynchronous3V3,
+        {.open = {this, &ThreeV3Flow::open}, .carousel = RPGUnlockGameModeEnum::Asynchronous3V3});
     notices().on(this, &ThreeV3Flow::onModeInfo);
     notices().on(this, &ThreeV3Flow::onTeamSaved);
     notices().on(this, &ThreeV3Flow::onOpponentFound);
@@ -79,6 +86,13 @@ bool ThreeV3Flow::isSameTeam(const ArrayList<Game3V3ModeSingleHeroInfo>& cards,
     return true;
 }
 
+void ThreeV3Flow::showFightMark() {
+    if (ModeCarousel* carousel = lobby().getCarousel()) {
+        carousel->getMark3V3FightMarkFlagSprite()->setVisible(
+            playerInfo().getMarkCurrentWhetherExistNewFightRecordFlag() != 0);
+    }
+}
+
 void ThreeV3Flow::storeCredit(std::uint16_t credit) {
     PlayerInfo& player = playerInfo();
     player.setPlayerAsynchronous3V3Credit(credit);
@@ -99,6 +113,14 @@ void ThreeV3Flow::onModeInfo(const GotServerAsynchronous3V3ModeInfoResponse& rep
     record_ = reply.player; // Kept even from a refusal.
     if (lobby().requests().accept(reply, kRefused)) {
         storeCredit(static_cast<std::uint16_t>(record_.statistics.currentScore));
+        lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer();
+        if (!screen_) {
+            lobby().showGameNetworkWaittingLayer();
+            LoadList list =
+                LoadList::ofPictureList("Asynchronous3V3LayerLoadImageResourceNameList");
+            sheets_ = list.images;
+            lobby().loader().start(std::move(list), {this, &ThreeV3Flow::showScreen});
+        }
     }
 }
 
@@ -125,6 +147,9 @@ void ThreeV3Flow::onTeamSaved(const SendAsynchronous3V3ReplaceHeroResponse& repl
             heroIDs.insert(hero.heroID);
         }
         data.getPlayerInfo()->setPlayerAsynchronous3V3GameHeroList(heroIDs);
+        if (screen_) {
+            screen_->updateLocalHeroConfigInfoWhenHeroSelectSucceed();
+        }
     }
 }
 
@@ -147,13 +172,25 @@ bool ThreeV3Flow::takeRevenge(std::uint16_t playerID) {
 
 bool ThreeV3Flow::sendSearch(std::uint16_t target, std::uint16_t price) {
     searchPrice_ = price;
-    return lobby().requests().send(ClientAsynchronous3V3SearchOppenentInfoRequest(target));
+    isRevengeSearch_ = target != 0;
+    const bool sent =
+        lobby().requests().send(ClientAsynchronous3V3SearchOppenentInfoRequest(target));
+    if (sent && screen_) {
+        screen_->showSearchNewOpponentAnimation();
+    }
+    return sent;
 }
 
 void ThreeV3Flow::onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoResponse& reply) {
     RequestFrame& requests = lobby().requests();
     requests.finish();
+    if (screen_) {
+        screen_->stopSearchNewOpponentAnimation();
+    }
     if (reply.failed()) {
+        if (screen_) {
+            screen_->showAsynchronous3V3ModeStartFightBtnDefaultStatus();
+        }
         switch (reply.getErrorCode()) {
         case Refusal::kFailed:
             lobby().showNotice(kRefused);
@@ -163,7 +200,7 @@ void ThreeV3Flow::onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoR
             lobby().showNotice(ErrorId::kNoOpponent);
             break;
         case Refusal::kSeasonClosing:
-            lobby().showNotice(ErrorId::kSeasonOver);
+            lobby().showNotice(ErrorId::kSeasonOver, {this, &ThreeV3Flow::closeAfterSeasonEnd});
             break;
         default:
             break;
@@ -172,6 +209,10 @@ void ThreeV3Flow::onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoR
     }
     payFromProfile(GameRewardType::Gold, std::exchange(searchPrice_, 0));
     opponent_ = reply.opponent;
+    if (screen_) {
+        showCounters();
+        screen_->updateCounterpartHeroConfigurationInfoWhenFindNewOpponent(reply.opponent);
+    }
 }
 
 // The fight
@@ -189,6 +230,12 @@ void ThreeV3Flow::onFightStarted(const SendAsynchronous3V3GameStartInfoResponse&
             record_.shieldSeconds = 0;
         }
         record_.energy = reply.energy;
+        if (screen_) {
+            screen_->fadeStartButtonOut();
+            screen_->showGameAsynchronous3V3InfoLayerArmature(
+                {"3v3start"}, {this, &ThreeV3Flow::onStartMovement});
+            lobby().showGameNetworkWaittingLayer();
+        }
         return;
     }
     switch (reply.getErrorCode()) {
@@ -197,7 +244,14 @@ void ThreeV3Flow::onFightStarted(const SendAsynchronous3V3GameStartInfoResponse&
         break;
     case Refusal::kOpponentGone:
         opponent_.reset();
-        lobby().showNotice(ErrorId::kOpponentUnavailable);
+        lobby().showNotice(ErrorId::kOpponentUnavailable,
+                           {this, [this] {
+                                if (screen_) {
+                                    screen_->clearOpponentPlate();
+                                    screen_->stopSearchNewOpponentAnimation();
+                                    screen_->showAsynchronous3V3ModeStartFightBtnDefaultStatus();
+                                }
+                            }});
         break;
     case Refusal::kNoEnergy:
         if (auto* shop = lobby().flow<ShopFlow>()) {
@@ -207,7 +261,7 @@ void ThreeV3Flow::onFightStarted(const SendAsynchronous3V3GameStartInfoResponse&
         }
         break;
     case Refusal::kSeasonClosing:
-        lobby().showNotice(ErrorId::kSeasonOver);
+        lobby().showNotice(ErrorId::kSeasonOver, {this, &ThreeV3Flow::closeAfterSeasonEnd});
         break;
     default:
         lobby().showNotice(kRefused);
@@ -225,8 +279,12 @@ bool ThreeV3Flow::askFightRecords() {
 void ThreeV3Flow::onFightRecords(const ClientSendAsynchronous3V3GotFightRecordInfoResponse& reply) {
     if (lobby().requests().accept(reply, kRefused)) {
         playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(0);
+        showFightMark();
         defenceRecords_ = reply.defenceRecords;
         attackRecords_ = reply.attackRecords;
+        if (screen_) {
+            screen_->showAsynchronous3V3FightRecordLayer(defenceRecords_, attackRecords_);
+        }
     }
 }
 
@@ -254,15 +312,28 @@ void ThreeV3Flow::onShieldBought(const BuyProductResponse& reply) {
     payFromProfile(GameRewardType::Diamonds, shield.getGameAsynchronous3V3ShildPrice());
     record_.shieldSeconds += std::uint32_t{shield.getGameAsynchronous3V3ShildTime()} * 3600;
     record_.royalShield = true;
+    if (screen_) {
+        showCounters();
+        screen_->handleAsynchronous3V3ModeShieldBuySucceedEvent();
+    }
     playSound("SFX_General_GetHero.mp3");
 }
 
 void ThreeV3Flow::onAttacked(const ServerNoticeSelfBeAttackedInfoResponse& push) {
     storeCredit(push.credit);
     playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(1);
-    lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer(); // The carousel's fight mark.
-    record_.shieldSeconds = 8 * 3600;
+    showFightMark();
+    record_.shieldSeconds = GameAsynchronous3V3InfoLayer::kAttackShieldSeconds;
     record_.royalShield = false;
+    if (GameAsynchronous3V3InfoLayer* screen = screen_.get()) {
+        screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
+        Game3V3ModeSelfPlayerInfo shown = screen->getCurrentGame3V3ModeSelfPlayerInfo();
+        shown.statistics.currentScore = push.credit;
+        screen->setCurrentGame3V3ModeSelfPlayerInfo(shown);
+        screen->updateCurrentPlayerCreditInfoAndWinGotGoldInfo();
+        screen->showSearchOpponentSurplusTimesInfoLabel();
+        screen->setFightRecordBadgeVisible(true);
+    }
 }
 
 } // namespace grumbleton

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/ArrayList.h"
 #include "lobby/LobbyFlow.h"
@@ -9,6 +11,7 @@
 
 namespace grumbleton {
 
+class GameAsynchronous3V3InfoLayer;
 struct BuyProductResponse;
 struct ClientAsynchronous3V3SearchOppenentInfoResponse;
 struct ClientSendAsynchronous3V3GotFightRecordInfoResponse;
@@ -18,13 +21,25 @@ struct SendAsynchronous3V3ReplaceHeroResponse;
 struct ServerNoticeSelfBeAttackedInfoResponse;
 
 /// The 3v3 sign on the carousel, locked until the story's stars reach the mode's, with the
-/// player's credit, best score and best rank; and the mode's requests, which keep the player's
-/// record, the opponent found and the fight records as the server last told them. The mode's
-/// screens are still to come, so nothing offers to open the sign yet.
+/// player's credit, best score and best rank. Behind it the mode's screen, and the mode's
+/// requests, which keep the player's record, the opponent found and the fight records as the
+/// server last told them; a started fight goes on in the 3v3 battle scene.
 class ThreeV3Flow : public LobbyFlow {
 public:
     explicit ThreeV3Flow(MainMenuScene& lobby);
     void onMenuBuilt() override;
+    void onMenuUpdated() override { showFightMark(); }
+    void onAccountRefreshed() override { showFightMark(); }
+    void onSecondPassed() override;
+    void onTimeAway(std::int64_t seconds) override;
+    void onPromptDismissed() override;
+    void onRequestTimedOut() override;
+
+    /// The 3v3 sign: the mode's pages on a first visit, a nickname if there is none, then the
+    /// mode's state and its screen.
+    void open();
+    /// Null while the screen is closed.
+    GameAsynchronous3V3InfoLayer* screen() const { return screen_.get(); }
 
     // What the mode screen's buttons ask for. Each returns false when nothing went out.
     bool askModeInfo();
@@ -54,6 +69,23 @@ public:
                            const ArrayList<Game3V3ModeSingleHeroInfo>& saved);
 
 private:
+    // The screen (ThreeV3FlowScreen.cpp).
+    void showScreen();
+    void revealScreen(Node* curtain);
+    void onQuit(Node* sender);
+    void leave(Node* curtain);
+    void onSearchPressed(Node* screen);
+    void onRevengePressed(Node* screen);
+    void onStartPressed(Node* screen);
+    void onSaveTeamPressed(Node* screen);
+    void onShieldPressed(Node* screen);
+    void onStartMovement(Armature* armature, MovementEventType event, const std::string& name);
+    void enterBattle();
+    void showCounters();
+    /// The carousel's mark of fight records that the player has not seen.
+    void showFightMark();
+    void closeAfterSeasonEnd();
+
     void onModeInfo(const GotServerAsynchronous3V3ModeInfoResponse& reply);
     void onTeamSaved(const SendAsynchronous3V3ReplaceHeroResponse& reply);
     void onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoResponse& reply);
@@ -73,6 +105,9 @@ private:
     std::uint16_t searchPrice_ = 0;
     std::uint16_t shieldID_ = 0;
     bool isFightStarted_ = false;
+    bool isRevengeSearch_ = false;
+    std::vector<std::string> sheets_;
+    WeakRef<GameAsynchronous3V3InfoLayer> screen_;
 };
 
 } // namespace grumbleton

@@ -15,6 +15,9 @@
 namespace grumbleton {
 namespace {
 
+constexpr const char* kEdgeShade = "u_devilstower_shadowtransition_02.png";
+constexpr int kEdgeShadeZ = 14;
+
 using Card = GameVarezoHeroCardSprite;
 using Chooser = GameVarezoHeroSelectLayer;
 
@@ -30,7 +33,9 @@ constexpr Color kUnboughtName{196, 96, 84};
 constexpr int kTipTag = 100028;
 
 // The tower's texts.
-constexpr std::size_t kPromptText = 20;
+constexpr std::size_t kNotBoughtText = 18;
+constexpr float kPromptY = 65;
+constexpr Color kPromptColor{100, 218, 56};
 constexpr std::size_t kManualText = 51;
 constexpr int kShakeTag = 7301;
 constexpr float kShakeStep = 0.042F;
@@ -139,10 +144,22 @@ bool GameVarezoHeroSelectLayer::init() {
     auto* view = ExtScrollView::create(winSize(), gallery, kGalleryPriority);
     view->setDirection(ScrollDirection::Horizontal);
     addChild(view);
+    // The gallery fades out at its left edge and before the slots.
+    const float shadeWidth = Sprite::create(kEdgeShade)->getWidth();
+    addPanel(this, kEdgeShade, {shadeWidth, winHeight()}, {shadeWidth / 2, winHeight() / 2},
+             {.z = kEdgeShadeZ})
+        ->setRotation(180);
+    addPanel(this, kEdgeShade, {shadeWidth, winHeight()},
+             {winWidth() - shadeWidth / 2 - 200, winHeight() / 2}, {.z = kEdgeShadeZ});
 
-    prompt_ =
-        addLabel(this, languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kPromptText],
-                 {winWidth() / 2 - 100, 40}, {.scale = 1.65F, .z = 16});
+    // The line under the gallery that says what a touch on the card does; hidden until then.
+    const Point promptPlace{winWidth() / 2 - 100, kPromptY};
+    Armature* strip = addArmature(this, "ui_game_prompt", promptPlace, 1);
+    strip->play("disappear");
+    promptAnimation_ = strip;
+    prompt_ = addLabel(this, languageText().getAgainClickedSelectThisHeroInfo(), promptPlace,
+                       {.scale = 1.65F, .color = kPromptColor, .width = 600, .z = 1});
+    prompt_->setOpacity(0);
 
     auto* manual = ZoomInOutPlusLabelButtonSprite::create("ui_button_devilstower_manual.png", "",
                                                           true, kGalleryPriority, true);
@@ -202,39 +219,84 @@ void GameVarezoHeroSelectLayer::replaceSepcifiedHeroOnGameVarezoHeroSelectLayer(
     }
 }
 
-/// The first touch shows the hero; a second on the same card chooses it. With every slot filled,
-/// one touch reports the card, which the tower screen then ignores.
+/// The first touch shows the hero and asks for a second; a second on the same card chooses it.
+/// With every slot filled, one touch reports the card, which the tower screen then ignores.
 void GameVarezoHeroSelectLayer::onRespnseVarezoHeroCardSpriteFirstClickedEnd(Node* node) {
     auto* card = static_cast<Card*>(node);
+    playSound(sounds::kSelection);
+    card->showCurrentSelectedParticleSystem(true);
     for (Card* other : getAllVarezoHeroCardSpriteArrayList()) {
         if (other != card) {
             other->setSelectItemClickedTimes(0);
             other->showCurrentSelectedParticleSystem(false);
         }
     }
-    card->showCurrentSelectedParticleSystem(true);
-    shakeManualButton(!card->getHeroCardInfo().getHeroBoughtStatus());
-    touched_ = static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID());
-    showHeroTip(card->getHeroCardInfo());
-    const auto heroID = static_cast<std::uint16_t>(card->getHeroCardInfo().getHeroCardID());
+    const HeroCardInfo& hero = card->getHeroCardInfo();
+    const auto heroID = static_cast<std::uint16_t>(hero.getHeroCardID());
+    const bool isBought = hero.getHeroBoughtStatus();
     const bool isFull = std::ssize(chosen_) >= needCount_;
-    if (!isFull && card->getSelectItemClickedTimes() < 2) {
+    if (isBought && !isFull && std::ranges::find(chosen_, heroID) == chosen_.end()) {
+        showPrompt();
+    } else {
+        card->setSelectItemClickedTimes(0);
+        hidePrompt();
+        if (isFull) {
+            confirm_(card);
+        }
+    }
+    shakeManualButton(!isBought);
+    if (card->getSelectItemClickedTimes() >= 2) {
+        hidePrompt();
+        confirm_(card);
+        chosen_.push_back(heroID);
         return;
     }
-    card->setSelectItemClickedTimes(0);
-    if (!isFull && card->getHeroCardInfo().getHeroBoughtStatus() &&
-        std::ranges::find(chosen_, heroID) == chosen_.end()) {
-        chosen_.push_back(heroID);
+    if (prompt_) {
+        prompt_->setString(
+            isBought ? languageText().getAgainClickedSelectThisHeroInfo()
+                     : languageText().getGameGameVarezoProgressInfoLayerTextInfo()[kNotBoughtText]);
     }
-    confirm_(card);
+    touched_ = heroID;
+    showHeroTip(hero);
+}
+
+/// Flips the prompt in.
+void GameVarezoHeroSelectLayer::showPrompt() {
+    if (ExLabelBMFont* label = prompt_.get()) {
+        label->stopAllActions();
+        label->setScale(1.65F);
+        const float x = label->getScaleX();
+        const float y = label->getScaleY();
+        label->runAction(sequence(spawn(fadeTo(0.08F, 255), scaleTo(0.08F, x, 0.1F * y)),
+                                  spawn(fadeTo(0.12F, 255), scaleTo(0.12F, 1.1F * x, 1.1F * y)),
+                                  spawn(fadeTo(0.05F, 255), scaleTo(0.05F, x, y))));
+    }
+    if (promptAnimation_) {
+        promptAnimation_->play("appear");
+    }
+}
+
+void GameVarezoHeroSelectLayer::hidePrompt() {
+    if (ExLabelBMFont* label = prompt_.get(); label != nullptr && label->getOpacity() != 0) {
+        label->stopAllActions();
+        label->runAction(fadeTo(0.1F, 0));
+        if (promptAnimation_) {
+            promptAnimation_->play("disappear");
+        }
+    }
 }
 
 void GameVarezoHeroSelectLayer::showHeroTip(const HeroCardInfo& hero) {
     removeAndForget(tip_);
-    GameUiTip* tip =
-        GameUiTip::createHeroTip(static_cast<std::uint16_t>(hero.getHeroCardID()),
-                                 hero.getCurrentHeroPracticeLevel(), 0, 0, true, false);
-    tip_ = addNode(this, tip, {winWidth() / 2 - 100, 190}, {.z = 20, .tag = kTipTag});
+    if (!tipBackdrop_) {
+        tipBackdrop_ = addPanel(this, "u_devilstower_shadowtransition_01.png",
+                                {winWidth(), winHeight() / 2}, {winWidth() / 2 - 120, 70});
+    }
+    GameUiTip* tip = GameUiTip::createHeroTipForSelect(
+        hero.getHeroCardID(), hero.getCurrentHeroPracticeLevel(), winWidth() - 230, -1, -1);
+    const float height = tip->getContentSize().height;
+    tip_ = addNode(tipBackdrop_.get(), tip, {winWidth() / 2 + 50, height / 2 + 145},
+                   {.scale = 0.85F, .z = 1, .tag = kTipTag});
 }
 
 } // namespace grumbleton

@@ -80,13 +80,17 @@ public:
 private:
     void onRespnseVarezoHeroCardSpriteFirstClickedEnd(Node* card);
     void showHeroTip(const HeroCardInfo& hero);
+    void showPrompt();
+    void hidePrompt();
     void shakeManualButton(bool shakes);
 
     std::vector<WeakRef<GameVarezoHeroCardSprite>> cards_;
     std::vector<std::uint16_t> chosen_;
     int needCount_ = 0;
     WeakRef<Node> tip_;
+    WeakRef<Node> tipBackdrop_;
     WeakRef<ExLabelBMFont> prompt_;
+    WeakRef<Armature> promptAnimation_;
     WeakRef<ZoomInOutPlusLabelButtonSprite> manualButton_;
     std::uint16_t touched_ = 0;
     NodeCallback confirm_;

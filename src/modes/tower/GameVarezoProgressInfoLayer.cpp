@@ -36,7 +36,8 @@ constexpr int kTipZ = 255;
 constexpr Color kWarning{236, 52, 50};
 constexpr float kSlideSeconds = 0.5F;
 constexpr float kPanelScale = 0.95F;
-constexpr Point kPanelPlace{-100, 97}; ///< From the middle of the bottom edge.
+constexpr float kTitleRibbonWidth = 270; ///< The words' room on the floor title.
+constexpr Point kPanelPlace{-100, 97};   ///< From the middle of the bottom edge.
 /// The tower column starts above the bottom panel's buttons and ends short of the window's top.
 constexpr float kColumnBottom = 146;
 constexpr float kColumnTop = 10;
@@ -57,8 +58,6 @@ constexpr std::size_t kContinueText = 40;
 constexpr std::size_t kStartText = 41;
 constexpr std::size_t kReviveText = 42;
 constexpr std::size_t kRestartText = 50;
-/// The texts of the three heals follow this one.
-constexpr std::size_t kHealTextBefore = 24;
 
 std::vector<int> slotThresholds() {
     const ArrayList<int> needed = gameData().heroLevels().towerSlotRequirements();
@@ -75,6 +74,14 @@ ClickableButtonSprite* panelButton(const char* picture, const std::string& text,
         true, true);
     button->setScale(scale);
     button->setLabelPosition(button->getWidth() / 2, button->getHeight() / 2);
+    // A long caption shrinks to stay on its button.
+    if (ExLabelBMFont* label = button->getLabel()) {
+        const float room = button->getWidth() - 20;
+        const float drawn = label->getContentSize().width * label->getScale();
+        if (drawn > room) {
+            label->setScale(label->getScale() * room / drawn);
+        }
+    }
     return button;
 }
 
@@ -101,6 +108,7 @@ bool GameVarezoProgressInfoLayer::init() {
     addButtons();
     addHeroSlots();
     showPanelView();
+    addCornerButtons();
     return true;
 }
 
@@ -133,7 +141,8 @@ void GameVarezoProgressInfoLayer::addTitles() {
             {.z = 2});
     const Point place = title->getContentCenter() + Point{0, 14};
     if (isTowerClimbed(progress_)) {
-        addLabel(title, towerTexts()[kClimbedText], place, {.scale = 1.9F});
+        addLabel(title, towerTexts()[kClimbedText], place,
+                 {.scale = 1.9F, .fitWidth = kTitleRibbonWidth});
     } else {
         addColorLabel(title, towerFloorTitle(int{progress_.passedFloorCount} + 1), place,
                       {.scale = 2});
@@ -280,6 +289,7 @@ NineSliceSprite* GameVarezoProgressInfoLayer::clearPanel(const char* background)
     panel_->removeAllChildren();
     panelButton_.reset();
     energyLabel_.reset();
+    removeAndForget(clearedAnimation_);
     panel_->setPosition({winWidth() / 2 + kPanelPlace.x, kPanelPlace.y});
     Sprite* size = Sprite::create(background);
     return addPanel(panel_.get(), background, {size->getWidth() + 110, size->getHeight()}, {});
@@ -317,6 +327,7 @@ void GameVarezoProgressInfoLayer::drawStartGameView() {
     panel_->removeAllChildren();
     panelButton_.reset();
     energyLabel_.reset();
+    removeAndForget(clearedAnimation_);
     panel_->setPosition({});
     const bool isNewRun = progress_.progressTail3 == GameVarezoProgressInfo::kNewRun;
     Sprite* size = Sprite::create("ui_devilstower_txtbg_02.png");
@@ -355,6 +366,11 @@ void GameVarezoProgressInfoLayer::drawRestartGameView() {
              {.scale = 1.65F, .width = 460});
     addSprite(back, isCleared ? "ui_devilstower_txtbg_die.png" : "ui_devilstower_txtbg_allwin.png",
               {60, size.height - 35});
+    if (isCleared) {
+        Armature* cleared = addNode(this, Armature::create("devilstower_clear"), winCenter());
+        cleared->playByIndex(0, Looping::Forever);
+        clearedAnimation_ = cleared;
+    }
     const BattleReward won = gameData().tower().totalReward(
         playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount);
     const struct {
@@ -594,85 +610,6 @@ void GameVarezoProgressInfoLayer::onResponseConfirmBtnClicked(Node* button) {
                                     static_cast<ClickableButtonSprite*>(again)->setIsCanTouch(true);
                                 })));
     callbacks_.confirmHeroes(this);
-}
-
-// Tips
-
-void GameVarezoProgressInfoLayer::showBossTip(Node* button) {
-    if (heroSelection_ || button->getTag() == 0) {
-        return;
-    }
-    removeTips();
-    const auto bossID = static_cast<std::uint16_t>(button->getTag());
-    const int floor = button->getZOrder() + 1;
-    const PagodaInitData* tower = gameData().tower().getCurrentGamePagodaDetailDataInfo();
-    const PVCPagodaBossInfo* boss = tower->getBossInfoForId(bossID);
-    const PagodaTowerInfo* record = tower->getPagodaTowerInfo(floor - 1);
-    if (boss == nullptr) {
-        return;
-    }
-    const auto level = static_cast<std::uint16_t>(record ? record->BossLevel : 1);
-    GameUiTip* tip = nullptr;
-    if (!isTowerBossKnown(static_cast<std::uint8_t>(floor),
-                          playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount)) {
-        tip = GameUiTip::createCustomizeTip(boss->getHeroCardName(),
-                                            formatText("Lv : %u", int{level}),
-                                            {ShowTipInfo("", "??????????")});
-    } else {
-        ArrayList<SkillIDS> skills;
-        const ArrayList<std::uint32_t> open =
-            boss->getSpecifiedHeroSkillIDList(static_cast<std::uint8_t>(floor - 1));
-        for (int place = 1; place < open.count(); ++place) {
-            skills.add(static_cast<SkillIDS>(open.at(place)));
-        }
-        tip = GameUiTip::createHeroTip(bossID, level, 0, 0, true, false, skills);
-    }
-    const float shift = floor % 2 == 1 ? -170.0F : 0.0F;
-    tip_ = addNode(this, tip, tip->getPosition() + Point{shift, 0}, {.z = kTipZ});
-}
-
-void GameVarezoProgressInfoLayer::showHeroTip(Node* slot) {
-    const std::uint16_t heroID =
-        static_cast<GameVarezoSelfHeroSprite*>(slot)->getCurrentSelectHeroID();
-    if (heroSelection_ || heroID == 0) {
-        return;
-    }
-    removeTips();
-    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID);
-    GameUiTip* tip = GameUiTip::createHeroTip(
-        heroID, hero ? hero->getCurrentHeroPracticeLevel() : 1, 0, 0, true, false);
-    tip_ = addNode(this, tip, tip->getPosition(), {.z = kTipZ});
-}
-
-void GameVarezoProgressInfoLayer::showSupplyTip(Node* button) {
-    if (heroSelection_) {
-        return;
-    }
-    removeTips();
-    GameUiTip::Rows rows;
-    for (const SingleFloorGameVarezoSupplyInfo& supply :
-         playerInfo().getSingleFloorGameVarezoSupplyInfo(
-             static_cast<std::uint8_t>(button->getTag()))) {
-        const std::string icon =
-            GameVarezoBossSprite::getSupplyImageNameBySpecifiedSupplyID(supply.supplyID);
-        if (isHealingSupply(supply.supplyID)) {
-            rows.emplace_back(
-                "", formatText(towerTexts()[kHealTextBefore + supply.supplyID], int{supply.amount}),
-                icon);
-        } else if (const SpecialCardInfo* card =
-                       gameData().cards().getSingleSpecialCardInfoBySpecialCardID(
-                           supply.supplyID)) {
-            rows.emplace_back(formatText("%s +%u", card->getSpecialCardName(), int{supply.amount}),
-                              card->getSpecialCardIntroductionInfo(), icon);
-        }
-    }
-    GameUiTip* tip = GameUiTip::createCustomizeTip("", "", std::move(rows));
-    supplyTip_ = addNode(this, tip, tip->getPosition() + Point{-104, 0}, {.z = kTipZ});
-}
-
-void GameVarezoProgressInfoLayer::removeTips() {
-    removeAndForget(tip_);
-    removeAndForget(supplyTip_);
 }
 
 void GameVarezoProgressInfoLayer::setUnderlyingTouchable(bool touchable) {

@@ -93,6 +93,9 @@ private:
     void onResponseReliveBtnClicked();
     void onResponseConfirmBtnClicked(Node* button);
 
+    void addCornerButtons();
+    void showRewardHeroTip();
+    void showActivityTip();
     void showBossTip(Node* button);
     void showHeroTip(Node* slot);
     void showSupplyTip(Node* button);
@@ -116,6 +119,11 @@ private:
     WeakRef<Node> tip_;
     WeakRef<Node> supplyTip_;
     WeakRef<Node> blocker_;
+    WeakRef<Node> chestButton_;
+    WeakRef<Node> chestTip_;
+    WeakRef<Node> eventButton_;
+    WeakRef<Node> activityTip_;
+    WeakRef<Node> clearedAnimation_;
 };
 
 } // namespace grumbleton

@@ -4,16 +4,16 @@
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroLevelTable.h"
+#include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "foundation/Build.h"
-#include "foundation/labels/NumCountDownLabel.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "modes/results/GuideCard.h"
 #include "modes/results/ResultBoard.h"
 #include "modes/tower/TowerRules.h"
 #include "modes/tower/TowerTexts.h"
-#include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -25,48 +25,65 @@ constexpr Color kHeadingColor{90, 166, 242};
 constexpr Color kPromptColor{100, 218, 56};
 constexpr Color kLineColor{142, 202, 249};
 constexpr Color kFirstLineColor{255, 232, 109};
+constexpr Color kAdviceColor{236, 52, 50};
 constexpr float kSupplyGap = 18;
+constexpr float kPromptY = 23;
+/// Under the victory title, which is drawn larger than the heading's place allows.
+constexpr float kHeadingDrop = 236;
+constexpr float kHeadingWidth = 600; ///< One line in every language.
+constexpr float kItemDrop = 12;      ///< Under the headings.
+constexpr float kCardCountLift = 62; ///< Above the name band of a card's picture.
+constexpr float kDescriptionTop = 234;
 constexpr int kSelectedTag = 22;
-constexpr int kHeroUpgradePriority = -14;
-constexpr int kHeroUpgradeZ = 265;
-constexpr std::size_t kSettingsReturnText = 10;
-// Of the dojo's reward texts.
-constexpr std::size_t kLordshipBonusText = 8;
-constexpr std::size_t kGoodsBonusText = 9;
+constexpr const char* kDoors[] = {"u_devilstower_door.ExportJson",
+                                  "u_devilstower_door2.ExportJson"};
 
 // The tower's texts.
-constexpr std::size_t kNextText = 11;
-constexpr std::size_t kQuitText = 12;
+constexpr std::size_t kAdviceText = 10;
 constexpr std::size_t kSupplyHeading = 13;
-constexpr std::size_t kHealTextBefore = 13; ///< 14 to 16 tell what each heal does.
-constexpr std::size_t kClimbedText = 29;
+constexpr std::size_t kHealTextBefore = 13;     ///< 14 to 16 tell what each heal does.
+constexpr std::size_t kFloatingTextBefore = 24; ///< 25 to 27 float up when a heal is taken.
+constexpr std::size_t kCardTaken = 28;
 constexpr std::size_t kSupplyPrompt = 30;
+constexpr std::size_t kRestores = 32;
+constexpr std::size_t kToTheFighter = 33;
+constexpr std::size_t kLifeStaysLost = 34;
 constexpr std::size_t kNextSupplies = 35;
+constexpr std::size_t kNobodyHurt = 48;
+constexpr std::size_t kToTheWeakest = 49;
+constexpr int kWeakestHeal = 2;
 
-std::string bonusTitle(TowerBonusRow::Source source) {
-    switch (source) {
-    case TowerBonusRow::Source::Event:
-        return gameString("UiString_EBYGJb7edx");
-    case TowerBonusRow::Source::Lordship:
-        return languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kLordshipBonusText];
-    case TowerBonusRow::Source::Goods:
-        return languageText().getPVCPracticeDojoModeSelectlayerRewardText()[kGoodsBonusText];
-    }
-    return {};
+std::string heroName(std::uint16_t heroID) {
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID);
+    return hero != nullptr ? hero->getHeroCardName() : std::string{};
 }
 
-std::uint8_t floorCount() {
-    return static_cast<std::uint8_t>(
-        playerInfo().getCurrentPlayerGameVarezoProgressInfo().floorBossInfo.size());
+/// Drops to nothing and springs up, in the way of every prompt on this screen.
+Action promptPop(const Node* label) {
+    const float x = label->getScaleX();
+    const float y = label->getScaleY();
+    return sequence(spawn(fadeTo(0.08F, 255), scaleTo(0.08F, x, 0.1F * y)),
+                    spawn(fadeTo(0.12F, 255), scaleTo(0.12F, 1.1F * x, 1.1F * y)),
+                    spawn(fadeTo(0.05F, 255), scaleTo(0.05F, x, y)));
 }
 
 } // namespace
 
-PVCVarezoResultLayer::PVCVarezoResultLayer(bool won, std::uint8_t floorIndex, Callbacks callbacks)
+PVCVarezoResultLayer::PVCVarezoResultLayer(bool won, std::uint8_t floorIndex, std::uint16_t heroID,
+                                           Callbacks callbacks)
     : DialogLayer(kPriority),
       won_(won),
       floorNumber_(static_cast<std::uint8_t>(floorIndex + 1)),
+      heroID_(heroID),
       callbacks_(std::move(callbacks)) {}
+
+PVCVarezoResultLayer::~PVCVarezoResultLayer() {
+    if (isPresentingRewards_) {
+        for (const char* file : kDoors) {
+            removeArmatureFileInfo(file);
+        }
+    }
+}
 
 bool PVCVarezoResultLayer::init() {
     if (!DialogLayer::init()) {
@@ -87,77 +104,157 @@ void PVCVarezoResultLayer::addTitleBar() {
     Sprite* bar = Sprite::create("ui_devilstower_titlebg.png");
     titleBar_ = addNode(this, bar, {winWidth() / 2, winHeight() + bar->getHeight() / 2}, {.z = 2});
     bar->runAction(sequence(delay(0.15F), easeExponentialIn(moveBy(0.5F, {0, -bar->getHeight()}))));
-    addColorLabel(bar, towerFloorTitle(int{floorNumber_}), bar->getContentCenter() + Point{0, 14},
-                  {.scale = 2});
+    floorLabel_ = addColorLabel(bar, towerFloorTitle(int{floorNumber_}),
+                                bar->getContentCenter() + Point{0, 20}, {.scale = 2});
 }
 
 void PVCVarezoResultLayer::initWinPVCVarezoResultLayer() {
-    addFloodlights(this, true, winHeight() / 2, 0.3F);
-    addResultTitle(this, true, winCenter() + Point{0, 245});
+    Sprite* board = addResultBackground(this, 0);
+    board->setOpacity(255);
+    addFloodlights(this, true, winHeight() / 2, 0);
     if (!playerInfo().getSingleFloorGameVarezoSupplyInfo(floorNumber_).empty()) {
         addSupplyChoice();
     }
+    Sprite* title = addSprite(this, "ui_label_Scoreboard_youwin.png", winCenter() + Point{0, 235},
+                              {.scale = 2.5F, .z = 2});
+    title->setOpacity(0);
+    title->runAction(sequence(delay(0.2F), spawn(scaleTo(0.2F, 1.4F), fadeTo(0.2F, 255)),
+                              scaleTo(0.06F, 1.55F)));
 }
 
 void PVCVarezoResultLayer::initLosePVCVarezoResultLayer() {
-    addFloodlights(this, false, winHeight() / 2, 0.3F);
-    addResultTitle(this, false, winCenter() + Point{0, 200});
-    addGuideCards(this, winCenter() - Point{0, 40}, getButtonPriority(), [this](Node* button) {
+    addResultBackground(this, 0.16F);
+    addFloodlights(this, false, winHeight() / 2, 0.16F);
+    addGuideCards(this, winCenter() - Point{0, 20}, getButtonPriority(), [this](Node* button) {
         playSound(sounds::kButton);
         callbacks_.guide(button);
         removeFromParent();
     });
-    popInResultButton(addReturnButton(this, getButtonPriority(), {this, &Board::onQuit}), 1.2F);
+    Sprite* title = addSprite(this, "ui_label_Scoreboard_youlose.png", winCenter() + Point{0, 230},
+                              {.scale = 3});
+    title->setOpacity(0);
+    title->runAction(sequence(delay(0.48F), spawn(scaleTo(0.1F, 1.35F), fadeTo(0.3F, 255)),
+                              scaleTo(0.08F, 1.5F)));
+    ExLabelBMFont* advice = addLabel(this, towerTexts()[kAdviceText], winCenter() - Point{0, 180},
+                                     {.scale = 1.7F, .color = kAdviceColor});
+    advice->setOpacity(0);
+    advice->runAction(sequence(delay(1.7F), fadeTo(0.3F, 255)));
+    popInResultButton(addReturnButton(this, kItemPriority, {this, &Board::onQuit}), 1.95F);
 }
 
 // The supplies
 
 void PVCVarezoResultLayer::addSupplyChoice() {
     ExLabelBMFont* heading =
-        addLabel(this, towerTexts()[kSupplyHeading], {winWidth() / 2, winHeight() - 236},
-                 {.scale = 1.6F, .color = kHeadingColor, .z = 2});
+        addLabel(this, towerTexts()[kSupplyHeading], {winWidth() / 2, winHeight() - kHeadingDrop},
+                 {.scale = 1.6F, .color = kHeadingColor, .width = kHeadingWidth, .z = 2});
     supplySprites_.emplace_back(heading);
     if (const std::uint8_t next =
             nextSupplyFloor(floorNumber_, playerInfo().getCurrentPlayerGameVarezoProgressInfo())) {
-        supplySprites_.emplace_back(
-            addLabel(this, formatText(towerTexts()[kNextSupplies], int{next}),
-                     heading->getPosition() - Point{0, 0.75F * heading->getHeight() + 10},
-                     {.scale = 1.3F, .color = kHeadingColor, .z = 2}));
+        supplySprites_.emplace_back(addLabel(this,
+                                             formatText(towerTexts()[kNextSupplies], int{next}),
+                                             {winWidth() / 2, heading->getBoundingBox().minY() + 4},
+                                             {.scale = 1.3F,
+                                              .color = kHeadingColor,
+                                              .anchor = kAnchorTop,
+                                              .width = kHeadingWidth,
+                                              .z = 2}));
     }
     const ArrayList<SingleFloorGameVarezoSupplyInfo> offered =
         playerInfo().getSingleFloorGameVarezoSupplyInfo(floorNumber_);
     for (int entry = 0; entry < std::min(offered.count(), 2); ++entry) {
-        const SingleFloorGameVarezoSupplyInfo& supply = offered.at(entry);
-        const std::string picture =
-            supplyCardPicture(supply.supplyID).value_or("cards_supply_01.png");
-        auto* item = ZoomInOutButtonSprite::create(picture, kItemPriority, true, true);
-        item->setScaleFactor(1);
-        const float offset = item->getWidth() / 2 + kSupplyGap;
-        addNode(this, item,
-                {winWidth() / 2 + (entry == 0 ? -offset : offset), winHeight() / 2 - 12},
-                {.z = supply.amount, .tag = supply.supplyID});
-        if (isHealingSupply(supply.supplyID)) {
-            Sprite* icon =
-                addSprite(item, formatText("u_icon_devilstower_hpadd_%02d.png", supply.supplyID),
-                          item->getContentCenter() + Point{0, 30}, {.scale = 1.6F});
-            addLabel(item, formatText("x%u", int{supply.amount}),
-                     icon->getPosition() - Point{0, 44}, {.font = kFontAmount, .scale = 1.5F});
-        } else {
-            addLabel(item, formatText("x%u", int{supply.amount}), {item->getWidth() / 2, 30},
-                     {.font = kFontAmount, .scale = 1.5F, .z = 1});
-        }
-        item->setScale(0);
-        item->setIsCanTouch(false);
-        item->runAction(sequence(scaleTo(0.3F, 1.2F), scaleTo(0.1F, 1), call([](Node* ready) {
-                                     static_cast<ZoomInOutButtonSprite*>(ready)->setIsCanTouch(
-                                         true);
-                                 })));
-        item->setOnClick({this, &Board::clickSupplyCardResponse});
-        supplies_.emplace_back(item);
-        supplySprites_.emplace_back(item);
+        addSupplyItem(entry, offered.at(entry).supplyID, offered.at(entry).amount);
     }
-    prompt_ = addLabel(this, towerTexts()[kSupplyPrompt], {winWidth() / 2, 40},
-                       {.scale = 1.65F, .color = kPromptColor, .z = 255});
+    if (!supplies_.empty()) {
+        const int z = supplies_.front()->getZOrder() - 1;
+        for (const char* file :
+             {"particle_lordshippowerup_01.plist", "particle_lordshippowerup_02.plist"}) {
+            burstParticles(this, file, supplyMidpoint(), z, 0.8F);
+        }
+    }
+    Armature* strip = addArmature(this, "ui_game_prompt", {winWidth() / 2, kPromptY}, 255);
+    strip->play("appear");
+    promptAnimation_ = strip;
+    prompt_ = addLabel(this, towerTexts()[kSupplyPrompt], {winWidth() / 2, kPromptY},
+                       {.scale = 1.65F, .color = kPromptColor, .width = 600, .z = 255});
+    prompt_->setOpacity(0);
+    prompt_->runAction(promptPop(prompt_.get()));
+}
+
+void PVCVarezoResultLayer::addSupplyItem(int entry, std::uint16_t supplyID, std::uint8_t amount) {
+    const std::string picture = supplyCardPicture(supplyID).value_or("cards_supply_01.png");
+    auto* item = ZoomInOutButtonSprite::create(picture, kItemPriority, true, true);
+    item->setScaleFactor(1);
+    const float offset = item->getWidth() / 2 + kSupplyGap;
+    addNode(this, item,
+            {winWidth() / 2 + (entry == 0 ? -offset : offset), winHeight() / 2 - kItemDrop},
+            {.z = amount, .tag = supplyID});
+    if (!isHealingSupply(supplyID)) {
+        if (const SpecialCardInfo* card =
+                gameData().cards().getSingleSpecialCardInfoBySpecialCardID(supplyID)) {
+            addSprite(item, card->getSpecialCardNameImage(), item->getContentCenter());
+        }
+    }
+    createSupplySpriteSupplyValueLabel(item);
+    item->setScale(0);
+    item->setIsCanTouch(false);
+    item->runAction(sequence(scaleTo(0.3F, 1.2F), scaleTo(0.1F, 1), call([](Node* ready) {
+                                 static_cast<ZoomInOutButtonSprite*>(ready)->setIsCanTouch(true);
+                             })));
+    item->setOnClick({this, &Board::clickSupplyCardResponse});
+    supplies_.emplace_back(item);
+    supplySprites_.emplace_back(item);
+}
+
+/// A heal shows its heart, its amount and what it does; a card only its count.
+void PVCVarezoResultLayer::createSupplySpriteSupplyValueLabel(ZoomInOutButtonSprite* item) {
+    const auto supplyID = static_cast<std::uint16_t>(item->getTag());
+    const int amount = item->getZOrder();
+    const float middle = item->getWidth() / 2;
+    if (!isHealingSupply(supplyID)) {
+        ExLabelBMFont* count = addLabel(item, formatText("x%u", amount), {middle, 0},
+                                        {.font = kFontAmount, .scale = 1.5F, .z = 1});
+        count->setPositionY(count->getHeight() + kCardCountLift);
+        return;
+    }
+    Sprite* icon =
+        addSprite(item, formatText("u_icon_devilstower_hpaddbig_%02d.png", int{supplyID}),
+                  {middle, item->getHeight() / 2 + 45});
+    ExLabelBMFont* count =
+        addLabel(item, formatText("x%u", amount), {}, {.font = kFontAmount, .scale = 1.5F, .z = 1});
+    count->setPosition(
+        middle, icon->getPositionY() - icon->getHeight() / 2 - count->getHeight() * 1.5F / 2 + 25);
+    // The words shrink rather than run off the card.
+    const float top = count->getPositionY() - count->getHeight() * 1.5F / 2 - 10;
+    const float width = item->getWidth() * item->getScale() - 20;
+    addLabel(item, formatText(towerTexts()[kHealTextBefore + supplyID], amount), {middle, top},
+             {.scale = 1.4F,
+              .anchor = kAnchorTop,
+              .width = width,
+              .alignment = TextAlignment::Center,
+              .fitWidth = width,
+              .fitHeight = top - 12});
+}
+
+Point PVCVarezoResultLayer::supplyMidpoint() const {
+    const ZoomInOutButtonSprite* first = supplies_.empty() ? nullptr : supplies_.front().get();
+    if (first == nullptr) {
+        return winCenter();
+    }
+    return {first->getPositionX() + first->getWidth() / 2 + kSupplyGap, first->getPositionY()};
+}
+
+void PVCVarezoResultLayer::popPrompt(const std::string& text) {
+    if (!prompt_) {
+        return;
+    }
+    prompt_->stopAllActions();
+    prompt_->setString(text);
+    prompt_->setScale(1.65F);
+    prompt_->runAction(promptPop(prompt_.get()));
+    if (promptAnimation_) {
+        promptAnimation_->play("appear");
+    }
 }
 
 /// The first tap on a supply tells what it does; a second one on the same takes it.
@@ -170,7 +267,7 @@ void PVCVarezoResultLayer::clickSupplyCardResponse(Node* node) {
     playSound(isHealingSupply(supplyID) ? "SFX_General_GetHero.mp3" : "SFX_General_GetItem.mp3");
     const bool isSecondTap = item->getChildByTag(kSelectedTag) != nullptr;
     for (const auto& other : supplies_) {
-        if (other) {
+        if (other && other.get() != item) {
             other->removeChildByTag(kSelectedTag);
         }
     }
@@ -179,11 +276,17 @@ void PVCVarezoResultLayer::clickSupplyCardResponse(Node* node) {
     }
     description_.clear();
     if (isSecondTap) {
-        isConfirmed_ = true;
-        removeAndForget(prompt_);
-        runAction(sequence(delay(0.3F), call([this, item](Node*) { callbacks_.supply(item); })));
+        if (prompt_ && prompt_->getOpacity() != 0) {
+            prompt_->stopAllActions();
+            prompt_->runAction(fadeTo(0.1F, 0));
+            if (promptAnimation_) {
+                promptAnimation_->play("disappear");
+            }
+        }
+        onResponsePlayerSelectedSupplyBtnClickedEnd(item);
         return;
     }
+    popPrompt(gameString("UiString_apzsBxEMSy"));
     addParticles(item, "ui_frame_rpg_cardsetting_selected.plist", item->getContentCenter(), 3, 1.3F)
         ->setTag(kSelectedTag);
     showDescription(supplyID, item->getZOrder());
@@ -191,166 +294,68 @@ void PVCVarezoResultLayer::clickSupplyCardResponse(Node* node) {
 
 void PVCVarezoResultLayer::showDescription(std::uint16_t supplyID, int amount) {
     std::vector<std::string> lines;
-    if (isHealingSupply(supplyID)) {
-        lines.push_back(formatText(towerTexts()[kHealTextBefore + supplyID], amount));
+    if (supplyID == kWeakestHeal) {
+        const std::optional<SingleGameVarezoHeroInfo> weakest = weakestTowerHero(
+            playerInfo().getCurrentPlayerGameVarezoProgressInfo().towerHeroList,
+            [](std::uint16_t id) {
+                return gameData().heroLevels().getSpecifiedHeroAlreadyUnlockMaxLimitBloodValue(id);
+            });
+        if (weakest) {
+            lines.push_back(formatText(towerTexts()[kHealTextBefore + supplyID], amount));
+            lines.push_back(formatText(towerTexts()[kToTheWeakest], heroName(weakest->heroID)));
+        } else {
+            lines.push_back(towerTexts()[kNobodyHurt]);
+        }
+        lines.push_back(towerTexts()[kLifeStaysLost]);
+    } else if (isHealingSupply(supplyID)) {
+        lines.push_back(formatText(towerTexts()[kRestores], amount));
+        lines.push_back(formatText(towerTexts()[kToTheFighter], heroName(heroID_)));
+        lines.push_back(towerTexts()[kLifeStaysLost]);
     } else if (const SpecialCardInfo* card =
                    gameData().cards().getSingleSpecialCardInfoBySpecialCardID(supplyID)) {
-        lines.push_back(card->getSpecialCardName());
         lines.push_back(card->getSpecialCardIntroductionInfo());
     }
-    float y = 220;
+    // Each line starts where the one above it ends.
+    float top = kDescriptionTop;
     for (const std::string& line : lines) {
         ColorLabelBMFont* label =
-            addColorLabel(this, line, {winWidth() / 2, y},
+            addColorLabel(this, line, {winWidth() / 2, top},
                           {.scale = 1.5F,
                            .color = description_.empty() ? kFirstLineColor : kLineColor,
                            .anchor = kAnchorTop,
                            .width = 500,
                            .alignment = TextAlignment::Center,
                            .z = 2});
-        y -= label->getHeight() * 1.5F + 6;
+        top -= label->getHeight() * 1.5F;
         description_.emplace_back(label);
     }
 }
 
-// The rewards
-
-void PVCVarezoResultLayer::showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
-    const ArrayList<GameSingleHeroGotExpInfo>& heroes, const GameRewardAssembleInfo& experience,
-    const GameRewardAssembleInfo& gold, const GameRewardAssembleInfo& diamonds) {
-    for (auto& sprite : supplySprites_) {
-        removeAndForget(sprite);
+/// The taken supply flies into a line that floats up, and the scene hears of it.
+void PVCVarezoResultLayer::onResponsePlayerSelectedSupplyBtnClickedEnd(
+    ZoomInOutButtonSprite* item) {
+    isConfirmed_ = true;
+    const auto supplyID = static_cast<std::uint16_t>(item->getTag());
+    const int amount = item->getZOrder();
+    std::string text;
+    if (isHealingSupply(supplyID)) {
+        text = formatText(towerTexts()[kFloatingTextBefore + supplyID], amount);
+    } else if (const SpecialCardInfo* card =
+                   gameData().cards().getSingleSpecialCardInfoBySpecialCardID(supplyID)) {
+        text = formatText(towerTexts()[kCardTaken], amount, card->getSpecialCardName());
     }
-    for (auto& line : description_) {
-        removeAndForget(line);
-    }
-    removeAndForget(prompt_);
-    experience_ = experience;
-    gold_ = gold;
-    diamonds_ = diamonds;
-    heroUpgrade_ = addChild(HeroUpgradeAnimationLayer::create(heroes, NodeCallback{}, false, false,
-                                                              kHeroUpgradePriority),
-                            kHeroUpgradeZ);
-    if (heroUpgrade_->getIsHaveUpgradeHero()) {
-        heroUpgrade_->registerResultLayerNextEvent(
-            [this](Node*) { showPagodaRewardAnimationOnPVCVarezoResultLayer(); });
-    } else {
-        showPagodaRewardAnimationOnPVCVarezoResultLayer();
-    }
-}
-
-/// After the heroes' experience, or the level-up that the player has closed.
-void PVCVarezoResultLayer::showPagodaRewardAnimationOnPVCVarezoResultLayer() {
-    float wait = heroUpgrade_ ? heroUpgrade_->getDelayAnimationDelta() - 1 : 0;
-    if (heroUpgrade_ && heroUpgrade_->getIsHaveUpgradeHero()) {
-        heroUpgrade_->playHeroUpgradeMoveAnimation();
-        wait = heroUpgrade_->getDelayAnimationDelta();
-    }
-    runAction(sequence(delay(std::max(0.0F, wait)),
-                       call([this](Node*) { addCounters(experience_, gold_, diamonds_); })));
-}
-
-/// One counter for each base reward that is not 0, side by side; with none the bonus rows
-/// follow at once.
-void PVCVarezoResultLayer::addCounters(const GameRewardAssembleInfo& experience,
-                                       const GameRewardAssembleInfo& gold,
-                                       const GameRewardAssembleInfo& diamonds) {
-    Sprite* halo = addSprite(this, "ui_Scoreboard_pvc_halo_reward_02.png",
-                             {winWidth() / 2, winHeight() / 2 + 10});
-    const struct {
-        const char* icon;
-        std::uint16_t amount;
-    } all[] = {{"ui_icon_experience.png", experience.base},
-               {"ui_icon_softcurrencybig.png", gold.base},
-               {"ui_icon_hardcurrencybig.png", diamonds.base}};
-    std::vector<std::pair<const char*, std::uint16_t>> shown;
-    for (const auto& each : all) {
-        if (each.amount != 0) {
-            shown.emplace_back(each.icon, each.amount);
+    const Point middle = supplyMidpoint();
+    ExLabelBMFont* floating = addLabel(this, text, middle, {.scale = 1.65F, .z = 4});
+    floating->runAction(sequence(moveBy(1, {0, 70}), removeSelf()));
+    for (const auto& each : supplies_) {
+        if (each) {
+            each->setIsCanTouch(false);
+            each->runAction(spawn(scaleTo(0.3F, 0), moveTo(0.3F, middle)));
         }
     }
-    const std::vector<float> offsets = towerCounterOffsets(static_cast<int>(shown.size()));
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        const Point place = halo->getContentCenter() + Point{offsets[index], 0};
-        addSprite(halo, shown[index].first, place + Point{0, 18});
-        auto* counter = NumCountDownLabel::create(kFontAmount);
-        addNode(halo, counter, place - Point{0, 22});
-        const int value = shown[index].second;
-        counter->runAction(
-            sequence(delay(0.3F + 0.7F * static_cast<float>(index)), call([counter, value](Node*) {
-                         playSound("SFX_General_GetCoin.mp3");
-                         counter->setValue(value, true);
-                     })));
-    }
-    addBonusRows(experience, gold, diamonds, 0.8F + 0.7F * static_cast<float>(shown.size()));
-}
-
-void PVCVarezoResultLayer::addBonusRows(const GameRewardAssembleInfo& experience,
-                                        const GameRewardAssembleInfo& gold,
-                                        const GameRewardAssembleInfo& diamonds, float wait) {
-    const std::vector<TowerBonusRow> rows = towerBonusRows(experience, gold, diamonds);
-    float y = winHeight() / 2 - 56;
-    for (const TowerBonusRow& row : rows) {
-        const char* icon = row.kind == TowerBonusRow::Kind::Experience ? "ui_icon_experience.png"
-                           : row.kind == TowerBonusRow::Kind::Gold ? "ui_icon_softcurrencybig.png"
-                                                                   : "ui_icon_hardcurrencybig.png";
-        auto* line = Node::create();
-        line->setCascadeOpacityEnabled(true);
-        addSprite(line, icon, {-30, 0}, {.scale = 0.8F});
-        addLabel(line, bonusTitle(row.source), {-52, 0},
-                 {.font = kFontBody, .scale = 0.93F, .anchor = kAnchorRight});
-        addLabel(line, formatText("+%u", int{row.amount}), {0, 0},
-                 {.font = kFontAmount, .anchor = kAnchorLeft});
-        addNode(this, line, {winWidth() / 2, y}, {.z = 3});
-        line->setOpacity(0);
-        line->runAction(sequence(delay(wait), fadeTo(0.2F, 255)));
-        wait += row.pausesLonger ? 0.8F : 0.5F;
-        y -= 30;
-    }
-    runAction(sequence(delay(wait + 0.5F),
-                       call([this](Node*) { onResponsePlayGamePagodaBtnAppearAnimation(); })));
-}
-
-void PVCVarezoResultLayer::onResponsePlayGamePagodaBtnAppearAnimation() {
-    const bool hasNextFloor =
-        playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount < floorCount();
-    if (titleBar_ && !hasNextFloor) {
-        titleBar_->removeAllChildren();
-        addLabel(titleBar_.get(), towerTexts()[kClimbedText],
-                 titleBar_->getContentCenter() + Point{0, 14}, {.scale = 1.9F});
-    } else if (titleBar_) {
-        titleBar_->removeAllChildren();
-        addColorLabel(titleBar_.get(), towerFloorTitle(int{floorNumber_} + 1),
-                      titleBar_->getContentCenter() + Point{0, 14}, {.scale = 2});
-    }
-    const ClickableButtonLabelStyle quitLabel{
-        .text = hasNextFloor ? towerTexts()[kQuitText]
-                             : languageText().getSettingLayerLabelInfo()[kSettingsReturnText],
-        .scale = 1.7F};
-    auto* quit = ClickableButtonSprite::create("ui_button_Scoreboard_return.png", quitLabel, "",
-                                               kItemPriority, true, true);
-    quit->registTouchEventListener({}, {this, &Board::onQuit}, {});
-    quit->setLabelPosition(quit->getWidth() / 2, quit->getHeight() / 2 - 21);
-    const float y = 30 + quit->getHeight() / 2;
-    addNode(this, quit,
-            {hasNextFloor ? winWidth() / 2 - quit->getWidth() / 2 - 20 : winWidth() / 2, y},
-            {.z = 5});
-    popInResultButton(quit, 0);
-    if (hasNextFloor) {
-        auto* next = ClickableButtonSprite::create(
-            "ui_button_Scoreboard_next.png",
-            ClickableButtonLabelStyle{.text = towerTexts()[kNextText], .scale = 1.7F}, "",
-            kItemPriority, true, true);
-        next->registTouchEventListener({},
-                                       [this](Node*) {
-                                           playSound(sounds::kButton);
-                                           callbacks_.next(this);
-                                       },
-                                       {});
-        next->setLabelPosition(next->getWidth() / 2, next->getHeight() / 2 - 21);
-        addNode(this, next, {winWidth() / 2 + next->getWidth() / 2 + 20, y}, {.z = 5});
-        popInResultButton(next, 0);
-    }
+    runAction(sequence(delay(0.3F), call([this, keep = Ref<Node>(item)](Node*) {
+                           callbacks_.supply(keep.get());
+                       })));
 }
 
 void PVCVarezoResultLayer::onQuit(Node* /*button*/) {

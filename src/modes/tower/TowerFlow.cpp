@@ -66,6 +66,7 @@ const PagodaTowerInfo* currentFloorRecord() {
 } // namespace
 
 TowerFlow::TowerFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+    lobby.offer(LobbyEntry::Tower, {this, &TowerFlow::open});
     lobby.offerSign(
         LobbyEntry::Tower,
         {.stars = RPGUnlockGameModeEnum::Tower, .sound = sounds::kButton, .summary = summary});
@@ -73,8 +74,9 @@ TowerFlow::TowerFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     notices().on(this, &TowerFlow::onHeroesTaken);
     notices().on(this, &TowerFlow::onRevived);
     notices().on(this, &TowerFlow::onStarted);
+    // A tower battle returns through the tower button itself.
     lobby.offerReturnView(
-        View::Tower, {.open = {this, &TowerFlow::ask}, .carousel = RPGUnlockGameModeEnum::Tower});
+        View::Tower, {.open = {this, &TowerFlow::open}, .carousel = RPGUnlockGameModeEnum::Tower});
 }
 
 void TowerFlow::onLoggedInAgain() {

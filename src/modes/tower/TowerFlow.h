@@ -14,10 +14,8 @@ class VarezoReliveHeroLayer;
 
 /// The tower's sign on the carousel: locked until the story's stars reach the tower's, with the
 /// floor the player stands on and the highest ever reached. Behind it, the way into the tower:
-/// the progress, the tower screen, the heroes of a run, restarts and revivals.
-///
-/// The sign stays locked until the climb has been played through by touches; `open` is the way in
-/// meanwhile, and the tower screen is reopened when a tower battle returns.
+/// the progress, the tower screen, the heroes of a run, restarts and revivals. The tower screen is
+/// reopened when a tower battle returns.
 class TowerFlow : public LobbyFlow {
 public:
     explicit TowerFlow(MainMenuScene& lobby);

@@ -26,6 +26,7 @@
 #include "rules/hosts/LocalGameServer.h"
 #include "widgets/SkinPictures.h"
 #include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
+#include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -340,16 +341,25 @@ void VarezoGameScene::onSettled(
 
 void VarezoGameScene::showResult() {
     const bool won = visit_.isWon();
-    result_ =
-        addChild(PVCVarezoResultLayer::create(
-                     won, visit_.floorIndex(),
-                     PVCVarezoResultLayer::Callbacks{
-                         .next = {this, [this] { onNextFloor(); }},
-                         .quit = {this, &VarezoGameScene::leaveFromResult},
-                         .supply = won ? NodeCallback{this, &VarezoGameScene::onSupplyChosen}
-                                       : NodeCallback{this, &VarezoGameScene::leaveFromResult},
-                         .guide = {this, &GameScene::exitGameGoToGuide}}),
-                 kPopupZ);
+    result_ = addChild(
+        PVCVarezoResultLayer::create(
+            won, visit_.floorIndex(), visit_.heroID(),
+            PVCVarezoResultLayer::Callbacks{
+                .next = {this, [this] { onNextFloor(); }},
+                .quit = {this, &VarezoGameScene::leaveFromResult},
+                .supply = won ? NodeCallback{this, &VarezoGameScene::onSupplyChosen}
+                              : NodeCallback{this, &VarezoGameScene::leaveFromResult},
+                .guide = {this, &GameScene::exitGameGoToGuide},
+                .portrait = {this, &VarezoGameScene::onResponseHeroLevelUpProtraitClickedEnd}}),
+        kPopupZ);
+}
+
+/// A hero's card in the experience opens that hero's page.
+void VarezoGameScene::onResponseHeroLevelUpProtraitClickedEnd(Node* card) {
+    if (HeroUpgradeAnimationLayer* upgrade = result_ ? result_->getHeroUpgradeLayer() : nullptr) {
+        upgrade->showGameManualSingleHeroInfoLayer(static_cast<std::uint16_t>(card->getTag()),
+                                                   true);
+    }
 }
 
 // Onward

@@ -59,6 +59,7 @@ private:
     void sendReport();
     void onSettled(const ClientSendServerRemoteVarezoGameOverInfoResponse& settlement);
     void showResult();
+    void onResponseHeroLevelUpProtraitClickedEnd(Node* card);
 
     void onNextFloor();
     void climbInTheDark(Node* curtain);

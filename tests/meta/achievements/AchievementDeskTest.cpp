@@ -1,4 +1,5 @@
 #include "data/AchievementTable.h"
+#include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameTables.h"
 #include "data/PlayerInfo.h"
@@ -106,6 +107,39 @@ TEST_F(AchievementDeskTest, PushesRefreshRowsOfBothTabsAndEachGetsItsBanner) {
         wait(GameTaskAchievementCompleteAnimationLayer::kSeconds);
     }
     EXPECT_EQ(shown, 3) << "two for the same step, one after the other, and one more";
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+using Claim = GetAchievementRewardTeleRequest;
+
+TEST_F(AchievementDeskTest, ARefusedOrLostClaimEndsWithTheBalancesOfAFreshLogin) {
+    enterReached({kThreeWins});
+    openAchievements();
+    ASSERT_NE(item(kThreeWins), nullptr);
+    const int gold = playerInfo().getGold();
+
+    server().arrange(Claim::kType, Mishap::Refuse);
+    tap(item(kThreeWins)->getChildByTag(AchievementItemSprite::kSubmitTag));
+    answerPrompt(ErrorId::kDataOutOfStep);
+    wait(1.5F);
+    EXPECT_EQ(playerInfo().getGold(), gold) << "refused";
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
+
+    server().arrange(Claim::kType, Mishap::DropReply);
+    ASSERT_NE(desk().getDialog(), nullptr);
+    tap(item(kThreeWins)->getChildByTag(AchievementItemSprite::kSubmitTag));
+    wait(11);
+    answerPrompt(ErrorId::kNotConnected);
+    ASSERT_TRUE(waitUntil([this] { return !isWaitingForServer(); }));
+    wait(1);
+    EXPECT_EQ(account().gold, gold + 300) << "the lost reply's claim was paid";
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
+    EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
 }
 
 } // namespace

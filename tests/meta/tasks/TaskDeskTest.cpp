@@ -1,3 +1,4 @@
+#include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/MissionTable.h"
 #include "data/PlayerInfo.h"
@@ -80,6 +81,41 @@ TEST_F(TaskDeskTest, ASwapOfATaskWithProgressAsksFirst) {
     wait(1);
     answerPrompt(ErrorId::kConfirmTaskRefresh, false);
     EXPECT_EQ(account().part<DailyTaskState>().tasks.at(0), kOpenPractice);
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+using Claim = SendTaskCompleteInfoRepuest;
+
+TEST_F(TaskDeskTest, ARefusedOrLostClaimEndsWithTheBalancesOfAFreshLogin) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    const int diamonds = playerInfo().getDiamond();
+
+    server().arrange(Claim::kType, server::Mishap::Refuse);
+    tap(card(1)->getActionButton());
+    wait(1);
+    answerPrompt(ErrorId::kDataOutOfStep);
+    wait(1.5F);
+    EXPECT_EQ(playerInfo().getDiamond(), diamonds);
+    EXPECT_EQ(account().diamonds, diamonds);
+    ASSERT_NE(desk().getDialog(), nullptr);
+    ASSERT_NE(card(1)->getActionButton(), nullptr) << "still to be claimed";
+
+    server().arrange(Claim::kType, server::Mishap::DropReply);
+    tap(card(1)->getActionButton());
+    wait(11);
+    answerPrompt(ErrorId::kNotConnected);
+    ASSERT_TRUE(waitUntil([this] { return !isWaitingForServer(); }));
+    wait(1);
+    EXPECT_EQ(account().diamonds, diamonds + 10) << "the lost reply's claim was paid";
+    EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
 }
 
 } // namespace

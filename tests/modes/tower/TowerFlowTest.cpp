@@ -7,6 +7,8 @@
 #include "data/HeroCardInfo.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
 #include "lobby/LobbyTest.h"
+#include "lobby/carousel/CarouselFlow.h"
+#include "lobby/carousel/GameModeSelectButtonLayer.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/shop/PlayerBuyEnergyConfirmLayer.h"
@@ -91,7 +93,7 @@ protected:
         const std::string fault = battle != nullptr ? playToResult(*battle, 3) : "no battle";
         LocalGameServer::setEnvironmentHook({});
         EXPECT_EQ(fault, "");
-        wait(8);
+        wait(20); // The door falls and opens, and the rewards count up.
         return fault.empty() ? battle : nullptr;
     }
     std::vector<std::uint16_t> ownedHeroes() {
@@ -102,6 +104,28 @@ protected:
         return owned;
     }
 };
+
+TEST_F(TowerFlowTest, TheSignOpensTheTowerOnlyWithTheStoryStarsItNeeds) {
+    LobbyFlows::shared().add<CarouselFlow>();
+    logIn(); // The tables.
+    const int needed =
+        gameData().story().getSpecifiedGameModeNeedRPGStarNumber(RPGUnlockGameModeEnum::Tower);
+    ASSERT_GT(needed, 1);
+    for (const int stars : {needed - 1, needed}) {
+        logIn([stars](server::Account& account) {
+            account.storyProgress = std::string(static_cast<std::size_t>(stars), '1');
+        });
+        enter();
+        auto& carousel = *lobby_->flow<CarouselFlow>()->carousel();
+        carousel.moveBtnForType(RPGUnlockGameModeEnum::Tower);
+        ASSERT_TRUE(waitUntil([&carousel] { return !carousel.isTurning(); }));
+        wait(1);
+        tap(carousel.getChildByTag(static_cast<int>(RPGUnlockGameModeEnum::Tower)));
+        wait(2);
+        EXPECT_EQ(screen() != nullptr && screen()->isVisible(), stars == needed)
+            << stars << " of " << needed << " stars";
+    }
+}
 
 TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
     logInWithRun({});

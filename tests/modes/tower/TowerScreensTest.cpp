@@ -87,9 +87,9 @@ TEST_F(TowerScreensTest, AWonFloorOffersItsSuppliesAndTakesOneOnlyOnASecondTap) 
     playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(1));
     std::vector<int> taken;
     add(PVCVarezoResultLayer::create(
-        true, std::uint8_t{1}, PVCVarezoResultLayer::Callbacks{.supply = [&taken](Node* item) {
-            taken.push_back(item->getTag());
-        }}));
+        true, std::uint8_t{1}, std::uint16_t{1},
+        PVCVarezoResultLayer::Callbacks{
+            .supply = [&taken](Node* item) { taken.push_back(item->getTag()); }}));
     wait(1);
     Node* heal = findByPicture("cards_supply_01.png");
     Node* card = findByPicture("cards_01_Cheat.png");
@@ -122,8 +122,8 @@ TEST_F(TowerScreensTest, TheRewardsAlwaysLeadOnAndTheTopFloorOnlyOut) {
     };
     for (const auto& each : cases) {
         playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(each.floorIndex + 1));
-        auto* result = add(
-            PVCVarezoResultLayer::create(true, each.floorIndex, PVCVarezoResultLayer::Callbacks{}));
+        auto* result = add(PVCVarezoResultLayer::create(true, each.floorIndex, std::uint16_t{1},
+                                                        PVCVarezoResultLayer::Callbacks{}));
         result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({}, each.experience, each.gold,
                                                                     each.diamonds);
         wait(10);

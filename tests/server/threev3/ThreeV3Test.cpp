@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "net/Asynchronous3V3Messages.h"
 #include "net/ShopMessages.h"
 #include "server/Energy.h"
@@ -266,6 +268,39 @@ TEST_F(ThreeV3Test, TheLadderAttacksASavedTeamNowAndThen) {
     clock_.advance(3h); // The shield has run out as well.
     state(attacker());
     EXPECT_EQ(records(attacker()).defenceRecords.count(), 2);
+}
+
+/// The server looks at a started fight every few milliseconds of real time, so that the test's
+/// clock decides when its time is up.
+class ThreeV3WatchTest : public ThreeV3Test {
+protected:
+    ThreeV3WatchTest() {
+        settings_.fightLook = 5ms;
+        restartServer();
+    }
+};
+
+TEST_F(ThreeV3WatchTest, AFightThatRunsOutOfTimeIsToldOnceAndASettledOneNever) {
+    ASSERT_TRUE(save(attacker(), team()));
+    setCredit(kAttacker, 300);
+    search(attacker());
+    start(attacker());
+    clock_.advance(29min);
+    std::this_thread::sleep_for(50ms);
+    // A push that came early would stand in the place of this reply.
+    EXPECT_FALSE(state(attacker()).failed());
+
+    clock_.advance(1min);
+    attacker().expect<ServerNoticeClientAsynchronous3V3GameTimeOutInfoResponse>();
+    EXPECT_LT(report(attacker(), ReportedResult::Abandoned).result.ownCreditChange, 0);
+
+    // Settled in time: nothing is told.
+    search(attacker());
+    start(attacker());
+    report(attacker(), ReportedResult::Lost);
+    clock_.advance(31min);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(state(attacker()).failed()) << "the reply comes, and no push before it";
 }
 
 } // namespace

@@ -84,12 +84,29 @@ const GalleryScreen kShieldChosen("threev3-shields-chosen", [](Harness& stage) {
 
 void showResult(Harness& stage, bool won) {
     StagedTable::show(stage, {});
+    Game3V3ModeSelfPlayerInfo own;
+    own.lineUp = sampleTeam(1, 9);
     Game3V3ModeGameOverServerResultInfo result{
-        .ownCreditChange = static_cast<std::int16_t>(won ? 21 : -19),
-        .ownCredit = static_cast<std::uint16_t>(won ? 421 : 381),
-        .gold = {static_cast<std::uint16_t>(won ? 471 : 235)}};
-    stage.add(Asynchronous3V3ResultLayer::create(result, won, NodeCallback{}));
-    stage.wait(2);
+        .ownCreditChange = static_cast<std::int16_t>(won ? 21 : -190),
+        .ownCredit = static_cast<std::uint16_t>(won ? 421 : 190),
+        .opponentCreditChange = static_cast<std::int16_t>(won ? -21 : 19),
+        .opponentCredit = static_cast<std::uint16_t>(won ? 367 : 407),
+        .experience = {60, 12, 6},
+        .gold = {static_cast<std::uint16_t>(won ? 471 : 35), 47, 20},
+        .diamonds = {static_cast<std::uint16_t>(won ? 2 : 0), 1, 0}};
+    for (const Game3V3ModeSingleHeroInfo& hero : own.lineUp) {
+        result.heroResults.add({.heroID = hero.heroID,
+                                .levelBefore = 9,
+                                .experienceBefore = 100,
+                                .maxExperienceBefore = 900,
+                                .levelAfter = 9,
+                                .experienceAfter = 160,
+                                .maxExperienceAfter = 900});
+    }
+    Game3V3ModeCounterpartPlayerInfo opponent{.nickName = "Griselda Hollowmead", .portraitID = 3};
+    stage.add(Asynchronous3V3ResultLayer::create(result, opponent, own, NodeCallback{},
+                                                 won ? Asynchronous3V3ResultLayer::kWon : 0));
+    stage.wait(won ? 12 : 8);
 }
 
 const GalleryScreen kWon("threev3-result-won", [](Harness& stage) { showResult(stage, true); });

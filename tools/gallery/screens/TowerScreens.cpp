@@ -5,6 +5,7 @@
 #include "game/Wiring.h"
 #include "harness/StagedTable.h"
 #include "modes/tower/GameVarezoBossSprite.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
@@ -71,9 +72,34 @@ const GalleryScreen kTowerFallen("tower-screen-fallen", [](Harness& stage) {
 const GalleryScreen kTowerClimbed("tower-screen-climbed", [](Harness& stage) {
     showTower(stage, 12, {{1, 1}, {2, 0}, {3, 3}}, kGoingOn);
 });
+/// The hero that the climb earns, held on its chest in the corner.
+const GalleryScreen kTowerChest("tower-screen-chest-tip", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.press(Harness::centerOf(stage.findByPicture("ui_button_3v3_award_box.png")));
+});
+/// A floor's two supplies, held on the tower screen.
+const GalleryScreen kTowerSupplyTip("tower-screen-supply-tip", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.press(Harness::centerOf(stage.findByPicture("u_bg_devilstower_tower_04.png")));
+});
+/// The tower's event on: its seal under the chest, held.
+const GalleryScreen kTowerEvent("tower-screen-event-tip", [](Harness& stage) {
+    playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::Tower, 0}});
+    showTower(stage, 0, {}, kNew);
+    stage.press(Harness::centerOf(stage.findByPicture("ui_icon_mode_event.png")));
+});
 const GalleryScreen kTowerHeroChoice("tower-hero-choice", [](Harness& stage) {
     showTower(stage, 0, {}, kNew);
     stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
+    stage.wait(1);
+});
+/// One touch on a hero's card: its tip, and the prompt that asks for a second touch.
+const GalleryScreen kTowerHeroTouched("tower-hero-choice-touched", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
+    stage.wait(1);
+    stage.tap(
+        stage.find<GameVarezoHeroSelectLayer>()->getAllVarezoHeroCardSpriteArrayList().front());
     stage.wait(1);
 });
 
@@ -82,7 +108,8 @@ PVCVarezoResultLayer* showResult(Harness& stage, bool won, std::uint8_t floorInd
     wireGame();
     playerInfo().setCurrentPlayerGameVarezoProgressInfo(sampleClimb(floorIndex));
     StagedTable::show(stage, {.seats = 2});
-    auto* result = PVCVarezoResultLayer::create(won, floorIndex, PVCVarezoResultLayer::Callbacks{});
+    auto* result = PVCVarezoResultLayer::create(won, floorIndex, std::uint16_t{1},
+                                                PVCVarezoResultLayer::Callbacks{});
     stage.scene()->addChild(result, 255);
     return result;
 }
@@ -98,13 +125,30 @@ const GalleryScreen kResultRewards("tower-result-rewards", [](Harness& stage) {
     playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(1);
     result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
         {GameSingleHeroGotExpInfo{2, 0, 2, 10, 90, 2, 32, 90}}, {20, 2, 3}, {40, 4, 0, 8}, {2, 1});
-    stage.wait(14);
+    stage.wait(24);
+});
+/// The same settlement as the door stands open on the next boss, the beaten one crossed out.
+const GalleryScreen kResultDoor("tower-result-door", [](Harness& stage) {
+    PVCVarezoResultLayer* result = showResult(stage, true, 0);
+    playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(1);
+    result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer(
+        {GameSingleHeroGotExpInfo{2, 0, 2, 10, 90, 2, 32, 90}}, {20, 2, 3}, {40, 4, 0, 8}, {2, 1});
+    stage.wait(7.2F);
+});
+/// A card among the supplies, taken: it floats up as the supplies fly into it.
+const GalleryScreen kResultSupplyTaken("tower-result-supply-taken", [](Harness& stage) {
+    showResult(stage, true, 1);
+    stage.wait(2);
+    Node* card = stage.findByPicture("cards_supply_01.png");
+    stage.tap(card);
+    stage.tap(card);
+    stage.wait(0.5F);
 });
 const GalleryScreen kResultTop("tower-result-top", [](Harness& stage) {
     PVCVarezoResultLayer* result = showResult(stage, true, 11);
     playerInfo().updateCurrentGameVarezoGamePlayerFloorInfo(12);
     result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({}, {75}, {205}, {10});
-    stage.wait(8);
+    stage.wait(14);
 });
 const GalleryScreen kResultLost("tower-result-lost", [](Harness& stage) {
     showResult(stage, false, 3);
