@@ -2,8 +2,11 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "foundation/touch/LabelledButtons.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "meta/shop/cards/SpecialCardConfigLayer.h"
 #include "modes/training/AITrianRoadLayer.h"
+#include "modes/training/PVCModeSelectGameRole.h"
 #include "modes/training/PVCResultLayer.h"
 #include "modes/training/TrainingRoad.h"
 #include "modes/training/TrainingWidgets.h"
@@ -181,6 +184,33 @@ TEST_F(TrainingScreensTest, APanelWithNothingGainedStandsStillAndGreysItsFirstPa
     EXPECT_EQ(panel->getCurPageNum(), 1);
     wait(2);
     EXPECT_TRUE(panel->getLeftButton()->getIsCanTouch());
+}
+
+TEST_F(TrainingScreensTest, TheRoleChoiceClaimsTheRewardOfThePickedRoleAndClosesItsStartLater) {
+    int rewards = 0;
+    auto* early = add(PVCModeSelectGameRole::create(GameRoomMode::FivePlayers));
+    early->registerCurrentLayerClickedResponseDelegate(
+        {.reward = NodeCallback([&rewards] { ++rewards; })});
+    wait(1);
+    EXPECT_EQ(early->getGamePlayerGameRole(), GameRoleLord);
+    Node* traitor = findByPicture("ui_button_pvc5p_role_traitor.png", early);
+    tap(traitor);
+    EXPECT_EQ(early->getGamePlayerGameRole(), GameRoleTraitor);
+    EXPECT_THAT(early->getSelectionMark()->getPosition(), isNear(traitor->getPosition()));
+    EXPECT_FALSE(early->getSpecifiedCardInfoLookOverBtnSprite()->getIsCanTouch());
+    tap(early->getStartButton());
+    EXPECT_EQ(rewards, 1) << "the start claims the reward";
+    early->removeFromParent();
+
+    auto* later = add(PVCModeSelectGameRole::create(GameRoomMode::Custom));
+    wait(1);
+    EXPECT_GT(later->getCurrentPVCPracticeDojoModeGameProgressInfo(), 7);
+    EXPECT_TRUE(later->getSpecifiedCardInfoLookOverBtnSprite()->getIsCanTouch());
+    EXPECT_FALSE(dynamic_cast<TouchSprite*>(later->getStartButton())->getIsCanTouch());
+    tap(later->getSpecifiedCardInfoLookOverBtnSprite());
+    wait(1);
+    ASSERT_NE(later->getCurrentSpecialCardConfigLayer(), nullptr);
+    EXPECT_TRUE(later->getCurrentSpecialCardConfigLayer()->isVisible());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gallery/Gallery.h"
 #include "modes/training/AITrianResultAccount.h"
 #include "modes/training/AITrianRoadLayer.h"
+#include "modes/training/PVCModeSelectGameRole.h"
 #include "modes/training/PVCResultLayer.h"
 #include "modes/training/TrainingRoad.h"
 #include "modes/training/TreasurePanelSprite.h"
@@ -75,6 +76,18 @@ const GalleryScreen kAccount("training-account", [](Harness& stage) {
     stage.add(AITrianResultAccount::create(120, 5, true, ModeType::FiveSeats, GameRoleGuard,
                                            &trainingAwards()));
     stage.wait(6);
+});
+
+const GalleryScreen kRoleChoice("training-role-choice", [](Harness& stage) {
+    stage.add(PVCModeSelectGameRole::create(GameRoomMode::FivePlayers));
+    stage.wait(1);
+    stage.tap(stage.findByPicture("ui_button_pvc5p_role_traitor.png"));
+    stage.wait(0.5F);
+});
+
+const GalleryScreen kRoleChoiceMaster("training-role-choice-master", [](Harness& stage) {
+    stage.add(PVCModeSelectGameRole::create(GameRoomMode::Custom));
+    stage.wait(1);
 });
 
 } // namespace
