@@ -13,9 +13,11 @@
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
+#include "meta/lordship/LordshipFlow.h"
 #include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
+#include "meta/medals/MedalScreens.h"
 #include "meta/praise/PraiseFlow.h"
 #include "meta/ranking/RankingFlow.h"
 #include "meta/redeem/RedeemCodeFlow.h"
@@ -68,6 +70,8 @@ void wireLobby() {
     flows.add<AchievementFlow>();
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
+    flows.add<LordshipFlow>();
+    offerMedalViews();
     flows.add<ManualFlow>();
     flows.add<RedeemCodeFlow>();
     flows.add<SignInFlow>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/StoredAccount.h"
 #include "data/StoryTable.h"
 #include "lobby/LobbyFlow.h"
 
@@ -13,7 +14,8 @@ class PVCPeopleNumberModeSelectLayer;
 /// Settings-store keys of the forced tutorial that the lobby itself writes.
 namespace GuideKeys {
 inline constexpr const char* kLordshipSeen = "LordshipLevelDetailInfoLayerSeeFlag";
-inline constexpr const char* kLastSignIn = "PlayerLoginGameTime";
+/// When the sign-in last opened by itself, shared with the sign-in's own flow.
+inline constexpr const char* kLastSignIn = AccountKeys::kLoginTime;
 } // namespace GuideKeys
 
 /// The forced tutorial of the lobby. Each time the plain lobby is shown the main menu runs

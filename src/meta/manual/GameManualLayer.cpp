@@ -312,6 +312,17 @@ void GameManualLayer::updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbil
     }
 }
 
+void GameManualLayer::updateHeroGalleryWhenVIPLevelUp() {
+    if (!heroGallery_) {
+        return;
+    }
+    // The rebuild replaces every tile, the selected one with it, so its hero is read first.
+    const std::uint16_t heroId = currentHeroTile_ ? currentHeroTile_->getHeroCardID() : 0;
+    heroGallery_->updayeCurrentHeroCardImageLayerWhenHeroBuySucceed();
+    currentHeroTile_ = nullptr;
+    updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbility(heroId);
+}
+
 // After a purchase
 
 void GameManualLayer::updateHeroCardImageLayer() {

@@ -89,6 +89,9 @@ public:
     const std::vector<WeakRef<Node>>& cardPage() const { return cardPage_; }
 
     void updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbility(std::uint16_t heroId);
+    /// A VIP grade has unlocked heroes: the gallery is made again, and the hero that was selected
+    /// stays selected on its new tile.
+    void updateHeroGalleryWhenVIPLevelUp();
 
     // After a purchase.
     void updateHeroCardImageLayer();
