@@ -82,6 +82,12 @@ protected:
     }
 
     MainMenuScene* lobby() { return find<MainMenuScene>(); }
+    /// The stars that bring a mode, as the tables have it.
+    int needOf(Mode mode) {
+        logIn();
+        introduceModesByStars();
+        return gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode);
+    }
     /// Turns a mode's first-visit pages to their end, whose button goes on.
     void readThePages() {
         for (int page = 0; page < 8; ++page) {
@@ -200,8 +206,8 @@ TEST_F(GuideTest, TwentyOneStarsLeadToTheAcademy) {
         << describe();
 }
 
-TEST_F(GuideTest, TwentyFourStarsLeadToTheTowerAfterTheCarouselHasTurned) {
-    enterWithStars(24);
+TEST_F(GuideTest, TheTowersStarsLeadToItAfterTheCarouselHasTurned) {
+    enterWithStars(needOf(Mode::Tower));
     if (!lobby()->isOffered(LobbyEntry::Tower)) {
         wait(2);
         EXPECT_EQ(guide(), nullptr) << "no step points at a mode that cannot open yet";
@@ -220,8 +226,8 @@ TEST_F(GuideTest, TwentyFourStarsLeadToTheTowerAfterTheCarouselHasTurned) {
         << describe();
 }
 
-TEST_F(GuideTest, ThirtyStarsLeadTo3V3Once) {
-    enterWithStars(30);
+TEST_F(GuideTest, The3V3sStarsLeadToItOnce) {
+    enterWithStars(needOf(Mode::Asynchronous3V3));
     if (!lobby()->isOffered(LobbyEntry::Asynchronous3V3)) {
         wait(3);
         EXPECT_EQ(guide(), nullptr) << "no step points at a mode that cannot open yet";

@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "app/SceneRouter.h"
+#include "app/StoredAccount.h"
 #include "app/loading/LoadingLayer.h"
+#include "base/Clock.h"
+#include "base/SettingsStore.h"
 #include "game/GameApplication.h"
 #include "game/Wiring.h"
 #include "support/LoginSteps.h"
@@ -46,6 +49,9 @@ protected:
                 prepare(account);
             }
         });
+        // Today's sign-in has opened already, so that it keeps out of the way of the lobby.
+        SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime,
+                                                 Clock::current().calendarSeconds());
         Director::shared().setApplication(&application_.emplace());
         wireGame();
         goToMainMenu();
