@@ -71,6 +71,11 @@ protected:
             account.diamonds = 1000;
         });
         introduceModesByStars();
+        // The stars came in during this visit, by a game of the story, not before its login.
+        for (const char* key : {AccountKeys::kTowerVisited, AccountKeys::k3V3Visited,
+                                AccountKeys::kMultiplayerVisited}) {
+            SettingsStore::shared().setBoolForKey(key, false);
+        }
         comeBack();
     }
     /// A new lobby, as after a game.
