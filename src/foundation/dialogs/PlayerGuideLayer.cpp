@@ -150,6 +150,8 @@ void PlayerGuideLayer::showPlayerGuideLayerPromptFrameSprite(const DataRow& step
 }
 
 void PlayerGuideLayer::animitionAfterCallBackFunction() {
+    // A finger that follows another is made before the other goes, which frees the animations.
+    animatePacker().loadAnimations(kClickAnimationFile);
     aperture_->setVisible(true);
     aperture_->runAction(sequence(
         animatePacker().getAnimate(kClickAnimation),
