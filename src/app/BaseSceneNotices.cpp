@@ -56,29 +56,33 @@ void BaseScene::registeServerEvent() {
     notices_.on(kNoticeDisconnected, [this] { onReceivedDisconnectedInfoEvent(); });
 }
 
+// A rise that the server flags as failed is dropped as it arrives: no sound, no values.
+
 void BaseScene::onReceivedPlayerLevelUpdateInfoEvent(const LevelUpdateGotResponse& message) {
-    playSound(sounds::kLevelUp);
-    if (!message.failed()) {
-        playerInfo().setCurrentExp(static_cast<int>(message.currentExperience));
-        playerInfo().setLevel(message.level);
-        playerInfo().setMaxExp(static_cast<int>(message.levelExperience));
+    if (message.failed()) {
+        return;
     }
+    playSound(sounds::kLevelUp);
+    playerInfo().setCurrentExp(static_cast<int>(message.currentExperience));
+    playerInfo().setLevel(message.level);
+    playerInfo().setMaxExp(static_cast<int>(message.levelExperience));
 }
 
 void BaseScene::onReceivedServerSendClientLordShipLevelUpInfoEvent(
     const ServerSendClientLordShipLevelUpInfoResponse& message) {
-    playSound(sounds::kLevelUp);
-    if (!message.failed()) {
-        importLordship(message.lordship, playerInfo());
+    if (message.failed()) {
+        return;
     }
+    playSound(sounds::kLevelUp);
+    importLordship(message.lordship, playerInfo());
 }
 
 void BaseScene::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent(
     const GotServerPlayerVIPLevelUpdateInfoResponse& message) {
-    playSound(sounds::kLevelUp);
     if (message.failed()) {
         return;
     }
+    playSound(sounds::kLevelUp);
     PlayerInfo& player = playerInfo();
     player.setPlayerCurrentVIPGradeValue(message.vipGrade);
     const std::uint8_t limit = player.getPlayerSpecifiedCardCanUseMaxTimes();

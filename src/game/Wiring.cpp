@@ -9,12 +9,15 @@
 #include "lobby/ProfileFlow.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
+#include "meta/lordship/LordshipFlow.h"
 #include "meta/mail/MailFlow.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
+#include "meta/medals/MedalScreens.h"
 #include "meta/praise/PraiseFlow.h"
 #include "meta/ranking/RankingFlow.h"
 #include "meta/redeem/RedeemCodeFlow.h"
@@ -31,6 +34,7 @@
 #include "modes/story/battle/RPGGameScene.h"
 #include "modes/threev3/ThreeV3Flow.h"
 #include "modes/tower/TowerFlow.h"
+#include "modes/training/TrainingFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -66,10 +70,14 @@ void wireLobby() {
     flows.add<AchievementFlow>();
     flows.add<MailFlow>();
     flows.add<RankingFlow>();
+    flows.add<LordshipFlow>();
+    offerMedalViews();
     flows.add<ManualFlow>();
     flows.add<RedeemCodeFlow>();
     flows.add<SignInFlow>();
     flows.add<PraiseFlow>();
+    flows.add<GuideFlow>();
+    flows.add<TrainingFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 

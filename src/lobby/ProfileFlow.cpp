@@ -5,9 +5,11 @@
 #include "data/PortraitTable.h"
 #include "foundation/CountBadge.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "lobby/shell/ProfileCounts.h"
 #include "net/ProfileMessages.h"
+#include "net/RankingMessages.h"
 #include "widgets/profile/PlayerInfoPanel.h"
 
 namespace grumbleton {
@@ -24,6 +26,7 @@ ProfileFlow::ProfileFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Profile, {this, &ProfileFlow::onMainMenuPortraitClicked});
     notices().on(this, &ProfileFlow::onReceivedSendGotGamePlayerInfoInfoEvent);
     notices().on(this, &ProfileFlow::onReceivedChangePlayerPortraitReturnEvent);
+    notices().on(this, &ProfileFlow::onReceivedClientNoticeServerMedalIsSetInfoResponse);
 }
 
 PlayerInfoPanel* ProfileFlow::getPanel() const {
@@ -57,6 +60,10 @@ void ProfileFlow::showPlayerCareerInfoAndPortraitSelectLayer() {
         {this, &ProfileFlow::onPortraitTipClickBeginOnScene});
     panel_->registerPlayerInfoPanelLayerCloseBtnClickedEndEventDelegate(
         {this, &ProfileFlow::onResponsePlayerInfoPanelLayerCloseBtnClickedEndEvent});
+    panel_->registerMedalClickSetDelegateOnPlayerInfoPanel(
+        {this, &ProfileFlow::onResponseMedalIsSetWithMainMenuScene});
+    panel_->registerPlayerMedalClickedEndEventDelegate(
+        {this, &ProfileFlow::onResponseGamePlayerMedalCickedOnMainMenuScene});
     panel_->setOnGone({&lobby(), &MainMenuScene::deleteBlackBackImageOnCommonLayer});
     if (const NodeCallback open = lobby().opener(LobbyEntry::Lordship)) {
         panel_->registerPlayerLordShipBtnSpriteClickedEndEventDelegate(open);
@@ -69,7 +76,14 @@ void ProfileFlow::showPlayerCareerInfoAndPortraitSelectLayer() {
     }
     gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
     lobby().scheduleOnce(
-        "profile landed", [] { gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true); },
+        "profile landed",
+        [this] {
+            if (auto* guide = lobby().flow<GuideFlow>()) {
+                guide->delayShowPlayerLordShipPlayerGuideLayer();
+            } else {
+                gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+            }
+        },
         kFallSeconds);
 }
 
@@ -161,6 +175,69 @@ void ProfileFlow::updatePlayerInfolayerWhenPlayerSetPortaintDataAbnormal() {
             getPlayerPortraitBandageCountNumber());
     }
     lobby().showCurrentSceneRefreshAnimation();
+}
+
+// Placing a medal
+
+void ProfileFlow::onResponseMedalIsSetWithMainMenuScene(Node* grid) {
+    const MedalDisplay::Placement placement = static_cast<MedalDisplay*>(grid)->pendingPlacement();
+    const Callback<> timedOut{this,
+                              &ProfileFlow::handleCurrentMedalSetFailureCurrentDisPlayerLayer};
+    if (!lobby().requests().send(
+            ClientNoticeServerMedalIsSetInfoRequest(placement.medal, placement.slot),
+            {.onTimeOut = timedOut})) {
+        if (panel_) {
+            panel_->updateCurrentMedalDisplayerLayerWhenMedalSetIsFailure();
+        }
+        return;
+    }
+    placing_ = placement;
+}
+
+void ProfileFlow::onReceivedClientNoticeServerMedalIsSetInfoResponse(
+    const ClientNoticeServerMedalIsSetInfoResponse& reply) {
+    if (!placing_) {
+        return;
+    }
+    const MedalDisplay::Placement placement = *std::exchange(placing_, std::nullopt);
+    if (!lobby().requests().acceptOrResynchronise(
+            reply, ErrorId::kDataOutOfStep,
+            {this, &ProfileFlow::updatePlayerInfolayerWhenPlayerSetPortaintDataAbnormal})) {
+        if (panel_) {
+            panel_->updateCurrentMedalDisplayerLayerWhenMedalSetIsFailure();
+        }
+        return;
+    }
+    playerInfo().updateSpecifiedMedalLatestPositonByMedalID(placement.medal, placement.slot);
+    if (placement.replaced != 0) {
+        playerInfo().updateSpecifiedMedalLatestPositonByMedalID(placement.replaced, 0);
+    }
+    if (panel_) {
+        panel_->updateCurrentMedalDisplayerLayerWhenMedalSetIsSucceed();
+    }
+}
+
+void ProfileFlow::handleCurrentMedalSetFailureCurrentDisPlayerLayer() {
+    if (!std::exchange(placing_, std::nullopt)) {
+        return;
+    }
+    lobby().deleteGameNetworkWaittingLayer();
+    lobby().showNotice(ErrorId::kGeneralFailure);
+    if (panel_) {
+        panel_->updateCurrentMedalDisplayerLayerWhenMedalSetIsFailure();
+    }
+}
+
+void ProfileFlow::onResponseGamePlayerMedalCickedOnMainMenuScene(Node* medal) {
+    lobby()
+        .getCommonUILayer()
+        ->getPlayerPortraitLayer()
+        ->dereaseLargePortraitLabelOnPlayerPortraitShowLayer();
+    if (panel_) {
+        panel_->updateRedCircleLabelOnInfoPanelWithMedalTab(CountBadge::kOneFewer);
+    }
+    playerInfo().updateMarkWhetherPlayerFirstGotMedalFlag(
+        static_cast<std::uint8_t>(medal->getTag()));
 }
 
 } // namespace grumbleton

@@ -135,8 +135,8 @@ TEST_F(StoryEndingsTest, RatingTheGameAfterAWinPaysItsDiamonds) {
     tap(findByText("Rate us", find<IloveLayer>()));
     wait(1);
     EXPECT_EQ(find<IloveLayer>(), nullptr);
-    EXPECT_EQ(playerInfo().getDiamond(), diamonds + 20);
-    EXPECT_EQ(account().diamonds, diamonds + 20);
+    EXPECT_EQ(playerInfo().getDiamond(), diamonds + 50);
+    EXPECT_EQ(account().diamonds, diamonds + 50);
     EXPECT_EQ(openedLinks().size(), 1U);
 }
 

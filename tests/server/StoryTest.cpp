@@ -131,7 +131,7 @@ TEST_F(StoryTest, PraiseIsRewardedOnceForEachPlace) {
         ASSERT_TRUE(praise(place));
     }
     EXPECT_EQ(peer_.profile().praiseFlags, 0x11);
-    EXPECT_EQ(account().diamonds, before + 40);
+    EXPECT_EQ(account().diamonds, before + 100) << "as much as each popup promises";
 }
 
 } // namespace

@@ -21,7 +21,6 @@ using ResultResponse = LocalRPGProgressDataSynchronousNetworkRPGProgressDataResp
 
 constexpr std::uint32_t kLordshipForHero = 100;
 /// What the rating prompt promises.
-constexpr std::uint32_t kPraiseDiamonds = 20;
 
 struct PlayedTask {
     int stage;
@@ -142,32 +141,14 @@ void recordResult(Exchange& exchange, const ResultRequest& request) {
     }
 }
 
-void acceptPraise(Exchange& exchange, const ClientSendPraiseInfoRequest& request) {
-    using Place = ClientSendPraiseInfoRequest::Place;
-    if (request.place != Place::MainMenu && request.place != Place::StoryBattle) {
-        exchange.refuse();
-        return;
-    }
-    const std::uint8_t flag = ClientSendPraiseInfoRequest::flagOf(request.place);
-    if ((exchange.account().praiseFlags & flag) == 0) {
-        exchange.edit().praiseFlags |= flag;
-        Rewards(exchange).addDiamonds(kPraiseDiamonds);
-        exchange.push(ServerAsynchronousUpdateClientPlayerCurrencyInfo(
-            static_cast<std::uint32_t>(exchange.account().diamonds)));
-    }
-    exchange.reply(ClientSendPraiseInfoResponse());
-}
-
 } // namespace
 
 void addStoryTopic(Topics& topics) {
     topics.keepsAmongTheAccountsFields<StoryAccount>();
     topics.handles(recordResult);
-    topics.handles(acceptPraise);
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         profile.storyProgress = exchange.account().storyProgress;
         profile.festivalStoryProgress = exchange.account().part<StoryAccount>().festivalProgress;
-        profile.praiseFlags = exchange.account().praiseFlags;
     });
 }
 

@@ -16,6 +16,7 @@
 
 namespace grumbleton::engine {
 
+class DrawingCache;
 class Renderer;
 struct ActionRun;
 
@@ -108,18 +109,18 @@ public:
     // Appearance
 
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) { changeLook(visible_, visible); }
     /// Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
     Color getColor() const { return color_; }
-    virtual void setColor(Color color) { color_ = color; }
+    virtual void setColor(Color color) { changeLook(color_, color); }
     /// 0 to 255.
     int getOpacity() const { return opacity_; }
-    virtual void setOpacity(int opacity) { opacity_ = toChannel(opacity); }
+    virtual void setOpacity(int opacity) { changeLook(opacity_, toChannel(opacity)); }
     /// Off by default. When on, this node's displayed value multiplies its direct children's.
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    void setCascadeColorEnabled(bool enabled) { changeLook(cascadeColor_, enabled); }
+    void setCascadeOpacityEnabled(bool enabled) { changeLook(cascadeOpacity_, enabled); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     Color getDisplayedColor() const;
@@ -297,7 +298,28 @@ public:
     /// Draws the node and its descendants, if visible.
     void visit(Renderer& renderer, const Transform& parentToWorld);
 
+    /// Tells the frame loop, and the cached drawings this node is part of, that it looks different.
+    /// The setters here call it; a subclass calls it wherever its own drawing changes.
+    void markChanged();
+    /// Draws the node's tree once into a texture of the window's size, and from then on only that
+    /// texture, until something in the tree changes. For layers that stay still while others move:
+    /// semi-transparent parts may differ by a step of rounding, blending that reads the
+    /// destination's alpha sees that of the texture, and the first layer of a scene shows exactly.
+    void setCachedDrawing(bool cached);
+    bool isCachedDrawing() const { return cache_ != nullptr; }
+    /// How often the cached drawing was drawn again; for tests and measurements.
+    int getCacheRedrawCount() const;
+
 protected:
+    /// Sets a value of the node's looks, and marks the change when it is one.
+    template <class T>
+    void changeLook(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            markChanged();
+        }
+    }
+
     /// Draws the node's own content. Must not change the tree.
     virtual void draw(Renderer&, const Transform& /*toWorld*/) {}
     /// Draws the children behind, the node, and the children in front. Override to clip them.
@@ -312,6 +334,16 @@ protected:
 
 private:
     friend class Director;
+    friend class DrawingCache;
+
+    template <class T>
+    void changePlacement(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            transformStale_ = true;
+            markChanged();
+        }
+    }
 
     Node* findChild(int tag) const;
     void insertInOrder(Ref<Node> child);
@@ -355,6 +387,7 @@ private:
     std::vector<Ref<Node>> children_;
     std::vector<std::shared_ptr<ActionRun>> actions_;
     std::vector<std::shared_ptr<Scheduler::Timer>> timers_;
+    std::unique_ptr<DrawingCache> cache_;
 };
 
 } // namespace grumbleton::engine

@@ -227,6 +227,14 @@ void GameManualLayer::clickedHeroCardSpriteResponseOnGameManualLayer(Node* tile)
     forward(callbacks_.heroTileClicked, this);
 }
 
+void GameManualLayer::pressHeroTile(std::uint16_t heroId) {
+    if (heroGallery_) {
+        if (Node* tile = heroGallery_->getManualSceneHeroCardSpriteByHeroCardID(heroId)) {
+            clickedHeroCardSpriteResponseOnGameManualLayer(tile);
+        }
+    }
+}
+
 void GameManualLayer::showGameManualSingleHeroInfoLayer(std::uint16_t heroId) {
     if (page_) {
         return;
@@ -302,6 +310,17 @@ void GameManualLayer::updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbil
             currentHeroTile_ = tile;
         }
     }
+}
+
+void GameManualLayer::updateHeroGalleryWhenVIPLevelUp() {
+    if (!heroGallery_) {
+        return;
+    }
+    // The rebuild replaces every tile, the selected one with it, so its hero is read first.
+    const std::uint16_t heroId = currentHeroTile_ ? currentHeroTile_->getHeroCardID() : 0;
+    heroGallery_->updayeCurrentHeroCardImageLayerWhenHeroBuySucceed();
+    currentHeroTile_ = nullptr;
+    updateCurrentHeroCardSpriteWhenVIPLevelUpUnlockHeroBuyAbility(heroId);
 }
 
 // After a purchase

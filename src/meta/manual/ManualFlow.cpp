@@ -4,6 +4,7 @@
 #include "data/GameConfigDataManage.h"
 #include "lobby/LobbySign.h"
 #include "lobby/MainMenuScene.h"
+#include "meta/manual/GameManualLayer.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
 #include "net/ProgressionMessages.h"
@@ -14,6 +15,15 @@ ManualFlow::ManualFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Manual, {this, [this] { open(); }});
     lobby.offerSign(LobbyEntry::Manual, {.sound = "SFX_MainMenu_Manual.mp3"});
     notices().on(this, &ManualFlow::onReceivedServerSendClientHeroLevelUpInfoEvent);
+    notices().on(this, &ManualFlow::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent);
+}
+
+void ManualFlow::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent(
+    const GotServerPlayerVIPLevelUpdateInfoResponse& news) {
+    // The lobby has granted the grade's heroes by now.
+    if (!news.failed() && screens_ && screens_->manual() != nullptr) {
+        screens_->manual()->updateHeroGalleryWhenVIPLevelUp();
+    }
 }
 
 void ManualFlow::onReceivedServerSendClientHeroLevelUpInfoEvent(

@@ -7,6 +7,7 @@
 namespace grumbleton {
 
 class ManualScreens;
+struct GotServerPlayerVIPLevelUpdateInfoResponse;
 struct ServerSendClientHeroLevelUpInfoResponse;
 
 /// The manual in the lobby. It offers `LobbyEntry::Manual`; other flows open a hero's page with
@@ -27,6 +28,8 @@ private:
     void open();
     void onReceivedServerSendClientHeroLevelUpInfoEvent(
         const ServerSendClientHeroLevelUpInfoResponse& news);
+    void onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent(
+        const GotServerPlayerVIPLevelUpdateInfoResponse& news);
 
     std::unique_ptr<ManualScreens> screens_;
 };

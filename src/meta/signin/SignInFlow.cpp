@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/RequestFrame.h"
+#include "app/StoredAccount.h"
 #include "base/Clock.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
@@ -15,6 +16,7 @@
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
@@ -29,13 +31,8 @@ namespace {
 
 constexpr float kHeroPopupDelay = 1;
 constexpr float kGuideLook = 0.2F;
-
-int dayOfMonth(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local.tm_mday;
-}
+/// The finger of a forced tutorial step on the top bar.
+constexpr int kGuideTag = 1012;
 
 std::optional<GameBufferMarkEnumType> boostOf(GameRewardType type) {
     switch (type) {
@@ -206,16 +203,18 @@ void SignInFlow::onLobbyShown() {
 void SignInFlow::handleGameEnforcementGuideEvent() {
     SettingsStore& store = SettingsStore::shared();
     const std::int64_t now = Clock::current().calendarSeconds();
-    const bool anotherDay = dayOfMonth(now) != dayOfMonth(store.getIntegerForKey(kOpenedKey));
+    // The whole local date: the same day of a later month is another day too.
+    const bool anotherDay = !isSameLocalDay(now, store.getIntegerForKey(AccountKeys::kLoginTime));
     const bool guided =
-        isInForcedTutorial() || lobby().getCommonUILayer()->getChildByTag(1012) != nullptr;
+        isInForcedTutorial() || lobby().getCommonUILayer()->getChildByTag(kGuideTag) != nullptr;
     if (!anotherDay || guided ||
         lobby().getCurrentDisplayerLayerEnum() != GameDisplayerLayerEnum::Lobby ||
         !lobby().isOffered(LobbyEntry::DailySignIn)) {
         return;
     }
     pendingClose_ = {this, [this] { lobby().open(LobbyEntry::Promotions); }};
-    store.setIntegerForKey(kOpenedKey, now);
+    // The last time that the dialog opened by itself.
+    store.setIntegerForKey(AccountKeys::kLoginTime, now);
     store.flush();
     if (!onSendGotGameRegisterInfoRequestEvent()) {
         pendingClose_ = {};

@@ -16,8 +16,6 @@ struct ClientSendGotGameRegisterRewardInfoResponse;
 /// after which the offers may follow.
 class SignInFlow : public LobbyFlow {
 public:
-    /// The settings key of the last day on which the dialog opened by itself.
-    static constexpr const char* kOpenedKey = "PlayerLoginGameTime";
     static constexpr int kMarkTag = 1301;
 
     explicit SignInFlow(MainMenuScene& lobby);

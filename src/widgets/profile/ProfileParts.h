@@ -20,11 +20,20 @@ using MedalList = ArrayList<ServerSingleMedalInfo>;
 /// The six slots in which the player shows medals.
 class MedalDisplay : public Layer {
 public:
+    /// A medal dropped on a slot, until the server has answered: its id, the slot, and the medal
+    /// that the slot showed before (0 for none).
+    struct Placement {
+        std::uint8_t medal = 0;
+        std::uint8_t slot = 0;
+        std::uint8_t replaced = 0;
+    };
+
     /// Called with the medal that was dropped on a slot.
     virtual void registerMedalClickEndDelegate(NodeCallback callback) = 0;
     virtual void playerSuccessedSetMedal() = 0;
     virtual void playerFailedSetMadal() = 0;
     virtual void updateScreenDisplayOnPlayerMedalLayer(const MedalList& medals) = 0;
+    virtual Placement pendingPlacement() const = 0;
 };
 
 /// The pages of all medals that a player has won.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr Point kBannerOffset{0, -97};
 constexpr int kCelebrationZ = 65535;
+/// How often a celebration that has nowhere to show yet looks again.
+constexpr float kPlaceLook = 0.2F;
 
 /// Adds the points of a new player level, unless they reach the next lordship level: the server
 /// announces that one with its own total.
@@ -208,9 +210,6 @@ NodeCallback ProgressScene::celebrationEnd() {
 }
 
 void ProgressScene::celebrate(Celebration celebration) {
-    if (popupParent() == nullptr) {
-        return;
-    }
     celebrations_.push_back(std::move(celebration));
     if (celebrations_.size() == 1) {
         showFirstCelebration(manner_.vipHeroDelay);
@@ -218,6 +217,14 @@ void ProgressScene::celebrate(Celebration celebration) {
 }
 
 void ProgressScene::showFirstCelebration(float heroDelay) {
+    // A rise that comes before there is anywhere to show it has its values already; it waits for
+    // the place, and the rest wait behind it.
+    if (popupParent() == nullptr) {
+        scheduleOnce(
+            "celebration waits", [this, heroDelay] { showFirstCelebration(heroDelay); },
+            kPlaceLook);
+        return;
+    }
     const Celebration& celebration = celebrations_.front();
     popupParent()->addChild(celebration.popup, kCelebrationZ, kCelebrationTag);
     for (const std::uint16_t hero : celebration.heroes) {

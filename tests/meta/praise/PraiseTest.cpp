@@ -48,7 +48,7 @@ TEST_F(PraiseTest, PraisingTakesTheButtonAwayForGoodAndPaysAsTheServerDoes) {
     EXPECT_EQ(button(), nullptr);
     EXPECT_EQ(playerInfo().getMarkCurrentWhetherServerSendPraiseEmailOrGradedEmailFlag(), 0x11);
     EXPECT_EQ(account().praiseFlags, 0x11);
-    EXPECT_GT(account().diamonds, diamonds);
+    EXPECT_EQ(account().diamonds, diamonds + 50) << "as the popup promises";
     EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
     EXPECT_FALSE(isDarkened());
 
