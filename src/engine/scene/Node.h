@@ -22,6 +22,16 @@ struct ActionRun;
 
 inline constexpr int kNoTag = std::numeric_limits<int>::min();
 
+/// Flags for `Node::allowLayout`.
+namespace LayoutLicence {
+/// Its words may lie over, or under, other words of the same layer.
+inline constexpr unsigned Overlap = 1;
+/// Its words may reach beyond the picture that they stand on.
+inline constexpr unsigned RunOut = 2;
+/// Its words are greyed, as a control that cannot be used yet.
+inline constexpr unsigned Greyed = 4;
+} // namespace LayoutLicence
+
 /// An element of the scene graph. Its own space has its origin at the bottom left of its content;
 /// its position is where its anchor lies in the parent's space.
 ///
@@ -120,6 +130,18 @@ public:
 
     /// The text this node itself shows, if it is a label or an input.
     virtual std::string getDisplayedText() const { return {}; }
+
+    // Layout
+
+    /// What a screen's layout check accepts of this node and everything in it, on purpose: a tip
+    /// that stands over a button, a badge that reaches over a card's rim. Flags of
+    /// `LayoutLicence`, and why, for the check's report.
+    void allowLayout(unsigned licences, std::string reason) {
+        layoutLicences_ |= licences;
+        layoutReason_ = std::move(reason);
+    }
+    unsigned getLayoutLicences() const { return layoutLicences_; }
+    const std::string& getLayoutReason() const { return layoutReason_; }
 
     // Identity
 
@@ -359,6 +381,8 @@ private:
     int z_ = 0;
     int tag_ = kNoTag;
     std::any userData_;
+    unsigned layoutLicences_ = 0;
+    std::string layoutReason_;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     std::vector<std::shared_ptr<ActionRun>> actions_;

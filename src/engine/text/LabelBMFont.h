@@ -48,6 +48,8 @@ public:
 
     /// For a colour that the usual choice does not suit, such as pure red on parchment.
     void setOutline(Outline outline) { changeLook(outline_, outline); }
+    /// Whether the letters, in the label's own colour, get the font's dark outline.
+    bool drawsOutline() const;
     /// Colours the glyphs, but no other children.
     void setColor(Color color) override;
 
