@@ -122,7 +122,10 @@ void GameRegisterDetailInfoLayer::addHeroPanel() {
         addPanel(panel, "ui_daily_frame_rewards.png", {kHeroPanelSize.width - 20, 36},
                  {kHeroPanelSize.width / 2, kHeroPanelSize.height - 24});
     addLabel(header, text(kHeroesText), header->getContentCenter(),
-             {.scale = 1.35F, .color = kHeaderGreen, .fitWidth = header->getWidth() - 10});
+             {.scale = 1.35F,
+              .color = kHeaderGreen,
+              .fitWidth = header->getWidth() - 10,
+              .fitHeight = header->getHeight() - 6});
     createRegisterHeroListSprite(panel);
 }
 
