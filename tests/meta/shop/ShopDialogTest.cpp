@@ -18,6 +18,7 @@
 #include "support/ScreenTest.h"
 #include "widgets/ConfirmBuylayer.h"
 #include "widgets/GamePlayerBufferSprite.h"
+#include "widgets/celebrations/LevelUpAnimations.h"
 
 namespace grumbleton {
 namespace {
@@ -166,8 +167,13 @@ TEST_F(ShopDialogTest, AMemberOfTheHouseIsToldSoBeforeAnythingIsSent) {
     EXPECT_EQ(playerInfo().getPlayerCurrentMembershipSurplusTime(), 10'080u);
     EXPECT_EQ(playerInfo().getPlayerCurrentVIPGradeValue(), 1) << "120 diamonds reach VIP 1";
     EXPECT_NE(block().getGameBufferSpriteByGameBufferMarkEnumType(Kind::Membership), nullptr);
+    ASSERT_TRUE(
+        waitUntil([this] { return find<GamePlayerVIPGradeUpdateAnimationLayer>() != nullptr; }, 3))
+        << "the server tells of the new grade, and the lobby celebrates it";
+    EXPECT_EQ(findAll<GamePlayerVIPGradeUpdateAnimationLayer>().size(), 1U);
     expectAFreshLoginToAgree();
     wait(61);
+    EXPECT_EQ(find<GamePlayerVIPGradeUpdateAnimationLayer>(), nullptr) << "once";
     EXPECT_EQ(playerInfo().getPlayerCurrentMembershipSurplusTime(), 10'079u);
     expectAFreshLoginToAgree();
 
