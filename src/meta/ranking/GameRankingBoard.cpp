@@ -205,8 +205,17 @@ void GameRankingShowContentLayer::createScrollViewLayer(const RankAllInfoFromSer
 void GameRankingShowContentLayer::addRewardPlate(Node* footer, float /*scale*/) {
     const float middle = footer->getHeight() / 2;
     Sprite* plate = addSprite(footer, "ui_goldbg.png", {footer->getWidth() - 120, middle - 3});
-    addLabel(plate, rankingText(kRewardTitle), plate->getContentCenter(),
-             {.scale = 1.5F, .fitWidth = plate->getWidth() - 8});
+    // The well is taller than the footer: it is flattened to stay inside the window, and the
+    // word stands on the footer so that it keeps its shape.
+    const float room = footer->getHeight() - 6;
+    if (plate->getHeight() > room) {
+        plate->setScaleY(room / plate->getHeight());
+        plate->setPositionY(middle);
+    }
+    // The question button stands over the well's right end; the word keeps left of it.
+    constexpr float kQuestionRoom = 28;
+    addLabel(footer, rankingText(kRewardTitle), plate->getPosition() - Point{kQuestionRoom / 2, 0},
+             {.scale = 1.5F, .fitWidth = plate->getWidth() - kQuestionRoom, .fitHeight = room});
 }
 
 void GameRankingShowContentLayer::updateStanderdRankLayer(const RankAllInfoFromServer& reply,

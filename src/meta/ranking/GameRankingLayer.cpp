@@ -1,6 +1,7 @@
 #include "meta/ranking/GameRankingLayer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -351,13 +352,16 @@ void GameRankingLayer::displaySelfRankingItemInfo(const RankAllInfoFromServer& r
     const Point frameAt{badge->getBoundingBox().minX() - frameSize.width / 2 - 4,
                         badge->getPositionY()};
     addSprite(own, "ui_mainmenu_portrait_frame.png", frameAt, {.scale = 0.7F});
+    float pictureWidth = frameSize.width;
     if (const PortraitInfo* portrait =
             gameData().portraits().getSinglePortraitInfoObject(playerInfo().getImageIndex())) {
-        addSprite(own, portrait->getImagePath(), frameAt + Point{0, kPortraitRise},
-                  {.scale = 0.6F});
+        Sprite* picture = addSprite(own, portrait->getImagePath(),
+                                    frameAt + Point{0, kPortraitRise}, {.scale = 0.6F});
+        pictureWidth = std::max(pictureWidth, picture->getBoundingBox().size.width);
     }
     const std::string& nickname = playerInfo().getNickName();
-    const float right = frameAt.x - frameSize.width / 2 + 6;
+    // The name and the score end left of the portrait, however wide its picture is drawn.
+    const float right = frameAt.x - pictureWidth / 2 - 8;
     auto* name = LabelTTF::create(
         nickname.empty() ? rankingText(kNoNickname) : getSpecifyLengthNickName(nickname, 214),
         "Arial", 22);

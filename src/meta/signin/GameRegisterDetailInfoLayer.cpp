@@ -121,8 +121,14 @@ void GameRegisterDetailInfoLayer::addHeroPanel() {
     NineSliceSprite* header =
         addPanel(panel, "ui_daily_frame_rewards.png", {kHeroPanelSize.width - 20, 36},
                  {kHeroPanelSize.width / 2, kHeroPanelSize.height - 24});
-    addLabel(header, text(kHeroesText), header->getContentCenter(),
-             {.scale = 1.35F, .color = kHeaderGreen, .fitWidth = header->getWidth() - 10});
+    // The caption font draws its letters low in their line: lifted, they sit inside the plate;
+    // and the title ribbon's tail hangs over the plate's right end, so they keep left of it.
+    constexpr float kRibbonTail = 30;
+    addLabel(header, text(kHeroesText), header->getContentCenter() + Point{-kRibbonTail / 2, 3},
+             {.scale = 1.35F,
+              .color = kHeaderGreen,
+              .fitWidth = header->getWidth() - 10 - kRibbonTail,
+              .fitHeight = header->getHeight() - 10});
     createRegisterHeroListSprite(panel);
 }
 

@@ -116,14 +116,19 @@ void GameMissionSprite::showMissionRewardType(Node* holder) {
         }
         Sprite* icon = addSprite(holder, look->icon, centre + Point{-30, 38}, {.scale = 2});
         const int amount = std::max(reward.value, 0);
+        // The holder is an invisible well no wider than the icon: the amounts stand on the card
+        // beside it, the VIP bonus above the base amount with a gap between the two lines.
+        const auto onCard = [this, holder](Point inHolder) {
+            return convertToNodeSpace(holder->convertToWorldSpace(inHolder));
+        };
         if (bonus == 0 || reward.kind == RewardStruct::Kind::MasterPoints) {
-            addLabel(holder, fmt::format("+{}", amount), centre + Point{45, 33},
+            addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 33}),
                      {.font = kFontAmount, .scale = 1.25F});
         } else {
             const auto extra = static_cast<std::uint16_t>(static_cast<float>(amount) * bonus);
-            addLabel(holder, fmt::format("+{}", extra), centre + Point{45, 46},
+            addLabel(this, fmt::format("+{}", extra), onCard(centre + Point{45, 52}),
                      {.font = kFontAmount, .scale = 0.95F, .color = kVipYellow});
-            addLabel(holder, fmt::format("+{}", amount), centre + Point{45, 20},
+            addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 18}),
                      {.font = kFontAmount, .scale = 1.25F});
         }
         rewards_.add(
@@ -147,8 +152,10 @@ void GameMissionSprite::addProgress() {
                         groove->getContentCenter());
     bar->setPercentage(
         target > 0 ? 100.0F * static_cast<float>(progress) / static_cast<float>(target) : 0);
-    addLabel(groove, fmt::format("{} / {}", progress, target), groove->getContentCenter(),
-             {.font = kFontAmount, .scale = 1.2F});
+    const Size track = groove->getContentSize();
+    addLabel(
+        groove, fmt::format("{} / {}", progress, target), groove->getContentCenter(),
+        {.font = kFontAmount, .scale = 1.2F, .fitWidth = track.width, .fitHeight = track.height});
 }
 
 void GameMissionSprite::addActionButton() {

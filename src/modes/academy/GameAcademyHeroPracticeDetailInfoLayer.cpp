@@ -116,7 +116,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer(std:
     addVipBadge();
     Sprite* plate = addSprite(paper, "ui_label_manual_heronamebg.png", {width / 2, height - 64},
                               {.scale = 0.9F});
-    addLabel(plate, hero->getHeroCardName(), plate->getContentCenter() + Point{0, 27},
+    addLabel(plate, hero->getHeroCardName(), plate->getContentCenter() + Point{0, 22},
              {.scale = 2, .fitWidth = plate->getWidth() - 40});
     addExperienceBar();
     addDurations(level);

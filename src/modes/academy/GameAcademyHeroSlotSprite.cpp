@@ -156,7 +156,7 @@ void GameAcademyHeroSlotSprite::createHeroSoltLevelLable(std::uint8_t level) {
     keep(
         addLabel(this, academyText(kLevelNameBase + slot_.slotLevel), {middle, height / 2 - 71},
                  {.scale = 1.2F, .color = levelColor(level), .fitWidth = getWidth() - 20, .z = 2}));
-    keep(addLabel(this, formatText("(%u/%u)", level, kTopSlotLevel), {middle, height / 2 - 89},
+    keep(addLabel(this, formatText("(%u/%u)", level, kTopSlotLevel), {middle, height / 2 - 92},
                   {.font = kFontAmount, .scale = 0.6F, .z = 2, .tag = kLevelFractionTag}));
 }
 
@@ -290,7 +290,7 @@ void GameAcademyHeroSlotSprite::addDiamondLock(float value) {
     keep(addLabel(
         this, academyText(kLevelNameBase + level), {middle, getHeight() / 2 - 75},
         {.scale = 1.35F, .color = levelColor(level), .fitWidth = getWidth() - 20, .z = 2}));
-    keep(addLabel(this, formatText("(%u/%u)", level, kTopSlotLevel), {middle, getHeight() / 2 - 92},
+    keep(addLabel(this, formatText("(%u/%u)", level, kTopSlotLevel), {middle, getHeight() / 2 - 96},
                   {.font = kFontAmount, .scale = 0.6F, .z = 2, .tag = kLevelFractionTag}));
     const std::string price = formatText("%.0f", value);
     if (gameData().judgeCurrentWetherExistPromotionsActivity(FirstChargeCommodityEnum::AcademySlot,

@@ -24,7 +24,8 @@ Asynchronous3V3SearchButton::Asynchronous3V3SearchButton()
           kPriority, true) {}
 
 bool Asynchronous3V3SearchButton::init() {
-    setLabelSpritePosition(1.35F, 0, -25);
+    // The word stands under the emblem and clear of the price plate below it.
+    setLabelSpritePosition(1.2F, 0, -15);
     // The price hangs from the button's lower edge.
     Sprite* panel = Sprite::create("ui_3v3_matchmaking_freebg.png");
     pricePanel_ = addNode(this, panel, {getWidth() / 2, panel->getHeight() / 2 - 20});

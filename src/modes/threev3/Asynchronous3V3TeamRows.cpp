@@ -34,7 +34,9 @@ struct RowLook {
     float gap;
     float lift;
 };
-constexpr RowLook kOwnRow{{2, 1, 3}, 1.3F, 1.15F, -35, 55, -30};
+// The own row stands a little higher than the opponents' mirror of it, so that the season's
+// countdown along the window's lower edge runs below the cards and not across them.
+constexpr RowLook kOwnRow{{2, 1, 3}, 1.3F, 1.15F, -13, 55, -30};
 constexpr RowLook kOpponentRow{{2, 3, 1}, 1.1F, 0.95F, 380, 30, 30};
 
 Game3V3ModeSingleHeroInfo entryOf(const Team& team, std::uint8_t slot) {

@@ -133,7 +133,11 @@ void GameAsynchronous3V3InfoLayer::addSeason() {
     seasonLabel_ = addLabel(
         season,
         formatText(screenText(kSeasonText), record_.seasonHours / 24, record_.seasonHours % 24),
-        season->getContentCenter(), {.scale = 1.5F, .width = 360});
+        season->getContentCenter(),
+        {.scale = 1.5F,
+         .width = 360,
+         .fitWidth = season->getWidth() * 0.8F,
+         .fitHeight = season->getHeight() - 6});
     fadeInLater(season);
 }
 

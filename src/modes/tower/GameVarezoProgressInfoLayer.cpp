@@ -133,7 +133,7 @@ void GameVarezoProgressInfoLayer::addFrame() {
 void GameVarezoProgressInfoLayer::addTitles() {
     Sprite* name = Sprite::create("ui_label_manual_heronamebg.png");
     addNode(this, name, {winWidth() / 2 - 100, winHeight() - name->getHeight() / 4 - 25}, {.z = 3});
-    addLabel(name, towerTexts()[kNameText], name->getContentCenter() + Point{0, 27},
+    addLabel(name, towerTexts()[kNameText], name->getContentCenter() + Point{0, 23},
              {.scale = 1.9F});
 
     Sprite* title = Sprite::create("ui_devilstower_titlebg.png");
@@ -141,8 +141,9 @@ void GameVarezoProgressInfoLayer::addTitles() {
             {.z = 2});
     const Point place = title->getContentCenter() + Point{0, 14};
     if (isTowerClimbed(progress_)) {
-        addLabel(title, towerTexts()[kClimbedText], place,
-                 {.scale = 1.9F, .fitWidth = kTitleRibbonWidth});
+        // The name's ribbon hangs over the top of this one: the words keep to its uncovered part.
+        addLabel(title, towerTexts()[kClimbedText], place + Point{0, -5},
+                 {.scale = 1.9F, .fitWidth = kTitleRibbonWidth, .fitHeight = 38});
     } else {
         addColorLabel(title, towerFloorTitle(int{progress_.passedFloorCount} + 1), place,
                       {.scale = 2});

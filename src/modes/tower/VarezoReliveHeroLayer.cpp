@@ -49,7 +49,7 @@ bool VarezoReliveHeroLayer::init() {
 
     Sprite* plate = Sprite::create("ui_label_manual_heronamebg.png");
     addNode(paper, plate, {width / 2, height - plate->getHeight() / 4 + 25}, {.z = 3});
-    addLabel(plate, towerTexts()[kTitleText], plate->getContentCenter() + Point{0, 27},
+    addLabel(plate, towerTexts()[kTitleText], plate->getContentCenter() + Point{0, 23},
              {.scale = 1.9F});
 
     Sprite* title = Sprite::create("ui_devilstower_titlebg.png");

@@ -2,6 +2,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/MissionTable.h"
 #include "data/PlayerInfo.h"
+#include "engine/text/Label.h"
 #include "lobby/LobbyTest.h"
 #include "meta/tasks/MissionShowLayer.h"
 #include "meta/tasks/TaskFlow.h"
@@ -42,6 +43,42 @@ protected:
     }
     GameMissionSprite* card(std::size_t index) { return desk().getDialog()->getCards().at(index); }
 };
+
+/// The "+n" amounts drawn anywhere under a card.
+void collectAmounts(const engine::Node* node, std::vector<engine::Rect>& boxes) {
+    for (const engine::Node* child : node->getChildren()) {
+        const std::string words = child->getDisplayedText();
+        if (dynamic_cast<const engine::Label*>(child) != nullptr && words.starts_with('+')) {
+            boxes.push_back(child->getWorldBoundingBox());
+        }
+        collectAmounts(child, boxes);
+    }
+}
+
+TEST_F(TaskDeskTest, AVipBonusStandsApartFromTheAmountItRaisesAndBothStayOnTheCard) {
+    logIn([&](Account& account) {
+        account.storyProgress = kEveryStar;
+        account.vipValue = 100000;
+        account.part<DailyTaskState>() = {.day = clock().calendarSeconds() / kSecondsPerDay,
+                                          .tasks = {kOpenPractice, kDoneWin, kTower},
+                                          .refreshesLeft = 3};
+    });
+    enter();
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    for (std::size_t index = 0; index < 3; ++index) {
+        std::vector<engine::Rect> amounts;
+        collectAmounts(card(index), amounts);
+        ASSERT_EQ(amounts.size(), 2U) << "card " << index << ": the bonus and the base amount";
+        const engine::Rect face = card(index)->getWorldBoundingBox();
+        for (const engine::Rect& box : amounts) {
+            EXPECT_TRUE(box.minX() >= face.minX() && box.maxX() <= face.maxX() &&
+                        box.minY() >= face.minY() && box.maxY() <= face.maxY())
+                << "card " << index;
+        }
+        EXPECT_FALSE(amounts[0].intersects(amounts[1])) << "card " << index;
+    }
+}
 
 TEST_F(TaskDeskTest, AFinishedTaskIsClaimedOnceAndTheCardIsStamped) {
     enterWith({kOpenPractice, kDoneWin, kTower}, 3);

@@ -34,6 +34,10 @@ constexpr Size kView{848, 320};
 constexpr float kColumnGap = 10;
 constexpr float kColumnFoot = 3;
 constexpr float kHeadingRoom = 30;
+constexpr float kHeadingHeight = 26;
+constexpr float kRimWidth = 6;
+/// The VIP heroes stand under the heading, small enough to leave the rims free.
+constexpr float kVipHeroScale = 0.8F;
 constexpr int kHeroPriority = -131;
 constexpr std::uint16_t kFirstVipHero = 35;
 constexpr std::uint16_t kSecondVipHero = 36;
@@ -97,8 +101,10 @@ NineSliceSprite* createBox(int heading, float heights) {
                                      .scale = 1.5F,
                                      .color = kHeadingColor,
                                      .anchor = kAnchorLeft,
-                                     .fitWidth = kBoxWidth - 20});
-    title->setPosition(kHeadingX, box->getHeight() - title->getDrawnSize().height / 2 + 5);
+                                     .fitWidth = kBoxWidth - 20,
+                                     .fitHeight = kHeadingHeight});
+    // Inside the rim, on the box's own wood.
+    title->setPosition(kHeadingX, box->getHeight() - kRimWidth - title->getDrawnSize().height / 2);
     return box;
 }
 
@@ -155,9 +161,12 @@ void addHeroes(Node* box, std::uint8_t level, const GamePlayerVIPLevelInfo& reco
             ZoomInOutButtonSprite::create("ui_vip_hero_frame.png", kHeroPriority, false, true);
         button->setScaleFactor(1);
         button->setHoldForTip(hooks.heroPressed, hooks.heroReleased);
-        const Point at{112 + (button->getWidth() + 30) * static_cast<float>(k),
-                       box->getHeight() - 18 - button->getHeight() / 2};
+        const float side = button->getWidth() * kVipHeroScale;
+        const Point at{112 + (side + 30) * static_cast<float>(k),
+                       box->getHeight() - kRimWidth - kHeadingHeight -
+                           button->getHeight() * kVipHeroScale / 2};
         box->addChildAt(button, at, 0, heroId);
+        button->setScale(kVipHeroScale);
         auto* card =
             GraySprite::create(heroPicture(heroId, SkinPicture::Small), kHeroPriority, false);
         card->setIsCanTouch(false);
