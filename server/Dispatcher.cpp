@@ -86,8 +86,18 @@ void Dispatcher::onRequest(ConnectionId connection, std::shared_ptr<const Telegr
             exchange.refuse(errorCode);
         } else {
             handler->handle(exchange, *call.request);
+            followChanges(exchange);
         }
     });
+}
+
+void Dispatcher::followChanges(Exchange& exchange) {
+    if (!exchange.edited_ || exchange.stored_ == nullptr) {
+        return;
+    }
+    for (const Topics::ChangeStep& follow : Topics::all().changeSteps()) {
+        follow(exchange, *exchange.stored_);
+    }
 }
 
 void Dispatcher::run(const Call& call, const Exchange::Step& step) {

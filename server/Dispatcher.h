@@ -67,6 +67,8 @@ private:
     };
 
     void run(const Call& call, const Exchange::Step& step);
+    /// The topics' steps that follow a change of the account, within its transaction.
+    void followChanges(Exchange& exchange);
     void store(const std::vector<const Account*>& changed);
     void writeGroup();
     void toTransport(Held held);

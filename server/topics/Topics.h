@@ -41,6 +41,8 @@ public:
     using ProfileStep = std::function<void(const Exchange&, AccountInfo&)>;
     /// Runs as an exchange that no request began (`ServerThread::act`).
     using LeaveStep = std::function<void(Exchange&, PlayerId)>;
+    /// Runs with the account as it was before the request.
+    using ChangeStep = std::function<void(Exchange&, const Account& before)>;
 
     /// Every topic's, in the order of their folders' names. Made once.
     static const Topics& all();
@@ -97,11 +99,16 @@ public:
     /// another one. It runs after the request that was under way.
     void whenPlayerLeaves(LeaveStep step) { leaveSteps_.push_back(std::move(step)); }
 
+    /// What follows from any request that changed the player's account, whichever topic answered
+    /// it: it runs after the handler, in the same transaction, and may edit and push in its turn.
+    void afterEachChange(ChangeStep step) { changeSteps_.push_back(std::move(step)); }
+
     /// Null for a request that nobody handles.
     const Handler* find(TELE_DETAIL_TYPE type) const;
     const std::vector<Part>& parts() const { return parts_; }
     const std::vector<ProfileStep>& profileSteps() const { return profileSteps_; }
     const std::vector<LeaveStep>& leaveSteps() const { return leaveSteps_; }
+    const std::vector<ChangeStep>& changeSteps() const { return changeSteps_; }
 
 private:
     Topics() = default;
@@ -113,6 +120,7 @@ private:
     std::vector<Part> parts_;
     std::vector<ProfileStep> profileSteps_;
     std::vector<LeaveStep> leaveSteps_;
+    std::vector<ChangeStep> changeSteps_;
 };
 
 } // namespace grumbleton::server

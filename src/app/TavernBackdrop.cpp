@@ -30,11 +30,15 @@ constexpr std::array<BackdropLayer, 9> kLayers{{
 } // namespace
 
 TavernBackdrop::TavernBackdrop() {
+    // The still layers behind the first living one are kept as one picture, drawn once.
+    Node* still = addChild(Node::create());
+    still->setCachedDrawing(true);
     for (const BackdropLayer& layer : kLayers) {
         if (layer.isArmature) {
+            still = this;
             layers_.push_back(addArmature(this, layer.name, winCenter()));
         } else {
-            layers_.push_back(addSprite(this, layer.name, winCenter(), {.scale = layer.scale}));
+            layers_.push_back(addSprite(still, layer.name, winCenter(), {.scale = layer.scale}));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "data/DojoTable.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/DataSource.h"
 
@@ -20,19 +22,28 @@ void DojoTable::readGamePVCPracticeDojoModeRewardInfoByPlist(const DataSource& s
 void DojoTable::readAITrainAwardInfoByPlist(const DataSource& source) {
     const DataRow file = source.dictionary("AITrainAward.plist");
     startLines_ = file.readArrayForPlistKey("Context0m");
+    gameDistances_ = file.row("GameDistance");
     awards_.clear();
     for (const DataRow& stretch : file.rows("TreasureItems")) {
         AITrainAward award;
         award.setHeroID(stretch.integer("HeroId"));
+        award.setChestGold(std::max(0, stretch.integer("ChestGold")));
+        award.setChestDiamonds(std::max(0, stretch.integer("ChestDiamonds")));
         for (const DataRow& stop : stretch.rows("Items")) {
             AITrainAwardItem item;
-            item.setAwardDistance(stop.integer("ItemDistance"));
+            // A stop behind the one before would walk the road backwards.
+            item.setAwardDistance(std::max(0, stop.integer("ItemDistance")));
             item.setAwardContext(stop.readArrayForPlistKey("Dialog"));
             item.setHeroId(award.getHeroID());
             award.addAwardItem(std::move(item));
         }
         awards_.add(std::move(award));
     }
+}
+
+int DojoTable::trainingDistance(bool duel, bool won) const {
+    return std::max(
+        0, gameDistances_.row(duel ? "AI1v1" : "AI5Players").integer(won ? "Won" : "Lost"));
 }
 
 BattleReward DojoTable::reward(int seatCount, GameRole role) const {

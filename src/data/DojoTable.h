@@ -23,6 +23,9 @@ class AITrainAwardItem {
 class AITrainAward {
     PROPERTY(int, HeroID)
     PROPERTY(ArrayList<AITrainAwardItem>, AwardItemList)
+    /// What the chest at the end of the stretch pays, once.
+    PROPERTY(int, ChestGold)
+    PROPERTY(int, ChestDiamonds)
 
     void addAwardItem(AITrainAwardItem item) { AwardItemList_.add(std::move(item)); }
     int getDistance() const;
@@ -41,11 +44,14 @@ public:
     const ArrayList<AITrainAward>& getAITrainAwardInfo() const { return awards_; }
     /// What is said at the start of the road.
     const ArrayList<std::string>& getAITrainAwardZeroMeter() const { return startLines_; }
+    /// The metres that a training game walks: of the duel, or of the five-player game.
+    int trainingDistance(bool duel, bool won) const;
 
 private:
     DataRow rewards_;
     ArrayList<AITrainAward> awards_;
     ArrayList<std::string> startLines_;
+    DataRow gameDistances_;
 };
 
 } // namespace grumbleton

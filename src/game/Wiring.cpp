@@ -9,6 +9,7 @@
 #include "lobby/ProfileFlow.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/settings/ComicFlow.h"
 #include "lobby/settings/SettingsFlow.h"
 #include "meta/achievements/AchievementFlow.h"
@@ -33,6 +34,7 @@
 #include "modes/story/battle/RPGGameScene.h"
 #include "modes/threev3/ThreeV3Flow.h"
 #include "modes/tower/TowerFlow.h"
+#include "modes/training/TrainingFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -74,6 +76,8 @@ void wireLobby() {
     flows.add<RedeemCodeFlow>();
     flows.add<SignInFlow>();
     flows.add<PraiseFlow>();
+    flows.add<GuideFlow>();
+    flows.add<TrainingFlow>();
     GuideCard::offered() = {GuideCard::Kind::SpecialCards};
 }
 

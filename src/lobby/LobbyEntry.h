@@ -41,6 +41,7 @@ enum class LobbyEntry {
     SpecialCards,
     RedeemCode,
     OpeningComic,
+    AITraining, ///< The training chooser, which no control of the lobby offers.
 };
 
 /// What opens an entry; empty when nothing does.

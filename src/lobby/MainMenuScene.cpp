@@ -10,6 +10,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "lobby/shell/LobbyCountdowns.h"
@@ -206,6 +207,9 @@ void MainMenuScene::delayTimeShowMainMeunLayer() {
     motion_->delayPlayMainLayerBackSpriteAnimate();
     mainMenuLayerBackSpriteAddAnimate(true);
     tellFlows(&LobbyFlow::onLobbyShown);
+    if (auto* guide = flow<GuideFlow>()) {
+        guide->handleGameEnforcementGuideEvent();
+    }
 }
 
 void MainMenuScene::hideMainMenuLayer() {
@@ -293,6 +297,10 @@ PlayerGuideLayer* MainMenuScene::showGuide(const std::string& step, NodeCallback
     gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
     return topBar_->addChild(PlayerGuideLayer::create(step, std::move(touched), kGuidePriority),
                              kPopupZ, kGuideTag);
+}
+
+bool MainMenuScene::hasGuide() const {
+    return topBar_ && topBar_->getChildByTag(kGuideTag) != nullptr;
 }
 
 bool MainMenuScene::removeGuide() {

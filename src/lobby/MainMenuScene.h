@@ -126,6 +126,7 @@ public:
     PlayerGuideLayer* showGuide(const std::string& step, NodeCallback touched);
     /// Whether there was one.
     bool removeGuide();
+    bool hasGuide() const;
 
     // The profile on screen. The currency counters follow it by themselves.
 

@@ -5,6 +5,7 @@
 #include "data/PortraitTable.h"
 #include "foundation/CountBadge.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "lobby/shell/ProfileCounts.h"
 #include "net/ProfileMessages.h"
@@ -75,7 +76,14 @@ void ProfileFlow::showPlayerCareerInfoAndPortraitSelectLayer() {
     }
     gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
     lobby().scheduleOnce(
-        "profile landed", [] { gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true); },
+        "profile landed",
+        [this] {
+            if (auto* guide = lobby().flow<GuideFlow>()) {
+                guide->delayShowPlayerLordShipPlayerGuideLayer();
+            } else {
+                gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+            }
+        },
         kFallSeconds);
 }
 

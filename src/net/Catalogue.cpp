@@ -19,6 +19,7 @@
 #include "net/ShopMessages.h"
 #include "net/StoryMessages.h"
 #include "net/TowerMessages.h"
+#include "net/TrainingMessages.h"
 
 namespace grumbleton {
 
@@ -399,6 +400,15 @@ constexpr CatalogueEntry kCatalogue[] = {
     request<ClientSendPraiseInfoRequest>(),
     fromServer<ClientSendPraiseInfoResponse>("NOTICE_TELETYPE_CLIENT_SEND_PRAISE_CONSUME_INFO"),
     request<ClientSendSynchronizeCurrentPlayerOperatingInfoRequest>(),
+    request<ClientSendGotAITrainingRoadInfoRequest>(),
+    fromServer<ClientSendGotAITrainingRoadInfoResponse>(
+        "NOTICE_TELETYPE_CLIENT_SEND_GOT_AI_TRAINING_ROAD_INFO"),
+    request<ClientSendStartAITrainingGameInfoRequest>(),
+    fromServer<ClientSendStartAITrainingGameInfoResponse>(
+        "NOTICE_TELETYPE_CLIENT_SEND_START_AI_TRAINING_GAME_INFO"),
+    request<ClientSendAITrainingGameOverInfoRequest>(),
+    fromServer<ClientSendAITrainingGameOverInfoResponse>(
+        "NOTICE_TELETYPE_CLIENT_SEND_AI_TRAINING_GAME_OVER_INFO"),
 };
 // clang-format on
 

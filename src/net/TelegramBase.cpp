@@ -62,14 +62,22 @@ bool TelegramBase::read_header_from_recvstream(const Header& header) {
 }
 
 std::optional<Bytes> TelegramBase::make_data_stream_tosend() const {
+    // Most bodies fit, so the body is seldom moved as it grows.
+    constexpr std::size_t kUsualBodyLength = 64;
     Bytes body;
-    Wire wire(body);
-    // One layout serves both directions, so it cannot be const; a writing Wire changes nothing.
-    const_cast<TelegramBase*>(this)->layout(wire);
-    if (wire.failed() || body.size() > kMaxBodyLength) {
+    body.reserve(kUsualBodyLength);
+    if (!write_data_stream_to(body)) {
         return std::nullopt;
     }
     return body;
+}
+
+bool TelegramBase::write_data_stream_to(Bytes& body) const {
+    body.clear();
+    Wire wire(body);
+    // One layout serves both directions, so it cannot be const; a writing Wire changes nothing.
+    const_cast<TelegramBase*>(this)->layout(wire);
+    return !wire.failed() && body.size() <= kMaxBodyLength;
 }
 
 bool TelegramBase::read_data_from_recvstream(std::span<const std::uint8_t> body) {

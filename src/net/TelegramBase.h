@@ -55,6 +55,10 @@ public:
 
     /// The body; nothing when a value, a text, a list or the whole is too large for its place.
     std::optional<Bytes> make_data_stream_tosend() const;
+    /// The body in place of what `body` held, keeping its room, so that a caller writing many
+    /// messages need not allocate for each. False, with `body` undefined, where the above is
+    /// nothing.
+    bool write_data_stream_to(Bytes& body) const;
     /// Fills a new message's fields. False when the body ends before the layout does; bytes after
     /// the layout are ignored. A failure reply may come without its body.
     bool read_data_from_recvstream(std::span<const std::uint8_t> body);

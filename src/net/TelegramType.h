@@ -255,6 +255,12 @@ enum class TELE_DETAIL_TYPE : std::uint16_t {
     ClientSendPraiseInfoRequest = 416,
     ClientSendPraiseInfoResponse = 417,
     ClientSendSynchronizeCurrentPlayerOperatingInfoRequest = 418,
+    ClientSendGotAITrainingRoadInfoRequest = 420,
+    ClientSendGotAITrainingRoadInfoResponse = 421,
+    ClientSendStartAITrainingGameInfoRequest = 422,
+    ClientSendStartAITrainingGameInfoResponse = 423,
+    ClientSendAITrainingGameOverInfoRequest = 424,
+    ClientSendAITrainingGameOverInfoResponse = 425,
 };
 
 } // namespace grumbleton

@@ -28,7 +28,7 @@ std::uint16_t RageSkillSprite::getRageSkillID() const {
 }
 
 void RageSkillSprite::updateRageSkillFrameBackgroundSpriteDisplayImage() {
-    const bool enhanced = skill_->getRageSkillWhetherEnhancedFlag();
+    const bool enhanced = enhancedLook_.value_or(skill_->getRageSkillWhetherEnhancedFlag());
     setPicture(enhanced ? skill_->getRageSkillEnhancedImageName()
                         : skill_->getRageSkillNotEnhancedImageName());
     if (!skill_->getRageSkillWhetherUnlockFlag()) {

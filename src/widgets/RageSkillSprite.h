@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/touch/TouchSprite.h"
 
@@ -14,21 +15,24 @@ public:
     static constexpr int kPriority = -31;
 
     CREATABLE(RageSkillSprite);
-    /// Borrows the record. `create` gives null for none.
-    explicit RageSkillSprite(const GameRageSkillInfo* skill)
-        : TouchSprite(kPriority, false), skill_(skill) {}
+    /// Borrows the record. `create` gives null for none. `enhancedLook` shows the skill enhanced or
+    /// not whatever the record says; without it the record decides.
+    explicit RageSkillSprite(const GameRageSkillInfo* skill,
+                             std::optional<bool> enhancedLook = std::nullopt)
+        : TouchSprite(kPriority, false), skill_(skill), enhancedLook_(enhancedLook) {}
     bool init() override;
 
     std::uint16_t getRageSkillID() const;
     bool isHighLighted() const { return highlight_->isVisible(); }
     void setRageSkillSpriteHighLight(bool highlighted) { highlight_->setVisible(highlighted); }
-    /// Follows the record's flags.
+    /// Follows the record's flags, and the look it was given.
     void updateRageSkillFrameBackgroundSpriteDisplayImage();
     void showRageSkillUnlockAnimation();
     void showRageSkillEnhancedParticleSystem();
 
 private:
     const GameRageSkillInfo* skill_;
+    std::optional<bool> enhancedLook_;
     WeakRef<Sprite> frame_;
     WeakRef<Node> highlight_;
 };

@@ -241,7 +241,7 @@ TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {
     EXPECT_EQ(staged_->takeAnswers().size(), 1U);
 }
 
-TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckAndTheRoleBoard) {
+TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckTheRoleBoardAndTheOtherSeats) {
     for (std::uint8_t seat = 1; seat <= 4; ++seat) {
         gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
             {.playerID = seat, .heroID = seat, .nickName = "Guest", .seatNumber = seat});
@@ -266,6 +266,17 @@ TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckAndTheRoleBoard) {
             const Rect bubble = find<SpeechBubble>()->getWorldBoundingBox();
             EXPECT_FALSE(bubble.intersects(deck));
             EXPECT_FALSE(bubble.intersects(board->getWorldBoundingBox()));
+            for (const HeroLayer* panel : table.panels()) {
+                if (panel->getPlayerId() == speaker) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << "over seat " << panel->getSeat());
+                if (!typed) {
+                    EXPECT_FALSE(
+                        bubble.intersects(panel->getHeroImageInstance()->getWorldBoundingBox()));
+                }
+                EXPECT_FALSE(bubble.intersects(panel->getNameBarInstance()->getWorldBoundingBox()));
+            }
             EXPECT_TRUE(Rect(0, 0, winWidth(), winHeight()).contains(bubble.origin));
             wait(5);
         }

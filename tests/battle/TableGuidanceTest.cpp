@@ -4,6 +4,7 @@
 #include "battle/table/show/InfoPanels.h"
 #include "battle/table/show/TableTips.h"
 #include "battle/table/show/TableTutorial.h"
+#include "battle/table/talk/BattleTexts.h"
 #include "data/LayoutTable.h"
 #include "data/ModeTable.h"
 #include "harness/StagedEvents.h"
@@ -44,6 +45,25 @@ TEST_F(TableGuidanceTest, AGuidedBashIsTheOnlyPlayAndFindsItsOwnTarget) {
     EXPECT_THAT(answers(), ElementsAre(fmt::format("play {} at [1]", kBash)));
     EXPECT_FALSE(tutorial().hasFinger());
     EXPECT_FALSE(table().state().guide.isGuiding());
+}
+
+TEST_F(TableGuidanceTest, ThePromptStandsAsideWhileTheFingerDragsACardToTheTable) {
+    start();
+    tutorial().naviOperation(0);
+    staged_->startTurn(0);
+    ASSERT_TRUE(tutorial().isGuidingDrag());
+    const Node* tip = table().texts().tipBox();
+    ASSERT_NE(tip, nullptr);
+    for (int loop = 0; loop < 9; ++loop) {
+        EXPECT_FALSE(tip->isVisible()) << "at " << loop * 0.5F << " s";
+        wait(0.5F);
+    }
+    staged_->drop(kBash);
+    wait(1);
+    EXPECT_FALSE(tutorial().isGuidingDrag());
+    table().texts().tipMsg("TM_PLAY_PHASE");
+    ASSERT_NE(table().texts().tipBox(), nullptr);
+    EXPECT_TRUE(table().texts().tipBox()->isVisible());
 }
 
 TEST_F(TableGuidanceTest, UnlockingWithoutALockEndsTheOperation) {

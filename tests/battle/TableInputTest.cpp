@@ -116,6 +116,28 @@ TEST_F(TableInput, ACardComesBackFromAMissedDropFromBeyondTheWindowAndWhenTapped
     EXPECT_THAT(answers(), ElementsAre(fmt::format("play {} at []", kDart)));
 }
 
+TEST_F(TableInput, ThePromptStandsAsideOnlyWhileACardIsDraggedAcrossIt) {
+    open({.hand = {kBash, kDart}});
+    staged_->startTurn(0);
+    const Node* tip = table().texts().tipBox();
+    ASSERT_NE(tip, nullptr);
+    const Point bottom = tip->getPosition();
+    press(staged_->gripOf(kDart));
+    for (const auto& [y, shown] : {std::pair{bottom.y - 110, true},
+                                   {bottom.y + 20, false},
+                                   {bottom.y + 260, true},
+                                   {bottom.y + 30, false}}) {
+        SCOPED_TRACE(y);
+        slideTo({winCenter().x, y});
+        wait(0.1F);
+        EXPECT_EQ(tip->isVisible(), shown);
+    }
+    release();
+    wait(0.3F);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_NE(findByText("Drag a lit card onto the table,"), nullptr);
+}
+
 TEST_F(TableInput, AStrengthenedCardStaysSoWhileAnotherIsToyedWith) {
     open({.rage = 1, .hand = {kBash, kDart}});
     staged_->startTurn(0);

@@ -1,4 +1,5 @@
 #include "base/ResourceMisses.h"
+#include "engine/core/Changes.h"
 #include "support/OwnFilesTest.h"
 
 namespace grumbleton::engine {
@@ -45,6 +46,26 @@ TEST_F(ArmatureTest, RaisesEachEventOnceAndOnItsFrame) {
     EXPECT_THAT(eventsOfFrames(9), ElementsAre("start open", "creak"));
     EXPECT_THAT(eventsOfFrames(1), ElementsAre("bang", "complete open"));
     EXPECT_THAT(eventsOfFrames(20), IsEmpty());
+}
+
+TEST_F(ArmatureTest, FramesAreDrawnOnlyWhileThePoseMoves) {
+    Armature* const door = addWatched();
+    door->play("swing", Looping::Forever);
+    step(2);
+    std::ignore = Changes::take();
+    EXPECT_THAT(eventsOfFrames(8), ::testing::Contains("loop swing"));
+    EXPECT_FALSE(Changes::take()) << "a loop that holds still";
+
+    door->play("open");
+    for (int frame = 0; frame < 9; ++frame) {
+        std::ignore = Changes::take();
+        step();
+        EXPECT_TRUE(Changes::take()) << frame;
+    }
+    step(2);
+    std::ignore = Changes::take();
+    step(5);
+    EXPECT_FALSE(Changes::take()) << "the end of a movement";
 }
 
 TEST_F(ArmatureTest, LoopsAsAuthoredOrAsAskedAndOnlyAtTheEndOfAList) {

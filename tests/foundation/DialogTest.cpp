@@ -112,8 +112,9 @@ TEST_F(DialogTest, TheGuideCallsBackOnceAndOnlyInItsRectangle) {
     int calls = 0;
     const auto count = [&] { ++calls; };
     add(TouchSprite::create("ui_button_close_normal.png", -1, true), kOutside)->setOnClick(count);
-    auto* guide = add(PlayerGuideLayer::create("ForcedGuidClickGameAcademyModeBtn", count, -200));
-    EXPECT_EQ(guide->getResponseRect().center().x, 1136 / 2);
+    // Measured from the middle of the window.
+    auto* guide = add(PlayerGuideLayer::create("ForcedGuidClickPVC5PeopleGameBtn", count, -200));
+    EXPECT_EQ(guide->getResponseRect().center().x, 1136 / 2 - 274);
     tap(kOutside);
     EXPECT_EQ(calls, 0);
     tap(guide->getResponseRect().center());

@@ -4,6 +4,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/Settings.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/RichText.h"
 #include "foundation/labels/ColorLabelLayer.h"
 #include "foundation/labels/ColorLabelTTF.h"
 #include "foundation/labels/DynamicUptateLabel.h"
@@ -196,6 +197,39 @@ TEST_F(LabelsTest, RichTextCutsRowsByBytesBetweenCharacters) {
         EXPECT_EQ(rowsOf(text), rows);
         EXPECT_EQ(text->getHeight(), 25.0f * static_cast<float>(rows.size()));
     }
+}
+
+TEST_F(LabelsTest, RichTextWrapsBetweenWordsAndCutsOnlyAWordLongerThanTheLine) {
+    const auto runsOf = [this](std::vector<std::string> pieces, float width) {
+        auto* text = add(RichText::create());
+        for (std::string& piece : pieces) {
+            text->pushBackElement(RichElementText{.text = std::move(piece), .fontSize = 20});
+        }
+        text->setLineWidth(width);
+        text->formatText();
+        return visibleTexts(text);
+    };
+    const std::string sentence = "The tavern keeper pours a beer for the weary traveller";
+    const std::vector<std::string> english =
+        runsOf({"The tavern keeper ", "pours a beer for the weary traveller"}, 120);
+    ASSERT_GT(english.size(), 3u);
+    std::string joined;
+    for (const std::string& run : english) {
+        // Each run holds whole words: it starts a word and ends one.
+        const std::size_t start = joined.empty() ? 0 : joined.size();
+        joined += run;
+        EXPECT_NE(run.front(), ' ') << run;
+        EXPECT_TRUE(start == 0 || sentence[start - 1] == ' ') << run;
+        EXPECT_TRUE(joined.size() == sentence.size() || sentence[joined.size()] == ' ' ||
+                    run.back() == ' ')
+            << run;
+        while (joined.size() < sentence.size() && sentence[joined.size()] == ' ') {
+            joined += ' ';
+        }
+    }
+    EXPECT_EQ(joined, sentence);
+    EXPECT_GT(runsOf({"Unbelievably"}, 30).size(), 1u) << "a word wider than the line is cut";
+    EXPECT_THAT(runsOf({"你好吗"}, 25), ElementsAre("你", "好", "吗"));
 }
 
 TEST_F(LabelsTest, ARichTextFontHoldsOnlyInsideItsElement) {

@@ -5,6 +5,7 @@
 #include "battle/panels/QuickMenu.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
+#include "battle/table/input/AnswerState.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/AchievementTable.h"
 #include "data/DojoTable.h"
@@ -37,6 +38,8 @@
 #include "widgets/GamePlayExplainLayer.h"
 #include "widgets/MoneyShowLayer.h"
 
+#include "NewcomerWatch.h"
+
 namespace grumbleton {
 namespace {
 
@@ -52,6 +55,8 @@ constexpr const char* kFirstVisitDone = "ForcedGuidPlayerClickGameMultiPlayerMod
 constexpr int kStartingGold = 1000;
 constexpr int kBossGold = 120;
 constexpr int kSecondsPerPoint = 600;
+/// A first game in which most of what puzzled new players comes up.
+constexpr std::uint32_t kNewcomersSeed = 9;
 
 class DojoJourneyTest : public JourneyTest {
 protected:
@@ -292,6 +297,59 @@ TEST_P(DojoGameInTest, APracticeGamePlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DojoGameInTest, testing::Values("ch", "de"));
+
+TEST_F(DojoJourneyTest, ANewcomersFirstPracticeGameShowsNothingThatPuzzledNewPlayers) {
+    enterWithFiveHeroes();
+    openChooser();
+    choose(kFivePlayers);
+    tapText("Random");
+    const WeakRef<PVCPracticeDojoGameScene> battle = start(kNewcomersSeed);
+    const auto table = [&] { return battle ? battle->getGameLayer() : nullptr; };
+    NewcomerWatch watch(*this);
+    // Looks at every frame of the game, and goes with the scene.
+    Node* const watcher = battle->addChild(Node::create());
+    watcher->schedule("newcomer watch", {watcher, [&] { watch.look(table()); }});
+    bool cardRead = false;
+    const auto stopsToLook = [&] {
+        GameLayer* shown = table();
+        if (shown == nullptr || !shown->state().inPlay) {
+            return false;
+        }
+        const bool ownPlay = shown->state().currentSeat == shown->state().localSeat &&
+                             shown->state().currentPhase == GamePhasePlay &&
+                             shown->answer().canPlay && shown->getTempInterface() == nullptr;
+        return NewcomerWatch::isUnanswerableAsk(*shown) || (!cardRead && ownPlay);
+    };
+    BattleDriver driver(*this, *battle, kNewcomersSeed);
+    for (int stops = 0; stops < 500; ++stops) {
+        ASSERT_EQ(driver.playUntil(stopsToLook), "");
+        if (!stopsToLook()) {
+            break;
+        }
+        if (NewcomerWatch::isUnanswerableAsk(*table())) {
+            watch.noteSeen("an ask nothing could answer");
+            EXPECT_TRUE(waitUntil([&] { return !NewcomerWatch::isUnanswerableAsk(*table()); }, 3))
+                << "an ask that nothing could answer waits for the clock";
+        } else {
+            cardRead = watch.readAnEnhanceableCard(*table()) || cardRead;
+            // Plays on when the hand holds nothing to enhance this turn.
+            ASSERT_EQ(driver.playUntil([&] { return !stopsToLook(); }), "");
+        }
+    }
+    auto* board = await<PVCPracticeDojoResultLayer>();
+    wait(4);
+    watch.readBoard(board);
+    watcher->unschedule("newcomer watch");
+    leaveBoard();
+
+    EXPECT_THAT(watch.faults(), testing::IsEmpty());
+    // The moments that came up in this game; the others are watched for all the same.
+    for (const char* moment :
+         {"an enhanceable card held", "a discard", "event lines with others",
+          "an ask nothing could answer", "the Bad Bartender knocked out", "a Laxative judged"}) {
+        EXPECT_GT(watch.seen().count(moment), 0U) << moment;
+    }
+}
 
 TEST_F(DojoJourneyTest, TheChooserAloneClosesOnAnOutsideTouchAndTheFirstChoiceSeatsFive) {
     enterWithFiveHeroes();

@@ -21,6 +21,7 @@
 #include "net/ShopMessages.h"
 #include "net/StoryMessages.h"
 #include "net/TowerMessages.h"
+#include "net/TrainingMessages.h"
 
 namespace grumbleton {
 namespace {
@@ -400,6 +401,20 @@ TEST(Layout, StoryAndDojo) {
     result.diamonds = {7, 8, 9};
     result.lordship = kLordship;
     expectBody(303, result, "00 0001 0002 0003 0004 0005 0006 0007 0008 0009" + kLordshipHex);
+}
+
+TEST(Layout, Training) {
+    expectBody(420, ClientSendGotAITrainingRoadInfoRequest(), "");
+    expectBody(421, ClientSendGotAITrainingRoadInfoResponse(0x01020304), "01020304");
+    expectBody(422, ClientSendStartAITrainingGameInfoRequest(5), "05");
+    expectBody(423, ClientSendStartAITrainingGameInfoResponse({9, 10, 600}), "09 0A 00000258");
+    expectBody(424, ClientSendAITrainingGameOverInfoRequest(true), "01");
+    ClientSendAITrainingGameOverInfoResponse result;
+    result.gained = 100;
+    result.distance = 480;
+    result.gold = 300;
+    result.diamonds = 5;
+    expectBody(425, result, "00000064 000001E0 0000012C 00000005");
 }
 
 TEST(Layout, Progression) {

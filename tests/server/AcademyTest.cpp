@@ -224,6 +224,33 @@ TEST_F(AcademyTest, SlotsOpenByLordshipOrForDiamondsAndUpgradeByTheirLevelsPrice
     EXPECT_FALSE(grants(upgrade(5))) << "no such slot";
 }
 
+TEST_F(AcademyTest, LordshipFromAnotherModeOpensASlotAtOnce) {
+    edit([](Account& account) {
+        account.lordshipPoints = 280;
+        account.gold = 100'000;
+    });
+    // Hero 5 is sold for gold, and brings lordship that passes slot 2's 300.
+    peer_->send(BuyProductRequest(PlayerBoughtType::PayGold, 5));
+    EXPECT_FALSE(peer_->expect<BuyProductResponse>().failed());
+    // The purchase's own news may come first.
+    std::optional<std::uint8_t> opened;
+    for (int message = 0; message < 4 && !opened; ++message) {
+        const std::unique_ptr<TelegramBase> news = peer_->receive();
+        ASSERT_NE(news, nullptr);
+        if (const auto* slot = news->as<ServerSendClientBookRoomUpgradedResponse>()) {
+            opened = slot->slotID;
+        }
+    }
+    EXPECT_EQ(opened, 2) << "without waiting for the academy to be asked";
+    EXPECT_EQ(account().part<AcademyAccount>().slots.at(2).level, 1);
+
+    // Told once: the academy's reply shows it open and tells nothing more.
+    peer_->send(ClientGotServerAcademyInfoRequest());
+    EXPECT_EQ(peer_->expect<ClientGotServerAcademyInfoResponse>().slots.at(1).slotLevel, 1);
+    peer_->send(ClientGotServerAcademyInfoRequest());
+    EXPECT_NO_THROW(peer_->expect<ClientGotServerAcademyInfoResponse>()) << "no push came between";
+}
+
 TEST_F(AcademyTest, RefusesWhatTheSlotOrThePurseDoesNotAllowAndChangesNothing) {
     const Edit practising = [this](Account& account) {
         account.part<AcademyAccount>().slots[1] = {.level = 1,

@@ -1,9 +1,11 @@
 #include <functional>
 #include <memory>
 
+#include "net/ProgressionMessages.h"
 #include "net/ShopMessages.h"
 #include "server/ServerTest.h"
 #include "server/store/Account.h"
+#include "server/topics/shop/Boosts.h"
 #include "server/topics/shop/ShopAccount.h"
 
 namespace grumbleton::server {
@@ -12,8 +14,12 @@ namespace {
 using namespace std::chrono_literals;
 using Edit = std::function<void(Account&)>;
 
-constexpr std::uint16_t kHandfulOfGold = 10001; // 300 for 30 diamonds
-constexpr std::uint16_t kHipFlask = 414;        // 10 diamonds
+constexpr std::uint16_t kHandfulOfGold = 10001;   // 300 for 30 diamonds
+constexpr std::uint16_t kHipFlask = 414;          // 10 diamonds
+constexpr std::uint16_t kDayOfExperience = 20001; // 300 gold
+constexpr std::uint16_t kThreeDaysOfGold = 30002; // 80 diamonds
+constexpr std::uint16_t kWeekInTheHouse = 40001;  // 120 diamonds, 10,080 minutes
+constexpr std::int64_t kDay = 24 * 60 * 60;
 
 std::shared_ptr<TelegramBase> product(PlayerBoughtType kind, std::uint16_t value) {
     return std::make_shared<BuyProductRequest>(kind, value);
@@ -53,9 +59,11 @@ protected:
     }
     auto holdings() {
         const Account account = server_->account(kPlayer);
+        const BoostAccount& boosts = account.part<BoostAccount>();
         return std::tuple(account.gold, account.diamonds, account.specialCardUses,
                           account.specialCards, account.part<ShopAccount>().freeUsesTakenAt,
-                          account.energyFullAt);
+                          account.energyFullAt, boosts.ends, boosts.membershipEnds,
+                          account.vipValue);
     }
 
     TestPeer peer_ = connect();
@@ -104,6 +112,19 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
         {"energy, a coin short", tiredAndPoor, energy(GameEnergyModeType::Practice)},
         {"energy that is full", diamonds(300), energy(GameEnergyModeType::Tower)},
         {"the energy of no mode", diamonds(300), energy(GameEnergyModeType{9})},
+        {"a gold boost, a diamond short", diamonds(79), gold(kThreeDaysOfGold)},
+        {"a gold boost paid in gold", [](Account& account) { account.gold = 9000; },
+         product(PlayerBoughtType::PayGold, kThreeDaysOfGold)},
+        {"an experience boost, a coin short", [](Account& account) { account.gold = 299; },
+         product(PlayerBoughtType::PayGold, kDayOfExperience)},
+        {"an experience boost paid in diamonds", diamonds(3000), gold(kDayOfExperience)},
+        {"a membership, a diamond short", diamonds(119), gold(kWeekInTheHouse)},
+        {"a membership while one runs",
+         [this](Account& account) {
+             account.diamonds = 3000;
+             grantMembership(account, GamePlayerMemberShipRole{1}, 60, clock_.calendarSeconds());
+         },
+         gold(kWeekInTheHouse)},
     };
     for (const auto& [what, state, request] : cases) {
         startFrom(state);
@@ -144,6 +165,76 @@ TEST_F(ShopTest, RefillsUsesOnceInEachPeriod) {
         EXPECT_EQ(grants(uses(0)), granted) << later.count() << " minutes on";
         EXPECT_EQ(server_->account(kPlayer).specialCardUses, granted ? 3 : 1);
     }
+}
+
+TEST_F(ShopTest, BoostsRunOnTheServersClockAndAddUp) {
+    startFrom([](Account& account) {
+        account.gold = 600;
+        account.diamonds = 80;
+    });
+    EXPECT_TRUE(grants(product(PlayerBoughtType::PayGold, kDayOfExperience)));
+    EXPECT_TRUE(grants(gold(kThreeDaysOfGold)));
+    clock_.setCalendarTime(clock_.calendarTime() + std::chrono::seconds(kDay / 2) + 30s);
+    EXPECT_TRUE(grants(product(PlayerBoughtType::PayGold, kDayOfExperience)));
+
+    using Boost = AccordingTimeCountGameBufferInfo;
+    const auto left = [](const AccountInfo& profile) {
+        std::vector<std::tuple<GameBufferMarkEnumType, int, int>> boosts;
+        for (const Boost& boost : profile.timeLimitedBoosts) {
+            boosts.emplace_back(boost.kind, boost.hoursLeft, boost.minutesLeft);
+        }
+        return boosts;
+    };
+    // The half minute counts as whole; the second day adds to what was left of the first.
+    const AccountInfo profile = peer_.profile();
+    EXPECT_EQ(left(profile), (std::vector<std::tuple<GameBufferMarkEnumType, int, int>>{
+                                 {GameBufferMarkEnumType::DoubleExperienceTime, 36, 0},
+                                 {GameBufferMarkEnumType::DoubleGoldTime, 60, 0}}));
+    EXPECT_EQ(profile.gold, 0);
+    EXPECT_EQ(profile.diamonds, 0);
+    EXPECT_EQ(profile.vipRechargeValue, 80u);
+
+    clock_.setCalendarTime(clock_.calendarTime() + std::chrono::seconds(3 * kDay));
+    EXPECT_TRUE(peer_.profile().timeLimitedBoosts.empty());
+}
+
+TEST_F(ShopTest, AMembershipRaisesTheVipGradeAndEnds) {
+    startFrom([](Account& account) { account.diamonds = 250; });
+    EXPECT_TRUE(grants(gold(kWeekInTheHouse)));
+    // Its 120 diamonds reach the first grade, whose news follows the reply.
+    const auto news = peer_.expect<GotServerPlayerVIPLevelUpdateInfoResponse>();
+    EXPECT_EQ(news.vipGrade, 1);
+    AccountInfo profile = peer_.profile();
+    EXPECT_EQ(profile.membership, GamePlayerMemberShipRole{1});
+    EXPECT_EQ(profile.membershipMinutesLeft, 10'080u);
+    EXPECT_EQ(profile.diamonds, 130);
+    EXPECT_FALSE(grants(gold(kWeekInTheHouse)));
+
+    clock_.setCalendarTime(clock_.calendarTime() + std::chrono::seconds(7 * kDay));
+    profile = peer_.profile();
+    EXPECT_EQ(profile.membership, GamePlayerMemberShipRole::None);
+    EXPECT_EQ(profile.membershipMinutesLeft, 0u);
+    EXPECT_TRUE(grants(gold(kWeekInTheHouse)));
+}
+
+TEST_F(ShopTest, OffersAreOpenBetweenTheirDatesWhileTheirGoodsAreWanted) {
+    const auto offers = [this] {
+        return peer_
+            .ask<ClientSendGotGameFirstChargeDetailInfoResponse>(
+                ClientSendGotGameFirstChargeDetailInfoRequest())
+            .offers;
+    };
+    EXPECT_TRUE(offers().empty()) << "before the season";
+    clock_.setCalendarTime(std::chrono::seconds(1'796'083'200)); // 1 December 2026
+    const GameServerFirstChargeDetailInfo guest{FirstChargeCommodityEnum::Hero, 42};
+    EXPECT_TRUE(offers().contains(guest));
+    EXPECT_EQ(offers().count(), 7);
+    EXPECT_EQ(peer_.profile().firstChargeDetails.count(), 7);
+
+    server_->editAccount(kPlayer, [](Account& account) { account.heroes.try_emplace(42); });
+    EXPECT_FALSE(offers().contains(guest)) << "once the hero is owned";
+    clock_.setCalendarTime(std::chrono::seconds(1'801'440'000)); // 1 February 2027
+    EXPECT_TRUE(offers().empty()) << "after the season";
 }
 
 } // namespace

@@ -3,7 +3,13 @@
 #include <optional>
 
 #include "app/SceneRouter.h"
+#include "app/StoredAccount.h"
 #include "app/loading/LoadingLayer.h"
+#include "base/Clock.h"
+#include "base/SettingsStore.h"
+#include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
+#include "data/StoryTable.h"
 #include "game/GameApplication.h"
 #include "game/Wiring.h"
 #include "support/LoginSteps.h"
@@ -46,6 +52,10 @@ protected:
                 prepare(account);
             }
         });
+        skipGuidesOfOpenModes();
+        // Today's sign-in has opened already, so that it keeps out of the way of the lobby.
+        SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime,
+                                                 Clock::current().calendarSeconds());
         Director::shared().setApplication(&application_.emplace());
         wireGame();
         goToMainMenu();
@@ -55,6 +65,21 @@ protected:
     }
 
     GameApplication& application() { return *application_; }
+
+    /// As the login screen does: the first-visit steps of the tower and 3v3, which the account's
+    /// stars had opened before, are not shown. The practice game's first choice is left to the
+    /// journeys of the practice game.
+    static void skipGuidesOfOpenModes() {
+        const int stars =
+            playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
+                GameType::Story);
+        for (const auto& [key, mode] :
+             {std::pair{AccountKeys::kTowerVisited, RPGUnlockGameModeEnum::Tower},
+              std::pair{AccountKeys::k3V3Visited, RPGUnlockGameModeEnum::Asynchronous3V3}}) {
+            SettingsStore::shared().setBoolForKey(
+                key, stars >= gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode));
+        }
+    }
 
 private:
     void quit() {

@@ -3,11 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/sprites/ClippingNode.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelTTF.h"
 #include "foundation/dialogs/DialogLayer.h"
 
 namespace grumbleton {
@@ -19,11 +24,17 @@ using engine::Rect;
 
 /// Letters are drawn inside their line's box, and an outline may cross a panel's rim.
 constexpr float kSlack = 3;
+/// The smallest letters that read on a 1024 x 768 window, in its pixels.
+constexpr float kSmallestLetters = 10;
+/// The least contrast for words of ordinary size.
+constexpr float kLeastContrast = 4.5f;
 
 struct Placed {
     const Label* label;
     std::string text;
     Rect box;
+    /// In a list or a clipped area, whose edge may cut it on purpose.
+    bool clipped = false;
 };
 
 bool isAncestor(const Node* ancestor, const Node* node) {
@@ -35,15 +46,38 @@ bool isAncestor(const Node* ancestor, const Node* node) {
     return false;
 }
 
-/// Rows of a list or a clipped area are cut off at its edge on purpose.
-bool isClipped(const Node& node) {
-    for (const Node* parent = node.getParent(); parent != nullptr; parent = parent->getParent()) {
-        if (dynamic_cast<const engine::ScrollView*>(parent) != nullptr ||
-            dynamic_cast<const engine::ClippingNode*>(parent) != nullptr) {
+/// Whether the node or one that holds it was marked as allowed to do this.
+bool isAllowed(const Node& node, unsigned licence) {
+    for (const Node* each = &node; each != nullptr; each = each->getParent()) {
+        if ((each->getLayoutLicences() & licence) != 0) {
             return true;
         }
     }
     return false;
+}
+
+/// Rows of a list or a clipped area are cut off at its edge on purpose. Gives the part of the box
+/// that the areas holding it let through, or nothing when it is not clipped.
+std::optional<Rect> clippedBox(const Node& node, Rect box) {
+    bool clipped = false;
+    for (const Node* parent = node.getParent(); parent != nullptr; parent = parent->getParent()) {
+        const Node* area = dynamic_cast<const engine::ScrollView*>(parent);
+        if (const auto* clipping = dynamic_cast<const engine::ClippingNode*>(parent)) {
+            area = clipping->getStencil() != nullptr ? clipping->getStencil() : clipping;
+        }
+        if (area == nullptr) {
+            continue;
+        }
+        clipped = true;
+        const Rect frame = area->getWorldBoundingBox();
+        if (frame.size.width > 0 && frame.size.height > 0) {
+            const float left = std::max(box.minX(), frame.minX());
+            const float bottom = std::max(box.minY(), frame.minY());
+            box = Rect(left, bottom, std::max(std::min(box.maxX(), frame.maxX()) - left, 0.0f),
+                       std::max(std::min(box.maxY(), frame.maxY()) - bottom, 0.0f));
+        }
+    }
+    return clipped ? std::optional(box) : std::nullopt;
 }
 
 /// How far the box reaches beyond the frame, in points; 0 when it fits.
@@ -81,22 +115,108 @@ std::string quoted(std::string text) {
     return "'" + text + "'";
 }
 
-} // namespace
+/// How high one line of the label's letters is drawn, in points: the em of a TrueType label, the
+/// line of a bitmap font, the cell of a character map.
+float letterHeight(const Label& label) {
+    const float scale =
+        std::abs(label.convertToWorldSpace({0, 1}).y - label.convertToWorldSpace({0, 0}).y);
+    if (const auto* trueType = dynamic_cast<const engine::LabelTTF*>(&label)) {
+        return trueType->getDrawnFontSize() * scale;
+    }
+    int lines = 1;
+    if (const auto* bitmap = dynamic_cast<const engine::LabelBMFont*>(&label)) {
+        lines = std::max(bitmap->getLineCount(), 1);
+    }
+    return label.getContentSize().height / static_cast<float>(lines) * scale;
+}
 
-std::vector<std::string> findLayoutFaults(const Harness& stage, int width, int height) {
-    const Rect window(0, 0, width, height);
+float linear(std::uint8_t channel) {
+    const float value = static_cast<float>(channel) / 255;
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
+float luminance(engine::Color color) {
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float contrast(float one, float other) {
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
+}
+
+/// The middle colour, by brightness, of the pixels inside the box: a rim, a scratch or a bright
+/// corner of the plate does not move it, and it is a colour that is really there, where an
+/// average of dark wood and pale paper would be a grey that nobody sees.
+engine::Color backgroundOf(const engine::Image& behind, const Rect& box, float pixelsPerPoint) {
+    const auto toPixel = [&](float points, int limit) {
+        return std::clamp(static_cast<int>(std::lround(points * pixelsPerPoint)), 0, limit);
+    };
+    const float top = static_cast<float>(behind.height()) / pixelsPerPoint;
+    const int left = toPixel(box.minX(), behind.width());
+    const int right = toPixel(box.maxX(), behind.width());
+    const int upper = toPixel(top - box.maxY(), behind.height());
+    const int lower = toPixel(top - box.minY(), behind.height());
+    std::vector<std::pair<float, engine::Color>> pixels;
+    for (int y = upper; y < lower; ++y) {
+        for (int x = left; x < right; ++x) {
+            const engine::Rgba pixel = behind.at(x, y);
+            const engine::Color color(pixel.r, pixel.g, pixel.b);
+            pixels.emplace_back(luminance(color), color);
+        }
+    }
+    if (pixels.empty()) {
+        return engine::Color(0, 0, 0);
+    }
+    const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(),
+                     [](const auto& one, const auto& other) { return one.first < other.first; });
+    return middle->second;
+}
+
+/// Dark letters go without the outline that light ones get; a thin outline does not count.
+bool hasDarkOutline(const Label& label) {
+    if (const auto* bitmap = dynamic_cast<const engine::LabelBMFont*>(&label)) {
+        return bitmap->drawsOutline();
+    }
+    if (const auto* trueType = dynamic_cast<const engine::LabelTTF*>(&label)) {
+        const auto stroke = trueType->getStrokeColor(1);
+        return stroke &&
+               contrast(luminance(*stroke), luminance(label.getDisplayedColor())) >= kLeastContrast;
+    }
+    return false;
+}
+
+/// The label's colour as drawn over the background: a fading label lets it shine through.
+engine::Color drawnColor(const Label& label, engine::Color background) {
+    const float alpha = static_cast<float>(label.getDisplayedOpacity()) / 255;
+    const engine::Color own = label.getDisplayedColor();
+    const auto mix = [alpha](std::uint8_t front, std::uint8_t back) {
+        return static_cast<int>(std::lround(alpha * front + (1 - alpha) * back));
+    };
+    return {mix(own.r, background.r), mix(own.g, background.g), mix(own.b, background.b)};
+}
+
+std::vector<Placed> placedLabels(const Harness& stage, const Rect& window) {
     std::vector<Placed> labels;
     for (const Label* label : stage.findAll<Label>()) {
-        const Rect box = label->getWorldBoundingBox();
+        const Rect whole = label->getWorldBoundingBox();
+        const std::optional<Rect> clipped = clippedBox(*label, whole);
+        const Rect box = clipped.value_or(whole);
         std::string text = label->getDisplayedText();
         // Words wholly outside the window wait there to slide in; nobody sees them.
         if (!text.empty() && label->getDisplayedOpacity() > 0 && box.size.width > 0 &&
-            box.intersects(window) && !isClipped(*label)) {
-            labels.push_back({label, std::move(text), box});
+            box.size.height > 0 && box.intersects(window)) {
+            labels.push_back({label, std::move(text), box, clipped.has_value()});
         }
     }
-    std::vector<std::string> faults;
+    return labels;
+}
+
+void findRunOuts(const std::vector<Placed>& labels, const Rect& window,
+                 std::vector<std::string>& faults) {
     for (const Placed& placed : labels) {
+        if (placed.clipped || isAllowed(*placed.label, engine::LayoutLicence::RunOut)) {
+            continue;
+        }
         if (const float beyond = overrun(placed.box, window); beyond > kSlack) {
             faults.push_back(fmt::format("{} runs {:.0f} points outside the window",
                                          quoted(placed.text), beyond));
@@ -108,26 +228,96 @@ std::vector<std::string> findLayoutFaults(const Harness& stage, int width, int h
             }
         }
     }
+}
+
+bool collide(const Placed& one, const Placed& other) {
+    const float wide =
+        std::min(one.box.maxX(), other.box.maxX()) - std::max(one.box.minX(), other.box.minX());
+    const float high =
+        std::min(one.box.maxY(), other.box.maxY()) - std::max(one.box.minY(), other.box.minY());
+    // A copy of the same words at the same place is a shadow, not a second label.
+    const bool shadow = one.text == other.text &&
+                        std::abs(one.box.center().x - other.box.center().x) < kSlack &&
+                        std::abs(one.box.center().y - other.box.center().y) < kSlack;
+    return wide > kSlack && high > kSlack && !shadow && !one.clipped && !other.clipped &&
+           layerOf(*one.label) == layerOf(*other.label) && !isAncestor(one.label, other.label) &&
+           !isAncestor(other.label, one.label) &&
+           !isAllowed(*one.label, engine::LayoutLicence::Overlap) &&
+           !isAllowed(*other.label, engine::LayoutLicence::Overlap);
+}
+
+void findOverlaps(const std::vector<Placed>& labels, std::vector<std::string>& faults) {
     for (std::size_t first = 0; first < labels.size(); ++first) {
         for (std::size_t second = first + 1; second < labels.size(); ++second) {
-            const Placed& one = labels[first];
-            const Placed& other = labels[second];
-            const float wide = std::min(one.box.maxX(), other.box.maxX()) -
-                               std::max(one.box.minX(), other.box.minX());
-            const float high = std::min(one.box.maxY(), other.box.maxY()) -
-                               std::max(one.box.minY(), other.box.minY());
-            // A copy of the same words at the same place is a shadow, not a second label.
-            const bool shadow = one.text == other.text &&
-                                std::abs(one.box.center().x - other.box.center().x) < kSlack &&
-                                std::abs(one.box.center().y - other.box.center().y) < kSlack;
-            if (wide > kSlack && high > kSlack && !shadow &&
-                layerOf(*one.label) == layerOf(*other.label) &&
-                !isAncestor(one.label, other.label) && !isAncestor(other.label, one.label)) {
-                faults.push_back(
-                    fmt::format("{} overlaps {}", quoted(one.text), quoted(other.text)));
+            if (collide(labels[first], labels[second])) {
+                faults.push_back(fmt::format("{} overlaps {}", quoted(labels[first].text),
+                                             quoted(labels[second].text)));
             }
         }
     }
+}
+
+void findSmallLetters(const std::vector<Placed>& labels, std::vector<std::string>& faults) {
+    for (const Placed& placed : labels) {
+        if (const float high = letterHeight(*placed.label); high < kSmallestLetters - 0.5f) {
+            faults.push_back(fmt::format("{} is {:.1f} pixels high", quoted(placed.text), high));
+        }
+    }
+}
+
+/// What lies behind the words is drawn from the screen itself, with every word hidden, so that a
+/// dimming layer, a tinted plate or a picture between the label and its parent counts as what the
+/// eye sees; the backing sprite alone would miss them.
+void findFaintWords(Harness& stage, const std::vector<Placed>& labels, int width,
+                    std::vector<std::string>& faults) {
+    std::vector<Label*> shown;
+    for (const Placed& placed : labels) {
+        auto* label = const_cast<Label*>(placed.label);
+        if (label->isVisible()) {
+            label->setVisible(false);
+            shown.push_back(label);
+        }
+    }
+    const engine::Image behind = stage.capture();
+    for (Label* label : shown) {
+        label->setVisible(true);
+    }
+    if (behind.isEmpty()) {
+        faults.emplace_back("the screen could not be drawn to measure its contrast");
+        return;
+    }
+    const float pixelsPerPoint =
+        static_cast<float>(width) / engine::Director::shared().getWinSize().width;
+    for (const Placed& placed : labels) {
+        if (isAllowed(*placed.label, engine::LayoutLicence::Greyed)) {
+            continue;
+        }
+        const engine::Color background = backgroundOf(behind, placed.box, pixelsPerPoint);
+        const float letters = luminance(drawnColor(*placed.label, background));
+        float best = contrast(letters, luminance(background));
+        if (hasDarkOutline(*placed.label)) {
+            best = std::max(best, contrast(letters, 0));
+        }
+        if (best < kLeastContrast) {
+            faults.push_back(fmt::format("{} has a contrast of {:.1f}:1 with what lies behind it",
+                                         quoted(placed.text), best));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> findLayoutFaults(Harness& stage, int width, int height) {
+    const engine::Size space = engine::Director::shared().getWinSize();
+    const Rect window(0, 0, space.width, space.height);
+    const std::vector<Placed> labels = placedLabels(stage, window);
+    std::vector<std::string> faults;
+    findRunOuts(labels, window, faults);
+    findOverlaps(labels, faults);
+    if (width == 1024 && height == 768) {
+        findSmallLetters(labels, faults);
+    }
+    findFaintWords(stage, labels, width, faults);
     return faults;
 }
 

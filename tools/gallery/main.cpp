@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -24,6 +25,10 @@ struct Options {
     bool list = false;
     bool tree = false;
     bool check = false;
+    /// Screens whose faults others are mending: reported, but not failed on.
+    std::vector<std::string> known;
+    /// This part of every `shards`-th screen, counting from 1.
+    std::vector<int> shard{1, 1};
 };
 
 bool setUp(const std::string& name, Harness& stage) {
@@ -109,14 +114,34 @@ bool writePictureApart(const std::string& name, const Options& options) {
 bool writePictures(const Options& options) {
     std::error_code reportedOnWriting;
     fs::create_directories(options.output, reportedOnWriting);
-    if (options.names.size() == 1) {
-        return writePicture(options.names.front(), options);
-    }
     bool allWell = true;
+    std::vector<std::string> knownAndWell;
     for (const std::string& name : options.names) {
-        allWell = writePictureApart(name, options) && allWell;
+        const bool well = options.names.size() == 1 ? writePicture(name, options)
+                                                    : writePictureApart(name, options);
+        const bool known = std::ranges::find(options.known, name) != options.known.end();
+        if (known && well) {
+            knownAndWell.push_back(name);
+        } else if (known) {
+            fmt::print("{}: known to fail, and listed as such\n", name);
+        }
+        allWell = (well || known) && allWell;
+    }
+    for (const std::string& name : knownAndWell) {
+        fmt::print("{}: listed as failing, but passes at {}x{}\n", name, options.stage.width,
+                   options.stage.height);
     }
     return allWell;
+}
+
+/// Every `count`-th name, from the `part`-th on.
+std::vector<std::string> shardOf(const std::vector<std::string>& names, int part, int count) {
+    std::vector<std::string> chosen;
+    for (std::size_t index = static_cast<std::size_t>(part - 1); index < names.size();
+         index += static_cast<std::size_t>(count)) {
+        chosen.push_back(names[index]);
+    }
+    return chosen;
 }
 
 /// The screens that the patterns name; nothing when one of them names none.
@@ -144,7 +169,7 @@ int run(Options options) {
     if (!names) {
         return EXIT_FAILURE;
     }
-    options.names = *names;
+    options.names = shardOf(*names, options.shard[0], options.shard[1]);
     if (options.list) {
         for (const std::string& name : options.names) {
             fmt::print("{}\n", name);
@@ -177,15 +202,28 @@ int main(int argumentCount, char** arguments) {
     command.add_flag("--tree", options.tree, "With --out, also print each screen's nodes");
     command.add_flag("--check", options.check,
                      "With --out, also fail on words outside their panel, their button or the "
-                     "window, and on words that overlap");
+                     "window, on words that overlap, on letters under 10 pixels high at "
+                     "1024x768, and on words of too little contrast");
     command.add_option("--size", size, "Pixels, 1024x768 by default")
         ->type_name("WxH")
         ->delimiter('x')
         ->expected(2)
         ->allow_extra_args(false)
         ->check(CLI::Range(64, 8192));
+    command.add_option("--known", options.known,
+                       "With --check, screens that may fail for now; one that passes is named");
+    command.add_option("--shard", options.shard, "Only the K-th of every N screens")
+        ->type_name("K/N")
+        ->delimiter('/')
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->check(CLI::Range(1, 64));
     command.add_option("--language", options.stage.language, "A language folder, en by default");
     CLI11_PARSE(command, argumentCount, arguments);
+    if (options.shard[0] > options.shard[1]) {
+        grumbleton::logError("--shard {}/{} names no part", options.shard[0], options.shard[1]);
+        return EXIT_FAILURE;
+    }
     options.stage.width = size[0];
     options.stage.height = size[1];
     return grumbleton::run(std::move(options));

@@ -87,11 +87,10 @@ public:
             return;
         }
         mix(static_cast<int>(message->getTeleType()));
-        const std::optional<Bytes> body = message->make_data_stream_tosend();
-        if (!body) {
+        if (!message->write_data_stream_to(body_)) {
             throw std::runtime_error("a message holds more than the protocol can carry");
         }
-        for (const std::uint8_t byte : *body) {
+        for (const std::uint8_t byte : body_) {
             mix(byte);
         }
     }
@@ -189,6 +188,8 @@ private:
     const SimulationOptions& options_;
     SimulationResult& result_;
     int eventsInTurn_ = 0;
+    /// The body of the message being hashed, kept for its room.
+    Bytes body_;
     Results results_;
     Seen<CARDDETAILTYPE, ANYCARD + 1> kindsPlayed_;
     Seen<SkillId, 1 << 16> skillsHeld_;

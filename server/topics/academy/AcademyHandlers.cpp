@@ -71,10 +71,9 @@ bool pay(Exchange& exchange, GameRewardType currency, std::uint32_t price) {
     return true;
 }
 
-/// Opens the slots that the player's lordship has reached, and tells of practices that have
-/// ended. Each is told once; a slot that is open from the start is not news. Every request that
-/// needs an open slot catches up first, since lordship comes from every mode.
-void catchUp(Exchange& exchange) {
+/// Opens the slots that the player's lordship has reached, each told once; a slot that is open from
+/// the start is not news. With `from`, only those whose mark lies above it: the ones just reached.
+void openSlotsByLordship(Exchange& exchange, std::int64_t from = -1) {
     const ArrayList<GameAcademyHeroSlotDetailInfo>& details = slotDetails(exchange);
     for (std::size_t index = 0; index < details.size(); ++index) {
         const GameAcademyHeroSlotDetailInfo& detail = details.at(index);
@@ -82,7 +81,8 @@ void catchUp(Exchange& exchange) {
         if (detail.AcademyHeroSlotType != GameAcademyHeroSlotDetailInfo::kOpenedByLordship ||
             slotOf(exchange, slotID).level != 0 ||
             static_cast<float>(exchange.account().lordshipPoints) <
-                detail.AcademyHeroSlotUnlockCurrencyValue) {
+                detail.AcademyHeroSlotUnlockCurrencyValue ||
+            static_cast<float>(from) >= detail.AcademyHeroSlotUnlockCurrencyValue) {
             continue;
         }
         editSlot(exchange, slotID).level = 1;
@@ -90,6 +90,12 @@ void catchUp(Exchange& exchange) {
             exchange.push(ServerSendClientBookRoomUpgradedResponse(slotID, 0));
         }
     }
+}
+
+/// Opens the slots that lordship has reached, and tells of practices that have ended, each once.
+/// Every request that needs an open slot catches up first.
+void catchUp(Exchange& exchange) {
+    openSlotsByLordship(exchange);
     for (const auto& [slotID, slot] : exchange.account().part<AcademyAccount>().slots) {
         if (slot.heroID != 0 && !slot.isAnnounced && slot.endsAt <= exchange.now()) {
             exchange.push(ServerSendClientHeroFinishedReadBookResponse(slot.heroID));
@@ -316,6 +322,13 @@ void addAcademyTopic(Topics& topics) {
     topics.handles(finishNow);
     topics.handles(collect);
     topics.handles(speedUp);
+    // Lordship comes from every mode; a slot whose mark it has just passed is told of at once.
+    // One passed before waits for the academy's next request, as it always has.
+    topics.afterEachChange([](Exchange& exchange, const Account& before) {
+        if (exchange.account().lordshipPoints > before.lordshipPoints) {
+            openSlotsByLordship(exchange, before.lordshipPoints);
+        }
+    });
     topics.whenPlayerLeaves([](Exchange& exchange, PlayerId player) {
         exchange.service<PracticeWatch>().forget(player);
     });

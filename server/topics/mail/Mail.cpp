@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/AcademyTable.h"
+#include "data/GameTables.h"
 #include "data/Settings.h"
 #include "net/MailMessages.h"
 #include "server/Rewards.h"
 #include "server/store/Document.h"
 #include "server/topics/Topics.h"
+#include "server/topics/academy/AcademyAccount.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/shop/Boosts.h"
 
 namespace grumbleton::server {
 
@@ -46,6 +50,11 @@ void describe(Document& field, MailState& state) {
 
 namespace {
 
+constexpr std::uint8_t kDoubleExperienceDays = 7;
+constexpr std::uint8_t kDoubleGoldDays = 9;
+constexpr std::uint8_t kSpeedUpItems = 15;
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
 /// The list holds at most this many, the newest.
 constexpr std::size_t kMostListed = std::numeric_limits<std::uint8_t>::max();
 
@@ -74,15 +83,27 @@ StoredMail* findMail(MailState& state, std::uint32_t id) {
     return found != state.mails.end() ? &*found : nullptr;
 }
 
-bool isPostable(const OutgoingMail& mail) {
+bool isPostable(const Exchange& exchange, const SingleEmailRewardInfo& attachment) {
+    if (std::ranges::find(kPostableKinds, attachment.kind) == std::end(kPostableKinds) ||
+        attachment.amount == 0) {
+        return false;
+    }
+    if (attachment.kind == kSpeedUpItems) {
+        const auto& items = exchange.tables().academy().speedUpItems();
+        return items.contains(attachment.extraValue);
+    }
+    return true;
+}
+
+bool isPostable(const Exchange& exchange, const OutgoingMail& mail) {
     const bool isReward = mail.kind == kRewardEmailKind;
     if ((mail.kind != kNoticeEmailKind && !isReward) ||
         !mail.texts.contains(LanguageCode::kEnglish) ||
         mail.attachments.size() > kMostAttachments || isReward == mail.attachments.empty()) {
         return false;
     }
-    return std::ranges::all_of(mail.attachments, [](const SingleEmailRewardInfo& attachment) {
-        return std::ranges::find(kPostableKinds, attachment.kind) != std::end(kPostableKinds);
+    return std::ranges::all_of(mail.attachments, [&](const SingleEmailRewardInfo& attachment) {
+        return isPostable(exchange, attachment);
     });
 }
 
@@ -137,6 +158,18 @@ void takeAttachments(Exchange& exchange,
         case 3:
             rewards.addPlayerExperience(attachment.amount);
             break;
+        case kDoubleExperienceDays:
+        case kDoubleGoldDays:
+            grantBoost(exchange.edit(),
+                       attachment.kind == kDoubleGoldDays
+                           ? GameBufferMarkEnumType::DoubleGoldTime
+                           : GameBufferMarkEnumType::DoubleExperienceTime,
+                       std::int64_t{attachment.amount} * kSecondsPerDay, exchange.now());
+            break;
+        case kSpeedUpItems:
+            exchange.edit().part<AcademyAccount>().speedUpItems[attachment.extraValue] +=
+                attachment.amount;
+            break;
         default: // Never posted.
             break;
         }
@@ -161,7 +194,7 @@ void deliver(Exchange& exchange, MailState& box, OutgoingMail mail) {
 } // namespace
 
 bool postMail(Exchange& exchange, OutgoingMail mail) {
-    if (!isPostable(mail)) {
+    if (!isPostable(exchange, mail)) {
         return false;
     }
     deliver(exchange, exchange.edit().part<MailState>(), std::move(mail));
@@ -170,7 +203,7 @@ bool postMail(Exchange& exchange, OutgoingMail mail) {
 }
 
 bool postMail(Exchange& exchange, PlayerId player, OutgoingMail mail) {
-    if (!isPostable(mail)) {
+    if (!isPostable(exchange, mail)) {
         return false;
     }
     deliver(exchange, exchange.edit(player).part<MailState>(), std::move(mail));

@@ -8,4 +8,10 @@ void describe(Document& field, ShopAccount& shop) {
     field("freeUsesTakenAt", shop.freeUsesTakenAt);
 }
 
+void describe(Document& field, BoostAccount& boosts) {
+    field("ends", boosts.ends);
+    field("membershipKind", boosts.membershipKind);
+    field("membershipEnds", boosts.membershipEnds);
+}
+
 } // namespace grumbleton::server

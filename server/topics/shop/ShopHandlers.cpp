@@ -14,10 +14,13 @@
 #include "net/ShopMessages.h"
 #include "server/Energy.h"
 #include "server/Profile.h"
+#include "server/Rewards.h"
 #include "server/topics/Topics.h"
 #include "server/topics/academy/AcademyPurchase.h"
 #include "server/topics/achievements/Progress.h"
 #include "server/topics/manual/ManualSales.h"
+#include "server/topics/shop/BoostSales.h"
+#include "server/topics/shop/Boosts.h"
 #include "server/topics/shop/ShopAccount.h"
 #include "server/topics/threev3/Shields.h"
 
@@ -93,17 +96,19 @@ bool buyUses(Exchange& exchange, std::uint16_t count) {
     return true;
 }
 
-bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
+bool sellProduct(Exchange& exchange, Rewards& rewards, const BuyProductRequest& request) {
     switch (request.kind) {
     case PlayerBoughtType::PayDiamonds:
-        // Slot, exchange, hero and skin ids never meet.
+        // Slot, item, hero and skin ids never meet.
         if (isAcademySlot(exchange, request.itemID)) {
             return buyAcademySlot(exchange, request.itemID);
         }
         return exchangeForGold(exchange, request.itemID) ||
+               sellBoostOrMembership(exchange, rewards, request.kind, request.itemID) ||
                sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::PayGold:
-        return sellHeroOrSkin(exchange, request.kind, request.itemID);
+        return sellBoostOrMembership(exchange, rewards, request.kind, request.itemID) ||
+               sellHeroOrSkin(exchange, request.kind, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
     case PlayerBoughtType::Shield:
@@ -114,12 +119,18 @@ bool sellProduct(Exchange& exchange, const BuyProductRequest& request) {
 }
 
 void buyProduct(Exchange& exchange, const BuyProductRequest& request) {
-    if (!sellProduct(exchange, request)) {
+    Rewards rewards(exchange);
+    if (!sellProduct(exchange, rewards, request)) {
         exchange.refuse();
         return;
     }
     exchange.reply(BuyProductResponse());
+    rewards.announce();
     recordProgress(exchange);
+}
+
+void sendOffers(Exchange& exchange, const ClientSendGotGameFirstChargeDetailInfoRequest&) {
+    exchange.reply(ClientSendGotGameFirstChargeDetailInfoResponse(openOffers(exchange)));
 }
 
 void buySpecialCards(Exchange& exchange, const ClientBoughtSpecifiedCardRequest& request) {
@@ -167,12 +178,19 @@ void buyEnergy(Exchange& exchange, const ClientSendBuyGameEnergyInfoRequest& req
 
 void addShopTopic(Topics& topics) {
     topics.keepsAmongTheAccountsFields<ShopAccount>();
+    topics.keeps<BoostAccount>("boosts");
     topics.handles(buyProduct);
     topics.handles(buySpecialCards);
     topics.handles(useSpecialCard);
     topics.handles(buyEnergy);
+    topics.handles(sendOffers);
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
-        profile.freeSpecialCardUseTime = exchange.account().part<ShopAccount>().freeUsesTakenAt;
+        const Account& account = exchange.account();
+        profile.freeSpecialCardUseTime = account.part<ShopAccount>().freeUsesTakenAt;
+        profile.timeLimitedBoosts = boostsLeft(account, exchange.now());
+        profile.membership = membershipOf(account, exchange.now());
+        profile.membershipMinutesLeft = membershipMinutesLeft(account, exchange.now());
+        profile.firstChargeDetails = openOffers(exchange);
     });
 }
 

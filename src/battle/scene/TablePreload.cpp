@@ -14,7 +14,10 @@ namespace {
 
 using namespace battle_sound;
 
-constexpr std::array kSheets{"cards", "cards_print", "buffs", "fx", "hero_skills"};
+constexpr std::array kSheets{"cards",       "cards_print", "buffs",         "fx",
+                             "hero_skills", "hero_frames", "panels",        "buttons",
+                             "widgets",     "currencies",  "cards_special", "special_card_uses"};
+constexpr std::array kPictures{"icon_equipsmall_num.png"};
 constexpr std::array kFonts{kFontCaption, kFontAmount, kFontBody, kFontTitle, kFontBadge};
 constexpr std::array kSounds{
     kAdrenaline,     kBash,         kCounterSpell, kCurse,       kDamaged,      kDamagedTwice,
@@ -30,6 +33,9 @@ void preloadForTable() {
     }
     for (const char* sheet : kSheets) {
         loadSheet(sheet);
+    }
+    for (const char* picture : kPictures) {
+        TextureCache::shared().addImage(picture);
     }
     for (const char* font : kFonts) {
         BitmapFont::load(font);

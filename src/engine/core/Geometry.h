@@ -83,6 +83,8 @@ struct Transform {
     float tx = 0;
     float ty = 0;
 
+    constexpr bool operator==(const Transform&) const = default;
+
     static constexpr Transform translation(Point by) { return {1, 0, 0, 1, by.x, by.y}; }
     static constexpr Transform scaling(float x, float y) { return {x, 0, 0, y, 0, 0}; }
     /// Clockwise.

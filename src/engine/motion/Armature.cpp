@@ -104,6 +104,7 @@ void Armature::startNextInList() {
 }
 
 void Armature::start(std::string name, const MovementData* movement, Looping looping) {
+    markChanged();
     if (movement == nullptr && !data_->movements.empty()) {
         recordResourceMiss("movement", name_ + " " + name);
     }
@@ -152,6 +153,32 @@ void Armature::update(float seconds) {
     const float duration = movement_ != nullptr ? movement_->duration : 0;
     if (raiseFrameEvents() && time_ + kTimeSlack >= duration) {
         finishPass(duration);
+    }
+    notePose();
+}
+
+void Armature::notePose() {
+    poseBuffer_.clear();
+    if (movement_ != nullptr) {
+        const auto time = static_cast<float>(time_);
+        const Rgba nodeColor = getVertexColor();
+        std::vector<Placement>& chain = placements_;
+        chain.clear();
+        for (const TrackData& track : movement_->tracks) {
+            const Placement parent =
+                track.parent == TrackData::kNone ? Placement{} : chain[track.parent];
+            chain.push_back({parent.transform * track.transformAt(time),
+                             parent.opacity * track.opacity.at(time, 1)});
+            poseBuffer_.emplace_back(
+                chain.back().transform,
+                tintedVertex(nodeColor, track.color, chain.back().opacity, track.additive));
+        }
+    }
+    // Many movements hold still for much of their time, and a slow fade shows a step only now
+    // and then: what counts is what would be drawn.
+    if (poseBuffer_ != pose_) {
+        std::swap(poseBuffer_, pose_);
+        markChanged();
     }
 }
 
@@ -217,8 +244,8 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
                                       -track.anchor.x * size.width,
                                       -track.anchor.y * size.height};
         const Rgba color = tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
-        renderer.drawQuad({frame->getTexture()}, frame->makeQuad(color),
-                          placement.transform * pictureToBone);
+        frame->makeVisibleQuads(color, parts_);
+        renderer.drawQuads({frame->getTexture()}, parts_, placement.transform * pictureToBone);
     }
 }
 

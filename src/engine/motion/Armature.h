@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Changes.h"
 #include "engine/scene/Node.h"
 #include "engine/sprites/SpriteFrame.h"
 
@@ -26,9 +28,16 @@ using FrameEventCallback = Callback<Armature*, const std::string&>;
 /// A named part of an armature, whose picture can be swapped. Display 0 is the authored picture.
 class Bone {
 public:
-    void addDisplay(SpriteFrame* frame, int index) { displays_[index] = frame; }
+    /// A bone does not know its armature, so these tell only the frame loop, not cached drawings.
+    void addDisplay(SpriteFrame* frame, int index) {
+        displays_[index] = frame;
+        Changes::markChanged();
+    }
     /// An index without a display shows nothing.
-    void changeDisplayWithIndex(int index) { shown_ = index; }
+    void changeDisplayWithIndex(int index) {
+        shown_ = index;
+        Changes::markChanged();
+    }
     /// Both at once: the picture becomes display 1 and is shown.
     void showPicture(std::string_view name);
     /// What the bone shows where a movement asks for `authored`.
@@ -92,6 +101,8 @@ private:
     void startNextInList();
     bool raiseFrameEvents();
     void finishPass(float duration);
+    /// Marks the node changed when the tracks stand otherwise than when it was last drawn.
+    void notePose();
     /// False when the callbacks have ended the playing of `run`.
     bool isStill(unsigned run) const { return run == run_ && isRunning(); }
     Size measurePictures() const;
@@ -101,6 +112,9 @@ private:
     std::vector<Ref<SpriteFrame>> pictures_;
     std::map<std::string, Bone> bones_;
     std::vector<Placement> placements_;
+    std::vector<Quad> parts_;
+    std::vector<std::pair<Transform, Rgba>> pose_;
+    std::vector<std::pair<Transform, Rgba>> poseBuffer_;
 
     const MovementData* movement_ = nullptr;
     std::string movementName_;

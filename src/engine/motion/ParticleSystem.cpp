@@ -23,6 +23,7 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::resetSystem() {
+    markChanged();
     std::ranges::for_each(emitters_, &Emitter::restart);
     finished_ = false;
 }
@@ -40,6 +41,7 @@ int ParticleSystem::getParticleCount() const {
 }
 
 void ParticleSystem::setDisplayFrame(SpriteFrame* frame) {
+    markChanged();
     for (Emitter& emitter : emitters_) {
         emitter.setFrame(frame);
     }
@@ -66,9 +68,13 @@ void ParticleSystem::update(float seconds) {
     if (finished_) {
         return;
     }
+    const bool hadParticles = getParticleCount() > 0;
     const Point birthplace = toRestingSpace().apply({});
     for (Emitter& emitter : emitters_) {
         emitter.advance(seconds, birthplace);
+    }
+    if (hadParticles || getParticleCount() > 0) {
+        markChanged();
     }
     finished_ = !isActive() && getParticleCount() == 0;
     if (finished_) {

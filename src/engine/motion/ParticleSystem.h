@@ -32,7 +32,7 @@ public:
 
     /// Free by default.
     PositionType getPositionType() const { return positionType_; }
-    void setPositionType(PositionType type) { positionType_ = type; }
+    void setPositionType(PositionType type) { changeLook(positionType_, type); }
     /// A system has finished when it has stopped emitting and its last particle has died. Endless
     /// files finish only after `stopSystem`.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }

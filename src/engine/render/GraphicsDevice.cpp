@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -222,6 +223,79 @@ void GraphicsDevice::applyClip() {
     glStencilMask(clip.writeBit);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(reference), clip.requiredBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+LayerTarget::LayerTarget(int width, int height)
+    : width_(width), height_(height), context_(GraphicsDevice::currentContext()) {
+    GLint outer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+    glGenTextures(1, &color_);
+    GraphicsDevice::fillTexture(color_, width, height, nullptr);
+    // Laid over the frame pixel for pixel, so nothing is to be blended between texels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+}
+
+LayerTarget::~LayerTarget() {
+    // The names of a context that has gone went with it.
+    if (context_ == GraphicsDevice::currentContext()) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &stencil_);
+        glDeleteTextures(1, &color_);
+    }
+}
+
+std::array<int, 2> GraphicsDevice::getLayerSize() const {
+    return {std::max(1, toPixel(viewport_.maxX())), std::max(1, toPixel(viewport_.maxY()))};
+}
+
+void GraphicsDevice::beginLayer(const LayerTarget& target) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    layerOpen_ = true;
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GraphicsDevice::endLayer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer_));
+    layerOpen_ = false;
+}
+
+void GraphicsDevice::drawLayer(const LayerTarget& target) {
+    const float left = static_cast<float>(toPixel(viewport_.minX())) / target.width();
+    const float right = static_cast<float>(toPixel(viewport_.maxX())) / target.width();
+    const float bottom = static_cast<float>(toPixel(viewport_.minY())) / target.height();
+    const float top = static_cast<float>(toPixel(viewport_.maxY())) / target.height();
+    // A framebuffer's first row is its bottom one.
+    const Rgba white{255, 255, 255, 255};
+    const Vertex bottomLeft{{0, 0}, {left, bottom}, white};
+    const Vertex bottomRight{{worldSize_.width, 0}, {right, bottom}, white};
+    const Vertex topLeft{{0, worldSize_.height}, {left, top}, white};
+    const Vertex topRight{{worldSize_.width, worldSize_.height}, {right, top}, white};
+    const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
+                                        topLeft,    bottomRight, topRight};
+    const Program& program = programs_[kTextured];
+    glUseProgram(program.name);
+    glUniform2f(program.worldSize, worldSize_.width, worldSize_.height);
+    glBindTexture(GL_TEXTURE_2D, target.texture());
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Vertex& first = corners.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(kCoordinate, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.coordinate);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }
 
 } // namespace grumbleton::engine

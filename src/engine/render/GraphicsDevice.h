@@ -9,6 +9,30 @@
 
 namespace grumbleton::engine {
 
+/// A texture as large as the frame that drawing can be sent to instead, with a stencil of its own.
+/// It belongs to the context that was current when it was made.
+class LayerTarget {
+public:
+    LayerTarget(int width, int height);
+    LayerTarget(const LayerTarget&) = delete;
+    LayerTarget& operator=(const LayerTarget&) = delete;
+    ~LayerTarget();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int context() const { return context_; }
+    unsigned texture() const { return color_; }
+    unsigned framebuffer() const { return framebuffer_; }
+
+private:
+    int width_;
+    int height_;
+    int context_;
+    unsigned color_ = 0;
+    unsigned stencil_ = 0;
+    unsigned framebuffer_ = 0;
+};
+
 /// The OpenGL state behind the Renderer. It lives as long as its context, which must be current.
 class GraphicsDevice {
 public:
@@ -35,6 +59,20 @@ public:
     void endClip();
     bool isDrawingStencil() const { return clips_.back().writeBit != 0; }
 
+    // Drawing a part of the frame into a layer of its own, outside any clip and scissor.
+
+    /// Whether no clip is in force, so that a layer can be begun.
+    bool isUnclipped() const { return clips_.size() == 1 && !layerOpen_; }
+    /// The pixels a layer of this frame needs.
+    std::array<int, 2> getLayerSize() const;
+    Size getWorldSize() const { return worldSize_; }
+    Rect getViewport() const { return viewport_; }
+    /// Drawing goes into `target`, cleared to transparent, until `endLayer`.
+    void beginLayer(const LayerTarget& target);
+    void endLayer();
+    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending.
+    void drawLayer(const LayerTarget& target);
+
 private:
     enum ProgramKind { kPlain, kTextured, kGray, kAlphaTest, kProgramCount };
 
@@ -59,6 +97,8 @@ private:
     Size worldSize_;
     Rect viewport_;
     std::vector<Clip> clips_{Clip{}};
+    bool layerOpen_ = false;
+    int outerFramebuffer_ = 0;
 };
 
 } // namespace grumbleton::engine

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/GraphicsDevice.h"
@@ -51,6 +53,7 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
     corners[1] = corners[4] = placed(quad.bottomRight, toWorld);
     corners[2] = corners[3] = placed(quad.topLeft, toWorld);
     corners[5] = placed(quad.topRight, toWorld);
+    countArea(corners[0].position, corners[1].position, corners[2].position, true);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
@@ -63,8 +66,44 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              const Transform& toWorld) {
     const auto whole = vertices.first(vertices.size() - vertices.size() % 3);
-    std::ranges::transform(whole, append(material, whole.size()),
+    Vertex* corners = append(material, whole.size());
+    std::ranges::transform(whole, corners,
                            [&toWorld](const Vertex& vertex) { return placed(vertex, toWorld); });
+    for (std::size_t first = 0; first < whole.size(); first += 3) {
+        countArea(corners[first].position, corners[first + 1].position, corners[first + 2].position,
+                  false);
+    }
+}
+
+void Renderer::countArea(Point first, Point second, Point third, bool parallelogram) {
+    const Point along = second - first;
+    const Point across = third - first;
+    double area =
+        std::abs(static_cast<double>(along.x) * across.y - static_cast<double>(along.y) * across.x);
+    area /= parallelogram ? 1 : 2;
+    if (visibleArea_ && area > 0) {
+        // The share of the bounding box that is visible stands for the share of the shape.
+        const std::array<Point, 4> corners{first, second, third, second + across};
+        const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+        const auto [bottom, top] = std::ranges::minmax(corners, {}, &Point::y);
+        const Rect box{left.x, bottom.y, right.x - left.x, top.y - bottom.y};
+        const Rect seen = box.intersection(*visibleArea_);
+        const double boxArea = static_cast<double>(box.size.width) * box.size.height;
+        area *= boxArea > 0 ? static_cast<double>(seen.size.width) * seen.size.height / boxArea : 0;
+    }
+    areaDrawn_ += area;
+}
+
+bool Renderer::canDrawLayer() const {
+    return device_ != nullptr && scissors_.empty() && device_->isUnclipped();
+}
+
+void Renderer::drawLayer(const LayerTarget& target) {
+    flush();
+    device_->drawLayer(target);
+    ++drawCalls_;
+    const Size world = device_->getWorldSize();
+    areaDrawn_ += static_cast<double>(world.width) * world.height;
 }
 
 void Renderer::pushScissor(const Rect& worldArea) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct Material {
 };
 
 class GraphicsDevice;
+class LayerTarget;
 
 /// Collects what nodes draw into batches of triangles.
 class Renderer {
@@ -70,10 +72,28 @@ public:
     /// Sends the batch in hand.
     void flush();
     int getDrawCallCount() const { return drawCalls_; }
-    void resetDrawCallCount() { drawCalls_ = 0; }
+    /// Also the area drawn.
+    void resetDrawCallCount() {
+        drawCalls_ = 0;
+        areaDrawn_ = 0;
+    }
+    /// The area, in square points of the world, that the draw calls since the reset covered within
+    /// the visible area, transparent parts included: what the software renderer's time follows.
+    double getAreaDrawn() const { return areaDrawn_; }
+    /// Where drawing can be seen, for counting the area. Everywhere by default.
+    void setVisibleArea(const Rect& area) { visibleArea_ = area; }
+
+    GraphicsDevice* getDevice() const { return device_; }
+    /// Whether a part of the frame can be drawn into a layer of its own now: on a device, outside
+    /// every clip and scissor.
+    bool canDrawLayer() const;
+    /// Sends the batch in hand and lays a layer's pixels over the frame.
+    void drawLayer(const LayerTarget& target);
 
 private:
     Vertex* append(const Material& material, std::size_t count);
+    /// Of a triangle, or with `parallelogram` of the parallelogram on its first corner.
+    void countArea(Point first, Point second, Point third, bool parallelogram);
 
     GraphicsDevice* device_;
     Material material_;
@@ -81,6 +101,8 @@ private:
     std::size_t used_ = 0;
     std::vector<Rect> scissors_;
     int drawCalls_ = 0;
+    double areaDrawn_ = 0;
+    std::optional<Rect> visibleArea_;
 };
 
 } // namespace grumbleton::engine

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Changes.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Director.h"
@@ -104,6 +105,12 @@ void Texture::replacePixels(int x, int y, const Image& patch) {
         std::copy_n(patch.data() + row * patch.width(), patch.width(), &image_.at(x, y + row));
     }
     stale_ = true;
+    Changes::markTextureChanged();
+}
+
+void Texture::reload() {
+    stale_ = true;
+    Changes::markTextureChanged();
 }
 
 unsigned Texture::upload() {
@@ -115,11 +122,57 @@ unsigned Texture::upload() {
     if (std::exchange(stale_, false)) {
         if (file_.empty()) {
             fill(name_, image_);
+            noteCoverage(image_.data(), image_.width(), image_.height());
         } else {
-            fill(name_, DecodedPicture(file_));
+            const DecodedPicture picture(file_);
+            fill(name_, picture);
+            if (!picture.isEmpty()) {
+                noteCoverage(picture.data(), picture.width(), picture.height());
+            }
         }
     }
     return name_;
+}
+
+void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
+    // Filtering reads a pixel's neighbours, so a square counts what lies just around it too.
+    constexpr int kReach = 2;
+    if (width != pixelsWide_ || height != pixelsHigh_ || width <= 0 || height <= 0) {
+        coverage_.clear();
+        coverageColumns_ = 0;
+        return;
+    }
+    const int columns = (width + kCoverageCell - 1) / kCoverageCell;
+    const int rows = (height + kCoverageCell - 1) / kCoverageCell;
+    // First the rows and columns of squares that each pixel's reach touches.
+    std::vector<bool> covered(static_cast<std::size_t>(columns) * rows);
+    for (int y = 0; y < height; ++y) {
+        const Rgba* row = pixels + static_cast<std::size_t>(y) * width;
+        const int firstRow = std::max(0, y - kReach) / kCoverageCell;
+        const int lastRow = std::min(height - 1, y + kReach) / kCoverageCell;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == Rgba{}) {
+                continue;
+            }
+            const int firstColumn = std::max(0, x - kReach) / kCoverageCell;
+            const int lastColumn = std::min(width - 1, x + kReach) / kCoverageCell;
+            for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
+                for (int column = firstColumn; column <= lastColumn; ++column) {
+                    covered[static_cast<std::size_t>(cellRow) * columns + column] = true;
+                }
+            }
+        }
+    }
+    coverage_ = std::move(covered);
+    coverageColumns_ = columns;
+}
+
+bool Texture::isCellCovered(int column, int row) const {
+    if (!isCoverageKnown() || column < 0 || row < 0 || column >= coverageColumns_) {
+        return true;
+    }
+    const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
+    return index >= coverage_.size() || coverage_[index];
 }
 
 Texture* renderToTexture(Size size, const std::vector<Node*>& nodes) {

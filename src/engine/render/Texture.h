@@ -35,9 +35,17 @@ public:
     /// Overwrites a region, given by its top left pixel, of a texture made from an Image.
     void replacePixels(int x, int y, const Image& patch);
     /// Reads and uploads the pixels again when they are next needed.
-    void reload() { stale_ = true; }
+    void reload();
     /// The OpenGL name, uploading first if need be. Needs a display.
     unsigned upload();
+
+    /// The side, in pixels, of the squares that the texture's coverage is kept in.
+    static constexpr int kCoverageCell = 32;
+    /// Whether the square at that column and row, or the pixels just around it, hold anything but
+    /// transparent pixels: whether drawing it can change the picture. True until the pixels have
+    /// been read, which uploading does.
+    bool isCellCovered(int column, int row) const;
+    bool isCoverageKnown() const { return coverageColumns_ > 0; }
 
 private:
     std::filesystem::path file_;
@@ -45,6 +53,11 @@ private:
     int pixelsWide_;
     int pixelsHigh_;
     float density_ = 1;
+    /// Measures the coverage of the pixels in hand.
+    void noteCoverage(const Rgba* pixels, int width, int height);
+
+    std::vector<bool> coverage_;
+    int coverageColumns_ = 0;
     unsigned name_ = 0;
     int context_ = 0;
     bool stale_ = true;

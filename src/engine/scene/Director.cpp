@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Memory.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/core/Changes.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
@@ -69,11 +70,8 @@ void Director::runFrames() {
             step();
             due += kFrameDuration;
         }
-        if (!inBackground_) {
-            display_->present(runningScene_, winSize_);
-            if (!std::exchange(hasDrawn, true)) {
-                logInfo("the first frame is on screen");
-            }
+        if (presentIfChanged() && !std::exchange(hasDrawn, true)) {
+            logInfo("the first frame is on screen");
         }
         due = std::max(due, Time::now() - kFrameDuration * kMostFramesPerDrawing);
         std::this_thread::sleep_until(due);
@@ -81,7 +79,16 @@ void Director::runFrames() {
     }
 }
 
+bool Director::presentIfChanged() {
+    if (inBackground_ || display_ == nullptr || !Changes::take()) {
+        return false;
+    }
+    display_->present(runningScene_, winSize_);
+    return true;
+}
+
 void Director::setFrameSize(int width, int height) {
+    Changes::markChanged();
     frameSize_ = {std::max(1, width), std::max(1, height)};
     const float designWidth = kDesignHeight * frameSize_.width / frameSize_.height;
     winSize_ = {std::clamp(designWidth, kNarrowestDesign, kWidestDesign), kDesignHeight};
@@ -104,6 +111,7 @@ void Director::enterBackground() {
 }
 
 void Director::enterForeground() {
+    Changes::markChanged();
     if (std::exchange(inBackground_, false) && application_ != nullptr) {
         application_->applicationWillEnterForeground();
     }
@@ -144,6 +152,7 @@ void Director::switchScene() {
         return;
     }
     dropRunningScene();
+    Changes::markChanged();
     runningScene_ = std::move(next);
     Node::sendEnter(*runningScene_);
     Node::sendTransitionFinished(*runningScene_);

@@ -79,6 +79,9 @@ public:
 
     /// Runs one frame without drawing. Needs no display.
     void step();
+    /// Shows the running scene in the window when anything drawn has changed since it was last
+    /// shown (see Changes), which is what the frame loop does after its steps. True when it drew.
+    bool presentIfChanged();
     std::uint64_t getFrameCount() const { return frameCount_; }
     /// Draws the running scene off screen; empty when OpenGL is not to be had.
     Image capture();

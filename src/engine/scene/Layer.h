@@ -22,7 +22,7 @@ public:
     static ColorLayer* create(Rgba color, Size size);
     explicit ColorLayer(Rgba color = {});
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend) { changeLook(blend_, blend); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

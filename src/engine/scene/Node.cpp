@@ -6,7 +6,9 @@
 #include "base/Log.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Changes.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/DrawingCache.h"
 
 namespace grumbleton::engine {
 
@@ -26,13 +28,11 @@ Node::~Node() {
 // Placement
 
 void Node::setPosition(Point position) {
-    position_ = position;
-    transformStale_ = true;
+    changePlacement(position_, position);
 }
 
 void Node::setAnchorPoint(Point anchor) {
-    anchor_ = anchor;
-    transformStale_ = true;
+    changePlacement(anchor_, anchor);
 }
 
 Point Node::getAnchorPointInPoints() const {
@@ -40,39 +40,33 @@ Point Node::getAnchorPointInPoints() const {
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
-    ignoreAnchor_ = ignore;
-    transformStale_ = true;
+    changePlacement(ignoreAnchor_, ignore);
 }
 
 void Node::setContentSize(Size size) {
-    contentSize_ = size;
-    transformStale_ = true;
+    changePlacement(contentSize_, size);
 }
 
 void Node::setScale(float x, float y) {
-    scaleX_ = x;
-    scaleY_ = y;
-    transformStale_ = true;
+    changePlacement(scaleX_, x);
+    changePlacement(scaleY_, y);
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
-    transformStale_ = true;
+    changePlacement(rotation_, degrees);
 }
 
 void Node::setSkewX(float degrees) {
-    skewX_ = degrees;
-    transformStale_ = true;
+    changePlacement(skewX_, degrees);
 }
 
 void Node::setSkewY(float degrees) {
-    skewY_ = degrees;
-    transformStale_ = true;
+    changePlacement(skewY_, degrees);
 }
 
 void Node::setOrbit(float angle, float direction) {
-    orbitAngle_ = angle;
-    orbitDirection_ = direction;
+    changeLook(orbitAngle_, angle);
+    changeLook(orbitDirection_, direction);
 }
 
 // Spaces
@@ -171,6 +165,7 @@ void Node::attachChild(Node* child, int z, int tag) {
     child->tag_ = tag;
     child->parent_ = this;
     insertInOrder(child);
+    markChanged();
     if (running_) {
         sendEnter(*child);
         if (transitionFinished_) {
@@ -207,6 +202,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child->parent_ == this) {
         child->parent_ = nullptr;
         std::erase(children_, child);
+        markChanged();
     }
 }
 
@@ -232,6 +228,7 @@ void Node::setZOrder(int z) {
         Ref<Node> self = this;
         std::erase(parent_->children_, this);
         parent_->insertInOrder(std::move(self));
+        parent_->markChanged();
     }
 }
 
@@ -419,7 +416,32 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
         return;
     }
     const Transform toWorld = parentToWorld * getNodeToParentTransform();
-    drawTree(renderer, orbitAngle_ == 0 ? toWorld : toWorld * orbitTransform());
+    const Transform placed = orbitAngle_ == 0 ? toWorld : toWorld * orbitTransform();
+    if (cache_) {
+        cache_->draw(*this, renderer, placed);
+    } else {
+        drawTree(renderer, placed);
+    }
+}
+
+void Node::markChanged() {
+    Changes::markChanged();
+    for (Node* node = this; node != nullptr; node = node->parent_) {
+        if (node->cache_) {
+            node->cache_->invalidate();
+        }
+    }
+}
+
+void Node::setCachedDrawing(bool cached) {
+    if (cached != isCachedDrawing()) {
+        cache_ = cached ? std::make_unique<DrawingCache>() : nullptr;
+        markChanged();
+    }
+}
+
+int Node::getCacheRedrawCount() const {
+    return cache_ ? cache_->getRedrawCount() : 0;
 }
 
 void Node::drawTree(Renderer& renderer, const Transform& toWorld) {

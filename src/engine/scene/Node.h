@@ -16,10 +16,21 @@
 
 namespace grumbleton::engine {
 
+class DrawingCache;
 class Renderer;
 struct ActionRun;
 
 inline constexpr int kNoTag = std::numeric_limits<int>::min();
+
+/// Flags for `Node::allowLayout`.
+namespace LayoutLicence {
+/// Its words may lie over, or under, other words of the same layer.
+inline constexpr unsigned Overlap = 1;
+/// Its words may reach beyond the picture that they stand on.
+inline constexpr unsigned RunOut = 2;
+/// Its words are greyed, as a control that cannot be used yet.
+inline constexpr unsigned Greyed = 4;
+} // namespace LayoutLicence
 
 /// An element of the scene graph. Its own space has its origin at the bottom left of its content;
 /// its position is where its anchor lies in the parent's space.
@@ -98,18 +109,18 @@ public:
     // Appearance
 
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) { changeLook(visible_, visible); }
     /// Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
     Color getColor() const { return color_; }
-    virtual void setColor(Color color) { color_ = color; }
+    virtual void setColor(Color color) { changeLook(color_, color); }
     /// 0 to 255.
     int getOpacity() const { return opacity_; }
-    virtual void setOpacity(int opacity) { opacity_ = toChannel(opacity); }
+    virtual void setOpacity(int opacity) { changeLook(opacity_, toChannel(opacity)); }
     /// Off by default. When on, this node's displayed value multiplies its direct children's.
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    void setCascadeColorEnabled(bool enabled) { changeLook(cascadeColor_, enabled); }
+    void setCascadeOpacityEnabled(bool enabled) { changeLook(cascadeOpacity_, enabled); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     Color getDisplayedColor() const;
@@ -119,6 +130,18 @@ public:
 
     /// The text this node itself shows, if it is a label or an input.
     virtual std::string getDisplayedText() const { return {}; }
+
+    // Layout
+
+    /// What a screen's layout check accepts of this node and everything in it, on purpose: a tip
+    /// that stands over a button, a badge that reaches over a card's rim. Flags of
+    /// `LayoutLicence`, and why, for the check's report.
+    void allowLayout(unsigned licences, std::string reason) {
+        layoutLicences_ |= licences;
+        layoutReason_ = std::move(reason);
+    }
+    unsigned getLayoutLicences() const { return layoutLicences_; }
+    const std::string& getLayoutReason() const { return layoutReason_; }
 
     // Identity
 
@@ -275,7 +298,28 @@ public:
     /// Draws the node and its descendants, if visible.
     void visit(Renderer& renderer, const Transform& parentToWorld);
 
+    /// Tells the frame loop, and the cached drawings this node is part of, that it looks different.
+    /// The setters here call it; a subclass calls it wherever its own drawing changes.
+    void markChanged();
+    /// Draws the node's tree once into a texture of the window's size, and from then on only that
+    /// texture, until something in the tree changes. For layers that stay still while others move:
+    /// semi-transparent parts may differ by a step of rounding, blending that reads the
+    /// destination's alpha sees that of the texture, and the first layer of a scene shows exactly.
+    void setCachedDrawing(bool cached);
+    bool isCachedDrawing() const { return cache_ != nullptr; }
+    /// How often the cached drawing was drawn again; for tests and measurements.
+    int getCacheRedrawCount() const;
+
 protected:
+    /// Sets a value of the node's looks, and marks the change when it is one.
+    template <class T>
+    void changeLook(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            markChanged();
+        }
+    }
+
     /// Draws the node's own content. Must not change the tree.
     virtual void draw(Renderer&, const Transform& /*toWorld*/) {}
     /// Draws the children behind, the node, and the children in front. Override to clip them.
@@ -290,6 +334,16 @@ protected:
 
 private:
     friend class Director;
+    friend class DrawingCache;
+
+    template <class T>
+    void changePlacement(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            transformStale_ = true;
+            markChanged();
+        }
+    }
 
     Node* findChild(int tag) const;
     void insertInOrder(Ref<Node> child);
@@ -327,10 +381,13 @@ private:
     int z_ = 0;
     int tag_ = kNoTag;
     std::any userData_;
+    unsigned layoutLicences_ = 0;
+    std::string layoutReason_;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     std::vector<std::shared_ptr<ActionRun>> actions_;
     std::vector<std::shared_ptr<Scheduler::Timer>> timers_;
+    std::unique_ptr<DrawingCache> cache_;
 };
 
 } // namespace grumbleton::engine

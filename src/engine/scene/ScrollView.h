@@ -41,7 +41,7 @@ public:
     /// On at first: the content may be pulled, or set, beyond its ends. It springs back after a
     /// touch.
     void setBounceable(bool bounces) { bounces_ = bounces; }
-    void setClippingToBounds(bool clips) { clips_ = clips; }
+    void setClippingToBounds(bool clips) { changeLook(clips_, clips); }
     void setTouchEnabled(bool enabled);
     void setWheelEnabled(bool enabled) { wheelEnabled_ = enabled; }
 

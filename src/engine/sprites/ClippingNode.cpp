@@ -17,6 +17,7 @@ void ClippingNode::setStencil(Node* stencil) {
         sendExit(*stencil_);
     }
     stencil_ = stencil;
+    markChanged();
     if (ownsStencil() && isRunning()) {
         sendEnter(*stencil_);
         sendTransitionFinished(*stencil_);

@@ -16,9 +16,9 @@ public:
     Node* getStencil() const { return stencil_; }
     void setStencil(Node* stencil);
     /// Below 1, only stencil pixels of a greater alpha count; at 1 its whole geometry does.
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    void setAlphaThreshold(float threshold) { changeLook(alphaThreshold_, threshold); }
     /// Shows the children everywhere but on the stencil.
-    void setInverted(bool inverted) { inverted_ = inverted; }
+    void setInverted(bool inverted) { changeLook(inverted_, inverted); }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -17,7 +17,7 @@ public:
     using Sprite::Sprite;
 
     /// The stretched middle, in points from the picture's top left.
-    void setCapInsets(Rect middle) { middle_ = middle; }
+    void setCapInsets(Rect middle) { changeLook(middle_, std::optional<Rect>(middle)); }
     void setPreferredSize(Size size) { setContentSize(size); }
     /// Keeps the content size, once there is one.
     void setDisplayFrame(SpriteFrame* frame) override;

@@ -44,7 +44,7 @@ ProgressTimer* ProgressTimer::createBar(std::string_view name, Point midpoint, P
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = percentage > 0 ? std::min(percentage, 100.0f) : 0;
+    changeLook(percentage_, percentage > 0 ? std::min(percentage, 100.0f) : 0.0f);
 }
 
 void ProgressTimer::draw(Renderer& renderer, const Transform& toWorld) {

@@ -20,13 +20,13 @@ public:
     /// Limited to 0..100.
     void setPercentage(float percentage);
 
-    void setType(ProgressType type) { type_ = type; }
+    void setType(ProgressType type) { changeLook(type_, type); }
     /// As a fraction of the picture: the centre of the sweep, or the point a bar grows from.
-    void setMidpoint(Point midpoint) { midpoint_ = midpoint; }
+    void setMidpoint(Point midpoint) { changeLook(midpoint_, midpoint); }
     /// For each axis, 1 if the bar grows along it and 0 if it is always whole.
-    void setBarChangeRate(Point rate) { changeRate_ = rate; }
+    void setBarChangeRate(Point rate) { changeLook(changeRate_, rate); }
     /// Sweeps anticlockwise. A bar is not affected.
-    void setReverseDirection(bool reverse) { reverse_ = reverse; }
+    void setReverseDirection(bool reverse) { changeLook(reverse_, reverse); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

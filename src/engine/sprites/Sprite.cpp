@@ -51,7 +51,10 @@ std::string Sprite::getPictureName() const {
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
-    frame_ = frame;
+    if (frame_.get() != frame) {
+        frame_ = frame;
+        markChanged();
+    }
     setContentSize(frame != nullptr ? frame->getOriginalSize() : Size{});
 }
 
@@ -91,6 +94,7 @@ void Sprite::cropTo(Rect part) {
 void Sprite::setDistortion(Size grid, std::function<Point(Point)> move) {
     grid_ = grid;
     distortion_ = std::move(move);
+    markChanged();
 }
 
 Transform Sprite::withFlips(const Transform& toWorld, Size size) const {
@@ -109,7 +113,9 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (distortion_) {
         drawDistorted(renderer, placement);
     } else {
-        renderer.drawQuad(getMaterial(), frame_->makeQuad(getVertexColor()), placement);
+        static thread_local std::vector<Quad> parts;
+        frame_->makeVisibleQuads(getVertexColor(), parts);
+        renderer.drawQuads(getMaterial(), parts, placement);
     }
 }
 

@@ -43,14 +43,14 @@ public:
     void cropTo(Rect part);
 
     /// Mirrors the picture but not the children.
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipX(bool flip) { changeLook(flipX_, flip); }
+    void setFlipY(bool flip) { changeLook(flipY_, flip); }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend) { changeLook(blend_, blend); }
     BlendFunc getBlendFunc() const { return blend_; }
-    void setShader(Shader shader) { shader_ = shader; }
+    void setShader(Shader shader) { changeLook(shader_, shader); }
     Shader getShader() const { return shader_; }
 
     /// Cuts the picture into `grid` cells and draws each corner at `move(corner)`. An empty

@@ -1,5 +1,8 @@
 #include "engine/sprites/SpriteFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace grumbleton::engine {
 
 SpriteFrame* SpriteFrame::create(Texture* texture, std::string name) {
@@ -26,6 +29,60 @@ SpriteFrame::SpriteFrame(Texture* texture, Rect rect, Point offset, Size origina
 
 Quad SpriteFrame::makeQuad(Rgba color) const {
     return Quad::make({offset_, rect_.size}, texture_->toCoordinates(rect_), color);
+}
+
+void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
+    quads.clear();
+    const float cell = static_cast<float>(Texture::kCoverageCell) / texture_->getDensity();
+    const int firstColumn = static_cast<int>(rect_.minX() / cell);
+    const int lastColumn = static_cast<int>(std::ceil(rect_.maxX() / cell)) - 1;
+    const int firstRow = static_cast<int>(rect_.minY() / cell);
+    const int lastRow = static_cast<int>(std::ceil(rect_.maxY() / cell)) - 1;
+    const auto covered = [this](int column, int row) {
+        return texture_->isCellCovered(column, row);
+    };
+    bool anyBare = false;
+    for (int row = firstRow; row <= lastRow && !anyBare; ++row) {
+        for (int column = firstColumn; column <= lastColumn && !anyBare; ++column) {
+            anyBare = !covered(column, row);
+        }
+    }
+    if (!texture_->isCoverageKnown() || !anyBare) {
+        quads.push_back(makeQuad(color));
+        return;
+    }
+    // One quad for each covered square. Neighbours share whole edges, worked out alike from the
+    // same numbers, so that no pixel along them is drawn twice or left out however the picture is
+    // turned; the outer edges are those of the whole picture.
+    const Quad whole = makeQuad(color);
+    const auto corner = [&](float x, float y) {
+        const Point texture = texture_->toCoordinates({x, y, 0, 0}).origin;
+        Vertex vertex{
+            {offset_.x + (x - rect_.minX()), offset_.y + (rect_.maxY() - y)}, texture, color};
+        if (x == rect_.minX() || x == rect_.maxX()) {
+            const Vertex& edge = x == rect_.minX() ? whole.bottomLeft : whole.bottomRight;
+            vertex.position.x = edge.position.x;
+            vertex.coordinate.x = edge.coordinate.x;
+        }
+        if (y == rect_.minY() || y == rect_.maxY()) {
+            const Vertex& edge = y == rect_.minY() ? whole.topLeft : whole.bottomLeft;
+            vertex.position.y = edge.position.y;
+            vertex.coordinate.y = edge.coordinate.y;
+        }
+        return vertex;
+    };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const float top = std::max(rect_.minY(), static_cast<float>(row) * cell);
+        const float bottom = std::min(rect_.maxY(), static_cast<float>(row + 1) * cell);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (covered(column, row)) {
+                const float left = std::max(rect_.minX(), static_cast<float>(column) * cell);
+                const float right = std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
+                quads.push_back({corner(left, bottom), corner(right, bottom), corner(left, top),
+                                 corner(right, top)});
+            }
+        }
+    }
 }
 
 Quad SpriteFrame::makeQuad(const Rect& part, const Rect& area, Rgba color) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -25,6 +26,9 @@ public:
 
     /// The whole picture, with its bottom left corner at the origin.
     Quad makeQuad(Rgba color) const;
+    /// The same picture as the parts of it that can show, once the texture knows its coverage:
+    /// a large picture that is mostly transparent costs only what it shows.
+    void makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const;
     /// Stretches `part` of the picture (points from its bottom left) over `area`.
     Quad makeQuad(const Rect& part, const Rect& area, Rgba color) const;
     /// The texture coordinate of a point measured from the picture's bottom left.

@@ -24,6 +24,7 @@ bool LabelAtlas::init() {
 }
 
 void LabelAtlas::updateLabel() {
+    markChanged();
     const Size size{itemSize_.width * static_cast<float>(getString().size()), itemSize_.height};
     factor_ = findFit(0, [size](float) { return size; }).factor;
     setContentSize(size * factor_);

@@ -37,6 +37,8 @@ public:
 
     int getIndex() const { return index_; }
 
+    bool hasOutline() const { return !outlineRect_.size.isEmpty(); }
+
     void drawOutline(Renderer& renderer, const Transform& labelToWorld) const {
         if (isVisible() && !outlineRect_.size.isEmpty()) {
             drawPart(renderer, outlineRect_, kWhite, labelToWorld * getNodeToParentTransform());
@@ -193,6 +195,13 @@ void LabelBMFont::buildGlyphs(Newlines newlines) {
     recolorGlyphs();
     lineCount_ = static_cast<int>(block.lines.size());
     setContentSize(block.size * fit.factor);
+}
+
+bool LabelBMFont::drawsOutline() const {
+    const bool wanted =
+        outline_ == Outline::OnLightText ? wantsOutline(getColor()) : outline_ == Outline::Always;
+    return wanted && std::any_of(glyphs_.begin(), glyphs_.end(),
+                                 [](const Ref<GlyphSprite>& glyph) { return glyph->hasOutline(); });
 }
 
 // All outlines go down before any glyph, so that none eats into its neighbour.

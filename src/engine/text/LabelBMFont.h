@@ -47,7 +47,9 @@ public:
     const BitmapFont& getFont() const { return *font_; }
 
     /// For a colour that the usual choice does not suit, such as pure red on parchment.
-    void setOutline(Outline outline) { outline_ = outline; }
+    void setOutline(Outline outline) { changeLook(outline_, outline); }
+    /// Whether the letters, in the label's own colour, get the font's dark outline.
+    bool drawsOutline() const;
     /// Colours the glyphs, but no other children.
     void setColor(Color color) override;
 

@@ -83,19 +83,23 @@ void LabelTTF::setVerticalAlignment(VerticalAlignment alignment) {
 }
 
 void LabelTTF::enableShadow(Size offset, float opacity, float blur) {
+    markChanged();
     shadow_ = Shadow{offset, opacity, blur};
 }
 
 void LabelTTF::disableShadow() {
+    markChanged();
     shadow_.reset();
 }
 
 void LabelTTF::enableStroke(Color color, float size) {
+    markChanged();
     stroke_ = Stroke{color, size};
     outline_ = {};
 }
 
 void LabelTTF::disableStroke() {
+    markChanged();
     stroke_.reset();
 }
 
@@ -124,6 +128,7 @@ Size LabelTTF::breakText(float wrapWidth) {
 }
 
 void LabelTTF::updateLabel() {
+    markChanged();
     characters_ = utf::decode(getString());
     const Fit fit = findFit(dimensions_.width, [this](float width) { return breakText(width); });
     factor_ = fit.factor;

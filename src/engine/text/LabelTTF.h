@@ -38,6 +38,12 @@ public:
     /// An outline `size` points wide.
     void enableStroke(Color color, float size);
     void disableStroke();
+    /// The outline's colour, when there is one at least `size` points wide.
+    std::optional<Color> getStrokeColor(float size = 0) const {
+        return stroke_ && stroke_->size >= size ? std::optional(stroke_->color) : std::nullopt;
+    }
+    /// The letters' size as drawn in the node's own space, after any shrinking to fit.
+    float getDrawnFontSize() const { return fontSize_ * factor_; }
 
 protected:
     void updateLabel() override;

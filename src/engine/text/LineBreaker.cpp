@@ -17,20 +17,6 @@ bool isIdeograph(char32_t character) {
            (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-bool mayBreakBetween(char32_t before, char32_t after, LineBreaks breaks) {
-    if (after == U' ') {
-        return false;
-    }
-    if (before == U' ') {
-        return true;
-    }
-    if (kClosingMarks.find(after) != std::u32string_view::npos ||
-        kOpeningMarks.find(before) != std::u32string_view::npos) {
-        return false;
-    }
-    return breaks == LineBreaks::Anywhere || isIdeograph(before) || isIdeograph(after);
-}
-
 /// Takes one line from `begin` on, within a paragraph that ends at `end`.
 /// `next` receives the start of the following line.
 TextLine takeLine(std::u32string_view text, std::size_t begin, std::size_t end, float maxWidth,
@@ -65,6 +51,20 @@ TextLine takeLine(std::u32string_view text, std::size_t begin, std::size_t end, 
 }
 
 } // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after, LineBreaks breaks) {
+    if (after == U' ') {
+        return false;
+    }
+    if (before == U' ') {
+        return true;
+    }
+    if (kClosingMarks.find(after) != std::u32string_view::npos ||
+        kOpeningMarks.find(before) != std::u32string_view::npos) {
+        return false;
+    }
+    return breaks == LineBreaks::Anywhere || isIdeograph(before) || isIdeograph(after);
+}
 
 std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth, LineBreaks breaks,
                                  const AdvanceFunction& advance) {

@@ -22,6 +22,10 @@ enum class LineBreaks {
     Anywhere,
 };
 
+/// Whether a line may end between these two characters: after a space, or beside an ideograph
+/// that no punctuation mark holds on to.
+bool mayBreakBetween(char32_t before, char32_t after, LineBreaks breaks);
+
 /// How far `character` moves the pen after `previous`, which is 0 at the start of a line.
 using AdvanceFunction = std::function<float(char32_t previous, char32_t character)>;
 

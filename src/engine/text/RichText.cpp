@@ -5,8 +5,36 @@
 #include "base/Utf8.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/LineBreaker.h"
 
 namespace grumbleton::engine {
+
+namespace {
+
+/// How many of the characters fit into `room`, ending between two words where a line may break.
+/// A word longer than a whole line is cut, so that a narrow node still finishes; on a line that
+/// holds something already, a word that does not fit moves on whole.
+std::size_t fittingCount(const LabelTTF& label, std::u32string_view characters, float room,
+                         bool emptyLine) {
+    std::size_t fit = 0;
+    for (float width = 0; fit < characters.size(); ++fit) {
+        width += label.measureWidth(utf::encode(characters[fit]));
+        if (width > room) {
+            break;
+        }
+    }
+    if (fit == characters.size()) {
+        return fit;
+    }
+    for (std::size_t cut = fit; cut > 0; --cut) {
+        if (mayBreakBetween(characters[cut - 1], characters[cut], LineBreaks::BetweenWords)) {
+            return cut;
+        }
+    }
+    return emptyLine ? std::max<std::size_t>(fit, 1) : 0;
+}
+
+} // namespace
 
 RichText::RichText() {
     setAnchorPoint(kAnchorCenter);
@@ -28,9 +56,9 @@ void RichText::formatText() {
 }
 
 void RichText::handleTextRenderer(const RichElementText& element) {
-    std::string rest = element.text;
+    std::u32string rest = utf::decode(element.text);
     while (!rest.empty()) {
-        LabelTTF* label = LabelTTF::create(rest, element.face, element.fontSize);
+        LabelTTF* label = LabelTTF::create(utf::encode(rest), element.face, element.fontSize);
         label->setTag(element.tag);
         label->setColor(element.color);
         label->setOpacity(element.opacity);
@@ -39,17 +67,14 @@ void RichText::handleTextRenderer(const RichElementText& element) {
             pushToLine(label);
             return;
         }
-        // The share of the characters that fits is taken from the share of the width. An empty
-        // line takes at least one, or a narrow node would never finish.
-        const float share = room / label->getWidth();
-        const int count = std::max(static_cast<int>(static_cast<float>(utf::length(rest)) * share),
-                                   lines_.back().nodes.empty() ? 1 : 0);
+        const std::size_t count =
+            fittingCount(*label, rest, std::max(room, 0.0f), lines_.back().nodes.empty());
         if (count > 0) {
-            const std::u32string characters = utf::decode(rest);
-            label->setString(utf::encode(characters.substr(0, count)));
+            label->setString(utf::encode(rest.substr(0, count)));
             pushToLine(label);
-            rest = utf::encode(characters.substr(count));
         }
+        // The spaces at which the line breaks start no line.
+        rest = rest.substr(std::min(rest.find_first_not_of(U' ', count), rest.size()));
         if (!rest.empty()) {
             lines_.emplace_back();
         }

@@ -170,6 +170,7 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
                    Rgba background) {
     device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), background);
     renderer_.resetDrawCallCount();
+    renderer_.setVisibleArea({Point{}, worldSize});
     for (Node* node : nodes) {
         if (node != nullptr) {
             node->visit(renderer_, {});

@@ -40,6 +40,8 @@ public:
     /// The same into a picture of `pixelSize`.
     Image render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
     int getDrawCallCount() const { return renderer_.getDrawCallCount(); }
+    /// In square points of the world; see Renderer::getAreaDrawn.
+    double getAreaDrawn() const { return renderer_.getAreaDrawn(); }
 
 private:
     bool startVideo();

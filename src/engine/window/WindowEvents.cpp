@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Changes.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -41,6 +42,8 @@ void dispatchKey(const SDL_Keysym& pressed) {
 }
 
 void dispatchWindowChange(const SDL_WindowEvent& change) {
+    // Uncovered, resized or restored: the window's picture is to be drawn again.
+    Changes::markChanged();
     if (change.event == SDL_WINDOWEVENT_MINIMIZED) {
         Director::shared().enterBackground();
     } else if (change.event == SDL_WINDOWEVENT_RESTORED ||

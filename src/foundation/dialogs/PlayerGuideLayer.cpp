@@ -19,6 +19,10 @@ constexpr float kNarrowestWindow = 1024;
 constexpr float kAcademyShift = 65;
 constexpr float kLineGap = 10;
 
+/// Overlays that hold the click animation. One step may hand over to the next before it goes, so
+/// the animation is freed only with the last of them.
+int holders = 0;
+
 /// The first `count` numbers of a text such as "{{1,2},{3,4}}"; zero where it has too few.
 std::vector<float> numbersIn(const std::string& text, std::size_t count) {
     std::vector<float> numbers;
@@ -57,7 +61,9 @@ PlayerGuideLayer::PlayerGuideLayer(std::string name, NodeCallback callback, int 
 }
 
 PlayerGuideLayer::~PlayerGuideLayer() {
-    animatePacker().freeAnimations(kClickAnimationFile);
+    if (--holders == 0) {
+        animatePacker().freeAnimations(kClickAnimationFile);
+    }
 }
 
 Point PlayerGuideLayer::getPointByPlayerGuideAlignment(PlayerGuideAlignment alignment,
@@ -101,7 +107,9 @@ void PlayerGuideLayer::addFinger(const DataRow& step) {
                                      scaleTo(0.12F, scale * 0.9F)),
                                delay(0.52F), scaleTo(0.2F, scale))));
 
-    animatePacker().loadAnimations(kClickAnimationFile);
+    if (holders++ == 0) {
+        animatePacker().loadAnimations(kClickAnimationFile);
+    }
     aperture_ = addSprite(this, "finger_click0001.png",
                           positionOf(step, "ApertureSpriteCoordinatePosition"),
                           {.scale = step.real("ApertureSpriteScale")});
@@ -142,6 +150,8 @@ void PlayerGuideLayer::showPlayerGuideLayerPromptFrameSprite(const DataRow& step
 }
 
 void PlayerGuideLayer::animitionAfterCallBackFunction() {
+    // A finger that follows another is made before the other goes, which frees the animations.
+    animatePacker().loadAnimations(kClickAnimationFile);
     aperture_->setVisible(true);
     aperture_->runAction(sequence(
         animatePacker().getAnimate(kClickAnimation),

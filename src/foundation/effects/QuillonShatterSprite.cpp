@@ -61,6 +61,7 @@ void QuillonShatterSprite::shatterSprite(Sprite* source, float speed, float spin
         }
     }
     startVertices_ = vertices_;
+    markChanged();
 }
 
 void QuillonShatterSprite::boom() {
@@ -75,6 +76,7 @@ void QuillonShatterSprite::boomBack() {
 
 void QuillonShatterSprite::restore() {
     vertices_ = startVertices_;
+    markChanged();
 }
 
 void QuillonShatterSprite::update(float) {
@@ -83,6 +85,7 @@ void QuillonShatterSprite::update(float) {
         unscheduleUpdate();
         return;
     }
+    markChanged();
     for (std::size_t index = 0; index < shards_.size(); ++index) {
         const std::span corners = std::span(vertices_).subspan(index * 3, 3);
         const Point centroid =

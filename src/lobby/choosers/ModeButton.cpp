@@ -68,6 +68,7 @@ void ModeButton::addChains(float padlockDrop) {
     padlock_ = addSprite(this, "ui_mainmenu_modelock.png", {0, kChainY - padlockDrop},
                          {.scale = 1.1F, .z = kChainZ});
     button_->setColor(kLockedColor);
+    name_->allowLayout(engine::LayoutLicence::Greyed, "a locked mode's name is greyed");
     for (Node* part : {name_.get(), firstChain_.get(), secondChain_.get(), padlock_.get()}) {
         part->setColor(kLockedColor);
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/StoredAccount.h"
+#include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
@@ -10,6 +12,7 @@
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 #include "lobby/choosers/PVPModeSelectLayer.h"
+#include "lobby/guide/GuideFlow.h"
 
 namespace grumbleton {
 namespace {
@@ -18,6 +21,7 @@ constexpr auto kMode = RPGUnlockGameModeEnum::MultiPlayer;
 constexpr auto kRoomType = PVPModeSelectRoomType::MultiPlayer;
 constexpr int kName = 19;      // Of the lobby's labels.
 constexpr int kBestScore = 35; // Of the ranking's.
+constexpr float kPracticeGuideDelay = 0.45F;
 
 ModeSummary summary() {
     const PlayerInfo& player = playerInfo();
@@ -64,6 +68,21 @@ void MultiplayerFlow::showPVPModeSelectLayer() {
     practiceWiring_(chooser_->getPVCPeopleNumberModeSelectLayer());
     chooser_->setPosition(-PVPModeSelectLayer::kShift, 0);
     lobby().showPopup(chooser_);
+    if (!SettingsStore::shared().getBoolForKey(AccountKeys::kMultiplayerVisited)) {
+        if (GuideFlow* guide = lobby().flow<GuideFlow>()) {
+            gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
+            lobby().runAfter(
+                kPracticeGuideDelay,
+                {this, [this, guide] {
+                     if (chooser_) {
+                         guide->handleForcedGuidPlayerClickPVC5PeopleModeBtnSprite(
+                             chooser_->getPVCPeopleNumberModeSelectLayer());
+                     } else {
+                         gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+                     }
+                 }});
+        }
+    }
 }
 
 bool MultiplayerFlow::closeChooser() {

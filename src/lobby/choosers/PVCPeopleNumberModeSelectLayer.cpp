@@ -54,12 +54,18 @@ void PVCPeopleNumberModeSelectLayer::showPVCPracticeDojoModeBtnSprite() {
 
 ModeButton* PVCPeopleNumberModeSelectLayer::addButton(GameRoomMode mode, const char* picture,
                                                       std::string_view name, float x) {
-    const auto choose = [this, mode] {
-        mode_ = mode;
-        modeChosen_(this);
-    };
+    const auto choose = [this, mode] { chooseMode(mode); };
     return background_->addChildAt(ModeButton::create(picture, name, NodeCallback{this, choose}),
                                    {x, kButtonY});
+}
+
+void PVCPeopleNumberModeSelectLayer::chooseMode(GameRoomMode mode) {
+    mode_ = mode;
+    modeChosen_(this);
+}
+
+Node* PVCPeopleNumberModeSelectLayer::getFivePlayersButton() const {
+    return fivePlayers_.get();
 }
 
 void PVCPeopleNumberModeSelectLayer::registerCurrentLayerClickedResponseDelegate(

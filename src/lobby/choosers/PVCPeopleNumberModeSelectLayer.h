@@ -21,6 +21,9 @@ public:
     void registerModeLayerCloseBtnClickedEndEventDelegate(NodeCallback close);
 
     GameRoomMode getCurrentModeType() const { return mode_; }
+    /// What pressing that mode's button does; the tutorial presses the five-player one.
+    void chooseMode(GameRoomMode mode);
+    Node* getFivePlayersButton() const;
     /// Holds everything, and passes its opacity on.
     Node* getBackgroundNode() const { return background_; }
     /// Particles do not fade with their parent.

@@ -10,6 +10,7 @@
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "meta/mail/GameEmailBoxLayer.h"
 #include "meta/mail/GameSpecifiedEmailDetailInfoLayer.h"
 #include "meta/mail/MailRules.h"
@@ -178,6 +179,7 @@ void MailDesk::onResponseClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoEvent
         return;
     }
     applyMailAttachments(playerInfo(), gameData().medals(), taken);
+    showBoostsOnThePortraitBlock(taken);
     lobby_.updatePlayerPortraitShowLayerAndMoneyShowLayer();
     if (box_) {
         // The summary says so too, so that the row sorts with the finished mail from now on.
@@ -190,6 +192,22 @@ void MailDesk::onResponseClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoEvent
         lobby_.scheduleOnce(
             "mail taken",
             {this, &MailDesk::deleteGameSpecifiedEmailDetailInfoLayerSubCommitRewardBtnSprite}, 0);
+    }
+}
+
+void MailDesk::showBoostsOnThePortraitBlock(const ServerSingleEmailDetailInfo& taken) {
+    CommonUILayer* topBar = lobby_.getCommonUILayer();
+    PlayerPortraitShowLayer* block = topBar != nullptr ? topBar->getPlayerPortraitLayer() : nullptr;
+    if (block == nullptr) {
+        return;
+    }
+    for (const SingleEmailRewardInfo& attachment : taken.emailRewardList) {
+        if (const auto kind = boostOfMailAttachment(attachment.kind)) {
+            block
+                ->updateMainMenuLayerGameBufferSpriteWhenReceiveGotServerPVP1V1RankModeCurrentAllRewardInfo(
+                    *kind,
+                    static_cast<std::uint16_t>(std::min<std::uint32_t>(attachment.amount, 0xFFFF)));
+        }
     }
 }
 

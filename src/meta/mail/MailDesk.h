@@ -49,6 +49,8 @@ private:
     void onResponseClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoEvent(
         const ClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoResponse& reply);
     void deleteGameSpecifiedEmailDetailInfoLayerSubCommitRewardBtnSprite();
+    /// The boosts taken from a mail join those of the portrait block, each with its icon.
+    void showBoostsOnThePortraitBlock(const ServerSingleEmailDetailInfo& taken);
     void refreshMailBadge();
 
     MainMenuScene& lobby_;

@@ -85,4 +85,19 @@ std::size_t unreadMailCount(const ArrayList<ServerSingleEmailSummaryInfo>& mails
         mails, [](const ServerSingleEmailSummaryInfo& mail) { return mail.emailReadFlag == 0; }));
 }
 
+std::optional<GameBufferMarkEnumType> boostOfMailAttachment(std::uint8_t kind) {
+    switch (kind) {
+    case 6:
+        return GameBufferMarkEnumType::DoubleExperienceGames;
+    case 7:
+        return GameBufferMarkEnumType::DoubleExperienceTime;
+    case 8:
+        return GameBufferMarkEnumType::DoubleGoldGames;
+    case 9:
+        return GameBufferMarkEnumType::DoubleGoldTime;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace grumbleton

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/ArrayList.h"
 #include "model/MailRecords.h"
+#include "model/ShopRecords.h"
 
 namespace grumbleton {
 
@@ -28,6 +30,10 @@ bool isDoneLook(const ServerSingleEmailSummaryInfo& mail);
 /// dates that came with them. Boosts and speed-up items are counted by the screens that show them.
 void applyMailAttachments(PlayerInfo& player, const MedalTable& medals,
                           const ServerSingleEmailDetailInfo& mail);
+
+/// The boost that an attachment of that kind brings (6 and 8 by games, 7 and 9 by days); none for
+/// the other kinds.
+std::optional<GameBufferMarkEnumType> boostOfMailAttachment(std::uint8_t kind);
 
 /// The number of unread summaries.
 std::size_t unreadMailCount(const ArrayList<ServerSingleEmailSummaryInfo>& mails);

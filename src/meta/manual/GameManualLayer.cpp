@@ -227,6 +227,14 @@ void GameManualLayer::clickedHeroCardSpriteResponseOnGameManualLayer(Node* tile)
     forward(callbacks_.heroTileClicked, this);
 }
 
+void GameManualLayer::pressHeroTile(std::uint16_t heroId) {
+    if (heroGallery_) {
+        if (Node* tile = heroGallery_->getManualSceneHeroCardSpriteByHeroCardID(heroId)) {
+            clickedHeroCardSpriteResponseOnGameManualLayer(tile);
+        }
+    }
+}
+
 void GameManualLayer::showGameManualSingleHeroInfoLayer(std::uint16_t heroId) {
     if (page_) {
         return;

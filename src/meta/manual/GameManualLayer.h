@@ -75,6 +75,8 @@ public:
     void onResponseHeroInfoBtnSpriteClickedEndEvent();
 
     ManualSceneHeroCardSprite* getCurrentHeroCardSprite() const { return currentHeroTile_.get(); }
+    /// What tapping that hero's tile does; nothing for a hero without a tile.
+    void pressHeroTile(std::uint16_t heroId);
     HeroCardSkinSprite* getCurrentHeroCardSkinSprite() const { return currentSkinTile_.get(); }
     GeneralCardSprite* getCurrentGeneralCardSprite() const { return currentCardTile_.get(); }
     HeroCardImageLayer* getHeroCardImageContentLayer() const { return heroGallery_.get(); }

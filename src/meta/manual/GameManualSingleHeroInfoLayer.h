@@ -73,6 +73,8 @@ public:
     GraySprite* getHeroSkinBtnSprite() const { return tabButton(Tab::Skins); }
     GraySprite* tabButton(Tab tab) const { return tabs_[static_cast<int>(tab)].get(); }
     std::optional<Tab> shownTab() const { return shownTab_; }
+    /// What the buy-hero button does.
+    void pressBuyHero() { onResponseBoughtHeroButtonClickedOnGameManualSingleHeroInfoLayer(); }
     HeroTalentNode* getCurrentHeroTalentsInfoSprite() const { return selectedTalent_.get(); }
     const std::vector<WeakRef<HeroTalentNode>>& talentNodes() const { return talentNodes_; }
     bool getMarkCurrentPageBtnSpriteType() const { return turnedLeft_; }

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kManualPictures = "GameManualLayerLoadImageResourceNameList";
 constexpr int kManualTag = 1004;
 constexpr float kStoryDelay = 0.9F;
+constexpr float kGuideDelay = 0.3F;
 
 /// The sheets of the manual, held while it is open.
 struct ManualSheets : Node {
@@ -112,6 +113,11 @@ void ManualScreens::animitionAfterEnterGameManualLayerCallBack(Node* curtain) {
          .close = {this, [this] { onResponseGameManualLayerCloseBtnClickedEndEvent(); }},
          .shop = {this, &ManualScreens::onMoney},
          .rulesOpened = {this, [this] { openRules(); }}});
+    if (gameData().getMarkCurrentWhetherForcedGuidToSeeHeroFlag()) {
+        manual->runAfter(kGuideDelay, {this, [this] {
+                                           delayhandleGameManeralGuidePlayerLookOverHeroInfoEvent();
+                                       }});
+    }
 }
 
 void ManualScreens::onResponseGameManualLayerCloseBtnClickedEndEvent() {
@@ -121,6 +127,7 @@ void ManualScreens::onResponseGameManualLayerCloseBtnClickedEndEvent() {
     if (gameData().getMarkCurrentWhetherForcedGuidToSeeHeroFlag()) {
         gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(PlayerOperation::ManualClosed);
     }
+    guideOnClose();
     dropCurtain(lobby_.popupParent(),
                 {this, &ManualScreens::exitGameManualLayerBackMainLayerPlayeAnimitionCallBack});
     if (lobby_.getCurrentDisplayerLayerEnum() == GameDisplayerLayerEnum::Manual) {
@@ -138,6 +145,7 @@ void ManualScreens::exitGameManualLayerBackMainLayerPlayeAnimitionCallBack(Node*
     }
     if (lobby_.getCurrentDisplayerLayerEnum() == GameDisplayerLayerEnum::Lobby) {
         lobby_.showMainMenuLayer();
+        guideAfterClose();
     }
     if (std::exchange(returnsToShop_, false)) {
         lobby_.open(LobbyEntry::Shop);
@@ -174,6 +182,7 @@ void ManualScreens::OnHeroCardSpriteClicked() {
         PlayerOperation::HeroCardTouched, OperationReport::kCompleted, tile->getHeroCardID());
     lobby_.showlockScreenAnimition(0.15F);
     manual->showGameManualSingleHeroInfoLayer(tile->getHeroCardID());
+    guideOnHeroPage(tile->getHeroCardID());
 }
 
 void ManualScreens::OnGeneralCardSpriteClicked() {
@@ -240,7 +249,10 @@ void ManualScreens::onResponseGameManualFreeHeroGotEvent() {
     } else {
         onResponseGameManualLayerCloseBtnClickedEndEvent();
     }
-    lobby_.runAfter(kStoryDelay, {this, [this] { lobby_.open(LobbyEntry::Story); }});
+    // During the tutorial its step on the story button leads there instead.
+    if (!gameData().getMarkCurrentWhetherForcedGuidToSeeHeroFlag()) {
+        lobby_.runAfter(kStoryDelay, {this, [this] { lobby_.open(LobbyEntry::Story); }});
+    }
 }
 
 // The page from elsewhere

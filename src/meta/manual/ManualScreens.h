@@ -49,6 +49,18 @@ public:
     HeroPurchases& purchases() { return heroPurchases_; }
     bool isOpen() const { return manual_.get() != nullptr; }
 
+    // The forced tutorial's steps in the manual (ManualGuide.cpp).
+
+    /// On entry while the see-hero guide is on: points at the guide hero's tile.
+    void delayhandleGameManeralGuidePlayerLookOverHeroInfoEvent();
+    /// The guide hero's page, not yet bought: points at its buy button.
+    void delayhandleGameManeralGuidePlayerLookHeroMurasakiEvent();
+    /// The guide hero's page, bought but without its rage skill: points at the talent's buy
+    /// button, from the top bar.
+    void onResponseForcedGuidClickRageSkillKingOnMainMenuScene();
+    void delayhandleGameManeralGuidePlayerClickRageSkillTabEvent();
+    void delayhandleGameManeralGuidePlayerClickGeneralCardTabEvent();
+
 private:
     void showPlayerManualLayer();
     void animitionAfterEnterGameManualLayerCallBack(Node* curtain);
@@ -63,6 +75,10 @@ private:
     void onResponseGameManualFreeHeroGotEvent();
     void onMoney(Node* button);
     void addOutsidePage(GameManualSingleHeroInfoLayer* page);
+    void guideOnHeroPage(std::uint16_t heroId);
+    void guideOnClose();
+    void guideAfterClose();
+    void guideToTab(const char* step, int tab);
 
     MainMenuScene& lobby_;
     Purchases& shopPurchases_;

@@ -16,6 +16,7 @@
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/guide/GuideFlow.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
@@ -32,13 +33,6 @@ constexpr float kHeroPopupDelay = 1;
 constexpr float kGuideLook = 0.2F;
 /// The finger of a forced tutorial step on the top bar.
 constexpr int kGuideTag = 1012;
-
-int dayOfMonth(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local.tm_mday;
-}
 
 std::optional<GameBufferMarkEnumType> boostOf(GameRewardType type) {
     switch (type) {
@@ -209,8 +203,8 @@ void SignInFlow::onLobbyShown() {
 void SignInFlow::handleGameEnforcementGuideEvent() {
     SettingsStore& store = SettingsStore::shared();
     const std::int64_t now = Clock::current().calendarSeconds();
-    const bool anotherDay =
-        dayOfMonth(now) != dayOfMonth(store.getIntegerForKey(AccountKeys::kLoginTime));
+    // The whole local date: the same day of a later month is another day too.
+    const bool anotherDay = !isSameLocalDay(now, store.getIntegerForKey(AccountKeys::kLoginTime));
     const bool guided =
         isInForcedTutorial() || lobby().getCommonUILayer()->getChildByTag(kGuideTag) != nullptr;
     if (!anotherDay || guided ||

@@ -2,6 +2,7 @@
 
 #include "app/AccountImport.h"
 #include "app/loading/ResourceLoader.h"
+#include "base/Log.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -19,8 +20,12 @@
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
+#include "modes/academy/AcademyGuide.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
+#include "modes/academy/GameAcademyHeroSprite.h"
 #include "modes/academy/PractisingHeroes.h"
 #include "net/AcademyMessages.h"
 #include "net/ProgressionMessages.h"
@@ -30,6 +35,10 @@ namespace grumbleton {
 namespace {
 
 const PromptText kRefusal{ErrorId::kRequestRefused, ErrorId::kGeneralFailure};
+constexpr float kGuideDelay = 0.15F;
+
+/// Set while the player, led by the tutorial, has left the academy and not yet reached the story.
+bool returnGuidePending = false;
 
 void setPracticeStatus(std::uint16_t heroID, HeroPracticeStatusInfo status) {
     if (HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID)) {
@@ -90,19 +99,37 @@ void AcademyFlow::updateAcademyHeroPracticeStatus() {
 
 void AcademyFlow::changed() {
     updateAcademyHeroPracticeStatus();
-    if (screen_) {
-        screen_->refresh();
-    }
 }
 
 void AcademyFlow::onTimeAway(std::int64_t seconds) {
     state_.countDown(seconds);
     if (screen_) {
-        screen_->refresh();
+        screen_->updateGameAcademyHeroPracticeCountdownLabelWhenComeBackMainMenuScene(
+            static_cast<long>(seconds));
     }
 }
 
 void AcademyFlow::chooseReturnView(GameDisplayerLayerEnum& /*view*/) {}
+
+bool AcademyFlow::isReturnGuidePending() {
+    return returnGuidePending;
+}
+
+std::uint8_t AcademyFlow::currentSlotID() const {
+    const GameAcademyHeroSlotSprite* slot =
+        screen_ ? screen_->getCurrentGameAcademyHeroSlotSprite() : nullptr;
+    return slot != nullptr ? slot->getCurrentGameAcademySingleHeroSlotInfo().slotID : 0;
+}
+
+GameAcademyHeroSlotSprite* AcademyFlow::syncSlot(std::uint8_t slotID) {
+    GameAcademyHeroSlotSprite* sprite =
+        screen_ ? screen_->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(slotID) : nullptr;
+    if (const AcademyState::Slot* slot = state_.slot(slotID);
+        sprite != nullptr && slot != nullptr) {
+        sprite->setCurrentGameAcademySingleHeroSlotInfo(*slot);
+    }
+    return sprite;
+}
 
 // Entering and leaving
 
@@ -114,27 +141,46 @@ void AcademyFlow::onResponseGameAcademyModeBtnSpriteClickedEnd() {
     onSendClientGotCurrentGameAcademyInfoRequestEvent();
 }
 
+std::map<GameAcademyHeroPracticeLayerClickResponseEventEnum, NodeCallback> AcademyFlow::clickMap() {
+    using Event = GameAcademyHeroPracticeLayerClickResponseEventEnum;
+    return {
+        {Event::Leave, {this, [this](Node*) { onResponseGameAcadmyQuitBtnClickedEnd(); }}},
+        {Event::Upgrade, {this, [this](Node*) { upgradeSlot(currentSlotID()); }}},
+        {Event::Unlock, {this, [this](Node*) { unlockSlot(currentSlotID()); }}},
+        {Event::StartPractice,
+         {this,
+          [this](Node* node) {
+              const auto* dialog = static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(node);
+              startPractice(currentSlotID(), screen_->getPlayerTemporarySelectNeedPracticeHeroID(),
+                            dialog->getSelectedHour(), dialog->getRewardInfoType());
+          }}},
+        {Event::FinishNow, {this, [this](Node*) { finishNow(currentSlotID()); }}},
+        {Event::Collect,
+         {this,
+          [this](Node*) {
+              if (GameAcademyHeroPracticeCompleteGotExpInfoLayer* dialog =
+                      screen_->getCompletionDialog()) {
+                  collect(currentSlotID(), dialog->getRewardInfoType());
+              }
+          }}},
+        {Event::Currency,
+         {this, [this](Node* counter) { lobby().open(LobbyEntry::Money, counter); }}},
+        {Event::SpeedUp,
+         {this,
+          [this](Node* button) {
+              useSpeedUpItem(currentSlotID(), static_cast<std::uint16_t>(button->getTag()));
+          }}},
+    };
+}
+
 void AcademyFlow::showGameAcademyHeroPracticeLayer() {
     lobby().getCommonUILayer()->removeNetTransLayer();
     if (screen_) {
         return;
     }
-    screen_ = GameAcademyHeroPracticeLayer::create(
-        state_,
-        AcademyActions{
-            .leave = {this, &AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd},
-            .upgrade = {this, &AcademyFlow::upgradeSlot},
-            .unlock = {this, &AcademyFlow::unlockSlot},
-            .start = [this](
-                         std::uint8_t slot, std::uint16_t hero, std::uint8_t hours,
-                         GameRewardType currency) { startPractice(slot, hero, hours, currency); },
-            .finishNow = {this, &AcademyFlow::finishNow},
-            .collect = [this](std::uint8_t slot,
-                              GameRewardType currency) { collect(slot, currency); },
-            .speedUp = [this](std::uint8_t slot,
-                              std::uint16_t minutes) { useSpeedUpItem(slot, minutes); },
-            .showHero = heroPageOpener(),
-        });
+    screen_ = GameAcademyHeroPracticeLayer::create(state_);
+    screen_->registerGameAcademyHeroPracticeLayerClickResponseDelegate(clickMap());
+    screen_->registerHeroPageOpener(heroPageOpener());
     screen_->setVisible(false);
     lobby().getCommonUILayer()->addChild(screen_.get(), 255);
     lobby().mainMenuLayerBackSpriteAddAnimate(false);
@@ -147,9 +193,18 @@ void AcademyFlow::animitionAfterEnteGameAcademyHeroPracticeLayer(Node* curtain) 
     curtain->removeFromParent();
     lobby().hideMainMenuLayer();
     lobby().lockScreenAnimitionCompleteAfterCallBack();
-    lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
     if (screen_) {
         screen_->setVisible(true);
+        screen_->showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(
+            GameAcademyStatusTip::RowHint);
+    }
+    lobby().getCommonUILayer()->setVisible(true);
+    lobby().switchRPGLayerHandleCommomUILayerMenuToInitialPoint();
+    if (academyGuideHeroPracticeLevel() == 1 && isAcademyGuideRunning()) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
+        lobby().runAfter(0, {this, [this](Node*) {
+                                 handleForcedGuidPlayerToGameAcademyPracticeHeroOnGameAcademy();
+                             }});
     }
 }
 
@@ -168,6 +223,9 @@ std::function<void(std::uint16_t)> AcademyFlow::heroPageOpener() {
 
 void AcademyFlow::onResponseGameAcadmyQuitBtnClickedEnd() {
     playSound(sounds::kCloseWindow);
+    if (academyGuideHeroPracticeLevel() != 1 && isAcademyGuideRunning()) {
+        returnGuidePending = true;
+    }
     dropCurtain(
         lobby().getCommonUILayer(),
         {this, &AcademyFlow::exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack});
@@ -182,6 +240,52 @@ void AcademyFlow::exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCal
     lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
     lobby().showMainMenuLayer();
     curtain->removeFromParent();
+    lobby().removeGuide();
+    if (academyGuideHeroPracticeLevel() != 1 && isAcademyGuideRunning()) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(false);
+        if (ModeCarousel* carousel = lobby().getCarousel()) {
+            carousel->moveBtnForType(RPGUnlockGameModeEnum::Story);
+        }
+        lobby().runAfter(kGuideDelay,
+                         {this, [this](Node*) {
+                              handleGameAcademyReturnBtnForcedGuidClickRPGBtnOnMainMenuScene();
+                          }});
+    }
+}
+
+// The tutorial
+
+void AcademyFlow::handleForcedGuidPlayerToGameAcademyPracticeHeroOnGameAcademy() {
+    if (!screen_) {
+        gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+        return;
+    }
+    lobby().showGuide("ForcedGuidClickGameAcademyHeroSoltBtn",
+                      {this, [this](Node*) {
+                           if (!screen_) {
+                               return;
+                           }
+                           GameAcademyHeroSlotSprite* slot =
+                               screen_->getCurrentGameAcademyHeroSlotSprite();
+                           if (slot != nullptr) {
+                               screen_->onResponseGameAcademyHeroSlotSpriteClickedBegin(slot);
+                               screen_->onResponseGameAcademyHeroSlotSpriteClickedEnd(slot);
+                           }
+                       }});
+}
+
+void AcademyFlow::handleForcedGuidClickGameAcademyKingLeoHerPracticeGotExpBtnOnGameAcademy() {
+    if (screen_) {
+        screen_->handleForcedGuidClickGameAcademyKingLeoHeroSpriteOnGameAcademy();
+    }
+}
+
+void AcademyFlow::handleGameAcademyReturnBtnForcedGuidClickRPGBtnOnMainMenuScene() {
+    returnGuidePending = false;
+    lobby().showGuide("ForcedGuidClickGameRPGBtn", {this, [this](Node*) {
+                                                        lobby().removeGuide();
+                                                        lobby().open(LobbyEntry::Story);
+                                                    }});
 }
 
 // Sending
@@ -274,7 +378,7 @@ void AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent(
     state_.replace(reply);
     isKnown_ = true;
     changed();
-    // The screen needs a room to show; a reply without one has been logged.
+    // The screen needs a slot to show; a reply without one has been logged.
     if (isOpening && !screen_ && !state_.slots().empty()) {
         lobby().getCommonUILayer()->showNetTransLayer();
         LoadList list = LoadList::ofPictureList("AcademyLayerLoadImageResourceNameList");
@@ -284,12 +388,37 @@ void AcademyFlow::onReceiveClientGotCurrentGameAcademyInfoEvent(
     }
 }
 
+void AcademyFlow::refreshCounters() {
+    if (screen_) {
+        screen_->updateGoldAndDiamondNumberOnGameManualSingleHeroInfoLayer(
+            static_cast<unsigned>(playerInfo().getGold()),
+            static_cast<unsigned>(playerInfo().getDiamond()));
+    }
+}
+
 void AcademyFlow::onResponseGameAcademyHeroSlotUpgradeInfoEvent(
     const ClientSendServerBookRoomUpgradeInfoResponse& reply) {
-    if (lobby().requests().accept(reply, kRefusal)) {
-        payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
-        state_.upgraded(pending_.slotID);
-        changed();
+    if (!lobby().requests().accept(reply, kRefusal)) {
+        return;
+    }
+    payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
+    state_.upgraded(pending_.slotID);
+    refreshCounters();
+    changed();
+    GameAcademyHeroSlotSprite* slot =
+        screen_ ? screen_->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(pending_.slotID)
+                : nullptr;
+    if (slot == nullptr) {
+        return;
+    }
+    slot->handleGameAcademyHeroSlotSpriteLevelUpCompletedAnimation();
+    if (GameAcademyHeroPracticeDetailInfoLayer* practice = screen_->getPracticeDialog()) {
+        slot->showGameAcademyHeroSelectHeroStatusInfo(
+            screen_->getPlayerTemporarySelectNeedPracticeHeroID(), true);
+        practice->createCurrentPracticeInfolayer(
+            slot->getCurrentGameAcademySingleHeroSlotInfo().slotLevel);
+    } else {
+        slot->showGameAcademyHeroSlotAlreadyCompleteUnlockNoHeroPracticeStatusInfo(true);
     }
 }
 
@@ -310,16 +439,32 @@ void AcademyFlow::handleClientGotServerGameAcademyRMBUnlockHeroSlotEvent(
     gameData().updateGameServerFirstChargeDetailInfo(FirstChargeCommodityEnum::AcademySlot,
                                                      pending_.slotID);
     state_.opened(pending_.slotID, true);
+    refreshCounters();
     changed();
+    if (GameAcademyHeroSlotSprite* slot = syncSlot(pending_.slotID)) {
+        slot->showGameAcademyHeroSlotAlreadyCompleteUnlockNoHeroPracticeStatusInfo(false);
+        slot->handleGameAcademyHeroSlotSpriteUnlockCompletedAnimation();
+    }
 }
 
 void AcademyFlow::onResponseGameAcadmyHeroStartPracticeInfoEvent(
     const ClientSendServerHeroStartReadBookInfoResponse& reply) {
-    if (lobby().requests().accept(reply, kRefusal)) {
-        payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
-        state_.started(pending_.slotID, pending_.heroID, pending_.hours, pending_.currency);
-        setPracticeStatus(pending_.heroID, HeroPracticeStatusInfo::Practising);
-        changed();
+    if (!lobby().requests().accept(reply, kRefusal)) {
+        return;
+    }
+    payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
+    state_.started(pending_.slotID, pending_.heroID, pending_.hours, pending_.currency);
+    setPracticeStatus(pending_.heroID, HeroPracticeStatusInfo::Practising);
+    refreshCounters();
+    changed();
+    if (GameAcademyHeroSlotSprite* slot = syncSlot(pending_.slotID)) {
+        slot->showGameAcademyHeroSlotHeroPracticeStatusInfo();
+        if (GameAcademyHeroSprite* card =
+                screen_->getGameAcademyHeroSpriteBySpecifiedHeroID(pending_.heroID)) {
+            card->updateCurrentHero();
+        }
+        screen_->onResponseGameAcademyHeroPracticeDetailInfoLayerCloseBtnClickedEnd(nullptr);
+        screen_->handleHeroStratPracticeShowGameAccelerationPropsDetailInfoNode();
     }
 }
 
@@ -336,7 +481,14 @@ void AcademyFlow::onResponseGameAcadmyHeroImmediatePracticeCompleteInfoEvent(
         hero->getCurrentHeroWhetherPracticeStatusFlag() == HeroPracticeStatusInfo::Practising) {
         setPracticeStatus(pending_.heroID, HeroPracticeStatusInfo::Finished);
     }
+    refreshCounters();
     changed();
+    if (GameAcademyHeroSlotSprite* slot = syncSlot(pending_.slotID)) {
+        slot->handleGameAcademyHeroSlotSpriteHeroSlotSpriteImmediatelyCompletedAnimation();
+        slot->showGameAcademyHeroSlotHeroPracticeAlreadyCompleteStatusInfo();
+        screen_->updateHeroPracticeProgressTimerWhenHeroImmediatePracticeCompleteSucceed();
+        screen_->handleHeroPracticeCompleteShowGotExpInfoNode();
+    }
 }
 
 void AcademyFlow::onResponseGameAcadmyGotAlreadyPracticeCompleteHeroInfoEvent(
@@ -344,6 +496,11 @@ void AcademyFlow::onResponseGameAcadmyGotAlreadyPracticeCompleteHeroInfoEvent(
     lobby().showlockScreenAnimition(0.15F);
     if (!lobby().requests().accept(reply, kRefusal)) {
         return;
+    }
+    // The dialog animates from the experience that the hero had.
+    if (GameAcademyHeroPracticeCompleteGotExpInfoLayer* dialog =
+            screen_ ? screen_->getCompletionDialog() : nullptr) {
+        dialog->playSuccessReceiveExpAnimation(reply.practiceLevel);
     }
     payFromProfile(pending_.price.currencyType, pending_.price.currencyValue);
     if (HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(pending_.heroID)) {
@@ -354,16 +511,27 @@ void AcademyFlow::onResponseGameAcadmyGotAlreadyPracticeCompleteHeroInfoEvent(
     }
     importLordship(reply.lordship, playerInfo());
     state_.collected(pending_.slotID);
-    lobby().removeGuide();
+    refreshCounters();
     changed();
+    if (GameAcademyHeroSlotSprite* slot = syncSlot(pending_.slotID)) {
+        slot->showGameAcademyHeroSlotAlreadyCompleteUnlockNoHeroPracticeStatusInfo(false);
+    }
+    if (screen_) {
+        screen_->removeChildByTag(GameAcademyHeroPracticeLayer::kGuideTag);
+    }
 }
 
 void AcademyFlow::onResponseClientUseAccelerationPropsConsumeInfoEvent(
     const ClientSendAccelerationPropsConsumeInfoResponse& reply) {
     lobby().requests().finish();
-    if (!reply.failed()) {
-        state_.usedSpeedUpItem(pending_.slotID, pending_.minutes);
-        changed();
+    if (reply.failed()) {
+        return;
+    }
+    state_.usedSpeedUpItem(pending_.slotID, pending_.minutes);
+    changed();
+    if (screen_) {
+        syncSlot(pending_.slotID);
+        screen_->updateAccelerationPropsDisplayWhenAccelerationPropsUseSucceed(pending_.minutes);
     }
 }
 
@@ -371,19 +539,47 @@ void AcademyFlow::onResponseClientUseAccelerationPropsConsumeInfoEvent(
 
 void AcademyFlow::onResponseServerNoticeClientHeroPracticeCompleteInfoEvent(
     const ServerSendClientHeroFinishedReadBookResponse& message) {
-    if (!message.failed()) {
-        if (isKnown_) {
-            state_.finishedHero(message.heroID);
-        }
-        changed();
+    if (message.failed()) {
+        return;
+    }
+    const AcademyState::Slot* slot = isKnown_ ? state_.slotOfHero(message.heroID) : nullptr;
+    if (isKnown_) {
+        state_.finishedHero(message.heroID);
+    }
+    changed();
+    GameAcademyHeroSlotSprite* sprite = slot != nullptr ? syncSlot(slot->slotID) : nullptr;
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->showGameAcademyHeroSlotHeroPracticeAlreadyCompleteStatusInfo();
+    // A slot hidden behind another slot's view stays hidden; the one in view shows its end.
+    if (screen_->getMarkCurrentWhetherGameAcademySelectHeroFlag() &&
+        sprite != screen_->getCurrentGameAcademyHeroSlotSprite()) {
+        sprite->setGameAcademyHeroSlotSpriteIsCanTouch(false);
+        sprite->setCascadeOpacityEnabled(true);
+        sprite->setOpacity(0);
+    } else {
+        sprite->handleGameAcademyHeroSlotSpriteHeroSlotSpriteImmediatelyCompletedAnimation();
     }
 }
 
 void AcademyFlow::onResponseServerNoticeClientHeroSlotUnlockInfoEvent(
     const ServerSendClientBookRoomUpgradedResponse& message) {
-    if (!message.failed() && isKnown_) {
-        state_.opened(message.slotID, false);
-        changed();
+    if (message.failed() || !isKnown_) {
+        return;
+    }
+    const AcademyState::Slot* before = state_.slot(message.slotID);
+    if (before == nullptr || before->slotLevel != 0) {
+        if (before == nullptr) {
+            logWarning("The academy has no slot {} to open; the news is skipped", message.slotID);
+        }
+        return;
+    }
+    state_.opened(message.slotID, false);
+    changed();
+    if (GameAcademyHeroSlotSprite* slot = syncSlot(message.slotID)) {
+        slot->handleGameAcademyHeroSlotSpriteUnlockCompletedAnimation();
+        slot->showGameAcademyHeroSlotAlreadyCompleteUnlockNoHeroPracticeStatusInfo(false);
     }
 }
 
@@ -404,9 +600,21 @@ void AcademyFlow::onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoRes
 }
 
 void AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender) {
+    const bool isGuided = isAcademyGuideRunning();
+    if (isGuided) {
+        gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
+            PlayerOperation::AcademyLevelUpContinued);
+    }
     if (levelUp_) {
         levelUp_->playAnimationIsHaveHeroUpgrade(sender);
         levelUp_.reset();
+    }
+    if (isGuided) {
+        lobby().runAfter(
+            kGuideDelay,
+            {this, [this](Node*) {
+                 handleForcedGuidClickGameAcademyKingLeoHerPracticeGotExpBtnOnGameAcademy();
+             }});
     }
 }
 

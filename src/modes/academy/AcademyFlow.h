@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
 #include "lobby/LobbyFlow.h"
 #include "model/Currency.h"
 #include "modes/academy/AcademyState.h"
@@ -32,6 +34,8 @@ struct ServerSendClientHeroFinishedReadBookResponse;
 /// the profile's heroes and lordship, and the academy's state. Replies carry no balance, except
 /// the finish-now reply, which carries what the server charged.
 class GameAcademyHeroPracticeLayer;
+class GameAcademyHeroSlotSprite;
+enum class GameAcademyHeroPracticeLayerClickResponseEventEnum : std::uint8_t;
 
 class AcademyFlow : public LobbyFlow {
 public:
@@ -66,6 +70,10 @@ public:
     void collect(std::uint8_t slotID, GameRewardType currency);
     void useSpeedUpItem(std::uint8_t slotID, std::uint16_t minutes);
 
+    /// Leaving the academy during its tutorial holds the daily sign-in back until the player has
+    /// been led to the story; the lobby's tutorial reads it.
+    static bool isReturnGuidePending();
+
 private:
     /// The action under way, which its reply completes.
     struct Pending {
@@ -79,6 +87,12 @@ private:
 
     void onResponseGameAcademyModeBtnSpriteClickedEnd();
     void showGameAcademyHeroPracticeLayer();
+    /// The click map of the screen.
+    std::map<GameAcademyHeroPracticeLayerClickResponseEventEnum, NodeCallback> clickMap();
+    /// The slot that the screen is about, or 0.
+    std::uint8_t currentSlotID() const;
+    /// The screen's record of the slot is replaced by the state's.
+    GameAcademyHeroSlotSprite* syncSlot(std::uint8_t slotID);
     void animitionAfterEnteGameAcademyHeroPracticeLayer(Node* curtain);
     void onResponseGameAcadmyQuitBtnClickedEnd();
     void exitGameAcademyHeroPracticeLayerBackMainLayerPlayeAnimitionCallBack(Node* curtain);
@@ -86,6 +100,8 @@ private:
     /// Empty when the lobby has no manual to open a hero's page from.
     std::function<void(std::uint16_t)> heroPageOpener();
     bool canPay(SingleRewardInfo price);
+    /// The screen's money bar shows the profile's balances.
+    void refreshCounters();
     bool send(const TelegramBase& request, Pending pending);
     void changed();
 
@@ -108,6 +124,11 @@ private:
         const ServerSendClientBookRoomUpgradedResponse& message);
     void onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoResponse& message);
     void onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender);
+
+    // The tutorial's steps in and out of the academy.
+    void handleForcedGuidPlayerToGameAcademyPracticeHeroOnGameAcademy();
+    void handleForcedGuidClickGameAcademyKingLeoHerPracticeGotExpBtnOnGameAcademy();
+    void handleGameAcademyReturnBtnForcedGuidClickRPGBtnOnMainMenuScene();
 
     AcademyState state_;
     bool isKnown_ = false;

@@ -208,7 +208,9 @@ void PVCPracticeDojoModeSelectlayer::showCurrentPlayerSpecifiedRoleRewardInfoSpr
             paper.height / 4 + icon->getHeight() + 25};
         icon->setPosition(place);
         addLabel(icon, std::to_string(entry.amount), icon->getContentCenter() - Point{0, 20},
-                 {.font = kFontAmount, .scale = 0.65F});
+                 {.font = kFontAmount, .scale = 0.65F})
+            ->allowLayout(engine::LayoutLicence::RunOut,
+                          "the amount is a badge over the icon's lower rim");
         addSprite(preview_, isThird ? "ui_mail_iconbg2.png" : "ui_mail_iconbg.png",
                   place - Point{0, 5}, {.scale = 0.85F});
         rewards_.add({entry.kind, static_cast<std::int32_t>(entry.amount),

@@ -67,6 +67,7 @@ void GuideCard::lock() {
     for (Node* part : std::initializer_list<Node*>{this, button_, icon_, heading_, text_}) {
         part->setColor(kLockedColor);
     }
+    allowLayout(engine::LayoutLicence::Greyed, "a suggestion that is not open yet is greyed");
 }
 
 void addGuideCards(Node* board, Point center, int priority, NodeCallback click) {

@@ -5,6 +5,7 @@
 
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
+#include "app/loading/ResourceLoader.h"
 #include "base/Format.h"
 #include "battle/table/TableFrame.h"
 #include "data/ErrorIds.h"
@@ -58,6 +59,7 @@ bool Asynchronous3V3GameScene::init() {
     if (!GameScene::init()) {
         return false;
     }
+    loadList().append(LoadList::ofPictureList("Asynchronous3V3GameSceneLoadImageResourceNameList"));
     loadList().images.emplace_back("gameui_ splitshadow_6p");
     loadList().armatures = {"3v3bg", "animation_ui_3v3fire_prompt"};
     loadList().sounds = {"BGM_Expedition.mp3"};

@@ -117,8 +117,8 @@ void Asynchronous3V3ResultLayer::uparrowAndCupFadeOut() {
         ->runAction(sequence(scaleTo(0.125F, 1.05F, 0.3F), scaleTo(0.083F, 1)));
     auto* holder = Node::create();
     addNode(this, holder, halo + Point{10, 0}, {.z = 2, .tag = kCoinHolderTag});
-    Sprite* coin = addSprite(holder, "ui_icon_softcurrencybig.png",
-                             {-count->getWidth() / 2 - 30, -15}, {.scale = 1.2F});
+    addSprite(holder, "ui_icon_softcurrencybig.png", {-count->getWidth() / 2 - 30, -15},
+              {.scale = 1.2F});
     holder->runAction(
         sequence(delay(0.205F), call([](Node* shown) { shown->setScale(1.3F); }),
                  scaleTo(kCoinPop, 1.8F), call([this](Node*) {
@@ -127,7 +127,6 @@ void Asynchronous3V3ResultLayer::uparrowAndCupFadeOut() {
                                     counter()->getPosition(), kCounterZ);
                  }),
                  scaleTo(kCoinPop, 1)));
-    (void)coin;
     if (!won_ || result_.diamonds.base == 0) {
         return;
     }

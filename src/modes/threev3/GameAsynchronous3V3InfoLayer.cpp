@@ -231,7 +231,7 @@ void GameAsynchronous3V3InfoLayer::showCurrentPlayerCreditShildSurplusTimeInfo()
     back->registSubButtonClickDelegate([this](Node*) { onResponseReturnBtnClickedEnd(); });
     addNode(info, back, {winWidth() - 75, 58}, {.z = 2});
 
-    addChestAndActivity(info);
+    addChestAndActivity();
     fadeInLater(info, [this](Node*) {
         for (Node* particles : {chestParticles_.get(), activityParticles_.get()}) {
             if (particles != nullptr) {
@@ -291,7 +291,7 @@ void GameAsynchronous3V3InfoLayer::addProfilePanel(Node* info) {
                             {.font = kFontAmount, .scale = 0.85F, .anchor = Point{1, 0.5F}});
 }
 
-void GameAsynchronous3V3InfoLayer::addChestAndActivity(Node* info) {
+void GameAsynchronous3V3InfoLayer::addChestAndActivity() {
     GameConfigDataManage& data = gameData();
     const HeroCardInfo* reward = data.heroes().getSingleHeroDetailInfo(
         data.heroes().getGameAsynchronous3V3ModeRewardHeroID());
@@ -320,7 +320,6 @@ void GameAsynchronous3V3InfoLayer::addChestAndActivity(Node* info) {
         activityParticles_ = particles;
         addNode(this, activity, place, {.scale = 1.5F, .z = 2});
     }
-    (void)info;
 }
 
 // The shield
@@ -343,7 +342,12 @@ void GameAsynchronous3V3InfoLayer::showCurrentPlayerShiedSuplyTimeInfoLabel() {
 void GameAsynchronous3V3InfoLayer::updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(
     std::int64_t seconds, bool attacked) {
     if (attacked) {
-        record_.shieldSeconds = kAttackShieldSeconds;
+        // The server keeps a bought shield that lasts longer than the one an attack gives.
+        if (record_.shieldSeconds < kAttackShieldSeconds) {
+            record_.shieldSeconds = kAttackShieldSeconds;
+            record_.royalShield = false;
+            shieldIcon_->setPicture("ui_3v3_shield.png");
+        }
     } else {
         record_.shieldSeconds = threev3::shieldAfter(record_.shieldSeconds, seconds);
     }

@@ -154,7 +154,7 @@ private:
     void showCurrentPlayerCreditShildSurplusTimeInfo();
     void addShieldPanel(Node* info);
     void addProfilePanel(Node* info);
-    void addChestAndActivity(Node* info);
+    void addChestAndActivity();
     void showAsynchronous3V3ShieldInfoLayer();
     void onResponseAsynchronous3V3ShieldInfoLayerBuyBtnClickedEnd(Node* dialog);
     void onResponseAsynchronous3V3FightRecordItemRevengeBtnClickedEnd(Node* row);

@@ -323,8 +323,10 @@ void ThreeV3Flow::onAttacked(const ServerNoticeSelfBeAttackedInfoResponse& push)
     storeCredit(push.credit);
     playerInfo().setMarkCurrentWhetherExistNewFightRecordFlag(1);
     showFightMark();
-    record_.shieldSeconds = GameAsynchronous3V3InfoLayer::kAttackShieldSeconds;
-    record_.royalShield = false;
+    if (record_.shieldSeconds < GameAsynchronous3V3InfoLayer::kAttackShieldSeconds) {
+        record_.shieldSeconds = GameAsynchronous3V3InfoLayer::kAttackShieldSeconds;
+        record_.royalShield = false;
+    }
     if (GameAsynchronous3V3InfoLayer* screen = screen_.get()) {
         screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
         Game3V3ModeSelfPlayerInfo shown = screen->getCurrentGame3V3ModeSelfPlayerInfo();

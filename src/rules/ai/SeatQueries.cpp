@@ -1,5 +1,7 @@
 #include "rules/ai/SeatQueries.h"
 
+#include <optional>
+
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
 #include "rules/skills/GameSkill.h"
@@ -24,11 +26,14 @@ std::optional<Relation> teamRelation(const GamePlayer& me, const GamePlayer& oth
         const bool standIn = me.getLocalGame().environment().computerPlaysHumans;
         return standIn && other.isAI() ? teamRelation(other, me) : std::nullopt;
     }
+    // Most seats know nobody's side for sure, and this is asked for every pair of seats.
     const auto& computer = static_cast<const AIPlayer&>(me);
-    if (listContains(computer.getMyEnemy(), &other)) {
+    const SeatList& enemies = computer.getMyEnemy();
+    if (!enemies.empty() && listContains(enemies, &other)) {
         return Foe;
     }
-    return listContains(computer.getMyAlly(), &other) ? std::optional(Friend) : std::nullopt;
+    const SeatList& allies = computer.getMyAlly();
+    return !allies.empty() && listContains(allies, &other) ? std::optional(Friend) : std::nullopt;
 }
 
 Relation siding(bool withGuards, GameRole theirs) {
@@ -52,27 +57,71 @@ Relation guardsView(GameRole theirs, const Survivors& alive) {
     return alive.intruders > 0 && theirs == GameRoleNone ? Neutral : Foe;
 }
 
-Relation intrudersView(GameRole theirs, const Survivors& alive, const LocalGame& game) {
-    if (theirs == GameRoleLord || theirs == GameRoleGuard || alive.intruders <= 1) {
-        return Foe;
-    }
-    const int found = game.aliveGuessRolePlayerCount(GameRoleIntruder, GameRoleIntruder);
-    return found < alive.intruders ? Neutral : Foe;
-}
+/// How one seat sees the others, with what does not depend on the other seat worked out at most
+/// once: a query over every seat asks it for each of them.
+class Outlook {
+public:
+    explicit Outlook(const GamePlayer& me) : me_(me), game_(me.getLocalGame()), alive_(game_) {}
 
-Relation traitorsView(const GamePlayer& me, GameRole theirs, const Survivors& alive) {
-    if (alive.guards == 0 && alive.intruders == 0) {
-        return Foe;
+    Relation of(const GamePlayer& other, bool useGuess = true) const {
+        if (&me_ == &other) {
+            return Friend;
+        }
+        if (const std::optional<Relation> fixed = teamRelation(me_, other)) {
+            return *fixed;
+        }
+        const GameRole theirs = useGuess ? other.getGuessRole(me_.getRole()) : other.getRole();
+        if (theirs == me_.getRole()) {
+            return Friend;
+        }
+        switch (me_.getRole()) {
+        case GameRoleLord:
+            return lordsView(theirs, alive_);
+        case GameRoleGuard:
+            return guardsView(theirs, alive_);
+        case GameRoleIntruder:
+            return intrudersView(theirs);
+        case GameRoleTraitor:
+            return traitorsView(theirs);
+        default:
+            return Neutral;
+        }
     }
-    if (me.getIfAIBBTFistRoundPlay()) {
-        return siding(me.getIfAIBBTFirstRoundPlayBounce(), theirs);
+
+private:
+    Relation intrudersView(GameRole theirs) const {
+        if (theirs == GameRoleLord || theirs == GameRoleGuard || alive_.intruders <= 1) {
+            return Foe;
+        }
+        if (!intrudersFound_) {
+            intrudersFound_ = game_.aliveGuessRolePlayerCount(GameRoleIntruder, GameRoleIntruder);
+        }
+        return *intrudersFound_ < alive_.intruders ? Neutral : Foe;
     }
-    const LocalGame& game = me.getLocalGame();
-    const int lordSide = kHeadWeight * (alive.guards + 1) + game.getRoleHp(GameRoleGuard) +
-                         game.getRoleHp(GameRoleLord);
-    const int intruderSide = kHeadWeight * alive.intruders + game.getRoleHp(GameRoleIntruder);
-    return siding(lordSide < intruderSide, theirs);
-}
+
+    Relation traitorsView(GameRole theirs) const {
+        if (alive_.guards == 0 && alive_.intruders == 0) {
+            return Foe;
+        }
+        if (me_.getIfAIBBTFistRoundPlay()) {
+            return siding(me_.getIfAIBBTFirstRoundPlayBounce(), theirs);
+        }
+        if (!lordSideWeaker_) {
+            const int lordSide = kHeadWeight * (alive_.guards + 1) +
+                                 game_.getRoleHp(GameRoleGuard) + game_.getRoleHp(GameRoleLord);
+            const int intruderSide =
+                kHeadWeight * alive_.intruders + game_.getRoleHp(GameRoleIntruder);
+            lordSideWeaker_ = lordSide < intruderSide;
+        }
+        return siding(*lordSideWeaker_, theirs);
+    }
+
+    const GamePlayer& me_;
+    const LocalGame& game_;
+    const Survivors alive_;
+    mutable std::optional<int> intrudersFound_;
+    mutable std::optional<bool> lordSideWeaker_;
+};
 
 /// The other living seats that pass the test, in seat order: one list, built in one pass.
 template <typename Test>
@@ -100,29 +149,7 @@ Survivors::Survivors(const LocalGame& game)
       intruders(game.aliveRolePlayerCount(GameRoleIntruder)) {}
 
 Relation IsPlayerToplayerAlly(const GamePlayer& me, const GamePlayer& other, bool useGuess) {
-    if (&me == &other) {
-        return Friend;
-    }
-    if (const std::optional<Relation> fixed = teamRelation(me, other)) {
-        return *fixed;
-    }
-    const GameRole theirs = useGuess ? other.getGuessRole(me.getRole()) : other.getRole();
-    if (theirs == me.getRole()) {
-        return Friend;
-    }
-    const Survivors alive(me.getLocalGame());
-    switch (me.getRole()) {
-    case GameRoleLord:
-        return lordsView(theirs, alive);
-    case GameRoleGuard:
-        return guardsView(theirs, alive);
-    case GameRoleIntruder:
-        return intrudersView(theirs, alive, me.getLocalGame());
-    case GameRoleTraitor:
-        return traitorsView(me, theirs, alive);
-    default:
-        return Neutral;
-    }
+    return Outlook(me).of(other, useGuess);
 }
 
 bool isFriend(const GamePlayer& me, const GamePlayer& other) {
@@ -158,8 +185,9 @@ GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test) {
 }
 
 SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
+    const Outlook outlook(seat);
     SeatList friends =
-        othersWhere(seat, [&](const GamePlayer& other) { return isFriend(seat, other); });
+        othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend; });
     if (withSelf) {
         friends.push_back(&seat);
     }
@@ -167,15 +195,17 @@ SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
 }
 
 SeatList getAiEnemy(const GamePlayer& seat) {
-    return othersWhere(seat, [&](const GamePlayer& other) { return isFoe(seat, other); });
+    const Outlook outlook(seat);
+    return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
 }
 
 SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
     const auto low = [](const GamePlayer& ally) {
         return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);
     };
+    const Outlook outlook(seat);
     SeatList friends = othersWhere(
-        seat, [&](const GamePlayer& other) { return isFriend(seat, other) && low(other); });
+        seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend && low(other); });
     if (withSelf && low(seat)) {
         friends.push_back(&seat);
     }
@@ -184,8 +214,10 @@ SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
 
 int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
     int count = withSelf && hasOneLife(seat) ? 1 : 0;
+    const Outlook outlook(seat);
     for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
-        if (other != &seat && !other->isDead() && isFriend(seat, *other) && hasOneLife(*other)) {
+        if (other != &seat && !other->isDead() && outlook.of(*other) == Friend &&
+            hasOneLife(*other)) {
             ++count;
         }
     }
@@ -193,8 +225,10 @@ int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
 }
 
 SeatList getAiOneLifeEnemy(const GamePlayer& seat) {
-    return othersWhere(
-        seat, [&](const GamePlayer& other) { return isFoe(seat, other) && hasOneLife(other); });
+    const Outlook outlook(seat);
+    return othersWhere(seat, [&](const GamePlayer& other) {
+        return outlook.of(other) == Foe && hasOneLife(other);
+    });
 }
 
 SeatList getAiOtherPlayersExBoss(const GamePlayer& seat) {

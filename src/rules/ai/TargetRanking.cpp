@@ -9,13 +9,22 @@ constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
-    explicit Means(GamePlayer& seat) : bash(isCanUseBash(seat)), allies(getAiAlly(seat, false)) {
+    explicit Means(GamePlayer& seat)
+        : bash(isCanUseBash(seat)),
+          bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
+          allies(getAiAlly(seat, false)) {
         for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
             held[index] = holds(seat, kOpportunityKinds[index]);
+        }
+        for (std::size_t index = 0; index < allies.size() && index < kMaxSeats; ++index) {
+            allyBashAllowed[index] = allies[index]->canSlashWithoutTrashIncludeWeapon();
         }
     }
 
     bool bash;
+    /// Whether the turn's Bash allowance lets the seat, or each of the allies, Bash again.
+    bool bashAllowed;
+    std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
     SeatList allies;
 };
@@ -74,15 +83,24 @@ int rolePoints(const GamePlayer& seat, const GamePlayer& target) {
            pointsIf(intrudersGone, target.getDRUNKintegral());
 }
 
+/// `isCanPlayerToPlayerPlayCard` for a plain Bash, with the user's allowance worked out once for
+/// every target.
+bool bashReaches(const GamePlayer& user, bool allowed, const GamePlayer& target) {
+    return &user != &target && allowed && user.inMyAttackRange(target);
+}
+
 int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
-    int points = pointsIf(means.bash && isCanPlayerToPlayerPlayCard(seat, target, BASH), 5);
+    int points = pointsIf(means.bash && bashReaches(seat, means.bashAllowed, target), 5);
     for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
         points += pointsIf(means.held[index] &&
                                isCanPlayerToPlayerPlayCard(seat, target, kOpportunityKinds[index]),
                            5);
     }
-    for (GamePlayer* ally : means.allies) {
-        points += pointsIf(isCanPlayerToPlayerPlayCard(*ally, target, BASH), 10);
+    for (std::size_t index = 0; index < means.allies.size(); ++index) {
+        const GamePlayer& ally = *means.allies[index];
+        const bool allowed = index < kMaxSeats ? means.allyBashAllowed[index]
+                                               : ally.canSlashWithoutTrashIncludeWeapon();
+        points += pointsIf(bashReaches(ally, allowed, target), 10);
     }
     return points;
 }
@@ -106,8 +124,8 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
         return;
     }
     const Means means(seat);
-    std::vector<int> scores;
-    scores.reserve(m_Target_Ranking.size());
+    std::vector<int>& scores = scores_;
+    scores.clear();
     for (GamePlayer* target : m_Target_Ranking) {
         scores.push_back(score(seat, *target, means));
     }

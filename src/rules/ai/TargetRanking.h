@@ -34,6 +34,8 @@ private:
 
     std::array<int, kMaxSeats> tendency_{};
     SeatList m_Target_Ranking;
+    /// The scores of the ranking being made, kept for their room.
+    std::vector<int> scores_;
 };
 
 } // namespace grumbleton::ai

@@ -115,7 +115,7 @@ void GamePlayer::setRole(GameRole role) {
 }
 
 GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
-    if (role_ == GameRoleLord || (game_.getGameType() == GameTypeStory && getAiRoleCheat())) {
+    if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
         return role_;
     }
     if (const GameRole known = roleByElimination(game_, viewpoint); known != GameRoleNone) {
@@ -255,7 +255,13 @@ void GamePlayer::detachAllSkills() {
 }
 
 bool GamePlayer::hasSkill(std::string_view name) const {
-    return std::ranges::find(skills_, name, &GameSkill::objectName) != skills_.end();
+    // A plain loop: the seat holds few skills, and the comparison is inlined.
+    for (const GameSkill* skill : skills_) {
+        if (skill->skillName() == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 GameSkill* GamePlayer::findSkillByID(SkillId id) const {

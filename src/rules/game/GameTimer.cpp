@@ -47,13 +47,18 @@ bool GameTimer::poll(int ticks, const std::function<bool()>& done) {
 void GameTimer::defer(std::function<void()> task) {
     const std::scoped_lock lock(deferredMutex_);
     deferred_.push_back(std::move(task));
+    anyDeferred_.store(true, std::memory_order_release);
 }
 
 void GameTimer::runDeferred() {
+    if (!anyDeferred_.load(std::memory_order_acquire)) {
+        return;
+    }
     std::vector<std::function<void()>> tasks;
     {
         const std::scoped_lock lock(deferredMutex_);
         tasks.swap(deferred_);
+        anyDeferred_.store(false, std::memory_order_relaxed);
     }
     for (const auto& task : tasks) {
         task();

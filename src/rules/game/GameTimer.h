@@ -48,6 +48,8 @@ private:
     std::stop_source gameOver_;
     std::mutex deferredMutex_;
     std::vector<std::function<void()>> deferred_;
+    /// Whether `deferred_` may hold a task, so that a poll with nothing to run takes no lock.
+    std::atomic<bool> anyDeferred_{false};
 };
 
 } // namespace grumbleton

@@ -45,7 +45,7 @@ bool TriggerSkill::triggerable(const GamePlayer* seat) const {
 }
 
 int DistanceSkill::getCorrect(const GamePlayer& from, const GamePlayer&) const {
-    return from.hasSkill(objectName()) ? correction_ : 0;
+    return from.hasSkill(skillName()) ? correction_ : 0;
 }
 
 } // namespace grumbleton

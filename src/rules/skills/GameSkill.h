@@ -23,6 +23,8 @@ public:
     static std::unique_ptr<GameSkill> createSkillFromID(SkillId id);
 
     std::string_view objectName() const override { return name_; }
+    /// The same name without the virtual call, for lookups in hot paths.
+    std::string_view skillName() const { return name_; }
     /// Whether the seat could use the skill now.
     virtual bool isMeetTheConditions(const GamePlayer& /*seat*/) const { return true; }
 

@@ -1,14 +1,18 @@
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "lobby/CommonUILayer.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "meta/mail/GameEmailBoxLayer.h"
 #include "meta/mail/GameSpecifiedEmailDetailInfoLayer.h"
 #include "meta/mail/MailDesk.h"
 #include "meta/mail/MailFlow.h"
 #include "net/MailMessages.h"
+#include "server/topics/academy/AcademyAccount.h"
 #include "server/topics/mail/MailState.h"
+#include "server/topics/shop/Boosts.h"
 #include "support/OnlineTest.h"
 
 namespace grumbleton {
@@ -108,6 +112,35 @@ TEST_F(MailDeskTest, ReadingAMailAndTakingItsAttachmentsPaysOnceAndSortsItWithTh
     EXPECT_EQ(desk().getDetail(), nullptr);
     EXPECT_EQ(rowsTopDown(), (std::vector<std::uint32_t>{3, 2, 1})) << "the taken mail goes down";
     EXPECT_TRUE(account().part<MailState>().mails.at(1).isTaken);
+}
+
+TEST_F(MailDeskTest, ABoostTakenFromAMailRunsOnThePortraitBlockAsOnTheServer) {
+    enter([](Account& account) {
+        account.part<MailState>().mails = {
+            mail(1, kRewardEmailKind, false, {{7, 0, 2}, {15, 60, 3}})};
+        account.part<MailState>().lastID = 1;
+    });
+    auto* block = lobby_->getCommonUILayer()->getPlayerPortraitLayer();
+    ASSERT_EQ(block->getGameBufferSpriteByGameBufferMarkEnumType(
+                  GameBufferMarkEnumType::DoubleExperienceTime),
+              nullptr);
+    openBox();
+    read(1);
+    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png", desk().getDetail()));
+    wait(1);
+
+    EXPECT_NE(block->getGameBufferSpriteByGameBufferMarkEnumType(
+                  GameBufferMarkEnumType::DoubleExperienceTime),
+              nullptr);
+    EXPECT_EQ(playerInfo()
+                  .getSingleAccordingTimeCountGameBufferInfoIntoArray(
+                      GameBufferMarkEnumType::DoubleExperienceTime)
+                  .hoursLeft,
+              48);
+    const auto onServer = server::boostsLeft(account(), clock().calendarSeconds());
+    ASSERT_EQ(onServer.count(), 1);
+    EXPECT_EQ(onServer.at(0).hoursLeft, 48);
+    EXPECT_EQ(account().part<server::AcademyAccount>().speedUpItems.at(60), 1 + 3);
 }
 
 TEST_F(MailDeskTest, WhateverHappensToTheTakingTheGoldIsWhatTheServerHolds) {

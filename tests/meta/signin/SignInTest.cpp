@@ -1,3 +1,5 @@
+#include "app/StoredAccount.h"
+#include "base/Clock.h"
 #include "base/SettingsStore.h"
 #include "data/CardTable.h"
 #include "data/ErrorIds.h"
@@ -30,6 +32,9 @@ protected:
     SignInTest() {
         ProbeFlow::plan.entries = {LobbyEntry::Promotions};
         LobbyFlows::shared().add<SignInFlow>();
+        // Today's dialog has opened by itself already; the first day is opened by the button.
+        SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime,
+                                                 Clock::current().calendarSeconds());
     }
 
     SignInFlow& flow() { return *lobby_->flow<SignInFlow>(); }

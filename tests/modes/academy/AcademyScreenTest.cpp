@@ -3,13 +3,19 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "lobby/LobbyTest.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/academy/AcademyFlow.h"
+#include "modes/academy/AcademyGuide.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
+#include "modes/academy/GameAcademyHeroSprite.h"
 #include "net/AcademyMessages.h"
 #include "server/Exchange.h"
 #include "widgets/GameCurrencyLackInfoLayer.h"
@@ -26,10 +32,12 @@ const std::string kEveryStar(30, '7');
 /// The academy entered by its button and played by touches, against the real server.
 class AcademyScreenTest : public LobbyTest {
 protected:
+    using Layer = GameAcademyHeroPracticeLayer;
+
     AcademyScreenTest() {
         LobbyFlows::shared().add<ShopFlow>();
         LobbyFlows::shared().add<AcademyFlow>();
-        ProbeFlow::plan.entries = {};
+        ProbeFlow::plan.entries = {LobbyEntry::Story};
     }
 
     void enterWith(const AccountEdit& prepare) {
@@ -43,20 +51,19 @@ protected:
     void openAcademy() {
         tap(menu().getButton(LobbyEntry::Academy));
         ASSERT_TRUE(waitUntil([this] {
-            GameAcademyHeroPracticeLayer* shown = screen();
-            return shown != nullptr && shown->isVisible() && find<DialogLayer>(shown) != nullptr &&
-                   findByText("Start") != nullptr;
+            Layer* shown = screen();
+            return shown != nullptr && shown->isVisible() && find<DialogLayer>(shown) != nullptr;
         }));
         wait(1);
     }
-    GameAcademyHeroPracticeLayer* screen() { return lobby_->flow<AcademyFlow>()->screen(); }
-    Node* room(std::uint8_t id) {
+    Layer* screen() { return lobby_->flow<AcademyFlow>()->screen(); }
+    GameAcademyHeroSlotSprite* room(std::uint8_t id) {
         return screen()->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(id);
     }
     Node* dialog(int tag) { return screen()->getChildByTag(tag); }
     void settleDown() {
         ASSERT_TRUE(waitUntil([this] { return !isWaitingForServer(); }));
-        wait(1);
+        wait(1.5F);
     }
     const Slot& slot(std::uint8_t id) { return *lobby_->flow<AcademyFlow>()->state().slot(id); }
     void leave() {
@@ -67,23 +74,64 @@ protected:
     HeroCardInfo& hero(std::uint16_t id) {
         return *gameData().heroes().getSingleHeroDetailInfo(id);
     }
-    /// Finishes the practice in room `id`, through its confirmation.
-    void finishNow(std::uint8_t id) {
-        tap(findByText("Finish now", room(id)));
-        wait(1);
-        Node* confirm = dialog(GameAcademyHeroPracticeLayer::kConfirmTag);
-        ASSERT_NE(confirm, nullptr);
-        tap(findByPicture("ui_button_shop_PopUpBox_buy_diamond.png", confirm));
+    /// Confirms the open confirmation by its buy button.
+    void confirm() {
+        Node* shown = dialog(Layer::kConfirmTag);
+        ASSERT_NE(shown, nullptr);
+        tap(findByPicture("ui_button_shop_PopUpBox_buy_diamond.png", shown));
         settleDown();
     }
-    void collect(std::uint8_t id) {
-        tap(findByText("Collect", room(id)));
+    /// Touches the seat of a room, away from its buttons.
+    void touchSeat(std::uint8_t id) {
+        tap(Harness::centerOf(room(id)) + Point{0, 90});
+        wait(1.5F);
+    }
+    /// Chooses, in the open hero choice, the first hero of the player's who is free to study.
+    std::uint16_t chooseHero() {
+        for (const HeroCardInfo* candidate :
+             academyHeroRows(gameData().heroes().getAllHeroDetailInfo())) {
+            if (candidate->getHeroBoughtStatus() &&
+                candidate->getCurrentHeroWhetherPracticeStatusFlag() ==
+                    HeroPracticeStatusInfo::Idle) {
+                const auto id = static_cast<std::uint16_t>(candidate->getHeroCardID());
+                GameAcademyHeroSprite* card =
+                    screen()->getGameAcademyHeroSpriteBySpecifiedHeroID(id);
+                EXPECT_NE(card, nullptr);
+                tap(card->getPicture());
+                wait(1);
+                return id;
+            }
+        }
+        ADD_FAILURE() << "no hero is free to study";
+        return 0;
+    }
+    /// From a free room: choose a hero, open the practice dialog, pick the length and buy.
+    std::uint16_t practise(std::uint8_t id, std::string_view length) {
+        touchSeat(id);
+        EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+                  GameAcademyInterfaceEnum::HeroChoice);
+        const std::uint16_t chosen = chooseHero();
+        tap(findByPicture("ui_button_mail_g.png", room(id)));
         wait(1);
-        Node* completion = dialog(GameAcademyHeroPracticeLayer::kCompletionDialogTag);
+        Node* practice = dialog(Layer::kPracticeDialogTag);
+        EXPECT_NE(practice, nullptr);
+        if (practice == nullptr) {
+            return 0;
+        }
+        tap(findByText(length, practice));
+        wait(0.5F);
+        tap(static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(practice)
+                ->getPaper()
+                ->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kBuyButtonTag));
+        settleDown();
+        return chosen;
+    }
+    /// Collects the open completion, the normal way, and goes on past a level-up.
+    void collect() {
+        Node* completion = dialog(Layer::kCompletionDialogTag);
         ASSERT_NE(completion, nullptr);
         tap(findByText("Collect", completion));
         settleDown();
-        // A hero who has risen a level is announced, and the player goes on from there.
         if (find<GameAcademyHeroLevelUpLayer>() != nullptr) {
             ASSERT_TRUE(waitUntil([this] {
                 return findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()) !=
@@ -95,78 +143,93 @@ protected:
                 waitUntil([this] { return find<GameAcademyHeroLevelUpLayer>() == nullptr; }));
             ++levelUps_;
         }
+        wait(1.5F);
+    }
+    void backToTheRow() {
+        tap(findByPicture("ui_button_return_normal.png", screen()));
+        wait(1.5F);
+        ASSERT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+                  GameAcademyInterfaceEnum::SlotRow);
     }
     int levelUps_ = 0;
 };
 
 TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
     enterWith([](server::Account& account) {
-        account.gold = 1000;
+        account.gold = 2000;
         account.diamonds = 400;
     });
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Academy);
 
     // Room 3 is bought and comes at level 5; room 1 is upgraded once.
-    tap(findByText("Open room", room(3)));
+    tap(findByPicture("ui_button_mail_b.png", room(3)));
     wait(1);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_diamond.png",
-                      dialog(GameAcademyHeroPracticeLayer::kConfirmTag)));
-    settleDown();
+    confirm();
     EXPECT_EQ(slot(3).slotLevel, 5);
-    tap(findByText("Upgrade", room(1)));
+    EXPECT_EQ(room(3)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Free);
+    tap(findByPicture("ui_button_mail_b.png", room(1)));
     wait(1);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
-                      dialog(GameAcademyHeroPracticeLayer::kConfirmTag)));
-    settleDown();
+    confirm();
     EXPECT_EQ(slot(1).slotLevel, 2);
+    EXPECT_EQ(room(1)->getCurrentGameAcademySingleHeroSlotInfo().slotLevel, 2);
 
-    // The first hero for two hours in room 1, the next for an hour in room 3.
-    tap(findByText("Start", room(1)));
-    wait(1);
-    Node* practice = dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag);
-    ASSERT_NE(practice, nullptr);
-    tap(findByText("2h", practice));
-    wait(0.5F);
-    practice = dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png", practice));
-    settleDown();
+    // The first hero for two hours in room 1; the running view follows. The next for an hour in
+    // room 3.
+    const std::uint16_t first = practise(1, "2h");
     EXPECT_EQ(slot(1).practiceHours, 2);
-    const std::uint16_t first = slot(1).heroID;
-    ASSERT_NE(first, 0);
-    EXPECT_EQ(dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag), nullptr);
-
-    tap(findByText("Start", room(3)));
-    wait(1);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
-                      dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag)));
-    settleDown();
-    const std::uint16_t second = slot(3).heroID;
+    EXPECT_EQ(slot(1).heroID, first);
+    EXPECT_EQ(dialog(Layer::kPracticeDialogTag), nullptr);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::Practising);
+    backToTheRow();
+    const std::uint16_t second = practise(3, "1h");
     ASSERT_NE(second, 0);
     EXPECT_NE(second, first);
+    backToTheRow();
 
-    // Speed one up with the item, finish it now, and wait out the other.
-    tap(findByText("60m", room(1)));
+    // Speed the first up with the hour's scroll, then finish it now; the collection follows.
+    touchSeat(1);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::Practising);
+    tap(findByText("1h", screen()));
     settleDown();
     EXPECT_THAT(slot(1).secondsLeft, testing::AllOf(testing::Le(3600U), testing::Gt(3500U)));
-    finishNow(1);
+    tap(findByText("Finish now", screen()));
+    wait(1);
+    confirm();
     EXPECT_EQ(slot(1).state(), Slot::State::Finished);
-    collect(1);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::Completion);
+    collect();
     EXPECT_EQ(slot(1).heroID, 0);
     EXPECT_EQ(levelUps_, 1);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::HeroChoice)
+        << "the free room asks for its next hero";
+    backToTheRow();
 
     // The client never ends a practice itself; the academy, opened again, says it is over.
     clock().setCalendarTime(clock().calendarTime() + 2h);
+    wait(2);
     EXPECT_EQ(slot(3).state(), Slot::State::Practising);
     leave();
     openAcademy();
     EXPECT_EQ(slot(3).state(), Slot::State::Finished);
-    collect(3);
+    EXPECT_EQ(room(3)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Complete);
+    touchSeat(3);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::Completion);
+    collect();
+    backToTheRow();
 
     const server::Account stored = account();
     const int gold = playerInfo().getGold();
     const int diamonds = playerInfo().getDiamond();
     const std::uint8_t firstLevel = hero(first).getCurrentHeroPracticeLevel();
     const std::uint8_t secondLevel = hero(second).getCurrentHeroPracticeLevel();
+    const std::uint32_t secondExperience = hero(second).getCurrentHeroPracticeExperience();
     EXPECT_GT(firstLevel, 1);
     EXPECT_EQ(gold, stored.gold);
     EXPECT_EQ(diamonds, stored.diamonds);
@@ -175,20 +238,131 @@ TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
     logIn();
     EXPECT_EQ(hero(first).getCurrentHeroPracticeLevel(), firstLevel);
     EXPECT_EQ(hero(second).getCurrentHeroPracticeLevel(), secondLevel);
+    EXPECT_EQ(hero(second).getCurrentHeroPracticeExperience(), secondExperience);
     EXPECT_EQ(playerInfo().getGold(), gold);
     EXPECT_EQ(playerInfo().getDiamond(), diamonds);
 }
 
+/// The tutorial's finger: it must point at what it stands for, and its touch does the rest.
+class AcademyGuideTest : public AcademyScreenTest {
+protected:
+    ~AcademyGuideTest() override {
+        gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
+    }
+
+    PlayerGuideLayer* guide() { return find<PlayerGuideLayer>(); }
+    void follow(const Node* target, std::string_view what) {
+        ASSERT_TRUE(waitUntil([this] { return guide() != nullptr; }, 2)) << what;
+        if (target != nullptr) {
+            EXPECT_TRUE(guide()->getResponseRect().contains(Harness::centerOf(target))) << what;
+        }
+        const Rect rect = guide()->getResponseRect();
+        tap(rect.center());
+        wait(1.5F);
+    }
+};
+
+TEST_F(AcademyGuideTest, LeadsKingLeoThroughHisFirstLessonThenMurasakiAndBackToTheStory) {
+    logIn([](server::Account& account) {
+        account.storyProgress = kEveryStar;
+        account.heroes[kAcademyGuideHero];
+        account.gold = 1000;
+    });
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(true);
+    enter();
+    openAcademy();
+    follow(room(1), "the free room");
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::HeroChoice);
+    follow(screen()->getGameAcademyHeroSpriteBySpecifiedHeroID(kAcademyGuideHero), "King Leo");
+    EXPECT_EQ(screen()->getPlayerTemporarySelectNeedPracticeHeroID(), kAcademyGuideHero);
+    follow(findByPicture("ui_button_mail_g.png", room(1)), "the start button");
+    auto* practice =
+        static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(dialog(Layer::kPracticeDialogTag));
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->getSelectedHour(), 1);
+    follow(
+        practice->getPaper()->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kBuyButtonTag),
+        "the practice's buy button");
+    settleDown();
+    ASSERT_EQ(slot(1).heroID, kAcademyGuideHero);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::Practising);
+
+    // The hour's scroll ends the hour's lesson; the server says so and the collection opens.
+    follow(findByText("1h", screen()), "the scroll");
+    settleDown();
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return screen()->getPlayerGameAcademyCurrentInterfaceEnumValue() ==
+                   GameAcademyInterfaceEnum::Completion;
+        },
+        3));
+    auto* completion = screen()->getCompletionDialog();
+    ASSERT_NE(completion, nullptr);
+    follow(findByText("Collect", completion), "the collect button");
+    settleDown();
+    EXPECT_EQ(hero(kAcademyGuideHero).getCurrentHeroPracticeLevel(), 2);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()) !=
+                   nullptr;
+        },
+        5));
+    wait(1);
+    tap(findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()));
+    wait(2);
+
+    // Then Murasaki, who goes to the same room; the finger then points back.
+    follow(screen()->getGameAcademyHeroSpriteBySpecifiedHeroID(kAcademySecondGuideHero),
+           "Murasaki");
+    EXPECT_EQ(screen()->getPlayerTemporarySelectNeedPracticeHeroID(), kAcademySecondGuideHero);
+    follow(findByPicture("ui_button_mail_g.png", room(1)), "the start button");
+    practice =
+        static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(dialog(Layer::kPracticeDialogTag));
+    ASSERT_NE(practice, nullptr);
+    follow(
+        practice->getPaper()->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kBuyButtonTag),
+        "the practice's buy button");
+    settleDown();
+    EXPECT_EQ(slot(1).heroID, kAcademySecondGuideHero);
+    follow(findByPicture("ui_button_return_normal.png", screen()), "back to the row");
+    follow(findByPicture("ui_button_return_normal.png", screen()), "out of the academy");
+    ASSERT_TRUE(waitUntil([this] { return screen() == nullptr; }));
+    follow(nullptr, "the story");
+    EXPECT_FALSE(AcademyFlow::isReturnGuidePending());
+    EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Story});
+}
+
 TEST_F(AcademyScreenTest, LeavingBringsTheLobbyBackWithThePractisingHero) {
     enterWith([](server::Account& account) { account.gold = 1000; });
-    tap(findByText("Start", room(1)));
-    wait(1);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
-                      dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag)));
-    settleDown();
+    practise(1, "1h");
+    backToTheRow();
     leave();
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
     EXPECT_NE(findByText("Studying"), nullptr);
+}
+
+TEST_F(AcademyScreenTest, ComingBackLaterShowsTheCountdownWhereTheServerHasIt) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    const std::uint16_t studying = practise(1, "1h");
+    ASSERT_NE(studying, 0);
+    backToTheRow();
+
+    // The game is closed, and opened again twenty minutes on.
+    resetClient();
+    clock().setCalendarTime(clock().calendarTime() + 20min);
+    logIn();
+    enter();
+    openAcademy();
+    ASSERT_EQ(room(1)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Practising);
+    EXPECT_EQ(room(1)->getCurrentGameAcademySingleHeroSlotInfo().heroID, studying);
+    const std::string shown = room(1)->getHeroSlotHeroPracticeSurplusTimeLabel()->getString();
+    // Twenty minutes of the hour are gone, and the few seconds that the screens took.
+    EXPECT_THAT(shown, testing::StartsWith("00:39:"));
+    EXPECT_EQ(hero(studying).getCurrentHeroWhetherPracticeStatusFlag(),
+              HeroPracticeStatusInfo::Practising);
 }
 
 TEST_F(AcademyScreenTest, NewsOfRoomsAndHeroesThatTheScreenLacksIsSkipped) {
@@ -199,7 +373,23 @@ TEST_F(AcademyScreenTest, NewsOfRoomsAndHeroesThatTheScreenLacksIsSkipped) {
     wait(1);
     EXPECT_EQ(lobby_->flow<AcademyFlow>()->state().slots(), before);
     ASSERT_NE(screen(), nullptr);
-    EXPECT_NE(findByText("Start", room(1)), nullptr);
+    EXPECT_EQ(room(1)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Free);
+}
+
+TEST_F(AcademyScreenTest, ASlotThatTheServerOpensUnlocksAtOnce) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    ASSERT_EQ(room(2)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Locked);
+    // Lordship from elsewhere opens room 2; the server tells the screen while it is open.
+    server().editAccount(1, [](server::Account& account) { account.lordshipPoints = 400; });
+    tap(findByPicture("ui_button_mail_b.png", room(1)));
+    wait(1);
+    confirm();
+    EXPECT_EQ(slot(2).slotLevel, 1);
+    EXPECT_EQ(room(2)->getGameAcademyHeroSlotStatusEnumInfo(),
+              GameAcademyHeroSlotStatusEnumInfo::Free);
+    EXPECT_NE(room(2)->getEffectArmature(), nullptr) << "the unlock plays";
 }
 
 TEST_F(AcademyScreenTest, AReplyWithoutRoomsOpensNothing) {
@@ -218,11 +408,7 @@ TEST_F(AcademyScreenTest, AReplyWithoutRoomsOpensNothing) {
 
 TEST_F(AcademyScreenTest, APriceThePurseCannotCoverOffersCurrencyAndSendsNothing) {
     enterWith([](server::Account& account) { account.gold = 49; });
-    tap(findByText("Start", room(1)));
-    wait(1);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
-                      dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag)));
-    wait(1);
+    practise(1, "1h");
     EXPECT_NE(find<GameCurrencyLackInfoLayer>(), nullptr) << "in front of the academy";
     EXPECT_FALSE(isWaitingForServer());
     EXPECT_EQ(slot(1).heroID, 0);
@@ -232,11 +418,7 @@ TEST_F(AcademyScreenTest, APriceThePurseCannotCoverOffersCurrencyAndSendsNothing
 TEST_F(AcademyScreenTest, APractisingHerosFaceOpensItsPageWhenTheLobbyHasAManual) {
     LobbyFlows::shared().add<ManualFlow>();
     enterWith([](server::Account& account) { account.gold = 1000; });
-    tap(findByText("Start", room(1)));
-    wait(1);
-    tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png",
-                      dialog(GameAcademyHeroPracticeLayer::kPracticeDialogTag)));
-    settleDown();
+    practise(1, "1h");
     const HeroCardInfo& studying = hero(slot(1).heroID);
     tap(findByPicture(skinPicture(studying.getHeroDefaultSkinID(), SkinPicture::Small), room(1)));
     wait(1.5F);
@@ -245,23 +427,23 @@ TEST_F(AcademyScreenTest, APractisingHerosFaceOpensItsPageWhenTheLobbyHasAManual
 
 TEST_F(AcademyScreenTest, ALockedRoomsTipTellsHowItOpensAndHoldsTheRoomsForASecond) {
     enterWith([](server::Account& account) { account.gold = 1000; });
-    using Layer = GameAcademyHeroPracticeLayer;
     EXPECT_NE(screen()->getChildByTag(Layer::kTipTag), nullptr) << "the row's hint at the start";
 
-    tap(findByPicture("u_icon_magicacademy_lock.png", room(4)));
+    tap(Harness::centerOf(room(4)) + Point{0, 100});
     wait(0.3F);
     ASSERT_NE(screen()->getChildByTag(Layer::kBlockingTipTag), nullptr);
     EXPECT_EQ(screen()->getChildByTag(Layer::kTipTag), nullptr);
-    tap(findByText("Start", room(1)));
-    wait(0.3F);
-    EXPECT_EQ(dialog(Layer::kPracticeDialogTag), nullptr) << "held while the tip stands";
+    touchSeat(1);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::SlotRow)
+        << "held while the tip stands";
 
     wait(1);
     EXPECT_EQ(screen()->getChildByTag(Layer::kBlockingTipTag), nullptr);
     EXPECT_NE(screen()->getChildByTag(Layer::kTipTag), nullptr);
-    tap(findByText("Start", room(1)));
-    wait(1);
-    EXPECT_NE(dialog(Layer::kPracticeDialogTag), nullptr);
+    touchSeat(1);
+    EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
+              GameAcademyInterfaceEnum::HeroChoice);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "foundation/labels/ExLabelBMFont.h"
 #include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
 #include "modes/threev3/Asynchronous3V3HeroSelectLayer.h"
+#include "modes/threev3/Asynchronous3V3ResultLayer.h"
+#include "modes/threev3/Asynchronous3V3SearchButton.h"
 #include "modes/threev3/Asynchronous3V3ShieldInfoLayer.h"
 #include "modes/threev3/Asynchronous3V3TeamRows.h"
 #include "modes/threev3/GameAsynchronous3V3InfoLayer.h"
@@ -76,7 +78,7 @@ TEST_F(ModeScreenTest, TheShieldStepShowsTheTimeLeftAndThenNone) {
 }
 
 TEST_F(ModeScreenTest, AnAttackGivesEightHoursAndABoughtShieldAddsOnlyToABoughtOne) {
-    Screen* screen = open({.shieldSeconds = 20 * 3600});
+    Screen* screen = open({.shieldSeconds = 3 * 3600});
     screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
     EXPECT_EQ(screen->getCurrentGame3V3ModeSelfPlayerInfo().shieldSeconds, 8 * 3600U - 1);
 
@@ -106,9 +108,14 @@ TEST_F(ModeScreenTest, AnAttackGivesEightHoursAndABoughtShieldAddsOnlyToABoughtO
     EXPECT_EQ(screen->shieldIcon()->getPictureName(), "ui_3v3_royalshield.png");
     buyFirstShield();
     EXPECT_EQ(screen->getCurrentGame3V3ModeSelfPlayerInfo().shieldSeconds, 2 * bought - 2);
-    // An attack shortens even a bought shield to its own, and leaves the royal mark.
+    // An attack leaves a longer bought shield as the server does; a shorter one becomes its own.
     screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
     EXPECT_TRUE(screen->getCurrentGame3V3ModeSelfPlayerInfo().royalShield);
+    EXPECT_GT(screen->getCurrentGame3V3ModeSelfPlayerInfo().shieldSeconds, 8 * 3600U);
+    screen->setCurrentGame3V3ModeSelfPlayerInfo({.royalShield = true, .shieldSeconds = 60});
+    screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);
+    EXPECT_FALSE(screen->getCurrentGame3V3ModeSelfPlayerInfo().royalShield);
+    EXPECT_EQ(screen->shieldIcon()->getPictureName(), "ui_3v3_shield.png");
 }
 
 TEST_F(ModeScreenTest, SeasonHoursShowDaysAndHours) {
@@ -127,6 +134,68 @@ TEST_F(ModeScreenTest, AnEmptySlotOpensTheChoiceOnTheFirstOwnedHeroNotInTheTeam)
     wait(3);
     EXPECT_FALSE(selection->isSliding());
     EXPECT_EQ(selection->getSelectHeroId(), listed[1]);
+}
+
+TEST_F(ModeScreenTest, TheChoiceSlidesOneCardATapAndAFlingSeveral) {
+    const ArrayList<std::uint16_t> listed = Selection::listedHeroes();
+    ASSERT_GE(listed.count(), 7);
+    Screen* screen = open({.lineUp = {{.heroID = listed[2], .slot = 2}}});
+    tap(screen->ownRow()->card(0)->getSelectHeroBtnSprite());
+    wait(0.3F);
+    Selection* selection = screen->heroSelection();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !selection->isSliding(); }, 10));
+    EXPECT_EQ(selection->currentIndex(), 2) << "a filled slot opens on its own hero";
+
+    // A tap on a card further right moves one card only.
+    tap(selection->cards()[5]);
+    ASSERT_TRUE(waitUntil([&] { return !selection->isSliding(); }, 10));
+    EXPECT_EQ(selection->currentIndex(), 3);
+    EXPECT_EQ(selection->getSelectHeroId(), listed[3]);
+
+    // A quick drag to the left ends a few cards further right, clamped to the last.
+    const Point middle = centerOf(selection->cards()[3]);
+    drag(middle, middle - Point{160, 0}, 0.1F);
+    ASSERT_TRUE(waitUntil([&] { return !selection->isSliding(); }, 20));
+    EXPECT_GT(selection->currentIndex(), 4);
+}
+
+TEST_F(ModeScreenTest, AHeroTakenIntoAnotherSlotEmptiesItsOldOneAndOnlyAChangedTeamIsSaved) {
+    const ArrayList<std::uint16_t> listed = Selection::listedHeroes();
+    Screen* screen = open({.lineUp = {{.heroID = listed[0], .slot = 1},
+                                      {.heroID = listed[1], .slot = 2},
+                                      {.heroID = listed[2], .slot = 3}}});
+    // Card 1 holds slot 1; it takes slot 3's hero, which leaves slot 3 empty: nothing to save.
+    screen->chooseHero(1, listed[2], 0);
+    EXPECT_EQ(heroOn(screen, 1), listed[2]);
+    EXPECT_EQ(heroOn(screen, 2), 0);
+    EXPECT_EQ(saves_, 0);
+    EXPECT_TRUE(screen->searchButton()->getIsShowGray());
+    // Slot 3 takes slot 1's old hero: the same heroes in other slots is a change.
+    screen->chooseHero(2, listed[0], 0);
+    EXPECT_EQ(saves_, 1);
+    EXPECT_FALSE(screen->searchButton()->getIsShowGray());
+    // Refused: the saved team comes back.
+    screen->updateAsynchronous3V3GameHeroSlotStatus();
+    EXPECT_EQ(heroOn(screen, 1), listed[0]);
+    EXPECT_EQ(heroOn(screen, 2), listed[2]);
+}
+
+TEST(ThreeV3ResultBoard, TheLedHeroIsShownSecondAndHeroesOutsideTheTeamNotAtAll) {
+    const ArrayList<Game3V3ModeSingleHeroInfo> team{
+        {.heroID = 7, .slot = 1}, {.heroID = 8, .slot = 2}, {.heroID = 9, .slot = 3}};
+    const auto ids = [](const ArrayList<GameSingleHeroGotExpInfo>& heroes) {
+        std::vector<std::uint16_t> shown;
+        for (const auto& hero : heroes) {
+            shown.push_back(hero.heroID);
+        }
+        return shown;
+    };
+    EXPECT_EQ(ids(Asynchronous3V3ResultLayer::heroesToShow(
+                  {{.heroID = 8}, {.heroID = 7}, {.heroID = 3}, {.heroID = 9}}, team)),
+              (std::vector<std::uint16_t>{7, 8, 9}));
+    EXPECT_EQ(ids(Asynchronous3V3ResultLayer::heroesToShow({{.heroID = 8}}, team)),
+              (std::vector<std::uint16_t>{8}));
 }
 
 } // namespace

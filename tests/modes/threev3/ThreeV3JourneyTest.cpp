@@ -150,6 +150,13 @@ TEST_F(ThreeV3JourneyTest, TheSignOpensWithTheModesStarsAndStaysLockedBelowThem)
     EXPECT_TRUE(isUnlocked(lobby_->sign(LobbyEntry::Asynchronous3V3)));
     openScreen();
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Asynchronous3V3);
+    answerPrompt(ErrorId::kTeamNeeded);
+
+    // The return button slides the screen away and brings the lobby back.
+    tap(findByPicture("ui_button_return_normal.png", screen()));
+    ASSERT_TRUE(waitUntil([this] { return screen() == nullptr; }, 5));
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+    EXPECT_NE(lobby_->getMainMenuLayer()->getParent(), nullptr);
 }
 
 TEST_F(ThreeV3JourneyTest, ATeamIsSetSearchedWithFoughtRecordedAndAvengedByTouches) {
@@ -174,6 +181,17 @@ TEST_F(ThreeV3JourneyTest, ATeamIsSetSearchedWithFoughtRecordedAndAvengedByTouch
     EXPECT_EQ(chosen.size(), 3U);
     EXPECT_EQ(account().part<ThreeV3Account>().team.size(), 3U);
     expectScreenToAgreeWith(account());
+
+    // A search costs the gold of the credit's band, once, and shows an opponent.
+    const int goldBefore = playerInfo().getGold();
+    const int price = playerInfo().getGoldValueByPlayerAlreadyGotAsynchronous3V3Credit(300);
+    ASSERT_GT(price, 0);
+    tap(screen()->searchButton());
+    awaitReply();
+    EXPECT_FALSE(screen()->getCurrentGame3V3ModeCounterpartPlayerInfo().nickName.empty());
+    EXPECT_EQ(playerInfo().getGold(), goldBefore - price);
+    expectScreenToAgreeWith(account());
+    wait(1);
 
     // Someone attacks and loses: the credit rises and the records have news.
     beAttacked();

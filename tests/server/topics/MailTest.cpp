@@ -3,7 +3,9 @@
 #include "data/Settings.h"
 #include "net/MailMessages.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/academy/AcademyAccount.h"
 #include "server/topics/mail/Mail.h"
+#include "server/topics/shop/Boosts.h"
 #include "tests/server/topics/TopicTest.h"
 
 namespace grumbleton::server {
@@ -60,11 +62,15 @@ TEST_F(MailTest, OnlyAMailThatTheBoxCanShowAndTheServerCanPayIsPosted) {
         {rewardMail({{2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}}),
          false},
         {rewardMail({{4, 0, 3}}), false},
+        {rewardMail({{7, 0, 2}, {9, 0, 1}, {15, 60, 3}}), true},
+        {rewardMail({{6, 0, 3}}), false},  // boosts by games are not kept by the server
+        {rewardMail({{15, 7, 1}}), false}, // no speed-up item lasts 7 minutes
+        {rewardMail({{9, 0, 0}}), false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(post(each.mail), each.posted) << each.mail.attachments.size();
     }
-    EXPECT_EQ(list().mails.count(), 2);
+    EXPECT_EQ(list().mails.count(), 3);
 }
 
 TEST_F(MailTest, TheListIsInThePlayersLanguageNewestFirstAndReadingMarksIt) {
@@ -111,6 +117,24 @@ TEST_F(MailTest, AttachmentsAreTakenOnceAndSurviveARestartAsTaken) {
     EXPECT_EQ(ask<Detail>(ClientGotCurrentMailBoxAllSpecifiedEmailInfoRequest(id))
                   .mail.emailRewardTakenFlag,
               1);
+}
+
+TEST_F(MailTest, BoostsAndSpeedUpItemsAreAddedToWhatTheAccountHolds) {
+    server_->editAccount(kPlayer, [&](Account& account) {
+        grantBoost(account, GameBufferMarkEnumType::DoubleGoldTime, 3600, clock_.calendarSeconds());
+    });
+    ASSERT_TRUE(post(rewardMail({{7, 0, 2}, {9, 0, 1}, {15, 60, 3}})));
+    const std::uint32_t id = list().mails.at(0).emailID;
+    ASSERT_FALSE(
+        ask<Taken>(ClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoRequest(id)).failed());
+
+    std::map<GameBufferMarkEnumType, std::uint16_t> hours;
+    for (const auto& boost : boostsLeft(account(), clock_.calendarSeconds())) {
+        hours[boost.kind] = boost.hoursLeft;
+    }
+    EXPECT_EQ(hours[GameBufferMarkEnumType::DoubleExperienceTime], 48);
+    EXPECT_EQ(hours[GameBufferMarkEnumType::DoubleGoldTime], 25) << "added to the running one";
+    EXPECT_EQ(account().part<AcademyAccount>().speedUpItems.at(60), 1 + 3);
 }
 
 } // namespace

@@ -3,15 +3,20 @@
 #include "data/HeroTable.h"
 #include "gallery/Gallery.h"
 #include "modes/academy/AcademyState.h"
+#include "modes/academy/GameAcademyConfirmLayerLayer.h"
+#include "modes/academy/GameAcademyHeroLevelUpLayer.h"
+#include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
+#include "modes/academy/GameAcademyHeroSprite.h"
 #include "net/AcademyMessages.h"
 
 namespace grumbleton {
 namespace {
 
 using Slot = GameAcademySingleHeroSlotInfo;
+using Layer = GameAcademyHeroPracticeLayer;
 
-/// One room of each kind: practising, done, free and locked for diamonds.
+/// One slot of each kind: practising, done, free and locked for diamonds.
 AcademyState& rooms() {
     static AcademyState state;
     state.replace(
@@ -29,54 +34,112 @@ AcademyState& rooms() {
                                             {.slotID = 3, .slotLevel = 5},
                                             {.slotID = 4}},
                                            {{.AccelerationPropsTimeInfo = 10, .count = 2},
+                                            {.AccelerationPropsTimeInfo = 30, .count = 0},
                                             {.AccelerationPropsTimeInfo = 60, .count = 1}}));
-    gameData().heroes().getSingleHeroDetailInfo(2)->setCurrentHeroWhetherPracticeStatusFlag(
+    HeroTable& heroes = gameData().heroes();
+    heroes.getSingleHeroDetailInfo(2)->setCurrentHeroWhetherPracticeStatusFlag(
         HeroPracticeStatusInfo::Practising);
-    gameData().heroes().getSingleHeroDetailInfo(3)->setCurrentHeroWhetherPracticeStatusFlag(
+    heroes.getSingleHeroDetailInfo(3)->setCurrentHeroWhetherPracticeStatusFlag(
         HeroPracticeStatusInfo::Finished);
+    heroes.getSingleHeroDetailInfo(1)->setCurrentHeroPracticeExperience(180);
     return state;
 }
 
-GameAcademyHeroPracticeLayer* showScreen(Harness& stage) {
-    auto* screen = GameAcademyHeroPracticeLayer::create(rooms(), AcademyActions{});
+/// A hero of the player's who is free to study.
+Node* idleHero(Layer* screen) {
+    for (std::uint16_t id = 1; id < 100; ++id) {
+        const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(id);
+        if (hero != nullptr && hero->getHeroBoughtStatus() &&
+            hero->getCurrentHeroWhetherPracticeStatusFlag() == HeroPracticeStatusInfo::Idle) {
+            if (Node* card = screen->getGameAcademyHeroSpriteBySpecifiedHeroID(id)) {
+                return card;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Layer* showScreen(Harness& stage) {
+    auto* screen = Layer::create(rooms());
     stage.add(screen);
+    screen->showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(GameAcademyStatusTip::RowHint);
     stage.wait(1);
+    return screen;
+}
+
+/// Touches a slot's seat, or a button of it by its picture, in any language.
+Layer* touchSlot(Harness& stage, std::uint8_t slot, std::string_view button = {}) {
+    Layer* screen = showScreen(stage);
+    Node* seat = screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(slot);
+    stage.tap(button.empty() ? seat : stage.findByPicture(button, seat));
+    stage.wait(1.5F);
     return screen;
 }
 
 const GalleryScreen kScreen("academy", [](Harness& stage) { showScreen(stage); });
 
-/// Touches a button of a room, by its picture, in any language.
-void touchRoom(Harness& stage, std::uint8_t room, std::string_view button) {
-    GameAcademyHeroPracticeLayer* screen = showScreen(stage);
-    stage.tap(stage.findByPicture(button,
-                                  screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(room)));
-}
-
-const GalleryScreen kPractice("academy-practice", [](Harness& stage) {
-    touchRoom(stage, 3, "ui_button_shop_go.png");
+const GalleryScreen kHeroChoice("academy-hero-choice", [](Harness& stage) {
+    Layer* screen = touchSlot(stage, 3);
+    screen->onResponseHeroClickedSelectHeroInfoEvent(idleHero(screen));
     stage.wait(1);
 });
 
-const GalleryScreen kCompletion("academy-completion", [](Harness& stage) {
-    touchRoom(stage, 2, "ui_button_shop_go.png");
+const GalleryScreen kPractice("academy-practice", [](Harness& stage) {
+    Layer* screen = touchSlot(stage, 3);
+    screen->onResponseHeroClickedSelectHeroInfoEvent(idleHero(screen));
+    stage.wait(0.5F);
+    stage.tap(stage.findByPicture("ui_button_mail_g.png",
+                                  screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(3)));
     stage.wait(1);
+});
+
+const GalleryScreen kRunning("academy-running", [](Harness& stage) { touchSlot(stage, 1); });
+
+const GalleryScreen kCompletion("academy-completion", [](Harness& stage) { touchSlot(stage, 2); });
+
+/// The collection after the server's grant, with the lordship rising.
+const GalleryScreen kCollected("academy-collected", [](Harness& stage) {
+    Layer* screen = touchSlot(stage, 2);
+    if (auto* dialog = screen->getCompletionDialog()) {
+        dialog->playSuccessReceiveExpAnimation(2);
+    }
+    stage.wait(0.35F);
 });
 
 const GalleryScreen kFinishNow("academy-finish-now", [](Harness& stage) {
-    touchRoom(stage, 1, "ui_button_shop_PopUpBox_buy_diamond.png");
+    Layer* screen = touchSlot(stage, 1);
+    stage.tap(stage.findByPicture("ui_button_shop_PopUpBox_buy_diamond.png", screen));
     stage.wait(1);
 });
 
-const GalleryScreen kOpen("academy-open", [](Harness& stage) {
-    touchRoom(stage, 4, "ui_button_shop_PopUpBox_buy_diamond.png");
-    stage.wait(1);
-});
+const GalleryScreen kOpen("academy-open",
+                          [](Harness& stage) { touchSlot(stage, 4, "ui_button_mail_b.png"); });
 
-/// The tip of a locked room, before the row's hint comes back.
+const GalleryScreen kUpgrade("academy-upgrade",
+                             [](Harness& stage) { touchSlot(stage, 3, "ui_button_mail_b.png"); });
+
+/// The tip of a locked slot, before the row's hint comes back.
 const GalleryScreen kLockedTip("academy-locked-tip", [](Harness& stage) {
-    touchRoom(stage, 4, "u_icon_magicacademy_lock.png");
+    Layer* screen = showScreen(stage);
+    Node* seat = screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(4);
+    stage.tap(Harness::centerOf(seat) + Point{0, 100});
     stage.wait(0.5F);
+});
+
+/// The announcement of a hero whose academy level rose.
+const GalleryScreen kLevelUp("academy-level-up", [](Harness& stage) {
+    showScreen(stage);
+    stage.add(GameAcademyHeroLevelUpLayer::create(
+        ArrayList<GameSingleHeroGotExpInfo>{{.heroID = 4,
+                                             .levelledUpFlag = 1,
+                                             .levelBefore = 1,
+                                             .experienceBefore = 200,
+                                             .maxExperienceBefore = 250,
+                                             .levelAfter = 2,
+                                             .experienceAfter = 50,
+                                             .maxExperienceAfter = 300}},
+        NodeCallback{}));
+    stage.wait(3);
 });
 
 } // namespace

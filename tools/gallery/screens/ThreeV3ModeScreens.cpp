@@ -68,6 +68,16 @@ const GalleryScreen kOpponent("threev3-screen-opponent", [](Harness& stage) {
     screen->updateCounterpartHeroConfigurationInfoWhenFindNewOpponent(opponent);
     stage.wait(1.2F);
 });
+const GalleryScreen kChestTip("threev3-chest-tip", [](Harness& stage) {
+    auto* screen = showScreen(stage, true);
+    stage.press(Harness::centerOf(stage.findByPicture("ui_button_3v3_award_box.png", screen)));
+    stage.wait(0.5F);
+});
+const GalleryScreen kHeroTip("threev3-hero-tip", [](Harness& stage) {
+    auto* screen = showScreen(stage, true);
+    stage.press(Harness::centerOf(screen->ownRow()->card(1)));
+    stage.wait(0.5F);
+});
 const GalleryScreen kHeroChoice("threev3-hero-select", [](Harness& stage) {
     auto* screen = showScreen(stage, false);
     stage.tap(screen->ownRow()->card(0));

@@ -51,6 +51,10 @@ bool HandInput::isDragging() const {
     return focus != nullptr && focus->getTempState() == HandCardOrOther::Dragged;
 }
 
+bool HandInput::isDraggingOver(const Rect& box) const {
+    return isDragging() && zones().getFocus()->getWorldBoundingBox().intersects(box);
+}
+
 void HandInput::funcHandCardTouch(Node* card) {
     if (!isDragging()) {
         updateHandCardDrag(static_cast<CardSprite*>(card)->getTouchLocation());

@@ -23,6 +23,8 @@ public:
     void setCardTouchEnableFunc();
 
     bool isDragging() const;
+    /// True while the dragged card lies on the window box.
+    bool isDraggingOver(const Rect& box) const;
     /// The focus card is being moved by something other than the finger.
     void letGo();
 

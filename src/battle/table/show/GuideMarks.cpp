@@ -145,6 +145,7 @@ void GuideMarks::playDragNaviAnim(CardSprite* card, Point target) {
     }
     handInput().cardTouched(card);
     Node* const frame = addFinger(Sprite::create("tutorial_framecard.png"), card->getPosition());
+    dragFrame_ = frame;
     // The hand may be laid out again while the finger is up.
     const Action toCard = call(card, [card, frame] { frame->setPosition(card->getPosition()); });
     frame->setScale(1.21F);

@@ -17,6 +17,8 @@ public:
     void playTouchNaviAnim(Point point);
     /// The finger drags the outline of a card to a point, over and over.
     void playDragNaviAnim(CardSprite* card, Point target);
+    /// While the outline is on the table, the prompt stands aside for it.
+    bool isGuidingDrag() const { return dragFrame_ && dragFrame_->getParent() != nullptr; }
 
     void naviGuideArrow(Point point, float scale, float rotation, bool flipped);
     void naviGuideLongPress(Point point, bool flipped);
@@ -37,6 +39,7 @@ private:
     void markLongPressOn(CARDDETAILTYPE kind);
 
     std::vector<WeakRef<Node>> marks_;
+    WeakRef<Node> dragFrame_;
     bool cardRaised_ = false;
 };
 

@@ -405,6 +405,10 @@ void TableTutorial::playTouchNaviAnim(Point point) {
     marks_->playTouchNaviAnim(point);
 }
 
+bool TableTutorial::isGuidingDrag() const {
+    return marks_->isGuidingDrag();
+}
+
 void TableTutorial::delNaviAnim() {
     if (hasFinger()) {
         layer().removeChildByTag(table_tag::kGuideFinger);

@@ -55,6 +55,8 @@ public:
     bool notify(GuideEvent event, std::optional<int> parameter = {});
     bool hasFinger() const { return layer().getChildByTag(table_tag::kGuideFinger) != nullptr; }
     void playTouchNaviAnim(Point point);
+    /// True while the finger drags a card's outline to the table.
+    bool isGuidingDrag() const;
     /// Removes the finger, and with it the operation that it pointed out.
     void delNaviAnim();
     void naviGuideArrow(Point point, float scale, float rotation, bool flipped);

@@ -124,10 +124,21 @@ void BattleChat::emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji
     }
 }
 
-std::vector<Rect> BattleChat::cornerBoxes() const {
+std::vector<Rect> BattleChat::keepClearOf(const HeroLayer& speaker) const {
     std::vector<Rect> boxes{zones().deckBox()};
     if (const Node* board = layer().getChildByTag(table_tag::kRoleBoard)) {
         boxes.push_back(board->getWorldBoundingBox());
+    }
+    for (const HeroLayer* panel : panels()) {
+        if (panel == &speaker || !panel->isVisible()) {
+            continue;
+        }
+        for (const Node* part : std::initializer_list<const Node*>{panel->getHeroImageInstance(),
+                                                                   panel->getNameBarInstance()}) {
+            if (part != nullptr && part->isVisible()) {
+                boxes.push_back(part->getWorldBoundingBox());
+            }
+        }
     }
     return boxes;
 }
@@ -144,7 +155,7 @@ void BattleChat::chatLogAnim(const HeroLayer& from, int line) {
     const float height = std::max(bubble->getHeight(), countTextHeight(column, kSpacing) + 40);
     bubble->setContentSize({360, height});
     bubble->addChildAt(column.front(), {31, height / 2});
-    bubble->placeBeside(invertPosition(&from), {0, -30}, 1, cornerBoxes());
+    bubble->placeBeside(invertPosition(&from), {0, -30}, 1, keepClearOf(from));
     bubble->enableTouch(kBubblePriority, true);
     bubble->setScale(0.2F);
     layer().addChild(bubble, table_z::kPopup);
@@ -207,7 +218,7 @@ void BattleChat::showTypedLine(const HeroLayer& speaker, const ChatLine& line) {
     SpeechBubble* bubble = SpeechBubble::create(invertPosition(&speaker));
     bubble->setContentSize({label->getWidth() + 60, label->getHeight() + 60});
     bubble->addChildAt(label, bubble->getContentCenter());
-    bubble->placeBeside(invertPosition(&speaker), {-20, -30}, kScale, cornerBoxes());
+    bubble->placeBeside(invertPosition(&speaker), {-20, -30}, kScale, keepClearOf(speaker));
     bubble->setScale(0.2F);
     layer().removeChildByTag(kTypedBubbleTag + line.playerId);
     layer().addChild(bubble, table_z::kMenu, kTypedBubbleTag + line.playerId);

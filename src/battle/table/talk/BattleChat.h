@@ -47,8 +47,9 @@ private:
     };
 
     HeroLayer* heroByPlayerId(int playerId) const;
-    /// What a speech bubble must not cover: the deck with its count and the role board.
-    std::vector<Rect> cornerBoxes() const;
+    /// What a speaker's bubble must not cover: the deck with its count, the role board, and the
+    /// other seats' portraits and name plates.
+    std::vector<Rect> keepClearOf(const HeroLayer& speaker) const;
     void emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji);
     void chatLogAnim(const HeroLayer& from, int line);
     void addToChatPanel(const ChatLine& line);

@@ -4,7 +4,9 @@
 
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/table/input/HandInput.h"
 #include "battle/table/show/TableEffects.h"
+#include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/HistoryPanel.h"
 #include "foundation/Build.h"
@@ -15,6 +17,7 @@ namespace {
 /// A longer prompt gets smaller letters, so that it stays clear of the event lines.
 constexpr float kTallestTip = 76;
 constexpr float kTipBackingUnit = 17;
+constexpr const char* kTipCoverTimer = "prompt cover";
 
 /// In a narrow window the buttons at either side set the limit.
 float widestTip() {
@@ -152,17 +155,34 @@ void BattleTexts::showTip(ColorLabelBMFont* label) {
 
     fitBackingToTip();
     keepEventsAboveTip();
+    layer().schedule(kTipCoverTimer, {this, &BattleTexts::standAsideForDrags});
+    standAsideForDrags();
+}
+
+void BattleTexts::standAsideForDrags() {
+    if (!tipBox_) {
+        layer().unschedule(kTipCoverTimer);
+        return;
+    }
+    const bool covered =
+        tutorial().isGuidingDrag() || handInput().isDraggingOver(tipBox_->textBox());
+    if (tipBox_->isVisible() == covered) {
+        tipBox_->setVisible(!covered);
+        fitBackingToTip();
+    }
 }
 
 void BattleTexts::fitBackingToTip() {
     if (Node* backing =
             localPanel().getProgressLayer()->getChildByTag(HeroLayer::kTextBackingTag)) {
-        backing->setScaleY(tipHeight() / kTipBackingUnit);
+        const bool shown = tipBox_ && tipBox_->isVisible();
+        backing->setScaleY(shown ? tipHeight() / kTipBackingUnit : 0);
     }
 }
 
 void BattleTexts::del_TipMsg() {
     removeAndForget(tipBox_);
+    layer().unschedule(kTipCoverTimer);
     fitBackingToTip();
 }
 

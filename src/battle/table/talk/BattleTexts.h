@@ -45,8 +45,10 @@ public:
 
 private:
     void showTip(ColorLabelBMFont* label);
-    /// Without a prompt the backing has no height.
+    /// Without a prompt, or while it stands aside, the backing has no height.
     void fitBackingToTip();
+    /// Hides the prompt while the guide drags a card's outline, or the player a card, over it.
+    void standAsideForDrags();
     void showEvent(MessageType type, ColorLabelBMFont* label);
     void showBanner(std::string_view key, ColorLabelBMFont* label);
     void updateEventMessage();

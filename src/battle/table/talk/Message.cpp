@@ -54,6 +54,10 @@ Message::Message(std::string_view picture, Point position, ColorLabelBMFont* lab
 
 TipMessage::TipMessage(ColorLabelBMFont* label) : Message({}, {winWidth() / 2, 225}, label) {}
 
+Rect TipMessage::textBox() const {
+    return label_->getWorldBoundingBox();
+}
+
 EventMessage::EventMessage(ColorLabelBMFont* label, bool isConstant)
     : Message(kLinePicture, belowTop(450), label) {
     // The strip stretches to hold a long sentence.

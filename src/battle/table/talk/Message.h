@@ -31,6 +31,9 @@ public:
     CREATABLE(TipMessage);
     explicit TipMessage(ColorLabelBMFont* label);
 
+    /// The text's box in the window.
+    Rect textBox() const;
+
     PROPERTY(float, height)
 };
 

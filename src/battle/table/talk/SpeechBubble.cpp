@@ -1,6 +1,8 @@
 #include "battle/table/talk/SpeechBubble.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "foundation/Build.h"
 
@@ -28,6 +30,24 @@ void SpeechBubble::setContentSize(Size size) {
     }
 }
 
+namespace {
+
+float overlap(const Rect& box, std::span<const Rect> keepClear) {
+    float area = 0;
+    for (const Rect& other : keepClear) {
+        if (other.size.width > 0 && box.intersects(other)) {
+            const float width =
+                std::min(box.maxX(), other.maxX()) - std::max(box.minX(), other.minX());
+            const float height =
+                std::min(box.maxY(), other.maxY()) - std::max(box.minY(), other.minY());
+            area += std::max(width, 1.0F) * std::max(height, 1.0F);
+        }
+    }
+    return area;
+}
+
+} // namespace
+
 void SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale,
                                std::span<const Rect> keepClear) {
     constexpr float kGap = 4;
@@ -38,16 +58,26 @@ void SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scal
     if (!mirrored_) {
         place += unmirroredOffset;
     }
-    place.y = std::min(place.y, winHeight() - grown.height);
+    const float highest = winHeight() - grown.height;
+    place.y = std::min(place.y, highest);
     const auto boxAt = [&](float y) {
         return Rect{Point{mirrored_ ? place.x - grown.width : place.x, y}, grown};
     };
+    // The nearest height at which it lies on none of the boxes; failing that, the one where it
+    // covers least of them.
+    std::vector<float> heights{place.y};
     for (const Rect& box : keepClear) {
-        if (box.size.width <= 0 || !boxAt(place.y).intersects(box)) {
-            continue;
+        heights.push_back(box.minY() - kGap - grown.height);
+        heights.push_back(box.maxY() + kGap);
+    }
+    const float wanted = place.y;
+    const auto cost = [&](float y) {
+        return std::pair{overlap(boxAt(y), keepClear), std::abs(y - wanted)};
+    };
+    for (const float y : heights) {
+        if (y >= 0 && y <= highest && cost(y) < cost(place.y)) {
+            place.y = y;
         }
-        const float below = box.minY() - kGap - grown.height;
-        place.y = below >= 0 ? below : std::min(box.maxY() + kGap, winHeight() - grown.height);
     }
     setPosition(place);
 }

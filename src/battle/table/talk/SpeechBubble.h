@@ -17,8 +17,8 @@ public:
     /// Also moves the pointer.
     void setContentSize(Size size) override;
     /// Places the bubble by its pointer, and keeps it in the window when it is grown to `scale`.
-    /// When it would lie on one of `keepClear` (window boxes) it moves down below that box, or
-    /// above it where there is no room below.
+    /// When it would lie on one of `keepClear` (window boxes) it moves up or down to the nearest
+    /// height where it lies on none, or else on as little of them as it can.
     void placeBeside(Point speaker, Point unmirroredOffset, float scale = 1,
                      std::span<const Rect> keepClear = {});
 

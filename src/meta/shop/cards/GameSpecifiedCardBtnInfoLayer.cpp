@@ -31,6 +31,8 @@ GameSpecifiedCardBtnInfoLayer::GameSpecifiedCardBtnInfoLayer(Point position, int
     button_ = ZoomInOutPlusLabelButtonSprite::create(
         picture, languageText().getMainMenuLayerLabelInfo()[kLabelText], true, priority, true);
     button_->setLabelSpritePosition(1.6F, 0, -30);
+    button_->allowLayout(engine::LayoutLicence::RunOut,
+                         "its name is a caption across the button's lower rim");
     button_->getBtnBandageNumberSprite()->setScale(0.8F);
     addNode(this, button_.get(), position, {.scale = scale, .z = kButtonZ});
 

@@ -1,0 +1,155 @@
+// What the client costs while it shows the lobby and a battle, each figure as a multiple of what a
+// bare fill of the window costs on the same display in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "bench/Battles.h"
+#include "bench/LobbyVisit.h"
+#include "engine/window/Display.h"
+#include "lobby/carousel/GameModeSelectButtonLayer.h"
+
+namespace grumbleton {
+namespace {
+
+using bench::Visit;
+using Wall = std::chrono::steady_clock;
+
+constexpr int kMeasuredFrames = 200;
+constexpr auto kIdleTime = std::chrono::seconds(10);
+
+double secondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+struct FrameCost {
+    double milliseconds = 0;          ///< The median of whole frames: update, drawing and swap.
+    double processorMilliseconds = 0; ///< The mean, of every thread of the process.
+    int drawCalls = 0;                ///< The most in a frame.
+    double windowsDrawn = 0;          ///< The most area drawn in a frame, in windows.
+};
+
+/// Frames that are all drawn, whether or not anything changed.
+FrameCost costOfFrames(Harness& stage, int frames) {
+    Display& display = *Director::shared().getDisplay();
+    const double window = static_cast<double>(winWidth()) * winHeight();
+    std::vector<double> taken;
+    FrameCost cost;
+    const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Wall::now();
+        stage.step();
+        display.present(Director::shared().getRunningScene(), winSize());
+        taken.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+        cost.drawCalls = std::max(cost.drawCalls, display.getDrawCallCount());
+        cost.windowsDrawn = std::max(cost.windowsDrawn, display.getAreaDrawn() / window);
+    }
+    cost.milliseconds = median(taken);
+    cost.processorMilliseconds =
+        (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart) * 1e3 / frames;
+    return cost;
+}
+
+struct Load {
+    double cores = 0; ///< The processor time of every thread of the process, in cores.
+    double drawn = 0; ///< The share of frames that were drawn.
+};
+
+/// The frame loop's own pace and drawing, with `eachFrame` before each step.
+Load loadOf(Harness& stage, const std::function<void()>& eachFrame) {
+    const double wallStart = secondsOn(CLOCK_MONOTONIC);
+    const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    int frames = 0;
+    int drawn = 0;
+    auto due = Wall::now();
+    for (const auto end = due + kIdleTime; due < end; due += kFrameDuration) {
+        eachFrame();
+        stage.step();
+        drawn += Director::shared().presentIfChanged() ? 1 : 0;
+        ++frames;
+        std::this_thread::sleep_until(due + kFrameDuration);
+    }
+    return {(secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart) /
+                (secondsOn(CLOCK_MONOTONIC) - wallStart),
+            static_cast<double>(drawn) / frames};
+}
+
+void report(benchmark::State& state, const char* name, const Load& load) {
+    state.counters[std::string(name) + "_cores"] = load.cores;
+    state.counters[std::string(name) + "_drawn"] = load.drawn;
+}
+
+/// One opaque layer over the whole window: the least a drawn frame can cost.
+FrameCost bareFill() {
+    Harness stage;
+    stage.runScene(Scene::create())->addChild(ColorLayer::create({90, 60, 30, 255}));
+    costOfFrames(stage, 10);
+    return costOfFrames(stage, kMeasuredFrames);
+}
+
+/// Keeps the carousel turning: whenever it rests, it is sent to the next sign.
+std::function<void()> turnTheCarousel(Visit& visit) {
+    return [&visit, next = 0]() mutable {
+        auto* carousel = visit.find<GameModeSelectButtonLayer>();
+        if (carousel != nullptr && !carousel->isTurning()) {
+            next = (next + 1) % 3;
+            carousel->MoevHeroToIndex(next);
+        }
+    };
+}
+
+void report(benchmark::State& state, const char* name, const FrameCost& cost,
+            const FrameCost& fill) {
+    state.counters[std::string(name) + "_ms"] = cost.milliseconds;
+    state.counters[std::string(name) + "_fills"] = cost.milliseconds / fill.milliseconds;
+    state.counters[std::string(name) + "_cpu_ms"] = cost.processorMilliseconds;
+    state.counters[std::string(name) + "_cpu_fills"] =
+        cost.processorMilliseconds / fill.processorMilliseconds;
+    state.counters[std::string(name) + "_calls"] = cost.drawCalls;
+    state.counters[std::string(name) + "_windows"] = cost.windowsDrawn;
+}
+
+void leanClient(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            const FrameCost fill = bareFill();
+            report(state, "fill", fill, fill);
+            {
+                Visit visit;
+                visit.wait(3);
+                report(state, "lobby", loadOf(visit, [] {}));
+                report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
+                report(state, "lobby", costOfFrames(visit, kMeasuredFrames), fill);
+                // The lobby's fire, lamps, signs and sparkles never rest; held, it shows what a
+                // still screen costs.
+                for (Armature* armature : visit.findAll<Armature>()) {
+                    armature->stop();
+                }
+                for (ParticleSystem* particles : visit.findAll<ParticleSystem>()) {
+                    particles->stopSystem();
+                }
+                visit.wait(3);
+                report(state, "held_lobby", loadOf(visit, [] {}));
+            }
+            Harness stage;
+            bench::startEightSeatBattle(stage);
+            report(state, "battle", costOfFrames(stage, 2 * kMeasuredFrames), fill);
+        }
+    });
+}
+BENCHMARK(leanClient)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+} // namespace grumbleton

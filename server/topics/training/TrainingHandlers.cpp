@@ -1,0 +1,106 @@
+// The training road: how far the player has come, the start of a training game, and its result,
+// which walks the road and pays each chest that it passes once.
+
+#include <algorithm>
+
+#include "data/DojoTable.h"
+#include "data/GameTables.h"
+#include "net/TrainingMessages.h"
+#include "server/Energy.h"
+#include "server/Rewards.h"
+#include "server/topics/Topics.h"
+#include "server/topics/achievements/Progress.h"
+#include "server/topics/training/TrainingAccount.h"
+
+namespace grumbleton::server {
+namespace {
+
+using Start = ClientSendStartAITrainingGameInfoRequest;
+using Result = ClientSendAITrainingGameOverInfoResponse;
+
+constexpr GameEnergyModeType kMode = GameEnergyModeType::Practice;
+
+void sendRoad(Exchange& exchange, const ClientSendGotAITrainingRoadInfoRequest& /*request*/) {
+    exchange.reply(ClientSendGotAITrainingRoadInfoResponse(
+        exchange.account().part<TrainingAccount>().distance));
+}
+
+void startGame(Exchange& exchange, const Start& request) {
+    if (request.roomType != Start::kOneVersusOne && request.roomType != Start::kFivePlayers) {
+        exchange.refuseWith(ClientSendStartAITrainingGameInfoResponse(energyOf(exchange, kMode)),
+                            kRefused);
+        return;
+    }
+    if (!spendEnergy(exchange, kMode)) {
+        exchange.refuseWith(ClientSendStartAITrainingGameInfoResponse(energyOf(exchange, kMode)),
+                            kNoEnergy);
+        return;
+    }
+    TrainingAccount& training = exchange.edit().part<TrainingAccount>();
+    training.isUnsettled = true;
+    training.roomType = request.roomType;
+    exchange.reply(ClientSendStartAITrainingGameInfoResponse(energyOf(exchange, kMode)));
+}
+
+/// Walks the road from `from` to `to` and pays the chest at the end of every stretch passed.
+TrainingSettlement walk(Exchange& exchange, Rewards& rewards, int from, int to) {
+    TrainingSettlement paid{.gained = to - from};
+    int end = 0;
+    for (const AITrainAward& award : exchange.tables().dojo().getAITrainAwardInfo()) {
+        end += award.getDistance();
+        if (from < end && end <= to) {
+            paid.gold += award.getChestGold();
+            paid.diamonds += award.getChestDiamonds();
+        }
+    }
+    rewards.addGold(static_cast<std::uint32_t>(paid.gold));
+    rewards.addDiamonds(static_cast<std::uint32_t>(paid.diamonds));
+    return paid;
+}
+
+int roadLength(const Exchange& exchange) {
+    int length = 0;
+    for (const AITrainAward& award : exchange.tables().dojo().getAITrainAwardInfo()) {
+        length += award.getDistance();
+    }
+    return length;
+}
+
+void settleGame(Exchange& exchange, const ClientSendAITrainingGameOverInfoRequest& request) {
+    Rewards rewards(exchange);
+    const bool isNew = exchange.account().part<TrainingAccount>().isUnsettled;
+    if (isNew) {
+        TrainingAccount& training = exchange.edit().part<TrainingAccount>();
+        const bool duel = training.roomType == Start::kOneVersusOne;
+        const int from = training.distance;
+        const int to =
+            std::min(roadLength(exchange),
+                     from + exchange.tables().dojo().trainingDistance(duel, request.won));
+        training.isUnsettled = false;
+        training.lastSettlement = walk(exchange, rewards, from, std::max(from, to));
+        training.distance = std::max(from, to);
+    }
+    const TrainingAccount& training = exchange.account().part<TrainingAccount>();
+    Result result;
+    result.gained = training.lastSettlement.gained;
+    result.distance = training.distance;
+    result.gold = training.lastSettlement.gold;
+    result.diamonds = training.lastSettlement.diamonds;
+    exchange.reply(result);
+    rewards.announce();
+    if (isNew) {
+        recordProgress(exchange,
+                       {{ProgressCounter::GamesPlayed}, {ProgressCounter::PracticeGames}});
+    }
+}
+
+} // namespace
+
+void addTrainingTopic(Topics& topics) {
+    topics.keeps<TrainingAccount>("training");
+    topics.handles(sendRoad);
+    topics.handles(startGame);
+    topics.handles(settleGame);
+}
+
+} // namespace grumbleton::server

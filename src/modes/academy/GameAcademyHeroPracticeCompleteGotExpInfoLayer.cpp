@@ -1,0 +1,423 @@
+#include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroLevelTable.h"
+#include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
+#include "data/StandingTable.h"
+#include "foundation/Build.h"
+#include "foundation/Effects.h"
+#include "foundation/touch/LabelledButtons.h"
+#include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr const char* kBarEffect = "magicacademy_expdiamondadd_xx";
+constexpr const char* kCollectButton = "ui_button_shop_go.png";
+constexpr const char* kBuyButton = "ui_button_shop_PopUpBox_buy_gold.png";
+
+// Entries of the academy's texts.
+constexpr int kCollectText = 9;
+constexpr int kExplanationText = 19;
+constexpr int kFreeText = 26;
+constexpr int kGoalText = 98;     ///< Of the main menu's texts.
+constexpr int kLordshipText = 22; ///< Of the ranking's texts.
+
+const std::string& academyText(int index) {
+    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
+}
+
+float percentOf(std::uint32_t experience, std::uint32_t most) {
+    return most == 0 ? 0 : static_cast<float>(experience) / static_cast<float>(most) * 100;
+}
+
+} // namespace
+
+GameAcademyHeroPracticeCompleteGotExpInfoLayer::GameAcademyHeroPracticeCompleteGotExpInfoLayer(
+    std::uint16_t heroID, std::uint8_t hours, GameRewardType currency)
+    : DialogLayer(kPriority), heroID_(heroID), hours_(hours), paid_(currency) {
+    addArmatureFileInfo(std::string(kBarEffect) + ".ExportJson");
+}
+
+bool GameAcademyHeroPracticeCompleteGotExpInfoLayer::onInitDialog() {
+    practice_ = gameData().academy().getExpendCurrencyTypeAndValueBySpecifiedHeroPracticeTime(
+        hours_, paid_);
+    activityRatio_ = academyActivityRatio();
+    vipBonus_ = academyVipBonus();
+    Node* main = addChild(Node::create(), 1, kMainPanelTag);
+    Node* bars = addChild(Node::create(), 1, kBarPanelTag);
+    bars->setCascadeOpacityEnabled(true);
+    main->setCascadeOpacityEnabled(true);
+    addVipBadge(main);
+    createExpProgressBarAndLevel(bars);
+    createReceiveExpConfirmButton(main);
+    return true;
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::registerBtnClickedEndEventDelegate(
+    NodeCallback close, NodeCallback extra, NodeCallback normal) {
+    close_ = std::move(close);
+    extra_ = std::move(extra);
+    normal_ = std::move(normal);
+}
+
+std::uint32_t GameAcademyHeroPracticeCompleteGotExpInfoLayer::getActivityBonus(
+    PracticeCollection kind) const {
+    return practiceActivityBonus(practice_, kind, activityRatio_);
+}
+
+std::uint32_t GameAcademyHeroPracticeCompleteGotExpInfoLayer::gainOf(
+    PracticeCollection kind) const {
+    return practiceGain(practice_, kind, vipBonus_, activityRatio_);
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::addVipBadge(Node* panel) {
+    if (vipBonus_ == 0) {
+        return;
+    }
+    Sprite* badge = addSprite(panel, "vip_back_00.png", {});
+    badge->setScaleX(1.25F);
+    badge->setScaleY(1.5F);
+    const Size scaled{badge->getWidth() * 1.25F, badge->getHeight() * 1.5F};
+    badge->setPosition({10 + scaled.width / 2, 150 + scaled.height / 2});
+    ExLabelBMFont* grade =
+        addLabel(panel, formatText("VIP%u", playerInfo().getPlayerCurrentVIPGradeValue()),
+                 {badge->getPositionX() + 95, badge->getPositionY() + scaled.height / 4},
+                 {.font = kFontAmount, .scale = 1.25F, .color = kYellow, .anchor = {1, 0.5F}});
+    addLabel(panel, formatText("+%u%%XP", static_cast<unsigned>(vipBonus_ * 100)),
+             {grade->getPositionX(), badge->getPositionY() - scaled.height / 4},
+             {.font = kFontAmount, .scale = 1.15F, .color = kYellow, .anchor = {1, 0.5F}});
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createExpProgressBarAndLevel(Node* panel) {
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID_);
+    const std::uint32_t experience = hero != nullptr ? hero->getCurrentHeroPracticeExperience() : 0;
+    const std::uint32_t most = hero != nullptr ? hero->getCurrentHeroPracticeMaxExperience() : 0;
+    const std::uint8_t level = hero != nullptr ? hero->getCurrentHeroPracticeLevel() : 1;
+    const float window = winWidth();
+    Sprite* track =
+        addSprite(panel, "ui_bg_magicacademy_progressbar_01.png", {window / 2 + 135, 225});
+    const Point at = track->getPosition();
+    auto* current = addNode(panel, ProgressTimer::createBar("gameui_progressbar_judge.png"), at,
+                            {.z = 1, .tag = kCurrentBarTag});
+    current->setPercentage(percentOf(experience, most));
+    const std::uint32_t gain = gainOf(PracticeCollection::Normal);
+    previewPercent_ = static_cast<int>(percentOf(experience + gain, most));
+    previewBar_ = addNode(panel, ProgressTimer::createBar("gameui_progressbar_draw.png"), at,
+                          {.tag = kPreviewBarTag});
+    previewBar_->setPercentage(static_cast<float>(previewPercent_));
+    const float labelY = at.y + 30;
+    addLabel(panel, formatText("Lv:%u", level), {at.x - track->getWidth() / 2, labelY},
+             {.font = kFontAmount, .scale = 0.95F, .anchor = {0, 0.5F}});
+    addLabel(panel, formatText("Lv:%u", level), {at.x + track->getWidth() / 2, labelY},
+             {.font = kFontAmount, .scale = 0.95F, .anchor = {1, 0.5F}, .tag = kTargetLevelTag});
+    addLabel(panel,
+             formatText(languageText().getMainMenuLayerLabelInfo()[kGoalText],
+                        most - std::min(experience, most)),
+             {at.x, labelY}, {.scale = 1.3F, .fitWidth = track->getWidth() - 180});
+    Sprite* arrow = addSprite(panel, "u_icon_upgradearrows.png", {0, labelY}, {.tag = kArrowTag});
+    arrow->setVisible(false);
+    barEffect_ = addNode(panel, Armature::create(kBarEffect), at, {.z = 1});
+    addLabel(
+        panel, academyText(kExplanationText), {window / 2 - 115, 165},
+        {.scale = 1.6F, .anchor = {0, 1}, .width = 535 / 1.6F, .fitWidth = 535, .fitHeight = 120});
+    if (experience + gain >= most) {
+        showTargetLevel(gain, false);
+        arrow->setVisible(experience + gain > most);
+    }
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createReceiveExpConfirmButton(Node* panel) {
+    const float height = winHeight();
+    const struct {
+        PracticeCollection kind;
+        const char* picture;
+        int tag;
+    } options[] = {
+        {PracticeCollection::Normal, "u_icon_magicacademy_expadd_b01.png", kNormalOptionTag},
+        {PracticeCollection::Extra, "u_icon_magicacademy_expadd_b02.png", kExtraOptionTag}};
+    float index = 0;
+    for (const auto& [kind, picture, tag] : options) {
+        auto* option = TouchSprite::create(picture, kOptionPriority, false);
+        option->setOnClick(
+            {this,
+             &GameAcademyHeroPracticeCompleteGotExpInfoLayer::updateSeletExpProgressBarAndBtn});
+        addNode(panel, option,
+                {25 + option->getWidth() / 2, height - 220 - index * (option->getHeight() + 15)},
+                {.tag = tag});
+        const std::uint32_t base = kind == PracticeCollection::Normal ? practice_.NormalGotExpValue
+                                                                      : practice_.ExtraExpValue;
+        const std::uint32_t bonus = getActivityBonus(kind);
+        ExLabelBMFont* label =
+            addLabel(option, formatText("+%uXP", base + bonus), {option->getWidth() - 12, 10},
+                     {.font = kFontAmount, .anchor = {1, 0}, .z = 10, .tag = 1});
+        if (vipBonus_ != 0) {
+            ExLabelBMFont* vip = addLabel(
+                option,
+                formatText("+%uXP", roundedGain(static_cast<float>(base + bonus) * vipBonus_)),
+                {option->getWidth() - 22, 10 + label->getHeight()},
+                {.font = kFontAmount,
+                 .scale = 0.9F,
+                 .color = kYellow,
+                 .anchor = {1, 0},
+                 .z = 10,
+                 .tag = 1});
+            addSprite(option, "vip_back_00.png", {vip->getPositionX() + 10, vip->getPositionY()},
+                      {.scale = 0.55F, .anchor = Point{1, 0}, .z = 9});
+        }
+        const Point top{option->getWidth() / 2, option->getHeight()};
+        if (kind == PracticeCollection::Normal) {
+            optionMarker_ = addSprite(panel, "u_icon_magicacademy_expadd_b_select.png",
+                                      option->getPosition(), {.z = 10});
+            addLabel(
+                option, academyText(kFreeText), top,
+                {.scale = 1.5F, .anchor = {0.5F, 1}, .fitWidth = option->getWidth() - 8, .z = 10});
+        } else {
+            Sprite* more = addSprite(option, "u_icon_magicacademy_expadd_50up.png", top,
+                                     {.anchor = Point{0.5F, 1}, .z = 10});
+            if (activityRatio_ != 0) {
+                addSprite(more, "ui_magica_cademy_smalllabel.png", more->getContentCenter());
+                addSprite(more, "ui_icon_mode_event.png", {18, more->getHeight() / 2},
+                          {.scale = 0.45F, .z = 1});
+                addLabel(more, formatText("+%u%% UP!", static_cast<unsigned>(activityRatio_ * 100)),
+                         more->getContentCenter() + Point{10, 0},
+                         {.font = kFontAmount, .scale = 0.8F, .z = 1});
+            }
+        }
+        ++index;
+    }
+    Sprite* plate = addSprite(panel, "ui_button_shop_bg.png", {});
+    plate->setPosition({50 + plate->getWidth() / 2, 120});
+    plate->setCascadeOpacityEnabled(true);
+    auto* button = GameBtnSpriteEffect::create(kCollectButton, "", false, kOptionPriority, true);
+    button->setCascadeOpacityEnabled(true);
+    confirm_ =
+        addNode(plate, button, plate->getContentCenter(), {.scale = 1.3F, .tag = kNormalButtonTag});
+    dressConfirmButton();
+}
+
+/// The confirm button as the chosen option wants it: collect, or buy at the extra price.
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::dressConfirmButton() {
+    GameBtnSpriteEffect* button = confirm_.get();
+    button->removeAllChildren();
+    const float middle = button->getHeight() / 2;
+    if (kind_ == PracticeCollection::Extra) {
+        button->setDisplayFrame(spriteFrame(kBuyButton));
+        // The extra price always shows with the diamond.
+        Sprite* icon =
+            addSprite(button, "ui_icon_hardcurrencybig.png", {button->getWidth() / 4, middle});
+        addLabel(button, formatText("%d", practice_.RetainExtraExpcurrencyValue),
+                 {icon->getPositionX() + 35, middle}, {.font = kFontAmount, .scale = 1.15F});
+        button->setOnClick(
+            {this,
+             &GameAcademyHeroPracticeCompleteGotExpInfoLayer::responseBuyExtraExpButtonClickEvent});
+        button->setTag(kExtraButtonTag);
+        return;
+    }
+    button->setDisplayFrame(spriteFrame(kCollectButton));
+    addLabel(button, academyText(kCollectText), {button->getWidth() / 2, middle},
+             {.scale = 1.7F, .fitWidth = button->getWidth() - 16});
+    button->setOnClick({this, &GameAcademyHeroPracticeCompleteGotExpInfoLayer::
+                                  responseReceiveNormalExpButtonClickEvent});
+    button->setTag(kNormalButtonTag);
+    button->setIsCanTouch(true);
+    button->setIsShowGray(false);
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::updateSeletExpProgressBarAndBtn(Node* option) {
+    const PracticeCollection kind = option->getTag() == kExtraOptionTag
+                                        ? PracticeCollection::Extra
+                                        : PracticeCollection::Normal;
+    if (kind == kind_ || !confirm_) {
+        return;
+    }
+    playSound(sounds::kSelection);
+    if (Node* bars = barPanel()) {
+        bars->removeChildByTag(kBarParticlesTag);
+    }
+    optionMarker_->setPosition(option->getPosition());
+    kind_ = kind;
+    dressConfirmButton();
+    const bool isExtra = kind_ == PracticeCollection::Extra;
+    previewBar_->setDisplayFrame(
+        spriteFrame(isExtra ? "gameui_progressbar_judge2.png" : "gameui_progressbar_draw.png"));
+
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID_);
+    const std::uint32_t experience = hero != nullptr ? hero->getCurrentHeroPracticeExperience() : 0;
+    const std::uint32_t most = hero != nullptr ? hero->getCurrentHeroPracticeMaxExperience() : 0;
+    const std::uint32_t gain = gainOf(kind_);
+    previewPercent_ = static_cast<int>(percentOf(experience + gain, most));
+    std::vector<Action> steps{
+        progressFromTo(0.5F, previewBar_->getPercentage(),
+                       std::min<float>(static_cast<float>(previewPercent_), 100))};
+    if (isExtra) {
+        steps.push_back(call({this, [this](Node*) {
+                                  if (barEffect_) {
+                                      barEffect_->playByIndex(0);
+                                  }
+                                  playProgressbarParticle();
+                              }}));
+    }
+    previewBar_->stopAllActions();
+    previewBar_->runAction(sequence(std::move(steps)));
+    Node* bars = barPanel();
+    if (experience + gain < most) {
+        bars->getChildByTag(kArrowTag)->setVisible(false);
+        bars->getChildByTag<ExLabelBMFont>(kTargetLevelTag)
+            ->setString(
+                formatText("Lv:%u", hero != nullptr ? hero->getCurrentHeroPracticeLevel() : 1));
+        return;
+    }
+    showTargetLevel(gain, isExtra);
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::showTargetLevel(std::uint32_t gain,
+                                                                     bool dropsIn) {
+    Node* bars = barPanel();
+    auto* target = bars->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
+    Node* arrow = bars->getChildByTag(kArrowTag);
+    target->setString(formatText(
+        "Lv:%u", gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
+                     heroID_, gain)));
+    constexpr float kRestY = 255;
+    arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
+                        arrow->getWidth() / 2);
+    for (Node* node : {static_cast<Node*>(target), arrow}) {
+        node->stopAllActions();
+        node->setPositionY(kRestY);
+        node->setOpacity(255);
+        node->setVisible(true);
+    }
+    if (!dropsIn) {
+        return;
+    }
+    for (Node* node : {static_cast<Node*>(target), arrow}) {
+        node->setOpacity(0);
+        node->setPositionY(kRestY + 40);
+        std::vector<Action> steps{spawn(fadeTo(0.2F, 255), moveBy(0.2F, {0, -43}))};
+        if (node == target) {
+            steps.push_back(call({this, [this](Node*) { playUpgradeParticle(); }}));
+        }
+        steps.push_back(moveBy(0.1F, {0, 6}));
+        steps.push_back(moveBy(0.1F, {0, -3}));
+        node->runAction(sequence(std::move(steps)));
+    }
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playProgressbarParticle() {
+    Node* bars = barPanel();
+    bars->removeChildByTag(kBarParticlesTag);
+    const float width = previewBar_->getWidth();
+    const float left = previewBar_->getPositionX() - width / 2;
+    const float x = previewPercent_ >= 100
+                        ? left + width
+                        : left + width * static_cast<float>(previewPercent_) / 100;
+    burstParticles(bars, "particle_magicacademy_expdiamondadd_01.plist",
+                   {x, previewBar_->getPositionY()}, 255)
+        ->setTag(kBarParticlesTag);
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playUpgradeParticle() {
+    Node* bars = barPanel();
+    bars->removeChildByTag(kLevelUpParticlesTag);
+    burstParticles(bars, "particle_magicacademy_expdiamondadd_02.plist",
+                   bars->getChildByTag(kTargetLevelTag)->getPosition() - Point{30, 0}, 255)
+        ->setTag(kLevelUpParticlesTag);
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::responseReceiveNormalExpButtonClickEvent(
+    Node* /*sender*/) {
+    playSound(sounds::kButton);
+    kind_ = PracticeCollection::Normal;
+    rewardType_ = GameRewardType::Gold;
+    if (normal_) {
+        normal_(this);
+    }
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::responseBuyExtraExpButtonClickEvent(
+    Node* /*sender*/) {
+    playSound(sounds::kButton);
+    kind_ = PracticeCollection::Extra;
+    rewardType_ = practice_.RetainExtraExpcurrencyType;
+    if (extra_) {
+        extra_(this);
+    }
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playSuccessReceiveExpAnimation(
+    unsigned newLevel) {
+    if (confirm_) {
+        confirm_->setIsCanTouch(false);
+        confirm_->setIsShowGray(true);
+    }
+    const std::uint32_t gain = gainOf(kind_);
+    // The caller tells of the grant before it changes the hero's record.
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID_);
+    const std::uint32_t experience = hero != nullptr ? hero->getCurrentHeroPracticeExperience() : 0;
+    const std::uint32_t most = hero != nullptr ? hero->getCurrentHeroPracticeMaxExperience() : 0;
+    Node* bars = barPanel();
+    bars->getChildByTag<ProgressTimer>(kCurrentBarTag)
+        ->runAction(sequence(
+            progressFromTo(0.8F, percentOf(experience, most), percentOf(experience + gain, most)),
+            call({this, [this](Node*) { funcOnClickedClose(); }})));
+    if (experience + gain < most) {
+        playGetLordShipValueAnimation(gain);
+        return;
+    }
+    auto* target = bars->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
+    target->setString(formatText("Lv:%u", newLevel));
+    Node* arrow = bars->getChildByTag(kArrowTag);
+    arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
+                        arrow->getWidth() / 2);
+    arrow->setVisible(true);
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playGetLordShipValueAnimation(
+    unsigned experience) {
+    const auto gain = static_cast<unsigned>(std::ceil(static_cast<double>(experience) / 10));
+    if (gain == 0) {
+        return;
+    }
+    removeChildByTag(kLordshipTag);
+    Sprite* plate =
+        addSprite(this, "ui_animation_lordship_fraction.png",
+                  {winWidth() / 2, winHeight() / 2 - 90}, {.z = 255, .tag = kLordshipTag});
+    plate->setCascadeOpacityEnabled(true);
+    const Point centre = plate->getContentCenter();
+    const int level = playerInfo().getPlayerLordShipLevel();
+    Sprite* icon = addSprite(plate,
+                             level == 0 ? std::string("ui_icon_lordship_00.png")
+                                        : gameData().standing().lordshipImageName(level),
+                             centre - Point{60, 0}, {.scale = 0.6F});
+    ExLabelBMFont* amount = addLabel(plate, formatText("+%.0f", static_cast<double>(gain)),
+                                     icon->getPosition() + Point{icon->getWidth() * 0.3F + 28, 0},
+                                     {.font = kFontAmount});
+    addLabel(plate, languageText().getGameRankingLayerAllTextInfo()[kLordshipText],
+             amount->getPosition() + Point{amount->getWidth() / 2 + 6, 0},
+             {.font = kFontTitle, .anchor = {0, 0.5F}, .fitWidth = 150});
+    plate->setOpacity(0);
+    plate->runAction(sequence(fadeIn(0.1F), moveBy(0.5F, {0, 80}),
+                              spawn(moveBy(0.3F, {0, 50}), fadeOut(0.3F)), removeSelf()));
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::funcOnClickedClose() {
+    if (close_) {
+        close_(this);
+    }
+}
+
+void GameAcademyHeroPracticeCompleteGotExpInfoLayer::removeThisLayerWhenClickCloseButtonCallBack() {
+    removeAndForget(barEffect_);
+    removeArmatureFileInfo(std::string(kBarEffect) + ".ExportJson");
+    DialogLayer::removeThisLayerWhenClickCloseButtonCallBack();
+}
+
+} // namespace grumbleton

@@ -1,0 +1,525 @@
+#include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/GameStringTable.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroLevelTable.h"
+#include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
+#include "data/ShopTable.h"
+#include "data/StandingTable.h"
+#include "foundation/Build.h"
+#include "foundation/Effects.h"
+#include "foundation/dialogs/Popups.h"
+#include "foundation/touch/LabelledButtons.h"
+#include "modes/academy/GameAcademyHeroSprite.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr const char* kBarEffect = "magicacademy_expdiamondadd_xx";
+constexpr const char* kUnlockEffect = "heroeslevelupgetability";
+constexpr int kFirstOptionText = 27;
+constexpr int kGoalText = 98; ///< Of the main menu's texts: the experience still to go.
+
+constexpr float kRowGap = 102;
+
+HeroCardInfo* heroOf(std::uint16_t heroID) {
+    return gameData().heroes().getSingleHeroDetailInfo(heroID);
+}
+
+const char* currencyIcon(GameRewardType currency) {
+    switch (currency) {
+    case GameRewardType::Diamonds:
+        return "ui_icon_hardcurrencybig.png";
+    case GameRewardType::Gold:
+        return "ui_icon_softcurrencybig.png";
+    default:
+        return nullptr;
+    }
+}
+
+float percentOf(std::uint32_t experience, std::uint32_t most) {
+    return most == 0 ? 0 : static_cast<float>(experience) / static_cast<float>(most) * 100;
+}
+
+} // namespace
+
+float academyActivityRatio() {
+    if (!gameData().judgeCurrentWetherExistPromotionsActivity(FirstChargeCommodityEnum::Academy,
+                                                              0)) {
+        return 0;
+    }
+    return gameData()
+               .shop()
+               .getGameFirstChargeLocalDetailInfoByCommodityEnumAndCommodityID(
+                   FirstChargeCommodityEnum::Academy, 0)
+               .FirstChargeCommodityPrice /
+           100;
+}
+
+float academyVipBonus() {
+    return gameData()
+        .standing()
+        .getSingleGamePlayerVIPLevelPrivilegeDescriptionInfoBySpecifiedVIPlevelValue(
+            playerInfo().getPlayerCurrentVIPGradeValue())
+        .getGameAcademyExpRewardAdditionPercentage();
+}
+
+std::uint32_t roundedGain(float value) {
+    return static_cast<std::uint32_t>(value + 0.5F);
+}
+
+GameAcademyHeroPracticeDetailInfoLayer::GameAcademyHeroPracticeDetailInfoLayer(
+    std::uint16_t heroID, std::uint8_t slotLevel)
+    : DialogLayer(kPriority), heroID_(heroID), openingLevel_(slotLevel) {
+    addArmatureFileInfo(std::string(kBarEffect) + ".ExportJson");
+}
+
+bool GameAcademyHeroPracticeDetailInfoLayer::onInitDialog() {
+    paper_ = addSprite(this, "ui_bg_rpgai_paper.png", winCenter(), {.scale = 1.2F});
+    activityRatio_ = academyActivityRatio();
+    vipBonus_ = academyVipBonus();
+    createCurrentPracticeInfolayer(openingLevel_);
+    return true;
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::registerBtnClickedEndEventDelegate(
+    NodeCallback close, NodeCallback buy, NodeCallback lockedDuration) {
+    close_ = std::move(close);
+    buy_ = std::move(buy);
+    lockedDuration_ = std::move(lockedDuration);
+}
+
+std::uint32_t GameAcademyHeroPracticeDetailInfoLayer::activityBonus(
+    std::uint32_t experience) const {
+    return static_cast<std::uint32_t>(static_cast<float>(experience) * activityRatio_ / 1.5F);
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer(std::uint8_t level) {
+    Sprite* paper = paper_.get();
+    HeroCardInfo* hero = heroOf(heroID_);
+    paper->removeAllChildren();
+    if (hero == nullptr) {
+        return;
+    }
+    const float width = paper->getWidth();
+    const float height = paper->getHeight();
+    auto* card = GameAcademyHeroSprite::create(hero);
+    addNode(paper, card, {width / 2, height - 136}, {.scale = 1.3F});
+    card->updateHeroPraticeStatus(false);
+    card->setProgerssBarUnvisible(false);
+    addVipBadge();
+    Sprite* plate = addSprite(paper, "ui_label_manual_heronamebg.png", {width / 2, height - 64},
+                              {.scale = 0.9F});
+    addLabel(plate, hero->getHeroCardName(), plate->getContentCenter() + Point{0, 27},
+             {.scale = 2, .fitWidth = plate->getWidth() - 40});
+    addExperienceBar();
+    addDurations(level);
+
+    const ArrayList<std::uint8_t>& lengths =
+        gameData().academy().getGameAcademyHeroPracticeDurationTimeArrayList();
+    const std::size_t chosen =
+        std::clamp<std::size_t>(level, 1, std::max<std::size_t>(lengths.size(), 1)) - 1;
+    selectedHour_ = lengths.hasIndex(chosen) ? lengths.at(chosen) : 1;
+    options_ = gameData().academy().getExpArrayListInfoBySpecifiedHeroPracticeTime(selectedHour_);
+    const std::uint32_t first = options_.empty() ? 0 : options_.at(0).NormalGotExpValue;
+    const auto gain = static_cast<std::uint32_t>(static_cast<float>(first) * (vipBonus_ + 1));
+    const SingleRewardInfo price =
+        gameData().academy().getExpendCurrencyTypeAndValueBySpecifiedHeroPracticeTime(selectedHour_,
+                                                                                      first);
+    rewardType_ = price.currencyType;
+    const std::uint32_t experience = hero->getCurrentHeroPracticeExperience();
+    const std::uint32_t most = hero->getCurrentHeroPracticeMaxExperience();
+    previewPercent_ = static_cast<int>(percentOf(experience + gain, most));
+    previewBar_->runAction(progressFromTo(0.8F, percentOf(experience, most),
+                                          std::min(percentOf(experience + gain, most), 100.0F)));
+    if (experience + gain >= most) {
+        showTargetLevel(gain, false);
+    }
+
+    const HeroPracticeDurationSignalInfo text =
+        gameData().academy().getSingleHeroPracticeDurationSignalInfoBySpecifiedHeroPracticeTime(
+            selectedHour_);
+    ExLabelBMFont* duration = addLabel(
+        paper, gameData().strings().getUiStringForKey(text.HeroPracticeDurationTextInfo), {},
+        {.font = kFontBody,
+         .scale = 0.93F,
+         .color = {206, 63, 1},
+         .anchor = {0, 0.5F},
+         .tag = kDurationTextTag});
+    duration->setPosition({width / 2 - 280, height / 2 - 40 + 2 * duration->getHeight() - 8});
+    addOptions();
+    addBuyButton(price);
+
+    auto* close = GameBtnSpriteEffect::create("ui_button_close_normal01.png", "", false,
+                                              kControlPriority, true);
+    close->setScaleFactor(1.1F);
+    close->setOnClick({this, [this](Node*) { raise(close_); }});
+    addNode(paper, close, {width - 50, height - 40}, {.z = 1});
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::addVipBadge() {
+    if (vipBonus_ == 0) {
+        return;
+    }
+    Sprite* paper = paper_.get();
+    Sprite* badge = addSprite(paper, "ui_shop_gold_coin_vip_off.png", {}, {.scale = 2});
+    badge->setRotation(90);
+    badge->setPosition(
+        {paper->getWidth() - badge->getWidth() * 2 / 2 + 10, badge->getHeight() * 2 / 2});
+    ExLabelBMFont* grade = addLabel(
+        paper, formatText("VIP%u", playerInfo().getPlayerCurrentVIPGradeValue()), {},
+        {.font = kFontAmount, .scale = 1.3F, .color = kYellow, .anchor = {1, 0.5F}, .z = 255});
+    grade->setPosition(
+        {badge->getPositionX() + 54, badge->getPositionY() + grade->getHeight() / 2 - 4});
+    ExLabelBMFont* bonus = addLabel(
+        paper, formatText("+%u%%XP", static_cast<unsigned>(vipBonus_ * 100)), {},
+        {.font = kFontAmount, .scale = 1.2F, .color = kYellow, .anchor = {1, 0.5F}, .z = 255});
+    bonus->setPosition({grade->getPositionX(), badge->getPositionY() - bonus->getHeight() / 2 - 3});
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::addExperienceBar() {
+    Sprite* paper = paper_.get();
+    const HeroCardInfo* hero = heroOf(heroID_);
+    const float width = paper->getWidth();
+    Sprite* track = addSprite(paper, "ui_bg_magicacademy_progressbar_01.png",
+                              {width / 2, paper->getHeight() - 242});
+    const Point at = track->getPosition();
+    const float percent = percentOf(hero->getCurrentHeroPracticeExperience(),
+                                    hero->getCurrentHeroPracticeMaxExperience());
+    currentBar_ =
+        addNode(paper, ProgressTimer::createBar("gameui_progressbar_judge.png"), at, {.z = 2});
+    currentBar_->setPercentage(percent);
+    previewBar_ = addNode(paper, ProgressTimer::createBar("gameui_progressbar_draw.png"), at,
+                          {.tag = kPreviewBarTag});
+    previewBar_->setPercentage(percent);
+    const float left = at.x - track->getWidth() / 2;
+    const float right = at.x + track->getWidth() / 2;
+    const float labelY = at.y + 30;
+    const std::string level = formatText("Lv:%u", hero->getCurrentHeroPracticeLevel());
+    addLabel(paper, level, {left, labelY},
+             {.font = kFontAmount, .scale = 0.95F, .anchor = {0, 0.5F}});
+    ExLabelBMFont* target = addLabel(
+        paper, level, {right, labelY},
+        {.font = kFontAmount, .scale = 0.95F, .anchor = {1, 0.5F}, .tag = kTargetLevelTag});
+    const std::uint32_t toGo = hero->getCurrentHeroPracticeMaxExperience() -
+                               std::min(hero->getCurrentHeroPracticeExperience(),
+                                        hero->getCurrentHeroPracticeMaxExperience());
+    addLabel(paper, formatText(languageText().getMainMenuLayerLabelInfo()[kGoalText], toGo),
+             {at.x, labelY}, {.scale = 1.3F, .fitWidth = track->getWidth() - 180});
+    Sprite* arrow = addSprite(paper, "u_icon_upgradearrows.png", {}, {.tag = kArrowTag});
+    arrow->setPosition(
+        {target->getPositionX() - target->getWidth() * 0.95F - arrow->getWidth() / 2, labelY});
+    arrow->setVisible(false);
+    barEffect_ = addNode(paper, Armature::create(kBarEffect), at, {.z = 1});
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
+    Sprite* paper = paper_.get();
+    const ArrayList<std::uint8_t>& lengths =
+        gameData().academy().getGameAcademyHeroPracticeDurationTimeArrayList();
+    const float rowY = paper->getHeight() / 2 - 40;
+    std::vector<TouchSprite*> row;
+    for (std::size_t index = 0; index < lengths.size(); ++index) {
+        const std::uint8_t hours = lengths.at(index);
+        const std::string picture =
+            index <= level
+                ? gameData()
+                      .academy()
+                      .getSingleHeroPracticeDurationSignalInfoBySpecifiedHeroPracticeTime(hours)
+                      .HeroPracticeDurationValueImageName
+                : std::string("u_icon_magicacademy_timeunknow.png");
+        auto* sprite = TouchSprite::create(picture, kControlPriority, false);
+        sprite->setTag(hours);
+        if (index < level) {
+            sprite->setOnBegan(
+                {this, &GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayerShowInfoByHour});
+            addLabel(sprite, formatText("%uh", hours), {sprite->getWidth() - 2, 0},
+                     {.font = kFontAmount, .scale = 1.1F, .anchor = {1, 0}});
+            if (openingLevel_ < level && index + 1 == level) {
+                playArmatureOnce(sprite, kUnlockEffect, sprite->getContentCenter(), 1, "unlock");
+            }
+        } else if (index == level) {
+            addSprite(sprite, "u_icon_magicacademy_timelock.png", sprite->getContentCenter(),
+                      {.z = 100});
+            sprite->setOnBegan({this, [this](Node*) { raise(lockedDuration_); }});
+            addLabel(sprite, formatText("%uh", hours), {sprite->getWidth() - 2, 0},
+                     {.font = kFontAmount, .scale = 0.8F, .anchor = {1, 0}});
+        }
+        row.push_back(sprite);
+    }
+    const float pitch = row.empty() ? 0 : row.front()->getWidth() + 10;
+    const float start = paper->getWidth() / 2 - pitch * static_cast<float>(row.size() - 1) / 2;
+    for (std::size_t index = 0; index < row.size(); ++index) {
+        addNode(paper, row[index], {start + pitch * static_cast<float>(index), rowY}, {.z = 1});
+    }
+    if (level >= 1 && level <= row.size()) {
+        durationMarker_ = addSprite(paper, "u_icon_magicacademy_timeselect.png",
+                                    row[level - 1]->getPosition(), {.z = 10});
+    }
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::addOptions() {
+    Sprite* paper = paper_.get();
+    const float rowY = paper->getHeight() / 2 - 40 - kRowGap;
+    std::vector<TouchSprite*> row;
+    for (std::size_t index = 0; index < options_.size(); ++index) {
+        auto* sprite = TouchSprite::create(options_.at(index).HeroPracticeGotExpImageName,
+                                           kControlPriority, false);
+        sprite->setTag(kFirstOptionTag + static_cast<int>(index));
+        sprite->setOnBegan(
+            {this, &GameAcademyHeroPracticeDetailInfoLayer::updateExpValueAndDiscription});
+        row.push_back(sprite);
+    }
+    const float pitch = row.empty() ? 0 : row.front()->getWidth() + 4;
+    const float start = paper->getWidth() / 2 + 2 - pitch * static_cast<float>(row.size() - 1) / 2;
+    for (std::size_t index = 0; index < row.size(); ++index) {
+        TouchSprite* sprite =
+            addNode(paper, row[index], {start + pitch * static_cast<float>(index), rowY}, {.z = 1});
+        const Point top{sprite->getWidth() / 2, sprite->getHeight()};
+        if (index == 0) {
+            optionMarker_ = addSprite(paper, "u_icon_magicacademy_expaddselect.png",
+                                      sprite->getPosition(), {.z = 10});
+            addLabel(
+                sprite, languageText().getGameAcademyHeroPracticeLayerTextInfo()[kFirstOptionText],
+                top,
+                {.scale = 1.3F, .anchor = {0.5F, 1}, .fitWidth = sprite->getWidth() - 8, .z = 10});
+            continue;
+        }
+        Sprite* more = addSprite(sprite, "u_icon_magicacademy_expadd_50up.png", top,
+                                 {.anchor = Point{0.5F, 1}, .z = 10});
+        if (activityRatio_ != 0) {
+            Sprite* tag =
+                addSprite(more, "ui_magica_cademy_smalllabel.png", more->getContentCenter());
+            tag->setScaleX(0.85F);
+            addSprite(more, "ui_icon_mode_event.png", {18, more->getHeight() / 2},
+                      {.scale = 0.45F, .z = 1});
+            addLabel(more, formatText("+%u%% UP!", static_cast<unsigned>(activityRatio_ * 100)),
+                     more->getContentCenter() + Point{10, 0},
+                     {.font = kFontAmount, .scale = 0.8F, .z = 1});
+        }
+    }
+    refreshOptionLabels();
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::refreshOptionLabels() {
+    Sprite* paper = paper_.get();
+    for (std::size_t index = 0; index < options_.size(); ++index) {
+        Node* sprite = paper->getChildByTag(kFirstOptionTag + static_cast<int>(index));
+        if (sprite == nullptr) {
+            continue;
+        }
+        const std::uint32_t value = options_.at(index).NormalGotExpValue;
+        const std::uint32_t base = index == 0 ? value : value + activityBonus(value);
+        sprite->removeChildByTag(1);
+        sprite->removeChildByTag(101);
+        sprite->removeChildByTag(102);
+        ExLabelBMFont* label =
+            addLabel(sprite, formatText("+%uXP", base), {sprite->getWidth() - 12, 10},
+                     {.font = kFontAmount, .anchor = {1, 0}, .z = 10, .tag = 1});
+        if (vipBonus_ != 0) {
+            ExLabelBMFont* vip = addLabel(
+                sprite, formatText("+%uXP", roundedGain(static_cast<float>(base) * vipBonus_)),
+                {sprite->getWidth() - 22, 10 + label->getHeight()},
+                {.font = kFontAmount,
+                 .scale = 0.9F,
+                 .color = kYellow,
+                 .anchor = {1, 0},
+                 .z = 10,
+                 .tag = 101});
+            addSprite(sprite, "vip_back_00.png", {vip->getPositionX() + 10, vip->getPositionY()},
+                      {.scale = 0.55F, .anchor = Point{1, 0}, .z = 9, .tag = 102});
+        }
+    }
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::addBuyButton(SingleRewardInfo price) {
+    Sprite* paper = paper_.get();
+    auto* button = GameBtnSpriteEffect::create("ui_button_shop_PopUpBox_buy_gold.png", "", false,
+                                               kControlPriority, true);
+    button->setOnClick({this, [this](Node*) {
+                            playSound(sounds::kButton);
+                            raise(buy_);
+                        }});
+    addNode(paper, button, {paper->getWidth() / 2, 58}, {.tag = kBuyButtonTag});
+    const float middle = button->getHeight() / 2;
+    float right = button->getWidth() / 4;
+    if (const char* icon = currencyIcon(price.currencyType)) {
+        addSprite(button, icon, {button->getWidth() / 4, middle}, {.tag = kCurrencyIconTag});
+    }
+    addLabel(button, formatText("%d", price.currencyValue), {right + 35, middle},
+             {.font = kFontAmount, .scale = 1.15F, .anchor = {0, 0.5F}, .tag = kPriceTag});
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayerShowInfoByHour(Node* duration) {
+    playSound(sounds::kSelection);
+    const auto hours = static_cast<std::uint8_t>(duration->getTag());
+    if (hours == selectedHour_ || !durationMarker_ || !optionMarker_) {
+        return;
+    }
+    durationMarker_->setPosition(duration->getPosition());
+    options_ = gameData().academy().getExpArrayListInfoBySpecifiedHeroPracticeTime(hours);
+    selectedHour_ = hours;
+    Sprite* paper = paper_.get();
+    for (std::size_t index = 0; index < options_.size(); ++index) {
+        Node* sprite = paper->getChildByTag(kFirstOptionTag + static_cast<int>(index));
+        if (sprite != nullptr && sprite->getPositionX() == optionMarker_->getPositionX()) {
+            updateCurrentLayer(options_.at(index),
+                               index == 0 ? GameRewardType::Gold : GameRewardType::Diamonds);
+            return;
+        }
+    }
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::updateExpValueAndDiscription(Node* option) {
+    if (!optionMarker_ || option->getPositionX() == optionMarker_->getPositionX()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(option->getTag() - kFirstOptionTag);
+    if (!options_.hasIndex(index)) {
+        return;
+    }
+    playSound(sounds::kSelection);
+    optionMarker_->setPosition(option->getPosition());
+    updateCurrentLayer(options_.at(index),
+                       index == 0 ? GameRewardType::Gold : GameRewardType::Diamonds);
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayer(
+    const HeroPracticeGotExpInfoInfo& option, GameRewardType kind) {
+    Sprite* paper = paper_.get();
+    const HeroCardInfo* hero = heroOf(heroID_);
+    paper->removeChildByTag(kBarParticlesTag);
+    const SingleRewardInfo price =
+        gameData().academy().getExpendCurrencyTypeAndValueBySpecifiedHeroPracticeTime(
+            selectedHour_, option.NormalGotExpValue);
+    rewardType_ = price.currencyType;
+    if (auto* text = paper->getChildByTag<ExLabelBMFont>(kDurationTextTag)) {
+        text->setString(gameData().strings().getUiStringForKey(
+            gameData()
+                .academy()
+                .getSingleHeroPracticeDurationSignalInfoBySpecifiedHeroPracticeTime(selectedHour_)
+                .HeroPracticeDurationTextInfo));
+    }
+    refreshOptionLabels();
+
+    const bool isDiamonds = price.currencyType == GameRewardType::Diamonds;
+    if (auto* button = paper->getChildByTag<GameBtnSpriteEffect>(kBuyButtonTag)) {
+        button->setDisplayFrame(spriteFrame(isDiamonds ? "ui_button_shop_PopUpBox_buy_diamond.png"
+                                                       : "ui_button_shop_PopUpBox_buy_gold.png"));
+        button->removeChildByTag(kCurrencyIconTag);
+        if (const char* icon = currencyIcon(price.currencyType)) {
+            addSprite(button, icon, {button->getWidth() / 4, button->getHeight() / 2},
+                      {.tag = kCurrencyIconTag});
+        }
+        if (auto* label = button->getChildByTag<ExLabelBMFont>(kPriceTag)) {
+            label->setString(formatText("%d", price.currencyValue));
+        }
+        button->setIsCanTouch(true);
+        button->setIsShowGray(false);
+    }
+    previewBar_->setDisplayFrame(
+        spriteFrame(isDiamonds ? "gameui_progressbar_judge2.png" : "gameui_progressbar_draw.png"));
+
+    const std::uint32_t value = option.NormalGotExpValue;
+    const std::uint32_t base = kind == GameRewardType::Gold ? value : value + activityBonus(value);
+    const std::uint32_t gain = roundedGain(static_cast<float>(base) * (vipBonus_ + 1));
+    const std::uint32_t experience = hero->getCurrentHeroPracticeExperience();
+    const std::uint32_t most = hero->getCurrentHeroPracticeMaxExperience();
+    previewPercent_ = static_cast<int>(percentOf(gain + experience, most));
+    std::vector<Action> steps{
+        progressFromTo(0.5F, previewBar_->getPercentage(),
+                       std::min<float>(static_cast<float>(previewPercent_), 100))};
+    if (isDiamonds) {
+        steps.push_back(call({this, [this](Node*) {
+                                  if (barEffect_) {
+                                      barEffect_->playByIndex(0);
+                                  }
+                                  playProgressbarParticle();
+                              }}));
+    }
+    previewBar_->stopAllActions();
+    previewBar_->runAction(sequence(std::move(steps)));
+
+    auto* target = paper->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
+    Node* arrow = paper->getChildByTag(kArrowTag);
+    if (experience + gain < most) {
+        target->setString(formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()));
+        arrow->setVisible(false);
+        return;
+    }
+    showTargetLevel(gain, isDiamonds);
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::showTargetLevel(std::uint32_t gain, bool dropsIn) {
+    Sprite* paper = paper_.get();
+    auto* target = paper->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
+    Node* arrow = paper->getChildByTag(kArrowTag);
+    target->setString(formatText(
+        "Lv:%u", gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
+                     heroID_, gain)));
+    const float restY = paper->getHeight() - 212;
+    arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
+                        arrow->getWidth() / 2);
+    for (Node* node : {static_cast<Node*>(target), arrow}) {
+        node->stopAllActions();
+        node->setPositionY(restY);
+        node->setOpacity(255);
+        node->setVisible(true);
+    }
+    if (!dropsIn) {
+        return;
+    }
+    for (Node* node : {static_cast<Node*>(target), arrow}) {
+        node->setOpacity(0);
+        node->setPositionY(restY + 40);
+        std::vector<Action> steps{spawn(fadeTo(0.2F, 255), moveBy(0.2F, {0, -43}))};
+        if (node == target) {
+            steps.push_back(call({this, [this](Node*) { playUpgradeParticle(); }}));
+        }
+        steps.push_back(moveBy(0.1F, {0, 6}));
+        steps.push_back(moveBy(0.1F, {0, -3}));
+        node->runAction(sequence(std::move(steps)));
+    }
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::playProgressbarParticle() {
+    Sprite* paper = paper_.get();
+    paper->removeChildByTag(kBarParticlesTag);
+    const float width = previewBar_->getWidth();
+    const float left = previewBar_->getPositionX() - width / 2;
+    const float x = previewPercent_ >= 100
+                        ? left + width
+                        : left + width * static_cast<float>(previewPercent_) / 100;
+    burstParticles(paper, "particle_magicacademy_expdiamondadd_01.plist",
+                   {x, previewBar_->getPositionY()}, 255)
+        ->setTag(kBarParticlesTag);
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::playUpgradeParticle() {
+    Sprite* paper = paper_.get();
+    paper->removeChildByTag(kLevelUpParticlesTag);
+    Node* target = paper->getChildByTag(kTargetLevelTag);
+    burstParticles(paper, "particle_magicacademy_expdiamondadd_02.plist",
+                   target->getPosition() - Point{30, 0}, 255)
+        ->setTag(kLevelUpParticlesTag);
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::removeThisLayerWhenClickCloseButtonCallBack() {
+    removeAndForget(barEffect_);
+    removeArmatureFileInfo(std::string(kBarEffect) + ".ExportJson");
+    DialogLayer::removeThisLayerWhenClickCloseButtonCallBack();
+}
+
+void GameAcademyHeroPracticeDetailInfoLayer::raise(const NodeCallback& callback) {
+    if (callback) {
+        callback(this);
+    }
+}
+
+} // namespace grumbleton

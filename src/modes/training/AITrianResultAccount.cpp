@@ -1,0 +1,457 @@
+#include "modes/training/AITrianResultAccount.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
+#include "foundation/Build.h"
+#include "foundation/scroll/PageScrollView.h"
+#include "foundation/scroll/VerticalScrollView.h"
+#include "foundation/sound/ExtSimpleAudioEngine.h"
+#include "foundation/touch/LabelledButtons.h"
+#include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "modes/training/AITrianRoadLayer.h"
+#include "modes/training/TrainingTexts.h"
+#include "modes/training/TreasurePanelSprite.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr std::size_t kTitleText = 21; ///< Of the lobby's labels.
+constexpr float kSlide = 1024;
+constexpr const char* kSelection = "SFX_General_Selection.mp3";
+constexpr Color kDialogueColor{60, 0, 30};
+constexpr float kPlateScale = 0.72F;
+
+} // namespace
+
+AITrianResultAccount* AITrianResultAccount::createSelectPlan() {
+    return make<AITrianResultAccount>(std::nullopt);
+}
+
+AITrianResultAccount* AITrianResultAccount::create(int gained, int heroId, bool won, ModeType mode,
+                                                   GameRole role, const TrainingAwards* awards) {
+    return make<AITrianResultAccount>(
+        TrainingAccountSetup{gained, heroId, won, mode, role, awards});
+}
+
+AITrianResultAccount::AITrianResultAccount(std::optional<TrainingAccountSetup> account)
+    : DialogLayer(kPriority), setup_(std::move(account)) {}
+
+bool AITrianResultAccount::init() {
+    if (!DialogLayer::init()) {
+        return false;
+    }
+    return setup_ ? initAccount(*setup_) : initSelectPlan();
+}
+
+// The chooser
+
+bool AITrianResultAccount::initSelectPlan() {
+    const float w = winWidth();
+    const float h = winHeight();
+    Sprite* background = addSprite(this, "ui_background_gamemode.png", {0.47F * w, 0.5F * h},
+                                   {.scale = 1.5F, .z = -100});
+    if (background == nullptr) {
+        return false;
+    }
+    background_ = background;
+    const float bw = background->getWidth();
+    const float bh = background->getHeight();
+    addSprite(background, "ui_background_gamemode_silkribbon.png", {bw / 2, bh},
+              {.scale = 2.0F / 3});
+    addLabel(background, languageText().getMainMenuLayerLabelInfo()[kTitleText], {bw / 2, bh},
+             {.font = kFontCaption, .scale = 1.5F, .z = 1});
+    hole1_ = addHole({bw / 2 - 63, bh / 2 + 5}, kHole1Tag, "ui_button_AI1V1_normal.png",
+                     kOneVersusOneTag, "ui_button_ai1v1_normal_txt.png", kOneVersusOneRoom);
+    hole2_ = addHole({bw / 2 + 63, bh / 2}, kHole2Tag, "ui_button_AI5player_normal.png",
+                     kFivePlayersTag, "ui_button_ai5v5_normal_txt.png", kFivePlayersRoom);
+
+    auto* help =
+        ZoomInOutButtonSprite::create("ui_mode_help_normal.png", kButtonPriority, true, true);
+    help->setHoldForTip({this, [this] { showTip(); }}, {this, [this] { hideTip(); }});
+    help_ = addNode(background, help, {bw - 75, 30}, {.z = 3});
+    auto* progress =
+        ZoomInOutButtonSprite::create("ui_button_mode_progress.png", kButtonPriority, true, true);
+    progress->setOnClick({this, [this] { toggleProgress(); }});
+    progress_ = addNode(background, progress, {75, 30}, {.z = 3, .tag = kProgressTag});
+    isChooser_ = true;
+    touchReady_ = true;
+    return true;
+}
+
+Node* AITrianResultAccount::addHole(Point at, int tag, const char* button, int buttonTag,
+                                    const char* caption, int room) {
+    Sprite* hole = addSprite(background_.get(), "ui_button_backgroundhole.png", at,
+                             {.scale = 0.8F, .z = 1, .tag = tag});
+    const Point middle = hole->getContentCenter();
+    auto* press =
+        ZoomInOutPlusLabelButtonSprite::create(button, "", false, kButtonPriority, true,
+                                               ZoomInOutPlusLabelButtonSprite::kExclamationBadge);
+    press->registSubButtonClickDelegate({this, [this, room](Node* pressed) {
+                                             playSound("SFX_General_GameStart.mp3");
+                                             roomType_ = room;
+                                             if (modeChosen_) {
+                                                 modeChosen_(pressed);
+                                             }
+                                         }});
+    addNode(hole, press, middle, {.z = tag == kHole1Tag ? 1 : 2, .tag = buttonTag});
+    const int front = tag == kHole1Tag ? 2 : 3;
+    addSprite(hole, "ui_button_Silk ribbon.png", {hole->getWidth() / 2, 60}, {.z = front});
+    addSprite(hole, caption, {hole->getWidth() / 2, 17}, {.scale = 0.8F, .z = front});
+    if (ParticleSystem* fire = ParticleSystem::create("ui_Particle_mode_openfire.plist")) {
+        fire->setPositionType(PositionType::Grouped);
+        addNode(hole, fire, middle, {.z = -1});
+    }
+    return hole;
+}
+
+void AITrianResultAccount::showTip() {
+    playSound(kSelection);
+    hideTip();
+    std::string joined;
+    for (const std::string& line : gameData().dojo().getAITrainAwardZeroMeter()) {
+        joined += line + "\n";
+    }
+    ExLabelBMFont* label = ExLabelBMFont::create(joined, kFontBody, 380, TextAlignment::Left);
+    label->setColor(kBlack);
+    label->setAnchorPoint({0, 0});
+    tip_ =
+        addPanel(this, "ui_frame_portrait_tips.png", {420, label->getHeight() + 40},
+                 {0.5F * winWidth(), 0.375F * winHeight()}, {.anchor = Point{0.5F, 1}, .z = 255});
+    addNode(tip_.get(), label, {20, 20});
+    help_->setDisplayFrame(spriteFrame("ui_mode_help_glow.png"));
+}
+
+void AITrianResultAccount::hideTip() {
+    removeAndForget(tip_);
+    if (help_) {
+        help_->setDisplayFrame(spriteFrame("ui_mode_help_normal.png"));
+    }
+}
+
+void AITrianResultAccount::toggleProgress() {
+    playSound(kSelection);
+    modesShown_ = !modesShown_;
+    ZoomInOutButtonSprite* progress = progress_.get();
+    progress->setIsCanTouch(false);
+    progress->setIsShowGray(true);
+    if (modesShown_) {
+        progress->setDisplayFrame(spriteFrame("ui_button_mode_progress.png"));
+        showModes();
+    } else {
+        progress->setDisplayFrame(spriteFrame("ui_button_mode_ruturn.png"));
+        showPanel();
+    }
+}
+
+void AITrianResultAccount::showPanel() {
+    for (Node* hole : {hole1_.get(), hole2_.get()}) {
+        hole->runAction(sequence(moveBy(0.2F, {-kSlide, 0}), scaleTo(0, 0)));
+    }
+    const auto unlock = [this] {
+        progress_->setIsCanTouch(true);
+        progress_->setIsShowGray(false);
+    };
+    const auto lock = [this] {
+        progress_->setIsCanTouch(false);
+        progress_->setIsShowGray(true);
+    };
+    auto* panel =
+        TreasurePanelSprite::create(0, playerInfo().getPlayerDistance(), NodeCallback{this, unlock},
+                                    NodeCallback{this, lock}, NodeCallback{this, lock});
+    if (panel == nullptr) {
+        unlock();
+        return;
+    }
+    panel->setIsEventTreasureBoardShowEndEvent(true);
+    Sprite* background = background_.get();
+    background->removeChildByTag(kPanelTag);
+    panel_ =
+        addNode(background, panel, {background->getWidth() / 2, background->getHeight() / 2 + 10},
+                {.scale = 2.0F / 3, .z = 4, .tag = kPanelTag});
+    panel->showWithAnimationFirst();
+}
+
+void AITrianResultAccount::showModes() {
+    if (TreasurePanelSprite* panel = panel_.get()) {
+        panel->runAction(sequence(moveBy(0.2F, {-kSlide, 0}), hide(), removeSelf()));
+        panel_.reset();
+    }
+    Node* second = hole2_.get();
+    for (Node* hole : {hole1_.get(), second}) {
+        const Point home =
+            hole == second
+                ? Point{background_->getWidth() / 2 + 63, background_->getHeight() / 2}
+                : Point{background_->getWidth() / 2 - 63, background_->getHeight() / 2 + 5};
+        hole->stopAllActions();
+        hole->setPosition(home + Point{kSlide, 0});
+        hole->setScale(0.8F);
+        std::vector<Action> steps{moveBy(0.2F, {-kSlide - 30, 0}), moveBy(0.1F, {30, 0})};
+        if (hole == second) {
+            steps.push_back(call(this, [this] {
+                progress_->setIsCanTouch(true);
+                progress_->setIsShowGray(false);
+            }));
+        }
+        hole->runAction(sequence(std::move(steps)));
+    }
+}
+
+bool AITrianResultAccount::onTouchBegan(const Touch& touch) {
+    DialogLayer::onTouchBegan(touch);
+    if (!touchReady_ || !isChooser_ || !background_) {
+        return true;
+    }
+    const Sprite* background = background_.get();
+    const Size size{1.75F * background->getWidth() * background->getScale(),
+                    1.5F * background->getHeight() * background->getScale()};
+    const Point centre = background->getPosition();
+    const Rect inside{centre.x - size.width / 2, centre.y - size.height / 2, size.width,
+                      size.height};
+    if (takeOutsideTouch(touch, inside) && close_) {
+        close_(this);
+    }
+    return true;
+}
+
+void AITrianResultAccount::playAnimiateWhenCloseCurrentLayer() {
+    addChild(DialogLayer::create(-500), 255);
+    playSound(sounds::kCloseWindow);
+    runAction(sequence(easeSineIn(scaleTo(0.15F, 0)), delay(0.05F), removeSelf()));
+}
+
+// The account of a game
+
+bool AITrianResultAccount::initAccount(const TrainingAccountSetup& setup) {
+    awards_ = setup.awards;
+    if (awards_ == nullptr) {
+        return false;
+    }
+    addChild(ColorLayer::create(Rgba{0, 0, 0, 150}));
+    addAccountFigures(setup.heroId, setup.won, setup.mode, setup.role);
+    addRoad();
+    addAccountButtons();
+    addDialogue(setup.heroId);
+    updateReward(setup.gained);
+    return true;
+}
+
+void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode, GameRole role) {
+    const float w = winWidth();
+    const float h = winHeight();
+    const GameManualLanguageTextInfo& texts = languageText();
+    addSprite(this, "ui_background_Scoreboard_Reward.png", {0.5F * w, 0.68F * h}, {.z = 6});
+    ExLabelBMFont* willGo = addLabel(
+        this, texts.getAITrianResultAccountWillGo(), {0.305F * w, 0.705F * h},
+        {.font = kFontBody, .scale = 15.0F / 7, .color = kRed, .anchor = Point{0, 0}, .z = 7});
+    auto* gained = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
+    gainedLabel_ = addNode(this, gained,
+                           {willGo->getPositionX() + willGo->getWidth() * willGo->getScaleX() + 12,
+                            willGo->getPositionY() + 5},
+                           {.z = 7});
+    metreSign_ =
+        addSprite(gained, "ui_Scoreboard_ai_number_meter.png", {}, {.anchor = Point{0, 0}});
+    ExLabelBMFont* title =
+        addLabel(this, texts.getAITrianResultAccountNextAward(), {0.48F * w, 0.69F * h},
+                 {.font = kFontBody, .scale = 1.2F, .color = {255, 100, 100}, .z = 7});
+    auto* next = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
+    next->setScale(0.4F);
+    nextLabel_ = addNode(this, next,
+                         {title->getPositionX() + 0.65F * title->getWidth() * title->getScaleX(),
+                          title->getPositionY() - 8},
+                         {.z = 7});
+    addSprite(this, won ? "ui_label_Scoreboard_youwin.png" : "ui_label_Scoreboard_youlose.png",
+              {0.5F * w, 0.84F * h}, {.z = 4});
+    addSprite(this, getRoleSpriteFrameNameAsRole(role), {0.77F * w, 0.8F * h}, {.z = 5});
+    Sprite* rolePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
+                                  {0.9F * w, 0.84F * h}, {.z = 4});
+    addLabel(rolePlate, getRoleTextAsRole(role), {120, 15},
+             {.font = kFontBody, .scale = 1.5F, .fitWidth = rolePlate->getWidth() - 20});
+    Sprite* modePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
+                                  {0.9F * w, 0.8F * h}, {.z = 4});
+    addLabel(modePlate, getModeSpriteFrameNameAsMode(mode), {120, 15},
+             {.font = kFontBody, .fitWidth = modePlate->getWidth() - 20});
+    if (const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId)) {
+        addSprite(this, hero->getHeroCardTachieImageName(), {0.2F * w, 0.8F * h}, {.z = 5});
+        Sprite* namePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
+                                      {0.1F * w, 0.8F * h}, {.scale = kPlateScale, .z = 4});
+        namePlate->setFlipX(true);
+        addLabel(namePlate, hero->getHeroCardName(), {110, 15},
+                 {.font = kFontBody, .fitWidth = namePlate->getWidth() - 20});
+    }
+}
+
+void AITrianResultAccount::addRoad() {
+    auto* road = AITrianRoadLayer::create(awards_);
+    if (road == nullptr) {
+        return;
+    }
+    road_ = road;
+    road->registerTreasureClickedEventDelegate({this, &AITrianResultAccount::treasureUpdate});
+    road->registersetDialogContentCallBack({this, &AITrianResultAccount::SetContent});
+    auto* view =
+        PageScrollView::createWithLRButton(road, road->getViewSize(), kButtonPriority,
+                                           "ui_button_Scoreboard_ai_schedule_previous_normal.png",
+                                           "ui_button_Scoreboard_ai_schedule_next_normal.png");
+    view->setTouchEnable(false);
+    view->setRightButtonPosition({0.6F * winWidth(), 50});
+    view->setLeftButtonPosition({-0.05F * winWidth(), 50});
+    pageView_ = addNode(this, view, {0.25F * winWidth(), 390}, {.z = 7});
+    view->scrollToPage(stretchOf(*awards_, playerInfo().getPlayerDistance()));
+    road->registerPageAddEventDelegate({this, [this] { pageView_->scrollToNextPage(); }});
+}
+
+void AITrianResultAccount::addAccountButtons() {
+    const float y = 0.2F * winHeight();
+    const std::array<std::pair<const char*, float>, 4> buttons{
+        std::pair{"ui_button_Scoreboard_again.png", 0.31F},
+        {"ui_button_Scoreboard_return.png", 0.45F},
+        {"ui_button_Scoreboard_Twitter.png", 0.59F},
+        {"ui_button_Scoreboard_facebook.png", 0.7F}};
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const auto& [picture, share] = buttons[index];
+        const float x = share * winWidth();
+        addSprite(this, "ui_button_Scoreboard_bg.png", {x, y - 2}, {.z = 3});
+        auto* button = ZoomInOutButtonSprite::create(picture, kButtonPriority, true, false);
+        button->setOnClick(
+            {this, [this, index](Node* pressed) {
+                 const NodeCallback* chosen[] = {&again_, &return_, &firstShare_, &secondShare_};
+                 if (*chosen[index]) {
+                     (*chosen[index])(pressed);
+                 }
+             }});
+        addNode(this, button, {x, y}, {.z = 4});
+    }
+}
+
+void AITrianResultAccount::addDialogue(int heroId) {
+    const float w = winWidth();
+    const float h = winHeight();
+    Sprite* background =
+        addSprite(this, "ui_Scoreboard_ai_talk_background.png", {0.5F * w, 0.4F * h}, {.z = 3});
+    dialogViewSize_ = {background->getWidth() - 100, background->getHeight() - 40};
+    auto* content = Node::create();
+    dialogContent_ = content;
+    auto* view = VerticalScrollView::createWithBar(content, dialogViewSize_, -10);
+    // Where the dialogue background lies in a window of the design's width, whatever the width.
+    dialogView_ = addNode(this, view,
+                          {background->getPositionX() - background->getWidth() / 2 + 50,
+                           background->getPositionY() - background->getHeight() / 2 + 20},
+                          {.z = 9});
+    heroPicture_ =
+        addSprite(this, "ui_Scoreboard_role_unknown.png", {0.22F * w, 0.4F * h}, {.z = 2});
+    const int distance = playerInfo().getPlayerDistance();
+    setDialogContent(dialogueAt(*awards_, distance));
+    const int stretch = std::clamp(stretchOf(*awards_, distance), 0, awards_->count() - 1);
+    setTreasureHeroSpr(awards_->empty() ? heroId : awards_->at(stretch).getHeroID());
+}
+
+void AITrianResultAccount::setDialogContent(const ArrayList<std::string>& texts) {
+    Node* content = dialogContent_.get();
+    if (content == nullptr) {
+        return;
+    }
+    content->removeAllChildren();
+    dialogTexts_.assign(texts.begin(), texts.end());
+    std::vector<ExLabelBMFont*> labels;
+    float height = 10;
+    for (const std::string& text : texts) {
+        ExLabelBMFont* label =
+            ExLabelBMFont::create(text, kFontBody, dialogViewSize_.width - 30, TextAlignment::Left);
+        label->setLineBreakWithoutSpace(true);
+        label->setColor(kDialogueColor);
+        labels.push_back(label);
+        height += label->getHeight() + 5;
+    }
+    height = std::max(height, dialogViewSize_.height);
+    float above = 0;
+    for (ExLabelBMFont* label : labels) {
+        addNode(content, label,
+                {3 + label->getWidth() / 2, height - above - label->getHeight() / 2});
+        above += label->getHeight() + 5;
+    }
+    content->setContentSize({dialogViewSize_.width, height});
+    dialogView_->setExContentSize({dialogViewSize_.width, height});
+}
+
+void AITrianResultAccount::setTreasureHeroSpr(int heroId) {
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId);
+    if (hero != nullptr && heroPicture_) {
+        if (SpriteFrame* frame = spriteFrame(hero->getHeroCardTachieImageName())) {
+            heroPicture_->setDisplayFrame(frame);
+        }
+    }
+}
+
+void AITrianResultAccount::treasureUpdate(Node* node) {
+    AITrianRoadLayer* road = road_.get();
+    if (auto* box = dynamic_cast<AITrianRoadItem*>(node)) {
+        setDialogContent(box->getDialogContent());
+        setTreasureHeroSpr(box->getHeroId());
+        road->clearSelected();
+        box->showLight();
+        box->setSelected(true);
+    } else if (node != nullptr && node->getTag() == 0) {
+        setDialogContent(gameData().dojo().getAITrainAwardZeroMeter());
+    } else if (node != nullptr && node->getTag() <= awards_->count()) {
+        const AITrainAward& before = awards_->at(node->getTag() - 1);
+        const ArrayList<AITrainAwardItem>& items = before.getAwardItemList();
+        if (!items.empty()) {
+            setDialogContent(items.back().getAwardContext());
+        }
+        setTreasureHeroSpr(before.getHeroID());
+        road->clearSelected();
+    }
+}
+
+void AITrianResultAccount::SetContent(Node* box) {
+    if (auto* item = dynamic_cast<AITrianRoadItem*>(box)) {
+        setDialogContent(item->getDialogContent());
+        setTreasureHeroSpr(item->getHeroId());
+    }
+}
+
+void AITrianResultAccount::registTouchEventListener(NodeCallback again, NodeCallback back,
+                                                    NodeCallback firstShare,
+                                                    NodeCallback secondShare) {
+    again_ = std::move(again);
+    return_ = std::move(back);
+    firstShare_ = std::move(firstShare);
+    secondShare_ = std::move(secondShare);
+}
+
+std::string AITrianResultAccount::getNextAwardText() const {
+    return formatText("%d m", distanceToNextStop(*awards_, playerInfo().getPlayerDistance()));
+}
+
+void AITrianResultAccount::updateReward(int gained) {
+    auto* label = dynamic_cast<LabelAtlas*>(gainedLabel_.get());
+    if (label == nullptr) {
+        return;
+    }
+    label->setString(formatText("%d m", gained));
+    metreSign_->setPosition(0.6F * label->getWidth() + 0.5F * metreSign_->getWidth(), 0);
+    if (AITrianRoadLayer* road = road_.get()) {
+        road->rewardSmallMan(gained);
+    }
+    if (auto* next = dynamic_cast<LabelAtlas*>(nextLabel_.get())) {
+        next->setString(getNextAwardText());
+    }
+}
+
+void AITrianResultAccount::showHeroAward() {
+    updateSmallManDistanceStr(playerInfo().getPlayerDistance());
+}
+
+void AITrianResultAccount::updateSmallManDistanceStr(int distance) {
+    if (AITrianRoadLayer* road = road_.get()) {
+        road->updateSmallManDistanceStr(distance);
+    }
+}
+
+} // namespace grumbleton

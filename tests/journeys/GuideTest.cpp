@@ -1,0 +1,251 @@
+// A newcomer is led through the forced tutorial of the lobby, by touches at the buttons that each
+// step points at, as the stars come in.
+
+#include <fmt/format.h>
+
+#include "app/StoredAccount.h"
+#include "base/SettingsStore.h"
+#include "data/GameConfigDataManage.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
+#include "data/StoryTable.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/touch/TouchSprite.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/ModeCarousel.h"
+#include "lobby/choosers/PVPModeSelectLayer.h"
+#include "lobby/guide/GuideFlow.h"
+#include "lobby/menu/MainMenuLayer.h"
+#include "lobby/menu/MenuButtons.h"
+#include "meta/manual/GameManualLayer.h"
+#include "meta/manual/HeroGallery.h"
+#include "modes/academy/AcademyFlow.h"
+#include "modes/academy/GameAcademyHeroPracticeLayer.h"
+#include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
+#include "modes/story/battle/RPGGameScene.h"
+#include "modes/story/map/RPGMapLayer.h"
+#include "modes/tower/GameVarezoProgressInfoLayer.h"
+#include "modes/tower/TowerFlow.h"
+#include "support/JourneyTest.h"
+#include "widgets/ConfirmBuylayer.h"
+#include "widgets/GamePlayExplainLayer.h"
+
+namespace grumbleton {
+namespace {
+
+using Mode = RPGUnlockGameModeEnum;
+
+/// Three stars a task: the progress of a player with that many stars.
+std::string progressOf(int stars) {
+    return std::string(static_cast<std::size_t>(stars / 3), '7');
+}
+
+class GuideTest : public JourneyTest {
+protected:
+    using JourneyTest::JourneyTest;
+
+    /// The packaged milestones open these modes from the start; here they come one by one, as a
+    /// content update may bring them, so that each has its moment. The rewards of those milestones
+    /// are not the concern of this test.
+    static void introduceModesByStars() {
+        const std::map<int, Mode> introductions{{18, Mode::Manual},
+                                                {21, Mode::Academy},
+                                                {24, Mode::Tower},
+                                                {30, Mode::Asynchronous3V3}};
+        for (auto& [key, row] : gameData().story().getAllRPGUnlockRewardInfo(GameType::Story)) {
+            const auto found = introductions.find(row->getRPGStarNumber());
+            if (found != introductions.end() && !row->opens(found->second)) {
+                ArrayList<Mode> modes = row->getUnLockModeEnumValueArrayList();
+                modes.add(found->second);
+                row->setUnLockModeEnumValueArrayList(modes);
+                row->setRewardUnlockOrFlag(false);
+            }
+        }
+    }
+
+    void enterWithStars(int stars) {
+        enterMainMenu([stars](server::Account& account) {
+            account.storyProgress = progressOf(stars);
+            account.gold = 100000;
+            account.diamonds = 1000;
+        });
+        introduceModesByStars();
+        // The stars came in during this visit, by a game of the story, not before its login.
+        for (const char* key : {AccountKeys::kTowerVisited, AccountKeys::k3V3Visited,
+                                AccountKeys::kMultiplayerVisited}) {
+            SettingsStore::shared().setBoolForKey(key, false);
+        }
+        comeBack();
+    }
+    /// A new lobby, as after a game.
+    void comeBack() {
+        goToMainMenu();
+        step();
+        ASSERT_TRUE(waitUntil([this] { return find<LoadingLayer>() == nullptr; }, 30));
+        wait(0.5F);
+    }
+
+    MainMenuScene* lobby() { return find<MainMenuScene>(); }
+    /// The stars that bring a mode, as the tables have it.
+    int needOf(Mode mode) {
+        logIn();
+        introduceModesByStars();
+        return gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode);
+    }
+    /// Turns a mode's first-visit pages to their end, whose button goes on.
+    void readThePages() {
+        for (int page = 0; page < 8; ++page) {
+            Node* pages = find<GamePlayExplainLayer>();
+            if (pages == nullptr) {
+                return;
+            }
+            tap(findIf<TouchSprite>(
+                [](const TouchSprite& button) { return centerOf(&button).x >= winWidth() / 2; },
+                pages));
+            wait(1);
+        }
+    }
+    PlayerGuideLayer* guide() { return find<PlayerGuideLayer>(); }
+    Node* carouselButton(Mode mode) {
+        return lobby()->getCarousel()->getChildByTag(static_cast<int>(mode));
+    }
+
+    /// The step's spot lies over the button, and a touch there goes on as the button would.
+    void touchGuided(const Node* button, const char* what) {
+        ASSERT_NE(button, nullptr) << what;
+        PlayerGuideLayer* shown = guide();
+        ASSERT_NE(shown, nullptr) << what << ": no step";
+        EXPECT_TRUE(shown->getResponseRect().contains(centerOf(button)))
+            << what << " at " << centerOf(button).x << ", " << centerOf(button).y;
+        const WeakRef<PlayerGuideLayer> touched = shown;
+        tap(button);
+        wait(0.1F);
+        EXPECT_EQ(touched.get(), nullptr) << what << ": the step stays";
+    }
+
+    void sixStars() {
+        enterWithStars(6);
+        EXPECT_EQ(guide(), nullptr) << "the carousel turns first, and the lobby waits";
+        EXPECT_FALSE(gameData().getMarkCurrentGameWhetherResponseClickEventFlag());
+        wait(3.2F);
+        EXPECT_EQ(lobby()->getCarousel()->getBtnType(), Mode::MultiPlayer);
+        touchGuided(carouselButton(Mode::MultiPlayer), "the multiplayer button");
+        wait(1);
+        readThePages();
+        ASSERT_NE(find<PVPModeSelectLayer>(), nullptr) << describe();
+        wait(0.5F);
+        touchGuided(findByPicture("ui_button_AI5player_normal.png"), "the five-seat practice");
+        wait(2);
+        EXPECT_NE(find<PVCPracticeDojoModeSelectlayer>(), nullptr) << describe();
+        EXPECT_TRUE(SettingsStore::shared().getBoolForKey(AccountKeys::kMultiplayerVisited));
+
+        comeBack();
+        wait(3.5F);
+        EXPECT_EQ(guide(), nullptr) << "once";
+    }
+
+    void eighteenStars() {
+        enterWithStars(18);
+        ASSERT_FALSE(gameData().heroes().getSingleHeroDetailInfo(1)->getHeroBoughtStatus());
+        wait(1);
+        touchGuided(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Manual),
+                    "the manual button");
+        wait(3);
+        auto* manual = find<GameManualLayer>();
+        ASSERT_NE(manual, nullptr);
+        touchGuided(
+            manual->getHeroCardImageContentLayer()->getManualSceneHeroCardSpriteByHeroCardID(1),
+            "King Leo's tile");
+        wait(1);
+        touchGuided(findByPicture("ui_button_manual_herobuy.png"), "the buy button");
+        wait(1);
+        wait(3);
+        EXPECT_EQ(find<GameManualLayer>(), nullptr)
+            << "King Leo is won in the story: the manual closes";
+        EXPECT_EQ(find<GameManualLayer>(), nullptr);
+        wait(1);
+        touchGuided(carouselButton(Mode::Story), "the story button");
+        wait(3);
+        auto* map = find<RPGMapLayer>();
+        ASSERT_NE(map, nullptr) << describe();
+        wait(1);
+        EXPECT_FALSE(lobby()->flow<GuideFlow>()->getReturnGuideMark());
+    }
+};
+
+TEST_F(GuideTest, SixStarsLeadToTheLargerGamesAndThePracticeWithinThem) {
+    sixStars();
+}
+
+TEST_F(GuideTest, EighteenStarsLeadToKingLeoInTheManualAndOnIntoTheStory) {
+    eighteenStars();
+}
+
+/// The steps' spots follow their buttons in a wide window too.
+class WideGuideTest : public GuideTest {
+protected:
+    WideGuideTest() : GuideTest(wide()) {}
+    static HarnessOptions wide() {
+        HarnessOptions options;
+        options.width = 2016;
+        options.height = 864;
+        return options;
+    }
+};
+
+TEST_F(WideGuideTest, SixStars) {
+    sixStars();
+}
+
+TEST_F(WideGuideTest, EighteenStars) {
+    eighteenStars();
+}
+
+TEST_F(GuideTest, TwentyOneStarsLeadToTheAcademy) {
+    enterWithStars(21);
+    wait(1);
+    touchGuided(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Academy), "the academy button");
+    EXPECT_TRUE(gameData().getMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag());
+    EXPECT_TRUE(waitUntil([this] { return find<GameAcademyHeroPracticeLayer>() != nullptr; }, 5))
+        << describe();
+}
+
+TEST_F(GuideTest, TheTowersStarsLeadToItAfterTheCarouselHasTurned) {
+    enterWithStars(needOf(Mode::Tower));
+    if (!lobby()->isOffered(LobbyEntry::Tower)) {
+        wait(2);
+        EXPECT_EQ(guide(), nullptr) << "no step points at a mode that cannot open yet";
+        return;
+    }
+    wait(0.5F);
+    EXPECT_EQ(guide(), nullptr);
+    tap(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Manual));
+    wait(0.5F);
+    EXPECT_EQ(find<GameManualLayer>(), nullptr) << "the lobby waits for the step";
+    wait(0.5F);
+    EXPECT_EQ(lobby()->getCarousel()->getBtnType(), Mode::Tower);
+    touchGuided(carouselButton(Mode::Tower), "the tower button");
+    readThePages();
+    EXPECT_TRUE(waitUntil([this] { return find<GameVarezoProgressInfoLayer>() != nullptr; }, 5))
+        << describe();
+}
+
+TEST_F(GuideTest, The3V3sStarsLeadToItOnce) {
+    enterWithStars(needOf(Mode::Asynchronous3V3));
+    if (!lobby()->isOffered(LobbyEntry::Asynchronous3V3)) {
+        wait(3);
+        EXPECT_EQ(guide(), nullptr) << "no step points at a mode that cannot open yet";
+        return;
+    }
+    wait(2.5F);
+    EXPECT_EQ(lobby()->getCarousel()->getBtnType(), Mode::Asynchronous3V3);
+    touchGuided(carouselButton(Mode::Asynchronous3V3), "the 3v3 button");
+    EXPECT_TRUE(SettingsStore::shared().getBoolForKey(AccountKeys::k3V3Visited));
+    comeBack();
+    wait(2.5F);
+    EXPECT_EQ(guide(), nullptr) << "once";
+}
+
+} // namespace
+} // namespace grumbleton
