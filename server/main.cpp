@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "server/Server.h"
@@ -74,7 +75,20 @@ int main(int argc, char** argv) {
         .add_option("--match-wait", matchWait,
                     "Seconds that a match waits for players before the computer fills it")
         ->check(CLI::Range(0.0, 600.0));
+    double heartbeat = 20;
+    command
+        .add_option("--heartbeat", heartbeat, "Seconds between two heartbeats of a running game")
+        ->check(CLI::Range(0.05, 60.0));
+    std::uint32_t gameSeed = 0;
+    auto* seed = command.add_option("--game-seed", gameSeed,
+                                    "Games repeat: the chance of the n-th game is this seed plus "
+                                    "n; by default the time of day");
     CLI11_PARSE(command, argc, argv);
+    options.settings.heartbeat =
+        std::chrono::milliseconds(static_cast<std::int64_t>(heartbeat * 1000));
+    if (seed->count() > 0) {
+        options.settings.gameSeed = gameSeed;
+    }
     options.loginDeadline = std::chrono::seconds(loginDeadline);
     options.idleLimit = std::chrono::seconds(idleLimit);
     options.settings.matchWait =

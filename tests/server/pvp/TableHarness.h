@@ -16,6 +16,7 @@
 #include "rules/skills/SkillIDS.h"
 #include "support/RacingClock.h"
 #include "tests/server/TestPeer.h"
+#include "tools/harness/client/WireCheck.h"
 
 // Plays networked games over the wire: each seat is a bare connection that hands its seat to the
 // server's computer player, so a game on a seeded server repeats.
@@ -103,42 +104,14 @@ inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
     return log;
 }
 
-/// What a seat heard that the rules hide from it: other seats' cards passed face down, hands
-/// shown to others, roles that are not shown.
+/// What a seat heard that the rules hide from it.
 inline std::vector<std::string> hiddenThingsHeard(const SeatLog& log, bool rolesAreShown) {
-    std::vector<std::string> leaks;
-    const auto anyCard = [](const ArrayList<CardId>& cards) {
-        return std::ranges::any_of(cards, [](CardId card) { return card != 0; });
-    };
+    WireCheck check(rolesAreShown);
+    check.setSeat(log.seat);
     for (const auto& message : log.messages) {
-        if (const auto* hand = message->as<ServerSendClientSurplusedHandCardListInfoResponse>()) {
-            if (hand->seat != log.seat && anyCard(hand->cards)) {
-                leaks.push_back("the hand of seat " + std::to_string(hand->seat));
-            }
-        } else if (const auto* given =
-                       message->as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
-            if (given->givingSeat != log.seat && given->receivingSeat != log.seat &&
-                anyCard(given->cards)) {
-                leaks.push_back("cards passed between others");
-            }
-        } else if (const auto* cast = message->as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
-            const bool facedDown =
-                cast->skillID == SkillTactician || cast->skillID == SkillTheElder;
-            const int receiver = cast->targets.empty() ? cast->seat : cast->targets.at(0);
-            if (facedDown && cast->seat != log.seat && receiver != log.seat &&
-                anyCard(cast->cards)) {
-                leaks.push_back("cards of a skill passed face down");
-            }
-        } else if (const auto* roles = message->as<GameRolesGotResponse>()) {
-            for (const auto& role : roles->roles) {
-                if (!rolesAreShown && role.seat != log.seat && role.role != GameRoleLord &&
-                    role.role != GameRoleNone) {
-                    leaks.push_back("the role of seat " + std::to_string(role.seat));
-                }
-            }
-        }
+        check.hear(*message);
     }
-    return leaks;
+    return check.leaks();
 }
 
 } // namespace grumbleton::server

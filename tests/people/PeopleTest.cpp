@@ -1,0 +1,104 @@
+#include "people/PeopleTest.h"
+
+#include <fmt/format.h>
+#include <signal.h>
+
+#include "server/Server.h"
+#include "tests/server/TestPeer.h"
+
+namespace grumbleton {
+namespace {
+
+/// Enough heroes for every game against people, and the story far enough.
+constexpr int kHeroesOwned = 12;
+
+server::Server openStore(const std::filesystem::path& database) {
+    return server::Server(server::ServerOptions{.database = database});
+}
+
+} // namespace
+
+std::string PeopleTest::device(int index) const {
+    return fmt::format("02-00-00-00-00-{:02X}", index + 1);
+}
+
+void PeopleTest::makePlayers(int count) {
+    server::Server store = openStore(folder_.path() / "accounts.sqlite");
+    for (int index = 0; index < count; ++index) {
+        const int player =
+            server::TestPeer(store.port()).logInAsGuest(device(index)).account.playerID;
+        ASSERT_NE(player, 0);
+        store.editAccount(static_cast<std::uint16_t>(player), [index](server::Account& account) {
+            account.storyProgress = "777";
+            account.nickname = fmt::format("Guest {}", index + 1);
+            for (std::uint16_t hero = 1; hero <= kHeroesOwned; ++hero) {
+                account.heroes.try_emplace(hero);
+            }
+        });
+        clients_.push_back({.player = player});
+    }
+}
+
+void PeopleTest::startServer(double matchWaitSeconds) {
+    server_ = std::make_unique<Process>(
+        std::vector<std::string>{SERVER_PROGRAM, "--port", "0", "--http-port", "0", "--database",
+                                 (folder_.path() / "accounts.sqlite").string(), "--match-wait",
+                                 fmt::format("{}", matchWaitSeconds), "--heartbeat", "0.3",
+                                 "--game-seed", std::to_string(seed_++)},
+        folder_.path() / "server.log");
+    ASSERT_TRUE(server_->waitForLine("listening on", std::chrono::seconds(20)))
+        << server_->output();
+    const std::string address = server_->lineAfter("listening on ");
+    port_ = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+}
+
+void PeopleTest::stopServer(bool kill) {
+    server_->signal(kill ? SIGKILL : SIGTERM);
+    ASSERT_TRUE(server_->waitFor(std::chrono::seconds(20))) << "the server does not stop";
+    if (!kill) {
+        EXPECT_EQ(server_->status(), 0) << server_->output();
+    }
+}
+
+Process& PeopleTest::play(int index, const std::string& road, std::vector<std::string> more) {
+    std::vector<std::string> arguments{CLIENT_PROGRAM, "--port",      std::to_string(port_),
+                                       "--device",     device(index), "--road",
+                                       road,           "--seed",      std::to_string(index + 1)};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    Client& client = clients_.at(static_cast<std::size_t>(index));
+    client.process = std::make_unique<Process>(
+        arguments, folder_.path() / fmt::format("client-{}.log", index + 1));
+    return *client.process;
+}
+
+void PeopleTest::awaitEveryone(std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (std::size_t index = 0; index < clients_.size(); ++index) {
+        Process* process = clients_[index].process.get();
+        if (process == nullptr) {
+            continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        EXPECT_TRUE(process->waitFor(std::max(left, std::chrono::milliseconds(0))))
+            << "client " << index + 1 << " is still playing:\n"
+            << process->output();
+    }
+}
+
+std::string PeopleTest::outputOf(int index) const {
+    const Process* process = clients_.at(static_cast<std::size_t>(index)).process.get();
+    return process != nullptr ? process->output() : "";
+}
+
+std::vector<server::PvpStanding> PeopleTest::standings() const {
+    server::Server store = openStore(folder_.path() / "accounts.sqlite");
+    std::vector<server::PvpStanding> found;
+    for (const Client& client : clients_) {
+        found.push_back(
+            store.account(static_cast<std::uint16_t>(client.player)).part<server::PvpStanding>());
+    }
+    return found;
+}
+
+} // namespace grumbleton

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "people/Process.h"
+#include "server/store/Account.h"
+#include "server/topics/pvp/Ladder.h"
+
+namespace grumbleton {
+
+/// One server and several clients, each a process of its own: the server program on the time of
+/// day, and clients of the real game with no display, which play by touches. Everything that the
+/// server stores is read after it has stopped, from its file.
+class PeopleTest : public ::testing::Test {
+protected:
+    struct Client {
+        int player = 0;
+        std::unique_ptr<Process> process;
+    };
+
+    /// Makes that many guests who may play every game against people, before the server starts.
+    void makePlayers(int count);
+    /// Starts the server program on the accounts of the players.
+    void startServer(double matchWaitSeconds = 2);
+    /// Ends it: by SIGTERM, or by SIGKILL as a crash would.
+    void stopServer(bool kill = false);
+
+    /// Starts the client of that player on a road (see grumbleton-client --help).
+    Process& play(int index, const std::string& road, std::vector<std::string> more = {});
+    /// Waits for every client that was started; each must end on its board, unless it left.
+    void awaitEveryone(std::chrono::seconds patience = std::chrono::seconds(55));
+    /// The client's output, for failure messages.
+    std::string outputOf(int index) const;
+
+    /// What is stored for the players; the server must have stopped.
+    std::vector<server::PvpStanding> standings() const;
+
+    std::vector<Client> clients_;
+
+private:
+    std::string device(int index) const;
+
+    TemporaryFolder folder_;
+    std::unique_ptr<Process> server_;
+    std::uint16_t port_ = 0;
+    std::uint32_t seed_ = 11;
+};
+
+} // namespace grumbleton

@@ -1,0 +1,382 @@
+#include "PeopleRoads.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "WireCheck.h"
+#include "app/Connection.h"
+#include "app/SceneRouter.h"
+#include "base/SettingsStore.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/GameLayer.h"
+#include "battle/table/cards/CardZones.h"
+
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/PlayerInfo.h"
+#include "foundation/dialogs/PromptMessageDialogLayer.h"
+#include "foundation/touch/ClickableButtonSprite.h"
+#include "game/GameApplication.h"
+#include "game/Wiring.h"
+#include "lobby/MainMenuScene.h"
+#include "modes/pvp/GamePVP1V1RankModeResultLayer.h"
+#include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
+#include "modes/pvp/GamePVPModeSettlementLayerBase.h"
+#include "modes/pvp/GameRoomPlayerSeatSprite.h"
+#include "modes/pvp/PVPGameScene.h"
+#include "modes/pvp/PvpFlow.h"
+#include "modes/pvp/RoomFlow.h"
+#include "modes/pvp/RoomLayer.h"
+#include "net/NoticeObservers.h"
+#include "net/RoomMessages.h"
+#include "support/battle/TouchPlayer.h"
+
+namespace grumbleton {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Game time runs faster than the time of day, so that the table's animations do not hold a game
+/// up, and much faster once the table is there. While the local seat is asked, it runs slowly: the
+/// table's time limit then counts the same time as the server's, which waits on the time of day.
+/// The watchdogs of the game count game time, so the server's heartbeat must come often.
+struct Pace {
+    float gameSeconds;
+    std::chrono::milliseconds realTime;
+};
+constexpr Pace kLobbyPace{0.1F, std::chrono::milliseconds(25)};
+constexpr Pace kTablePace{0.25F, std::chrono::milliseconds(2)};
+constexpr Pace kAskedPace{0.02F, std::chrono::milliseconds(5)};
+/// After the end, while the board counts up.
+constexpr float kBoardSeconds = 8;
+constexpr int kCustomRoomSeats = 7;
+
+/// A game that a button leads to, or that only the flow's join opens while its button is locked.
+struct Road {
+    const char* name;
+    LobbyEntry entry;
+    const char* button;
+    GameRoomMode mode;
+    PVPModeSelectRoomType level;
+};
+
+constexpr Road kRoads[] = {
+    {"five", LobbyEntry::Multiplayer, "ui_button_expert_normal.png", GameRoomMode::FivePlayers,
+     PVPModeSelectRoomType::MultiPlayer},
+    {"seven", LobbyEntry::Multiplayer, nullptr, GameRoomMode::SevenPlayers,
+     PVPModeSelectRoomType::MultiPlayer},
+    {"eight", LobbyEntry::Multiplayer, nullptr, GameRoomMode::EightPlayers,
+     PVPModeSelectRoomType::MultiPlayer},
+    {"host", LobbyEntry::Multiplayer, nullptr, GameRoomMode::Custom,
+     PVPModeSelectRoomType::MultiPlayer},
+    {"guest", LobbyEntry::Multiplayer, nullptr, GameRoomMode::Custom,
+     PVPModeSelectRoomType::MultiPlayer},
+    {"free", LobbyEntry::OneVersusOne, "ui_button_1v1_normal.png", GameRoomMode::OneVersusOne,
+     PVPModeSelectRoomType::OneVersusOneFree},
+    {"rank", LobbyEntry::OneVersusOne, nullptr, GameRoomMode::OneVersusOne,
+     PVPModeSelectRoomType::OneVersusOneRank},
+};
+
+class RoadRunner {
+public:
+    RoadRunner(Harness& stage, const RoadPlan& plan)
+        : stage_(stage),
+          plan_(plan),
+          player_(stage, plan.seed),
+          deadline_(Clock::now() +
+                    std::chrono::milliseconds(static_cast<std::int64_t>(plan.limitSeconds * 1000))),
+          wire_(plan.road == "free" || plan.road == "rank") {}
+
+    RoadResult run() {
+        listen();
+        enterLobby();
+        if (problem_.empty()) {
+            goToGame();
+        }
+        if (problem_.empty()) {
+            play();
+        }
+        report("wire: looked at {}, leaks: {}", wire_.looked(),
+               wire_.leaks().empty() ? "none" : fmt::format("{}", fmt::join(wire_.leaks(), "; ")));
+        if (!wire_.leaks().empty() && problem_.empty()) {
+            problem_ = "the wire carried what the seat may not see";
+        }
+        return {problem_};
+    }
+
+private:
+    template <class... Args>
+    void report(fmt::format_string<Args...> format, Args&&... args) {
+        // At once, so that whoever runs the client can act on a line while the game goes on.
+        fmt::print("{}\n", fmt::format(format, std::forward<Args>(args)...));
+        std::fflush(stdout);
+    }
+
+    /// One frame of the client; false once the time is up, which is the problem then.
+    bool frame() {
+        if (Clock::now() > deadline_) {
+            problem_ = fmt::format("out of time in {}: {}", where_, stage_.visibleTexts());
+            return false;
+        }
+        const PVPGameScene* scene = battle();
+        const GameLayer* table = scene != nullptr ? scene->getGameLayer() : nullptr;
+        const Pace pace = table == nullptr ? kLobbyPace : isAsked(*table) ? kAskedPace : kTablePace;
+        std::this_thread::sleep_for(pace.realTime);
+        stage_.wait(pace.gameSeconds);
+        return true;
+    }
+
+    bool waitFor(const char* where, const std::function<bool()>& done) {
+        where_ = where;
+        while (!done()) {
+            if (!frame()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void listen() {
+        const int me = playerInfo().getPlayerID();
+        notices_.on<GameStartGotResponse>([this, me](const GameStartGotResponse& start) {
+            for (const auto& entry : start.players) {
+                if (entry.playerID == me) {
+                    wire_.setSeat(entry.seat);
+                    report("seat {} of {}", entry.seat, start.players.size());
+                }
+            }
+        });
+        const auto hear = [this](const auto& message) { wire_.hear(message); };
+        notices_.on<ServerSendClientSurplusedHandCardListInfoResponse>(hear);
+        notices_.on<BroadcardPlayerGotCardFromOtherPlayerResponse>(hear);
+        notices_.on<GameSpecifiedPlayerReleaseAbilityGotResponse>(hear);
+        notices_.on<GameRolesGotResponse>(hear);
+    }
+
+    void enterLobby() {
+        // A person has seen the explanations of these modes before.
+        for (const char* seen :
+             {"GamePVP5PeopleModeBtnFirstClickedFlag", "GamePVP1V1FreeModeBtnFirstClickedFlag"}) {
+            SettingsStore::shared().setBoolForKey(seen, true);
+        }
+        Director::shared().setApplication(&application_.emplace());
+        wireGame();
+        goToMainMenu();
+        stage_.step();
+        waitFor("the lobby", [this] {
+            lobby_ = dynamic_cast<MainMenuScene*>(stage_.scene());
+            return lobby_ && lobby_->getLoadingLayer() == nullptr;
+        });
+        stage_.wait(1.6F);
+    }
+
+    void goToGame() {
+        const Road& road = *std::ranges::find_if(
+            kRoads, [this](const Road& candidate) { return plan_.road == candidate.name; });
+        if (road.button == nullptr) {
+            lobby_->flow<PvpFlow>()->onSendQuickJoinRomeEvent(road.mode, road.level);
+        } else {
+            lobby_->open(road.entry);
+            stage_.wait(0.6F);
+            Node* button = stage_.findByPicture(road.button);
+            if (button == nullptr) {
+                problem_ = fmt::format("no button {} in {}", road.button, stage_.visibleTexts());
+                return;
+            }
+            stage_.tap(button);
+        }
+        if (plan_.road == "host" || plan_.road == "guest") {
+            sitInRoom();
+        }
+    }
+
+    RoomLayer* room() const {
+        auto* flow = lobby_ ? lobby_->flow<RoomFlow>() : nullptr;
+        return flow != nullptr ? flow->getRoomLayer() : nullptr;
+    }
+
+    int peopleInRoom() const {
+        int people = 0;
+        for (int seat = 1; seat <= kCustomRoomSeats; ++seat) {
+            const auto* sprite = room()->getGameRoomPlayerSeatSpriteBySpecifiedSeatNumber(seat);
+            people +=
+                sprite != nullptr && sprite->getMarkCurrentSeartWhetherHasPlayerFlag() ? 1 : 0;
+        }
+        return people;
+    }
+
+    ClickableButtonSprite* buttonWithText(const std::string& text) const {
+        Node* label = stage_.findByText(text, room());
+        return label != nullptr ? dynamic_cast<ClickableButtonSprite*>(label->getParent())
+                                : nullptr;
+    }
+
+    void sitInRoom() {
+        if (!waitFor("the room", [this] { return room() != nullptr && room()->isVisible(); })) {
+            return;
+        }
+        stage_.wait(1);
+        if (plan_.road == "guest") {
+            stage_.tap(buttonWithText(languageText().getRoomReadyTxt()));
+            report("ready in the room");
+            return;
+        }
+        if (!waitFor("the people", [this] { return peopleInRoom() >= plan_.people; })) {
+            return;
+        }
+        closeSeatsDownTo(plan_.seats);
+        const auto canStart = [this] {
+            ClickableButtonSprite* start = buttonWithText(languageText().getRoomStartTxt());
+            return start != nullptr && start->getIsCanTouch();
+        };
+        if (waitFor("everyone to be ready", canStart)) {
+            stage_.tap(buttonWithText(languageText().getRoomStartTxt()));
+            report("started the room with {} people", peopleInRoom());
+        }
+    }
+
+    void closeSeatsDownTo(int seats) {
+        int open = kCustomRoomSeats;
+        for (int seat = kCustomRoomSeats; seat >= 1 && seats > 0 && open > seats; --seat) {
+            auto* sprite = room()->getGameRoomPlayerSeatSpriteBySpecifiedSeatNumber(seat);
+            if (sprite == nullptr || sprite->getMarkCurrentSeartWhetherHasPlayerFlag()) {
+                continue;
+            }
+            stage_.tap(stage_.findByPicture("ui_button_kick_normal.png", sprite));
+            waitFor("the seat to close", [sprite] { return sprite->isClosed(); });
+            --open;
+        }
+    }
+
+    PVPGameScene* battle() const { return dynamic_cast<PVPGameScene*>(stage_.scene()); }
+
+    void play() {
+        if (!waitFor("the game", [this] { return battle() != nullptr; })) {
+            return;
+        }
+        report("in play");
+        started_ = Clock::now();
+        int gestures = 0;
+        bool said = false;
+        while (!battle()->isGameOver()) {
+            PVPGameScene& scene = *battle();
+            GameLayer* table = scene.getGameLayer();
+            // The heroes are chosen before the play begins.
+            if (table != nullptr && isAsked(*table) && !player_.closeRolePage(*table) &&
+                player_.act(*table) && table->state().inPlay) {
+                ++gestures;
+                lastTable_ = describeTable(*table);
+            }
+            if (table != nullptr && table->state().inPlay) {
+                if (!said && !plan_.say.empty()) {
+                    said = sendQuietly(PlayerChatInputInfoRequest(0, plan_.say));
+                }
+                if (!plan_.leave.empty() && gestures >= plan_.leaveAfter) {
+                    leave(scene);
+                    return;
+                }
+            }
+            if (!frame()) {
+                report("table: {}", lastTable_);
+                return;
+            }
+            if (battle() == nullptr) {
+                problem_ = fmt::format("the game closed without an end: {}", stage_.visibleTexts());
+                return;
+            }
+        }
+        report("table: {}", lastTable_);
+        awaitBoard();
+    }
+
+    /// A person answers what the table asks of their own seat, and nothing else.
+    static bool isAsked(const GameLayer& table) {
+        const TableState& state = table.state();
+        return !state.inPlay || state.choicePopup || state.currentSeat == state.localSeat;
+    }
+
+    void leave(PVPGameScene& scene) {
+        if (plan_.leave == "drop") {
+            disconnectFromServer();
+            report("dropped");
+            return;
+        }
+        scene.onQuitRequested(nullptr);
+        stage_.wait(0.5F);
+        auto* prompt = stage_.find<PromptMessageDialogLayer>();
+        if (prompt == nullptr || prompt->getCurrentYesClickableButtonSprite() == nullptr) {
+            problem_ = "no question before quitting";
+            return;
+        }
+        stage_.tap(prompt->getCurrentYesClickableButtonSprite());
+        waitFor("the lobby after quitting", [this] { return battle() == nullptr; });
+        report("quit");
+    }
+
+    void awaitBoard() {
+        const auto boardShown = [this] {
+            return stage_.find<GamePVPModeSettlementLayerBase>() != nullptr ||
+                   stage_.find<GamePVPCustomModeSettlementLayer>() != nullptr ||
+                   stage_.find<GamePVP1V1RankModeResultLayer>() != nullptr;
+        };
+        if (!waitFor("the board", boardShown)) {
+            return;
+        }
+        stage_.wait(kBoardSeconds);
+        report("board: gold {} score {} 1v1-score {}", playerInfo().getGold(),
+               playerInfo().getCurrentStandardModePlayerScore(),
+               playerInfo().getCurrentPlayer1V1RankScore());
+        report("played {} s",
+               std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started_).count());
+    }
+
+    /// Each seat's hero, life, hand count and equipment, and the local hand.
+    static std::string describeTable(GameLayer& table) {
+        std::vector<std::string> seats;
+        for (int seat = 0; seat < 8; ++seat) {
+            const HeroLayer* panel = table.heroBySeat(seat);
+            if (panel == nullptr) {
+                continue;
+            }
+            seats.push_back(fmt::format("{}:{}{} hp {} hand {}", seat, panel->getHeroID(),
+                                        panel->getisAlive() ? "" : " dead", panel->getHealth(),
+                                        panel->getCardNumb()));
+        }
+        return fmt::format("deck {}; {}; hand {}", table.zones().getDeckNumb(),
+                           fmt::join(seats, ", "), toIdList(table.zones().hand()).size());
+    }
+
+    Harness& stage_;
+    RoadPlan plan_;
+    TouchPlayer player_;
+    Clock::time_point deadline_;
+    Clock::time_point started_;
+    WireCheck wire_;
+    NoticeObservers notices_;
+    std::optional<GameApplication> application_;
+    WeakRef<MainMenuScene> lobby_;
+    std::string where_;
+    std::string lastTable_ = "never at rest";
+    std::string problem_;
+};
+
+} // namespace
+
+std::vector<std::string> roadNames() {
+    std::vector<std::string> names;
+    for (const Road& road : kRoads) {
+        names.emplace_back(road.name);
+    }
+    return names;
+}
+
+RoadResult playRoad(Harness& stage, const RoadPlan& plan) {
+    return RoadRunner(stage, plan).run();
+}
+
+} // namespace grumbleton

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "net/GameEventMessages.h"
+#include "net/GameSetupMessages.h"
+#include "rules/skills/SkillIDS.h"
+
+namespace grumbleton {
+
+/// Looks at everything one seat hears of its game for what the rules hide from it: other seats'
+/// hands, cards passed face down between others, roles that are not shown. Message 75 carries
+/// roles by design and is not looked at.
+class WireCheck {
+public:
+    explicit WireCheck(bool rolesAreShown) : rolesAreShown_(rolesAreShown) {}
+
+    void setSeat(int seat) { seat_ = seat; }
+    int seat() const { return seat_; }
+    const std::vector<std::string>& leaks() const { return leaks_; }
+    /// How many messages that could have leaked were looked at.
+    int looked() const { return looked_; }
+
+    void hear(const TelegramBase& message) {
+        if (const auto* hand = message.as<ServerSendClientSurplusedHandCardListInfoResponse>()) {
+            ++looked_;
+            if (hand->seat != seat_ && anyCard(hand->cards)) {
+                leaks_.push_back("the hand of seat " + std::to_string(hand->seat));
+            }
+        } else if (const auto* given =
+                       message.as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
+            ++looked_;
+            if (given->givingSeat != seat_ && given->receivingSeat != seat_ &&
+                anyCard(given->cards)) {
+                leaks_.emplace_back("cards passed between others");
+            }
+        } else if (const auto* cast = message.as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
+            ++looked_;
+            const bool facedDown =
+                cast->skillID == SkillTactician || cast->skillID == SkillTheElder;
+            const int receiver = cast->targets.empty() ? cast->seat : cast->targets.at(0);
+            if (facedDown && cast->seat != seat_ && receiver != seat_ && anyCard(cast->cards)) {
+                leaks_.emplace_back("cards of a skill passed face down");
+            }
+        } else if (const auto* roles = message.as<GameRolesGotResponse>()) {
+            ++looked_;
+            for (const auto& role : roles->roles) {
+                if (!rolesAreShown_ && role.seat != seat_ && role.role != GameRoleLord &&
+                    role.role != GameRoleNone) {
+                    leaks_.push_back("the role of seat " + std::to_string(role.seat));
+                }
+            }
+        }
+    }
+
+private:
+    static bool anyCard(const ArrayList<CardId>& cards) {
+        return std::ranges::any_of(cards, [](CardId card) { return card != 0; });
+    }
+
+    bool rolesAreShown_;
+    int seat_ = -1;
+    int looked_ = 0;
+    std::vector<std::string> leaks_;
+};
+
+} // namespace grumbleton
