@@ -186,6 +186,10 @@ TEST_F(AcademyWatchTest, APracticeThatEndsWhileThePlayerIsAwayIsToldAtTheNextReq
     edit([](Account& account) { account.gold = 50; });
     ASSERT_TRUE(grants(practise(1, kHero, 1)));
     peer_.reset();
+    // The server must have seen the player go before the practice ends, or it tells him at once.
+    for (int tries = 0; server_->newestTraffic().isOpen && tries < 400; ++tries) {
+        std::this_thread::sleep_for(5ms);
+    }
     clock_.advance(2h);
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(account().part<AcademyAccount>().slots.at(1).isAnnounced);
