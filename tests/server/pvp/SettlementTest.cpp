@@ -30,6 +30,8 @@ protected:
                                     settleGame(exchange, ladder_, game_);
                                 });
     }
+    /// The handler reads this fixture's game: the server stops before the fixture goes.
+    ~SettlementTest() override { server_.reset(); }
 
     void settle() const {
         peers_[0]->send(PlayerTrusteeshipRequest(true));
