@@ -95,6 +95,12 @@ public:
         }
     }
 
+    bool wants(TELE_DETAIL_TYPE type) const override {
+        return options_.signature || options_.log != nullptr ||
+               type == LocalServerNoticeClientAITrainingGameOverResponse::kType ||
+               type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType;
+    }
+
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
         if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr) {

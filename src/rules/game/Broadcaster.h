@@ -100,6 +100,9 @@ public:
     void broadcast3v3GameOver(GameOverType result);
 
 private:
+    /// Whether a message of that type would reach the sink now; one that would not is not built.
+    template <typename Message>
+    bool heard() const;
     template <typename Message>
     void post(Message message, const Audience& audience = {});
     /// Drops the message when the seat is a computer's.

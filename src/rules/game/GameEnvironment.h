@@ -15,6 +15,7 @@ class Clock;
 class SeatController;
 class TelegramBase;
 struct GameEvent;
+enum class TELE_DETAIL_TYPE : std::uint16_t;
 
 using RageSkillOptions = std::vector<PlayerPossibleSelectRageAbilityInfo>;
 
@@ -92,6 +93,8 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void post(std::unique_ptr<TelegramBase> message, const Audience& audience) = 0;
+    /// Whether it reads messages of that type at all. Those it does not are never built.
+    virtual bool wants(TELE_DETAIL_TYPE /*type*/) const { return true; }
 };
 
 /// Everything a game knows of the world outside it.
