@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -192,8 +193,11 @@ public:
     void clearFlags() { flags_.clear(); }
     /// Keeps only what the table knows of the seat's hand.
     void clearFlagsNotAI();
-    void addHistory(std::string_view name) { history_.add(name); }
-    void clearHistory() { history_.clear(); }
+    void addHistory(std::string_view name);
+    void clearHistory() {
+        history_.clear();
+        bashes_ = 0;
+    }
     int getCardCount(std::string_view name) const { return history_.get(name); }
     bool hasUsed(std::string_view name) const { return history_.get(name) > 0; }
     void addSkillHistory(std::string_view name) { skillHistory_.add(name); }
@@ -203,7 +207,7 @@ public:
     void setMark(std::string_view name, int count) { marks_.set(name, count); }
     void clearMark(std::string_view name) { marks_.set(name, 0); }
     /// Bashes played this turn.
-    int getBashCount() const;
+    int getBashCount() const { return bashes_; }
     /// Whether the turn's Bash allowance is not yet used up.
     bool canSlashWithoutTrashIncludeWeapon() const;
 
@@ -215,7 +219,11 @@ public:
     GameSkill* acquireSkill(SkillId id);
     void detachSkill(GameSkill& skill);
     void detachAllSkills();
-    bool hasSkill(std::string_view name) const;
+    bool hasSkill(std::string_view name) const {
+        // Most seats asked do not hold the skill, and most often no skill of theirs has a name as
+        // long as the one asked for.
+        return (heldNameLengths_ & lengthBit(name)) != 0 && holdsSkillNamed(name);
+    }
     GameSkill* findSkillByID(SkillId id) const;
     /// Makes the card of a view-as skill from the seat's cards and shows the cast. Null when the
     /// seat has no such skill, or its hero did not survive the making.
@@ -247,6 +255,11 @@ public:
 
 private:
     static constexpr int kPhaseCount = 8;
+
+    static std::uint64_t lengthBit(std::string_view name) {
+        return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+    }
+    bool holdsSkillNamed(std::string_view name) const;
 
     bool liftCard(const GameCard* card);
     void throwAndShow(const CardList& cards);
@@ -283,7 +296,11 @@ private:
     NamedCounts history_;
     NamedCounts skillHistory_;
     NamedCounts marks_;
+    /// Counted apart from the history, which holds the same, for the rules that ask for it often.
+    int bashes_ = 0;
     std::vector<GameSkill*> skills_;
+    /// A bit for the length of each held skill's name, the longest names sharing the last.
+    std::uint64_t heldNameLengths_ = 0;
 
     GamePhase phase_ = GamePhaseInactive;
     int phaseIndex_ = kPhaseCount;
