@@ -179,7 +179,7 @@ SeatList seatsWhere(SeatList seats, const SeatTest& test) {
     return seats;
 }
 
-GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test) {
+GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& test) {
     const auto found = std::ranges::find_if(seats, [&](GamePlayer* seat) { return test(*seat); });
     return found != seats.end() ? *found : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Property.h"
+#include "rules/game/FunctionRef.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/game/SeatFlags.h"
 #include "rules/game/TriggerEvent.h"
@@ -151,7 +152,7 @@ public:
     /// The real card with that id in any zone, or null.
     GameCard* findOneCardFromID(CardId id) const;
 
-    CardList getHandCardsIf(const std::function<bool(const GameCard&)>& test) const;
+    CardList getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const;
     CardList getHandCardsforType(CARDDETAILTYPE kind) const;
     CardList getHandCardsDetailBarringType(CARDDETAILTYPE kind) const;
     CardList getHandCardsforColour(CARDCOLOUR colour) const;

@@ -38,7 +38,7 @@ GameCard* GamePlayer::findOneCardFromID(CardId id) const {
     return findCard(realCardsOf(getAllCards()), id);
 }
 
-CardList GamePlayer::getHandCardsIf(const std::function<bool(const GameCard&)>& test) const {
+CardList GamePlayer::getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
     CardList cards;
     std::ranges::copy_if(hand_, std::back_inserter(cards),
                          [&](const GameCard* card) { return test(*card); });
