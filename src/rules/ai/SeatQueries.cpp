@@ -199,6 +199,23 @@ SeatList getAiEnemy(const GamePlayer& seat) {
     return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
 }
 
+void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes) {
+    friends.clear();
+    foes.clear();
+    const Outlook outlook(seat);
+    for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
+        if (other == &seat || other->isDead()) {
+            continue;
+        }
+        const Relation relation = outlook.of(*other);
+        if (relation == Friend) {
+            friends.push_back(other);
+        } else if (relation == Foe) {
+            foes.push_back(other);
+        }
+    }
+}
+
 SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
     const auto low = [](const GamePlayer& ally) {
         return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);

@@ -34,6 +34,8 @@ bool isLordAmongGuardsAndTraitors(const GamePlayer& seat);
 /// The living friends, followed by the seat itself if asked for.
 SeatList getAiAlly(GamePlayer& seat, bool withSelf);
 SeatList getAiEnemy(const GamePlayer& seat);
+/// The living friends and foes at once, without the seat itself, into lists whose room is kept.
+void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes);
 /// The friends at one life; a lord counts at two as well.
 SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
 /// The friends at exactly one life.
