@@ -324,6 +324,9 @@ int dodgesOf(const GamePlayer& seat) {
 }
 
 GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    if (seat.getHandCardsCountforType(kind) == 0) {
+        return nullptr;
+    }
     const CardList& hand = seat.getAllHandCards();
     const auto found = std::ranges::find(hand, kind, &GameCard::getCardDetailType);
     return found != hand.end() ? *found : nullptr;

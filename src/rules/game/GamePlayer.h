@@ -158,7 +158,7 @@ public:
     CardList getHandCardsforColour(CARDCOLOUR colour) const;
     CardList getHandCardsforSuit(CARDSUIT suit) const;
     CardList getHandCardsforBaseType(CARDTYPE type) const;
-    int getHandCardsCountforType(CARDDETAILTYPE kind) const;
+    int getHandCardsCountforType(CARDDETAILTYPE kind) const { return handKinds_[kind]; }
 
     GameCard* getSameBuffCard(CARDDETAILTYPE kind) const;
     bool containsSameBuff(CARDDETAILTYPE kind) const { return getSameBuffCard(kind) != nullptr; }
@@ -167,7 +167,7 @@ public:
 
     // These place a card that is nowhere, or lift one for the caller to place at once.
     void addOneHandCard(GameCard* card);
-    bool removeHandCard(const GameCard* card) { return eraseFirst(hand_, card); }
+    bool removeHandCard(const GameCard* card);
     void addOneBuff(GameCard* card);
     bool removeOneBuff(const GameCard* card) { return eraseFirst(judgeZone_, card); }
     /// The slot must be empty.
@@ -290,6 +290,8 @@ private:
     int bouncerPoints_ = 0;
 
     CardList hand_;
+    /// How many cards of each kind the hand holds, kept with it.
+    std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
     std::array<EquipCard*, 4> equipment_{};
 
