@@ -24,7 +24,7 @@ std::uint8_t numberOf(const GamePlayer* seat) {
     return seat != nullptr ? numberOf(*seat) : kNoSeatNumber;
 }
 
-ArrayList<std::uint8_t> numbersOf(const SeatList& seats) {
+ArrayList<std::uint8_t> numbersOf(std::span<GamePlayer* const> seats) {
     ArrayList<std::uint8_t> numbers;
     for (const GamePlayer* seat : seats) {
         numbers.add(numberOf(seat));
@@ -219,7 +219,8 @@ void Broadcaster::broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase ph
     post(PlayerEnterCertainStageResponse(numberOf(seat), phase));
 }
 
-void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat, const CardList& cards) {
+void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat,
+                                           std::span<GameCard* const> cards) {
     if (!seat.isAI() && heard<SelfPlayerGotCardIDResponse>()) {
         postTo(seat, SelfPlayerGotCardIDResponse(idsOf(cards)));
     }
@@ -227,7 +228,8 @@ void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat, const CardLis
         return other != &seat && !other->isAI();
     });
     if ((seat.isAI() || watched) && heard<OtherPlayerGotCardIDResponse>()) {
-        post(OtherPlayerGotCardIDResponse(numberOf(seat), byteOf(countOf(cards))), {~only(seat)});
+        post(OtherPlayerGotCardIDResponse(numberOf(seat), byteOf(static_cast<int>(cards.size()))),
+             {~only(seat)});
     }
     game_.wait(kDrawPause);
 }
@@ -258,8 +260,9 @@ void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat, const CardList
     post(GameSpecifiedPlayerDiscardCardIDGotResponse(numberOf(seat), idsOf(cards)));
 }
 
-void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat, const CardList& cards,
-                                            const SeatList& targets, bool strength) {
+void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat,
+                                            std::span<GameCard* const> cards,
+                                            std::span<GamePlayer* const> targets, bool strength) {
     if (!heard<GameSpecifiedPlayerPlayCardResponse>()) {
         return;
     }
