@@ -66,10 +66,10 @@ PlayerProfile GameMaker::account(GameRandom& random) const {
     for (auto& [id, hero] : profile.heroes) {
         hero.owned = true;
         hero.level = heroLevel_ > 0 ? heroLevel_ : 1 + random.index(kTopLevel);
-        ComputerHeroRules earned = rules_->computerHero(id, hero.level);
+        const ComputerHeroRules& earned = rules_->computerHero(id, hero.level);
         hero.maxHp = earned.maxHp;
         hero.startRage = earned.startRage;
-        hero.rageSkills = std::move(earned.rageSkills);
+        hero.rageSkills = earned.rageSkills;
         for (auto& option : hero.rageSkills) {
             option.bought = option.unlocked;
         }

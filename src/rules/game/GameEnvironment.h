@@ -40,7 +40,8 @@ public:
 
     /// An unknown id gives a hero without life or skills.
     virtual HeroRules hero(HeroId hero) const = 0;
-    virtual ComputerHeroRules computerHero(HeroId hero, int level) const = 0;
+    /// Lives as long as the tables.
+    virtual const ComputerHeroRules& computerHero(HeroId hero, int level) const = 0;
     /// Whether that hero may, at that level, play the kind in its enhanced form.
     virtual bool isCardEnhanceable(CARDDETAILTYPE kind, HeroId hero, int level) const = 0;
     /// Players with more lordship points than this meet computer heroes at full ability.
