@@ -253,7 +253,8 @@ void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const Gam
          {.secretViewers = only(from) | only(to)});
 }
 
-void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat, const CardList& cards) {
+void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat,
+                                          std::span<GameCard* const> cards) {
     if (!heard<GameSpecifiedPlayerDiscardCardIDGotResponse>()) {
         return;
     }

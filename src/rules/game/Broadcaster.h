@@ -52,7 +52,7 @@ public:
                                                  ListType location);
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
                                       const CardList& cards);
-    void broadcastPlayerDiscards(const GamePlayer* seat, const CardList& cards);
+    void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
     void broadcastPlayerPlayedCard(const GamePlayer& seat, std::span<GameCard* const> cards,
                                    std::span<GamePlayer* const> targets, bool strength);
     void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,

@@ -100,18 +100,29 @@ void CardPiles::throwCard(GameCard* card, GamePlayer& seat) {
 
 void CardPiles::throwCard(const CardList& cards, GamePlayer& seat) {
     // Copied, because the list may be the very zone that the cards leave.
-    for (GameCard* card : CardList(cards)) {
+    const SmallList<GameCard*, kUsualDraw> copied(cards);
+    for (GameCard* card : copied) {
         throwCard(card, seat);
     }
 }
 
 void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
-    const CardList shown = realCardsOf(cards);
-    if (shown.empty()) {
+    // The real cards, taken before they go: the list may be the very zone that they leave.
+    SmallList<GameCard*, kUsualDraw> shown;
+    for (GameCard* card : cards) {
+        if (card->isVirtualCard()) {
+            for (GameCard* real : card->getSubCards()) {
+                shown.push_back(real);
+            }
+        } else {
+            shown.push_back(card);
+        }
+    }
+    if (shown.size() == 0) {
         return;
     }
     throwCard(cards, seat);
-    game_.broadcaster().broadcastPlayerDiscards(&seat, shown);
+    game_.broadcaster().broadcastPlayerDiscards(&seat, shown.view());
 }
 
 void CardPiles::removeCard(GameCard* card, GamePlayer& seat) {
