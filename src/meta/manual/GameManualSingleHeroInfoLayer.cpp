@@ -144,7 +144,10 @@ void GameManualSingleHeroInfoLayer::updateGameManualSingleHeroInfoLayer(std::uin
     if (hero == nullptr) {
         return;
     }
-    largePictures_ = SheetHold(heroLargePictureSheets(*hero));
+    largePictures_ = SheetHold();
+    largePicturesToCome_ = heroLargePictureSheets(*hero);
+    holdLargePicture(hero->getHeroDefaultSkinID());
+    schedule(&GameManualSingleHeroInfoLayer::loadNextLargePicture);
     buildFrame(showsShopButton);
     buildPicture();
     createCurrentHeroNumericalInfo();
