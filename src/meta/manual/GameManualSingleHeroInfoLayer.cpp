@@ -305,7 +305,9 @@ void GameManualSingleHeroInfoLayer::buildTabs() {
         addNode(this, tab, {x + width / 2, 362}, {.scale = 0.85F, .z = kFrameZ, .tag = i});
         x += width + kTabGap;
         addLabel(tab, manualTextAt(tabs[i].caption), {tab->getWidth() / 2, 4},
-                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2});
+                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2})
+            ->allowLayout(engine::LayoutLicence::RunOut,
+                          "a tab's caption hangs from the foot of its button");
         tabs_[i] = tab;
     }
     GraySprite* skills = tabButton(Tab::Skills);
