@@ -81,14 +81,21 @@ void AcademyFlow::onResponseHeroLevelUpProtraitClickedEnd(Node* portrait) {
     const auto heroId =
         guided ? GuideFlow::kGuideHero : static_cast<std::uint16_t>(portrait->getTag());
     upgrade->showGameManualSingleHeroInfoLayer(heroId, true);
-    if (guided && upgrade->getGameManualSingleHeroInfoLayer() != nullptr) {
-        lobby().runAfter(kTalentGuideDelay,
-                         {this, [this](Node*) { guideToTheRageSkillOnThePage(); }});
+    if (!guided) {
+        return;
     }
+    if (upgrade->getGameManualSingleHeroInfoLayer() == nullptr) {
+        lobby().removeGuide();
+        return;
+    }
+    lobby().runAfter(kTalentGuideDelay, {this, [this](Node*) { guideToTheRageSkillOnThePage(); }});
 }
 
 void AcademyFlow::handleForcedGuidClickRageSkillKingOnMainMenuScene() {
-    if (!levelUp_) {
+    // Only news that holds King Leo has his portrait to point at.
+    if (!levelUp_ ||
+        levelUp_->getHeroUpgradeAnimationLayer()->getVarezoHeroCardSpriteBySpecifiedHeroID(
+            GuideFlow::kGuideHero) == nullptr) {
         gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
         return;
     }

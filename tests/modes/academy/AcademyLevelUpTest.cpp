@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "data/TalentSteps.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
 #include "lobby/LobbyTest.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/HeroTalentNode.h"
@@ -110,6 +112,22 @@ TEST_F(AcademyLevelUpTest, TheLobbyShowsTheNewsWhosePortraitOpensAPageThatSells)
     wait(1);
     tap(findByPicture("ui_button_mail_g.png", news()));
     EXPECT_TRUE(waitUntil([this] { return news() == nullptr; }, 10));
+}
+
+TEST_F(AcademyLevelUpTest, TheTutorialPointsAtNoPortraitThatTheNewsLacks) {
+    logIn([](server::Account& account) {
+        account.storyProgress = std::string(30, '7');
+        account.heroes[kHero].level = 4;
+    });
+    enter();
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(true);
+    announceTheLevel();
+    wait(0.5F);
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
+    ASSERT_NE(news(), nullptr);
+    EXPECT_EQ(find<PlayerGuideLayer>(), nullptr) << "King Leo is not in this news";
+    EXPECT_TRUE(gameData().getMarkCurrentGameWhetherResponseClickEventFlag())
+        << "the lobby answers touches again";
 }
 
 } // namespace
