@@ -39,6 +39,7 @@ struct FrameCost {
     double processorMilliseconds = 0; ///< The mean, of every thread of the process.
     int drawCalls = 0;                ///< The most in a frame.
     double windowsDrawn = 0;          ///< The most area drawn in a frame, in windows.
+    double meanWindowsDrawn = 0;      ///< The mean over all frames, those that draw nothing too.
 };
 
 /// Frames that are all presented, whether or not anything changed, with `eachFrame` before each
@@ -55,10 +56,13 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
             eachFrame();
         }
         stage.step();
-        display.present(Director::shared().getRunningScene(), winSize());
+        const double drawn = display.present(Director::shared().getRunningScene(), winSize())
+                                 ? display.getAreaDrawn() / window
+                                 : 0;
         taken.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
         cost.drawCalls = std::max(cost.drawCalls, display.getDrawCallCount());
-        cost.windowsDrawn = std::max(cost.windowsDrawn, display.getAreaDrawn() / window);
+        cost.windowsDrawn = std::max(cost.windowsDrawn, drawn);
+        cost.meanWindowsDrawn += drawn / frames;
     }
     cost.milliseconds = median(taken);
     cost.processorMilliseconds =
@@ -128,6 +132,7 @@ void report(benchmark::State& state, const char* name, const FrameCost& cost,
         cost.processorMilliseconds / fill.processorMilliseconds;
     state.counters[std::string(name) + "_calls"] = cost.drawCalls;
     state.counters[std::string(name) + "_windows"] = cost.windowsDrawn;
+    state.counters[std::string(name) + "_mean_windows"] = cost.meanWindowsDrawn;
 }
 
 void leanClient(benchmark::State& state) {

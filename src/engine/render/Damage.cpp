@@ -11,6 +11,9 @@ namespace {
 /// costs a pass over the scene.
 constexpr float kWorthASecondPass = 48 * 48;
 
+/// The share of the bounds that several parts may cover before the whole is drawn instead.
+constexpr float kMostInParts = 0.6f;
+
 float areaOf(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
@@ -120,6 +123,15 @@ std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::si
     joinNeighbours(joined);
     while (joined.size() > std::max<std::size_t>(most, 1)) {
         joinClosest(joined);
+    }
+    // Parts that cover most of the bounds between them cost more as passes of their own than the
+    // little that drawing the whole saves.
+    float covered = 0;
+    for (const Rect& area : joined) {
+        covered += areaOf(area);
+    }
+    if (joined.size() > 1 && covered > kMostInParts * areaOf(bounds)) {
+        return {bounds};
     }
     return joined;
 }
