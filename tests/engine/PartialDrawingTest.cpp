@@ -149,7 +149,8 @@ TEST(DrawnAreas, NeighboursJoinAndTheCountIsCapped) {
             joined, [&speck](const Rect& area) { return area.intersection(speck) == speck; }));
     }
     EXPECT_TRUE(joinAreas({{5, 5, 0, 10}, {2000, 0, 5, 5}}, window, 4).empty());
-    EXPECT_EQ(joinAreas({{0, 0, 1000, 300}, {0, 400, 1000, 300}}, window, 4), std::vector{window});
+    EXPECT_EQ(joinAreas({{0, 0, 1024, 370}, {0, 400, 1024, 368}}, window, 4), std::vector{window});
+    EXPECT_EQ(joinAreas({{0, 0, 1000, 300}, {0, 400, 1000, 300}}, window, 4).size(), 2U);
 }
 
 } // namespace

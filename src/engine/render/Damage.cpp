@@ -12,7 +12,7 @@ namespace {
 constexpr float kWorthASecondPass = 48 * 48;
 
 /// The share of the bounds that several parts may cover before the whole is drawn instead.
-constexpr float kMostInParts = 0.6f;
+constexpr float kMostInParts = 0.9f;
 
 float areaOf(const Rect& rect) {
     return rect.size.width * rect.size.height;
