@@ -63,6 +63,9 @@ public:
     /// The following seat, dead or alive.
     GamePlayer* getNext() const { return next_; }
     void setNext(GamePlayer* next) { next_ = next; }
+    /// Where the seat sits round the table, from 0.
+    int getPlace() const { return place_; }
+    void setPlace(int place) { place_ = place; }
     /// The following living seat; this one when there is no other.
     GamePlayer* getNextAlive();
     /// The seat's own account; for a computer seat, the host's.
@@ -273,6 +276,7 @@ private:
     std::shared_ptr<const PlayerProfile> profile_;
     SeatController* controller_ = nullptr;
     GamePlayer* next_ = this;
+    int place_ = 0;
 
     GameRole role_ = GameRoleNone;
     General general_;
