@@ -33,6 +33,7 @@ private:
 
 /// The equipment slots, in the order in which a seat's cards are listed.
 enum class EquipSlot { Weapon, Armor, AttackHorse, DefenseHorse };
+inline constexpr int kEquipSlotCount = 4;
 
 /// Small counters kept by name; an unknown name counts 0.
 class NamedCounts {
@@ -146,6 +147,11 @@ public:
     EquipCard* getAttackHorse() const { return getEquipment(EquipSlot::AttackHorse); }
     EquipCard* getDefenseHorse() const { return getEquipment(EquipSlot::DefenseHorse); }
     CardList getEquipCards() const;
+    /// How many equipment slots hold a card.
+    int getEquipCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            equipment_, [](const EquipCard* card) { return card != nullptr; }));
+    }
     /// Whether a card of that kind is in one of the equipment slots.
     bool wears(CARDDETAILTYPE kind) const;
     /// Hand, equipment, then judge zone.
@@ -297,7 +303,7 @@ private:
     /// How many cards of each kind the hand holds, kept with it.
     std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
-    std::array<EquipCard*, 4> equipment_{};
+    std::array<EquipCard*, kEquipSlotCount> equipment_{};
 
     std::vector<std::string> flags_;
     NamedCounts history_;
