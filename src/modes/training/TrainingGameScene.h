@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/scene/GameScene.h"
+
+namespace grumbleton {
+
+class AITrianResultAccount;
+struct ClientSendAITrainingGameOverInfoResponse;
+struct ClientSendStartAITrainingGameInfoResponse;
+struct LocalServerNoticeClientAITrainingGameOverResponse;
+
+/// A training game: a duel or a five-player rage game against computer players, hosted on the
+/// device. The server charged its energy when it was started; its end is reported, the server walks
+/// the road, and the account of the game shows the walk. Again starts another game of the kind,
+/// return goes back to the training chooser.
+class TrainingGameScene : public GameScene {
+public:
+    CREATABLE(TrainingGameScene);
+
+    /// `roomType` is one of the chooser's: `AITrianResultAccount::kOneVersusOneRoom` or
+    /// `kFivePlayersRoom`.
+    explicit TrainingGameScene(int roomType);
+    bool init() override;
+
+    int getRoomType() const { return roomType_; }
+    bool isDuel() const;
+    /// The local seat's role once the roles are dealt.
+    GameRole getRole() const { return role_; }
+    AITrianResultAccount* getAccount() const { return account_.get(); }
+
+    /// Leaves, after a question if the game is still on.
+    void menuGameBtnCallBack();
+    void onQuitRequested(Node* /*button*/) override { menuGameBtnCallBack(); }
+    /// The table's replay starts a new game, which the server charges for.
+    void onReplayRequested(Node* /*button*/) override { sendStartAgain(); }
+
+private:
+    void registeServerEvent() override;
+    void loadingResourceFinishedCallBack() override { InitAllDisplayInterface(); }
+    void InitAllDisplayInterface() override;
+    void onLoadingTapped();
+    void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
+                         GameType gameType) override;
+    void onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) override;
+
+    void onGameOver(const LocalServerNoticeClientAITrainingGameOverResponse& message);
+    void sendResult();
+    void onSettled(const ClientSendAITrainingGameOverInfoResponse& settlement);
+    void showAccount(int gained);
+    void sendStartAgain();
+    void onStartedAgain(const ClientSendStartAITrainingGameInfoResponse& reply);
+    void leave() { leaveFor(GameDisplayerLayerEnum::AITraining); }
+
+    bool isGameOver() const { return isOver_; }
+
+    int roomType_;
+    GameRole role_ = GameRoleNone;
+    bool isOver_ = false;
+    bool won_ = false;
+    bool isStartingAgain_ = false;
+    std::uint16_t heroId_ = 1;
+    WeakRef<PromptMessageDialogLayer> quitQuestion_;
+    WeakRef<AITrianResultAccount> account_;
+};
+
+} // namespace grumbleton
