@@ -66,7 +66,8 @@ protected:
     }
 
     int energyOnServer() {
-        const auto& times = account().energyFullAt;
+        const server::Account stored = account();
+        const auto& times = stored.energyFullAt;
         const auto full = times.find(GameEnergyModeType::Practice);
         const std::int64_t wait =
             full == times.end() ? 0 : full->second - clock().calendarSeconds();

@@ -73,8 +73,8 @@ const GalleryScreen kChooserProgress("training-chooser-progress", [](Harness& st
 
 const GalleryScreen kAccount("training-account", [](Harness& stage) {
     playerInfo().setPlayerDistance(200);
-    auto* account = stage.add(
-        AITrianResultAccount::create(120, 5, true, ModeType{0}, GameRoleGuard, &trainingAwards()));
+    auto* account = stage.add(AITrianResultAccount::create(120, 5, true, ModeType::FiveSeats,
+                                                           GameRoleGuard, &trainingAwards()));
     account->registTouchEventListener({account, [](Node*) {}}, {account, [](Node*) {}}, {}, {});
     stage.wait(6);
 });
