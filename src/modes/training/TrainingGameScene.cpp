@@ -4,10 +4,8 @@
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
-#include "data/SceneryTable.h"
 #include "modes/training/AITrianResultAccount.h"
 #include "modes/training/TrainingRoad.h"
-#include "net/GameSetupMessages.h"
 #include "net/LocalMessages.h"
 #include "net/TrainingMessages.h"
 #include "rules/hosts/LocalGameServer.h"
@@ -15,7 +13,6 @@
 namespace grumbleton {
 namespace {
 
-constexpr std::uint8_t kLocalSeat = 0;
 constexpr int kFiveSeats = 5;
 constexpr int kNoEnergy = 6;
 
@@ -36,9 +33,9 @@ std::unique_ptr<GameServer> makeHost(int roomType) {
 } // namespace
 
 TrainingGameScene::TrainingGameScene(int roomType)
-    : GameScene(makeHost(roomType),
-                isDuelRoom(roomType) ? ModeType::OneVersusOneLocal : ModeType::FiveSeats,
-                GameType::PracticeDojo, kNoTimeLimit),
+    : PracticeTableScene(makeHost(roomType),
+                         isDuelRoom(roomType) ? ModeType::OneVersusOneLocal : ModeType::FiveSeats,
+                         GameRoleNone),
       roomType_(roomType) {}
 
 bool TrainingGameScene::isDuel() const {
@@ -60,36 +57,6 @@ void TrainingGameScene::registeServerEvent() {
     notices().on(this, &TrainingGameScene::onGameOver);
     notices().on(this, &TrainingGameScene::onSettled);
     notices().on(this, &TrainingGameScene::onStartedAgain);
-}
-
-// The game
-
-void TrainingGameScene::InitAllDisplayInterface() {
-    continueOnLoadingTap({this, &TrainingGameScene::onLoadingTapped});
-}
-
-void TrainingGameScene::onLoadingTapped() {
-    getGameServer()->startGame();
-    audio().stopAllEffects();
-    audio().stopBackgroundMusic();
-    audio().ExtPlayBackgroundMusic("BGM_Wrenfold.mp3", true);
-}
-
-void TrainingGameScene::createGameLayer(int answerTime, ModeType mode,
-                                        const GameLayer::Players& players, GameType gameType) {
-    GameScene::createGameLayer(answerTime, mode, players, gameType);
-    addTable(answerTime, mode, players, gameType,
-             gameData().scenery().getBackgroundInfoAsID(SceneryTable::kPracticeBackground));
-}
-
-void TrainingGameScene::onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) {
-    GameScene::onReceivedBroadcastRolesEvent(message);
-    for (const auto& dealt : message.roles) {
-        if (dealt.seat == kLocalSeat) {
-            role_ = dealt.role;
-            break;
-        }
-    }
 }
 
 // The result
@@ -133,8 +100,8 @@ void TrainingGameScene::onSettled(const ClientSendAITrainingGameOverInfoResponse
 }
 
 void TrainingGameScene::showAccount(int gained) {
-    auto* account = AITrianResultAccount::create(gained, heroId_, won_, getModeType(), role_,
-                                                 &trainingAwards());
+    auto* account = AITrianResultAccount::create(gained, heroId_, won_, getModeType(),
+                                                 getLocalRole(), &trainingAwards());
     // Sharing needs a social network, which this build has none of: those two stay locked.
     account->registTouchEventListener({this, [this](Node*) { sendStartAgain(); }},
                                       {this, [this](Node*) { leave(); }}, {}, {});

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/scene/GameScene.h"
+#include "modes/dojo/PracticeTableScene.h"
 
 namespace grumbleton {
 
@@ -15,7 +15,7 @@ struct LocalServerNoticeClientAITrainingGameOverResponse;
 /// device. The server charged its energy when it was started; its end is reported, the server walks
 /// the road, and the account of the game shows the walk. Again starts another game of the kind,
 /// return goes back to the training chooser.
-class TrainingGameScene : public GameScene {
+class TrainingGameScene : public PracticeTableScene {
 public:
     CREATABLE(TrainingGameScene);
 
@@ -26,8 +26,6 @@ public:
 
     int getRoomType() const { return roomType_; }
     bool isDuel() const;
-    /// The local seat's role once the roles are dealt.
-    GameRole getRole() const { return role_; }
     AITrianResultAccount* getAccount() const { return account_.get(); }
 
     /// Leaves, after a question if the game is still on.
@@ -38,12 +36,6 @@ public:
 
 private:
     void registeServerEvent() override;
-    void loadingResourceFinishedCallBack() override { InitAllDisplayInterface(); }
-    void InitAllDisplayInterface() override;
-    void onLoadingTapped();
-    void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
-                         GameType gameType) override;
-    void onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) override;
 
     void onGameOver(const LocalServerNoticeClientAITrainingGameOverResponse& message);
     void sendResult();
@@ -56,7 +48,6 @@ private:
     bool isGameOver() const { return isOver_; }
 
     int roomType_;
-    GameRole role_ = GameRoleNone;
     bool isOver_ = false;
     bool won_ = false;
     bool isStartingAgain_ = false;
