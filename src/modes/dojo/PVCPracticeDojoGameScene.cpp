@@ -64,14 +64,7 @@ void PVCPracticeDojoGameScene::onReceivedLocalServerNoticeClientAITrainingGameOv
     if (table == nullptr || isGameOver()) {
         return;
     }
-    table->setAllButtonOnQuickMenuLayerWetherEnable(false);
-    table->hideAnswerBar();
-    // Its YES would leave before the reward has reached the profile.
-    if (quitQuestion_ && !quitQuestion_->isClosing()) {
-        closePrompt(quitQuestion_);
-    }
-    audio().stopAllEffects();
-    audio().stopBackgroundMusic();
+    closeTable(*table);
 
     result_ = message.won ? ReportedResult::Won : ReportedResult::Lost;
     heroId_ = table->getMyHeroId();
@@ -136,9 +129,7 @@ void PVCPracticeDojoGameScene::menuGameBtnCallBack() {
         leave();
         return;
     }
-    quitQuestion_ =
-        showQuestion(ErrorId::kConfirmQuitPractice, {this, &PVCPracticeDojoGameScene::leave}, {},
-                     PromptDialogType::LargeYesNo);
+    askToQuit({this, &PVCPracticeDojoGameScene::leave});
 }
 
 void PVCPracticeDojoGameScene::againGameBtnCallBack(Node* button) {

@@ -58,7 +58,6 @@ private:
     ArrayList<AIPlayerSettlementInfo> computerSeats_;
     PracticeBaseline baseline_;
     bool endedOffline_ = false; ///< Until the first login after the game.
-    WeakRef<PromptMessageDialogLayer> quitQuestion_;
     WeakRef<PVCPracticeDojoResultLayer> board_;
 };
 

@@ -1,5 +1,6 @@
 #include "modes/dojo/PracticeTableScene.h"
 
+#include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/SceneryTable.h"
 #include "net/GameSetupMessages.h"
@@ -42,6 +43,21 @@ void PracticeTableScene::onReceivedBroadcastRolesEvent(const GameRolesGotRespons
             break;
         }
     }
+}
+
+void PracticeTableScene::closeTable(GameLayer& table) {
+    table.setAllButtonOnQuickMenuLayerWetherEnable(false);
+    table.hideAnswerBar();
+    if (quitQuestion_ && !quitQuestion_->isClosing()) {
+        closePrompt(quitQuestion_);
+    }
+    audio().stopAllEffects();
+    audio().stopBackgroundMusic();
+}
+
+void PracticeTableScene::askToQuit(Callback<> leave) {
+    quitQuestion_ = showQuestion(ErrorId::kConfirmQuitPractice, std::move(leave), {},
+                                 PromptDialogType::LargeYesNo);
 }
 
 } // namespace grumbleton

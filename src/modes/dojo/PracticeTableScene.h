@@ -22,10 +22,17 @@ protected:
                          GameType gameType) override;
     void onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) override;
 
+    /// The game is over: the table takes no more answers, the music stops, and a question to
+    /// quit is withdrawn, since its YES would leave before the result is settled.
+    void closeTable(GameLayer& table);
+    /// Asks whether to leave the game that is still on; YES calls `leave`.
+    void askToQuit(Callback<> leave);
+
 private:
     void onLoadingTapped();
 
     GameRole role_;
+    WeakRef<PromptMessageDialogLayer> quitQuestion_;
 };
 
 } // namespace grumbleton

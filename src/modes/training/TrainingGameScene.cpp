@@ -70,14 +70,7 @@ void TrainingGameScene::onGameOver(
     isOver_ = true;
     won_ = message.won;
     heroId_ = table->getMyHeroId();
-    table->setAllButtonOnQuickMenuLayerWetherEnable(false);
-    table->hideAnswerBar();
-    // Its YES would leave before the road is walked.
-    if (quitQuestion_ && !quitQuestion_->isClosing()) {
-        closePrompt(quitQuestion_);
-    }
-    audio().stopAllEffects();
-    audio().stopBackgroundMusic();
+    closeTable(*table);
     playSound(won_ ? sounds::kVictory : sounds::kDefeated);
     scheduleOnce(&TrainingGameScene::sendResult, 0);
 }
@@ -144,8 +137,7 @@ void TrainingGameScene::menuGameBtnCallBack() {
         leave();
         return;
     }
-    quitQuestion_ = showQuestion(ErrorId::kConfirmQuitPractice, {this, &TrainingGameScene::leave},
-                                 {}, PromptDialogType::LargeYesNo);
+    askToQuit({this, &TrainingGameScene::leave});
 }
 
 } // namespace grumbleton

@@ -52,7 +52,6 @@ private:
     bool won_ = false;
     bool isStartingAgain_ = false;
     std::uint16_t heroId_ = 1;
-    WeakRef<PromptMessageDialogLayer> quitQuestion_;
     WeakRef<AITrianResultAccount> account_;
 };
 
