@@ -10,7 +10,6 @@
 #include "data/PortraitTable.h"
 #include "data/StandingTable.h"
 #include "foundation/Build.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/effects/AnimatePacker.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -481,19 +480,7 @@ bool GameRankingLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GameRankingLayer::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlocker);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this,
-                            [this] {
-                                if (onGone_) {
-                                    onGone_();
-                                }
-                            }),
-                       removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlocker, onGone_);
 }
 
 } // namespace grumbleton
