@@ -2,8 +2,10 @@
 // computer, the account that walks the road, and back, against the real server.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "battle/panels/HeroLayer.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "lobby/MainMenuScene.h"
@@ -17,6 +19,7 @@
 #include "server/topics/training/TrainingAccount.h"
 #include "support/JourneyTest.h"
 #include "support/battle/BattleDriver.h"
+#include "widgets/GameUiTip.h"
 #include "widgets/MoneyShowLayer.h"
 
 namespace grumbleton {
@@ -180,9 +183,41 @@ TEST_F(TrainingJourneyTest, TheSignStaysLockedUntilThePracticeOpens) {
     enterAt(0, "7");
     ASSERT_NE(sign(), nullptr);
     EXPECT_TRUE(sign()->getIsBtnLock());
-    tap(sign());
+    press(centerOf(sign()));
+    ASSERT_NE(find<GameUiTip>(), nullptr);
+    const int needed = gameData().story().getSpecifiedGameModeNeedRPGStarNumber(
+        RPGUnlockGameModeEnum::PracticeFivePlayers);
+    EXPECT_THAT(
+        visibleTexts(find<GameUiTip>()),
+        testing::IsSupersetOf({fmt::format("(3/{})", needed),
+                               languageText().getMainLayerAItrainingButtonLockTipTxt()[0] + "\n"}));
+    release();
     wait(2);
     EXPECT_EQ(find<AITrianResultAccount>(), nullptr);
+}
+
+TEST_F(TrainingJourneyTest, WithoutEnergyThePlayerBuysSomeAndStarts) {
+    enterMainMenu([this](server::Account& account) {
+        account.storyProgress = "777";
+        account.energyFullAt[GameEnergyModeType::Practice] =
+            clock().calendarSeconds() + kFullEnergy * kSecondsPerPoint;
+    });
+    wait(2);
+    tap(sign());
+    AITrianResultAccount* chooser = awaitChooser();
+    ASSERT_NE(chooser, nullptr);
+    tap(findByPicture("ui_button_AI5player_normal.png", chooser));
+    wait(1);
+    EXPECT_EQ(find<TrainingGameScene>(), nullptr);
+    EXPECT_EQ(energyOnServer(), 0);
+    EXPECT_FALSE(account().part<server::TrainingAccount>().isUnsettled);
+    EXPECT_EQ(find<AITrianResultAccount>(), nullptr) << "the offer comes in its place";
+    tapText("Refill");
+    ASSERT_TRUE(waitUntil([this] { return find<TrainingGameScene>() != nullptr; }, 30))
+        << "the refill starts the game chosen\n"
+        << describe();
+    EXPECT_EQ(energyOnServer(), kFullEnergy - 1);
+    EXPECT_EQ(playerInfo().getGold(), account().gold) << "the refill is paid on both sides";
 }
 
 } // namespace

@@ -88,13 +88,17 @@ void TrainingFlow::onStarted(const ClientSendStartAITrainingGameInfoResponse& re
     }
     if (reply.failed() && reply.getErrorCode() == kNoEnergy) {
         lobby().requests().finish();
+        // The chooser would keep every touch from the offer; a refill starts the game chosen.
+        closeChooser();
         if (auto* shop = lobby().flow<ShopFlow>()) {
-            shop->energy().showPlayerBuyEnergyConfirmLayer(GameEnergyModeType::Practice,
-                                                           reply.energy.secondsToNextPoint, {});
+            shop->energy().showPlayerBuyEnergyConfirmLayer(
+                GameEnergyModeType::Practice, reply.energy.secondsToNextPoint,
+                {this, [this](const PlayerEnergyInfo&) { sendStart(); }});
         }
         return;
     }
-    if (!lobby().requests().accept(reply, ErrorId::kRequestRefused) || !chooser_) {
+    // The server has charged for the game, so it is played even if the chooser has gone.
+    if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
         return;
     }
     closeChooser();
