@@ -14,8 +14,11 @@
 #include "modes/training/AITrianResultAccount.h"
 #include "modes/training/AITrianRoadLayer.h"
 #include "modes/training/TrainingGameScene.h"
+#include "net/LocalMessages.h"
+#include "net/TrainingMessages.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/hosts/LocalGameServer.h"
+#include "server/Mishap.h"
 #include "server/topics/training/TrainingAccount.h"
 #include "support/JourneyTest.h"
 #include "support/battle/BattleDriver.h"
@@ -40,7 +43,7 @@ struct Kind {
     int lostMetres;
 };
 
-class TrainingJourneyTest : public JourneyTest, public testing::WithParamInterface<Kind> {
+class TrainingJourneyTest : public JourneyTest {
 protected:
     ~TrainingJourneyTest() override { LocalGameServer::setEnvironmentHook({}); }
 
@@ -88,7 +91,10 @@ protected:
     }
 };
 
-TEST_P(TrainingJourneyTest, AGameFromTheMenuWalksTheRoadPaysItsChestOnceAndComesBack) {
+class TrainingGameKindTest : public TrainingJourneyTest,
+                             public testing::WithParamInterface<Kind> {};
+
+TEST_P(TrainingGameKindTest, AGameFromTheMenuWalksTheRoadPaysItsChestOnceAndComesBack) {
     static constexpr std::uint32_t kSeed = 3;
     enterAt(kStartingDistance);
     const server::Account before = account();
@@ -148,7 +154,7 @@ TEST_P(TrainingJourneyTest, AGameFromTheMenuWalksTheRoadPaysItsChestOnceAndComes
     EXPECT_EQ(standing(), shownStanding) << "a fresh login agrees with the screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TrainingJourneyTest,
+INSTANTIATE_TEST_SUITE_P(Kinds, TrainingGameKindTest,
                          testing::Values(Kind{"ui_button_AI5player_normal.png",
                                               AITrianResultAccount::kFivePlayersRoom, 5, 100, 30},
                                          Kind{"ui_button_AI1V1_normal.png",
@@ -219,6 +225,49 @@ TEST_F(TrainingJourneyTest, WithoutEnergyThePlayerBuysSomeAndStarts) {
     EXPECT_EQ(energyOnServer(), kFullEnergy - 1);
     EXPECT_EQ(playerInfo().getGold(), account().gold) << "the refill is paid on both sides";
 }
+
+class TroubledTrainingReportTest
+    : public TrainingJourneyTest,
+      public testing::WithParamInterface<std::optional<server::Mishap>> {};
+
+/// Whatever becomes of the report or its answer, the result is sent again, the chest is paid once,
+/// and the screen shows the server's money.
+TEST_P(TroubledTrainingReportTest, IsSentAgainAndPaysOnce) {
+    enterAt(kStartingDistance);
+    const server::Account before = account();
+    tap(sign());
+    tap(findByPicture("ui_button_AI1V1_normal.png", awaitChooser()));
+    ASSERT_TRUE(waitUntil([this] { return find<TrainingGameScene>() != nullptr; }, 30));
+    auto* battle = find<TrainingGameScene>();
+    const auto isInPlay = [battle] {
+        return battle->getGameLayer() != nullptr && battle->getGameLayer()->state().inPlay;
+    };
+    ASSERT_EQ(BattleDriver(*this, *battle, 1).playUntil(isInPlay), "");
+    constexpr auto kReport = ClientSendAITrainingGameOverInfoRequest::kType;
+    if (GetParam()) {
+        server().arrange(kReport, *GetParam());
+    } else {
+        server().closeConnections();
+        wait(1);
+    }
+    battle->getGameServer()->stopGame();
+    NotificationQueue::sharedNotificationQueue().post(
+        std::make_shared<LocalServerNoticeClientAITrainingGameOverResponse>(
+            true, 0, ArrayList<AIPlayerSettlementInfo>{}));
+    wait(0.5F);
+    answerPrompt(ErrorId::kResultNotReported);
+    ASSERT_TRUE(waitUntil([battle] { return battle->getAccount() != nullptr; }, 30)) << describe();
+    wait(1);
+    EXPECT_EQ(account().gold, before.gold + kFirstChestGold);
+    EXPECT_EQ(account().part<server::TrainingAccount>().distance, kStartingDistance + 60);
+    EXPECT_EQ(playerInfo().getGold(), account().gold);
+    EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, TroubledTrainingReportTest,
+                         testing::Values(std::nullopt, server::Mishap::LoseRequest,
+                                         server::Mishap::DropReply,
+                                         server::Mishap::DropConnection));
 
 } // namespace
 } // namespace grumbleton

@@ -1,6 +1,8 @@
 #include "modes/training/TrainingGameScene.h"
 
+#include "app/Connection.h"
 #include "app/SceneRouter.h"
+#include "data/Economy.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
@@ -70,9 +72,20 @@ void TrainingGameScene::onGameOver(
     isOver_ = true;
     won_ = message.won;
     heroId_ = table->getMyHeroId();
+    goldBefore_ = playerInfo().getGold();
+    diamondsBefore_ = playerInfo().getDiamond();
+    endedOffline_ = !isConnected();
     closeTable(*table);
     playSound(won_ ? sounds::kVictory : sounds::kDefeated);
     scheduleOnce(&TrainingGameScene::sendResult, 0);
+}
+
+void TrainingGameScene::onLoggedInAgain() {
+    // The report has not gone out yet, so this profile is still without the chests.
+    if (std::exchange(endedOffline_, false)) {
+        goldBefore_ = playerInfo().getGold();
+        diamondsBefore_ = playerInfo().getDiamond();
+    }
 }
 
 void TrainingGameScene::sendResult() {
@@ -87,8 +100,8 @@ void TrainingGameScene::onSettled(const ClientSendAITrainingGameOverInfoResponse
     PlayerInfo& player = playerInfo();
     // The account walks from where the player stood before the game to where the server says.
     player.setPlayerDistance(settlement.distance - settlement.gained);
-    player.setGold(player.getGold() + settlement.gold);
-    player.setDiamond(player.getDiamond() + settlement.diamonds);
+    player.setGold(balanceAfterReward(goldBefore_, settlement.gold));
+    player.setDiamond(balanceAfterReward(diamondsBefore_, settlement.diamonds));
     showAccount(settlement.gained);
 }
 

@@ -38,6 +38,7 @@ private:
     void registeServerEvent() override;
 
     void onGameOver(const LocalServerNoticeClientAITrainingGameOverResponse& message);
+    void onLoggedInAgain() override;
     void sendResult();
     void onSettled(const ClientSendAITrainingGameOverInfoResponse& settlement);
     void showAccount(int gained);
@@ -52,6 +53,11 @@ private:
     bool won_ = false;
     bool isStartingAgain_ = false;
     std::uint16_t heroId_ = 1;
+    /// The money at the end of the game, before the chests: a login in between may bring a profile
+    /// that holds them already, so the settlement is added to this and not to the current one.
+    int goldBefore_ = 0;
+    int diamondsBefore_ = 0;
+    bool endedOffline_ = false; ///< Until the first login after the game.
     WeakRef<AITrianResultAccount> account_;
 };
 
