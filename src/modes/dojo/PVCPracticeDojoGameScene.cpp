@@ -6,6 +6,7 @@
 #include "foundation/touch/TouchSprite.h"
 #include "modes/dojo/DojoState.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
+#include "modes/shop/BattleShop.h"
 #include "net/DojoMessages.h"
 #include "net/LocalMessages.h"
 #include "rules/hosts/LocalGameServer.h"
@@ -118,8 +119,9 @@ void PVCPracticeDojoGameScene::onReceiveGotClientReceivePVCPracticeDojoModeGameW
 }
 
 void PVCPracticeDojoGameScene::onResponseHeroLevelUpProtraitClickedEnd(Node* card) {
-    board_->getHeroUpgradeLayer()->showGameManualSingleHeroInfoLayer(
-        static_cast<std::uint16_t>(card->getTag()), true);
+    if (board_) {
+        showHeroPageOfPortrait(*this, board_->getHeroUpgradeLayer(), card);
+    }
 }
 
 // Leaving
