@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/sprites/ClippingNode.h"
 #include "engine/sprites/Sprite.h"
@@ -26,6 +28,8 @@ using engine::Rect;
 constexpr float kSlack = 3;
 /// The smallest letters that read on a 1024 x 768 window, in its pixels.
 constexpr float kSmallestLetters = 10;
+/// A coloured layer at least this opaque over words dims them: they are behind it on purpose.
+constexpr int kLeastShade = 64;
 /// The least contrast for words of ordinary size.
 constexpr float kLeastContrast = 4.5f;
 
@@ -35,6 +39,9 @@ struct Placed {
     Rect box;
     /// In a list or a clipped area, whose edge may cut it on purpose.
     bool clipped = false;
+    /// How many shades are drawn over it: words under a shade are the screen behind a panel that
+    /// dims it on purpose, as a dialog stands in front of its screen.
+    int shades = 0;
 };
 
 bool isAncestor(const Node* ancestor, const Node* node) {
@@ -195,7 +202,55 @@ engine::Color drawnColor(const Label& label, engine::Color background) {
     return {mix(own.r, background.r), mix(own.g, background.g), mix(own.b, background.b)};
 }
 
-std::vector<Placed> placedLabels(const Harness& stage, const Rect& window) {
+/// Visible nodes in the order in which they are drawn: a node's children below it first.
+void collectDrawn(Node& node, std::vector<Node*>& drawn) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const std::vector<Node*> children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) {
+        collectDrawn(**child, drawn);
+    }
+    drawn.push_back(&node);
+    for (; child != children.end(); ++child) {
+        collectDrawn(**child, drawn);
+    }
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() + kSlack && outer.maxX() >= inner.maxX() - kSlack &&
+           outer.minY() <= inner.minY() + kSlack && outer.maxY() >= inner.maxY() - kSlack;
+}
+
+/// Counts, for each label, the shades (coloured layers) drawn after it over its whole box.
+void countShades(Harness& stage, std::vector<Placed>& labels) {
+    std::vector<Node*> drawn;
+    collectDrawn(*stage.scene(), drawn);
+    std::vector<std::pair<std::size_t, const Node*>> shades;
+    std::map<const Node*, std::size_t> order;
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        order[drawn[index]] = index;
+        if (dynamic_cast<const engine::ColorLayer*>(drawn[index]) != nullptr &&
+            drawn[index]->getDisplayedOpacity() >= kLeastShade) {
+            shades.emplace_back(index, drawn[index]);
+        }
+    }
+    for (Placed& placed : labels) {
+        const auto found = order.find(placed.label);
+        if (found == order.end()) {
+            continue;
+        }
+        for (const auto& [index, shade] : shades) {
+            if (index > found->second && !isAncestor(shade, placed.label) &&
+                covers(shade->getWorldBoundingBox(), placed.box)) {
+                ++placed.shades;
+            }
+        }
+    }
+}
+
+std::vector<Placed> placedLabels(Harness& stage, const Rect& window) {
     std::vector<Placed> labels;
     for (const Label* label : stage.findAll<Label>()) {
         const Rect whole = label->getWorldBoundingBox();
@@ -208,6 +263,7 @@ std::vector<Placed> placedLabels(const Harness& stage, const Rect& window) {
             labels.push_back({label, std::move(text), box, clipped.has_value()});
         }
     }
+    countShades(stage, labels);
     return labels;
 }
 
@@ -240,8 +296,8 @@ bool collide(const Placed& one, const Placed& other) {
                         std::abs(one.box.center().x - other.box.center().x) < kSlack &&
                         std::abs(one.box.center().y - other.box.center().y) < kSlack;
     return wide > kSlack && high > kSlack && !shadow && !one.clipped && !other.clipped &&
-           layerOf(*one.label) == layerOf(*other.label) && !isAncestor(one.label, other.label) &&
-           !isAncestor(other.label, one.label) &&
+           layerOf(*one.label) == layerOf(*other.label) && one.shades == other.shades &&
+           !isAncestor(one.label, other.label) && !isAncestor(other.label, one.label) &&
            !isAllowed(*one.label, engine::LayoutLicence::Overlap) &&
            !isAllowed(*other.label, engine::LayoutLicence::Overlap);
 }
@@ -289,7 +345,7 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, int width
     const float pixelsPerPoint =
         static_cast<float>(width) / engine::Director::shared().getWinSize().width;
     for (const Placed& placed : labels) {
-        if (isAllowed(*placed.label, engine::LayoutLicence::Greyed)) {
+        if (placed.shades > 0 || isAllowed(*placed.label, engine::LayoutLicence::Greyed)) {
             continue;
         }
         const engine::Color background = backgroundOf(behind, placed.box, pixelsPerPoint);
@@ -307,17 +363,19 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, int width
 
 } // namespace
 
-std::vector<std::string> findLayoutFaults(Harness& stage, int width, int height) {
+std::vector<std::string> findLayoutFaults(Harness& stage, const LayoutCheck& check) {
     const engine::Size space = engine::Director::shared().getWinSize();
     const Rect window(0, 0, space.width, space.height);
     const std::vector<Placed> labels = placedLabels(stage, window);
     std::vector<std::string> faults;
     findRunOuts(labels, window, faults);
     findOverlaps(labels, faults);
-    if (width == 1024 && height == 768) {
+    if (check.width == 1024 && check.height == 768) {
         findSmallLetters(labels, faults);
     }
-    findFaintWords(stage, labels, width, faults);
+    if (check.contrast) {
+        findFaintWords(stage, labels, check.width, faults);
+    }
     return faults;
 }
 
