@@ -16,6 +16,7 @@
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "foundation/dialogs/DialogLayer.h"
+#include "widgets/GameUiTip.h"
 
 namespace grumbleton {
 namespace {
@@ -223,17 +224,34 @@ bool covers(const Rect& outer, const Rect& inner) {
            outer.minY() <= inner.minY() + kSlack && outer.maxY() >= inner.maxY() - kSlack;
 }
 
-/// Counts, for each label, the shades (coloured layers) drawn after it over its whole box.
+/// What a node, drawn over words, hides or dims on purpose: a coloured layer's area, or a tip's
+/// plate, which stands in front of what it explains; nothing for any other node.
+std::optional<Rect> shadeOf(const Node& node) {
+    if (dynamic_cast<const engine::ColorLayer*>(&node) != nullptr &&
+        node.getDisplayedOpacity() >= kLeastShade) {
+        return node.getWorldBoundingBox();
+    }
+    if (const auto* tip = dynamic_cast<const GameUiTip*>(&node); tip && tip->getuiFrame()) {
+        return tip->getuiFrame()->getWorldBoundingBox();
+    }
+    return std::nullopt;
+}
+
+/// Counts, for each label, the shades drawn after it over its whole box.
 void countShades(Harness& stage, std::vector<Placed>& labels) {
     std::vector<Node*> drawn;
     collectDrawn(*stage.scene(), drawn);
-    std::vector<std::pair<std::size_t, const Node*>> shades;
+    struct Shade {
+        std::size_t order;
+        const Node* node;
+        Rect area;
+    };
+    std::vector<Shade> shades;
     std::map<const Node*, std::size_t> order;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         order[drawn[index]] = index;
-        if (dynamic_cast<const engine::ColorLayer*>(drawn[index]) != nullptr &&
-            drawn[index]->getDisplayedOpacity() >= kLeastShade) {
-            shades.emplace_back(index, drawn[index]);
+        if (const std::optional<Rect> area = shadeOf(*drawn[index])) {
+            shades.push_back({index, drawn[index], *area});
         }
     }
     for (Placed& placed : labels) {
@@ -241,9 +259,9 @@ void countShades(Harness& stage, std::vector<Placed>& labels) {
         if (found == order.end()) {
             continue;
         }
-        for (const auto& [index, shade] : shades) {
-            if (index > found->second && !isAncestor(shade, placed.label) &&
-                covers(shade->getWorldBoundingBox(), placed.box)) {
+        for (const Shade& shade : shades) {
+            if (shade.order > found->second && !isAncestor(shade.node, placed.label) &&
+                covers(shade.area, placed.box)) {
                 ++placed.shades;
             }
         }
