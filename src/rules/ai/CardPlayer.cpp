@@ -60,10 +60,7 @@ bool CardPlayer::playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds) {
         kinds, [this](CARDDETAILTYPE kind) { return playedCardAIForCardType(kind); });
 }
 
-bool CardPlayer::playedCardAIForCardType(CARDDETAILTYPE kind) {
-    if (!held_.test(kind)) {
-        return false;
-    }
+bool CardPlayer::playHeld(CARDDETAILTYPE kind) {
     for (GameCard* card : seat_.getAllHandCards()) {
         if (GamePlayer* target = isKind(card, kind) ? findTargetFor(*card) : nullptr) {
             setUp(*card, *target);

@@ -79,6 +79,13 @@ std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& even
 }
 
 bool SkillRegistry::dispatch(const GameEvent& event) {
+    const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
+    if (listeners.size() < 2) {
+        // Most events have one listener or none, and need no order.
+        TriggerSkill* skill = listeners.empty() ? nullptr : listeners.front();
+        return skill != nullptr && !game_.getIsGameFinished() && skill->triggerable(event.seat) &&
+               skill->trigger(game_, event);
+    }
     // The order is taken before any skill is called, so one gained or lost meanwhile changes
     // nothing. It lives on the stack: a skill may fire an event of its own.
     CallingOrder order;
