@@ -437,7 +437,12 @@ void GameRankingLayer::showStrip(int text, float lineWidth) {
                                      .scale = 10.0F / 7,
                                      .color = kBlack,
                                      .width = lineWidth,
-                                     .alignment = TextAlignment::Center});
+                                     .alignment = TextAlignment::Center,
+                                     .z = 1});
+    // Black words need parchment under them on the dark board.
+    const Size words = label->getBoundingBox().size;
+    addPanel(strip, "ui_frame_secondpopup_04.png", {words.width + 48, words.height + 28},
+             strip->getContentCenter());
     label->runAction(repeatForever(sequence(fadeTo(1, 80), fadeTo(1, 255))));
 }
 

@@ -151,7 +151,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer(std:
         paper, gameData().strings().getUiStringForKey(text.HeroPracticeDurationTextInfo), {},
         {.font = kFontBody,
          .scale = 0.93F,
-         .color = {206, 63, 1},
+         .color = {165, 50, 1}, // the duration's orange, darkened to read on parchment
          .anchor = {0, 0.5F},
          .tag = kDurationTextTag});
     duration->setPosition({width / 2 - 280, height / 2 - 40 + 2 * duration->getHeight() - 8});

@@ -229,8 +229,7 @@ void GameAcademyHeroPracticeLayer::showGameAcademyHeroPracticeLayerHeroSlotStatu
                                           ? kOpensByLordshipText
                                           : kOpensForDiamondsText),
                           formatText("%.0f", detail.AcademyHeroSlotUnlockCurrencyValue));
-        // The warning's crimson, lightened to read on the dark board.
-        color = {255, 120, 128};
+        color = {100, 0, 24};
         tag = kBlockingTipTag;
         icon = "gameui_icon_tipplaycardprohibit.png";
     } else if (tip == GameAcademyStatusTip::ChooseHero) {
