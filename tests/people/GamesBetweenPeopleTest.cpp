@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 
@@ -9,29 +10,42 @@ namespace grumbleton {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using namespace std::chrono_literals;
 
-/// Whole games between touch players are long, the more so as the server waits out its time limit
-/// on an answer that it does not take; the clients end on their own before this.
-const std::vector<std::string> kLimit{"--limit", "420"};
-constexpr auto kPatience = 430s;
+/// A whole game, with the computer's pauses shortened and the people answering at once; the
+/// clients end on their own before the test gives up on them.
+const std::vector<std::string> kLimit{"--limit", "55"};
+constexpr auto kPatience = 60s;
+/// What the server logs when a person's time to answer runs out.
+constexpr const char* kRanOut = "let its time to answer run out";
 
 std::vector<std::string> withLimit(std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), kLimit.begin(), kLimit.end());
     return arguments;
 }
 
-/// A client that played its game out: it saw its seat, a table, nothing hidden, and the board.
-void expectPlayedOut(const std::string& output) {
+/// The rest of the line of the text that begins with `start`; empty when there is none.
+std::string lineAfter(const std::string& text, const std::string& start) {
+    const std::size_t found = text.find(start);
+    if (found == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = found + start.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+/// A client that played its game out: it saw its seat, nothing hidden, and the board; and the
+/// server told what its rules let the seat see at the end.
+void expectPlayedOut(const std::string& output, int player, const std::string& server) {
     EXPECT_THAT(output, HasSubstr("seat "));
     EXPECT_THAT(output, HasSubstr("wire: looked at"));
     EXPECT_THAT(output, HasSubstr("leaks: none"));
     EXPECT_THAT(output, HasSubstr("board: "));
+    EXPECT_FALSE(lineAfter(server, fmt::format("player {} sees ", player)).empty());
 }
 
-// Both runs pass on the lobby as it was before the latest merge; since then the clients do not get
-// from the lobby to their game, so they are off until the client goes past what now stands there.
-TEST_F(PeopleTest, DISABLED_ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
+TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     makePlayers(6);
     startServer();
     play(0, "rank", kLimit);
@@ -48,20 +62,21 @@ TEST_F(PeopleTest, DISABLED_ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettled
     for (int index = 0; index < 6; ++index) {
         SCOPED_TRACE(outputOf(index));
         EXPECT_EQ(clients_[index].process->status(), 0);
-        expectPlayedOut(outputOf(index));
+        expectPlayedOut(outputOf(index), clients_[index].player, serverOutput());
         EXPECT_EQ(stored[index].gamesSettled, 1U);
         EXPECT_EQ(stored[index].escapes, 0);
     }
     EXPECT_THAT(outputOf(4), HasSubstr("started the room with 2 people"));
+    EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
 }
 
-TEST_F(PeopleTest, DISABLED_LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatItSettled) {
+TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatItSettled) {
     makePlayers(3);
     startServer();
     play(0, "five", withLimit({"--leave", "quit", "--leave-after", "3"}));
     Process& killed = play(1, "five", kLimit);
     play(2, "five", kLimit);
-    ASSERT_TRUE(killed.waitForLine("in play", 180s)) << killed.output();
+    ASSERT_TRUE(killed.waitForLine("in play", kPatience)) << killed.output();
     std::this_thread::sleep_for(3s);
     killed.signal(SIGKILL);
     Process& stayer = *clients_[2].process;
@@ -77,7 +92,8 @@ TEST_F(PeopleTest, DISABLED_LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatI
         EXPECT_EQ(stored[index].gamesSettled, 1U) << "settled once";
         EXPECT_EQ(stored[index].escapes, index < 2 ? 1 : 0);
     }
-    expectPlayedOut(outputOf(2));
+    expectPlayedOut(outputOf(2), clients_[2].player, serverOutput());
+    EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
 }
 
 } // namespace
