@@ -29,11 +29,16 @@ std::string describeSeatView(const LocalGame& game, int seat) {
     std::string own = "[]";
     for (const GamePlayer* player : game.getAllPlayers()) {
         const int number = player->getSeatNum();
-        seats.push_back(fmt::format("{}:{}{} hp {} hand {} equip {} judge {}", number,
-                                    player->getHeroID(), player->isDead() ? " dead" : "",
-                                    player->getCurrentHP(), player->getAllHandCards().size(),
-                                    sortedIds(player->getEquipCards()),
-                                    sortedIds(player->getBuffList())));
+        if (player->isDead()) {
+            // The dead hold nothing; what fell with the last of them is not told once the game
+            // has ended.
+            seats.push_back(fmt::format("{}:{} dead", number, player->getHeroID()));
+        } else {
+            seats.push_back(
+                fmt::format("{}:{} hp {} hand {} equip {} judge {}", number, player->getHeroID(),
+                            player->getCurrentHP(), player->getAllHandCards().size(),
+                            sortedIds(player->getEquipCards()), sortedIds(player->getBuffList())));
+        }
         if (number == seat) {
             own = sortedIds(player->getAllHandCards());
         }

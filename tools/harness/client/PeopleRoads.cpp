@@ -366,8 +366,8 @@ private:
     }
 
     /// What the table shows, in the words of the server's account of what the seat may see: the
-    /// draw pile, each seat's hero, life, hand count, equipment and cards laid for judgement, and
-    /// the local hand, with ids sorted.
+    /// draw pile, each seat's hero, life, hand count, equipment and cards laid for judgement (only
+    /// the hero of a dead one), and the local hand, with ids sorted.
     static std::string describeTable(GameLayer& table) {
         const auto sorted = [](CardIds ids) {
             std::ranges::sort(ids);
@@ -379,6 +379,12 @@ private:
             if (panel == nullptr) {
                 continue;
             }
+            // At rest nobody is dying: a seat without life has died, though a duel's last hero,
+            // or whoever fell as the game ended, is not told of as dead.
+            if (!panel->getisAlive() || panel->getHealth() < 1) {
+                seats.push_back(fmt::format("{}:{} dead", seat, panel->getHeroID()));
+                continue;
+            }
             CardIds equipment;
             for (const CardSubType slot : {CardSubTypeWeapon, CardSubTypeArmour,
                                            CardSubTypeOffensiveHorse, CardSubTypeDefensiveHorse}) {
@@ -386,9 +392,9 @@ private:
                     equipment.add(*card);
                 }
             }
-            seats.push_back(fmt::format("{}:{}{} hp {} hand {} equip {} judge {}", seat,
-                                        panel->getHeroID(), panel->getisAlive() ? "" : " dead",
-                                        panel->getHealth(), panel->getCardNumb(), sorted(equipment),
+            seats.push_back(fmt::format("{}:{} hp {} hand {} equip {} judge {}", seat,
+                                        panel->getHeroID(), panel->getHealth(),
+                                        panel->getCardNumb(), sorted(equipment),
                                         sorted(panel->judgeCards())));
         }
         return fmt::format("deck {}; {}; own {}", table.zones().getDeckNumb(),
