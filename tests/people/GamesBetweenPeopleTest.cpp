@@ -35,14 +35,16 @@ std::string lineAfter(const std::string& text, const std::string& start) {
     return text.substr(begin, text.find('\n', begin) - begin);
 }
 
-/// A client that played its game out: it saw its seat, nothing hidden, and the board; and the
-/// server told what its rules let the seat see at the end.
+/// A client that played its game out: it saw its seat, nothing hidden, and the board; and its
+/// table at the end showed what the server's rules let its seat see then.
 void expectPlayedOut(const std::string& output, int player, const std::string& server) {
     EXPECT_THAT(output, HasSubstr("seat "));
     EXPECT_THAT(output, HasSubstr("wire: looked at"));
     EXPECT_THAT(output, HasSubstr("leaks: none"));
     EXPECT_THAT(output, HasSubstr("board: "));
-    EXPECT_FALSE(lineAfter(server, fmt::format("player {} sees ", player)).empty());
+    const std::string seen = lineAfter(server, fmt::format("player {} sees ", player));
+    EXPECT_FALSE(seen.empty()) << "the server told nothing of player " << player;
+    EXPECT_EQ(lineAfter(output, "table: "), seen);
 }
 
 TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {

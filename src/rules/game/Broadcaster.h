@@ -49,8 +49,9 @@ public:
     void broadcastPlayerDrawCards(const GamePlayer& seat, const CardList& cards);
     void broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat, const CardList& cards,
                                                  ListType location);
+    /// Cards that pass from seat to seat; those not `inView` are seen only by the two.
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                      const CardList& cards);
+                                      const CardList& cards, bool inView);
     void broadcastPlayerDiscards(const GamePlayer* seat, const CardList& cards);
     void broadcastPlayerPlayedCard(const GamePlayer& seat, const CardList& cards,
                                    const SeatList& targets, bool strength);

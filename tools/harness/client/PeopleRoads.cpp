@@ -154,6 +154,14 @@ private:
                 }
             }
         });
+        // The check hears each message before the table does, so the table shows what lay open.
+        wire_.setLaidOpen([this](int seat, CardId card) {
+            const PVPGameScene* scene = battle();
+            const GameLayer* table = scene != nullptr ? scene->getGameLayer() : nullptr;
+            const HeroLayer* panel = table != nullptr ? table->heroBySeat(seat) : nullptr;
+            return panel != nullptr && (panel->checkIsCardEquip(card) != CardSubTypeBash ||
+                                        panel->checkIsCardJudge(card) != ANYCARD);
+        });
         const auto hear = [this](const auto& message) { wire_.hear(message); };
         notices_.on<ServerSendClientSurplusedHandCardListInfoResponse>(hear);
         notices_.on<BroadcardPlayerGotCardFromOtherPlayerResponse>(hear);
