@@ -72,8 +72,8 @@ TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
 }
 
-TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatItSettled) {
-    makePlayers(3);
+TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAServerKilledMidGameKeepsWhatItSettled) {
+    makePlayers(5);
     startServer();
     play(0, "five", withLimit({"--leave", "quit", "--leave-after", "3"}));
     Process& killed = play(1, "five", kLimit);
@@ -83,9 +83,23 @@ TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatItSettled)
     killed.signal(SIGKILL);
     Process& stayer = *clients_[2].process;
     ASSERT_TRUE(stayer.waitForLine("board: ", kPatience)) << stayer.output();
-    // The server dies as a crash would, right after it settled the game.
+    const std::string told = serverOutput();
+    // A duel is under way when the server dies as a crash would.
+    Process& first = play(3, "free", kLimit);
+    Process& second = play(4, "free", kLimit);
+    ASSERT_TRUE(first.waitForLine("in play", kPatience)) << first.output();
+    ASSERT_TRUE(second.waitForLine("in play", kPatience)) << second.output();
+    std::this_thread::sleep_for(1s);
+    ASSERT_FALSE(first.lineAfter("board: ").size() > 0 && second.lineAfter("board: ").size() > 0)
+        << "the duel ended before the server could be killed";
     stopServer(true);
+    // What the duel's clients do without their server is not looked at here.
+    first.signal(SIGKILL);
+    second.signal(SIGKILL);
     awaitEveryone(30s);
+    // It starts again on what it had stored, and stops as it should.
+    startServer();
+    stopServer();
 
     const std::vector<server::PvpStanding> stored = standings();
     EXPECT_THAT(outputOf(0), HasSubstr("quit"));
@@ -94,8 +108,13 @@ TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatItSettled)
         EXPECT_EQ(stored[index].gamesSettled, 1U) << "settled once";
         EXPECT_EQ(stored[index].escapes, index < 2 ? 1 : 0);
     }
-    expectPlayedOut(outputOf(2), clients_[2].player, serverOutput());
-    EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
+    for (int index = 3; index < 5; ++index) {
+        SCOPED_TRACE(outputOf(index));
+        EXPECT_EQ(stored[index].gamesSettled, 0U) << "an unfinished game settles nothing";
+        EXPECT_EQ(stored[index].escapes, 0);
+    }
+    expectPlayedOut(outputOf(2), clients_[2].player, told);
+    EXPECT_THAT(told, Not(HasSubstr(kRanOut)));
 }
 
 } // namespace
