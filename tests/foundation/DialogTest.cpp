@@ -2,6 +2,7 @@
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/NetTransLayer.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "support/GameTest.h"
 
@@ -98,6 +99,19 @@ TEST_F(DialogTest, ADroppedPopupComesToRestAndItsDustSettles) {
     wait(5);
     EXPECT_THAT(popup->getPosition(), isNear({0, 20}, 1));
     EXPECT_EQ(screen_->getChildrenCount(), 1);
+}
+
+TEST_F(DialogTest, ADroppedInDialogLeavesOnceHoweverOftenItIsAsked) {
+    const WeakRef<Node> dialog = screen_->addChild(Layer::create());
+    bool leaving = false;
+    int gone = 0;
+    const Callback<> onGone([&] { ++gone; });
+    leaveDroppedInDialog(*dialog, leaving, kClosingBlockerPriority, onGone);
+    leaveDroppedInDialog(*dialog, leaving, kClosingBlockerPriority, onGone);
+    EXPECT_EQ(dialog->getChildrenCount(), 1) << "one touch blocker";
+    wait(2);
+    EXPECT_EQ(gone, 1);
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(DialogTest, TheCurtainSwapsScreensInTheDarkAndLeaves) {

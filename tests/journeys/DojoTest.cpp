@@ -12,7 +12,9 @@
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
 #include "data/MissionTable.h"
+#include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
+#include "data/StandingTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
@@ -20,14 +22,19 @@
 #include "lobby/menu/MenuButtons.h"
 #include "meta/achievements/AchievementFlow.h"
 #include "meta/achievements/AchievementLayer.h"
+#include "meta/shop/boosts/ShopFunctionBufferItemSprite.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
 #include "meta/shop/cards/SpecialCardDialogs.h"
 #include "meta/shop/currency/ShopCurrencyConvertItemSprite.h"
+#include "meta/shop/dialog/ShopMainLayer.h"
+#include "meta/shop/dialog/ShopMainMenuLayer.h"
 #include "modes/dojo/PVCPracticeDojoGameScene.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
 #include "net/DojoMessages.h"
 #include "net/LocalMessages.h"
+#include "net/NoticeObservers.h"
+#include "net/ProgressionMessages.h"
 #include "net/ShopMessages.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/hosts/LocalGameServer.h"
@@ -35,8 +42,10 @@
 #include "support/JourneyTest.h"
 #include "support/battle/BattleDriver.h"
 #include "widgets/CardSprite.h"
+#include "widgets/ConfirmBuylayer.h"
 #include "widgets/GamePlayExplainLayer.h"
 #include "widgets/MoneyShowLayer.h"
+#include "widgets/celebrations/LevelUpAnimations.h"
 
 #include "NewcomerWatch.h"
 
@@ -53,6 +62,7 @@ constexpr const char* kFivePlayers = "ui_button_AI5player_normal.png";
 constexpr const char* kEightPlayers = "ui_button_AI8player_normal.png";
 constexpr const char* kFirstVisitDone = "ForcedGuidPlayerClickGameMultiPlayerModeBtnFlag";
 constexpr int kStartingGold = 1000;
+constexpr int kWeekInTheHouse = 40001; // 120 diamonds
 constexpr int kBossGold = 120;
 constexpr int kSecondsPerPoint = 600;
 /// A first game in which most of what puzzled new players comes up.
@@ -613,6 +623,111 @@ TEST_F(DojoJourneyTest, AForcedLogOutEndsTheGameWithoutPayOrASecondCharge) {
     choose(kFivePlayers);
     EXPECT_NE(findByText("9/10"), nullptr);
     EXPECT_EQ(playerInfo().getGold(), kStartingGold);
+}
+
+/// Each new popup of a kind that comes into view while the test waits.
+template <class Popup>
+class Sightings {
+public:
+    explicit Sightings(Harness& stage) : stage_(stage) {}
+
+    void watch(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1F) {
+            Popup* popup = stage_.find<Popup>();
+            if (popup != nullptr && popup != last_.get()) {
+                ++count_;
+            }
+            last_ = popup;
+            stage_.wait(0.1F);
+        }
+    }
+    int count() const { return count_; }
+
+private:
+    Harness& stage_;
+    WeakRef<Popup> last_;
+    int count_ = 0;
+};
+
+TEST_F(DojoJourneyTest,
+       AWinRaisesTheLordshipCelebratedOnceInTheBattleAndAVipGradeFollowsInTheLobby) {
+    // One experience point short of the heroes' second level, whose lordship reaches level 2.
+    std::uint32_t levelTwo = 0;
+    enterWithFiveHeroes([&](server::Account& account) {
+        const auto& lordship = gameData().standing().getGameLordshipLevelRewardDetailInfo();
+        levelTwo = lordship.at(2).getLordshipValue();
+        const std::uint32_t forHeroLevel =
+            gameData().modes().getHeroLevelUpGotLordShipArrayList()[0];
+        ASSERT_GT(forHeroLevel, 0U);
+        account.lordshipPoints = levelTwo - forHeroLevel;
+        for (auto& [id, hero] : account.heroes) {
+            hero = {.level = 1,
+                    .experience = gameData().modes().getGameHeroExpInfoArrayList()[0] - 1};
+        }
+    });
+    ASSERT_EQ(playerInfo().getPlayerLordShipLevel(), 1);
+    SettingsStore::shared().setBoolForKey(kFirstVisitDone, true);
+    std::vector<std::string> heard;
+    NoticeObservers notices;
+    notices.on<ClientReceivePVCPracticeDojoModeGameWinInfoResponse>(
+        [&](const auto&) { heard.emplace_back("settlement"); });
+    notices.on<ServerSendClientLordShipLevelUpInfoResponse>([&](const auto& news) {
+        heard.push_back(fmt::format("lordship {}", news.lordship.level));
+    });
+
+    openChooser();
+    Sightings<LordshipLevelUpAnimationLayer> celebrations(*this);
+    for (std::uint32_t seed = 1; account().lordshipPoints < levelTwo; ++seed) {
+        ASSERT_LT(seed, 30U) << "no game was won";
+        choose(kFivePlayers);
+        tapText("Drunk");
+        PVCPracticeDojoGameScene* battle = start(seed);
+        ASSERT_EQ(BattleDriver(*this, *battle, seed).playToEnd(), "") << seed;
+        await<PVCPracticeDojoResultLayer>();
+        celebrations.watch(6);
+        leaveBoard();
+    }
+    EXPECT_EQ(celebrations.count(), 1) << "in the battle, over its result";
+    // Lost games are settled too; the news follows the reply of the won one.
+    ASSERT_GE(heard.size(), 2U);
+    EXPECT_THAT(std::vector(heard.end() - 2, heard.end()),
+                testing::ElementsAre("settlement", "lordship 2"));
+    EXPECT_EQ(std::ranges::count(heard, "lordship 2"), 1);
+    celebrations.watch(5);
+    EXPECT_EQ(celebrations.count(), 1) << "and not again in the lobby";
+
+    const server::Account stored = account();
+    EXPECT_EQ(playerInfo().getPlayerLordShipLevel(), 2);
+    EXPECT_EQ(playerInfo().getPlayerLordShipNumber(), static_cast<int>(stored.lordshipPoints));
+    EXPECT_EQ(
+        playerInfo().getPlayerCurrentLevelLordShipMaxNumber(),
+        static_cast<int>(
+            gameData().standing().getGameLordshipLevelRewardDetailInfo().at(3).getLordshipValue()));
+    expectAFreshLoginToAgree();
+    EXPECT_EQ(playerInfo().getPlayerLordShipLevel(), 2);
+
+    // Back in the lobby, a week in the house paid in diamonds counts towards the first VIP grade.
+    ASSERT_EQ(playerInfo().getPlayerCurrentVIPGradeValue(), 0);
+    tap(find<MainMenuLayer>()->getButton(LobbyEntry::Shop));
+    wait(2);
+    auto* shop = find<ShopMainLayer>();
+    ASSERT_NE(shop, nullptr);
+    tap(shop->getMenu()->tile(ShopMainMenuLayer::Tile::Boosts));
+    wait(1.2F);
+    tap(findByTag<ShopFunctionBufferItemSprite>(kWeekInTheHouse, shop));
+    wait(1.2F);
+    if (auto* confirmation = find<ConfirmBuylayer>(shop)) {
+        tap(findByTag(ConfirmBuylayer::kBuyButtonTag, confirmation));
+    }
+    Sightings<GamePlayerVIPGradeUpdateAnimationLayer> vip(*this);
+    vip.watch(8);
+    EXPECT_EQ(vip.count(), 1);
+    EXPECT_EQ(playerInfo().getPlayerCurrentVIPGradeValue(), 1);
+    EXPECT_EQ(playerInfo().getPlayerVIPCurrentRechargeValue(),
+              static_cast<int>(account().vipValue));
+    expectAFreshLoginToAgree();
+    EXPECT_EQ(playerInfo().getPlayerCurrentVIPGradeValue(), 1);
+    EXPECT_EQ(playerInfo().getPlayerLordShipLevel(), 2);
 }
 
 } // namespace

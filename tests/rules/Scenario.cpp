@@ -1,5 +1,8 @@
 #include "rules/Scenario.h"
 
+#include <map>
+#include <mutex>
+
 #include "rules/cards/EquipCard.h"
 #include "rules/game/Invariants.h"
 #include "rules/skills/GameSkill.h"
@@ -33,11 +36,16 @@ public:
         return {4, {heroSkills_[hero % count], heroSkills_[(hero + count / 2) % count]}};
     }
 
-    ComputerHeroRules computerHero(HeroId hero, int) const override {
-        ComputerHeroRules rules{.maxHp = 4, .startRage = 1};
-        for (std::size_t slot = 0; slot < 3; ++slot) {
-            const SkillId skill = rageSkills_[(hero + 7 * slot) % rageSkills_.size()];
-            rules.rageSkills.push_back({true, skill, hero % 2 == 0, true});
+    const ComputerHeroRules& computerHero(HeroId hero, int) const override {
+        const std::scoped_lock lock(madeMutex_);
+        const auto [made, fresh] = made_.try_emplace(hero);
+        ComputerHeroRules& rules = made->second;
+        if (fresh) {
+            rules = {.maxHp = 4, .startRage = 1};
+            for (std::size_t slot = 0; slot < 3; ++slot) {
+                const SkillId skill = rageSkills_[(hero + 7 * slot) % rageSkills_.size()];
+                rules.rageSkills.push_back({true, skill, hero % 2 == 0, true});
+            }
         }
         return rules;
     }
@@ -51,6 +59,9 @@ public:
 private:
     IdList heroSkills_;
     IdList rageSkills_;
+    /// Each hero's, made when first asked for, as the real tables hold theirs.
+    mutable std::map<HeroId, ComputerHeroRules> made_;
+    mutable std::mutex madeMutex_;
 };
 
 /// Skips the phases that a test leaves out.

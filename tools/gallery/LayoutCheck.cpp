@@ -35,6 +35,8 @@ struct Placed {
     Rect box;
     /// In a list or a clipped area, whose edge may cut it on purpose.
     bool clipped = false;
+    /// Whether showing it changes what is drawn; a picture in front may cover it whole.
+    bool seen = true;
 };
 
 bool isAncestor(const Node* ancestor, const Node* node) {
@@ -172,6 +174,30 @@ engine::Color backgroundOf(const engine::Image& behind, const Rect& box, float p
     return middle->second;
 }
 
+/// Whether showing the words changes any pixel inside their box: words that a picture drawn in
+/// front covers whole, such as a tile's name under a held tip, are not seen, so not measured.
+bool isSeen(const engine::Image& shown, const engine::Image& behind, const Rect& box,
+            float pixelsPerPoint) {
+    const auto toPixel = [&](float points, int limit) {
+        return std::clamp(static_cast<int>(std::lround(points * pixelsPerPoint)), 0, limit);
+    };
+    const float top = static_cast<float>(behind.height()) / pixelsPerPoint;
+    const int right = toPixel(box.maxX(), std::min(behind.width(), shown.width()));
+    const int lower = toPixel(top - box.minY(), std::min(behind.height(), shown.height()));
+    constexpr int kTolerance = 8;
+    for (int y = toPixel(top - box.maxY(), lower); y < lower; ++y) {
+        for (int x = toPixel(box.minX(), right); x < right; ++x) {
+            const engine::Rgba one = shown.at(x, y);
+            const engine::Rgba other = behind.at(x, y);
+            if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+                kTolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Dark letters go without the outline that light ones get; a thin outline does not count.
 bool hasDarkOutline(const Label& label) {
     if (const auto* bitmap = dynamic_cast<const engine::LabelBMFont*>(&label)) {
@@ -202,8 +228,10 @@ std::vector<Placed> placedLabels(const Harness& stage, const Rect& window) {
         const std::optional<Rect> clipped = clippedBox(*label, whole);
         const Rect box = clipped.value_or(whole);
         std::string text = label->getDisplayedText();
-        // Words wholly outside the window wait there to slide in; nobody sees them.
-        if (!text.empty() && label->getDisplayedOpacity() > 0 && box.size.width > 0 &&
+        // Words wholly outside the window wait there to slide in; nobody sees them. Nor does
+        // anybody see a label of nothing but spaces.
+        const bool blank = text.find_first_not_of(" \n") == std::string::npos;
+        if (!blank && label->getDisplayedOpacity() > 0 && box.size.width > 0 &&
             box.size.height > 0 && box.intersects(window)) {
             labels.push_back({label, std::move(text), box, clipped.has_value()});
         }
@@ -240,8 +268,8 @@ bool collide(const Placed& one, const Placed& other) {
                         std::abs(one.box.center().x - other.box.center().x) < kSlack &&
                         std::abs(one.box.center().y - other.box.center().y) < kSlack;
     return wide > kSlack && high > kSlack && !shadow && !one.clipped && !other.clipped &&
-           layerOf(*one.label) == layerOf(*other.label) && !isAncestor(one.label, other.label) &&
-           !isAncestor(other.label, one.label) &&
+           one.seen && other.seen && layerOf(*one.label) == layerOf(*other.label) &&
+           !isAncestor(one.label, other.label) && !isAncestor(other.label, one.label) &&
            !isAllowed(*one.label, engine::LayoutLicence::Overlap) &&
            !isAllowed(*other.label, engine::LayoutLicence::Overlap);
 }
@@ -265,11 +293,10 @@ void findSmallLetters(const std::vector<Placed>& labels, std::vector<std::string
     }
 }
 
-/// What lies behind the words is drawn from the screen itself, with every word hidden, so that a
-/// dimming layer, a tinted plate or a picture between the label and its parent counts as what the
-/// eye sees; the backing sprite alone would miss them.
-void findFaintWords(Harness& stage, const std::vector<Placed>& labels, int width,
-                    std::vector<std::string>& faults) {
+/// Draws the screen without its words, to see what lies behind them, and marks the words whose
+/// showing changes nothing, being covered whole by what is drawn in front of them.
+engine::Image drawBehindWords(Harness& stage, std::vector<Placed>& labels, float pixelsPerPoint) {
+    const engine::Image withWords = stage.capture();
     std::vector<Label*> shown;
     for (const Placed& placed : labels) {
         auto* label = const_cast<Label*>(placed.label);
@@ -278,18 +305,36 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, int width
             shown.push_back(label);
         }
     }
-    const engine::Image behind = stage.capture();
+    engine::Image behind = stage.capture();
     for (Label* label : shown) {
         label->setVisible(true);
     }
+    if (!behind.isEmpty()) {
+        for (Placed& placed : labels) {
+            placed.seen = isSeen(withWords, behind, placed.box, pixelsPerPoint);
+        }
+    }
+    return behind;
+}
+
+/// What lies behind the words is drawn from the screen itself, with every word hidden, so that a
+/// dimming layer, a tinted plate or a picture between the label and its parent counts as what the
+/// eye sees; the backing sprite alone would miss them.
+///
+/// Only the words of the popup in front, or of the screen when none is open, are measured: a
+/// popup's shade darkens the words behind it with their background, and its panel may hide them,
+/// which a colour compared with the drawing without words cannot tell apart from faint words.
+void findFaintWords(Harness& stage, const std::vector<Placed>& labels, const engine::Image& behind,
+                    float pixelsPerPoint, std::vector<std::string>& faults) {
     if (behind.isEmpty()) {
         faults.emplace_back("the screen could not be drawn to measure its contrast");
         return;
     }
-    const float pixelsPerPoint =
-        static_cast<float>(width) / engine::Director::shared().getWinSize().width;
+    const std::vector<DialogLayer*> popups = stage.findAll<DialogLayer>();
+    const Node* front = popups.empty() ? nullptr : popups.back();
     for (const Placed& placed : labels) {
-        if (isAllowed(*placed.label, engine::LayoutLicence::Greyed)) {
+        if (isAllowed(*placed.label, engine::LayoutLicence::Greyed) ||
+            (front != nullptr && !isAncestor(front, placed.label)) || !placed.seen) {
             continue;
         }
         const engine::Color background = backgroundOf(behind, placed.box, pixelsPerPoint);
@@ -310,14 +355,16 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, int width
 std::vector<std::string> findLayoutFaults(Harness& stage, int width, int height) {
     const engine::Size space = engine::Director::shared().getWinSize();
     const Rect window(0, 0, space.width, space.height);
-    const std::vector<Placed> labels = placedLabels(stage, window);
+    std::vector<Placed> labels = placedLabels(stage, window);
+    const float pixelsPerPoint = static_cast<float>(width) / space.width;
+    const engine::Image behind = drawBehindWords(stage, labels, pixelsPerPoint);
     std::vector<std::string> faults;
     findRunOuts(labels, window, faults);
     findOverlaps(labels, faults);
     if (width == 1024 && height == 768) {
         findSmallLetters(labels, faults);
     }
-    findFaintWords(stage, labels, width, faults);
+    findFaintWords(stage, labels, behind, pixelsPerPoint, faults);
     return faults;
 }
 

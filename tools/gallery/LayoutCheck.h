@@ -10,9 +10,11 @@ namespace grumbleton {
 /// What a screen's words do wrong, one line for each: a label that runs outside the picture it
 /// sits on (its panel or button) or outside the window; two labels of one layer that overlap;
 /// letters under 10 pixels high in a 1024 x 768 window; and a colour whose contrast with what is
-/// drawn behind it is under 4.5:1. A node marked with `allowLayout` may overlap, run out or be
-/// greyed (the words of a control that cannot be used need no contrast), with everything in it.
-/// Draws the screen once more, without its words, to see what lies behind them.
+/// drawn behind it is under 4.5:1, for the words of the popup in front. A node marked with
+/// `allowLayout` may overlap, run out or be greyed (the words of a control that cannot be used
+/// need no contrast), with everything in it. Draws the screen twice more, with and without its
+/// words, to see what lies behind them; words that a picture in front covers whole neither
+/// collide nor need contrast.
 std::vector<std::string> findLayoutFaults(Harness& stage, int width, int height);
 
 } // namespace grumbleton

@@ -55,33 +55,40 @@ int GameMaker::seatCount() const {
     return variant != nullptr ? variant->seatCount : 5;
 }
 
-PlayerProfile GameMaker::account(GameRandom& random) const {
-    PlayerProfile profile = newAccount_;
+std::shared_ptr<const PlayerProfile> GameMaker::account(GameRandom& random) const {
     if (type_ == GameTypeStory && heroLevel_ == 0) {
-        return profile;
+        return std::make_shared<PlayerProfile>(newAccount_);
     }
-    // A veteran, who owns every hero and has bought whatever its level unlocks.
+    const std::scoped_lock lock(veteranMutex_);
+    if (!veteran_ || veteran_.use_count() > 1) {
+        veteran_ = std::make_shared<PlayerProfile>(newAccount_);
+    }
+    makeVeteran(*veteran_, random);
+    return veteran_;
+}
+
+void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
+    // Who owns every hero and has bought whatever its level unlocks.
     profile.tutorialProgress = kTutorialFinished;
     profile.lordshipPoints = type_ == GameTypeStory ? 0 : kVeteranLordship;
     for (auto& [id, hero] : profile.heroes) {
         hero.owned = true;
         hero.level = heroLevel_ > 0 ? heroLevel_ : 1 + random.index(kTopLevel);
-        ComputerHeroRules earned = rules_->computerHero(id, hero.level);
+        const ComputerHeroRules& earned = rules_->computerHero(id, hero.level);
         hero.maxHp = earned.maxHp;
         hero.startRage = earned.startRage;
-        hero.rageSkills = std::move(earned.rageSkills);
+        hero.rageSkills = earned.rageSkills;
         for (auto& option : hero.rageSkills) {
             option.bought = option.unlocked;
         }
     }
-    return profile;
 }
 
 std::unique_ptr<LocalGame> GameMaker::make(std::uint32_t seed, GameEnvironment environment) const {
     // Not the game's own sequence, so that the line-up says nothing about the shuffle.
     GameRandom random(~seed, nullptr);
     environment.tables = rules_;
-    environment.profile = std::make_shared<PlayerProfile>(account(random));
+    environment.profile = account(random);
     environment.seed = seed;
     environment.computerPlaysHumans = true;
     const GameVariant* variant = findGameVariant(type_);

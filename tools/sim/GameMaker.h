@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "rules/game/LocalGame.h"
@@ -27,7 +28,9 @@ public:
     int seatCount() const;
 
 private:
-    PlayerProfile account(GameRandom& random) const;
+    std::shared_ptr<const PlayerProfile> account(GameRandom& random) const;
+    /// Gives a veteran's heroes their levels and what those levels earn.
+    void makeVeteran(PlayerProfile& profile, GameRandom& random) const;
 
     const GameTables& tables_;
     LocalGameType type_;
@@ -37,6 +40,10 @@ private:
     int lastTowerFloor_ = 0;
     std::shared_ptr<const RuleTables> rules_;
     PlayerProfile newAccount_;
+    /// The last veteran's account, made again in place once no game holds it: a veteran's account
+    /// differs from game to game only in what `makeVeteran` sets.
+    mutable std::shared_ptr<PlayerProfile> veteran_;
+    mutable std::mutex veteranMutex_;
 };
 
 } // namespace grumbleton

@@ -63,14 +63,30 @@ private:
     std::vector<Number> numbers_;
 };
 
+/// The card kinds and skills seen over every game of a run, kept apart from the result's ordered
+/// sets, which cost more to fill one at a time.
+struct Tallies {
+    Seen<CARDDETAILTYPE, ANYCARD + 1> kindsDealt;
+    Seen<CARDDETAILTYPE, ANYCARD + 1> kindsPlayed;
+    Seen<SkillId, 1 << 16> skillsHeld;
+    Seen<SkillId, 1 << 16> skillsShown;
+
+    void addTo(SimulationResult& result) const {
+        kindsDealt.addTo(result.kindsDealt);
+        kindsPlayed.addTo(result.kindsPlayed);
+        skillsHeld.addTo(result.skillsHeld);
+        skillsShown.addTo(result.skillsShown);
+    }
+};
+
 /// Watches one game and adds what it sees to the result. A failed check throws.
 class Spectator final : public EventSink {
 public:
     using Results =
         std::vector<std::pair<LocalServerNoticeClientAITrainingGameOverResponse, Audience>>;
 
-    Spectator(const SimulationOptions& options, SimulationResult& result)
-        : options_(options), result_(result) {}
+    Spectator(const SimulationOptions& options, SimulationResult& result, Tallies& tallies)
+        : options_(options), result_(result), tallies_(tallies) {}
 
     void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
         if (const auto* result =
@@ -78,7 +94,7 @@ public:
             noteResult(*result, audience);
         }
         if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message)) {
-            skillsShown_.insert(static_cast<SkillId>(cast->skillID));
+            tallies_.skillsShown.insert(static_cast<SkillId>(cast->skillID));
         }
         if (options_.log != nullptr) {
             print(narrate(*message));
@@ -95,11 +111,17 @@ public:
         }
     }
 
+    bool wants(TELE_DETAIL_TYPE type) const override {
+        return options_.signature || options_.log != nullptr ||
+               type == LocalServerNoticeClientAITrainingGameOverResponse::kType ||
+               type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType;
+    }
+
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
         if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr) {
             for (const std::uint32_t id : event.seat->getGeneral().getSkillList()) {
-                skillsHeld_.insert(static_cast<SkillId>(id));
+                tallies_.skillsHeld.insert(static_cast<SkillId>(id));
             }
         }
         if (options_.signature) {
@@ -107,7 +129,7 @@ public:
             mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
         }
         if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
-            kindsPlayed_.insert(card->getCardDetailType());
+            tallies_.kindsPlayed.insert(card->getCardDetailType());
         }
         if (options_.log != nullptr) {
             print(narrate(game, event));
@@ -122,13 +144,6 @@ public:
         if (game.getGameStatData().getTurnCount() > options_.roundCap) {
             game.gameOver();
         }
-    }
-
-    /// Once the game is over: adds the kinds and skills seen to the result.
-    void report() const {
-        kindsPlayed_.addTo(result_.kindsPlayed);
-        skillsHeld_.addTo(result_.skillsHeld);
-        skillsShown_.addTo(result_.skillsShown);
     }
 
     /// Once the game is over: fails when its winners do not follow from its seats.
@@ -187,13 +202,11 @@ private:
 
     const SimulationOptions& options_;
     SimulationResult& result_;
+    Tallies& tallies_;
     int eventsInTurn_ = 0;
     /// The body of the message being hashed, kept for its room.
     Bytes body_;
     Results results_;
-    Seen<CARDDETAILTYPE, ANYCARD + 1> kindsPlayed_;
-    Seen<SkillId, 1 << 16> skillsHeld_;
-    Seen<SkillId, 1 << 16> skillsShown_;
 };
 
 /// Empty for a game that was not decided.
@@ -205,8 +218,8 @@ std::string winnerOf(const LocalGame& game) {
 }
 
 void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint32_t seed,
-             SimulationResult& result) {
-    const auto spectator = std::make_shared<Spectator>(options, result);
+             SimulationResult& result, Tallies& tallies) {
+    const auto spectator = std::make_shared<Spectator>(options, result, tallies);
     ComputerController computer;
     RandomController random(seed);
     CountingController counting(options.policy == Policy::Random
@@ -222,10 +235,9 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
 
     for (const auto& card : game->piles().allCards()) {
         if (!card->isVirtualCard() && card.get() != game->piles().placeholder()) {
-            result.kindsDealt.insert(card->getCardDetailType());
+            tallies.kindsDealt.insert(card->getCardDetailType());
         }
     }
-    spectator->report();
     spectator->checkOutcome(*game);
     const std::string winner = winnerOf(*game);
     spectator->print(fmt::format(
@@ -282,18 +294,21 @@ std::vector<std::string> SimulationResult::unused() const {
 SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options) {
     SimulationResult result;
     result.signature = options.signature ? kHashBasis : 0;
+    // Large, so made once for the run.
+    const auto tallies = std::make_unique<Tallies>();
     const auto start = std::chrono::steady_clock::now();
     for (std::uint32_t seed = options.seed; result.games < options.games && !result.failure;
          ++seed) {
         ++result.games;
         try {
-            playOne(maker, options, seed, result);
+            playOne(maker, options, seed, result, *tallies);
         } catch (const std::exception& error) {
             result.failure = fmt::format("seed {}: {}", seed, error.what());
         }
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    tallies->addTo(result);
     return result;
 }
 

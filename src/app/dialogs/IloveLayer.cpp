@@ -61,8 +61,10 @@ bool IloveLayer::init() {
     const Look& look = lookOf(variant_);
     const float middle = frame_->getWidth() / 2;
     const float top = frame_->getHeight();
-    addSprite(frame_, "ui_profie_medal_05.png", {middle, top});
-    addLabel(frame_, text(look.title), {middle, top - 4}, {.scale = 2.2F, .fitWidth = 320});
+    // The title stands on its ribbon, which rises over the frame's top.
+    Sprite* ribbon = addSprite(frame_, "ui_profie_medal_05.png", {middle, top});
+    addLabel(ribbon, text(look.title), ribbon->getContentCenter() - Point{0, 4},
+             {.scale = 2.2F, .fitWidth = 320});
     addRewardPanel();
     addColorLabel(frame_, text(look.body), {middle, look.bodyY},
                   {.font = kFontBody,
@@ -94,7 +96,8 @@ void IloveLayer::addRewardPanel() {
     addSprite(panel, "ui_icon_shop_currency_07.png", centre, {.scale = look.heapScale})
         ->setFlipX(true);
     addSprite(panel, "ui_icon_hardcurrencybig.png", centre + Point{-40, -50}, {.scale = 1.5F});
-    addLabel(panel, text(look.reward), centre + Point{40, -55},
+    // 3 points higher than the heap's foot, which keeps the figure on the panel.
+    addLabel(panel, text(look.reward), centre + Point{40, -52},
              {.font = kFontAmount, .scale = 1.7F});
 }
 

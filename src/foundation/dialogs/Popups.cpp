@@ -1,6 +1,9 @@
 #include "foundation/dialogs/Popups.h"
 
+#include <utility>
+
 #include "foundation/Build.h"
+#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/DialogLayer.h"
 
 namespace grumbleton {
@@ -25,6 +28,24 @@ void closePopup(Node* popup, NodeCallback finish, std::string_view sound) {
     }
     Action last = finish ? call(std::move(finish)) : removeSelf();
     popup->runAction(sequence(easeSineIn(scaleTo(0.15F, 0)), delay(0.05F), std::move(last)));
+}
+
+void leaveDroppedInDialog(Node& dialog, bool& leaving, int blockerPriority,
+                          const Callback<>& onGone) {
+    if (std::exchange(leaving, true)) {
+        return;
+    }
+    addTouchBlocker(&dialog, blockerPriority);
+    playSound(sounds::kCloseWindow);
+    dialog.runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(),
+                              delay(0.05F),
+                              call(&dialog,
+                                   [&onGone] {
+                                       if (onGone) {
+                                           onGone();
+                                       }
+                                   }),
+                              removeSelf()));
 }
 
 DialogLayer* addTouchBlocker(Node* parent, int priority, int z, int tag) {

@@ -23,6 +23,12 @@ void secondaryLayerAppearAnimation(Node* popup);
 void closePopup(Node* popup, NodeCallback finish = {},
                 std::string_view sound = sounds::kCloseWindowSmall);
 
+/// How a dialog that dropped in leaves, once however often it is asked (`leaving` is its mark):
+/// touches are blocked from `blockerPriority` on, the closing sound and the common disappearance
+/// play, and then `onGone`, as it stands by then, is called and the dialog removed.
+void leaveDroppedInDialog(Node& dialog, bool& leaving, int blockerPriority,
+                          const Callback<>& onGone);
+
 /// Adds a transparent layer that swallows every touch from that priority on.
 DialogLayer* addTouchBlocker(Node* parent, int priority, int z = kPopupZ, int tag = kNoTag);
 

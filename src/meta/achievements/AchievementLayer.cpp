@@ -12,7 +12,6 @@
 #include "data/PortraitTable.h"
 #include "foundation/Build.h"
 #include "foundation/CountBadge.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/scroll/VerticalScrollView.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -476,19 +475,7 @@ bool AchievementLayer::onTouchBegan(const Touch& touch) {
 }
 
 void AchievementLayer::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this,
-                            [this] {
-                                if (onGone_) {
-                                    onGone_();
-                                }
-                            }),
-                       removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlockerPriority, onGone_);
 }
 
 } // namespace grumbleton

@@ -204,9 +204,11 @@ void LordshipLevelDetailInfoLayer::addTotals() {
         Sprite* arrow = addSprite(icon, "ui_lordship_numerical_growth.png",
                                   {icon->getWidth() - 10, arrowHeight / 2 + 1}, {.scale = 0.8F});
         if (total != 0) {
-            addLabel(icon, formatText(kind == 1 ? "+%u" : "+%u%%", total),
-                     {icon->getWidth() - 15, arrowHeight / 2 - 12},
-                     {.font = kFontAmount, .scale = 0.65F, .z = 1});
+            // Under the icon's corner, on the bar, which holds it whole.
+            const Point corner{icon->getWidth() - 15, arrowHeight / 2 - 12};
+            addLabel(bar, formatText(kind == 1 ? "+%u" : "+%u%%", total),
+                     icon->getPosition() + (corner - icon->getContentCenter()) * icon->getScale(),
+                     {.font = kFontAmount, .scale = 0.65F * icon->getScale(), .z = 1});
         } else {
             icon->setColor(kUnreachedTint);
             arrow->setColor(kUnreachedTint);

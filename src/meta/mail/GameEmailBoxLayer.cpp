@@ -128,9 +128,14 @@ bool GameEmailBoxLayer::init() {
     animatePacker().loadAnimations(kBirdAnimations);
     addFrame();
     if (summaries_.empty()) {
-        addLabel(frame_, languageText().getGameEmailBoxLayerContentTextInfo()[kEmpty],
-                 frame_->getContentCenter(),
-                 {.font = kFontBody, .scale = 15.0F / 14, .color = kBlack, .z = 15});
+        ExLabelBMFont* empty =
+            addLabel(frame_, languageText().getGameEmailBoxLayerContentTextInfo()[kEmpty],
+                     frame_->getContentCenter(),
+                     {.font = kFontBody, .scale = 15.0F / 14, .color = kBlack, .z = 15});
+        // A slip of parchment under the black words, on the dark board.
+        const Size words = empty->getBoundingBox().size;
+        addPanel(frame_, "ui_frame_secondpopup_04.png", {words.width + 60, words.height + 36},
+                 frame_->getContentCenter(), {.z = 14});
     } else {
         addList();
     }

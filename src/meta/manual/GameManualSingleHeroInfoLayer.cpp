@@ -144,7 +144,10 @@ void GameManualSingleHeroInfoLayer::updateGameManualSingleHeroInfoLayer(std::uin
     if (hero == nullptr) {
         return;
     }
-    largePictures_ = SheetHold(heroLargePictureSheets(*hero));
+    largePictures_ = SheetHold();
+    largePicturesToCome_ = heroLargePictureSheets(*hero);
+    holdLargePicture(hero->getHeroDefaultSkinID());
+    schedule(&GameManualSingleHeroInfoLayer::loadNextLargePicture);
     buildFrame(showsShopButton);
     buildPicture();
     createCurrentHeroNumericalInfo();
@@ -302,7 +305,9 @@ void GameManualSingleHeroInfoLayer::buildTabs() {
         addNode(this, tab, {x + width / 2, 362}, {.scale = 0.85F, .z = kFrameZ, .tag = i});
         x += width + kTabGap;
         addLabel(tab, manualTextAt(tabs[i].caption), {tab->getWidth() / 2, 4},
-                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2});
+                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2})
+            ->allowLayout(engine::LayoutLicence::RunOut,
+                          "a tab's caption hangs from the foot of its button");
         tabs_[i] = tab;
     }
     GraySprite* skills = tabButton(Tab::Skills);

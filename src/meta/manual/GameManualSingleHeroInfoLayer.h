@@ -152,6 +152,10 @@ private:
     Node* buildSkinsPanel();
     Node* buildSkillsPanel();
     void report(int operation) const;
+    /// The large picture of the skin in view is loaded at once; those of the hero's other skins
+    /// follow one every second frame, so that the page opens without a stall.
+    void holdLargePicture(std::uint32_t skinId);
+    void loadNextLargePicture();
 
     std::uint16_t heroId_;
     bool fromManual_;
@@ -161,6 +165,8 @@ private:
     PlayerBoughtType boughtType_ = PlayerBoughtType::None;
     SheetHold pageSheets_;
     SheetHold largePictures_;
+    std::vector<std::string> largePicturesToCome_;
+    bool skipsThisFrame_ = false;
 
     std::vector<WeakRef<GraySprite>> tabs_{4};
     std::vector<WeakRef<ExLabelBMFont>> badges_{4};

@@ -16,6 +16,9 @@ constexpr Color kInUseColor{254, 150, 1};
 constexpr Color kOwnedColor{33, 159, 223};
 constexpr Color kNotOwnedColor{202, 202, 202};
 constexpr int kLockZ = 254;
+/// The name stands in front of the lock and the highlight, which would hide its ends.
+constexpr int kNameZ = kLockZ + 1;
+constexpr float kNameMargin = 8;
 constexpr int kEffectZ = 2;
 
 } // namespace
@@ -39,9 +42,13 @@ bool HeroCardSkinSprite::init() {
     picture_ = addChildAt(picture, getContentCenter(), 0, kPictureTag);
 
     const Point middle = picture->getContentCenter();
-    Sprite* plate = addSprite(picture, "ui_frame_1v1selected_herosmall_namebg.png", {middle.x, 10});
+    const Point pictureOrigin = picture->getPosition() - Point{middle.x, middle.y};
+    Sprite* plate = addSprite(this, "ui_frame_1v1selected_herosmall_namebg.png",
+                              pictureOrigin + Point{middle.x, 10}, {.z = kNameZ});
+    plate->setCascadeOpacityEnabled(true);
+    namePlate_ = plate;
     name_ = addLabel(plate, skin_->getHeroSkinName(), plate->getContentCenter(),
-                     {.scale = 0.8F, .fitWidth = plate->getWidth() - 8});
+                     {.scale = 0.8F, .fitWidth = plate->getWidth() - kNameMargin});
     addSprite(picture, "ui_frame_1v1selected_herosmall_bg_light.png", middle,
               {.tag = kHighlightTag})
         ->setVisible(false);
@@ -82,6 +89,7 @@ void HeroCardSkinSprite::setCurrentSpriteOpacity(int opacity) {
         highlight->setOpacity(opacity);
     }
     lockFrame_->setOpacity(opacity);
+    namePlate_->setOpacity(opacity);
 }
 
 void HeroCardSkinSprite::playUnlockAnimationWithHeroCardSkinSprite() {

@@ -49,6 +49,7 @@ private:
     NodeCallback onClick_;
     WeakRef<GraySprite> picture_;
     WeakRef<ExLabelBMFont> name_;
+    WeakRef<Sprite> namePlate_;
     WeakRef<Sprite> lockFrame_;
     bool scaleFlag_ = false;
 };

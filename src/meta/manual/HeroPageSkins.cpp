@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
@@ -109,6 +110,7 @@ void GameManualSingleHeroInfoLayer::selectSkin(HeroCardSkinSprite* tile) {
         other->setDefaultSkinFlagDisplay(other.get() == tile);
     }
     const auto skinId = static_cast<std::uint16_t>(tile->getHeroCardSkinInfo()->getHeroSkinID());
+    holdLargePicture(skinId);
     picture_->setPicture(skinPicture(skinId, SkinPicture::Large));
     if (getCurrentSelectedHeroCardInfo()->getHeroBoughtStatus()) {
         showCurrentHeroSkinHaveStatusSchematicView(skinId);
@@ -136,7 +138,30 @@ void GameManualSingleHeroInfoLayer::setSpecifiedHeroSkinSlideToScreenCenter(std:
     skinsView_->setContentOffsetInDuration({offset, 0}, (std::abs(offset) / content + 1) * 0.3F);
 }
 
+void GameManualSingleHeroInfoLayer::holdLargePicture(std::uint32_t skinId) {
+    const HeroSkinInfo* skin = gameData().heroes().getHeroSingleSkinInfo(skinId);
+    if (skin == nullptr) {
+        return;
+    }
+    const std::string sheet = largePictureSheet(*skin);
+    std::erase(largePicturesToCome_, sheet);
+    largePictures_.add(sheet);
+}
+
+void GameManualSingleHeroInfoLayer::loadNextLargePicture() {
+    if (std::exchange(skipsThisFrame_, !skipsThisFrame_)) {
+        return;
+    }
+    if (largePicturesToCome_.empty()) {
+        unschedule(&GameManualSingleHeroInfoLayer::loadNextLargePicture);
+        return;
+    }
+    largePictures_.add(largePicturesToCome_.front());
+    largePicturesToCome_.erase(largePicturesToCome_.begin());
+}
+
 void GameManualSingleHeroInfoLayer::createHeroCardHDImageSprite(std::uint16_t skinId) {
+    holdLargePicture(skinId);
     if (picture_) {
         picture_->setPicture(skinPicture(skinId, SkinPicture::Large));
     }

@@ -1,5 +1,6 @@
 #include "meta/manual/HeroSheets.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/HeroCardInfo.h"
@@ -28,20 +29,35 @@ SheetHold& SheetHold::operator=(SheetHold&& other) noexcept {
     return *this;
 }
 
+bool SheetHold::holds(const std::string& sheet) const {
+    return std::ranges::find(sheets_, sheet) != sheets_.end();
+}
+
+void SheetHold::add(const std::string& sheet) {
+    if (!holds(sheet)) {
+        loadSheet(sheet);
+        sheets_.push_back(sheet);
+    }
+}
+
 void SheetHold::release() {
     for (const std::string& sheet : std::exchange(sheets_, {})) {
         unloadSheet(sheet);
     }
 }
 
+std::string largePictureSheet(const HeroSkinInfo& skin) {
+    std::string picture = skinPictureName(skin.getHeroSkinImageName(), SkinPicture::Large);
+    if (picture.ends_with(".png")) {
+        picture.resize(picture.size() - 4);
+    }
+    return picture;
+}
+
 std::vector<std::string> heroLargePictureSheets(const HeroCardInfo& hero) {
     std::vector<std::string> sheets;
     for (const HeroSkinInfo* skin : hero.getCurrentHeroSkinInfo()) {
-        std::string picture = skinPictureName(skin->getHeroSkinImageName(), SkinPicture::Large);
-        if (picture.ends_with(".png")) {
-            picture.resize(picture.size() - 4);
-        }
-        sheets.push_back(std::move(picture));
+        sheets.push_back(largePictureSheet(*skin));
     }
     return sheets;
 }

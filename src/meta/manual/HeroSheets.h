@@ -6,6 +6,7 @@
 namespace grumbleton {
 
 class HeroCardInfo;
+class HeroSkinInfo;
 
 /// Holds sheets in the caches for as long as it lives. A name has neither ".plist" nor ".png".
 class SheetHold {
@@ -19,6 +20,9 @@ public:
     SheetHold& operator=(SheetHold&& other) noexcept;
 
     const std::vector<std::string>& sheets() const { return sheets_; }
+    bool holds(const std::string& sheet) const;
+    /// Loads one more, unless it is held already.
+    void add(const std::string& sheet);
 
 private:
     void release();
@@ -26,6 +30,8 @@ private:
     std::vector<std::string> sheets_;
 };
 
+/// The sheet of a skin's large picture.
+std::string largePictureSheet(const HeroSkinInfo& skin);
 /// The sheets of the large pictures of every skin of the hero.
 std::vector<std::string> heroLargePictureSheets(const HeroCardInfo& hero);
 

@@ -81,17 +81,24 @@ void ManualScreens::delayhandleGameManeralGuidePlayerLookHeroMurasakiEvent() {
                     }});
 }
 
-void ManualScreens::onResponseForcedGuidClickRageSkillKingOnMainMenuScene() {
+void ManualScreens::onResponseForcedGuidClickRageSkillKingOnMainMenuScene(
+    GameManualSingleHeroInfoLayer* page) {
     if (lobby_.removeGuide()) {
         gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
             PlayerOperation::RageSkillTutorialStep, OperationReport::kCompleted);
     }
-    lobby_.showGuide("GuildPlayerClickHeroTalentsBuyBtn",
-                     {this, [this] {
-                          lobby_.removeGuide();
-                          heroPurchases_.onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene(
-                              getGameManualSingleHeroInfoLayerOnMainMenuScene());
-                      }});
+    const WeakRef<GameManualSingleHeroInfoLayer> shown = page;
+    const bool isGiven = page != nullptr;
+    lobby_.showGuide(
+        "GuildPlayerClickHeroTalentsBuyBtn",
+        {this, [this, shown, isGiven] {
+             lobby_.removeGuide();
+             GameManualSingleHeroInfoLayer* asking =
+                 isGiven ? shown.get() : getGameManualSingleHeroInfoLayerOnMainMenuScene();
+             if (asking != nullptr) {
+                 heroPurchases_.onResponseHeroTalentsBuyBtnClickedEndOnMainMenuScene(asking);
+             }
+         }});
 }
 
 void ManualScreens::delayhandleGameManeralGuidePlayerClickRageSkillTabEvent() {

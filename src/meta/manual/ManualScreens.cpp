@@ -215,6 +215,10 @@ void ManualScreens::playVideo(const YouTobeVideoConfigInfo& video) {
     lobby_.handleYouTubeVideoPlayEvent(video.videoKey, video.highDefinition);
 }
 
+HeroPage::Buttons ManualScreens::pageButtons() {
+    return heroPurchases_.pageButtons({}, {this, &ManualScreens::onMoney});
+}
+
 void ManualScreens::onMoney(Node* button) {
     lobby_.open(LobbyEntry::Money, button);
 }

@@ -47,6 +47,9 @@ public:
     GameManualLayer* manual() const { return manual_.get(); }
     GameMenualRuleSubmenuLayer* rules() const { return rules_.get(); }
     HeroPurchases& purchases() { return heroPurchases_; }
+    /// The buttons of a hero page that another screen makes, such as the news of a level: its
+    /// purchases are these, its shop button opens the shop.
+    HeroPage::Buttons pageButtons();
     bool isOpen() const { return manual_.get() != nullptr; }
 
     // The forced tutorial's steps in the manual (ManualGuide.cpp).
@@ -56,8 +59,9 @@ public:
     /// The guide hero's page, not yet bought: points at its buy button.
     void delayhandleGameManeralGuidePlayerLookHeroMurasakiEvent();
     /// The guide hero's page, bought but without its rage skill: points at the talent's buy
-    /// button, from the top bar.
-    void onResponseForcedGuidClickRageSkillKingOnMainMenuScene();
+    /// button, from the top bar. Without a page, the one that purchases update.
+    void onResponseForcedGuidClickRageSkillKingOnMainMenuScene(
+        GameManualSingleHeroInfoLayer* page = nullptr);
     void delayhandleGameManeralGuidePlayerClickRageSkillTabEvent();
     void delayhandleGameManeralGuidePlayerClickGeneralCardTabEvent();
 

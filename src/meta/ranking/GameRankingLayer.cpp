@@ -10,7 +10,6 @@
 #include "data/PortraitTable.h"
 #include "data/StandingTable.h"
 #include "foundation/Build.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/effects/AnimatePacker.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -438,7 +437,12 @@ void GameRankingLayer::showStrip(int text, float lineWidth) {
                                      .scale = 10.0F / 7,
                                      .color = kBlack,
                                      .width = lineWidth,
-                                     .alignment = TextAlignment::Center});
+                                     .alignment = TextAlignment::Center,
+                                     .z = 1});
+    // Black words need parchment under them on the dark board.
+    const Size words = label->getBoundingBox().size;
+    addPanel(strip, "ui_frame_secondpopup_04.png", {words.width + 48, words.height + 28},
+             strip->getContentCenter());
     label->runAction(repeatForever(sequence(fadeTo(1, 80), fadeTo(1, 255))));
 }
 
@@ -481,19 +485,7 @@ bool GameRankingLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GameRankingLayer::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlocker);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this,
-                            [this] {
-                                if (onGone_) {
-                                    onGone_();
-                                }
-                            }),
-                       removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlocker, onGone_);
 }
 
 } // namespace grumbleton

@@ -1,7 +1,6 @@
 #include "meta/ranking/GameRankingPlayerInfoLayer.h"
 
 #include "foundation/Build.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "widgets/profile/GamePlayerInfoCommonLayer.h"
@@ -70,19 +69,7 @@ bool GameRankingPlayerInfoLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GameRankingPlayerInfoLayer::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this,
-                            [this] {
-                                if (onGone_) {
-                                    onGone_();
-                                }
-                            }),
-                       removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlockerPriority, onGone_);
 }
 
 } // namespace grumbleton

@@ -163,6 +163,8 @@ void GameRedeemCodeInputLayer::showPromptInfoAccordingToGameRedeemCodeErrorEnumV
     }
     // The plate and its text rise and fade together; the letters keep their shape.
     Node* prompt = addNode(frame_, Node::create(), frame_->getContentCenter(), {.z = 255});
+    prompt->allowLayout(engine::LayoutLicence::Overlap,
+                        "the refusal rises over the dialog for a moment and fades");
     Sprite* plate = addSprite(prompt, "gameui_playrecord_promptbg.png", {});
     plate->setScale(kPromptScaleX, kPromptScaleY);
     const Size plateSize{plate->getWidth() * kPromptScaleX, plate->getHeight() * kPromptScaleY};

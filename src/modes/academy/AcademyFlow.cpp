@@ -583,39 +583,4 @@ void AcademyFlow::onResponseServerNoticeClientHeroSlotUnlockInfoEvent(
     }
 }
 
-// The academy's level-ups, which the server announces after a collection.
-
-void AcademyFlow::onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoResponse& message) {
-    if (message.failed()) {
-        return;
-    }
-    importHeroResults(message.heroResults, gameData());
-    if (!screen_ || levelUp_) {
-        return;
-    }
-    levelUp_ = GameAcademyHeroLevelUpLayer::create(message.heroResults, NodeCallback{});
-    levelUp_->registerResultLayerNextEvent(
-        {this, &AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd});
-    lobby().getCommonUILayer()->addChild(levelUp_.get(), 255);
-}
-
-void AcademyFlow::onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender) {
-    const bool isGuided = isAcademyGuideRunning();
-    if (isGuided) {
-        gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(
-            PlayerOperation::AcademyLevelUpContinued);
-    }
-    if (levelUp_) {
-        levelUp_->playAnimationIsHaveHeroUpgrade(sender);
-        levelUp_.reset();
-    }
-    if (isGuided) {
-        lobby().runAfter(
-            kGuideDelay,
-            {this, [this](Node*) {
-                 handleForcedGuidClickGameAcademyKingLeoHerPracticeGotExpBtnOnGameAcademy();
-             }});
-    }
-}
-
 } // namespace grumbleton

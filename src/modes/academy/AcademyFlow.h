@@ -23,6 +23,7 @@ struct ClientSendServerHeroStartReadBookInfoResponse;
 struct ServerSendClientBookRoomUpgradedResponse;
 struct ServerSendClientHeroLevelUpInfoResponse;
 class GameAcademyHeroLevelUpLayer;
+class ManualScreens;
 struct ServerSendClientHeroFinishedReadBookResponse;
 
 /// The academy: its button, its screen and its requests. The button is locked until the story's
@@ -122,13 +123,23 @@ private:
         const ServerSendClientHeroFinishedReadBookResponse& message);
     void onResponseServerNoticeClientHeroSlotUnlockInfoEvent(
         const ServerSendClientBookRoomUpgradedResponse& message);
+
+    // The news of practice levels, over whatever is in front (AcademyLevelUp.cpp).
     void onReceivedHeroLevelUp(const ServerSendClientHeroLevelUpInfoResponse& message);
+    /// A portrait of the news, whose tag is its hero: opens that hero's page.
+    void onResponseHeroLevelUpProtraitClickedEnd(Node* portrait);
     void onResponseGameAcademyHeroLevelUpLayerContinueBtnClickedEnd(Node* sender);
+    /// Null when the lobby has no manual.
+    ManualScreens* manualScreens() const;
 
     // The tutorial's steps in and out of the academy.
     void handleForcedGuidPlayerToGameAcademyPracticeHeroOnGameAcademy();
     void handleForcedGuidClickGameAcademyKingLeoHerPracticeGotExpBtnOnGameAcademy();
     void handleGameAcademyReturnBtnForcedGuidClickRPGBtnOnMainMenuScene();
+    /// Over the news: points at King Leo's portrait, which opens his page.
+    void handleForcedGuidClickRageSkillKingOnMainMenuScene();
+    /// His page from the news is open: points at his rage skill's buy button.
+    void guideToTheRageSkillOnThePage();
 
     AcademyState state_;
     bool isKnown_ = false;

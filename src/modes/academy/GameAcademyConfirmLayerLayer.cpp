@@ -8,6 +8,7 @@
 #include "foundation/Build.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "foundation/touch/LabelledButtons.h"
+#include "modes/academy/AcademyTexts.h"
 #include "modes/academy/GameAcademyHeroSlotSprite.h"
 
 namespace grumbleton {
@@ -25,10 +26,6 @@ constexpr int kOpenText = 16;
 constexpr float kTextScale = 0.93F;
 constexpr float kTextWidth = 400;
 constexpr float kLowestPanel = 300;
-
-const std::string& academyText(int index) {
-    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
-}
 
 std::uint8_t durationAt(std::size_t index) {
     const ArrayList<std::uint8_t>& lengths =

@@ -14,6 +14,7 @@
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/touch/LabelledButtons.h"
+#include "modes/academy/AcademyTexts.h"
 #include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
 
 namespace grumbleton {
@@ -30,19 +31,18 @@ constexpr int kFreeText = 26;
 constexpr int kGoalText = 98;     ///< Of the main menu's texts.
 constexpr int kLordshipText = 22; ///< Of the ranking's texts.
 
-const std::string& academyText(int index) {
-    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
-}
-
-float percentOf(std::uint32_t experience, std::uint32_t most) {
-    return most == 0 ? 0 : static_cast<float>(experience) / static_cast<float>(most) * 100;
-}
-
 } // namespace
 
 GameAcademyHeroPracticeCompleteGotExpInfoLayer::GameAcademyHeroPracticeCompleteGotExpInfoLayer(
     std::uint16_t heroID, std::uint8_t hours, GameRewardType currency)
-    : DialogLayer(kPriority), heroID_(heroID), hours_(hours), paid_(currency) {
+    : DialogLayer(kPriority),
+      heroID_(heroID),
+      hours_(hours),
+      paid_(currency),
+      preview_(heroID, {.targetLevel = kTargetLevelTag,
+                        .arrow = kArrowTag,
+                        .barParticles = kBarParticlesTag,
+                        .levelUpParticles = kLevelUpParticlesTag}) {
     addArmatureFileInfo(std::string(kBarEffect) + ".ExportJson");
 }
 
@@ -109,10 +109,10 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createExpProgressBarAndLeve
                             {.z = 1, .tag = kCurrentBarTag});
     current->setPercentage(percentOf(experience, most));
     const std::uint32_t gain = gainOf(PracticeCollection::Normal);
-    previewPercent_ = static_cast<int>(percentOf(experience + gain, most));
-    previewBar_ = addNode(panel, ProgressTimer::createBar("gameui_progressbar_draw.png"), at,
-                          {.tag = kPreviewBarTag});
-    previewBar_->setPercentage(static_cast<float>(previewPercent_));
+    preview_.setGain(gain);
+    auto* previewBar = addNode(panel, ProgressTimer::createBar("gameui_progressbar_draw.png"), at,
+                               {.tag = kPreviewBarTag});
+    previewBar->setPercentage(static_cast<float>(preview_.percent()));
     const float labelY = at.y + 30;
     addLabel(panel, formatText("Lv:%u", level), {at.x - track->getWidth() / 2, labelY},
              {.font = kFontAmount, .scale = 0.95F, .anchor = {0, 0.5F}});
@@ -125,11 +125,12 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createExpProgressBarAndLeve
     Sprite* arrow = addSprite(panel, "u_icon_upgradearrows.png", {0, labelY}, {.tag = kArrowTag});
     arrow->setVisible(false);
     barEffect_ = addNode(panel, Armature::create(kBarEffect), at, {.z = 1});
+    preview_.attach(panel, previewBar, barEffect_.get(), labelY);
     addLabel(
         panel, academyText(kExplanationText), {window / 2 - 115, 165},
         {.scale = 1.6F, .anchor = {0, 1}, .width = 535 / 1.6F, .fitWidth = 535, .fitHeight = 120});
     if (experience + gain >= most) {
-        showTargetLevel(gain, false);
+        preview_.showTargetLevel(this, gain, false);
         arrow->setVisible(experience + gain > most);
     }
 }
@@ -239,97 +240,10 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::updateSeletExpProgressBarAn
         return;
     }
     playSound(sounds::kSelection);
-    if (Node* bars = barPanel()) {
-        bars->removeChildByTag(kBarParticlesTag);
-    }
     optionMarker_->setPosition(option->getPosition());
     kind_ = kind;
     dressConfirmButton();
-    const bool isExtra = kind_ == PracticeCollection::Extra;
-    previewBar_->setDisplayFrame(
-        spriteFrame(isExtra ? "gameui_progressbar_judge2.png" : "gameui_progressbar_draw.png"));
-
-    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID_);
-    const std::uint32_t experience = hero != nullptr ? hero->getCurrentHeroPracticeExperience() : 0;
-    const std::uint32_t most = hero != nullptr ? hero->getCurrentHeroPracticeMaxExperience() : 0;
-    const std::uint32_t gain = gainOf(kind_);
-    previewPercent_ = static_cast<int>(percentOf(experience + gain, most));
-    std::vector<Action> steps{
-        progressFromTo(0.5F, previewBar_->getPercentage(),
-                       std::min<float>(static_cast<float>(previewPercent_), 100))};
-    if (isExtra) {
-        steps.push_back(call({this, [this](Node*) {
-                                  if (barEffect_) {
-                                      barEffect_->playByIndex(0);
-                                  }
-                                  playProgressbarParticle();
-                              }}));
-    }
-    previewBar_->stopAllActions();
-    previewBar_->runAction(sequence(std::move(steps)));
-    Node* bars = barPanel();
-    if (experience + gain < most) {
-        bars->getChildByTag(kArrowTag)->setVisible(false);
-        bars->getChildByTag<ExLabelBMFont>(kTargetLevelTag)
-            ->setString(
-                formatText("Lv:%u", hero != nullptr ? hero->getCurrentHeroPracticeLevel() : 1));
-        return;
-    }
-    showTargetLevel(gain, isExtra);
-}
-
-void GameAcademyHeroPracticeCompleteGotExpInfoLayer::showTargetLevel(std::uint32_t gain,
-                                                                     bool dropsIn) {
-    Node* bars = barPanel();
-    auto* target = bars->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
-    Node* arrow = bars->getChildByTag(kArrowTag);
-    target->setString(formatText(
-        "Lv:%u", gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
-                     heroID_, gain)));
-    constexpr float kRestY = 255;
-    arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
-                        arrow->getWidth() / 2);
-    for (Node* node : {static_cast<Node*>(target), arrow}) {
-        node->stopAllActions();
-        node->setPositionY(kRestY);
-        node->setOpacity(255);
-        node->setVisible(true);
-    }
-    if (!dropsIn) {
-        return;
-    }
-    for (Node* node : {static_cast<Node*>(target), arrow}) {
-        node->setOpacity(0);
-        node->setPositionY(kRestY + 40);
-        std::vector<Action> steps{spawn(fadeTo(0.2F, 255), moveBy(0.2F, {0, -43}))};
-        if (node == target) {
-            steps.push_back(call({this, [this](Node*) { playUpgradeParticle(); }}));
-        }
-        steps.push_back(moveBy(0.1F, {0, 6}));
-        steps.push_back(moveBy(0.1F, {0, -3}));
-        node->runAction(sequence(std::move(steps)));
-    }
-}
-
-void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playProgressbarParticle() {
-    Node* bars = barPanel();
-    bars->removeChildByTag(kBarParticlesTag);
-    const float width = previewBar_->getWidth();
-    const float left = previewBar_->getPositionX() - width / 2;
-    const float x = previewPercent_ >= 100
-                        ? left + width
-                        : left + width * static_cast<float>(previewPercent_) / 100;
-    burstParticles(bars, "particle_magicacademy_expdiamondadd_01.plist",
-                   {x, previewBar_->getPositionY()}, 255)
-        ->setTag(kBarParticlesTag);
-}
-
-void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playUpgradeParticle() {
-    Node* bars = barPanel();
-    bars->removeChildByTag(kLevelUpParticlesTag);
-    burstParticles(bars, "particle_magicacademy_expdiamondadd_02.plist",
-                   bars->getChildByTag(kTargetLevelTag)->getPosition() - Point{30, 0}, 255)
-        ->setTag(kLevelUpParticlesTag);
+    preview_.preview(this, gainOf(kind_), kind_ == PracticeCollection::Extra);
 }
 
 void GameAcademyHeroPracticeCompleteGotExpInfoLayer::responseReceiveNormalExpButtonClickEvent(

@@ -5,6 +5,7 @@
 #include "data/AcademyTable.h"
 #include "foundation/Engine.h"
 #include "foundation/dialogs/DialogLayer.h"
+#include "modes/academy/ExperiencePreview.h"
 
 namespace grumbleton {
 
@@ -65,9 +66,6 @@ private:
     void updateSeletExpProgressBarAndBtn(Node* option);
     void responseReceiveNormalExpButtonClickEvent(Node* sender);
     void responseBuyExtraExpButtonClickEvent(Node* sender);
-    void showTargetLevel(std::uint32_t gain, bool dropsIn);
-    void playProgressbarParticle();
-    void playUpgradeParticle();
     Node* barPanel() const { return getChildByTag(kBarPanelTag); }
 
     std::uint16_t heroID_;
@@ -78,10 +76,9 @@ private:
     PracticeCollection kind_ = PracticeCollection::Normal;
     float activityRatio_ = 0;
     float vipBonus_ = 0;
-    int previewPercent_ = 0;
+    ExperiencePreview preview_;
     WeakRef<Sprite> optionMarker_;
     WeakRef<GameBtnSpriteEffect> confirm_;
-    WeakRef<ProgressTimer> previewBar_;
     WeakRef<Armature> barEffect_;
     NodeCallback close_;
     NodeCallback extra_;

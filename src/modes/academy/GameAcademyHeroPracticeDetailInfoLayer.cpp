@@ -43,10 +43,6 @@ const char* currencyIcon(GameRewardType currency) {
     }
 }
 
-float percentOf(std::uint32_t experience, std::uint32_t most) {
-    return most == 0 ? 0 : static_cast<float>(experience) / static_cast<float>(most) * 100;
-}
-
 } // namespace
 
 float academyActivityRatio() {
@@ -76,7 +72,13 @@ std::uint32_t roundedGain(float value) {
 
 GameAcademyHeroPracticeDetailInfoLayer::GameAcademyHeroPracticeDetailInfoLayer(
     std::uint16_t heroID, std::uint8_t slotLevel)
-    : DialogLayer(kPriority), heroID_(heroID), openingLevel_(slotLevel) {
+    : DialogLayer(kPriority),
+      heroID_(heroID),
+      openingLevel_(slotLevel),
+      preview_(heroID, {.targetLevel = kTargetLevelTag,
+                        .arrow = kArrowTag,
+                        .barParticles = kBarParticlesTag,
+                        .levelUpParticles = kLevelUpParticlesTag}) {
     addArmatureFileInfo(std::string(kBarEffect) + ".ExportJson");
 }
 
@@ -135,11 +137,11 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer(std:
     rewardType_ = price.currencyType;
     const std::uint32_t experience = hero->getCurrentHeroPracticeExperience();
     const std::uint32_t most = hero->getCurrentHeroPracticeMaxExperience();
-    previewPercent_ = static_cast<int>(percentOf(experience + gain, most));
+    preview_.setGain(gain);
     previewBar_->runAction(progressFromTo(0.8F, percentOf(experience, most),
                                           std::min(percentOf(experience + gain, most), 100.0F)));
     if (experience + gain >= most) {
-        showTargetLevel(gain, false);
+        preview_.showTargetLevel(this, gain, false);
     }
 
     const HeroPracticeDurationSignalInfo text =
@@ -149,7 +151,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer(std:
         paper, gameData().strings().getUiStringForKey(text.HeroPracticeDurationTextInfo), {},
         {.font = kFontBody,
          .scale = 0.93F,
-         .color = {206, 63, 1},
+         .color = {165, 50, 1}, // the duration's orange, darkened to read on parchment
          .anchor = {0, 0.5F},
          .tag = kDurationTextTag});
     duration->setPosition({width / 2 - 280, height / 2 - 40 + 2 * duration->getHeight() - 8});
@@ -217,6 +219,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addExperienceBar() {
         {target->getPositionX() - target->getWidth() * 0.95F - arrow->getWidth() / 2, labelY});
     arrow->setVisible(false);
     barEffect_ = addNode(paper, Armature::create(kBarEffect), at, {.z = 1});
+    preview_.attach(paper, previewBar_.get(), barEffect_.get(), labelY);
 }
 
 void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
@@ -393,8 +396,6 @@ void GameAcademyHeroPracticeDetailInfoLayer::updateExpValueAndDiscription(Node* 
 void GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayer(
     const HeroPracticeGotExpInfoInfo& option, GameRewardType kind) {
     Sprite* paper = paper_.get();
-    const HeroCardInfo* hero = heroOf(heroID_);
-    paper->removeChildByTag(kBarParticlesTag);
     const SingleRewardInfo price =
         gameData().academy().getExpendCurrencyTypeAndValueBySpecifiedHeroPracticeTime(
             selectedHour_, option.NormalGotExpValue);
@@ -423,91 +424,9 @@ void GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayer(
         button->setIsCanTouch(true);
         button->setIsShowGray(false);
     }
-    previewBar_->setDisplayFrame(
-        spriteFrame(isDiamonds ? "gameui_progressbar_judge2.png" : "gameui_progressbar_draw.png"));
-
     const std::uint32_t value = option.NormalGotExpValue;
     const std::uint32_t base = kind == GameRewardType::Gold ? value : value + activityBonus(value);
-    const std::uint32_t gain = roundedGain(static_cast<float>(base) * (vipBonus_ + 1));
-    const std::uint32_t experience = hero->getCurrentHeroPracticeExperience();
-    const std::uint32_t most = hero->getCurrentHeroPracticeMaxExperience();
-    previewPercent_ = static_cast<int>(percentOf(gain + experience, most));
-    std::vector<Action> steps{
-        progressFromTo(0.5F, previewBar_->getPercentage(),
-                       std::min<float>(static_cast<float>(previewPercent_), 100))};
-    if (isDiamonds) {
-        steps.push_back(call({this, [this](Node*) {
-                                  if (barEffect_) {
-                                      barEffect_->playByIndex(0);
-                                  }
-                                  playProgressbarParticle();
-                              }}));
-    }
-    previewBar_->stopAllActions();
-    previewBar_->runAction(sequence(std::move(steps)));
-
-    auto* target = paper->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
-    Node* arrow = paper->getChildByTag(kArrowTag);
-    if (experience + gain < most) {
-        target->setString(formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()));
-        arrow->setVisible(false);
-        return;
-    }
-    showTargetLevel(gain, isDiamonds);
-}
-
-void GameAcademyHeroPracticeDetailInfoLayer::showTargetLevel(std::uint32_t gain, bool dropsIn) {
-    Sprite* paper = paper_.get();
-    auto* target = paper->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
-    Node* arrow = paper->getChildByTag(kArrowTag);
-    target->setString(formatText(
-        "Lv:%u", gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
-                     heroID_, gain)));
-    const float restY = paper->getHeight() - 212;
-    arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
-                        arrow->getWidth() / 2);
-    for (Node* node : {static_cast<Node*>(target), arrow}) {
-        node->stopAllActions();
-        node->setPositionY(restY);
-        node->setOpacity(255);
-        node->setVisible(true);
-    }
-    if (!dropsIn) {
-        return;
-    }
-    for (Node* node : {static_cast<Node*>(target), arrow}) {
-        node->setOpacity(0);
-        node->setPositionY(restY + 40);
-        std::vector<Action> steps{spawn(fadeTo(0.2F, 255), moveBy(0.2F, {0, -43}))};
-        if (node == target) {
-            steps.push_back(call({this, [this](Node*) { playUpgradeParticle(); }}));
-        }
-        steps.push_back(moveBy(0.1F, {0, 6}));
-        steps.push_back(moveBy(0.1F, {0, -3}));
-        node->runAction(sequence(std::move(steps)));
-    }
-}
-
-void GameAcademyHeroPracticeDetailInfoLayer::playProgressbarParticle() {
-    Sprite* paper = paper_.get();
-    paper->removeChildByTag(kBarParticlesTag);
-    const float width = previewBar_->getWidth();
-    const float left = previewBar_->getPositionX() - width / 2;
-    const float x = previewPercent_ >= 100
-                        ? left + width
-                        : left + width * static_cast<float>(previewPercent_) / 100;
-    burstParticles(paper, "particle_magicacademy_expdiamondadd_01.plist",
-                   {x, previewBar_->getPositionY()}, 255)
-        ->setTag(kBarParticlesTag);
-}
-
-void GameAcademyHeroPracticeDetailInfoLayer::playUpgradeParticle() {
-    Sprite* paper = paper_.get();
-    paper->removeChildByTag(kLevelUpParticlesTag);
-    Node* target = paper->getChildByTag(kTargetLevelTag);
-    burstParticles(paper, "particle_magicacademy_expdiamondadd_02.plist",
-                   target->getPosition() - Point{30, 0}, 255)
-        ->setTag(kLevelUpParticlesTag);
+    preview_.preview(this, roundedGain(static_cast<float>(base) * (vipBonus_ + 1)), isDiamonds);
 }
 
 void GameAcademyHeroPracticeDetailInfoLayer::removeThisLayerWhenClickCloseButtonCallBack() {

@@ -6,6 +6,7 @@
 #include "data/AcademyTable.h"
 #include "foundation/Engine.h"
 #include "foundation/dialogs/DialogLayer.h"
+#include "modes/academy/ExperiencePreview.h"
 
 namespace grumbleton {
 
@@ -38,7 +39,7 @@ public:
 
     std::uint8_t getSelectedHour() const { return selectedHour_; }
     GameRewardType getRewardInfoType() const { return rewardType_; }
-    int getPreviewPercent() const { return previewPercent_; }
+    int getPreviewPercent() const { return preview_.percent(); }
     Sprite* getPaper() const { return paper_.get(); }
 
     /// Close, buy and the locked length, each passed the dialog.
@@ -60,9 +61,6 @@ private:
     /// Kind Gold for the first option, which takes no activity bonus; Diamonds for the others.
     void updateCurrentLayer(const HeroPracticeGotExpInfoInfo& option, GameRewardType kind);
     void refreshOptionLabels();
-    void showTargetLevel(std::uint32_t gain, bool dropsIn);
-    void playProgressbarParticle();
-    void playUpgradeParticle();
     std::uint32_t activityBonus(std::uint32_t experience) const;
     void raise(const NodeCallback& callback);
 
@@ -73,7 +71,7 @@ private:
     ArrayList<HeroPracticeGotExpInfoInfo> options_;
     float activityRatio_ = 0;
     float vipBonus_ = 0;
-    int previewPercent_ = 0;
+    ExperiencePreview preview_;
     WeakRef<Sprite> paper_;
     WeakRef<Sprite> durationMarker_;
     WeakRef<Sprite> optionMarker_;

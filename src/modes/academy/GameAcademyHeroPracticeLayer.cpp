@@ -15,6 +15,7 @@
 #include "foundation/dialogs/PlayerGuideLayer.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/academy/AcademyGuide.h"
+#include "modes/academy/AcademyTexts.h"
 #include "modes/academy/GameAcademyConfirmLayerLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
@@ -39,15 +40,6 @@ constexpr int kRowHintText = 4;
 constexpr int kChooseHeroText = 5;
 constexpr int kOpensForDiamondsText = 7;
 constexpr int kOpensByLordshipText = 18;
-
-const std::string& academyText(int index) {
-    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
-}
-
-void report(PlayerOperation operation, std::uint16_t hero = 0) {
-    gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(operation,
-                                                                OperationReport::kCompleted, hero);
-}
 
 /// The popping in of the academy's dialogs.
 void popIn(Node* dialog) {
@@ -237,8 +229,7 @@ void GameAcademyHeroPracticeLayer::showGameAcademyHeroPracticeLayerHeroSlotStatu
                                           ? kOpensByLordshipText
                                           : kOpensForDiamondsText),
                           formatText("%.0f", detail.AcademyHeroSlotUnlockCurrencyValue));
-        // The warning's crimson, lightened to read on the dark board.
-        color = {255, 120, 128};
+        color = {100, 0, 24};
         tag = kBlockingTipTag;
         icon = "gameui_icon_tipplaycardprohibit.png";
     } else if (tip == GameAcademyStatusTip::ChooseHero) {
@@ -298,7 +289,7 @@ void GameAcademyHeroPracticeLayer::onResponseGameAcademyHeroSlotSpriteClickedEnd
     } else if (Node* bar = getParent();
                bar != nullptr && bar->getChildByTag(kGuideTag) != nullptr) {
         bar->removeChildByTag(kGuideTag);
-        report(PlayerOperation::AcademySlotTouched);
+        reportAcademyOperation(PlayerOperation::AcademySlotTouched);
     }
     slot->showCurrentHeroSlotClickedStatusAnimation("mousedown");
     switch (slot->getGameAcademyHeroSlotStatusEnumInfo()) {
@@ -418,7 +409,7 @@ void GameAcademyHeroPracticeLayer::closeConfirm(Node* confirm) {
 }
 
 void GameAcademyHeroPracticeLayer::onSlotStartClicked(Node* node) {
-    report(PlayerOperation::AcademyPracticeStarted, selectedHero_);
+    reportAcademyOperation(PlayerOperation::AcademyPracticeStarted, selectedHero_);
     playSound(sounds::kButton);
     if (!isAcademyGuideRunning()) {
         current_ = static_cast<GameAcademyHeroSlotSprite*>(node);
@@ -452,7 +443,7 @@ void GameAcademyHeroPracticeLayer::onSlotStartClicked(Node* node) {
 void GameAcademyHeroPracticeLayer::onPracticeDialogStart(Node* dialog) {
     if (getChildByTag(kGuideTag) != nullptr) {
         removeGuide();
-        report(PlayerOperation::AcademySlotUnlocked);
+        reportAcademyOperation(PlayerOperation::AcademySlotUnlocked);
     }
     raise(Event::StartPractice, dialog);
 }
@@ -498,7 +489,7 @@ void GameAcademyHeroPracticeLayer::onResponseReturnBtnClickedEnd(Node* /*sender*
     playSound(sounds::kButton);
     if (view_ == GameAcademyInterfaceEnum::SlotRow) {
         if (isAcademyGuideRunning()) {
-            report(PlayerOperation::AcademyClosedWithHero);
+            reportAcademyOperation(PlayerOperation::AcademyClosedWithHero);
         }
         removeGuide();
         if (returnButton_) {
@@ -508,7 +499,7 @@ void GameAcademyHeroPracticeLayer::onResponseReturnBtnClickedEnd(Node* /*sender*
         return;
     }
     if (isAcademyGuideRunning()) {
-        report(PlayerOperation::AcademyClosed);
+        reportAcademyOperation(PlayerOperation::AcademyClosed);
     }
     removeGuide();
     closeSlotView();

@@ -14,6 +14,7 @@
 #include "foundation/Effects.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "modes/academy/AcademyTexts.h"
 #include "widgets/SkinPictures.h"
 
 namespace grumbleton {
@@ -42,10 +43,6 @@ constexpr int kCompleteText = 45;
 
 constexpr Color kPlateTextColor{9, 236, 53};
 constexpr Color kPriceColor{253, 220, 131};
-
-const std::string& academyText(int index) {
-    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
-}
 
 Color levelColor(std::uint8_t level) {
     if (level <= 2) {

@@ -79,7 +79,7 @@ void GameAcademyHeroSprite::updateCurrentHero() {
         addLabel(frame, "Lv:", {}, {.font = kFontAmount, .scale = 0.7F, .z = 10});
     caption->setPosition({caption->getWidth() - 2, height - caption->getHeight() + 12});
     addLabel(frame, formatText("%u", hero_->getCurrentHeroPracticeLevel()),
-             {caption->getPositionX() - 2, caption->getPositionY() - caption->getHeight() + 11},
+             {caption->getPositionX() - 2, caption->getPositionY() - caption->getHeight() + 2},
              {.font = kFontAmount, .scale = 0.7F, .z = 10, .tag = kLevelTag});
 
     if (hero_->getCurrentHeroPracticeLevel() >= kMaxHeroLevel) {
@@ -101,12 +101,14 @@ void GameAcademyHeroSprite::createHeroStatusSprite(const std::string& text, int 
     Sprite* frame = frame_.get();
     NineSliceSprite* plate = addPanel(frame, kPlatePicture, getContentSize(),
                                       frame->getContentCenter(), {.z = 100, .tag = tag});
+    // The green reads on the faded card only with the font's dark outline.
     addLabel(plate, text, {plate->getWidth() / 2, plate->getHeight() / 2 - 16},
              {.font = kFontBody,
               .scale = 0.93F,
               .color = kPlateTextColor,
               .fitWidth = plate->getWidth() - 8,
-              .z = 100});
+              .z = 100})
+        ->setOutline(Outline::Always);
     plate->setCascadeOpacityEnabled(true);
 }
 

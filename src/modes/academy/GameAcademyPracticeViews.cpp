@@ -18,46 +18,16 @@
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/academy/AcademyGuide.h"
 #include "modes/academy/AcademyState.h"
+#include "modes/academy/AcademyTexts.h"
 #include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
 #include "modes/academy/GameAcademyLevelInfoSprite.h"
+#include "modes/academy/PracticeViewsShared.h"
 #include "widgets/MoneyShowLayer.h"
 
 namespace grumbleton {
-namespace {
-
-using View = GameAcademyInterfaceEnum;
-
-constexpr float kSlideTime = 0.3F;
-constexpr float kSlideSpeed = 1.2F;
-constexpr float kPanelArrives = 0.38F;
-constexpr float kStep = 0.08F;
-constexpr float kGuideWait = 0.35F;
-constexpr float kHeroRowScale = 1.28F;
-constexpr float kHeroRowOverlap = 18;
-constexpr Size kHeroListSize{235, 600};
-constexpr int kCountdownSecondsPerMinute = 60;
-
-// Entries of the academy's texts.
-constexpr int kFinishNowText = 2;
-constexpr int kUnlockCaptionText = 11;
-constexpr int kHeroChoiceTitleText = 22;
-constexpr int kCountdownCaptionText = 42;
-constexpr int kCountdownText = 43;
-constexpr int kPractisingTitleText = 44;
-constexpr int kCompletionTitleText = 46;
-
-const std::string& academyText(int index) {
-    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
-}
-
-void report(PlayerOperation operation, std::uint16_t hero = 0) {
-    gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(operation,
-                                                                OperationReport::kCompleted, hero);
-}
-
-} // namespace
+using namespace academy_views;
 
 // The running practice
 
@@ -248,7 +218,7 @@ void GameAcademyHeroPracticeLayer::addCountdownPanel() {
 void GameAcademyHeroPracticeLayer::onResponseGameAccelerationPropsClickedEnd(Node* button) {
     if (getChildByTag(kGuideTag) != nullptr) {
         removeGuide();
-        report(PlayerOperation::AcademySpeedUpUsed);
+        reportAcademyOperation(PlayerOperation::AcademySpeedUpUsed);
     }
     if (isFirstLesson() && isAcademyGuideRunning() && current_ &&
         current_->getCurrentGameAcademySingleHeroSlotInfo().heroID == kAcademyGuideHero) {
@@ -431,7 +401,7 @@ void GameAcademyHeroPracticeLayer::bounceIn(Node* node, float wait) {
 void GameAcademyHeroPracticeLayer::onCompletionCollect(Node* dialog) {
     if (getChildByTag(kGuideTag) != nullptr) {
         removeGuide();
-        report(PlayerOperation::AcademyExperienceCollected);
+        reportAcademyOperation(PlayerOperation::AcademyExperienceCollected);
     }
     (void)dialog;
     raise(Event::Collect, this);

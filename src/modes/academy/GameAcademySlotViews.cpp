@@ -18,44 +18,18 @@
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/academy/AcademyGuide.h"
 #include "modes/academy/AcademyState.h"
+#include "modes/academy/AcademyTexts.h"
 #include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
 #include "modes/academy/GameAcademyLevelInfoSprite.h"
+#include "modes/academy/PracticeViewsShared.h"
 #include "widgets/MoneyShowLayer.h"
 
 namespace grumbleton {
 namespace {
 
-using View = GameAcademyInterfaceEnum;
-
-constexpr float kSlideTime = 0.3F;
-constexpr float kSlideSpeed = 1.2F;
-constexpr float kPanelArrives = 0.38F;
-constexpr float kStep = 0.08F;
-constexpr float kGuideWait = 0.35F;
-constexpr float kHeroRowScale = 1.28F;
-constexpr float kHeroRowOverlap = 18;
-constexpr Size kHeroListSize{235, 600};
-constexpr int kCountdownSecondsPerMinute = 60;
-
-// Entries of the academy's texts.
-constexpr int kFinishNowText = 2;
-constexpr int kUnlockCaptionText = 11;
-constexpr int kHeroChoiceTitleText = 22;
-constexpr int kCountdownCaptionText = 42;
-constexpr int kCountdownText = 43;
-constexpr int kPractisingTitleText = 44;
-constexpr int kCompletionTitleText = 46;
-
-const std::string& academyText(int index) {
-    return languageText().getGameAcademyHeroPracticeLayerTextInfo()[index];
-}
-
-void report(PlayerOperation operation, std::uint16_t hero = 0) {
-    gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(operation,
-                                                                OperationReport::kCompleted, hero);
-}
+using namespace academy_views;
 
 /// The drop of a panel from above, with its bounces.
 std::vector<Action> dropSteps(float height) {
@@ -325,7 +299,7 @@ void GameAcademyHeroPracticeLayer::onResponseHeroClickedSelectHeroInfoEvent(Node
 
 void GameAcademyHeroPracticeLayer::showCurrentSelectedHeroExpInfoAndNextLevelLockSkillInfo(
     std::uint16_t heroID) {
-    report(PlayerOperation::AcademyHeroChosen, heroID);
+    reportAcademyOperation(PlayerOperation::AcademyHeroChosen, heroID);
     removeAndForget(statusTip_);
     touchBlock_ = false;
     removeChildByTag(kExperiencePanelTag);

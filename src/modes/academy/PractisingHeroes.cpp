@@ -40,6 +40,8 @@ void addStatus(Node* picture, bool finished) {
                             .anchor = {0, 0.5F},
                             .z = 255});
     label->setPosition(16, 12 + label->getHeight() * label->getScale() / 2);
+    label->allowLayout(engine::LayoutLicence::RunOut,
+                       "a caption on the wall under the portrait, wider than its touch area");
 }
 
 } // namespace

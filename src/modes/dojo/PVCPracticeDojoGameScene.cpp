@@ -7,6 +7,7 @@
 #include "foundation/touch/TouchSprite.h"
 #include "modes/dojo/DojoState.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
+#include "modes/shop/BattleShop.h"
 #include "net/DojoMessages.h"
 #include "net/GameSetupMessages.h"
 #include "net/LocalMessages.h"
@@ -160,8 +161,9 @@ void PVCPracticeDojoGameScene::onReceiveGotClientReceivePVCPracticeDojoModeGameW
 }
 
 void PVCPracticeDojoGameScene::onResponseHeroLevelUpProtraitClickedEnd(Node* card) {
-    board_->getHeroUpgradeLayer()->showGameManualSingleHeroInfoLayer(
-        static_cast<std::uint16_t>(card->getTag()), true);
+    if (board_) {
+        showHeroPageOfPortrait(*this, board_->getHeroUpgradeLayer(), card);
+    }
 }
 
 // Leaving

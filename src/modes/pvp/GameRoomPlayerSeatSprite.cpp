@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kSeatPriority = -100;
 constexpr int kKickPriority = -168;
+/// Above the panel's own touches, so that its tabs and the medals on display answer.
+constexpr GamePlayerInfoCommonLayer::Options kCardOptions{.startPage = 1,
+                                                          .cardScale = 1,
+                                                          .panelWidthFactor = 0.95F,
+                                                          .priority = -158,
+                                                          .keepWindowSize = false};
 constexpr int kHaloTag = 10;
 constexpr int kLevelBackTag = 2;
 constexpr Color kBrown{64, 21, 6};
@@ -325,10 +331,10 @@ void GameRoomPlayerInforSprite::updateCurrentDisplayPlayerInfoSprite(
     seat_ = player.seatNumber;
     removeAllChildren();
     const Size window = winSize();
-    addNode(this,
-            GamePlayerInfoCommonLayer::create(player, player.asynchronous3V3Record,
-                                              GamePlayerInfoCommonLayer::Options{.cardScale = 1}),
-            {window.width / 2 - 512, 0});
+    auto* card = addNode(
+        this, GamePlayerInfoCommonLayer::create(player, player.asynchronous3V3Record, kCardOptions),
+        {window.width / 2 - 512, 0});
+    card->centreDescriptionsOn(this);
     Sprite* back =
         addSprite(this, "ui_background_profile_room.png", {window.width / 2 - 228, 66}, {.z = 15});
     const ClickableButtonLabelStyle caption{.text = languageText().getGameRoomTypeInfo()[kKickText],

@@ -15,6 +15,7 @@
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/PvpResults.h"
+#include "modes/shop/BattleShop.h"
 #include "net/GameEventMessages.h"
 #include "net/GameRequests.h"
 #include "net/GameSetupMessages.h"
@@ -312,9 +313,8 @@ void PVPGameScene::onReceivedNetWorkServerNoticeClientPVPCustomModeGameOverRespo
 }
 
 void PVPGameScene::onResponseHeroLevelUpProtraitClickedEnd(Node* portrait) {
-    if (board_ && board_->getHeroUpgradeLayer() != nullptr) {
-        board_->getHeroUpgradeLayer()->showGameManualSingleHeroInfoLayer(
-            static_cast<std::uint16_t>(portrait->getTag()), true);
+    if (board_) {
+        showHeroPageOfPortrait(*this, board_->getHeroUpgradeLayer(), portrait);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "net/ShopMessages.h"
+#include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
 
 namespace grumbleton {
 
@@ -19,7 +20,11 @@ void BattleShop::install() {
 }
 
 BattleShop::BattleShop(GameScene& scene)
-    : scene_(scene), purchases_(scene, scene.notices()), cards_(purchases_, scene.notices()) {
+    : scene_(scene),
+      purchases_(scene, scene.notices()),
+      cards_(purchases_, scene.notices()),
+      // A page of the battle is always found from its own buttons.
+      heroes_(purchases_, scene.notices(), [] { return nullptr; }) {
     scene.notices().on(this, &BattleShop::onReceivedServerNoticeClientSepcifiedCardSelectInfoEvent);
     subscription_ = playerInfo().observeBalances([this] { showUses(); });
 }
@@ -75,6 +80,25 @@ void BattleShop::handleSpecifiedCardInfoLayerTimeOutEvent() {
     // A reply that is still to come is applied all the same.
     scene_.deleteGameNetworkWaittingLayer();
     purchases_.closeAllDialogs();
+}
+
+HeroPage::Buttons BattleShop::heroPageButtons() {
+    return heroes_.pageButtons({}, {this, &BattleShop::onResponseCurrencyConvertBtnClickedEnd});
+}
+
+void showHeroPageOfPortrait(GameScene& scene, HeroUpgradeAnimationLayer* upgrade,
+                            const Node* portrait) {
+    if (upgrade == nullptr || portrait == nullptr) {
+        return;
+    }
+    if (auto* shop = dynamic_cast<BattleShop*>(scene.specialCardShop())) {
+        HeroPage::Buttons buttons = shop->heroPageButtons();
+        upgrade->registerGameAcademySingleHeroDetailInfoLayerBtnClickedDelegate(
+            std::move(buttons.changeSkin), std::move(buttons.talentsBuy),
+            std::move(buttons.enterShop), std::move(buttons.buySkin));
+    }
+    upgrade->showGameManualSingleHeroInfoLayer(static_cast<std::uint16_t>(portrait->getTag()),
+                                               true);
 }
 
 SpecialCardControl* BattleShop::tableCards() const {

@@ -39,6 +39,9 @@ constexpr Size kListView{795, 571};
 constexpr Point kListPlace{35, 30};
 constexpr Color kInkBrown{54, 24, 0};
 constexpr Color kLossRed{206, 63, 1};
+/// The same orange, lighter on the dark ribbon and darker on the parchment row, to be read.
+constexpr Color kLossRedOnRibbon{232, 84, 14};
+constexpr Color kLossRedOnRow{165, 50, 1};
 constexpr Color kWinYellow{255, 255, 0};
 constexpr float kIconScale = 1.19F;
 constexpr std::uint8_t kLeaderSlot = 2;
@@ -83,9 +86,11 @@ Asynchronous3V3FightSingleRecordSprite::Asynchronous3V3FightSingleRecordSprite(
     mark->setPosition({w - 118, h - mark->getHeight() / 2 - 27 - (isAttack ? 25.0F : 0.0F)});
     const int caption =
         isAttack ? (won ? kAttackWon : kAttackLost) : (won ? kDefenceHeld : kDefenceLost);
-    addLabel(
-        mark, text(caption), mark->getContentCenter(),
-        {.scale = 1.3F, .color = won ? kWinYellow : kLossRed, .fitWidth = mark->getWidth() - 8});
+    addLabel(mark, text(caption), mark->getContentCenter(),
+             {.scale = 1.3F,
+              .color = won ? kWinYellow : kLossRedOnRibbon,
+              .fitWidth = mark->getWidth() - 8})
+        ->setOutline(Outline::Always);
     const std::string change =
         formatText(record.creditChange >= 0 ? "+%d" : "%d", record.creditChange);
     ExLabelBMFont* credit = addLabel(this, change, {}, {.font = kFontAmount});
@@ -111,7 +116,7 @@ Asynchronous3V3FightSingleRecordSprite::Asynchronous3V3FightSingleRecordSprite(
     const Point namePlace{134, h - 22}; // Above the hero icons.
     addNode(this, name, namePlace, {.anchor = kAnchorLeft});
     addLabel(this, ageText(record.ageSeconds), {w * 2 / 3 + 40, namePlace.y},
-             {.font = kFontBody, .scale = 0.9286F, .color = kLossRed, .anchor = kAnchorRight});
+             {.font = kFontBody, .scale = 0.9286F, .color = kLossRedOnRow, .anchor = kAnchorRight});
     addHeroes(record.lineUp);
 }
 
@@ -285,6 +290,10 @@ void Asynchronous3V3FightRecordLayer::showFight3V3RecordHeroTip(Node* row) {
         static_cast<Asynchronous3V3FightSingleRecordSprite*>(row)->getCurrentSelectedHeroInfo();
     GameUiTip* tip = GameUiTip::createHeroTip(hero.heroID, hero.level, hero.rageSkillID,
                                               hero.rageSkillEnhanced ? 2 : 1, true, true);
+    if (tip == nullptr) {
+        return;
+    }
+    tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
     addChildAt(tip, winCenter(), 255, kHeroTipTag);
 }
 

@@ -16,6 +16,7 @@
 #include "data/SceneryTable.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "modes/shop/BattleShop.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
 #include "net/Asynchronous3V3Messages.h"
@@ -222,11 +223,18 @@ void Asynchronous3V3GameScene::onResponseClientAsynchronous3V3SGameOverInfoRespo
         return;
     }
     auto* board = Asynchronous3V3ResultLayer::create(
-        settlement.result, opponent_, own_, NodeCallback{},
+        settlement.result, opponent_, own_,
+        NodeCallback{this, &Asynchronous3V3GameScene::onResponseHeroLevelUpProtraitClickedEnd},
         fight_.result() == ReportedResult::Won ? Asynchronous3V3ResultLayer::kWon : 0);
     board->registerExitGameEvent([this](Node*) { leave(); });
     board->registexitGameGoToGuideEvent({this, &GameScene::exitGameGoToGuide});
-    addChild(board, kPopupZ);
+    board_ = addChild(board, kPopupZ);
+}
+
+void Asynchronous3V3GameScene::onResponseHeroLevelUpProtraitClickedEnd(Node* portrait) {
+    if (board_) {
+        showHeroPageOfPortrait(*this, board_->getHeroUpgradeLayer(), portrait);
+    }
 }
 
 // Leaving

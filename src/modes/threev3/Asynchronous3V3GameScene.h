@@ -6,6 +6,7 @@
 
 namespace grumbleton {
 
+class Asynchronous3V3ResultLayer;
 struct ClientAsynchronous3V3SGameOverInfoResponse;
 struct LocalServerNoticeClientAsynchronous3V3GameOverInfoResponse;
 struct ServerNoticeClientAsynchronous3V3GameTimeOutInfoResponse;
@@ -51,12 +52,15 @@ private:
     void sendReport(const ClientAsynchronous3V3SGameOverInfoRequest& report);
     void onResponseClientAsynchronous3V3SGameOverInfoResponse(
         const ClientAsynchronous3V3SGameOverInfoResponse& settlement);
+    /// A hero's card in the result's experience: opens that hero's page.
+    void onResponseHeroLevelUpProtraitClickedEnd(Node* portrait);
     void leave();
 
     Game3V3ModeSelfPlayerInfo own_;
     Game3V3ModeCounterpartPlayerInfo opponent_;
     ThreeV3Fight fight_;
     WeakRef<PromptMessageDialogLayer> quitQuestion_;
+    WeakRef<Asynchronous3V3ResultLayer> board_;
 };
 
 } // namespace grumbleton

@@ -76,6 +76,8 @@ bool Asynchronous3V3HeroSelectLayer::onInitDialog() {
         }
     }
     auto* strip = Layer::create();
+    strip->allowLayout(engine::LayoutLicence::RunOut,
+                       "the carousel's cards slide in and out across the window's edges");
     addChild(strip, 1);
     for (std::uint16_t hero : listed) {
         auto* card = PvC3v3HeroCardSprite::create(heroes.getSingleHeroDetailInfo(hero));
@@ -350,6 +352,7 @@ void Asynchronous3V3HeroSelectLayer::rageAbilityClickTouched(Node* node) {
     if (auto* tip = GameUiTip::createPokedexRageSkillTip(
             selectedHero_, selectedLevel_, static_cast<std::uint16_t>(icon->getRageId()),
             GameUiTip::kBothForms)) {
+        tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
         addChild(tip, 255, kRageTipTag);
     }
 }

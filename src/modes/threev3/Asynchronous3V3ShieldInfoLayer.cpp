@@ -18,7 +18,8 @@ constexpr Size kPanel{476, 317};
 constexpr float kPanelScale = 1.3F;
 /// Room for four shields on a row.
 constexpr float kShieldScale = 0.8F;
-constexpr Color kWarningRed{197, 36, 36};
+/// The warning red, a shade darker, so that it reads on the parchment.
+constexpr Color kWarningRed{178, 32, 32};
 constexpr const char* kDiamondButton = "ui_button_shop_PopUpBox_buy_diamond.png";
 
 const std::string& text(int index) {

@@ -159,6 +159,8 @@ void GameAsynchronous3V3InfoLayer::addSpecialCards() {
     ExLabelBMFont* label = addLabel(manual, screenText(kAwardManualText), {},
                                     {.scale = 1.2F, .width = 360, .fitWidth = buy->getWidth() - 8});
     label->setPosition({manual->getWidth() / 2, label->getHeight() / 2 - 6});
+    label->allowLayout(engine::LayoutLicence::RunOut,
+                       "the caption is wider than the medallion and stands on the box under it");
     manual->registSubButtonClickDelegate([this](Node*) { raise(kManual); });
     cards->runAction(slideIn({0, 260}, 20, 30));
 }
@@ -484,6 +486,7 @@ void GameAsynchronous3V3InfoLayer::show3v3PlayerGameInfoTips(Node* frame) {
             opponent_.statistics, opponent_.nickName, static_cast<int>(opponent_.lordshipPoints),
             opponent_.lordshipLevel);
     }
+    tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
     addNode(this, tip, winCenter(), {.z = kTipZ, .tag = kPlayerTipTag});
 }
 
@@ -521,12 +524,14 @@ void GameAsynchronous3V3InfoLayer::showChestTip() {
         addColorLabel(frame, hero->getHeroCardName(), {127, frame->getHeight() - 124},
                       {.scale = 2, .color = kChestHeroName, .anchor = kAnchorLeft});
     }
+    tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
     chestTip_ = addNode(this, static_cast<Node*>(tip), {}, {.z = kTipZ});
 }
 
 void GameAsynchronous3V3InfoLayer::showActivityTip() {
     removeAndForget(activityTip_);
     if (GameUiTip* tip = createActivityTip(FirstChargeCommodityEnum::Asynchronous3V3)) {
+        tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
         activityTip_ = addNode(this, static_cast<Node*>(tip), {}, {.z = 65535});
     }
 }

@@ -91,6 +91,7 @@ void GameAsynchronous3V3InfoLayer::onResponseAsynchronous3V3HeroCardSpriteClicke
     if (GameUiTip* tip = GameUiTip::createHeroTip(entry.heroID, entry.level, entry.rageSkillID,
                                                   entry.rageSkillEnhanced ? 2 : 1, true, true, {},
                                                   GameUiTip::kNoPlayer)) {
+        tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
         heroTip_ = addNode(this, static_cast<Node*>(tip), {}, {.z = kLiftedZ});
     }
 }
@@ -328,7 +329,8 @@ void GameAsynchronous3V3InfoLayer::showStartButton() {
         ZoomInOutPlusLabelButtonSprite::create(picture, "", false, kButtonPriority, true);
     startButton_ = addNode(this, button, {winWidth() / 2, winHeight() / 2 + 18}, {.z = 1});
     ExLabelBMFont* text = addLabel(button, label, {}, {.scale = 2.5F, .width = 360});
-    text->setPosition({6 + button->getWidth() / 2, 10 + text->getHeight() / 2});
+    // 6 points above the given 10, which left the letters' foot below the button.
+    text->setPosition({6 + button->getWidth() / 2, 16 + text->getHeight() / 2});
     startLabel_ = text;
     showGameAsynchronous3V3InfoLayerArmature({"3v3stand02"});
     button->setCascadeOpacityEnabled(true);

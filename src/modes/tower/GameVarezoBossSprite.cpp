@@ -66,6 +66,10 @@ bool GameVarezoBossSprite::init() {
         playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount;
     const bool isCurrent = floor_ - 1 == passed;
     const bool isPassed = floor_ <= passed;
+    if (!isCurrent) {
+        allowLayout(engine::LayoutLicence::Greyed,
+                    "every floor but the next to climb is shaded, with its rewards");
+    }
     addSupplies();
     if (isCurrent) {
         addSprite(this, "u_bg_devilstower_tower_05.png", getContentCenter());
@@ -101,9 +105,12 @@ void GameVarezoBossSprite::addSupplies() {
         const float x = offered.count() == 1 ? size.width / 2 : size.width * (1 + 2 * entry) / 4;
         Sprite* icon = addSprite(plate, getSupplyImageNameBySpecifiedSupplyID(supply.supplyID),
                                  {x, size.height / 2 + 5}, {.scale = 0.85F});
-        ExLabelBMFont* amount =
-            addLabel(icon, formatText("+%u", supply.amount), {}, {.font = kFontAmount});
-        amount->setPosition({icon->getWidth() / 2, amount->getHeight() / 2 - 8});
+        // Under the icon's foot, on the plate, which holds it whole.
+        ExLabelBMFont* amount = addLabel(plate, formatText("+%u", supply.amount), {},
+                                         {.font = kFontAmount, .scale = icon->getScale()});
+        const Point foot{icon->getWidth() / 2, amount->getHeight() / 2 - 8};
+        amount->setPosition(icon->getPosition() +
+                            (foot - icon->getContentCenter()) * icon->getScale());
         if (supply.taken && !isMarked) {
             addSprite(plate, "ui_devilstower_hero_select.png", icon->getPosition(),
                       {.scale = 0.5F, .z = 1});

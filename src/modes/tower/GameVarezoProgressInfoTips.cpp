@@ -28,6 +28,15 @@ constexpr float kFrameShift = -100;
 constexpr std::size_t kHealTextBefore = 24;
 // Of the team battle's texts.
 constexpr std::size_t kRewardHeroTitle = 43;
+
+/// A tip stands over the tower on purpose, while a finger holds what it tells of.
+GameUiTip* held(GameUiTip* tip) {
+    if (tip != nullptr) {
+        tip->allowLayout(engine::LayoutLicence::Overlap,
+                         "a tip stands over the tower while its picture is held");
+    }
+    return tip;
+}
 constexpr std::size_t kUsesText = 5;
 constexpr Color kHeroNameColor{127, 218, 138};
 // Of the tips' titles: a supply, and what each of the three heals does.
@@ -105,7 +114,7 @@ void GameVarezoProgressInfoLayer::showRewardHeroTip() {
                       {.scale = 2, .color = kHeroNameColor, .anchor = kAnchorLeft});
         frame->setPosition(frame->getPosition() + Point{kFrameShift, 0});
     }
-    chestTip_ = addChild(tip, kTipZ);
+    chestTip_ = addChild(held(tip), kTipZ);
 }
 
 void GameVarezoProgressInfoLayer::showActivityTip() {
@@ -118,7 +127,7 @@ void GameVarezoProgressInfoLayer::showActivityTip() {
     if (NineSliceSprite* frame = tip->getuiFrame()) {
         frame->setPosition(frame->getPosition() + Point{kFrameShift, 0});
     }
-    activityTip_ = addChild(tip, kTipZ);
+    activityTip_ = addChild(held(tip), kTipZ);
 }
 
 // The tower's column and slots
@@ -153,7 +162,7 @@ void GameVarezoProgressInfoLayer::showBossTip(Node* button) {
         tip = GameUiTip::createHeroTip(bossID, level, 0, 0, true, false, skills);
     }
     const float shift = floor % 2 == 1 ? -170.0F : 0.0F;
-    tip_ = addNode(this, tip, tip->getPosition() + Point{shift, 0}, {.z = kTipZ});
+    tip_ = addNode(this, held(tip), tip->getPosition() + Point{shift, 0}, {.z = kTipZ});
 }
 
 void GameVarezoProgressInfoLayer::showHeroTip(Node* slot) {
@@ -166,7 +175,7 @@ void GameVarezoProgressInfoLayer::showHeroTip(Node* slot) {
     const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroID);
     GameUiTip* tip = GameUiTip::createHeroTip(
         heroID, hero ? hero->getCurrentHeroPracticeLevel() : 1, 0, 0, true, false);
-    tip_ = addNode(this, tip, tip->getPosition(), {.z = kTipZ});
+    tip_ = addNode(this, held(tip), tip->getPosition(), {.z = kTipZ});
 }
 
 void GameVarezoProgressInfoLayer::showSupplyTip(Node* button) {
@@ -209,7 +218,7 @@ void GameVarezoProgressInfoLayer::showSupplyTip(Node* button) {
     }
     GameUiTip* tip =
         GameUiTip::createCustomizeTip(languageText().getAccumulatScoreTxt(), "", std::move(rows));
-    supplyTip_ = addNode(this, tip, tip->getPosition() + Point{-104, 0}, {.z = kTipZ});
+    supplyTip_ = addNode(this, held(tip), tip->getPosition() + Point{-104, 0}, {.z = kTipZ});
 }
 
 void GameVarezoProgressInfoLayer::removeTips() {

@@ -153,7 +153,7 @@ void PVCVarezoResultLayer::addSupplyChoice() {
             nextSupplyFloor(floorNumber_, playerInfo().getCurrentPlayerGameVarezoProgressInfo())) {
         supplySprites_.emplace_back(addLabel(this,
                                              formatText(towerTexts()[kNextSupplies], int{next}),
-                                             {winWidth() / 2, heading->getBoundingBox().minY() + 4},
+                                             {winWidth() / 2, heading->getBoundingBox().minY()},
                                              {.scale = 1.3F,
                                               .color = kHeadingColor,
                                               .anchor = kAnchorTop,

@@ -18,6 +18,7 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "modes/shop/BattleShop.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerTexts.h"
@@ -356,9 +357,8 @@ void VarezoGameScene::showResult() {
 
 /// A hero's card in the experience opens that hero's page.
 void VarezoGameScene::onResponseHeroLevelUpProtraitClickedEnd(Node* card) {
-    if (HeroUpgradeAnimationLayer* upgrade = result_ ? result_->getHeroUpgradeLayer() : nullptr) {
-        upgrade->showGameManualSingleHeroInfoLayer(static_cast<std::uint16_t>(card->getTag()),
-                                                   true);
+    if (result_) {
+        showHeroPageOfPortrait(*this, result_->getHeroUpgradeLayer(), card);
     }
 }
 

@@ -135,7 +135,11 @@ void VarezoReliveHeroLayer::addVipLock(Node* button, int level) {
     addLabel(lock, formatText("VIP%u", level), middle + Point{5, 0},
              {.font = kFontAmount, .scale = 1.35F, .color = kLockGrey, .anchor = kAnchorRight});
     addLabel(lock, languageText().getGameGamePlayerVIPLevelTextInfo()[kVipUnlocksText],
-             middle + Point{12, 0}, {.scale = 1.65F, .color = kLockGrey, .anchor = kAnchorLeft});
+             middle + Point{12, 0},
+             {.scale = 1.65F,
+              .color = kLockGrey,
+              .anchor = kAnchorLeft,
+              .fitWidth = lock->getWidth() - middle.x - 20});
 }
 
 void VarezoReliveHeroLayer::onResponsePriceBtnClicked(Node* button) {

@@ -65,7 +65,9 @@ bool AITrianResultAccount::initSelectPlan() {
     addSprite(background, "ui_background_gamemode_silkribbon.png", {bw / 2, bh},
               {.scale = 2.0F / 3});
     addLabel(background, languageText().getMainMenuLayerLabelInfo()[kTitleText], {bw / 2, bh},
-             {.font = kFontCaption, .scale = 1.5F, .z = 1});
+             {.font = kFontCaption, .scale = 1.5F, .z = 1})
+        ->allowLayout(engine::LayoutLicence::RunOut,
+                      "the title stands on its ribbon, which rises over the board's top");
     hole1_ = addHole({bw / 2 - 63, bh / 2 + 5}, kHole1Tag, "ui_button_AI1V1_normal.png",
                      kOneVersusOneTag, "ui_button_ai1v1_normal_txt.png", kOneVersusOneRoom);
     hole2_ = addHole({bw / 2 + 63, bh / 2}, kHole2Tag, "ui_button_AI5player_normal.png",
@@ -259,6 +261,9 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
     ExLabelBMFont* title =
         addLabel(this, texts.getAITrianResultAccountNextAward(), {0.48F * w, 0.69F * h},
                  {.font = kFontBody, .scale = 1.2F, .color = {255, 100, 100}, .z = 7});
+    // No higher than just under the distance walked, which its given place would touch.
+    const float under = willGo->getBoundingBox().minY() - title->getBoundingBox().size.height / 2;
+    title->setPositionY(std::min(title->getPositionY(), under));
     auto* next = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
     next->setScale(0.4F);
     nextLabel_ = addNode(this, next,
@@ -270,8 +275,11 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
     addSprite(this, getRoleSpriteFrameNameAsRole(role), {0.77F * w, 0.8F * h}, {.z = 5});
     Sprite* rolePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                   {0.9F * w, 0.84F * h}, {.z = 4});
+    // Around the given 120, as wide as the plate leaves on its nearer side.
     addLabel(rolePlate, getRoleTextAsRole(role), {120, 15},
-             {.font = kFontBody, .scale = 1.5F, .fitWidth = rolePlate->getWidth() - 20});
+             {.font = kFontBody,
+              .scale = 1.5F,
+              .fitWidth = 2 * std::min(120.0F, rolePlate->getWidth() - 120) - 8});
     Sprite* modePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                   {0.9F * w, 0.8F * h}, {.z = 4});
     addLabel(modePlate, getModeSpriteFrameNameAsMode(mode), {120, 15},

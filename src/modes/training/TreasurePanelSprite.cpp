@@ -221,7 +221,8 @@ void TreasureBoardSprite::addNowPlate() {
     Sprite* plate = addSprite(this, "ui_Scoreboard_ai_nowbg.png",
                               runner->getPosition() - Point{0, 32}, {.z = 7});
     addLabel(plate, formatText("%dm", playerDistance_ + walked_),
-             plate->getContentCenter() - Point{0, 6}, {.font = kFontBody});
+             plate->getContentCenter() - Point{0, 2}, // 4 higher than given, inside the plate
+             {.font = kFontBody, .fitWidth = plate->getWidth() - 6});
 }
 
 // The pager

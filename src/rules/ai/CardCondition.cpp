@@ -104,10 +104,24 @@ GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& card
 }
 
 CardList leastWanted(const GamePlayer& seat, CardList cards, int count) {
+    // Taking a card out of the list changes no weight, so each is worked out once; each turn takes
+    // the last of the lightest, as GetAiMinWeightForCardList would over what is left.
+    std::vector<int> weights;
+    weights.reserve(cards.size());
+    for (const GameCard* card : cards) {
+        weights.push_back(card->getAIGetAndDiscardWeight(seat));
+    }
     CardList taken;
     while (countOf(taken) < count && !cards.empty()) {
-        taken.push_back(GetAiMinWeightForCardList(seat, cards));
-        eraseFirst(cards, taken.back());
+        std::size_t lightest = 0;
+        for (std::size_t index = 1; index < weights.size(); ++index) {
+            if (weights[index] <= weights[lightest]) {
+                lightest = index;
+            }
+        }
+        taken.push_back(cards[lightest]);
+        cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(lightest));
+        weights.erase(weights.begin() + static_cast<std::ptrdiff_t>(lightest));
     }
     return taken;
 }

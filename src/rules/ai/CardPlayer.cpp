@@ -3,6 +3,7 @@
 #include "rules/ai/PlayRules.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/GamePlayer.h"
+#include "rules/game/LocalGame.h"
 
 namespace grumbleton::ai {
 
@@ -60,10 +61,7 @@ bool CardPlayer::playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds) {
         kinds, [this](CARDDETAILTYPE kind) { return playedCardAIForCardType(kind); });
 }
 
-bool CardPlayer::playedCardAIForCardType(CARDDETAILTYPE kind) {
-    if (!held_.test(kind)) {
-        return false;
-    }
+bool CardPlayer::playHeld(CARDDETAILTYPE kind) {
     for (GameCard* card : seat_.getAllHandCards()) {
         if (GamePlayer* target = isKind(card, kind) ? findTargetFor(*card) : nullptr) {
             setUp(*card, *target);
@@ -95,6 +93,12 @@ bool CardPlayer::playedCardAIForLAXATIVE() {
 
 bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
     if (!holds(seat_, PICKPOCKET) && !holds(seat_, SPLASHASHTRAY)) {
+        return false;
+    }
+    // Most often nobody suffers a Laxative, and the friends need not be sorted out.
+    if (std::ranges::none_of(seat_.getLocalGame().getAllPlayers(), [](const GamePlayer* seat) {
+            return seat->isAlive() && seat->containsSameBuff(LAXATIVE);
+        })) {
         return false;
     }
     const SeatList ailing = seatsWhere(getAiAlly(seat_, true), [](const GamePlayer& ally) {

@@ -17,7 +17,8 @@ public:
     bool AiIfPlayerCanFatBeatTarget(const GamePlayer& target);
 
 private:
-    bool playedCardAIForCardType(CARDDETAILTYPE kind);
+    bool playedCardAIForCardType(CARDDETAILTYPE kind) { return held_[kind] && playHeld(kind); }
+    bool playHeld(CARDDETAILTYPE kind);
     bool playedCardAIForAlly(CARDDETAILTYPE kind);
     bool playedCardAIForLAXATIVE();
     /// Relieves a friend of a Laxative.

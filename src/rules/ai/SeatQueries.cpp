@@ -179,7 +179,7 @@ SeatList seatsWhere(SeatList seats, const SeatTest& test) {
     return seats;
 }
 
-GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test) {
+GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& test) {
     const auto found = std::ranges::find_if(seats, [&](GamePlayer* seat) { return test(*seat); });
     return found != seats.end() ? *found : nullptr;
 }
@@ -197,6 +197,23 @@ SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
 SeatList getAiEnemy(const GamePlayer& seat) {
     const Outlook outlook(seat);
     return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
+}
+
+void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes) {
+    friends.clear();
+    foes.clear();
+    const Outlook outlook(seat);
+    for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
+        if (other == &seat || other->isDead()) {
+            continue;
+        }
+        const Relation relation = outlook.of(*other);
+        if (relation == Friend) {
+            friends.push_back(other);
+        } else if (relation == Foe) {
+            foes.push_back(other);
+        }
+    }
 }
 
 SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
@@ -307,6 +324,9 @@ int dodgesOf(const GamePlayer& seat) {
 }
 
 GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    if (seat.getHandCardsCountforType(kind) == 0) {
+        return nullptr;
+    }
     const CardList& hand = seat.getAllHandCards();
     const auto found = std::ranges::find(hand, kind, &GameCard::getCardDetailType);
     return found != hand.end() ? *found : nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "rules/cards/CardTraits.h"
+#include "rules/game/FunctionRef.h"
 
 /// How a computer seat sees the table. Lists are in seat order unless said otherwise.
 namespace grumbleton::ai {
@@ -32,6 +34,8 @@ bool isLordAmongGuardsAndTraitors(const GamePlayer& seat);
 /// The living friends, followed by the seat itself if asked for.
 SeatList getAiAlly(GamePlayer& seat, bool withSelf);
 SeatList getAiEnemy(const GamePlayer& seat);
+/// The living friends and foes at once, without the seat itself, into lists whose room is kept.
+void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes);
 /// The friends at one life; a lord counts at two as well.
 SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
 /// The friends at exactly one life.
@@ -43,12 +47,12 @@ SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRo
 /// The other living seats, going round the table from the next one.
 SeatList seatsAfter(const GamePlayer& seat);
 
-using SeatTest = std::function<bool(GamePlayer&)>;
+using SeatTest = FunctionRef<bool(GamePlayer&)>;
 SeatList seatsWhere(SeatList seats, const SeatTest& test);
 
 // These give null when no seat qualifies.
 
-GamePlayer* firstSeatWhere(const SeatList& seats, const SeatTest& test);
+GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& test);
 /// The last among equals.
 GamePlayer* getAiTargetForMinLife(const SeatList& seats);
 /// The first among equals.

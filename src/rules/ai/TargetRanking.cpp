@@ -9,10 +9,10 @@ constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
-    explicit Means(GamePlayer& seat)
+    Means(GamePlayer& seat, const SeatList& allies)
         : bash(isCanUseBash(seat)),
           bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
-          allies(getAiAlly(seat, false)) {
+          allies(allies) {
         for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
             held[index] = holds(seat, kOpportunityKinds[index]);
         }
@@ -26,7 +26,7 @@ struct Means {
     bool bashAllowed;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
-    SeatList allies;
+    const SeatList& allies;
 };
 
 namespace {
@@ -49,20 +49,21 @@ SeatList traitorSuspect(const GamePlayer& seat) {
     return {suspect};
 }
 
-SeatList candidatesOf(const GamePlayer& seat) {
-    if (isTeamBattle(seat)) {
-        return getAiEnemy(seat);
-    }
+/// Into `into`, keeping its room where it can; `foes` are the seat's.
+void candidatesOf(const GamePlayer& seat, const SeatList& foes, SeatList& into) {
     const Survivors alive(seat.getLocalGame());
-    if (alive.intruders == 0) {
-        return alive.guards == 0 ? seat.getLocalGame().getOtherPlayers(seat) : traitorSuspect(seat);
-    }
-    if (seat.getRole() == GameRoleLord && alive.guards == 0 && alive.traitors > 0) {
-        return seatsWhere(getAiOtherPlayersExBoss(seat), [](const GamePlayer& other) {
+    if (isTeamBattle(seat) || alive.intruders > 0) {
+        if (isTeamBattle(seat) || seat.getRole() != GameRoleLord || alive.guards > 0 ||
+            alive.traitors == 0) {
+            into.assign(foes.begin(), foes.end());
+            return;
+        }
+        into = seatsWhere(getAiOtherPlayersExBoss(seat), [](const GamePlayer& other) {
             return other.getGuessRole(GameRoleLord) != GameRoleTraitor;
         });
+        return;
     }
-    return getAiEnemy(seat);
+    into = alive.guards == 0 ? seat.getLocalGame().getOtherPlayers(seat) : traitorSuspect(seat);
 }
 
 int weaknessPoints(const GamePlayer& target) {
@@ -119,11 +120,12 @@ int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& mean
 }
 
 void TargetRanking::setAiLockTarget(GamePlayer& seat) {
-    m_Target_Ranking = candidatesOf(seat);
+    getAiSides(seat, allies_, foes_);
+    candidatesOf(seat, foes_, m_Target_Ranking);
     if (m_Target_Ranking.empty()) {
         return;
     }
-    const Means means(seat);
+    const Means means(seat, allies_);
     std::vector<int>& scores = scores_;
     scores.clear();
     for (GamePlayer* target : m_Target_Ranking) {

@@ -34,8 +34,10 @@ private:
 
     std::array<int, kMaxSeats> tendency_{};
     SeatList m_Target_Ranking;
-    /// The scores of the ranking being made, kept for their room.
+    /// The scores of the ranking being made, and the seat's sides, kept for their room.
     std::vector<int> scores_;
+    SeatList allies_;
+    SeatList foes_;
 };
 
 } // namespace grumbleton::ai

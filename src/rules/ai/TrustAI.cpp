@@ -42,6 +42,12 @@ constexpr std::pair<std::string_view, std::string_view> kFlagOfName[]{
 
 /// The foes at one life whose death would decide the game for this seat, the most pressing first.
 SeatList decisiveTargets(const GamePlayer& seat) {
+    // Without a seat at one life there is no foe at one life, and the foes need not be sorted out.
+    if (std::ranges::none_of(seat.getLocalGame().getAllPlayers(), [&](const GamePlayer* other) {
+            return other != &seat && other->isAlive() && other->getCurrentHP() == 1;
+        })) {
+        return {};
+    }
     const SeatList weak = ai::getAiOneLifeEnemy(seat);
     const ai::Survivors alive(seat.getLocalGame());
     const GameRole role = seat.getRole();

@@ -20,7 +20,9 @@ void spendAnswer(LocalGame& game, GameCard& answer, GamePlayer& seat, GamePlayer
         return;
     }
     if (!answer.isVirtualCard()) {
-        game.broadcaster().broadcastPlayerPlayedCard(seat, {&answer}, {&opponent},
+        GameCard* played = &answer;
+        GamePlayer* target = &opponent;
+        game.broadcaster().broadcastPlayerPlayedCard(seat, {&played, 1}, {&target, 1},
                                                      answer.getIsStrength());
     }
     game.piles().throwCard(&answer, seat);

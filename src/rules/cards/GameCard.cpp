@@ -101,7 +101,9 @@ void GameCard::onUse(LocalGame& game, CardUseStruct& use) {
         use.to.push_back(use.from);
     }
     if (!isVirtualCard() && use.broadcast) {
-        game.broadcaster().broadcastPlayerPlayedCard(*use.from, {this}, use.to, getIsStrength());
+        GameCard* played = this;
+        game.broadcaster().broadcastPlayerPlayedCard(*use.from, {&played, 1}, use.to,
+                                                     getIsStrength());
     }
     if (type_ != CardTypeDelayed) {
         game.trigger(TriggerEvent::CardUsing, use.from, &use);
@@ -152,7 +154,7 @@ CardList realCardsOf(const CardList& cards) {
     return real;
 }
 
-IdList idsOf(const CardList& cards) {
+IdList idsOf(std::span<GameCard* const> cards) {
     IdList ids;
     ids.reserve(cards.size());
     for (const GameCard* card : cards) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/Property.h"
 #include "rules/cards/CardTraits.h"
 
@@ -87,7 +89,7 @@ bool isMadeBySkill(const GameCard* card, SkillId skill);
 
 /// The list with each virtual card replaced by the real cards behind it.
 CardList realCardsOf(const CardList& cards);
-IdList idsOf(const CardList& cards);
+IdList idsOf(std::span<GameCard* const> cards);
 /// The first card with that id, or null.
 GameCard* findCard(const CardList& cards, CardId id);
 

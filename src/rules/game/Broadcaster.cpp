@@ -24,7 +24,7 @@ std::uint8_t numberOf(const GamePlayer* seat) {
     return seat != nullptr ? numberOf(*seat) : kNoSeatNumber;
 }
 
-ArrayList<std::uint8_t> numbersOf(const SeatList& seats) {
+ArrayList<std::uint8_t> numbersOf(std::span<GamePlayer* const> seats) {
     ArrayList<std::uint8_t> numbers;
     for (const GamePlayer* seat : seats) {
         numbers.add(numberOf(seat));
@@ -63,20 +63,28 @@ Draft::SinglePlayerCandidateHeroInfo candidatesOf(const GamePlayer& seat, const 
 } // namespace
 
 template <typename Message>
+bool Broadcaster::heard() const {
+    return sink_ && !game_.getIsGameFinished() && sink_->wants(Message::kType);
+}
+
+template <typename Message>
 void Broadcaster::post(Message message, const Audience& audience) {
-    if (sink_ && !game_.getIsGameFinished()) {
+    if (heard<Message>()) {
         sink_->post(std::make_unique<Message>(std::move(message)), audience);
     }
 }
 
 template <typename Message>
 void Broadcaster::postTo(const GamePlayer& seat, Message message) {
-    if (!seat.isAI()) {
+    if (!seat.isAI() && heard<Message>()) {
         post(std::move(message), {only(seat), only(seat)});
     }
 }
 
 void Broadcaster::broadcastGameStart() {
+    if (!heard<GameStartGotResponse>()) {
+        return;
+    }
     GameStartGotResponse message;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
         const auto hosted = game_.environment().playerIds.find(seat->getSeatNum());
@@ -90,6 +98,9 @@ void Broadcaster::broadcastGameStart() {
 }
 
 void Broadcaster::broadcastRoles() {
+    if (!heard<GameRolesGotResponse>()) {
+        return;
+    }
     GameRolesGotResponse message;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
         message.roles.add({numberOf(seat), seat->getRole(), game_.isRoleShown(*seat)});
@@ -121,6 +132,9 @@ void Broadcaster::broadcastBossSelectedHero(const GamePlayer& seat) {
 }
 
 void Broadcaster::broadcastHeroes(bool withLord) {
+    if (!heard<GamePlayerSelectedHeroGotResponse>()) {
+        return;
+    }
     GamePlayerSelectedHeroGotResponse message;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
         if (withLord || seat->getRole() != GameRoleLord) {
@@ -145,6 +159,9 @@ void Broadcaster::broadcastRageSkillSelectList(const GamePlayer& seat,
 }
 
 void Broadcaster::broadcastAllPlayersSelectedRageSkills() {
+    if (!heard<AllPlayerSelectedAbilityIDResponse>()) {
+        return;
+    }
     AllPlayerSelectedAbilityIDResponse message;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
         const GameSkill* skill = seat->getRageSkill();
@@ -156,6 +173,9 @@ void Broadcaster::broadcastAllPlayersSelectedRageSkills() {
 }
 
 void Broadcaster::broadcastAllPlayerDrawCardsAfterStart(bool exchange, const SeatList& seats) {
+    if (!heard<AllPlayerDispatchedHandcardIDGotResponse>()) {
+        return;
+    }
     for (const GamePlayer* viewer : seats) {
         AllPlayerDispatchedHandcardIDGotResponse message(exchange, idsOf(viewer->getAllHandCards()),
                                                          {});
@@ -169,6 +189,9 @@ void Broadcaster::broadcastAllPlayerDrawCardsAfterStart(bool exchange, const Sea
 }
 
 void Broadcaster::broadcardclientsurplusedhandcardlist(const GamePlayer& seat) {
+    if (!heard<ServerSendClientSurplusedHandCardListInfoResponse>()) {
+        return;
+    }
     post(ServerSendClientSurplusedHandCardListInfoResponse(numberOf(seat),
                                                            idsOf(seat.getAllHandCards())),
          {.secretViewers = only(seat)});
@@ -196,13 +219,17 @@ void Broadcaster::broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase ph
     post(PlayerEnterCertainStageResponse(numberOf(seat), phase));
 }
 
-void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat, const CardList& cards) {
-    postTo(seat, SelfPlayerGotCardIDResponse(idsOf(cards)));
+void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat,
+                                           std::span<GameCard* const> cards) {
+    if (!seat.isAI() && heard<SelfPlayerGotCardIDResponse>()) {
+        postTo(seat, SelfPlayerGotCardIDResponse(idsOf(cards)));
+    }
     const bool watched = std::ranges::any_of(game_.getAllPlayers(), [&](const GamePlayer* other) {
         return other != &seat && !other->isAI();
     });
-    if (seat.isAI() || watched) {
-        post(OtherPlayerGotCardIDResponse(numberOf(seat), byteOf(countOf(cards))), {~only(seat)});
+    if ((seat.isAI() || watched) && heard<OtherPlayerGotCardIDResponse>()) {
+        post(OtherPlayerGotCardIDResponse(numberOf(seat), byteOf(static_cast<int>(cards.size()))),
+             {~only(seat)});
     }
     game_.wait(kDrawPause);
 }
@@ -210,13 +237,18 @@ void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat, const CardLis
 void Broadcaster::broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat,
                                                           const CardList& cards,
                                                           ListType location) {
-    post(ServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponse(location, numberOf(seat),
-                                                                      idsOf(cards)));
+    if (heard<ServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponse>()) {
+        post(ServerBroadcastCertainPlayerGetNCardFromCertainPlaceResponse(location, numberOf(seat),
+                                                                          idsOf(cards)));
+    }
     game_.wait(kDrawPause);
 }
 
 void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
                                                const CardList& cards, bool inView) {
+    if (!heard<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
+        return;
+    }
     Audience audience;
     if (!inView) {
         audience.secretViewers = only(from) | only(to);
@@ -225,12 +257,20 @@ void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const Gam
          audience);
 }
 
-void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat, const CardList& cards) {
+void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat,
+                                          std::span<GameCard* const> cards) {
+    if (!heard<GameSpecifiedPlayerDiscardCardIDGotResponse>()) {
+        return;
+    }
     post(GameSpecifiedPlayerDiscardCardIDGotResponse(numberOf(seat), idsOf(cards)));
 }
 
-void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat, const CardList& cards,
-                                            const SeatList& targets, bool strength) {
+void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat,
+                                            std::span<GameCard* const> cards,
+                                            std::span<GamePlayer* const> targets, bool strength) {
+    if (!heard<GameSpecifiedPlayerPlayCardResponse>()) {
+        return;
+    }
     post(GameSpecifiedPlayerPlayCardResponse(numberOf(seat), numbersOf(targets), idsOf(cards),
                                              strength));
 }
@@ -238,6 +278,9 @@ void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat, const CardLi
 void Broadcaster::broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
                                                const CardList& cards, const SeatList& targets,
                                                bool strength) {
+    if (!heard<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
+        return;
+    }
     Audience audience;
     // These two pass their cards from hand to hand, face down.
     if (skill.getSkillID() == SkillTactician || skill.getSkillID() == SkillTheElder) {
@@ -294,7 +337,9 @@ void Broadcaster::broadcastPlayerEnterStatus(const GamePlayer& seat, GamePlayerS
 
 void Broadcaster::broadcastChoseCardsForAG(const CardList& cards) {
     game_.wait(0.25f);
-    post(BroadcardAGCanSelectCardListResponse(idsOf(cards)));
+    if (heard<BroadcardAGCanSelectCardListResponse>()) {
+        post(BroadcardAGCanSelectCardListResponse(idsOf(cards)));
+    }
 }
 
 void Broadcaster::broadcastPlayerSelectOneCardForAG(const GamePlayer& seat, const GameCard& card) {
@@ -337,6 +382,9 @@ void Broadcaster::askPlayerToDiscardCards(const GamePlayer& seat, int count,
 
 void Broadcaster::askPlayerToSelectOtherPlayerCards(const GamePlayer& chooser,
                                                     const ChoiceQuestion& question) {
+    if (chooser.isAI() || !heard<NoticeSelfSelectOtherPlayerCardResponse>()) {
+        return;
+    }
     NoticeSelfSelectOtherPlayerCardResponse message;
     message.targetSeat = numberOf(question.owner);
     message.fromHand = question.hand;
@@ -387,7 +435,9 @@ void Broadcaster::broadcastPagodaGameOver(GameOverType result, int remainingHp) 
 
 void Broadcaster::broadcastVarezoGameGameOverPlayerRecoveryHp(const CardList& beers) {
     game_.wait(0.8f);
-    post(LocalServerNoticeClientVarezoOverNeedPlayCardListInfoResponse(idsOf(beers)));
+    if (heard<LocalServerNoticeClientVarezoOverNeedPlayCardListInfoResponse>()) {
+        post(LocalServerNoticeClientVarezoOverNeedPlayCardListInfoResponse(idsOf(beers)));
+    }
 }
 
 void Broadcaster::broadcast3v3GameOver(GameOverType result) {

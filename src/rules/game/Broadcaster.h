@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "model/SettlementRecords.h"
 #include "rules/game/GameEnvironment.h"
@@ -46,15 +47,15 @@ public:
 
     void broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase phase);
     /// The ids to the seat itself, the count to everybody else.
-    void broadcastPlayerDrawCards(const GamePlayer& seat, const CardList& cards);
+    void broadcastPlayerDrawCards(const GamePlayer& seat, std::span<GameCard* const> cards);
     void broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat, const CardList& cards,
                                                  ListType location);
     /// Cards that pass from seat to seat; those not `inView` are seen only by the two.
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
                                       const CardList& cards, bool inView);
-    void broadcastPlayerDiscards(const GamePlayer* seat, const CardList& cards);
-    void broadcastPlayerPlayedCard(const GamePlayer& seat, const CardList& cards,
-                                   const SeatList& targets, bool strength);
+    void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
+    void broadcastPlayerPlayedCard(const GamePlayer& seat, std::span<GameCard* const> cards,
+                                   std::span<GamePlayer* const> targets, bool strength);
     void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
                                       const CardList& cards = {}, const SeatList& targets = {},
                                       bool strength = false);
@@ -101,6 +102,9 @@ public:
     void broadcast3v3GameOver(GameOverType result);
 
 private:
+    /// Whether a message of that type would reach the sink now; one that would not is not built.
+    template <typename Message>
+    bool heard() const;
     template <typename Message>
     void post(Message message, const Audience& audience = {});
     /// Drops the message when the seat is a computer's.

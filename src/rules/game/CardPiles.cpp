@@ -3,8 +3,15 @@
 #include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCardCreater.h"
 #include "rules/game/LocalGame.h"
+#include "rules/game/SmallList.h"
 
 namespace grumbleton {
+namespace {
+
+/// Room for the cards of most draws without a trip to the heap.
+constexpr std::size_t kUsualDraw = 8;
+
+} // namespace
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
@@ -68,15 +75,17 @@ void CardPiles::drawCards(GamePlayer& seat, int count, DrawReason reason) {
         return;
     }
     refill(count);
-    CardList drawn;
-    while (countOf(drawn) < count && !pile(Pile::Draw).isEmpty()) {
-        drawn.push_back(pile(Pile::Draw).drawOneCard());
-        seat.addOneHandCard(drawn.back());
+    SmallList<GameCard*, kUsualDraw> drawn;
+    while (static_cast<int>(drawn.size()) < count && !pile(Pile::Draw).isEmpty()) {
+        GameCard* card = pile(Pile::Draw).drawOneCard();
+        drawn.push_back(card);
+        seat.addOneHandCard(card);
     }
-    if (drawn.empty() || reason == DrawReason::GameStart || reason == DrawReason::TowerHeroChange) {
+    if (drawn.size() == 0 || reason == DrawReason::GameStart ||
+        reason == DrawReason::TowerHeroChange) {
         return;
     }
-    game_.broadcaster().broadcastPlayerDrawCards(seat, drawn);
+    game_.broadcaster().broadcastPlayerDrawCards(seat, drawn.view());
     game_.getTrustAi().delPlayerCardFlag(seat);
 }
 
@@ -91,18 +100,29 @@ void CardPiles::throwCard(GameCard* card, GamePlayer& seat) {
 
 void CardPiles::throwCard(const CardList& cards, GamePlayer& seat) {
     // Copied, because the list may be the very zone that the cards leave.
-    for (GameCard* card : CardList(cards)) {
+    const SmallList<GameCard*, kUsualDraw> copied(cards);
+    for (GameCard* card : copied) {
         throwCard(card, seat);
     }
 }
 
 void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
-    const CardList shown = realCardsOf(cards);
-    if (shown.empty()) {
+    // The real cards, taken before they go: the list may be the very zone that they leave.
+    SmallList<GameCard*, kUsualDraw> shown;
+    for (GameCard* card : cards) {
+        if (card->isVirtualCard()) {
+            for (GameCard* real : card->getSubCards()) {
+                shown.push_back(real);
+            }
+        } else {
+            shown.push_back(card);
+        }
+    }
+    if (shown.size() == 0) {
         return;
     }
     throwCard(cards, seat);
-    game_.broadcaster().broadcastPlayerDiscards(&seat, shown);
+    game_.broadcaster().broadcastPlayerDiscards(&seat, shown.view());
 }
 
 void CardPiles::removeCard(GameCard* card, GamePlayer& seat) {

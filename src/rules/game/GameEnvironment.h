@@ -15,6 +15,7 @@ class Clock;
 class SeatController;
 class TelegramBase;
 struct GameEvent;
+enum class TELE_DETAIL_TYPE : std::uint16_t;
 
 using RageSkillOptions = std::vector<PlayerPossibleSelectRageAbilityInfo>;
 
@@ -39,7 +40,8 @@ public:
 
     /// An unknown id gives a hero without life or skills.
     virtual HeroRules hero(HeroId hero) const = 0;
-    virtual ComputerHeroRules computerHero(HeroId hero, int level) const = 0;
+    /// Lives as long as the tables.
+    virtual const ComputerHeroRules& computerHero(HeroId hero, int level) const = 0;
     /// Whether that hero may, at that level, play the kind in its enhanced form.
     virtual bool isCardEnhanceable(CARDDETAILTYPE kind, HeroId hero, int level) const = 0;
     /// Players with more lordship points than this meet computer heroes at full ability.
@@ -92,6 +94,8 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void post(std::unique_ptr<TelegramBase> message, const Audience& audience) = 0;
+    /// Whether it reads messages of that type at all. Those it does not are never built.
+    virtual bool wants(TELE_DETAIL_TYPE /*type*/) const { return true; }
 };
 
 /// Everything a game knows of the world outside it.

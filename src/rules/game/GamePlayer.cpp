@@ -209,8 +209,11 @@ void GamePlayer::clearFlagsNotAI() {
     });
 }
 
-int GamePlayer::getBashCount() const {
-    return getCardCount("BashCard") + getCardCount("RageBashCard");
+void GamePlayer::addHistory(std::string_view name) {
+    history_.add(name);
+    if (name == "BashCard" || name == "RageBashCard") {
+        ++bashes_;
+    }
 }
 
 bool GamePlayer::canSlashWithoutTrashIncludeWeapon() const {
@@ -229,6 +232,7 @@ void GamePlayer::acquireSkill(GameSkill& skill) {
         return;
     }
     skills_.push_back(&skill);
+    heldNameLengths_ |= lengthBit(skill.skillName());
     skill.setHolder(this);
     game_.skills().addSkill(skill);
 }
@@ -243,6 +247,10 @@ GameSkill* GamePlayer::acquireSkill(SkillId id) {
 
 void GamePlayer::detachSkill(GameSkill& skill) {
     if (eraseFirst(skills_, &skill)) {
+        heldNameLengths_ = 0;
+        for (const GameSkill* held : skills_) {
+            heldNameLengths_ |= lengthBit(held->skillName());
+        }
         skill.setHolder(nullptr);
         game_.skills().removeSkill(skill);
     }
@@ -254,7 +262,7 @@ void GamePlayer::detachAllSkills() {
     }
 }
 
-bool GamePlayer::hasSkill(std::string_view name) const {
+bool GamePlayer::holdsSkillNamed(std::string_view name) const {
     // A plain loop: the seat holds few skills, and the comparison is inlined.
     for (const GameSkill* skill : skills_) {
         if (skill->skillName() == name) {

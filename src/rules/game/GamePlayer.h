@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "base/Property.h"
+#include "rules/game/FunctionRef.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/game/SeatFlags.h"
 #include "rules/game/TriggerEvent.h"
@@ -150,13 +152,13 @@ public:
     /// The real card with that id in any zone, or null.
     GameCard* findOneCardFromID(CardId id) const;
 
-    CardList getHandCardsIf(const std::function<bool(const GameCard&)>& test) const;
+    CardList getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const;
     CardList getHandCardsforType(CARDDETAILTYPE kind) const;
     CardList getHandCardsDetailBarringType(CARDDETAILTYPE kind) const;
     CardList getHandCardsforColour(CARDCOLOUR colour) const;
     CardList getHandCardsforSuit(CARDSUIT suit) const;
     CardList getHandCardsforBaseType(CARDTYPE type) const;
-    int getHandCardsCountforType(CARDDETAILTYPE kind) const;
+    int getHandCardsCountforType(CARDDETAILTYPE kind) const { return handKinds_[kind]; }
 
     GameCard* getSameBuffCard(CARDDETAILTYPE kind) const;
     bool containsSameBuff(CARDDETAILTYPE kind) const { return getSameBuffCard(kind) != nullptr; }
@@ -165,7 +167,7 @@ public:
 
     // These place a card that is nowhere, or lift one for the caller to place at once.
     void addOneHandCard(GameCard* card);
-    bool removeHandCard(const GameCard* card) { return eraseFirst(hand_, card); }
+    bool removeHandCard(const GameCard* card);
     void addOneBuff(GameCard* card);
     bool removeOneBuff(const GameCard* card) { return eraseFirst(judgeZone_, card); }
     /// The slot must be empty.
@@ -192,8 +194,11 @@ public:
     void clearFlags() { flags_.clear(); }
     /// Keeps only what the table knows of the seat's hand.
     void clearFlagsNotAI();
-    void addHistory(std::string_view name) { history_.add(name); }
-    void clearHistory() { history_.clear(); }
+    void addHistory(std::string_view name);
+    void clearHistory() {
+        history_.clear();
+        bashes_ = 0;
+    }
     int getCardCount(std::string_view name) const { return history_.get(name); }
     bool hasUsed(std::string_view name) const { return history_.get(name) > 0; }
     void addSkillHistory(std::string_view name) { skillHistory_.add(name); }
@@ -203,7 +208,7 @@ public:
     void setMark(std::string_view name, int count) { marks_.set(name, count); }
     void clearMark(std::string_view name) { marks_.set(name, 0); }
     /// Bashes played this turn.
-    int getBashCount() const;
+    int getBashCount() const { return bashes_; }
     /// Whether the turn's Bash allowance is not yet used up.
     bool canSlashWithoutTrashIncludeWeapon() const;
 
@@ -215,7 +220,11 @@ public:
     GameSkill* acquireSkill(SkillId id);
     void detachSkill(GameSkill& skill);
     void detachAllSkills();
-    bool hasSkill(std::string_view name) const;
+    bool hasSkill(std::string_view name) const {
+        // Most seats asked do not hold the skill, and most often no skill of theirs has a name as
+        // long as the one asked for.
+        return (heldNameLengths_ & lengthBit(name)) != 0 && holdsSkillNamed(name);
+    }
     GameSkill* findSkillByID(SkillId id) const;
     /// Makes the card of a view-as skill from the seat's cards and shows the cast. Null when the
     /// seat has no such skill, or its hero did not survive the making.
@@ -248,6 +257,11 @@ public:
 private:
     static constexpr int kPhaseCount = 8;
 
+    static std::uint64_t lengthBit(std::string_view name) {
+        return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+    }
+    bool holdsSkillNamed(std::string_view name) const;
+
     bool liftCard(const GameCard* card);
     void throwAndShow(const CardList& cards);
     int heroMaxHp() const;
@@ -276,6 +290,8 @@ private:
     int bouncerPoints_ = 0;
 
     CardList hand_;
+    /// How many cards of each kind the hand holds, kept with it.
+    std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
     std::array<EquipCard*, 4> equipment_{};
 
@@ -283,7 +299,11 @@ private:
     NamedCounts history_;
     NamedCounts skillHistory_;
     NamedCounts marks_;
+    /// Counted apart from the history, which holds the same, for the rules that ask for it often.
+    int bashes_ = 0;
     std::vector<GameSkill*> skills_;
+    /// A bit for the length of each held skill's name, the longest names sharing the last.
+    std::uint64_t heldNameLengths_ = 0;
 
     GamePhase phase_ = GamePhaseInactive;
     int phaseIndex_ = kPhaseCount;

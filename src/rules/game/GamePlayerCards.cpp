@@ -38,7 +38,7 @@ GameCard* GamePlayer::findOneCardFromID(CardId id) const {
     return findCard(realCardsOf(getAllCards()), id);
 }
 
-CardList GamePlayer::getHandCardsIf(const std::function<bool(const GameCard&)>& test) const {
+CardList GamePlayer::getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
     CardList cards;
     std::ranges::copy_if(hand_, std::back_inserter(cards),
                          [&](const GameCard* card) { return test(*card); });
@@ -65,10 +65,6 @@ CardList GamePlayer::getHandCardsforBaseType(CARDTYPE type) const {
     return getHandCardsIf([=](const GameCard& card) { return card.getCardType() == type; });
 }
 
-int GamePlayer::getHandCardsCountforType(CARDDETAILTYPE kind) const {
-    return static_cast<int>(std::ranges::count(hand_, kind, &GameCard::getCardDetailType));
-}
-
 GameCard* GamePlayer::getSameBuffCard(CARDDETAILTYPE kind) const {
     const auto found = std::ranges::find(judgeZone_, kind, &GameCard::getCardDetailType);
     return found != judgeZone_.end() ? *found : nullptr;
@@ -86,7 +82,20 @@ GamePlayer* GamePlayer::GetNextAllowSameBuff(CARDDETAILTYPE kind) {
 void GamePlayer::addOneHandCard(GameCard* card) {
     if (!listContains(hand_, card)) {
         hand_.push_back(card);
+        if (card != nullptr) {
+            ++handKinds_[card->getCardDetailType()];
+        }
     }
+}
+
+bool GamePlayer::removeHandCard(const GameCard* card) {
+    if (!eraseFirst(hand_, card)) {
+        return false;
+    }
+    if (card != nullptr) {
+        --handKinds_[card->getCardDetailType()];
+    }
+    return true;
 }
 
 void GamePlayer::addOneBuff(GameCard* card) {

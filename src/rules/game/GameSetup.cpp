@@ -219,7 +219,7 @@ void GameSetup::selectRageSkill() {
                 seat->setRage(seat->getHeroProfile(seat->getHeroID()).startRage);
             }
         } else if (game_.isComputerAtFullAbility()) {
-            const RageSkillOptions options =
+            const RageSkillOptions& options =
                 game_.tables().computerHero(seat->getHeroID(), seat->getHeroLevel()).rageSkills;
             askPlayerSelectRageSkill(
                 *seat, skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::unlocked));
@@ -257,7 +257,7 @@ void GameSetup::giveRageSkill(GamePlayer& seat, SkillId id, int level) {
 }
 
 int GameSetup::earnedRageLevel(const GamePlayer& seat, SkillId skill) const {
-    const RageSkillOptions options =
+    const RageSkillOptions& options =
         game_.tables().computerHero(seat.getHeroID(), seat.getHeroLevel()).rageSkills;
     const IdList enhanced = skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::enhanced);
     return listContains(enhanced, skill) ? GameSkill::kEnhanced : GameSkill::kNormal;

@@ -22,6 +22,13 @@ bool GameTimer::start(const std::function<bool()>& done) {
 }
 
 void GameTimer::wait(float seconds) {
+    if (clock_ == nullptr) {
+        // Without a clock a pause takes no time: what it would do comes down to this.
+        if (!isGameOver()) {
+            runDeferred();
+        }
+        return;
+    }
     const unsigned mark = signals_;
     poll(std::max(0, ticksIn(seconds)), [&] { return signals_ != mark; });
 }

@@ -48,6 +48,22 @@ std::optional<std::string> findMisplacedCard(const LocalGame& game) {
     return std::nullopt;
 }
 
+/// The counts of the hand's kinds that the seat keeps, against the hand itself.
+std::optional<std::string> findMiscountedHand(const GamePlayer& seat) {
+    std::array<int, 256> held{};
+    for (const GameCard* card : seat.getAllHandCards()) {
+        ++held[card->getCardDetailType()];
+    }
+    for (std::size_t kind = 0; kind < held.size(); ++kind) {
+        const int counted = seat.getHandCardsCountforType(static_cast<CARDDETAILTYPE>(kind));
+        if (counted != held[kind]) {
+            return fmt::format("seat {} holds {} cards of kind {}, but counts {}",
+                               seat.getSeatNum(), held[kind], kind, counted);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> findViolation(const LocalGame& game) {
@@ -60,6 +76,9 @@ std::optional<std::string> findViolation(const LocalGame& game) {
         }
         if (seat->isDead() && !seat->getSkillList().empty()) {
             return fmt::format("seat {} is dead and holds a skill", seat->getSeatNum());
+        }
+        if (std::optional<std::string> miscounted = findMiscountedHand(*seat)) {
+            return miscounted;
         }
     }
     for (const GameRole role : {GameRoleLord, GameRoleGuard, GameRoleTraitor, GameRoleIntruder}) {

@@ -185,7 +185,8 @@ void Resolver::bashResult(BashEffectStruct& bash, const CardList& dodges, int ne
         return;
     }
     const bool enhanced = dodges.front()->getIsStrength();
-    game_.broadcaster().broadcastPlayerPlayedCard(*bash.to, dodges, {bash.from}, enhanced);
+    GamePlayer* bashing = bash.from;
+    game_.broadcaster().broadcastPlayerPlayedCard(*bash.to, dodges, {&bashing, 1}, enhanced);
     for (GameCard* dodge : dodges) {
         dodge->setIsStrength(enhanced);
         CardUseStruct use{.card = dodge, .from = bash.to, .to = {bash.from}, .broadcast = false};

@@ -62,23 +62,51 @@ std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& even
         }
         return order.view();
     }
-    const auto appendHeldBy = [&](const GamePlayer* holder) {
-        for (TriggerSkill* skill : listeners) {
-            if (skill->getHolder() == holder) {
-                order.push_back(skill);
-            }
+    // Each listener's holder counted round the table from the event's seat, with the skills that
+    // nobody holds after every seat; then a counting sort by that, which keeps the newest first
+    // within a seat, in one pass each way however many seats there are.
+    const std::array<std::uint8_t, kMaxSeats>& places = seatPlaces();
+    const auto seats = static_cast<int>(placedSeats_);
+    const int start = places[static_cast<std::size_t>(event.seat->getSeatNum())];
+    const auto roundFromStart = [&](const TriggerSkill* skill) {
+        const GamePlayer* holder = skill->getHolder();
+        if (holder == nullptr) {
+            return seats;
         }
+        const int place = places[static_cast<std::size_t>(holder->getSeatNum())] - start;
+        return place < 0 ? place + seats : place;
     };
-    const GamePlayer* seat = event.seat;
-    do {
-        appendHeldBy(seat);
-        seat = seat->getNext();
-    } while (seat != event.seat);
-    appendHeldBy(nullptr);
-    return order.view();
+    std::array<std::uint16_t, kMaxSeats + 2> firsts{};
+    for (const TriggerSkill* skill : listeners) {
+        ++firsts[static_cast<std::size_t>(roundFromStart(skill)) + 1];
+    }
+    for (std::size_t place = 1; place < firsts.size(); ++place) {
+        firsts[place] += firsts[place - 1];
+    }
+    const std::span<TriggerSkill*> sorted = order.reset(listeners.size());
+    for (TriggerSkill* skill : listeners) {
+        sorted[firsts[static_cast<std::size_t>(roundFromStart(skill))]++] = skill;
+    }
+    return sorted;
+}
+
+const std::array<std::uint8_t, kMaxSeats>& SkillRegistry::seatPlaces() const {
+    const SeatList& seats = game_.getAllPlayers();
+    for (; placedSeats_ < seats.size(); ++placedSeats_) {
+        seatPlaces_.at(static_cast<std::size_t>(seats[placedSeats_]->getSeatNum())) =
+            static_cast<std::uint8_t>(placedSeats_);
+    }
+    return seatPlaces_;
 }
 
 bool SkillRegistry::dispatch(const GameEvent& event) {
+    const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
+    if (listeners.size() < 2) {
+        // Most events have one listener or none, and need no order.
+        TriggerSkill* skill = listeners.empty() ? nullptr : listeners.front();
+        return skill != nullptr && !game_.getIsGameFinished() && skill->triggerable(event.seat) &&
+               skill->trigger(game_, event);
+    }
     // The order is taken before any skill is called, so one gained or lost meanwhile changes
     // nothing. It lives on the stack: a skill may fire an event of its own.
     CallingOrder order;

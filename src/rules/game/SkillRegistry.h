@@ -45,6 +45,8 @@ private:
     using CallingOrder = SmallList<TriggerSkill*, 48>;
 
     std::span<TriggerSkill* const> callingOrder(const GameEvent& event, CallingOrder& order) const;
+    /// Each seat's place at the table, by seat number, for every seat seated so far.
+    const std::array<std::uint8_t, kMaxSeats>& seatPlaces() const;
 
     LocalGame& game_;
     std::vector<std::unique_ptr<GameSkill>> owned_;
@@ -52,6 +54,9 @@ private:
     std::array<std::vector<TriggerSkill*>, kTriggerEventCount> listeners_;
     std::vector<const DistanceSkill*> distanceSkills_;
     std::vector<const MaxCardsSkill*> maxCardsSkills_;
+    /// Seats are only ever added, so the places noted stay right.
+    mutable std::array<std::uint8_t, kMaxSeats> seatPlaces_{};
+    mutable std::size_t placedSeats_ = 0;
 };
 
 } // namespace grumbleton

@@ -34,6 +34,16 @@ public:
         ++size_;
     }
 
+    /// Makes it `count` long, its elements left unset, and hands them over for writing.
+    std::span<T> reset(std::size_t count) {
+        size_ = count;
+        if (count <= kInline) {
+            return {inline_.data(), count};
+        }
+        spilled_.resize(count);
+        return spilled_;
+    }
+
     std::size_t size() const { return size_; }
     std::span<const T> view() const {
         return size_ <= kInline ? std::span<const T>(inline_.data(), size_)

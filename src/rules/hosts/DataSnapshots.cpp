@@ -41,7 +41,7 @@ public:
 
     HeroRules hero(HeroId hero) const override { return entryOf(hero).rules; }
 
-    ComputerHeroRules computerHero(HeroId hero, int level) const override {
+    const ComputerHeroRules& computerHero(HeroId hero, int level) const override {
         return entryOf(hero).byLevel[static_cast<std::size_t>(std::clamp(level, 0, kTopLevel))];
     }
 

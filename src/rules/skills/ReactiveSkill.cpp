@@ -1,5 +1,7 @@
 #include "rules/skills/ReactiveSkill.h"
 
+#include <unordered_map>
+
 #include "rules/cards/EquipCard.h"
 
 namespace grumbleton {
@@ -21,14 +23,20 @@ std::vector<TriggerEvent> eventsOf(const SkillDefinition& definition) {
 
 std::unique_ptr<GameSkill> createReactiveSkill(SkillId id) {
     static const std::array tables{equipmentSkills(), heroSkills(), rageSkills(), storySkills()};
-    for (const SkillTable& table : tables) {
-        for (const SkillDefinition& definition : table) {
-            if (listContains(definition.ids, id)) {
-                return std::make_unique<ReactiveSkill>(definition);
+    // Each id to the first row that names it, in the order of the tables.
+    static const std::unordered_map<SkillId, const SkillDefinition*> rows = [] {
+        std::unordered_map<SkillId, const SkillDefinition*> first;
+        for (const SkillTable& table : tables) {
+            for (const SkillDefinition& definition : table) {
+                for (const SkillId named : definition.ids) {
+                    first.try_emplace(named, &definition);
+                }
             }
         }
-    }
-    return nullptr;
+        return first;
+    }();
+    const auto found = rows.find(id);
+    return found != rows.end() ? std::make_unique<ReactiveSkill>(*found->second) : nullptr;
 }
 
 ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)

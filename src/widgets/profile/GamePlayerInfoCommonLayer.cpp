@@ -109,4 +109,12 @@ void GamePlayerInfoCommonLayer::setPopupParent(Node* parent, float descriptionSc
                                   }});
 }
 
+void GamePlayerInfoCommonLayer::centreDescriptionsOn(Node* parent) {
+    flag_->setOnMedalDescription({parent, [parent](Node* description) {
+                                      parent->addChild(description, kDescriptionZ);
+                                      description->setPosition(
+                                          parent->convertToNodeSpace(winCenter()));
+                                  }});
+}
+
 } // namespace grumbleton

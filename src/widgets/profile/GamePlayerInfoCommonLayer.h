@@ -34,6 +34,8 @@ public:
 
     /// Where hero tips and medal descriptions go, and how the owner scales the latter.
     void setPopupParent(Node* parent, float descriptionScale = 1);
+    /// Medal descriptions go on `parent`, at the window's centre wherever the parent stands.
+    void centreDescriptionsOn(Node* parent);
 
     /// Gives the career arrows from its next showing on; without them it is turned by dragging.
     PROPERTY(bool, m_IsShowBattleInfoPageTurnBtn)

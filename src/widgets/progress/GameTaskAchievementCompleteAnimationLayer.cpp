@@ -105,6 +105,8 @@ Action riseAndFadeTo(std::uint8_t opacity) {
 } // namespace
 
 bool Banner::init() {
+    allowLayout(engine::LayoutLicence::Overlap,
+                "a notice passes in front of whatever screen is open, for a moment");
     const Contents contents = describe(news_);
     Armature* plate = addArmature(this, "animation_ui_completeprompt", winCenter() + Point{0, -100},
                                   0, "completeprompt_appear");

@@ -8,6 +8,7 @@
 #include "lobby/LobbyTest.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/ManualFlow.h"
+#include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/academy/AcademyGuide.h"
@@ -20,6 +21,8 @@
 #include "server/Exchange.h"
 #include "widgets/GameCurrencyLackInfoLayer.h"
 #include "widgets/SkinPictures.h"
+#include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
+#include "widgets/upgrade/VarezoHeroCardSprite.h"
 
 namespace grumbleton {
 namespace {
@@ -246,8 +249,15 @@ TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
 /// The tutorial's finger: it must point at what it stands for, and its touch does the rest.
 class AcademyGuideTest : public AcademyScreenTest {
 protected:
+    static constexpr std::uint16_t kGuideRageSkill = 116;
+
+    AcademyGuideTest() {
+        LobbyFlows::shared().add<ManualFlow>();
+        installManualPages();
+    }
     ~AcademyGuideTest() override {
         gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
+        HeroPage::factory() = {};
     }
 
     PlayerGuideLayer* guide() { return find<PlayerGuideLayer>(); }
@@ -262,7 +272,8 @@ protected:
     }
 };
 
-TEST_F(AcademyGuideTest, LeadsKingLeoThroughHisFirstLessonThenMurasakiAndBackToTheStory) {
+TEST_F(AcademyGuideTest,
+       LeadsKingLeoThroughHisFirstLessonAndRageSkillThenMurasakiAndBackToTheStory) {
     logIn([](server::Account& account) {
         account.storyProgress = kEveryStar;
         account.heroes[kAcademyGuideHero];
@@ -303,6 +314,32 @@ TEST_F(AcademyGuideTest, LeadsKingLeoThroughHisFirstLessonThenMurasakiAndBackToT
     follow(findByText("Collect", completion), "the collect button");
     settleDown();
     EXPECT_EQ(hero(kAcademyGuideHero).getCurrentHeroPracticeLevel(), 2);
+
+    // His new level brings his first rage skill: his portrait opens his page, whose rage skill is
+    // then bought.
+    auto* levelUp = find<GameAcademyHeroLevelUpLayer>();
+    ASSERT_NE(levelUp, nullptr);
+    follow(levelUp->getHeroUpgradeAnimationLayer()
+               ->getVarezoHeroCardSpriteBySpecifiedHeroID(kAcademyGuideHero)
+               ->getHeroCardImageSprite(),
+           "King Leo's portrait");
+    auto* page = find<GameManualSingleHeroInfoLayer>(levelUp);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->heroId(), kAcademyGuideHero);
+    follow(findByPicture("ui_button_buytalent_normal.png", page->infoBox()),
+           "the rage skill's buy button");
+    settleDown();
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_TRUE(gameData().heroes().getSpecifiedHeroSepcifiedRageSkillIDWhetherBuy(
+        kAcademyGuideHero, kGuideRageSkill));
+    EXPECT_TRUE(std::ranges::any_of(
+        account().heroes.at(kAcademyGuideHero).rageSkills.elements(),
+        [](const SingelRageSkillInfo& skill) { return skill.rageSkillID == kGuideRageSkill; }))
+        << "the server has it too";
+    tap(findByPicture("ui_button_return_normal.png", page));
+    wait(1);
+    EXPECT_EQ(find<GameManualSingleHeroInfoLayer>(), nullptr);
+
     ASSERT_TRUE(waitUntil(
         [this] {
             return findByPicture("ui_button_mail_g.png", find<GameAcademyHeroLevelUpLayer>()) !=

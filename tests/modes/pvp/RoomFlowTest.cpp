@@ -4,11 +4,14 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "meta/medals/MedalScreens.h"
+#include "meta/medals/MedalWidgets.h"
 #include "modes/pvp/GameRoomPlayerSeatSprite.h"
 #include "modes/pvp/PvpFlow.h"
 #include "modes/pvp/RoomFlow.h"
 #include "modes/pvp/RoomLayer.h"
 #include "net/RoomMessages.h"
+#include "widgets/profile/PlayerBaseDetailInfoSprite.h"
 
 namespace grumbleton {
 namespace {
@@ -27,7 +30,7 @@ GameRoomPlayerInfo seated(std::uint16_t player, std::uint8_t seat, std::uint8_t 
 /// A room with a host, opened as a join reply opens it; the test speaks for the server.
 class RoomFlowTest : public LobbyTest {
 protected:
-    RoomFlowTest() {
+    explicit RoomFlowTest(const HarnessOptions& options = {}) : LobbyTest(options) {
         LobbyFlows::shared().add<CarouselFlow>();
         LobbyFlows::shared().add<MultiplayerFlow>();
         LobbyFlows::shared().add<PvpFlow>();
@@ -55,7 +58,9 @@ protected:
         }
         room.players = {seated(kMe, 1, 2)};
         if (!alone) {
-            room.players.add(seated(3, 3));
+            GameRoomPlayerInfo third = seated(3, 3);
+            third.medals = thirdMedals_;
+            room.players.add(third);
             room.players.add(seated(6, 6));
         }
         push(QuickJoinRoomResponse(room));
@@ -70,6 +75,9 @@ protected:
     GameRoomPlayerSeatSprite* seat(int number) const {
         return roomLayer()->getGameRoomPlayerSeatSpriteBySpecifiedSeatNumber(number);
     }
+    /// What the player in seat 3 has won.
+    MedalList thirdMedals_;
+
     bool canStart() const {
         return findByText("Start") != nullptr &&
                dynamic_cast<ClickableButtonSprite*>(findByText("Start")->getParent())
@@ -144,6 +152,52 @@ TEST_F(RoomFlowTest, TheInfoPanelPagesThroughThePlayersFromTheOneTapped) {
     }
     EXPECT_EQ(seen, (std::vector{3, 6, 1, 3}));
 }
+
+/// At the usual window and at 21:9, where the page stands off the window's left edge.
+class RoomPageMedalTest : public RoomFlowTest, public testing::WithParamInterface<HarnessOptions> {
+protected:
+    RoomPageMedalTest() : RoomFlowTest(GetParam()) {}
+};
+
+TEST_P(RoomPageMedalTest, AMedalOnAPlayersPageOpensItsDescriptionInFrontUntilTouched) {
+    offerMedalViews();
+    thirdMedals_ = {
+        {.medalID = 2, .firstGotFlag = 1, .displayPosition = 1, .gotDateText = "2026/11/30"}};
+    openRoom();
+    tap(seat(3));
+    wait(1.5F);
+    auto* panel = find<RoomPlayerInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto* flag = find<PlayerBaseDetailInfoSprite>(panel);
+    ASSERT_NE(flag, nullptr);
+    Node* medal = flag->getChildByTag(2);
+    ASSERT_NE(medal, nullptr);
+    tap(medal);
+    wait(0.2F);
+    auto* description = find<PlayerMedalClickShowDescriptionLayer>();
+    ASSERT_NE(description, nullptr) << describe(panel);
+    tap(winCenter());
+    EXPECT_NE(find<PlayerMedalClickShowDescriptionLayer>(), nullptr) << "not while it opens";
+    wait(0.6F);
+    EXPECT_NE(findByText("Guest 3", description), nullptr) << "the owner's name in the title";
+    const Node* picture = findByPicture("ui_medal_02.png", description);
+    ASSERT_NE(picture, nullptr);
+    const Point centre = centerOf(picture);
+    EXPECT_NEAR(centre.x, winWidth() / 2, 1) << "at the window's centre";
+    EXPECT_NEAR(centre.y, winHeight() / 2 + 17, 1);
+    EXPECT_NE(findByText(gameString("UiString_Medal_2"), description), nullptr);
+    tap(winCenter());
+    wait(0.5F);
+    EXPECT_EQ(find<PlayerMedalClickShowDescriptionLayer>(), nullptr);
+    EXPECT_EQ(find<RoomPlayerInfoPanel>(), panel) << "the page stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomPageMedalTest,
+                         testing::Values(HarnessOptions{},
+                                         HarnessOptions{.width = 2016, .height = 864}),
+                         [](const auto& info) {
+                             return info.param.width == 1024 ? "Usual" : "Wide";
+                         });
 
 } // namespace
 } // namespace grumbleton

@@ -67,12 +67,17 @@ inline bool isGameEnd(const TelegramBase& message) {
 }
 
 /// Loads, lets the computer play the seat, and listens to the end. With `quitAfter`, the seat
-/// quits after that many messages of the running game.
+/// quits after that many messages of the running game; with `say`, it says that line as it loads.
 inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
                         std::optional<std::size_t> quitAfter = std::nullopt,
                         const std::string& say = "") {
     SeatLog log{.player = player};
     peer.send(PlayerTrusteeshipRequest(true));
+    // Said before this seat is ready, so that the game cannot be over before the line is heard: a
+    // game of computers alone may end sooner than the server reads a line said once it began.
+    if (!say.empty()) {
+        peer.send(PlayerChatInputInfoRequest(0, say));
+    }
     peer.send(ClientNoticeServerLoadingEndAndGameStartRequest());
     while (auto message = peer.receive()) {
         if (message->as<ServerSendClientHeartbeatInfoResponse>() != nullptr) {
@@ -84,9 +89,6 @@ inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
                 if (entry.playerID == player) {
                     log.seat = entry.seat;
                 }
-            }
-            if (!say.empty()) {
-                peer.send(PlayerChatInputInfoRequest(0, say));
             }
         }
         std::shared_ptr<const TelegramBase> kept = std::move(message);

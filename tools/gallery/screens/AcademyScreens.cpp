@@ -139,7 +139,7 @@ const GalleryScreen kLevelUp("academy-level-up", [](Harness& stage) {
                                              .experienceAfter = 50,
                                              .maxExperienceAfter = 300}},
         NodeCallback{}));
-    stage.wait(3);
+    stage.wait(2);
 });
 
 } // namespace

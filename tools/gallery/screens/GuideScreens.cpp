@@ -5,6 +5,8 @@
 #include "lobby/MainMenuScene.h"
 #include "lobby/ModeCarousel.h"
 #include "lobby/guide/GuideFlow.h"
+#include "net/NotificationQueue.h"
+#include "net/ProgressionMessages.h"
 
 namespace grumbleton {
 namespace {
@@ -35,6 +37,26 @@ const GalleryScreen kManualStep("guide-manual", [](Harness& stage) {
 const GalleryScreen kMultiplayerStep("guide-multiplayer", [](Harness& stage) {
     showStep(stage, &GuideFlow::handleForcedGuidPlayerClickGameMultiPlayerModeBtnSprite,
              RPGUnlockGameModeEnum::MultiPlayer);
+});
+
+/// King Leo's first level in the academy's tutorial: the step points at his portrait.
+const GalleryScreen kLevelUpStep("guide-level-up", [](Harness& stage) {
+    showStep(stage, &GuideFlow::handleForcedGuidPlayerBuyHeroKingLeoOnGameManual,
+             RPGUnlockGameModeEnum::None);
+    stage.find<MainMenuScene>()->removeGuide();
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(true);
+    NotificationQueue::sharedNotificationQueue().post(
+        std::make_shared<ServerSendClientHeroLevelUpInfoResponse>(
+            ArrayList<GameSingleHeroGotExpInfo>{{.heroID = GuideFlow::kGuideHero,
+                                                 .levelledUpFlag = 1,
+                                                 .levelBefore = 1,
+                                                 .experienceBefore = 200,
+                                                 .maxExperienceBefore = 250,
+                                                 .levelAfter = 2,
+                                                 .experienceAfter = 50,
+                                                 .maxExperienceAfter = 300}}));
+    stage.wait(4); // Past the lordship that the level brings.
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
 });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "modes/pvp/ModeSelectLayer.h"
 #include "modes/pvp/RankLadderLayers.h"
 #include "modes/pvp/RoomLayer.h"
+#include "widgets/profile/PlayerBaseDetailInfoSprite.h"
 
 namespace grumbleton {
 namespace {
@@ -162,17 +163,33 @@ void showRoom(Harness& stage, bool asHost) {
 
 const GalleryScreen kRoomHost("pvp-room-host", [](Harness& stage) { showRoom(stage, true); });
 
-const GalleryScreen kRoomGuest("pvp-room-guest", [](Harness& stage) {
+/// A guest's room with the page of the player in seat 3, who has these medals.
+void showPlayerPage(Harness& stage, const MedalList& medals) {
     showRoom(stage, false);
     RoomPlayerRing players;
     for (const int seat : seatOrderFrom(7, 3)) {
         const GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
-        if (room.getSingleGameRoomPlayerInfoBySeatNumber(seat).playerID != 0) {
-            players.insert(room.getSingleGameRoomPlayerInfoBySeatNumber(seat));
+        GameRoomPlayerInfo player = room.getSingleGameRoomPlayerInfoBySeatNumber(seat);
+        if (player.playerID != 0) {
+            if (seat == 3) {
+                player.medals = medals;
+            }
+            players.insert(player);
         }
     }
     stage.find<RoomLayer>()->showRoomPlayerInfoPanelLayer(3, GameRoomMode::Custom, players);
     stage.wait(1.5F);
+}
+
+const GalleryScreen kRoomGuest("pvp-room-guest", [](Harness& stage) { showPlayerPage(stage, {}); });
+
+const GalleryScreen kRoomMedal("pvp-room-player-medal", [](Harness& stage) {
+    showPlayerPage(
+        stage,
+        {{.medalID = 2, .firstGotFlag = 1, .displayPosition = 1, .gotDateText = "2026/11/30"},
+         {.medalID = 5, .firstGotFlag = 1, .displayPosition = 2, .gotDateText = "2026/12/02"}});
+    stage.tap(stage.find<PlayerBaseDetailInfoSprite>()->getChildByTag(2));
+    stage.wait(2.5F);
 });
 
 } // namespace

@@ -73,7 +73,7 @@ const GalleryScreen kOffline("ranking-offline", [](Harness& stage) {
     GameRankingLayer* board = stage.add(GameRankingLayer::create(NodeCallback{}));
     board->setPositionX(-35);
     board->playerRequestRankInfoFailure();
-    stage.wait(1);
+    stage.wait(2); // the words at the height of their pulse
 });
 const GalleryScreen kWaiting("ranking-waiting", [](Harness& stage) {
     StagedTable::show(stage, {});

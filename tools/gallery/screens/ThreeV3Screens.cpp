@@ -122,8 +122,8 @@ Game3V3ModeSingleHeroInfo sampleHero(std::uint16_t heroID, std::uint8_t slot) {
             .initialMaxRage = static_cast<std::uint8_t>(slot == 2 ? 2 : 0)};
 }
 
+// The rows alone: on the screen they stand on the 3v3 backdrop (threev3-screen), not on a table.
 const GalleryScreen kTeamRows("threev3-team-rows", [](Harness& stage) {
-    StagedTable::show(stage, {});
     stage.add(Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2)}));
     Game3V3ModeCounterpartPlayerInfo opponent;
     opponent.lineUp = {sampleHero(6, 1), sampleHero(5, 2)};

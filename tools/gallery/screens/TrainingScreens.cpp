@@ -1,5 +1,6 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "foundation/scroll/PageScrollView.h"
 #include "gallery/Gallery.h"
 #include "modes/training/AITrianResultAccount.h"
 #include "modes/training/AITrianRoadLayer.h"
@@ -14,8 +15,14 @@ namespace {
 void showRoad(Harness& stage, int distance, int gained) {
     playerInfo().setPlayerDistance(distance);
     auto* road = AITrianRoadLayer::create(&trainingAwards());
-    road->setPosition(winWidth() / 2 - road->getViewSize().width / 2, winHeight() / 2 - 75);
-    stage.add(road);
+    // In its page view, as the result account shows it: the pages beyond it are out of sight.
+    auto* view = PageScrollView::createWithLRButton(
+        road, road->getViewSize(), -128, "ui_button_Scoreboard_ai_schedule_previous_normal.png",
+        "ui_button_Scoreboard_ai_schedule_next_normal.png");
+    view->setRightButtonPosition({road->getViewSize().width + 40, 50});
+    view->setLeftButtonPosition({-40, 50});
+    view->setPosition(winWidth() / 2 - road->getViewSize().width / 2, winHeight() / 2 - 75);
+    stage.add(view);
     stage.wait(0.5F);
     if (gained > 0) {
         road->rewardSmallMan(gained);

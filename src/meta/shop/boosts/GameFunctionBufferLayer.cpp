@@ -182,7 +182,10 @@ void GameFunctionBufferLayer::onResponseCurrencyConvertSpriteClickedEndOnGameFun
 
 void GameFunctionBufferLayer::onResponseGameFunctionBufferSpriteClickedBeginEvent(Node* icon) {
     onResponseGameFunctionBufferSpriteClickedEndEvent();
-    tip_ = addChild(createTip(static_cast<Kind>(icon->getTag())), kPopupZ);
+    GameUiTip* tip = createTip(static_cast<Kind>(icon->getTag()));
+    tip->allowLayout(engine::LayoutLicence::Overlap,
+                     "a boost's tip stands over the board while its icon is held");
+    tip_ = addChild(tip, kPopupZ);
 }
 
 void GameFunctionBufferLayer::onResponseGameFunctionBufferSpriteClickedEndEvent() {

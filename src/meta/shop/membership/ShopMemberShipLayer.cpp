@@ -193,6 +193,8 @@ void ShopMemberShipLayer::onResponseGameVIPValueProgressBarClickedBeginShowTip(N
     if (at.x > plank_->getWidth() / 2) {
         at.x -= 250;
     }
+    tip->allowLayout(engine::LayoutLicence::Overlap,
+                     "the bar's tip stands over the bar while it is held");
     barTip_ = plank_->addChildAt(tip, at, kDotZ);
 }
 

@@ -83,7 +83,9 @@ void GameFirstChargeInfoLayer::addDecorations() {
         addSprite(frame_, "ui_profie_medal_05.png", {width / 2 - 16, height - 20}, {.z = 1});
     medal->setScaleY(1.2F);
     addLabel(frame_, text(kTitle), medal->getPosition() + Point{0, 10},
-             {.font = kFontTitle, .scale = 1.5F, .fitWidth = 560, .z = kFrontZ});
+             {.font = kFontTitle, .scale = 1.5F, .fitWidth = 560, .z = kFrontZ})
+        ->allowLayout(engine::LayoutLicence::RunOut,
+                      "the title stands on its ribbon, which rises over the board's top");
 
     auto* close = GameBtnSpriteEffect::create("ui_button_close_normal01.png", "", false,
                                               kClosePriority, true);
