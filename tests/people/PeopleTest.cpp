@@ -17,7 +17,7 @@ server::Server openStore(const std::filesystem::path& database) {
 }
 
 /// The clients play at once, so the computer's pauses are what a game waits on.
-constexpr double kGamePace = 10;
+constexpr double kGamePace = 20;
 
 } // namespace
 
