@@ -39,10 +39,12 @@ struct FrameCost {
     double processorMilliseconds = 0; ///< The mean, of every thread of the process.
     int drawCalls = 0;                ///< The most in a frame.
     double windowsDrawn = 0;          ///< The most area drawn in a frame, in windows.
+    double meanWindowsDrawn = 0;      ///< The mean over all frames, those that draw nothing too.
 };
 
-/// Frames that are all drawn, whether or not anything changed.
-FrameCost costOfFrames(Harness& stage, int frames) {
+/// Frames that are all presented, whether or not anything changed, with `eachFrame` before each
+/// step; a frame shows only what changed.
+FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& eachFrame = {}) {
     Display& display = *Director::shared().getDisplay();
     const double window = static_cast<double>(winWidth()) * winHeight();
     std::vector<double> taken;
@@ -50,11 +52,17 @@ FrameCost costOfFrames(Harness& stage, int frames) {
     const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = Wall::now();
+        if (eachFrame) {
+            eachFrame();
+        }
         stage.step();
-        display.present(Director::shared().getRunningScene(), winSize());
+        const double drawn = display.present(Director::shared().getRunningScene(), winSize())
+                                 ? display.getAreaDrawn() / window
+                                 : 0;
         taken.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
         cost.drawCalls = std::max(cost.drawCalls, display.getDrawCallCount());
-        cost.windowsDrawn = std::max(cost.windowsDrawn, display.getAreaDrawn() / window);
+        cost.windowsDrawn = std::max(cost.windowsDrawn, drawn);
+        cost.meanWindowsDrawn += drawn / frames;
     }
     cost.milliseconds = median(taken);
     cost.processorMilliseconds =
@@ -91,12 +99,17 @@ void report(benchmark::State& state, const char* name, const Load& load) {
     state.counters[std::string(name) + "_drawn"] = load.drawn;
 }
 
-/// One opaque layer over the whole window: the least a drawn frame can cost.
+/// One opaque layer over the whole window that changes its colour every frame: the least a frame
+/// that changes every pixel can cost.
 FrameCost bareFill() {
     Harness stage;
-    stage.runScene(Scene::create())->addChild(ColorLayer::create({90, 60, 30, 255}));
-    costOfFrames(stage, 10);
-    return costOfFrames(stage, kMeasuredFrames);
+    ColorLayer* fill =
+        stage.runScene(Scene::create())->addChild(ColorLayer::create({90, 60, 30, 255}));
+    const auto flicker = [fill, frame = 0]() mutable {
+        fill->setColor({90 + ++frame % 2, 60, 30});
+    };
+    costOfFrames(stage, 10, flicker);
+    return costOfFrames(stage, kMeasuredFrames, flicker);
 }
 
 /// Keeps the carousel turning: whenever it rests, it is sent to the next sign.
@@ -119,6 +132,7 @@ void report(benchmark::State& state, const char* name, const FrameCost& cost,
         cost.processorMilliseconds / fill.processorMilliseconds;
     state.counters[std::string(name) + "_calls"] = cost.drawCalls;
     state.counters[std::string(name) + "_windows"] = cost.windowsDrawn;
+    state.counters[std::string(name) + "_mean_windows"] = cost.meanWindowsDrawn;
 }
 
 void leanClient(benchmark::State& state) {

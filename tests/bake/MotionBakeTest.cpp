@@ -43,6 +43,18 @@ TEST_F(MotionBakeTest, MotionsCombineWithinTheirWindows) {
     EXPECT_EQ(motion(2).x, 105);
 }
 
+TEST_F(MotionBakeTest, InStepsAMotionHoldsEachPoseUntilTheNext) {
+    const Motion motion =
+        movementOf(R"yaml({duration: 2, picture: a.png, motion: "move(100,0)", steps: 4})yaml")
+            .layers.at(0)
+            .motion;
+    EXPECT_EQ(motion(0.2).x, 0);
+    EXPECT_EQ(motion(0.5).x, 25);
+    EXPECT_EQ(motion(0.99).x, 25);
+    EXPECT_EQ(motion(1.9).x, 75);
+    EXPECT_EQ(motion(2).x, 100);
+}
+
 TEST_F(MotionBakeTest, AKindTakesArgumentsAndThePlaceAndTimeOfItsUse) {
     EXPECT_EQ(movementOf("{kind: dart}").duration, 2);
     const Movement once = movementOf(
@@ -96,6 +108,7 @@ TEST_F(MotionBakeTest, MistakesAreNamed) {
         {"{picture: a.png, color: mauve}", "unknown colour"},
         {"{picture: a.png, parent: arm}", "parent 'arm'"},
         {"{events: {late: 3}}", "outside its movement"},
+        {"{picture: a.png, steps: -1}", "steps are from 1"},
     };
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { movementOf(mistake.first); },

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/Log.h"
@@ -130,9 +131,17 @@ void GraphicsDevice::fillTexture(unsigned name, int width, int height, const Rgb
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background) {
+void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background,
+                                const Rect* area) {
     worldSize_ = worldSize;
     viewport_ = viewport;
+    frameArea_.reset();
+    if (area != nullptr) {
+        const Rect box = worldToPixels().bounds(*area);
+        frameArea_ = {
+            static_cast<int>(std::floor(box.minX())), static_cast<int>(std::floor(box.minY())),
+            static_cast<int>(std::ceil(box.maxX())), static_cast<int>(std::ceil(box.maxY()))};
+    }
     setScissor(nullptr);
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
                toPixel(viewport.size.height));
@@ -161,6 +170,10 @@ void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vert
     }
     glBlendFunc(static_cast<GLenum>(material.blend.source),
                 static_cast<GLenum>(material.blend.destination));
+    sendTriangles(vertices);
+}
+
+void GraphicsDevice::sendTriangles(std::span<const Vertex> vertices) {
     const Vertex& first = vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
@@ -168,19 +181,34 @@ void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vert
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
+Transform GraphicsDevice::worldToPixels() const {
+    return Transform::translation(viewport_.origin) *
+           Transform::scaling(viewport_.size.width / worldSize_.width,
+                              viewport_.size.height / worldSize_.height);
+}
+
 void GraphicsDevice::setScissor(const Rect* area) {
-    if (area == nullptr) {
+    // Layers are drawn whole, whatever part of the frame is.
+    const bool inFrameArea = frameArea_ && !layerOpen_;
+    if (area == nullptr && !inFrameArea) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Transform toPixels = Transform::translation(viewport_.origin) *
-                               Transform::scaling(viewport_.size.width / worldSize_.width,
-                                                  viewport_.size.height / worldSize_.height);
-    const Rect box = toPixels.bounds(*area).intersection(viewport_);
-    const GLint left = toPixel(box.minX());
-    const GLint bottom = toPixel(box.minY());
+    std::array<int, 4> edges{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                             std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    if (area != nullptr) {
+        const Rect box = worldToPixels().bounds(*area).intersection(viewport_);
+        edges = {toPixel(box.minX()), toPixel(box.minY()), toPixel(box.maxX()),
+                 toPixel(box.maxY())};
+    }
+    if (inFrameArea) {
+        const auto& frame = *frameArea_;
+        edges = {std::max(edges[0], frame[0]), std::max(edges[1], frame[1]),
+                 std::min(edges[2], frame[2]), std::min(edges[3], frame[3])};
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, toPixel(box.maxX()) - left, toPixel(box.maxY()) - bottom);
+    glScissor(edges[0], edges[1], std::max(0, edges[2] - edges[0]),
+              std::max(0, edges[3] - edges[1]));
 }
 
 bool GraphicsDevice::beginStencil(float alphaThreshold, bool inverted) {
@@ -264,6 +292,7 @@ void GraphicsDevice::beginLayer(const LayerTarget& target) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     layerOpen_ = true;
+    setScissor(nullptr);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -271,6 +300,7 @@ void GraphicsDevice::beginLayer(const LayerTarget& target) {
 void GraphicsDevice::endLayer() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer_));
     layerOpen_ = false;
+    setScissor(nullptr);
 }
 
 void GraphicsDevice::drawLayer(const LayerTarget& target) {
@@ -286,16 +316,32 @@ void GraphicsDevice::drawLayer(const LayerTarget& target) {
     const Vertex topRight{{worldSize_.width, worldSize_.height}, {right, top}, white};
     const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
                                         topLeft,    bottomRight, topRight};
-    const Program& program = programs_[kTextured];
-    glUseProgram(program.name);
-    glUniform2f(program.worldSize, worldSize_.width, worldSize_.height);
     glBindTexture(GL_TEXTURE_2D, target.texture());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Vertex& first = corners.front();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glVertexAttribPointer(kCoordinate, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.coordinate);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    drawTextured(corners, worldSize_);
+}
+
+void GraphicsDevice::copyWhole(const LayerTarget& target) {
+    const auto width = static_cast<float>(target.width());
+    const auto height = static_cast<float>(target.height());
+    const Rgba white{255, 255, 255, 255};
+    const std::array<Vertex, 6> corners{
+        Vertex{{0, 0}, {0, 0}, white},      Vertex{{width, 0}, {1, 0}, white},
+        Vertex{{0, height}, {0, 1}, white}, Vertex{{0, height}, {0, 1}, white},
+        Vertex{{width, 0}, {1, 0}, white},  Vertex{{width, height}, {1, 1}, white}};
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.width(), target.height());
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, target.texture());
+    drawTextured(corners, {width, height});
+    glEnable(GL_BLEND);
+}
+
+void GraphicsDevice::drawTextured(std::span<const Vertex> vertices, Size space) {
+    const Program& program = programs_[kTextured];
+    glUseProgram(program.name);
+    glUniform2f(program.worldSize, space.width, space.height);
+    sendTriangles(vertices);
 }
 
 } // namespace grumbleton::engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,7 +48,10 @@ public:
     static void fillTexture(unsigned name, int width, int height, const Rgba* pixels);
 
     /// Clears the bound framebuffer and maps a world of `worldSize` onto its `viewport` pixels.
-    void beginFrame(Size worldSize, const Rect& viewport, Rgba background);
+    /// With an `area` of the world, everything until the next frame, clearing included, stays
+    /// within its pixels (layers aside).
+    void beginFrame(Size worldSize, const Rect& viewport, Rgba background,
+                    const Rect* area = nullptr);
     void draw(const Material& material, std::span<const Vertex> vertices);
     /// In world space; null for none.
     void setScissor(const Rect* area);
@@ -72,6 +76,10 @@ public:
     void endLayer();
     /// Lays the layer's pixels over the frame, one to one, with premultiplied blending.
     void drawLayer(const LayerTarget& target);
+    bool isLayerOpen() const { return layerOpen_; }
+    /// Replaces the pixels of the framebuffer that is bound, which is of the target's size, with
+    /// the target's.
+    void copyWhole(const LayerTarget& target);
 
 private:
     enum ProgramKind { kPlain, kTextured, kGray, kAlphaTest, kProgramCount };
@@ -92,10 +100,17 @@ private:
 
     ProgramKind programFor(const Material& material) const;
     void applyClip();
+    Transform worldToPixels() const;
+    /// Draws with the textured program and the texture bound.
+    void drawTextured(std::span<const Vertex> vertices, Size space);
+    /// Sets the vertex attributes and draws.
+    void sendTriangles(std::span<const Vertex> vertices);
 
     std::array<Program, kProgramCount> programs_;
     Size worldSize_;
     Rect viewport_;
+    /// The frame's pixels that drawing is limited to: left, bottom, right, top.
+    std::optional<std::array<int, 4>> frameArea_;
     std::vector<Clip> clips_{Clip{}};
     bool layerOpen_ = false;
     int outerFramebuffer_ = 0;

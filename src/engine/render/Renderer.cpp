@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
 
 namespace grumbleton::engine {
 
@@ -19,6 +22,25 @@ Vertex placed(const Vertex& vertex, const Transform& toWorld) {
 bool ignoresTransparent(BlendFunc blend) {
     return blend.destination == BlendFactor::One ||
            blend.destination == BlendFactor::OneMinusSourceAlpha;
+}
+
+std::uint64_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+std::uint64_t bitsOf(Rgba color) {
+    return static_cast<std::uint64_t>(color.r) << 24 | static_cast<std::uint64_t>(color.g) << 16 |
+           static_cast<std::uint64_t>(color.b) << 8 | color.a;
+}
+
+std::uint64_t fingerprintOf(const Material& material) {
+    const std::uint64_t look = material.texture != nullptr ? material.texture->getLook() : 0;
+    const std::uint64_t blend = static_cast<std::uint64_t>(material.blend.source) << 32 |
+                                static_cast<std::uint64_t>(material.blend.destination) << 8 |
+                                static_cast<std::uint64_t>(material.shader);
+    return mixFingerprint(mixFingerprint(0, look), blend);
 }
 
 } // namespace
@@ -45,7 +67,7 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
     // Screens keep many transparent nodes around, some of them as large as the window.
     const bool isTransparent = quad.bottomLeft.color == Rgba{} && quad.topRight.color == Rgba{};
     if (isTransparent && material.shader == Shader::Normal && ignoresTransparent(material.blend) &&
-        (device_ == nullptr || !device_->isDrawingStencil())) {
+        !isDrawingStencil()) {
         return;
     }
     Vertex* corners = append(material, 6);
@@ -54,6 +76,7 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
     corners[2] = corners[3] = placed(quad.topLeft, toWorld);
     corners[5] = placed(quad.topRight, toWorld);
     countArea(corners[0].position, corners[1].position, corners[2].position, true);
+    notePlaced(material, corners, 6);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
@@ -73,6 +96,35 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
         countArea(corners[first].position, corners[first + 1].position, corners[first + 2].position,
                   false);
     }
+    notePlaced(material, corners, whole.size());
+}
+
+void Renderer::notePlaced(const Material& material, const Vertex* corners, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    Rect box{corners[0].position, Size{}};
+    for (std::size_t index = 1; index < count; ++index) {
+        box = box.united({corners[index].position, Size{}});
+    }
+    batchBox_ = batchBox_ ? batchBox_->united(box) : box;
+    if (pieces_ == nullptr) {
+        return;
+    }
+    std::uint64_t fingerprint = mixFingerprint(clipState_, fingerprintOf(material));
+    for (std::size_t index = 0; index < count; ++index) {
+        const Vertex& corner = corners[index];
+        fingerprint = mixFingerprint(fingerprint,
+                                     bitsOf(corner.position.x) << 32 | bitsOf(corner.position.y));
+        fingerprint = mixFingerprint(
+            fingerprint, bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
+        fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
+    }
+    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()));
+}
+
+bool Renderer::isDrawingStencil() const {
+    return device_ != nullptr ? device_->isDrawingStencil() : notingStencil_;
 }
 
 void Renderer::countArea(Point first, Point second, Point third, bool parallelogram) {
@@ -103,7 +155,9 @@ void Renderer::drawLayer(const LayerTarget& target) {
     device_->drawLayer(target);
     ++drawCalls_;
     const Size world = device_->getWorldSize();
-    areaDrawn_ += static_cast<double>(world.width) * world.height;
+    const Rect seen =
+        Rect{Point{}, world}.intersection(visibleArea_.value_or(Rect{Point{}, world}));
+    areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
 }
 
 void Renderer::pushScissor(const Rect& worldArea) {
@@ -112,6 +166,10 @@ void Renderer::pushScissor(const Rect& worldArea) {
     if (device_ != nullptr) {
         device_->setScissor(&scissors_.back());
     }
+    outerClipStates_.push_back(clipState_);
+    const Rect& area = scissors_.back();
+    clipState_ = mixFingerprint(clipState_, bitsOf(area.minX()) << 32 | bitsOf(area.minY()));
+    clipState_ = mixFingerprint(clipState_, bitsOf(area.maxX()) << 32 | bitsOf(area.maxY()));
 }
 
 void Renderer::popScissor() {
@@ -120,11 +178,28 @@ void Renderer::popScissor() {
     if (device_ != nullptr) {
         device_->setScissor(scissors_.empty() ? nullptr : &scissors_.back());
     }
+    clipState_ = outerClipStates_.back();
+    outerClipStates_.pop_back();
+}
+
+void Renderer::inClipState(std::uint64_t kind, bool stencil, const std::function<void()>& draw) {
+    const std::uint64_t outerState = std::exchange(clipState_, mixFingerprint(clipState_, kind));
+    const bool outerStencil = std::exchange(notingStencil_, stencil);
+    draw();
+    flush();
+    clipState_ = outerState;
+    notingStencil_ = outerStencil;
 }
 
 void Renderer::drawClipped(const std::function<void()>& drawStencil, float alphaThreshold,
                            bool inverted, const std::function<void()>& drawContent) {
     flush();
+    if (device_ == nullptr && pieces_ != nullptr) {
+        const std::uint64_t clip = bitsOf(alphaThreshold) << 8 | (inverted ? 1U : 0U) << 4;
+        inClipState(clip | 1, true, drawStencil);
+        inClipState(clip | 2, notingStencil_, drawContent);
+        return;
+    }
     if (device_ == nullptr || !device_->beginStencil(alphaThreshold, inverted)) {
         drawContent();
         return;
@@ -141,11 +216,14 @@ void Renderer::flush() {
     if (used_ == 0) {
         return;
     }
-    if (device_ != nullptr) {
+    const bool unseen = device_ != nullptr && visibleArea_ && batchBox_ &&
+                        !device_->isLayerOpen() && !batchBox_->intersects(*visibleArea_);
+    if (device_ != nullptr && !unseen) {
         device_->draw(material_, {vertices_.data(), used_});
     }
     used_ = 0;
-    ++drawCalls_;
+    batchBox_.reset();
+    drawCalls_ += unseen ? 0 : 1;
 }
 
 } // namespace grumbleton::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
+class DrawnPieces;
 class GraphicsDevice;
 class LayerTarget;
 
@@ -80,8 +82,12 @@ public:
     /// The area, in square points of the world, that the draw calls since the reset covered within
     /// the visible area, transparent parts included: what the software renderer's time follows.
     double getAreaDrawn() const { return areaDrawn_; }
-    /// Where drawing can be seen, for counting the area. Everywhere by default.
+    /// Where drawing can be seen, for counting the area: everywhere by default. On a device,
+    /// batches that lie wholly outside it are not sent, except into a layer.
     void setVisibleArea(const Rect& area) { visibleArea_ = area; }
+    /// Notes each piece drawn from now on, clips included, in `pieces` (null for none). Without a
+    /// device, clips are drawn as pieces of their own.
+    void notePieces(DrawnPieces* pieces) { pieces_ = pieces; }
 
     GraphicsDevice* getDevice() const { return device_; }
     /// Whether a part of the frame can be drawn into a layer of its own now: on a device, outside
@@ -94,6 +100,11 @@ private:
     Vertex* append(const Material& material, std::size_t count);
     /// Of a triangle, or with `parallelogram` of the parallelogram on its first corner.
     void countArea(Point first, Point second, Point third, bool parallelogram);
+    /// Widens the batch's box by the placed corners, and notes them as a piece.
+    void notePlaced(const Material& material, const Vertex* corners, std::size_t count);
+    bool isDrawingStencil() const;
+    /// Runs `draw` with the clip's part of the pieces' fingerprints changed by `kind`.
+    void inClipState(std::uint64_t kind, bool stencil, const std::function<void()>& draw);
 
     GraphicsDevice* device_;
     Material material_;
@@ -103,6 +114,11 @@ private:
     int drawCalls_ = 0;
     double areaDrawn_ = 0;
     std::optional<Rect> visibleArea_;
+    std::optional<Rect> batchBox_;
+    DrawnPieces* pieces_ = nullptr;
+    std::uint64_t clipState_ = 0;
+    std::vector<std::uint64_t> outerClipStates_;
+    bool notingStencil_ = false;
 };
 
 } // namespace grumbleton::engine

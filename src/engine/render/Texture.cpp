@@ -48,6 +48,11 @@ std::optional<std::array<int, 2>> peekPngSize(const std::filesystem::path& file)
     return size;
 }
 
+std::uint64_t nextLook() {
+    static std::uint64_t looks = 0;
+    return ++looks;
+}
+
 template <class Picture>
 void fill(unsigned name, const Picture& picture) {
     if (picture.isEmpty()) {
@@ -76,10 +81,11 @@ Texture::Texture(Image image, float density)
     : image_(std::move(image)),
       pixelsWide_(image_.width()),
       pixelsHigh_(image_.height()),
-      density_(density) {}
+      density_(density),
+      look_(nextLook()) {}
 
 Texture::Texture(std::filesystem::path file, int pixelsWide, int pixelsHigh)
-    : file_(std::move(file)), pixelsWide_(pixelsWide), pixelsHigh_(pixelsHigh) {}
+    : file_(std::move(file)), pixelsWide_(pixelsWide), pixelsHigh_(pixelsHigh), look_(nextLook()) {}
 
 Texture::~Texture() {
     if (name_ != 0 && context_ == GraphicsDevice::currentContext()) {
@@ -105,11 +111,13 @@ void Texture::replacePixels(int x, int y, const Image& patch) {
         std::copy_n(patch.data() + row * patch.width(), patch.width(), &image_.at(x, y + row));
     }
     stale_ = true;
+    look_ = nextLook();
     Changes::markTextureChanged();
 }
 
 void Texture::reload() {
     stale_ = true;
+    look_ = nextLook();
     Changes::markTextureChanged();
 }
 

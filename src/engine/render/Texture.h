@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     void reload();
     /// The OpenGL name, uploading first if need be. Needs a display.
     unsigned upload();
+    /// Differs for every texture of the process and changes whenever its pixels do: what a drawing
+    /// that uses it is compared by from one frame to the next.
+    std::uint64_t getLook() const { return look_; }
 
     /// The side, in pixels, of the squares that the texture's coverage is kept in.
     static constexpr int kCoverageCell = 32;
@@ -61,6 +65,7 @@ private:
     unsigned name_ = 0;
     int context_ = 0;
     bool stale_ = true;
+    std::uint64_t look_;
 };
 
 /// Draws the nodes, in order, onto a transparent picture of `size` points. Without OpenGL the

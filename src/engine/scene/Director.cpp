@@ -83,8 +83,7 @@ bool Director::presentIfChanged() {
     if (inBackground_ || display_ == nullptr || !Changes::take()) {
         return false;
     }
-    display_->present(runningScene_, winSize_);
-    return true;
+    return display_->present(runningScene_, winSize_);
 }
 
 void Director::setFrameSize(int width, int height) {

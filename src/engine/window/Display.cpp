@@ -14,52 +14,19 @@ namespace grumbleton::engine {
 
 namespace {
 
+/// Each part of the picture drawn again is a pass over the scene.
+constexpr std::size_t kMostAreas = 8;
+
 constexpr const char* kDriverAdvice = "install the packages libgles2, libegl1 and libgl1-mesa-dri";
 
-/// A framebuffer with alpha and stencil, which is bound for as long as it exists.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) : width_(width), height_(height) {
-        glGenTextures(1, &color_);
-        GraphicsDevice::fillTexture(color_, width, height, nullptr);
-        glGenRenderbuffers(1, &stencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            // Some drivers cannot do a stencil without depth; a picture without clipping beats
-            // none.
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        }
+/// The pixels of the bound framebuffer, top row first.
+Image readPixels(int width, int height) {
+    Image image(width, height);
+    for (int row = 0; row < height; ++row) {
+        glReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, row));
     }
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-
-    ~OffscreenTarget() {
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &stencil_);
-        glDeleteTextures(1, &color_);
-    }
-
-    Image read() const {
-        Image image(width_, height_);
-        for (int row = 0; row < height_; ++row) {
-            glReadPixels(0, height_ - 1 - row, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                         &image.at(0, row));
-        }
-        return image;
-    }
-
-private:
-    int width_;
-    int height_;
-    GLuint color_ = 0;
-    GLuint stencil_ = 0;
-    GLuint framebuffer_ = 0;
-};
+    return image;
+}
 
 /// With no desktop SDL quietly picks a driver that shows nothing.
 bool fellBackToInvisibleDriver() {
@@ -137,6 +104,7 @@ bool Display::createContext(const WindowOptions& options, unsigned flags) {
 }
 
 Display::~Display() {
+    shown_.reset();
     device_.reset();
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
@@ -166,11 +134,10 @@ Transform Display::worldToWindow(Size worldSize) const {
                               -area.size.height / worldSize.height);
 }
 
-void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize,
-                   Rgba background) {
-    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), background);
-    renderer_.resetDrawCallCount();
-    renderer_.setVisibleArea({Point{}, worldSize});
+void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background,
+                   const Rect* area) {
+    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), background, area);
+    renderer_.setVisibleArea(area != nullptr ? *area : Rect{Point{}, worldSize});
     for (Node* node : nodes) {
         if (node != nullptr) {
             node->visit(renderer_, {});
@@ -179,17 +146,81 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
     renderer_.flush();
 }
 
-void Display::present(Node* scene, Size worldSize) {
-    draw({scene}, worldSize, getPixelSize(), kBlack);
+std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSize, Size pixelSize) {
+    DrawnPieces pieces;
+    if (scene != nullptr) {
+        Renderer noting;
+        noting.notePieces(&pieces);
+        scene->visit(noting, {});
+        noting.flush();
+    }
+    const int width = static_cast<int>(pixelSize.width);
+    const int height = static_cast<int>(pixelSize.height);
+    const bool fresh = !shown_ || shown_->context() != GraphicsDevice::currentContext() ||
+                       shown_->width() != width || shown_->height() != height ||
+                       !(shownWorld_ == worldSize);
+    const DrawnPieces before = std::exchange(shownPieces_, std::move(pieces));
+    shownWorld_ = worldSize;
+    if (fresh) {
+        shown_ = std::make_unique<LayerTarget>(width, height);
+        return std::nullopt;
+    }
+    return joinAreas(changedAreas(before, shownPieces_), {Point{}, worldSize}, kMostAreas);
+}
+
+bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
+    const auto areas = areasToDraw(scene, worldSize, pixelSize);
+    if (areas && areas->empty()) {
+        return false;
+    }
+    GLint outer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+    renderer_.resetDrawCallCount();
+    if (!areas) {
+        draw({scene}, worldSize, pixelSize, kBlack);
+    }
+    for (const Rect& area : areas.value_or(std::vector<Rect>{})) {
+        draw({scene}, worldSize, pixelSize, kBlack, &area);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    return true;
+}
+
+bool Display::present(Node* scene, Size worldSize) {
+    if (!update(scene, worldSize, getPixelSize())) {
+        return false;
+    }
+    device_->copyWhole(*shown_);
     SDL_GL_SwapWindow(window_);
+    return true;
+}
+
+Image Display::getShownPicture() const {
+    if (!shown_) {
+        return {};
+    }
+    GLint outer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+    Image image = readPixels(shown_->width(), shown_->height());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    return image;
 }
 
 Image Display::render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize,
                       Rgba background) {
-    const OffscreenTarget target(static_cast<int>(pixelSize.width),
-                                 static_cast<int>(pixelSize.height));
+    const int width = static_cast<int>(pixelSize.width);
+    const int height = static_cast<int>(pixelSize.height);
+    const LayerTarget target(width, height);
+    GLint outer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    renderer_.resetDrawCallCount();
     draw(nodes, worldSize, pixelSize, background);
-    return target.read();
+    Image image = readPixels(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    return image;
 }
 
 bool showErrorWindow(const std::string& title, const std::string& message) {

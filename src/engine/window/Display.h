@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 
@@ -35,8 +37,15 @@ public:
     /// Maps a world of that size to the window's mouse coordinates, y down.
     Transform worldToWindow(Size worldSize) const;
 
-    /// Draws the scene, which may be null, into the window: as large as fits, between black bars.
-    void present(Node* scene, Size worldSize);
+    /// Shows the scene, which may be null, in the window: as large as fits, between black bars.
+    /// Only the parts of the picture that can differ from the one shown before are drawn again
+    /// (into a picture of the window's size that is kept, then copied to the window); false, with
+    /// nothing done, when no part can.
+    bool present(Node* scene, Size worldSize);
+    /// What `present` does before it copies the picture to the window, at `pixelSize`.
+    bool update(Node* scene, Size worldSize, Size pixelSize);
+    /// The picture kept for the window; empty before the first.
+    Image getShownPicture() const;
     /// The same into a picture of `pixelSize`.
     Image render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
     int getDrawCallCount() const { return renderer_.getDrawCallCount(); }
@@ -46,7 +55,11 @@ public:
 private:
     bool startVideo();
     bool createContext(const WindowOptions& options, unsigned flags);
-    void draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
+    /// Within `area` of the world, when there is one.
+    void draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background,
+              const Rect* area = nullptr);
+    /// Where the picture kept must be drawn again to show the scene: null for everywhere.
+    std::optional<std::vector<Rect>> areasToDraw(Node* scene, Size worldSize, Size pixelSize);
 
     bool isWindow_;
     bool videoStarted_ = false;
@@ -54,6 +67,9 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<GraphicsDevice> device_;
     Renderer renderer_;
+    std::unique_ptr<LayerTarget> shown_;
+    DrawnPieces shownPieces_;
+    Size shownWorld_;
 };
 
 /// The largest centred rectangle of the world's proportions in `space`, on whole pixels.

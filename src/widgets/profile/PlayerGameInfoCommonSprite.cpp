@@ -14,7 +14,8 @@
 namespace grumbleton {
 namespace {
 
-constexpr Color kCountColor{141, 104, 55};
+/// A shade darker than the given brown (141, 104, 55), which was faint on the parchment.
+constexpr Color kCountColor{105, 77, 40};
 constexpr Color kTotalColor{70, 46, 26};
 constexpr int kTipZ = 355;
 constexpr int kTeamTitleText = 28;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "bake/core/Words.h"
 #include "base/Random48.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kLongestSeconds = 120;
 constexpr int kMostCopies = 200;
+constexpr int kMostSteps = 400;
 constexpr double kSameMoment = 1e-6;
 
 /// The place and stretch of time that a kind gives the layers inside it.
@@ -77,6 +79,22 @@ Motion readKeys(const std::string& channel, const Source& source, double duratio
         const auto last = std::prev(next);
         const double share = (seconds - last->first) / (next->first - last->first);
         return between(last->second, next->second, share * share * (3 - 2 * share));
+    };
+}
+
+/// With `steps`, the motion holds each of that many poses, evenly spread over its time, until the
+/// next: a large picture that changes a few times a second costs far less to show than one that
+/// changes every frame.
+Motion inSteps(Motion motion, const Source& source, double duration) {
+    const int steps = source.integer("steps", 0);
+    if (steps < 0 || steps > kMostSteps) {
+        source.fail("steps are from 1 to " + std::to_string(kMostSteps));
+    }
+    if (steps == 0 || duration <= 0) {
+        return motion;
+    }
+    return [motion = std::move(motion), step = duration / steps](double seconds) {
+        return motion(step * std::floor(seconds / step + kSameMoment));
     };
 }
 
@@ -165,9 +183,10 @@ public:
 
 private:
     void addPicture(const Source& source, const Frame& frame) {
-        source.allowKeys({"picture", "bone",  "parent",   "size",    "anchor", "color",  "additive",
-                          "at",      "scale", "rotation", "opacity", "delay",  "time",   "motion",
-                          "keys",    "count", "radial",   "scatter", "vary",   "stagger"});
+        source.allowKeys({"picture",  "bone",    "parent", "size",     "anchor",  "color",
+                          "additive", "at",      "scale",  "rotation", "opacity", "delay",
+                          "time",     "motion",  "keys",   "count",    "radial",  "scatter",
+                          "vary",     "stagger", "steps"});
         Layer layer{source.text("bone", ""), source.text("parent", ""), source.text("picture", "")};
         layer.size = readPair(source, "size", layer.size);
         if (const Source* size = source.find("size"); size != nullptr && size->isText()) {
@@ -181,7 +200,7 @@ private:
             source.fail("too many copies of one layer");
         }
         checkNames(source, layer);
-        const Motion motion = readMotions(source, frame.length);
+        const Motion motion = inSteps(readMotions(source, frame.length), source, frame.length);
         for (int index = 0; index < count; ++index) {
             const double share = static_cast<double>(index) / count;
             layer.motion = timed(motion, readCopy(source, frame, share, random_), frame);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace grumbleton::engine {
+
+/// What a frame drew, as a list of pieces in drawing order: each piece's area in the world, and a
+/// fingerprint of everything that decides its pixels (material, texture and its look, corners,
+/// colours, clip). Two frames' lists tell where their pictures can differ.
+class DrawnPieces {
+public:
+    struct Piece {
+        std::uint64_t fingerprint = 0;
+        Rect area;
+
+        bool operator==(const Piece&) const = default;
+    };
+
+    void add(std::uint64_t fingerprint, const Rect& area) {
+        pieces_.push_back({fingerprint, area});
+    }
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    bool empty() const { return pieces_.empty(); }
+
+private:
+    std::vector<Piece> pieces_;
+};
+
+/// Where `after` may look different from `before`: the areas of the pieces that only one of them
+/// has, and of the pieces that are drawn in another order among the rest.
+std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after);
+
+/// Joins the areas, within `bounds`, into at most `most` rectangles that cover all of them, on
+/// whole points and one point wider on each side. Areas that overlap, or that lie so close that
+/// drawing them apart would cover little less, become one.
+std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most);
+
+/// Combines a value into a fingerprint.
+constexpr std::uint64_t mixFingerprint(std::uint64_t fingerprint, std::uint64_t value) {
+    fingerprint ^= value + 0x9e3779b97f4a7c15ULL + (fingerprint << 6) + (fingerprint >> 2);
+    return fingerprint * 0xff51afd7ed558ccdULL;
+}
+
+} // namespace grumbleton::engine

@@ -1,0 +1,157 @@
+#include "engine/render/Damage.h"
+#include "engine/window/Display.h"
+#include "support/ScreenTest.h"
+
+namespace grumbleton {
+namespace {
+
+using namespace engine;
+
+Texture* plain(int width, int height, Rgba color) {
+    Image image(width, height);
+    std::fill_n(image.data(), width * height, color.premultiplied());
+    return Texture::create(std::move(image));
+}
+
+/// How many pixels differ, and by how much at most.
+std::pair<int, int> difference(const Image& one, const Image& other) {
+    if (one.width() != other.width() || one.height() != other.height()) {
+        return {-1, -1};
+    }
+    std::pair<int, int> found{0, 0};
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const Rgba a = one.at(x, y);
+            const Rgba b = other.at(x, y);
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
+                                       std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            found = {found.first + (most > 0 ? 1 : 0), std::max(found.second, most)};
+        }
+    }
+    return found;
+}
+
+class PartialDrawingTest : public ScreenTest {
+protected:
+    PartialDrawingTest() : display_(*Director::shared().getDisplay()) {}
+
+    /// Draws again what changed, and compares the picture kept with the whole scene drawn anew.
+    std::pair<int, int> redrawnAgainstWhole() {
+        display_.update(scene(), winSize(), kPixels);
+        return difference(display_.getShownPicture(),
+                          display_.render({scene()}, winSize(), kPixels, kBlack));
+    }
+
+    static constexpr Size kPixels{512, 384};
+    Display& display_;
+};
+
+TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* mover = add(Sprite::createWithTexture(plain(60, 40, {200, 40, 40, 255})), {200, 200});
+    Sprite* veil = add(Sprite::createWithTexture(plain(80, 80, {40, 200, 40, 128})), {220, 210});
+    Sprite* far = add(Sprite::createWithTexture(plain(30, 30, {40, 40, 220, 255})), {900, 600});
+    auto* clip =
+        add(ClippingNode::create(PolygonNode::create({{0, 0}, {100, 0}, {100, 100}, {0, 100}})));
+    clip->setPosition(500, 100);
+    clip->addChild(ColorLayer::create({250, 250, 250, 255}));
+    Node* cached = add(Node::create());
+    cached->setCachedDrawing(true);
+    Sprite* inCache =
+        cached->addChild(Sprite::createWithTexture(plain(50, 50, {250, 200, 0, 200})));
+    inCache->setPosition(100, 600);
+    Texture* patched = far->getTexture();
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a move", [&] { mover->setPosition(260, 180); }},
+        {"a colour and an opacity",
+         [&] {
+             mover->setColor({120, 255, 255});
+             veil->setOpacity(60);
+         }},
+        {"two overlapping pictures change places", [&] { mover->setZOrder(5); }},
+        {"a picture goes", [&] { veil->removeFromParent(); }},
+        {"a picture comes",
+         [&] {
+             add(Sprite::createWithTexture(plain(20, 20, kRed)), {40, 40});
+         }},
+        {"the clip moves, its content stays", [&] { clip->getStencil()->setPosition(30, 20); }},
+        {"the clip turns inside out", [&] { clip->setInverted(true); }},
+        {"pixels of a texture are replaced", [&] { patched->replacePixels(0, 0, Image(10, 10)); }},
+        {"something inside a cached drawing", [&] { inCache->setScale(1.5f); }},
+        {"distant changes at once",
+         [&] {
+             far->setPositionX(950);
+             mover->setPositionY(150);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+    }
+}
+
+TEST_F(PartialDrawingTest, NothingChangedDrawsNothingAndASmallChangeOnlyItsOwnArea) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* dot = add(Sprite::createWithTexture(plain(10, 10, kWhite)), {100, 100});
+    add(Sprite::createWithTexture(plain(10, 10, kWhite)), {800, 600});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_FALSE(display_.update(scene(), winSize(), kPixels));
+
+    // The same values set again change nothing that is drawn.
+    dot->setPosition(100, 100);
+    EXPECT_FALSE(display_.update(scene(), winSize(), kPixels));
+
+    dot->setPosition(104, 100);
+    EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // The background and the dot, each within the dot's old and new places, and a point around.
+    EXPECT_LT(display_.getAreaDrawn(), 2 * 16 * 12);
+    EXPECT_EQ(display_.getDrawCallCount(), 2);
+}
+
+TEST(DrawnAreas, OnlyWhatOnlyOneFrameHasOrWhatChangedItsOrderCounts) {
+    const Rect a{0, 0, 10, 10};
+    const Rect b{100, 0, 10, 10};
+    const Rect c{0, 100, 10, 10};
+    const auto frame = [](std::vector<DrawnPieces::Piece> pieces) {
+        DrawnPieces drawn;
+        for (const auto& piece : pieces) {
+            drawn.add(piece.fingerprint, piece.area);
+        }
+        return drawn;
+    };
+    const DrawnPieces before = frame({{1, a}, {2, b}, {3, c}});
+    EXPECT_TRUE(changedAreas(before, before).empty());
+    EXPECT_EQ(changedAreas(before, frame({{1, a}, {4, b}, {3, c}})), (std::vector<Rect>{b, b}));
+    EXPECT_EQ(changedAreas(before, frame({{1, a}, {3, c}})), std::vector<Rect>{b});
+    EXPECT_EQ(changedAreas(before, frame({{1, a}, {3, c}, {2, b}})), std::vector<Rect>{b});
+    EXPECT_EQ(changedAreas(frame({{1, a}, {1, a}}), frame({{1, a}})), std::vector<Rect>{a});
+}
+
+TEST(DrawnAreas, NeighboursJoinAndTheCountIsCapped) {
+    const Rect window{0, 0, 1024, 768};
+    // Widened to whole points and one more, cut to the window.
+    EXPECT_EQ(joinAreas({{-5, 10.5f, 10, 10}}, window, 4), std::vector<Rect>{Rect(0, 9, 6, 13)});
+    EXPECT_EQ(joinAreas({{10, 10, 20, 20}, {25, 12, 20, 20}}, window, 4).size(), 1U);
+    EXPECT_EQ(joinAreas({{0, 0, 10, 10}, {900, 700, 10, 10}}, window, 4).size(), 2U);
+    // Pictures far apart each get their own, up to the most.
+    std::vector<Rect> dust;
+    for (int index = 0; index < 40; ++index) {
+        dust.push_back(
+            {static_cast<float>(index % 8) * 120, static_cast<float>(index / 8) * 150, 30, 30});
+    }
+    const auto joined = joinAreas(dust, window, 8);
+    EXPECT_EQ(joined.size(), 8U);
+    for (const Rect& speck : dust) {
+        EXPECT_TRUE(std::ranges::any_of(
+            joined, [&speck](const Rect& area) { return area.intersection(speck) == speck; }));
+    }
+    EXPECT_TRUE(joinAreas({{5, 5, 0, 10}, {2000, 0, 5, 5}}, window, 4).empty());
+    EXPECT_EQ(joinAreas({{0, 0, 1024, 370}, {0, 400, 1024, 368}}, window, 4), std::vector{window});
+    EXPECT_EQ(joinAreas({{0, 0, 1000, 300}, {0, 400, 1000, 300}}, window, 4).size(), 2U);
+}
+
+} // namespace
+} // namespace grumbleton
