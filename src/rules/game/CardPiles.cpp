@@ -39,6 +39,7 @@ void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
 }
 
 void CardPiles::fill(Pile destination, const IdList& ids) {
+    pile(destination).reserve(ids.size());
     for (const CardId id : ids) {
         if (GameCard* card = createCard(id)) {
             pile(destination).add(card);
