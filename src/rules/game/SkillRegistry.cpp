@@ -4,12 +4,21 @@
 #include "rules/skills/GameSkill.h"
 
 namespace grumbleton {
+namespace {
+
+/// Room for the skills of a full table's heroes, equipment and rage skills.
+constexpr std::size_t kUsualSkills = 64;
+
+} // namespace
 
 SkillRegistry::SkillRegistry(LocalGame& game)
     : game_(game), listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
           return std::array<Listeners, kTriggerEventCount>{
               ((void)kEvent, Listeners(&listenerArena_))...};
-      }(std::make_index_sequence<kTriggerEventCount>())) {}
+      }(std::make_index_sequence<kTriggerEventCount>())) {
+    owned_.reserve(kUsualSkills);
+    inForce_.reserve(kUsualSkills);
+}
 
 SkillRegistry::~SkillRegistry() = default;
 
