@@ -162,7 +162,8 @@ MenuButton* MainMenuLayer::addOffer(LobbyEntry entry, std::string_view picture,
                                     std::string_view caption, NodeCallback open) {
     auto* button = addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
     button->setScaleFactor(0.98F);
-    button->placeCaption(1.6F, 35);
+    // The column stands at the window's edge: a longer caption is shrunk to its button's width.
+    button->placeCaption(1.6F, 35, button->getWidth() + 4);
     LobbySign sign = signOf_(entry);
     if (sign.sound.empty()) {
         sign.sound = sounds::kButton;
