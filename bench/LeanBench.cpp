@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 #include <vector>
@@ -135,11 +136,26 @@ void report(benchmark::State& state, const char* name, const FrameCost& cost,
     state.counters[std::string(name) + "_mean_windows"] = cost.meanWindowsDrawn;
 }
 
+/// Lists the textures held, largest first, and gives their megabytes at four bytes a pixel.
+double listTextures(const char* where) {
+    double total = 0;
+    std::printf("Textures held in %s, in MB:\n", where);
+    for (const auto& held : TextureCache::shared().listTextures()) {
+        const double megabytes = 4.0 * held.pixelsWide * held.pixelsHigh / 1e6;
+        total += megabytes;
+        std::printf("%7.2f %5d x %-5d %s%s\n", megabytes, held.pixelsWide, held.pixelsHigh,
+                    held.key.c_str(), held.heldElsewhere ? "" : " (only cached)");
+    }
+    std::printf("%7.2f in all\n", total);
+    return total;
+}
+
 void leanClient(benchmark::State& state) {
     inWindow(state, [&state] {
         for ([[maybe_unused]] auto run : state) {
             const FrameCost fill = bareFill();
             report(state, "fill", fill, fill);
+            state.counters["shows_parts"] = Director::shared().getDisplay()->showsParts() ? 1 : 0;
             {
                 Visit visit;
                 visit.wait(3);
@@ -156,9 +172,11 @@ void leanClient(benchmark::State& state) {
                 }
                 visit.wait(3);
                 report(state, "held_lobby", loadOf(visit, [] {}));
+                state.counters["lobby_textures_mb"] = listTextures("the lobby");
             }
             Harness stage;
             bench::startEightSeatBattle(stage);
+            state.counters["battle_textures_mb"] = listTextures("the battle");
             report(state, "battle", costOfFrames(stage, 2 * kMeasuredFrames), fill);
         }
     });
