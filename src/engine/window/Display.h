@@ -48,6 +48,8 @@ public:
     void showWholeNext() { showWhole_ = true; }
     /// Whether `present` sends only the parts drawn again to the window.
     bool showsParts() const { return parts_.canShowParts(); }
+    /// Where the last `update` drew, in the world: null for everywhere.
+    const std::optional<std::vector<Rect>>& getDrawnAreas() const { return drawnAreas_; }
     /// What the last `present` sent to the window, in pixels; none after one that sent nothing.
     const std::vector<PixelBox>& getShownBoxes() const { return shownBoxes_; }
     /// What `present` does before it copies the picture to the window, at `pixelSize`.
