@@ -36,11 +36,15 @@ protected:
     Process& play(int index, const std::string& road, std::vector<std::string> more = {});
     /// Waits for every client that was started; each must end on its board, unless it left.
     void awaitEveryone(std::chrono::seconds patience = std::chrono::seconds(55));
+    /// What the server logged, for failure messages and for what it saw of the seats.
+    std::string serverOutput() const;
     /// The client's output, for failure messages.
     std::string outputOf(int index) const;
 
     /// What is stored for the players; the server must have stopped.
     std::vector<server::PvpStanding> standings() const;
+    /// The players' accounts as stored, in the order of `clients_`.
+    std::vector<server::Account> storedAccounts() const;
 
     std::vector<Client> clients_;
 
