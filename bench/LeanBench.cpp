@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -40,7 +42,21 @@ struct FrameCost {
     int drawCalls = 0;                ///< The most in a frame.
     double windowsDrawn = 0;          ///< The most area drawn in a frame, in windows.
     double meanWindowsDrawn = 0;      ///< The mean over all frames, those that draw nothing too.
+    double meanRedrawn = 0;           ///< The mean share of the window drawn again.
 };
+
+/// The share of the window that the last frame drew again.
+double shareRedrawn(const Display& display) {
+    const auto& areas = display.getDrawnAreas();
+    if (!areas) {
+        return 1;
+    }
+    double area = 0;
+    for (const Rect& each : *areas) {
+        area += static_cast<double>(each.size.width) * each.size.height;
+    }
+    return area / (static_cast<double>(winWidth()) * winHeight());
+}
 
 /// Frames that are all presented, whether or not anything changed, with `eachFrame` before each
 /// step; a frame shows only what changed.
@@ -63,6 +79,7 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
         cost.drawCalls = std::max(cost.drawCalls, display.getDrawCallCount());
         cost.windowsDrawn = std::max(cost.windowsDrawn, drawn);
         cost.meanWindowsDrawn += drawn / frames;
+        cost.meanRedrawn += drawn > 0 ? shareRedrawn(display) / frames : 0;
     }
     cost.milliseconds = median(taken);
     cost.processorMilliseconds =
@@ -133,6 +150,42 @@ void report(benchmark::State& state, const char* name, const FrameCost& cost,
     state.counters[std::string(name) + "_calls"] = cost.drawCalls;
     state.counters[std::string(name) + "_windows"] = cost.windowsDrawn;
     state.counters[std::string(name) + "_mean_windows"] = cost.meanWindowsDrawn;
+    state.counters[std::string(name) + "_mean_redrawn"] = cost.meanRedrawn;
+}
+
+double megabytesOf(int pixelsWide, int pixelsHigh) {
+    return 4.0 * pixelsWide * pixelsHigh / 1e6;
+}
+
+/// Lists the textures cached, largest first, then sums up every texture alive; gives the
+/// megabytes of all those uploaded, at four bytes a pixel.
+double listTextures(benchmark::State& state, const std::string& where) {
+    std::printf("Textures cached in %s, in MB:\n", where.c_str());
+    double cached = 0;
+    for (const auto& held : TextureCache::shared().listTextures()) {
+        const double megabytes = megabytesOf(held.pixelsWide, held.pixelsHigh);
+        cached += megabytes;
+        std::printf("%7.2f %5d x %-5d %s%s\n", megabytes, held.pixelsWide, held.pixelsHigh,
+                    held.key.c_str(), held.heldElsewhere ? "" : " (only cached)");
+    }
+    double uploaded = 0;
+    double made = 0;
+    double kept = 0;
+    const auto alive = Texture::listAlive();
+    for (const auto& texture : alive) {
+        const double megabytes =
+            texture.uploaded ? megabytesOf(texture.pixelsWide, texture.pixelsHigh) : 0;
+        uploaded += megabytes;
+        made += texture.name.empty() ? megabytes : 0;
+        kept += static_cast<double>(texture.keptBytes) / 1e6;
+    }
+    std::printf(
+        "%7.2f cached; %zu textures alive, %.2f uploaded (%.2f made at run time), %.2f "
+        "decoded beside them\n",
+        cached, alive.size(), uploaded, made, kept);
+    state.counters[where + "_cached_mb"] = cached;
+    state.counters[where + "_kept_mb"] = kept;
+    return uploaded;
 }
 
 void leanClient(benchmark::State& state) {
@@ -140,6 +193,7 @@ void leanClient(benchmark::State& state) {
         for ([[maybe_unused]] auto run : state) {
             const FrameCost fill = bareFill();
             report(state, "fill", fill, fill);
+            state.counters["shows_parts"] = Director::shared().getDisplay()->showsParts() ? 1 : 0;
             {
                 Visit visit;
                 visit.wait(3);
@@ -156,9 +210,11 @@ void leanClient(benchmark::State& state) {
                 }
                 visit.wait(3);
                 report(state, "held_lobby", loadOf(visit, [] {}));
+                state.counters["lobby_textures_mb"] = listTextures(state, "lobby");
             }
             Harness stage;
             bench::startEightSeatBattle(stage);
+            state.counters["battle_textures_mb"] = listTextures(state, "battle");
             report(state, "battle", costOfFrames(stage, 2 * kMeasuredFrames), fill);
         }
     });

@@ -111,6 +111,30 @@ TEST_F(PartialDrawingTest, NothingChangedDrawsNothingAndASmallChangeOnlyItsOwnAr
     EXPECT_EQ(display_.getDrawCallCount(), 2);
 }
 
+TEST(DrawnAreas, TheWindowIsSentWholePixelsAroundEachAreaBetweenItsBars) {
+    struct Case {
+        Rect area;
+        Size world;
+        Size pixels;
+        PixelBox box;
+    };
+    const Case cases[] = {
+        {{10, 20, 30, 40}, {1024, 768}, {1024, 768}, {10, 20, 40, 60}},
+        // Half the size: parts of pixels count whole.
+        {{11, 21, 30, 40}, {1024, 768}, {512, 384}, {5, 10, 21, 31}},
+        // Bars left and right: 1024 x 768 fills 1152 x 768 from 64 pixels in.
+        {{0, 0, 100, 100}, {1024, 768}, {1152, 768}, {64, 0, 164, 100}},
+        // Bars above and below: 1024 x 768 at half in 512 x 500 from 58 pixels up.
+        {{1000, 700, 100, 100}, {1024, 768}, {512, 500}, {500, 408, 512, 442}},
+        {{-50, -50, 20, 20}, {1024, 768}, {1024, 768}, {0, 0, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(pixelBoxOf(each.area, each.world, each.pixels), each.box)
+            << each.area.minX() << "," << each.area.minY() << " in " << each.pixels.width << "x"
+            << each.pixels.height;
+    }
+}
+
 TEST(DrawnAreas, OnlyWhatOnlyOneFrameHasOrWhatChangedItsOrderCounts) {
     const Rect a{0, 0, 10, 10};
     const Rect b{100, 0, 10, 10};

@@ -321,7 +321,8 @@ void GraphicsDevice::drawLayer(const LayerTarget& target) {
     drawTextured(corners, worldSize_);
 }
 
-void GraphicsDevice::copyWhole(const LayerTarget& target) {
+void GraphicsDevice::copyWhole(const LayerTarget& target,
+                               std::span<const std::array<int, 4>> boxes) {
     const auto width = static_cast<float>(target.width());
     const auto height = static_cast<float>(target.height());
     const Rgba white{255, 255, 255, 255};
@@ -329,11 +330,19 @@ void GraphicsDevice::copyWhole(const LayerTarget& target) {
         Vertex{{0, 0}, {0, 0}, white},      Vertex{{width, 0}, {1, 0}, white},
         Vertex{{0, height}, {0, 1}, white}, Vertex{{0, height}, {0, 1}, white},
         Vertex{{width, 0}, {1, 0}, white},  Vertex{{width, height}, {1, 1}, white}};
-    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, target.width(), target.height());
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, target.texture());
-    drawTextured(corners, {width, height});
+    if (boxes.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        drawTextured(corners, {width, height});
+    }
+    for (const auto& box : boxes) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+        drawTextured(corners, {width, height});
+    }
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
 }
 

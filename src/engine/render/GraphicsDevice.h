@@ -78,8 +78,8 @@ public:
     void drawLayer(const LayerTarget& target);
     bool isLayerOpen() const { return layerOpen_; }
     /// Replaces the pixels of the framebuffer that is bound, which is of the target's size, with
-    /// the target's.
-    void copyWhole(const LayerTarget& target);
+    /// the target's: within `boxes` (left, bottom, right, top, in pixels) or, with none, all.
+    void copyWhole(const LayerTarget& target, std::span<const std::array<int, 4>> boxes = {});
 
 private:
     enum ProgramKind { kPlain, kTextured, kGray, kAlphaTest, kProgramCount };

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/core/Changes.h"
 #include "engine/render/DecodedPicture.h"
@@ -48,6 +49,12 @@ std::optional<std::array<int, 2>> peekPngSize(const std::filesystem::path& file)
     return size;
 }
 
+/// Every texture alive, for accounting; textures live on the main thread only.
+std::unordered_set<const Texture*>& aliveTextures() {
+    static std::unordered_set<const Texture*> alive;
+    return alive;
+}
+
 std::uint64_t nextLook() {
     static std::uint64_t looks = 0;
     return ++looks;
@@ -82,15 +89,31 @@ Texture::Texture(Image image, float density)
       pixelsWide_(image_.width()),
       pixelsHigh_(image_.height()),
       density_(density),
-      look_(nextLook()) {}
+      look_(nextLook()) {
+    aliveTextures().insert(this);
+}
 
 Texture::Texture(std::filesystem::path file, int pixelsWide, int pixelsHigh)
-    : file_(std::move(file)), pixelsWide_(pixelsWide), pixelsHigh_(pixelsHigh), look_(nextLook()) {}
+    : file_(std::move(file)), pixelsWide_(pixelsWide), pixelsHigh_(pixelsHigh), look_(nextLook()) {
+    aliveTextures().insert(this);
+}
 
 Texture::~Texture() {
+    aliveTextures().erase(this);
     if (name_ != 0 && context_ == GraphicsDevice::currentContext()) {
         glDeleteTextures(1, &name_);
     }
+}
+
+std::vector<Texture::Alive> Texture::listAlive() {
+    std::vector<Alive> alive;
+    for (const Texture* texture : aliveTextures()) {
+        alive.push_back({texture->file_.filename().string(), texture->pixelsWide_,
+                         texture->pixelsHigh_, texture->name_ != 0,
+                         static_cast<std::size_t>(texture->image_.width()) *
+                             texture->image_.height() * sizeof(Rgba)});
+    }
+    return alive;
 }
 
 Rect Texture::toCoordinates(const Rect& rect) const {

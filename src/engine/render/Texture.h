@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -39,6 +40,16 @@ public:
     void reload();
     /// The OpenGL name, uploading first if need be. Needs a display.
     unsigned upload();
+    struct Alive {
+        std::string name; ///< The file's name, or empty for a picture made at run time.
+        int pixelsWide = 0;
+        int pixelsHigh = 0;
+        bool uploaded = false;
+        std::size_t keptBytes = 0; ///< Of decoded pixels held beside the upload.
+    };
+    /// Every texture alive, in no order.
+    static std::vector<Alive> listAlive();
+
     /// Differs for every texture of the process and changes whenever its pixels do: what a drawing
     /// that uses it is compared by from one frame to the next.
     std::uint64_t getLook() const { return look_; }

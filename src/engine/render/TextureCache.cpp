@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
 #include "base/Singleton.h"
@@ -52,6 +54,19 @@ Texture* TextureCache::textureForKey(std::string_view key) {
         return nullptr;
     }
     return entry.texture;
+}
+
+std::vector<TextureCache::Held> TextureCache::listTextures() const {
+    std::vector<Held> held;
+    for (const auto& [key, entry] : entries_) {
+        held.push_back({key, entry.texture->getPixelsWide(), entry.texture->getPixelsHigh(),
+                        !entry.texture->hasSingleOwner()});
+    }
+    std::ranges::sort(held, [](const Held& a, const Held& b) {
+        return std::int64_t{a.pixelsWide} * a.pixelsHigh >
+               std::int64_t{b.pixelsWide} * b.pixelsHigh;
+    });
+    return held;
 }
 
 void TextureCache::removeTextureForKey(std::string_view key) {

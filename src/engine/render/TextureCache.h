@@ -23,6 +23,15 @@ public:
     /// Null when not cached.
     Texture* textureForKey(std::string_view key);
 
+    struct Held {
+        std::string key;
+        int pixelsWide = 0;
+        int pixelsHigh = 0;
+        bool heldElsewhere = false; ///< Whether anything but the cache holds it.
+    };
+    /// What the cache holds, largest first.
+    std::vector<Held> listTextures() const;
+
     void removeTextureForKey(std::string_view key);
     void removeUnusedTextures();
     void removeAllTextures();

@@ -45,6 +45,21 @@ Rect fitWithBars(Size worldSize, Size space) {
         size};
 }
 
+PixelBox pixelBoxOf(const Rect& area, Size worldSize, Size pixelSize) {
+    const Rect view = fitWithBars(worldSize, pixelSize);
+    const Rect box =
+        (Transform::translation(view.origin) *
+         Transform::scaling(view.size.width / worldSize.width, view.size.height / worldSize.height))
+            .bounds(area);
+    const auto edge = [](float value, float least, float most) {
+        return static_cast<int>(std::clamp(value, least, most));
+    };
+    return {edge(std::floor(box.minX()), view.minX(), view.maxX()),
+            edge(std::floor(box.minY()), view.minY(), view.maxY()),
+            edge(std::ceil(box.maxX()), view.minX(), view.maxX()),
+            edge(std::ceil(box.maxY()), view.minY(), view.maxY())};
+}
+
 std::unique_ptr<Display> Display::openWindow(const WindowOptions& options) {
     // SDL's own handlers turn SIGTERM and SIGINT into a request to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
@@ -62,6 +77,9 @@ std::unique_ptr<Display> Display::openWindow(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    display->parts_ = WindowParts::find(display->window_);
+    logInfo("the window shows {}",
+            display->parts_.canShowParts() ? "the parts drawn again" : "whole pictures");
     SDL_StopTextInput();
     SDL_PumpEvents();
     return display;
@@ -169,7 +187,8 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
 }
 
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
-    const auto areas = areasToDraw(scene, worldSize, pixelSize);
+    drawnAreas_ = areasToDraw(scene, worldSize, pixelSize);
+    const auto& areas = drawnAreas_;
     if (areas && areas->empty()) {
         return false;
     }
@@ -188,12 +207,37 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
 }
 
 bool Display::present(Node* scene, Size worldSize) {
-    if (!update(scene, worldSize, getPixelSize())) {
+    const Size pixelSize = getPixelSize();
+    shownBoxes_.clear();
+    const bool drawn = update(scene, worldSize, pixelSize);
+    if (!drawn && !showWhole_) {
         return false;
     }
-    device_->copyWhole(*shown_);
-    SDL_GL_SwapWindow(window_);
+    const PixelBox whole{0, 0, static_cast<int>(pixelSize.width),
+                         static_cast<int>(pixelSize.height)};
+    std::vector<PixelBox> boxes;
+    if (!drawn || !drawnAreas_ || showWhole_ || !parts_.canShowParts()) {
+        boxes.push_back(whole);
+    } else {
+        for (const Rect& area : *drawnAreas_) {
+            boxes.push_back(pixelBoxOf(area, worldSize, pixelSize));
+        }
+    }
+    showWhole_ = false;
+    showBoxes(std::move(boxes));
     return true;
+}
+
+void Display::showBoxes(std::vector<PixelBox> boxes) {
+    if (!parts_.canShowParts()) {
+        device_->copyWhole(*shown_);
+        SDL_GL_SwapWindow(window_);
+    } else {
+        // The back buffer is never swapped, so it keeps what was copied into it before.
+        device_->copyWhole(*shown_, boxes);
+        parts_.show(boxes);
+    }
+    shownBoxes_ = std::move(boxes);
 }
 
 Image Display::getShownPicture() const {

@@ -8,6 +8,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
+#include "engine/window/WindowParts.h"
 
 struct SDL_Window;
 
@@ -38,10 +39,19 @@ public:
     Transform worldToWindow(Size worldSize) const;
 
     /// Shows the scene, which may be null, in the window: as large as fits, between black bars.
-    /// Only the parts of the picture that can differ from the one shown before are drawn again
-    /// (into a picture of the window's size that is kept, then copied to the window); false, with
-    /// nothing done, when no part can.
+    /// Only the parts of the picture that can differ from the one shown before are drawn again,
+    /// into a picture of the window's size that is kept; where the window system can show parts of
+    /// a window, only those parts are copied to it, else the whole picture and the buffers swapped.
+    /// False, with nothing done, when no part can differ and the window has kept its picture.
     bool present(Node* scene, Size worldSize);
+    /// The window lost its picture (uncovered, resized): the next `present` shows all of it.
+    void showWholeNext() { showWhole_ = true; }
+    /// Whether `present` sends only the parts drawn again to the window.
+    bool showsParts() const { return parts_.canShowParts(); }
+    /// Where the last `update` drew, in the world: null for everywhere.
+    const std::optional<std::vector<Rect>>& getDrawnAreas() const { return drawnAreas_; }
+    /// What the last `present` sent to the window, in pixels; none after one that sent nothing.
+    const std::vector<PixelBox>& getShownBoxes() const { return shownBoxes_; }
     /// What `present` does before it copies the picture to the window, at `pixelSize`.
     bool update(Node* scene, Size worldSize, Size pixelSize);
     /// The picture kept for the window; empty before the first.
@@ -60,6 +70,8 @@ private:
               const Rect* area = nullptr);
     /// Where the picture kept must be drawn again to show the scene: null for everywhere.
     std::optional<std::vector<Rect>> areasToDraw(Node* scene, Size worldSize, Size pixelSize);
+    /// Sends the boxes of the kept picture to the window.
+    void showBoxes(std::vector<PixelBox> boxes);
 
     bool isWindow_;
     bool videoStarted_ = false;
@@ -70,7 +82,16 @@ private:
     std::unique_ptr<LayerTarget> shown_;
     DrawnPieces shownPieces_;
     Size shownWorld_;
+    /// Where the last `update` drew: null for everywhere.
+    std::optional<std::vector<Rect>> drawnAreas_;
+    WindowParts parts_;
+    bool showWhole_ = true;
+    std::vector<PixelBox> shownBoxes_;
 };
+
+/// The pixels of a framebuffer of `pixelSize` that show `area` of a world of `worldSize` drawn as
+/// large as fits between bars, rounded outwards.
+PixelBox pixelBoxOf(const Rect& area, Size worldSize, Size pixelSize);
 
 /// The largest centred rectangle of the world's proportions in `space`, on whole pixels.
 Rect fitWithBars(Size worldSize, Size space);

@@ -114,9 +114,12 @@ void followKeyboardFocus(const Transform& toWindow) {
 
 } // namespace
 
-void dispatchWindowEvents(const Display& display) {
+void dispatchWindowEvents(Display& display) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT) {
+            display.showWholeNext();
+        }
         dispatch(event, display.worldToWindow(winSize()).inverse());
     }
     followKeyboardFocus(display.worldToWindow(winSize()));

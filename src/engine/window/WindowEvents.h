@@ -6,7 +6,7 @@ class Display;
 
 /// Hands what has happened in the window to the TouchDispatcher, the Keyboard and the Director, and
 /// switches the input method on or off to follow the keyboard's focus.
-void dispatchWindowEvents(const Display& display);
+void dispatchWindowEvents(Display& display);
 
 /// Whether the close button or a signal has asked to end the program since then. For code that
 /// keeps the main thread waiting.
