@@ -34,6 +34,9 @@ struct ServerSettings {
     std::chrono::milliseconds fightLook{60'000};
     /// What the games wait on; null for the system's. It must outlive the server.
     Clock* gameClock = nullptr;
+    /// The pauses of the games, while cards move and the computer thinks, pass this many times
+    /// faster; a person's time to answer stays as long.
+    double gamePace = 1;
     /// The chance of the n-th game from the start of the server is this seed plus n, so that a
     /// run repeats; without one, chance follows the time of day.
     std::optional<std::uint32_t> gameSeed{};

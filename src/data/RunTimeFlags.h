@@ -29,6 +29,7 @@ enum class GameDisplayerLayerEnum : std::uint32_t {
     SpecialCards = 15, ///< As the screen in front.
     Academy = 16,
     Asynchronous3V3 = 17,
+    AITraining = 18, ///< The training chooser.
     OpeningComic = 252,
     ShopToSpecialCards = 253,
     FestivalMap = 254,

@@ -41,7 +41,7 @@ enum class LobbyEntry {
     SpecialCards,
     RedeemCode,
     OpeningComic,
-    AITraining, ///< The training chooser, which no control of the lobby offers.
+    AITraining, ///< The training chooser, from the menu's column of offers.
 };
 
 /// What opens an entry; empty when nothing does.

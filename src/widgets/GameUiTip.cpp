@@ -105,7 +105,9 @@ RowLayout layOutRow(const ShowTipInfo& row, float titleHeight, float subtitleHei
                     float textHeight) {
     RowLayout y{};
     y.subtitle = textHeight + subtitleHeight * row.getSubtitleTitleScale() / 2 + 10;
-    y.title = y.subtitle + titleHeight / 2 + 30;
+    // The title's middle stands at least 30 above the subtitle's, and far enough for the two lines.
+    y.title =
+        y.subtitle + titleHeight / 2 + std::max(30.0F, (titleHeight + subtitleHeight) / 2 - 1);
     y.icon = textHeight + 45;
     y.height = titleHeight + 10 + subtitleHeight + textHeight;
     if (row.getSubtitleTitle().empty()) {
@@ -309,7 +311,7 @@ void GameUiTip::upUi() {
     const float titleY = height - heightOf(titleLabel_.get()) + 8;
     raiseTo(titleLabel_.get(), subtitleLabel_ ? titleY : titleY - 12);
     if (subtitleLabel_) {
-        float below = titleY - heightOf(subtitleLabel_.get()) * 0.95F - 2;
+        float below = titleY - heightOf(subtitleLabel_.get()) * 0.95F - 6;
         if (titleLabel_) { // Never so high that it touches the title.
             below = std::min(below, titleLabel_->getBoundingBox().minY() - kHeadingGap -
                                         subtitleLabel_->getBoundingBox().size.height / 2);

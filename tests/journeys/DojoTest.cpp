@@ -180,7 +180,8 @@ protected:
     }
 
     int energyOnServer() {
-        const auto& times = account().energyFullAt;
+        const server::Account stored = account();
+        const auto& times = stored.energyFullAt;
         const std::int64_t wait =
             times.empty() ? 0 : times.begin()->second - clock().calendarSeconds();
         return 10 - static_cast<int>(std::max<std::int64_t>(wait + kSecondsPerPoint - 1, 0) /

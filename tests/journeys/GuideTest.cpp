@@ -7,6 +7,7 @@
 #include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
+#include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "data/StoryTable.h"
@@ -19,6 +20,7 @@
 #include "lobby/menu/MainMenuLayer.h"
 #include "lobby/menu/MenuButtons.h"
 #include "meta/manual/GameManualLayer.h"
+#include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/HeroGallery.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
@@ -45,14 +47,12 @@ class GuideTest : public JourneyTest {
 protected:
     using JourneyTest::JourneyTest;
 
-    /// The packaged milestones open these modes from the start; here they come one by one, as a
-    /// content update may bring them, so that each has its moment. The rewards of those milestones
-    /// are not the concern of this test.
+    /// The packaged milestones open the tower with the special cards and the 3v3 late; here they
+    /// come at star counts of their own, as a content update may bring them, so that each has its
+    /// moment. The manual and the academy come as packaged. The rewards of those milestones are
+    /// not the concern of this test.
     static void introduceModesByStars() {
-        const std::map<int, Mode> introductions{{18, Mode::Manual},
-                                                {21, Mode::Academy},
-                                                {24, Mode::Tower},
-                                                {30, Mode::Asynchronous3V3}};
+        const std::map<int, Mode> introductions{{24, Mode::Tower}, {30, Mode::Asynchronous3V3}};
         for (auto& [key, row] : gameData().story().getAllRPGUnlockRewardInfo(GameType::Story)) {
             const auto found = introductions.find(row->getRPGStarNumber());
             if (found != introductions.end() && !row->opens(found->second)) {
@@ -64,9 +64,18 @@ protected:
         }
     }
 
-    void enterWithStars(int stars) {
-        enterMainMenu([stars](server::Account& account) {
+    /// King Leo comes with the stars that the story gives him for, as a game of the story would.
+    void enterWithStars(int stars, const AccountEdit& prepare = {}) {
+        logIn();
+        const int kingLeo = gameData().story().getHeroUnlockNeedStarNumberByHeroID(1);
+        enterMainMenu([&](server::Account& account) {
             account.storyProgress = progressOf(stars);
+            if (stars >= kingLeo) {
+                account.heroes.try_emplace(1);
+            }
+            if (prepare) {
+                prepare(account);
+            }
             account.gold = 100000;
             account.diamonds = 1000;
         });
@@ -145,8 +154,11 @@ protected:
         EXPECT_EQ(guide(), nullptr) << "once";
     }
 
-    void eighteenStars() {
-        enterWithStars(18);
+    void manualStars() {
+        const int stars = needOf(Mode::Manual);
+        ASSERT_LT(stars, gameData().story().getHeroUnlockNeedStarNumberByHeroID(1))
+            << "before the story brings King Leo";
+        enterWithStars(stars);
         ASSERT_FALSE(gameData().heroes().getSingleHeroDetailInfo(1)->getHeroBoughtStatus());
         wait(1);
         touchGuided(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Manual),
@@ -172,14 +184,75 @@ protected:
         wait(1);
         EXPECT_FALSE(lobby()->flow<GuideFlow>()->getReturnGuideMark());
     }
+
+    /// King Leo has reached his rage skill's level, and the skill is still to be bought.
+    void rageSkillLevel() {
+        static constexpr std::uint16_t kKingLeo = GuideFlow::kGuideHero;
+        static constexpr std::uint16_t kRageSkill = GuideFlow::kGuideRageSkill;
+        logIn();
+        const auto level = static_cast<std::uint8_t>(
+            gameData().heroLevels().getRageSkillUnlockLevelByRageSkillID(kRageSkill, kKingLeo));
+        ASSERT_GT(level, 1);
+        // No mode's stars, so that nothing else is due.
+        constexpr int kStars = 21;
+        enterWithStars(kStars, [level](server::Account& account) {
+            account.heroes[kKingLeo].level = level;
+            account.gold = 100000;
+        });
+        ASSERT_FALSE(gameData().heroes().getSpecifiedHeroSepcifiedRageSkillIDWhetherBuy(
+            kKingLeo, kRageSkill));
+        wait(1);
+        touchGuided(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Manual),
+                    "the manual button");
+        EXPECT_TRUE(gameData().getMarkCurrentWhetherForcedGuidToSeeHeroFlag());
+        wait(3);
+        auto* manual = find<GameManualLayer>();
+        ASSERT_NE(manual, nullptr);
+        touchGuided(
+            manual->getHeroCardImageContentLayer()->getManualSceneHeroCardSpriteByHeroCardID(
+                kKingLeo),
+            "King Leo's tile");
+        wait(1);
+        auto* page = find<GameManualSingleHeroInfoLayer>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->getCurrentHeroTalentsInfoSprite(), nullptr);
+        touchGuided(findByPicture("ui_button_buytalent_normal.png", page),
+                    "the rage skill's price");
+        wait(2);
+        EXPECT_TRUE(gameData().heroes().getSpecifiedHeroSepcifiedRageSkillIDWhetherBuy(kKingLeo,
+                                                                                       kRageSkill));
+        const server::Account stored = account();
+        const auto& owned = stored.heroes.at(kKingLeo).rageSkills;
+        EXPECT_TRUE(std::ranges::any_of(owned, [](const SingelRageSkillInfo& skill) {
+            return skill.rageSkillID == kRageSkill;
+        })) << "the server holds it";
+        EXPECT_EQ(guide(), nullptr);
+
+        tap(findByPicture("ui_button_return_normal.png", page));
+        wait(1);
+        tap(findByPicture("ui_button_return_normal.png", manual));
+        wait(3);
+        EXPECT_EQ(find<GameManualLayer>(), nullptr);
+        touchGuided(carouselButton(Mode::Story), "the story button");
+        wait(3);
+        EXPECT_NE(find<RPGMapLayer>(), nullptr) << describe();
+
+        comeBack();
+        wait(3.5F);
+        EXPECT_EQ(guide(), nullptr) << "once";
+    }
 };
 
 TEST_F(GuideTest, SixStarsLeadToTheLargerGamesAndThePracticeWithinThem) {
     sixStars();
 }
 
-TEST_F(GuideTest, EighteenStarsLeadToKingLeoInTheManualAndOnIntoTheStory) {
-    eighteenStars();
+TEST_F(GuideTest, TheManualsStarsLeadToKingLeoInTheManualAndOnIntoTheStory) {
+    manualStars();
+}
+
+TEST_F(GuideTest, KingLeoAtHisRageSkillsLevelIsLedToItInTheManualAndOnIntoTheStory) {
+    rageSkillLevel();
 }
 
 /// The steps' spots follow their buttons in a wide window too.
@@ -198,12 +271,19 @@ TEST_F(WideGuideTest, SixStars) {
     sixStars();
 }
 
-TEST_F(WideGuideTest, EighteenStars) {
-    eighteenStars();
+TEST_F(WideGuideTest, TheManualsStars) {
+    manualStars();
 }
 
-TEST_F(GuideTest, TwentyOneStarsLeadToTheAcademy) {
-    enterWithStars(21);
+TEST_F(WideGuideTest, KingLeoAtHisRageSkillsLevel) {
+    rageSkillLevel();
+}
+
+TEST_F(GuideTest, TheAcademysStarsLeadToItWithKingLeo) {
+    const int stars = needOf(Mode::Academy);
+    ASSERT_GE(stars, gameData().story().getHeroUnlockNeedStarNumberByHeroID(1));
+    enterWithStars(stars);
+    ASSERT_TRUE(gameData().heroes().getSingleHeroDetailInfo(1)->getHeroBoughtStatus());
     wait(1);
     touchGuided(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Academy), "the academy button");
     EXPECT_TRUE(gameData().getMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag());

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 
@@ -9,29 +10,44 @@ namespace grumbleton {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using namespace std::chrono_literals;
 
-/// Whole games between touch players are long, the more so as the server waits out its time limit
-/// on an answer that it does not take; the clients end on their own before this.
-const std::vector<std::string> kLimit{"--limit", "420"};
-constexpr auto kPatience = 430s;
+/// A whole game, with the computer's pauses shortened and the people answering at once; the
+/// clients end on their own before the test gives up on them.
+const std::vector<std::string> kLimit{"--limit", "55"};
+constexpr auto kPatience = 60s;
+/// What the server logs when a person's time to answer runs out.
+constexpr const char* kRanOut = "let its time to answer run out";
 
 std::vector<std::string> withLimit(std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), kLimit.begin(), kLimit.end());
     return arguments;
 }
 
-/// A client that played its game out: it saw its seat, a table, nothing hidden, and the board.
-void expectPlayedOut(const std::string& output) {
+/// The rest of the line of the text that begins with `start`; empty when there is none.
+std::string lineAfter(const std::string& text, const std::string& start) {
+    const std::size_t found = text.find(start);
+    if (found == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = found + start.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+/// A client that played its game out: it saw its seat, nothing hidden, and the board; and its
+/// table at the end showed what the server's rules let its seat see then.
+void expectPlayedOut(const std::string& output, int player, const std::string& server) {
     EXPECT_THAT(output, HasSubstr("seat "));
     EXPECT_THAT(output, HasSubstr("wire: looked at"));
     EXPECT_THAT(output, HasSubstr("leaks: none"));
     EXPECT_THAT(output, HasSubstr("board: "));
+    const std::string seen = lineAfter(server, fmt::format("player {} sees ", player));
+    EXPECT_FALSE(seen.empty()) << "the server told nothing of player " << player;
+    EXPECT_EQ(lineAfter(output, "table: "), seen);
 }
 
-// Both runs pass on the lobby as it was before the latest merge; since then the clients do not get
-// from the lobby to their game, so they are off until the client goes past what now stands there.
-TEST_F(PeopleTest, DISABLED_ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
+TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     makePlayers(6);
     startServer();
     play(0, "rank", kLimit);
@@ -48,27 +64,42 @@ TEST_F(PeopleTest, DISABLED_ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettled
     for (int index = 0; index < 6; ++index) {
         SCOPED_TRACE(outputOf(index));
         EXPECT_EQ(clients_[index].process->status(), 0);
-        expectPlayedOut(outputOf(index));
+        expectPlayedOut(outputOf(index), clients_[index].player, serverOutput());
         EXPECT_EQ(stored[index].gamesSettled, 1U);
         EXPECT_EQ(stored[index].escapes, 0);
     }
     EXPECT_THAT(outputOf(4), HasSubstr("started the room with 2 people"));
+    EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
 }
 
-TEST_F(PeopleTest, DISABLED_LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatItSettled) {
-    makePlayers(3);
+TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAServerKilledMidGameKeepsWhatItSettled) {
+    makePlayers(5);
     startServer();
     play(0, "five", withLimit({"--leave", "quit", "--leave-after", "3"}));
     Process& killed = play(1, "five", kLimit);
     play(2, "five", kLimit);
-    ASSERT_TRUE(killed.waitForLine("in play", 180s)) << killed.output();
+    ASSERT_TRUE(killed.waitForLine("in play", kPatience)) << killed.output();
     std::this_thread::sleep_for(3s);
     killed.signal(SIGKILL);
     Process& stayer = *clients_[2].process;
     ASSERT_TRUE(stayer.waitForLine("board: ", kPatience)) << stayer.output();
-    // The server dies as a crash would, right after it settled the game.
+    const std::string told = serverOutput();
+    // A duel is under way when the server dies as a crash would.
+    Process& first = play(3, "free", kLimit);
+    Process& second = play(4, "free", kLimit);
+    ASSERT_TRUE(first.waitForLine("in play", kPatience)) << first.output();
+    ASSERT_TRUE(second.waitForLine("in play", kPatience)) << second.output();
+    std::this_thread::sleep_for(1s);
+    ASSERT_FALSE(first.lineAfter("board: ").size() > 0 && second.lineAfter("board: ").size() > 0)
+        << "the duel ended before the server could be killed";
     stopServer(true);
+    // What the duel's clients do without their server is not looked at here.
+    first.signal(SIGKILL);
+    second.signal(SIGKILL);
     awaitEveryone(30s);
+    // It starts again on what it had stored, and stops as it should.
+    startServer();
+    stopServer();
 
     const std::vector<server::PvpStanding> stored = standings();
     EXPECT_THAT(outputOf(0), HasSubstr("quit"));
@@ -77,7 +108,13 @@ TEST_F(PeopleTest, DISABLED_LeaversAreSettledAsEscapesAndAKilledServerKeepsWhatI
         EXPECT_EQ(stored[index].gamesSettled, 1U) << "settled once";
         EXPECT_EQ(stored[index].escapes, index < 2 ? 1 : 0);
     }
-    expectPlayedOut(outputOf(2));
+    for (int index = 3; index < 5; ++index) {
+        SCOPED_TRACE(outputOf(index));
+        EXPECT_EQ(stored[index].gamesSettled, 0U) << "an unfinished game settles nothing";
+        EXPECT_EQ(stored[index].escapes, 0);
+    }
+    expectPlayedOut(outputOf(2), clients_[2].player, told);
+    EXPECT_THAT(told, Not(HasSubstr(kRanOut)));
 }
 
 } // namespace

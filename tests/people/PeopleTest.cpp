@@ -16,7 +16,14 @@ server::Server openStore(const std::filesystem::path& database) {
     return server::Server(server::ServerOptions{.database = database});
 }
 
+/// The clients play at once, so the computer's pauses are what a game waits on.
+constexpr double kGamePace = 20;
+
 } // namespace
+
+std::string PeopleTest::serverOutput() const {
+    return server_ != nullptr ? server_->output() : "";
+}
 
 std::string PeopleTest::device(int index) const {
     return fmt::format("02-00-00-00-00-{:02X}", index + 1);
@@ -40,12 +47,16 @@ void PeopleTest::makePlayers(int count) {
 }
 
 void PeopleTest::startServer(double matchWaitSeconds) {
+    const std::uint32_t seed = seed_++;
     server_ = std::make_unique<Process>(
         std::vector<std::string>{SERVER_PROGRAM, "--port", "0", "--http-port", "0", "--database",
                                  (folder_.path() / "accounts.sqlite").string(), "--match-wait",
                                  fmt::format("{}", matchWaitSeconds), "--heartbeat", "0.3",
-                                 "--game-seed", std::to_string(seed_++)},
-        folder_.path() / "server.log");
+                                 "--game-seed", std::to_string(seed), "--game-pace",
+                                 fmt::format("{}", kGamePace)},
+        // A log of its own, so that the lines of a server before it are not taken for its own.
+        folder_.path() / fmt::format("server-{}.log", seed),
+        std::vector<std::string>{"GRUMBLETON_LOG=info"});
     ASSERT_TRUE(server_->waitForLine("listening on", std::chrono::seconds(20)))
         << server_->output();
     const std::string address = server_->lineAfter("listening on ");

@@ -36,6 +36,8 @@ protected:
     Process& play(int index, const std::string& road, std::vector<std::string> more = {});
     /// Waits for every client that was started; each must end on its board, unless it left.
     void awaitEveryone(std::chrono::seconds patience = std::chrono::seconds(55));
+    /// What the server logged, for failure messages and for what it saw of the seats.
+    std::string serverOutput() const;
     /// The client's output, for failure messages.
     std::string outputOf(int index) const;
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -12,13 +13,22 @@
 
 namespace grumbleton {
 
-Process::Process(const std::vector<std::string>& arguments, std::filesystem::path output)
+Process::Process(const std::vector<std::string>& arguments, std::filesystem::path output,
+                 const std::vector<std::string>& environment)
     : output_(std::move(output)) {
     std::vector<char*> pointers;
     for (const std::string& argument : arguments) {
         pointers.push_back(const_cast<char*>(argument.c_str()));
     }
     pointers.push_back(nullptr);
+    // Made before the fork: the child only calls what is safe there.
+    std::vector<char*> settings(environment.size());
+    std::ranges::transform(environment, settings.begin(),
+                           [](const std::string& line) { return const_cast<char*>(line.c_str()); });
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        settings.push_back(*inherited);
+    }
+    settings.push_back(nullptr);
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("cannot start " + arguments.front());
@@ -27,7 +37,7 @@ Process::Process(const std::vector<std::string>& arguments, std::filesystem::pat
         const int file = open(output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(file, STDOUT_FILENO);
         dup2(file, STDERR_FILENO);
-        execv(pointers.front(), pointers.data());
+        execve(pointers.front(), pointers.data(), settings.data());
         _exit(127);
     }
 }

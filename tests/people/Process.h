@@ -12,7 +12,9 @@ namespace grumbleton {
 /// A program run in a process of its own, its output and errors going to a file.
 class Process {
 public:
-    Process(const std::vector<std::string>& arguments, std::filesystem::path output);
+    /// `environment` holds NAME=VALUE lines added to this process's own.
+    Process(const std::vector<std::string>& arguments, std::filesystem::path output,
+            const std::vector<std::string>& environment = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -219,6 +219,25 @@ TEST(Cards, EquipmentReplacesItsSlotAndSetsReach) {
     EXPECT_EQ(table[4].distanceTo(table[1]), 2);
 }
 
+TEST(Cards, DistancesCountOnlyTheLivingAsSeatsFallAndComeBack) {
+    Table table({{}, {}, {}, {}, {}, {}, {}, {}});
+    struct Case {
+        int from, to, distance;
+    };
+    const auto expect = [&](std::initializer_list<Case> cases) {
+        for (const Case& each : cases) {
+            EXPECT_EQ(table[each.from].distanceTo(table[each.to]), each.distance)
+                << each.from << " to " << each.to;
+        }
+    };
+    expect({{0, 4, 4}, {0, 7, 1}, {3, 0, 3}, {6, 1, 3}, {2, 2, 0}});
+    table.game().resolver().killPlayer(table[1], nullptr);
+    table.game().resolver().killPlayer(table[2], nullptr);
+    expect({{0, 4, 2}, {0, 3, 1}, {3, 0, 1}, {6, 3, 3}, {7, 3, 2}});
+    table[1].setAlive(true);
+    expect({{3, 0, 2}, {0, 3, 2}, {1, 3, 1}, {6, 1, 3}});
+}
+
 TEST(Cards, KeepWeightsFollowTheHoldersSituation) {
     Table table({{.hp = 3, .hand = {BEER, BEER, BLUFF}, .judged = {LAXATIVE}},
                  {.hand = {card(TRASH, CardSuitDiamond)},

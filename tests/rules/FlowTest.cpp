@@ -326,6 +326,19 @@ TEST(Audience, SecretsReachOnlyTheSeatsConcerned) {
     EXPECT_EQ(transfer.secretViewers, SeatSet(0b101));
 }
 
+TEST(Audience, ACardTakenFromWhereItLayOpenIsTakenInViewOfEveryone) {
+    Table table({{.hand = {PICKPOCKET}, .says = {play(PICKPOCKET, 2), pick({BARMANSHANKER})}},
+                 {},
+                 {.hand = {BEER}, .wears = {BARMANSHANKER}}});
+    table.run({GamePhaseDraw, GamePhasePlay});
+    const auto transfer = std::ranges::find_if(table.messages().entries, [](const auto& entry) {
+        return entry.message->getTeleType() == BroadcardPlayerGotCardFromOtherPlayerResponse::kType;
+    });
+    ASSERT_NE(transfer, table.messages().entries.end());
+    EXPECT_TRUE(transfer->audience.secretViewers.all());
+    EXPECT_TRUE(table[2].getEquipCards().empty());
+}
+
 TEST(StoryConditions, ReadTheStatistics) {
     Table table({{.rage = 1,
                   .hand = {RAGEBASH, heart(RAGEBASH), BEER},

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/sprites/ClippingNode.h"
 #include "engine/sprites/Sprite.h"
@@ -14,6 +16,7 @@
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "foundation/dialogs/DialogLayer.h"
+#include "widgets/GameUiTip.h"
 
 namespace grumbleton {
 namespace {
@@ -26,6 +29,8 @@ using engine::Rect;
 constexpr float kSlack = 3;
 /// The smallest letters that read on a 1024 x 768 window, in its pixels.
 constexpr float kSmallestLetters = 10;
+/// A coloured layer at least this opaque over words dims them: they are behind it on purpose.
+constexpr int kLeastShade = 64;
 /// The least contrast for words of ordinary size.
 constexpr float kLeastContrast = 4.5f;
 
@@ -35,8 +40,12 @@ struct Placed {
     Rect box;
     /// In a list or a clipped area, whose edge may cut it on purpose.
     bool clipped = false;
-    /// Whether showing it changes what is drawn; a picture in front may cover it whole.
+    /// Whether showing it changes what is drawn; a picture in front may cover it whole. Known
+    /// only when the screen is drawn.
     bool seen = true;
+    /// How many shades are drawn over it: words under a shade are the screen behind a panel that
+    /// dims it on purpose, as a dialog stands in front of its screen.
+    int shades = 0;
 };
 
 bool isAncestor(const Node* ancestor, const Node* node) {
@@ -221,7 +230,72 @@ engine::Color drawnColor(const Label& label, engine::Color background) {
     return {mix(own.r, background.r), mix(own.g, background.g), mix(own.b, background.b)};
 }
 
-std::vector<Placed> placedLabels(const Harness& stage, const Rect& window) {
+/// Visible nodes in the order in which they are drawn: a node's children below it first.
+void collectDrawn(Node& node, std::vector<Node*>& drawn) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const std::vector<Node*> children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) {
+        collectDrawn(**child, drawn);
+    }
+    drawn.push_back(&node);
+    for (; child != children.end(); ++child) {
+        collectDrawn(**child, drawn);
+    }
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() + kSlack && outer.maxX() >= inner.maxX() - kSlack &&
+           outer.minY() <= inner.minY() + kSlack && outer.maxY() >= inner.maxY() - kSlack;
+}
+
+/// What a node, drawn over words, hides or dims on purpose: a coloured layer's area, or a tip's
+/// plate, which stands in front of what it explains; nothing for any other node.
+std::optional<Rect> shadeOf(const Node& node) {
+    if (dynamic_cast<const engine::ColorLayer*>(&node) != nullptr &&
+        node.getDisplayedOpacity() >= kLeastShade) {
+        return node.getWorldBoundingBox();
+    }
+    if (const auto* tip = dynamic_cast<const GameUiTip*>(&node); tip && tip->getuiFrame()) {
+        return tip->getuiFrame()->getWorldBoundingBox();
+    }
+    return std::nullopt;
+}
+
+/// Counts, for each label, the shades drawn after it over its whole box.
+void countShades(Harness& stage, std::vector<Placed>& labels) {
+    std::vector<Node*> drawn;
+    collectDrawn(*stage.scene(), drawn);
+    struct Shade {
+        std::size_t order;
+        const Node* node;
+        Rect area;
+    };
+    std::vector<Shade> shades;
+    std::map<const Node*, std::size_t> order;
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        order[drawn[index]] = index;
+        if (const std::optional<Rect> area = shadeOf(*drawn[index])) {
+            shades.push_back({index, drawn[index], *area});
+        }
+    }
+    for (Placed& placed : labels) {
+        const auto found = order.find(placed.label);
+        if (found == order.end()) {
+            continue;
+        }
+        for (const Shade& shade : shades) {
+            if (shade.order > found->second && !isAncestor(shade.node, placed.label) &&
+                covers(shade.area, placed.box)) {
+                ++placed.shades;
+            }
+        }
+    }
+}
+
+std::vector<Placed> placedLabels(Harness& stage, const Rect& window) {
     std::vector<Placed> labels;
     for (const Label* label : stage.findAll<Label>()) {
         const Rect whole = label->getWorldBoundingBox();
@@ -236,6 +310,7 @@ std::vector<Placed> placedLabels(const Harness& stage, const Rect& window) {
             labels.push_back({label, std::move(text), box, clipped.has_value()});
         }
     }
+    countShades(stage, labels);
     return labels;
 }
 
@@ -269,7 +344,8 @@ bool collide(const Placed& one, const Placed& other) {
                         std::abs(one.box.center().y - other.box.center().y) < kSlack;
     return wide > kSlack && high > kSlack && !shadow && !one.clipped && !other.clipped &&
            one.seen && other.seen && layerOf(*one.label) == layerOf(*other.label) &&
-           !isAncestor(one.label, other.label) && !isAncestor(other.label, one.label) &&
+           one.shades == other.shades && !isAncestor(one.label, other.label) &&
+           !isAncestor(other.label, one.label) &&
            !isAllowed(*one.label, engine::LayoutLicence::Overlap) &&
            !isAllowed(*other.label, engine::LayoutLicence::Overlap);
 }
@@ -333,7 +409,7 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, const eng
     const std::vector<DialogLayer*> popups = stage.findAll<DialogLayer>();
     const Node* front = popups.empty() ? nullptr : popups.back();
     for (const Placed& placed : labels) {
-        if (isAllowed(*placed.label, engine::LayoutLicence::Greyed) ||
+        if (isAllowed(*placed.label, engine::LayoutLicence::Greyed) || placed.shades > 0 ||
             (front != nullptr && !isAncestor(front, placed.label)) || !placed.seen) {
             continue;
         }
@@ -352,19 +428,23 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, const eng
 
 } // namespace
 
-std::vector<std::string> findLayoutFaults(Harness& stage, int width, int height) {
+std::vector<std::string> findLayoutFaults(Harness& stage, const LayoutCheck& check) {
     const engine::Size space = engine::Director::shared().getWinSize();
     const Rect window(0, 0, space.width, space.height);
     std::vector<Placed> labels = placedLabels(stage, window);
-    const float pixelsPerPoint = static_cast<float>(width) / space.width;
-    const engine::Image behind = drawBehindWords(stage, labels, pixelsPerPoint);
+    const float pixelsPerPoint = static_cast<float>(check.width) / space.width;
+    // Without the drawing, every word counts as seen.
+    const engine::Image behind =
+        check.contrast ? drawBehindWords(stage, labels, pixelsPerPoint) : engine::Image();
     std::vector<std::string> faults;
     findRunOuts(labels, window, faults);
     findOverlaps(labels, faults);
-    if (width == 1024 && height == 768) {
+    if (check.width == 1024 && check.height == 768) {
         findSmallLetters(labels, faults);
     }
-    findFaintWords(stage, labels, behind, pixelsPerPoint, faults);
+    if (check.contrast) {
+        findFaintWords(stage, labels, behind, pixelsPerPoint, faults);
+    }
     return faults;
 }
 

@@ -1,6 +1,8 @@
 #include "harness/SampleGame.h"
 #include "gallery/Gallery.h"
 
+#include <algorithm>
+
 #include "app/StoredAccount.h"
 #include "base/Clock.h"
 #include "base/SettingsStore.h"
@@ -13,9 +15,13 @@ void prepareSampleGame(Harness& stage) {
     SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime,
                                              Clock::current().calendarSeconds());
 
-    // Dialogs and dark artwork would be lost on black.
-    constexpr Color kTableWood = Color::fromHex(0x5a3418);
-    stage.scene()->addChild(ColorLayer::create(kTableWood), std::numeric_limits<int>::min());
+    // Dialogs stand in front of the dimmed taproom, as in the lobby, which opens most of them.
+    Sprite* backdrop = Sprite::create("ui_background_taproom_dimmed.png");
+    const Size window = Director::shared().getWinSize();
+    backdrop->setScale(
+        std::max(window.width / backdrop->getWidth(), window.height / backdrop->getHeight()));
+    stage.scene()->addChildAt(backdrop, {window.width / 2, window.height / 2},
+                              std::numeric_limits<int>::min());
 }
 
 } // namespace grumbleton

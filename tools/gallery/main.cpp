@@ -25,6 +25,8 @@ struct Options {
     bool list = false;
     bool tree = false;
     bool check = false;
+    /// With `check`: only where the words sit and how large they are, without drawing anything.
+    bool wordsOnly = false;
     /// Screens whose faults others are mending: reported, but not failed on.
     std::vector<std::string> known;
     /// This part of every `shards`-th screen, counting from 1.
@@ -74,10 +76,14 @@ private:
 bool writePicture(const std::string& name, const Options& options) {
     Harness stage(options.stage);
     const bool ready = setUp(name, stage);
-    const fs::path file = options.output / (name + ".png");
-    const bool saved = stage.savePng(file);
-    if (saved) {
-        fmt::print("{} ({} draw calls)\n", file.string(), Director::shared().getDrawCallCount());
+    bool saved = true;
+    if (!options.output.empty()) {
+        const fs::path file = options.output / (name + ".png");
+        saved = stage.savePng(file);
+        if (saved) {
+            fmt::print("{} ({} draw calls)\n", file.string(),
+                       Director::shared().getDrawCallCount());
+        }
     }
     if (options.tree) {
         fmt::print("{}", stage.describe());
@@ -88,7 +94,8 @@ bool writePicture(const std::string& name, const Options& options) {
     }
     std::vector<std::string> faults;
     if (options.check) {
-        faults = findLayoutFaults(stage, options.stage.width, options.stage.height);
+        const LayoutCheck check{options.stage.width, options.stage.height, !options.wordsOnly};
+        faults = findLayoutFaults(stage, check);
         for (const std::string& fault : faults) {
             fmt::print("{} ({}): {}\n", name, options.stage.language, fault);
         }
@@ -112,8 +119,10 @@ bool writePictureApart(const std::string& name, const Options& options) {
 }
 
 bool writePictures(const Options& options) {
-    std::error_code reportedOnWriting;
-    fs::create_directories(options.output, reportedOnWriting);
+    if (!options.output.empty()) {
+        std::error_code reportedOnWriting;
+        fs::create_directories(options.output, reportedOnWriting);
+    }
     bool allWell = true;
     std::vector<std::string> knownAndWell;
     for (const std::string& name : options.names) {
@@ -176,11 +185,11 @@ int run(Options options) {
         }
         return EXIT_SUCCESS;
     }
-    if (!options.output.empty()) {
+    if (!options.output.empty() || options.check) {
         return writePictures(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     if (options.names.size() != 1) {
-        logError("Name one screen to open, or give --out or --list");
+        logError("Name one screen to open, or give --out, --check or --list");
         return EXIT_FAILURE;
     }
     Viewer viewer(options);
@@ -201,9 +210,12 @@ int main(int argumentCount, char** arguments) {
         ->type_name("DIR");
     command.add_flag("--tree", options.tree, "With --out, also print each screen's nodes");
     command.add_flag("--check", options.check,
-                     "With --out, also fail on words outside their panel, their button or the "
-                     "window, on words that overlap, on letters under 10 pixels high at "
-                     "1024x768, and on words of too little contrast");
+                     "Fail on words outside their panel, their button or the window, on words "
+                     "that overlap, on letters under 10 pixels high at 1024x768, and on words "
+                     "of too little contrast");
+    command.add_flag("--words-only", options.wordsOnly,
+                     "With --check, only where the words sit and how large they are: nothing is "
+                     "drawn, so no contrast is measured, and it runs several times faster");
     command.add_option("--size", size, "Pixels, 1024x768 by default")
         ->type_name("WxH")
         ->delimiter('x')

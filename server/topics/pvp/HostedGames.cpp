@@ -5,6 +5,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <type_traits>
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -20,17 +21,23 @@
 #include "rules/hosts/DataSnapshots.h"
 #include "rules/variants/GameVariants.h"
 #include "server/Exchange.h"
+#include "server/topics/pvp/PacedClock.h"
+#include "server/topics/pvp/SeatView.h"
 #include "server/topics/pvp/Settlement.h"
 
 namespace grumbleton::server {
 namespace {
 
 /// Answers for a human seat from its mailbox, until its player leaves or asks the computer to
-/// play: then the computer does.
+/// play: then the computer does. A question that the person lets run out is reported.
 class SeatHand final : public SeatController {
 public:
-    SeatHand(GameTimer& timer, bool computerPlays)
-        : mailbox_(timer, AnswerTrust::Remote), computerPlays_(computerPlays) {}
+    SeatHand(GameTimer& timer, bool computerPlays, std::chrono::milliseconds answerTime,
+             std::function<void()> ranOut)
+        : mailbox_(timer, AnswerTrust::Remote),
+          computerPlays_(computerPlays),
+          answerTime_(answerTime),
+          ranOut_(std::move(ranOut)) {}
 
     AnswerMailbox& mailbox() { return mailbox_; }
     /// Any thread. A prompt that is open is answered with silence.
@@ -41,48 +48,65 @@ public:
         }
     }
 
-    void expectAnswer() override { now().expectAnswer(); }
-    bool acceptBuffs(GamePlayer& seat) override { return now().acceptBuffs(seat); }
+    /// Both hear of it: the seat may change hands before the question.
+    void expectAnswer() override {
+        computer_.expectAnswer();
+        mailbox_.expectAnswer();
+    }
+    bool acceptBuffs(GamePlayer& seat) override {
+        return ask([&](SeatController& hand) { return hand.acceptBuffs(seat); });
+    }
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
-        return now().chooseHero(seat, offered);
+        return ask([&](SeatController& hand) { return hand.chooseHero(seat, offered); });
     }
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
-        return now().draftHero(seat, offered);
+        return ask([&](SeatController& hand) { return hand.draftHero(seat, offered); });
     }
     std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
-        return now().chooseRageSkill(seat, offered);
+        return ask([&](SeatController& hand) { return hand.chooseRageSkill(seat, offered); });
     }
     std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
-        return now().exchangeStartCards(seat);
+        return ask([&](SeatController& hand) { return hand.exchangeStartCards(seat); });
     }
     PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
-        return now().choosePlay(seat, use);
+        return ask([&](SeatController& hand) { return hand.choosePlay(seat, use); });
     }
     CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override {
-        return now().answerWithCards(seat, question);
+        return ask([&](SeatController& hand) { return hand.answerWithCards(seat, question); });
     }
     CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override {
-        return now().chooseDiscards(seat, question);
+        return ask([&](SeatController& hand) { return hand.chooseDiscards(seat, question); });
     }
     CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override {
-        return now().chooseCardsOf(seat, question);
+        return ask([&](SeatController& hand) { return hand.chooseCardsOf(seat, question); });
     }
     GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override {
-        return now().pickShownCard(seat, shown);
+        return ask([&](SeatController& hand) { return hand.pickShownCard(seat, shown); });
     }
     std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
                                            const SkillQuestion& question) override {
-        return now().invokeSkill(seat, question);
+        return ask([&](SeatController& hand) { return hand.invokeSkill(seat, question); });
     }
 
 private:
-    SeatController& now() {
-        return computerPlays_ ? static_cast<SeatController&>(computer_) : mailbox_;
+    template <class Question>
+    std::invoke_result_t<Question, SeatController&> ask(Question question) {
+        if (computerPlays_) {
+            return question(computer_);
+        }
+        const auto begun = std::chrono::steady_clock::now();
+        auto answer = question(mailbox_);
+        if (std::chrono::steady_clock::now() - begun >= answerTime_ && !computerPlays_) {
+            ranOut_();
+        }
+        return answer;
     }
 
     AnswerMailbox mailbox_;
     ComputerController computer_;
     std::atomic<bool> computerPlays_;
+    std::chrono::milliseconds answerTime_;
+    std::function<void()> ranOut_;
 };
 
 LocalGameType variantOf(GameRoomMode mode) {
@@ -251,7 +275,9 @@ public:
             }
             isUnderWay = true;
         }
-        game->setPlayTime(turnSeconds(lineup));
+        // On a clock whose pauses pass faster, the time to answer is counted in more of them.
+        const double pace = server.world().settings.gamePace;
+        game->setPlayTime(static_cast<float>((turnSeconds(lineup) + 1) * pace - 1));
         game->startGame(static_cast<int>(seats.size()), GameRoleNone);
         const std::optional<GameRole> winner = game->getWinningRole();
         if (!winner) {
@@ -259,6 +285,12 @@ public:
         }
         std::vector<SeatResult> results;
         const std::lock_guard lock(mutex);
+        for (std::size_t number = 0; number < seats.size(); ++number) {
+            if (seats[number]->player != 0 && !seats[number]->gone) {
+                logInfo("game {}: player {} sees {}", id, seats[number]->player,
+                        describeSeatView(*game, static_cast<int>(number)));
+            }
+        }
         for (const GamePlayer* player : game->getAllPlayers()) {
             const Seat& seat = *seats.at(static_cast<std::size_t>(player->getSeatNum()));
             results.push_back({.player = seat.player,
@@ -277,8 +309,13 @@ public:
         }
         const std::lock_guard lock(mutex);
         Seat& seat = *seats.at(static_cast<std::size_t>(player.getSeatNum()));
-        hands.push_back(std::make_unique<SeatHand>(table.getMainTimer(),
-                                                   seat.autoPlay || seat.gone || !seat.loaded));
+        const auto answerTime =
+            std::chrono::milliseconds(static_cast<std::int64_t>(turnSeconds(lineup) * 1000));
+        hands.push_back(std::make_unique<SeatHand>(
+            table.getMainTimer(), seat.autoPlay || seat.gone || !seat.loaded, answerTime,
+            [this, number = player.getSeatNum()] {
+                logInfo("game {}: seat {} let its time to answer run out", id, number);
+            }));
         seat.hand = hands.back().get();
         return seat.hand;
     }
@@ -319,6 +356,10 @@ HostedGames::HostedGames(ServerThread& thread)
     : thread_(thread),
       rules_(snapshotRuleTables(thread.world().tables)),
       baseProfile_(std::make_shared<PlayerProfile>(snapshotProfile(thread.world().tables))),
+      clock_(std::make_unique<PacedClock>(thread.world().settings.gameClock != nullptr
+                                              ? *thread.world().settings.gameClock
+                                              : Clock::system(),
+                                          thread.world().settings.gamePace)),
       idSalt_(std::random_device()()) {}
 
 HostedGames::~HostedGames() {
@@ -378,9 +419,7 @@ void HostedGames::start(Exchange& exchange, Lineup lineup) {
     }
     game->outlet = std::make_shared<HostedGame::Outlet>(*game);
     environment.sink = game->outlet;
-    environment.clock = thread_.world().settings.gameClock != nullptr
-                            ? thread_.world().settings.gameClock
-                            : &Clock::system();
+    environment.clock = clock_.get();
     environment.answerTrust = AnswerTrust::Remote;
     if (const auto seed = thread_.world().settings.gameSeed) {
         environment.seed = *seed + static_cast<std::uint32_t>(lastGame_);

@@ -11,6 +11,7 @@
 #include "server/topics/pvp/Settlement.h"
 
 namespace grumbleton {
+class Clock;
 struct RuleTables;
 struct PlayerProfile;
 } // namespace grumbleton
@@ -52,6 +53,7 @@ private:
     ServerThread& thread_;
     std::shared_ptr<const RuleTables> rules_;
     std::shared_ptr<const PlayerProfile> baseProfile_;
+    std::unique_ptr<Clock> clock_;
     std::map<std::uint64_t, std::shared_ptr<HostedGame>> games_;
     std::map<PlayerId, std::uint64_t> gamesOfPlayers_;
     std::uint64_t lastGame_ = 0;

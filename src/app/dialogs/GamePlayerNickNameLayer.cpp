@@ -50,6 +50,8 @@ void GamePlayerNickNameLayer::addEditBox() {
         slot->addChildAt(EditBox::create({286, 36}, "ui_alpha_16.png"), slot->getContentCenter());
     box->setMaxLength(20);
     box->setPlaceholderFont(kFontBody, 25);
+    // Light on the dark slot, and paler than the name that is typed.
+    box->setPlaceholderFontColor({200, 184, 156});
     box->setTouchPriority(getButtonPriority());
     box->setDelegate(this);
     box->setPlaceHolder(languageText().getGamePlayerNickNameLayerInputUserNickname());

@@ -208,7 +208,8 @@ void EmailPanels::addField(Panel& panel, const Field& field) {
     box->setFont(kFontBody, 25);
     box->setFontColor(kBlack);
     box->setPlaceholderFont(kFontBody, 25);
-    box->setPlaceholderFontColor({150, 134, 108});
+    // Paler than what is typed, and still readable on the paper.
+    box->setPlaceholderFontColor({116, 98, 76});
     box->setPlaceHolder(text(field.placeholder));
     box->setPasswordMode(field.placeholder != kAddressPlaceholder);
     box->setText(form_.fieldOf(field.box));

@@ -28,7 +28,8 @@ void report(PlayerOperation operation) {
     gameData().handleSynchronizeCurrentPlayerOperatingInfoEvent(operation);
 }
 
-/// The guides of the modes that this account has long opened are not shown on this device.
+} // namespace
+
 void skipGuidesOfOpenModes() {
     const int stars =
         playerInfo().getPlayerAlreadyGotRPGStartNumberBySpecifiedLatestRPGProgressInfo(
@@ -41,8 +42,6 @@ void skipGuidesOfOpenModes() {
             key, stars >= gameData().story().getSpecifiedGameModeNeedRPGStarNumber(mode));
     }
 }
-
-} // namespace
 
 bool LandedScene::init() {
     // Everything here starts when the splash ends, so there must be one.

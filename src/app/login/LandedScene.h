@@ -12,6 +12,10 @@ struct ClientSendPlayerRegisterEmailLandInfoResponse;
 struct ClientSendPlayerRetrieveEmailLandPasswordInfoResponse;
 struct LoginDeviceTeleResponse;
 
+/// What the login does for an account that is new on this device: the guides of the modes that its
+/// stars opened long ago are not shown here.
+void skipGuidesOfOpenModes();
+
 /// The first scene, and the one that a logout returns to. It logs the player in and leads on to the
 /// main menu or, until the first story task has been won, through the comic to that task.
 class LandedScene : public BaseScene {

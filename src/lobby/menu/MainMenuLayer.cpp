@@ -143,11 +143,18 @@ void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
                                   texts[kSignInText], openerOf(LobbyEntry::DailySignIn));
     signIn->setPosition(promotions->getPosition() - Point{0, kOfferPitch});
 
-    // Shown only while a flow offers it.
+    // Shown only while a flow offers them.
+    Point next = signIn->getPosition() - Point{0, kOfferPitch};
+    if (const NodeCallback open = openerOf(LobbyEntry::AITraining)) {
+        addOffer(LobbyEntry::AITraining, "ui_button_mainmenu_training.png",
+                 languageText().getUIStringAITraining(), open)
+            ->setPosition(next);
+        next.y -= kOfferPitch;
+    }
     if (const NodeCallback open = openerOf(LobbyEntry::Praise)) {
         addOffer(LobbyEntry::Praise, "ui_button_mainmenu_facebook.png",
                  languageText().getGameIloveLayerTxt()[kPraiseText], open)
-            ->setPosition(signIn->getPosition() + Point{10, -kOfferPitch});
+            ->setPosition(next + Point{10, 0});
     }
 }
 
@@ -155,7 +162,8 @@ MenuButton* MainMenuLayer::addOffer(LobbyEntry entry, std::string_view picture,
                                     std::string_view caption, NodeCallback open) {
     auto* button = addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
     button->setScaleFactor(0.98F);
-    button->placeCaption(1.6F, 35);
+    // The column stands at the window's edge: a longer caption is shrunk to its button's width.
+    button->placeCaption(1.6F, 35, button->getWidth() + 4);
     LobbySign sign = signOf_(entry);
     if (sign.sound.empty()) {
         sign.sound = sounds::kButton;
@@ -258,8 +266,9 @@ void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) 
     if (!entering) {
         return;
     }
-    for (const LobbyEntry offer : {LobbyEntry::Promotions, LobbyEntry::DailySignIn,
-                                   LobbyEntry::Praise, LobbyEntry::Festival}) {
+    for (const LobbyEntry offer :
+         {LobbyEntry::Promotions, LobbyEntry::DailySignIn, LobbyEntry::AITraining,
+          LobbyEntry::Praise, LobbyEntry::Festival}) {
         if (const MenuButton* button = getButton(offer); button && !button->getIsBtnLock()) {
             sparkles_.push_back({offer, burstParticles(this, "ui_partical_daily_icon_01.plist",
                                                        button->getPosition(), 1)});

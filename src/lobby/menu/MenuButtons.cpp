@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kStarsText = 72;
 constexpr int kStarsNeededText = 40;
-constexpr float kCaptionWidth = 116;
 constexpr Color kLockedTint{165, 155, 150};
 constexpr Color kLockedCaption{205, 190, 170};
 
@@ -117,11 +116,11 @@ void MenuButton::onExit() {
     ZoomInOutLabelAddSwichButtonFrameSprite::onExit();
 }
 
-void MenuButton::placeCaption(float scale, float drop) {
+void MenuButton::placeCaption(float scale, float drop, float width) {
     if (ExLabelBMFont* caption = getZoomInOutPlusButtonLabel()) {
         caption->setPosition(getContentCenter());
         setLabelSpritePosition(scale, 0, -drop);
-        caption->shrinkToFit(kCaptionWidth);
+        caption->shrinkToFit(width);
     }
 }
 

@@ -31,7 +31,8 @@ public:
     /// Locks the button until the story's stars reach those that `mode` needs.
     void lockUntil(RPGUnlockGameModeEnum mode, const TextList& explanation);
 
-    void placeCaption(float scale, float drop);
+    /// Puts the caption `drop` points under the middle, shrunk to `width` points if it is wider.
+    void placeCaption(float scale, float drop, float width = 116);
     void onExit() override;
 
 protected:

@@ -45,7 +45,8 @@ const std::string& text(int index) {
 ExLabelBMFont* addBodyText(Node* frame, std::string_view words, Point position,
                            const LabelOptions& style) {
     ExLabelBMFont* label = addLabel(frame, words, position, style);
-    label->setOutline(Outline::Never);
+    // The warm orange reads on the parchment only with its dark outline.
+    label->setOutline(Outline::Always);
     label->setLineBreakWithoutSpace(true);
     return label;
 }

@@ -3,21 +3,17 @@
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "data/GameConfigDataManage.h"
-#include "data/SceneryTable.h"
 #include "foundation/touch/TouchSprite.h"
 #include "modes/dojo/DojoState.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
 #include "modes/shop/BattleShop.h"
 #include "net/DojoMessages.h"
-#include "net/GameSetupMessages.h"
 #include "net/LocalMessages.h"
 #include "rules/hosts/LocalGameServer.h"
 #include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
 
 namespace grumbleton {
 namespace {
-
-constexpr std::uint8_t kLocalSeat = 0;
 
 bool seatsFive(GameRoomMode mode) {
     return mode == GameRoomMode::DojoFivePlayers;
@@ -31,11 +27,9 @@ std::unique_ptr<GameServer> makeHost(GameRoomMode mode, GameRole role) {
 } // namespace
 
 PVCPracticeDojoGameScene::PVCPracticeDojoGameScene(GameRoomMode roomMode, GameRole role)
-    : GameScene(makeHost(roomMode, role),
-                seatsFive(roomMode) ? ModeType::FiveSeats : ModeType::FullTable,
-                GameType::PracticeDojo, kNoTimeLimit),
-      roomMode_(roomMode),
-      role_(role) {}
+    : PracticeTableScene(makeHost(roomMode, role),
+                         seatsFive(roomMode) ? ModeType::FiveSeats : ModeType::FullTable, role),
+      roomMode_(roomMode) {}
 
 PVCPracticeDojoGameScene::~PVCPracticeDojoGameScene() {
     if (!isGameOver()) {
@@ -63,37 +57,6 @@ void PVCPracticeDojoGameScene::registeServerEvent() {
         &PVCPracticeDojoGameScene::onReceiveGotClientReceivePVCPracticeDojoModeGameWinInfoResponse);
 }
 
-// The game
-
-void PVCPracticeDojoGameScene::InitAllDisplayInterface() {
-    continueOnLoadingTap({this, &PVCPracticeDojoGameScene::onResponseLoadingLayerClickedEndEvent});
-}
-
-void PVCPracticeDojoGameScene::onResponseLoadingLayerClickedEndEvent() {
-    getGameServer()->startGame();
-    audio().stopAllEffects();
-    audio().stopBackgroundMusic();
-    audio().ExtPlayBackgroundMusic("BGM_Wrenfold.mp3", true);
-}
-
-void PVCPracticeDojoGameScene::createGameLayer(int answerTime, ModeType mode,
-                                               const GameLayer::Players& players,
-                                               GameType gameType) {
-    GameScene::createGameLayer(answerTime, mode, players, gameType);
-    addTable(answerTime, mode, players, gameType,
-             gameData().scenery().getBackgroundInfoAsID(SceneryTable::kPracticeBackground));
-}
-
-void PVCPracticeDojoGameScene::onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) {
-    GameScene::onReceivedBroadcastRolesEvent(message);
-    for (const auto& dealt : message.roles) {
-        if (dealt.seat == kLocalSeat) {
-            role_ = dealt.role;
-            break;
-        }
-    }
-}
-
 // The result
 
 void PVCPracticeDojoGameScene::onReceivedLocalServerNoticeClientAITrainingGameOverResponse(
@@ -102,14 +65,7 @@ void PVCPracticeDojoGameScene::onReceivedLocalServerNoticeClientAITrainingGameOv
     if (table == nullptr || isGameOver()) {
         return;
     }
-    table->setAllButtonOnQuickMenuLayerWetherEnable(false);
-    table->hideAnswerBar();
-    // Its YES would leave before the reward has reached the profile.
-    if (quitQuestion_ && !quitQuestion_->isClosing()) {
-        closePrompt(quitQuestion_);
-    }
-    audio().stopAllEffects();
-    audio().stopBackgroundMusic();
+    closeTable(*table);
 
     result_ = message.won ? ReportedResult::Won : ReportedResult::Lost;
     heroId_ = table->getMyHeroId();
@@ -131,8 +87,10 @@ void PVCPracticeDojoGameScene::onLoggedInAgain() {
 }
 
 ClientReceivePVCPracticeDojoModeGameWinInfoRequest PVCPracticeDojoGameScene::report() const {
-    return {
-        static_cast<std::uint8_t>(getPVCPracticeDojoModePlayerNumber()), role_, {heroId_}, result_};
+    return {static_cast<std::uint8_t>(getPVCPracticeDojoModePlayerNumber()),
+            getLocalRole(),
+            {heroId_},
+            result_};
 }
 
 void PVCPracticeDojoGameScene::sendClientReceivePVCPracticeDojoModeGameWinInfoRequest() {
@@ -146,7 +104,7 @@ void PVCPracticeDojoGameScene::onReceiveGotClientReceivePVCPracticeDojoModeGameW
         return;
     }
     const auto gains = applyPracticeSettlement(settlement, baseline_, gameData());
-    PracticeResult result{result_ == ReportedResult::Won, role_, computerSeats_};
+    PracticeResult result{result_ == ReportedResult::Won, getLocalRole(), computerSeats_};
     DojoState::shared().setMarkCurrentPracticeDojoModeGameWhetherSucceedFlag(result.won);
     if (result.won) {
         result.heroes = gains;
@@ -173,9 +131,7 @@ void PVCPracticeDojoGameScene::menuGameBtnCallBack() {
         leave();
         return;
     }
-    quitQuestion_ =
-        showQuestion(ErrorId::kConfirmQuitPractice, {this, &PVCPracticeDojoGameScene::leave}, {},
-                     PromptDialogType::LargeYesNo);
+    askToQuit({this, &PVCPracticeDojoGameScene::leave});
 }
 
 void PVCPracticeDojoGameScene::againGameBtnCallBack(Node* button) {
@@ -185,7 +141,7 @@ void PVCPracticeDojoGameScene::againGameBtnCallBack(Node* button) {
     playSound(sounds::kGameStart);
     funcStopGameServer();
     useHeroLoadingScreen();
-    goToScene(create(roomMode_, role_));
+    goToScene(create(roomMode_, getLocalRole()));
 }
 
 } // namespace grumbleton

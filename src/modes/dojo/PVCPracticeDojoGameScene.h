@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/scene/GameScene.h"
 #include "model/SettlementRecords.h"
 #include "modes/dojo/PracticeSettlement.h"
+#include "modes/dojo/PracticeTableScene.h"
 
 namespace grumbleton {
 
@@ -15,7 +15,7 @@ struct LocalServerNoticeClientAITrainingGameOverResponse;
 
 /// A game against computer players, hosted on the device and then reported to the server, whose
 /// settlement opens the result board. A game that is left unfinished is reported as abandoned.
-class PVCPracticeDojoGameScene : public GameScene {
+class PVCPracticeDojoGameScene : public PracticeTableScene {
 public:
     CREATABLE(PVCPracticeDojoGameScene);
 
@@ -27,7 +27,7 @@ public:
 
     int getPVCPracticeDojoModePlayerNumber() const { return practicePlayerNumber(roomMode_); }
     /// The role asked for, and once the roles are dealt the local seat's.
-    GameRole getPVCPracticeDojoModeCurrentGamePlayerGameRole() const { return role_; }
+    GameRole getPVCPracticeDojoModeCurrentGamePlayerGameRole() const { return getLocalRole(); }
 
     /// Leaves, after a question if the game is still on.
     void menuGameBtnCallBack();
@@ -39,12 +39,6 @@ public:
 
 private:
     void registeServerEvent() override;
-    void loadingResourceFinishedCallBack() override { InitAllDisplayInterface(); }
-    void InitAllDisplayInterface() override;
-    void onResponseLoadingLayerClickedEndEvent();
-    void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
-                         GameType gameType) override;
-    void onReceivedBroadcastRolesEvent(const GameRolesGotResponse& message) override;
 
     void onReceivedLocalServerNoticeClientAITrainingGameOverResponse(
         const LocalServerNoticeClientAITrainingGameOverResponse& message);
@@ -59,13 +53,11 @@ private:
     void leave() { leaveFor(GameDisplayerLayerEnum::PracticeChooser); }
 
     GameRoomMode roomMode_;
-    GameRole role_;
     ReportedResult result_ = ReportedResult::Abandoned;
     std::uint16_t heroId_ = 1;
     ArrayList<AIPlayerSettlementInfo> computerSeats_;
     PracticeBaseline baseline_;
     bool endedOffline_ = false; ///< Until the first login after the game.
-    WeakRef<PromptMessageDialogLayer> quitQuestion_;
     WeakRef<PVCPracticeDojoResultLayer> board_;
 };
 

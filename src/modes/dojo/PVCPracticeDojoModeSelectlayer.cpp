@@ -14,6 +14,7 @@
 #include "foundation/touch/LabelledButtons.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "modes/dojo/PracticeSettlement.h"
+#include "modes/results/RewardPreview.h"
 
 namespace grumbleton {
 namespace {
@@ -180,25 +181,13 @@ BattleReward PVCPracticeDojoModeSelectlayer::getReward() const {
 }
 
 void PVCPracticeDojoModeSelectlayer::showCurrentPlayerSpecifiedRoleRewardInfoSprite() {
-    struct Entry {
-        GameRewardType kind;
-        const char* picture;
-        std::uint32_t amount;
-    };
-    const BattleReward reward = getReward();
-    std::vector<Entry> entries{
-        {GameRewardType::Experience, "ui_icon_experience.png", reward.experience},
-        {GameRewardType::Gold, "ui_icon_softcurrencybig.png", reward.gold},
-        {GameRewardType::Diamonds, "ui_icon_hardcurrencybig.png", reward.diamonds}};
-    std::erase_if(entries, [](const Entry& entry) { return entry.amount == 0; });
-
-    removeAndForget(preview_);
-    preview_ = paper_->addChild(Node::create());
+    const auto entries = rewardPreviewEntries(getReward());
+    restartRewardPreview(preview_, *paper_);
     rewards_.clear();
     const Size paper = paper_->getContentSize();
     const auto count = static_cast<int>(entries.size());
     for (int index = 0; index < count; ++index) {
-        const Entry& entry = entries[index];
+        const RewardPreviewEntry& entry = entries[index];
         const bool isThird = index == 2;
         Sprite* icon = addSprite(preview_, entry.picture, {}, {.scale = 1.3F, .z = 1});
         const float spacing = 40 + icon->getWidth() * 1.5F / 2;

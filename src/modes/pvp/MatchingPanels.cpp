@@ -33,7 +33,9 @@ NineSliceSprite* addSearchFrame(Node* panel, std::string_view title) {
     Sprite* plate = addSprite(frame, "ui_label_manual_heronamebg.png", {}, {.scale = 0.7F});
     plate->setPosition(frame->getWidth() / 2, frame->getHeight() - plate->getHeight() * 0.7F / 2);
     addLabel(plate, title, plate->getContentCenter() + Point{0, 28},
-             {.scale = 2.6F, .fitWidth = plate->getWidth() * 0.9F});
+             {.scale = 2.6F, .fitWidth = plate->getWidth() * 0.9F})
+        ->allowLayout(engine::LayoutLicence::RunOut,
+                      "the title rises above the plate's middle, over its upper rim");
     return frame;
 }
 

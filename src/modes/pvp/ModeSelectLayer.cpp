@@ -85,6 +85,7 @@ void ModeSelectLayer::addChoice(const ChoiceTags& tags, const char* picture, std
     ExLabelBMFont* lit =
         addLabel(this, name, place - Point{0, 70}, {.scale = 1.5F, .z = kLitZ, .tag = tags.lit});
     lit->setColor({100, 100, 100});
+    lit->allowLayout(engine::LayoutLicence::Greyed, "a locked difficulty's name is greyed");
 }
 
 void ModeSelectLayer::choose(Node* button, int difficulty, bool fivePlayers) {

@@ -28,6 +28,7 @@ constexpr int kDefenceLost = 17;
 constexpr int kRevenge = 18;
 constexpr int kAttackNote = 19;
 constexpr int kRevengeClosed = 24;
+constexpr int kRevengeRefused = 52;
 constexpr int kNoRecords = 26;
 constexpr int kAttacksTab = 30;
 constexpr int kDefencesTab = 31;
@@ -204,7 +205,7 @@ void Asynchronous3V3FightSingleRecordSprite::responseClickTipEvent(Node* icon) {
 
 void Asynchronous3V3FightSingleRecordSprite::updateCurrentRecordState() {
     if (Node* button = getChildByTag(kRevengeButtonTag)) {
-        addLabel(this, "Unnable Revenge", button->getPosition(),
+        addLabel(this, text(kRevengeRefused), button->getPosition(),
                  {.scale = 1.2F, .color = kLossRed});
         button->removeFromParent();
     }

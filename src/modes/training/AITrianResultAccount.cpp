@@ -365,6 +365,18 @@ void AITrianResultAccount::addAccountButtons() {
                  }
              }});
         addNode(this, button, {x, y}, {.z = 4});
+        buttons_[index] = button;
+    }
+    lockUnwiredButtons();
+}
+
+void AITrianResultAccount::lockUnwiredButtons() {
+    const NodeCallback* wired[] = {&again_, &return_, &firstShare_, &secondShare_};
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        if (ZoomInOutButtonSprite* button = buttons_[index].get()) {
+            button->setIsCanTouch(static_cast<bool>(*wired[index]));
+            button->setIsShowGray(!*wired[index]);
+        }
     }
 }
 
@@ -462,6 +474,7 @@ void AITrianResultAccount::registTouchEventListener(NodeCallback again, NodeCall
     return_ = std::move(back);
     firstShare_ = std::move(firstShare);
     secondShare_ = std::move(secondShare);
+    lockUnwiredButtons();
 }
 
 std::string AITrianResultAccount::getNextAwardText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ public:
     ZoomInOutButtonSprite* getProgressButton() const { return progress_.get(); }
 
     // The account.
+    /// A button without a callback is greyed and cannot be pressed: this build opens no social
+    /// network, so the two sharing buttons stay that way.
     void registTouchEventListener(NodeCallback again, NodeCallback back, NodeCallback firstShare,
                                   NodeCallback secondShare);
     void updateReward(int gained);
@@ -96,6 +99,7 @@ private:
     void addAccountFigures(int heroId, bool won, ModeType mode, GameRole role);
     void addRoad();
     void addAccountButtons();
+    void lockUnwiredButtons();
     void addDialogue(int heroId);
     void treasureUpdate(Node* node);
     void SetContent(Node* box);
@@ -128,6 +132,7 @@ private:
     WeakRef<Sprite> heroPicture_;
     Size dialogViewSize_;
     std::vector<std::string> dialogTexts_;
+    std::array<WeakRef<ZoomInOutButtonSprite>, 4> buttons_;
     NodeCallback again_;
     NodeCallback return_;
     NodeCallback firstShare_;

@@ -11,6 +11,7 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
+#include "modes/results/RewardPreview.h"
 
 namespace grumbleton {
 namespace {
@@ -94,24 +95,13 @@ void PVCModeSelectGameRole::onRoleChosen(Node* button) {
 }
 
 void PVCModeSelectGameRole::showReward() {
-    const BattleReward reward = gameData().dojo().reward(progress_, role_);
-    struct Entry {
-        GameRewardType kind;
-        const char* picture;
-        std::uint32_t amount;
-    };
-    std::vector<Entry> entries{
-        {GameRewardType::Experience, "ui_icon_experience.png", reward.experience},
-        {GameRewardType::Gold, "ui_icon_softcurrencybig.png", reward.gold},
-        {GameRewardType::Diamonds, "ui_icon_hardcurrencybig.png", reward.diamonds}};
-    std::erase_if(entries, [](const Entry& entry) { return entry.amount == 0; });
-    removeAndForget(preview_);
-    preview_ = paper_->addChild(Node::create());
+    const auto entries = rewardPreviewEntries(gameData().dojo().reward(progress_, role_));
+    restartRewardPreview(preview_, *paper_);
     rewards_.clear();
     const Size paper = paper_->getContentSize();
     const auto count = static_cast<float>(entries.size());
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Entry& entry = entries[index];
+        const RewardPreviewEntry& entry = entries[index];
         const Point place{paper.width / 2 + 130 * (static_cast<float>(index) - (count - 1) / 2),
                           paper.height / 4 + 90};
         addSprite(preview_.get(), "ui_mail_iconbg.png", place - Point{0, 5}, {.scale = 0.85F});

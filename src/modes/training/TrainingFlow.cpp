@@ -1,31 +1,48 @@
 #include "modes/training/TrainingFlow.h"
 
+#include "app/SceneRouter.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "lobby/MainMenuScene.h"
+#include "meta/shop/ShopFlow.h"
 #include "modes/training/AITrianResultAccount.h"
-#include "modes/training/PVCResultLayer.h"
+#include "modes/training/TrainingGameScene.h"
 #include "net/TrainingMessages.h"
 
 namespace grumbleton {
 namespace {
 
-constexpr std::uint16_t kTrainingHero = 5; ///< Who walks with the player at the road's start.
+constexpr int kNoEnergy = 6;
 
 } // namespace
 
 TrainingFlow::TrainingFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
+    // The road opens with the practice that it walks by.
+    lobby.offerSign(LobbyEntry::AITraining,
+                    {.stars = RPGUnlockGameModeEnum::PracticeFivePlayers,
+                     .lockTip = []() -> const TextList& {
+                         return languageText().getMainLayerAItrainingButtonLockTipTxt();
+                     },
+                     .sound = sounds::kButton});
     lobby.offer(LobbyEntry::AITraining, {this, [this] { open(); }});
+    lobby.offerReturnView(GameDisplayerLayerEnum::AITraining,
+                          {.open = {this, &TrainingFlow::open}});
     notices().on(this, &TrainingFlow::onRoad);
     notices().on(this, &TrainingFlow::onStarted);
-    notices().on(this, &TrainingFlow::onResult);
+}
+
+void TrainingFlow::onLoggedInAgain() {
+    isAsking_ = false;
+    isStarting_ = false;
 }
 
 void TrainingFlow::open() {
     if (chooser_ || isAsking_) {
         return;
     }
+    lobby().removeGuide();
     isAsking_ = lobby().requests().send(ClientSendGotAITrainingRoadInfoRequest{},
                                         {.retry = {this, &TrainingFlow::open}});
 }
@@ -53,68 +70,40 @@ void TrainingFlow::closeChooser() {
 }
 
 void TrainingFlow::onModeChosen(Node* /*button*/) {
-    if (AITrianResultAccount* chooser = chooser_.get()) {
+    if (AITrianResultAccount* chooser = chooser_.get(); chooser && !isStarting_) {
         chosenRoom_ = chooser->getPVCModeGameRoomType();
         sendStart();
     }
 }
 
 void TrainingFlow::sendStart() {
-    lobby().requests().send(
+    isStarting_ = lobby().requests().send(
         ClientSendStartAITrainingGameInfoRequest(static_cast<std::uint8_t>(chosenRoom_)),
         {.retry = {this, &TrainingFlow::sendStart}});
 }
 
 void TrainingFlow::onStarted(const ClientSendStartAITrainingGameInfoResponse& reply) {
-    if (lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
-        startedRoom_ = chosenRoom_;
+    if (!std::exchange(isStarting_, false)) {
+        return;
+    }
+    if (reply.failed() && reply.getErrorCode() == kNoEnergy) {
+        lobby().requests().finish();
+        // The chooser would keep every touch from the offer; a refill starts the game chosen.
         closeChooser();
-    }
-}
-
-void TrainingFlow::finishGame(bool won) {
-    if (startedRoom_ == 0) {
+        if (auto* shop = lobby().flow<ShopFlow>()) {
+            shop->energy().showPlayerBuyEnergyConfirmLayer(
+                GameEnergyModeType::Practice, reply.energy.secondsToNextPoint,
+                {this, [this](const PlayerEnergyInfo&) { sendStart(); }});
+        }
         return;
     }
-    won_ = won;
-    sendResult();
-}
-
-void TrainingFlow::sendResult() {
-    lobby().requests().send(ClientSendAITrainingGameOverInfoRequest(won_),
-                            {.retry = {this, &TrainingFlow::sendResult}});
-}
-
-void TrainingFlow::onResult(const ClientSendAITrainingGameOverInfoResponse& reply) {
-    if (!lobby().requests().accept(reply, ErrorId::kDataOutOfStep) || startedRoom_ == 0) {
+    // The server has charged for the game, so it is played even if the chooser has gone.
+    if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
         return;
     }
-    const bool duel = startedRoom_ == ClientSendStartAITrainingGameInfoRequest::kOneVersusOne;
-    startedRoom_ = 0;
-    // The board walks from where the player stood before the game to where the server says.
-    playerInfo().setPlayerDistance(reply.distance - reply.gained);
-    playerInfo().setGold(playerInfo().getGold() + reply.gold);
-    playerInfo().setDiamond(playerInfo().getDiamond() + reply.diamonds);
-    lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer();
-    auto* result = PVCResultLayer::create(reply.gained, won_, duel ? GameRoleLord : GameRoleGuard,
-                                          kTrainingHero,
-                                          duel ? ModeType::OneVersusOneLocal : ModeType::FiveSeats);
-    result->registTouchEventListener({this,
-                                      [this] {
-                                          closeResult();
-                                          open();
-                                      }},
-                                     {this, [this] { closeResult(); }});
-    result_ = result;
-    lobby().showPopup(result);
-}
-
-void TrainingFlow::closeResult() {
-    if (PVCResultLayer* result = result_.get()) {
-        result_.reset();
-        lobby().deleteBlackBackImageOnCommonLayer();
-        result->playAnimiateWhenCloseCurrentLayer();
-    }
+    closeChooser();
+    lobby().prepareToLeave(GameDisplayerLayerEnum::Lobby);
+    goToScene(TrainingGameScene::create(chosenRoom_));
 }
 
 } // namespace grumbleton

@@ -52,7 +52,7 @@ GameCard* makeCardWithSkill(GamePlayer& seat, CARDDETAILTYPE kind, GamePlayer* o
 }
 
 GameCard* leastWantedOfKind(const GamePlayer& seat, CARDDETAILTYPE kind) {
-    return GetAiMinWeightForCardList(seat, seat.getHandCardsforType(kind));
+    return leastWantedHeld(seat, kind);
 }
 
 GameCard* marked(GameCard* card, bool enhanced) {

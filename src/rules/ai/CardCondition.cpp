@@ -99,6 +99,25 @@ GameCard* GetAiMinWeightForCardList(const GamePlayer& seat, const CardList& card
     return lastByWeight(seat, cards, std::less_equal());
 }
 
+GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    if (seat.getHandCardsCountforType(kind) == 0) {
+        return nullptr;
+    }
+    GameCard* best = nullptr;
+    int bestWeight = 0;
+    for (GameCard* card : seat.getAllHandCards()) {
+        if (card->getCardDetailType() != kind) {
+            continue;
+        }
+        const int weight = card->getAIGetAndDiscardWeight(seat);
+        if (best == nullptr || weight <= bestWeight) {
+            best = card;
+            bestWeight = weight;
+        }
+    }
+    return best;
+}
+
 GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& cards) {
     return lastByWeight(seat, cards, std::greater_equal());
 }

@@ -43,6 +43,8 @@ CardList handCardsExcept(const GamePlayer& seat, CardCondition::Kinds kinds);
 
 /// The card that the seat wants least, or most: the last among equals, null for an empty list.
 GameCard* GetAiMinWeightForCardList(const GamePlayer& seat, const CardList& cards);
+/// As `GetAiMinWeightForCardList` over the hand's cards of that kind, without making the list.
+GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
 GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& cards);
 /// Up to `count` cards, the least wanted first.
 CardList leastWanted(const GamePlayer& seat, CardList cards, int count);

@@ -94,8 +94,8 @@ private:
 
     /// A wounded owner heals on losing a shield, so that goes only for want of anything else.
     void pickArmour() {
-        const bool nothingElse = owner_.getEquipCards().size() == 1 &&
-                                 (owner_.getHandCardsCount() == 0 || !question_.hand);
+        const bool nothingElse =
+            owner_.getEquipCount() == 1 && (owner_.getHandCardsCount() == 0 || !question_.hand);
         addIf(owner_.wears(EXPIREDCLOAKINGDEVICE) || (owner_.wears(HARDENEDSHIELD) && nothingElse),
               owner_.getArmor());
     }

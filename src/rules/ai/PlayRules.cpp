@@ -36,7 +36,7 @@ bool IsUseSplashashtray(const GamePlayer& user, const GamePlayer& target) {
     if (target.getHandCardsCount() > 0) {
         return true;
     }
-    const int worn = countOf(target.getEquipCards());
+    const int worn = target.getEquipCount();
     // Both of these would gain by the loss.
     if (target.hasSkill("DirtyTricksSkill") ||
         (worn == 1 && target.wears(HARDENEDSHIELD) && target.isWounded())) {

@@ -1,6 +1,7 @@
 #include "rules/game/Asker.h"
 
 #include "rules/ai/TrustAI.h"
+#include "rules/cards/EquipCard.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
 #include "rules/skills/GameSkill.h"
@@ -19,10 +20,23 @@ bool canBluff(const GamePlayer& seat) {
 
 } // namespace
 
+int ChoiceQuestion::offeredCount() const {
+    return (hand ? owner->getHandCardsCount() : 0) + (equip ? owner->getEquipCount() : 0) +
+           (judge ? countOf(owner->getBuffList()) : 0);
+}
+
 CardList ChoiceQuestion::offeredCards() const {
-    CardList cards = hand ? owner->getAllHandCards() : CardList{};
+    CardList cards;
+    cards.reserve(static_cast<std::size_t>(offeredCount()));
+    if (hand) {
+        cards.assign(owner->getAllHandCards().begin(), owner->getAllHandCards().end());
+    }
     if (equip) {
-        std::ranges::copy(owner->getEquipCards(), std::back_inserter(cards));
+        for (int slot = 0; slot < kEquipSlotCount; ++slot) {
+            if (EquipCard* card = owner->getEquipment(static_cast<EquipSlot>(slot))) {
+                cards.push_back(card);
+            }
+        }
     }
     if (judge) {
         std::ranges::copy(owner->getBuffList(), std::back_inserter(cards));
@@ -186,7 +200,7 @@ std::optional<SkillAnswer> Asker::askForSkillInvoke(GamePlayer& seat,
 }
 
 CardList Asker::askForCardChosen(GamePlayer& chooser, ChoiceQuestion question) {
-    question.count = std::min(question.count, countOf(question.offeredCards()));
+    question.count = std::min(question.count, question.offeredCount());
     if (question.count < 1) {
         return {};
     }

@@ -245,12 +245,16 @@ void Broadcaster::broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat
 }
 
 void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                               const CardList& cards) {
+                                               const CardList& cards, bool inView) {
     if (!heard<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
         return;
     }
+    Audience audience;
+    if (!inView) {
+        audience.secretViewers = only(from) | only(to);
+    }
     post(BroadcardPlayerGotCardFromOtherPlayerResponse(numberOf(from), numberOf(to), idsOf(cards)),
-         {.secretViewers = only(from) | only(to)});
+         audience);
 }
 
 void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat,

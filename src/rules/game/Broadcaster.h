@@ -50,8 +50,9 @@ public:
     void broadcastPlayerDrawCards(const GamePlayer& seat, std::span<GameCard* const> cards);
     void broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat, const CardList& cards,
                                                  ListType location);
+    /// Cards that pass from seat to seat; those not `inView` are seen only by the two.
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                      const CardList& cards);
+                                      const CardList& cards, bool inView);
     void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
     void broadcastPlayerPlayedCard(const GamePlayer& seat, std::span<GameCard* const> cards,
                                    std::span<GamePlayer* const> targets, bool strength);

@@ -171,9 +171,22 @@ CardList CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer
 
 void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from,
                                            GamePlayer& to) {
-    const CardList moved = handOver(cards, from, to);
-    if (!moved.empty()) {
-        game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved);
+    // What lay open, worn or laid for judgement, is taken in view of everyone; hand cards pass
+    // face down.
+    CardList open;
+    CardList hidden;
+    for (GameCard* card : realCardsOf(cards)) {
+        const bool laid = listContains(from.getEquipCards(), card) ||
+                          std::ranges::any_of(from.getBuffList(), [card](const GameCard* buff) {
+                              return buff == card || listContains(buff->getSubCards(), card);
+                          });
+        (laid ? open : hidden).push_back(card);
+    }
+    if (const CardList moved = handOver(open, from, to); !moved.empty()) {
+        game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved, true);
+    }
+    if (const CardList moved = handOver(hidden, from, to); !moved.empty()) {
+        game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved, false);
     }
 }
 

@@ -100,6 +100,9 @@ void GamePlayer::setAlive(bool alive) {
     if (counted_ && alive != alive_) {
         game_.countLiving(role_, alive ? 1 : -1);
     }
+    if (alive != alive_) {
+        game_.livingChanged();
+    }
     alive_ = alive;
 }
 
@@ -302,17 +305,7 @@ int GamePlayer::distanceTo(const GamePlayer& other, int extra) const {
     if (&other == this) {
         return 0;
     }
-    int before = 0;
-    int after = 0;
-    bool passed = false;
-    for (const GamePlayer* seat = next_; seat != this; seat = seat->next_) {
-        if (seat == &other) {
-            passed = true;
-        } else if (seat->isAlive()) {
-            ++(passed ? after : before);
-        }
-    }
-    int distance = 1 + std::min(before, after) + extra;
+    int distance = game_.ringDistance(place_, other.place_) + extra;
     distance += game_.skills().correctDistance(*this, other);
     if (const EquipCard* horse = getAttackHorse()) {
         distance += horse->getCorrect();

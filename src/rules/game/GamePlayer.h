@@ -33,6 +33,7 @@ private:
 
 /// The equipment slots, in the order in which a seat's cards are listed.
 enum class EquipSlot { Weapon, Armor, AttackHorse, DefenseHorse };
+inline constexpr int kEquipSlotCount = 4;
 
 /// Small counters kept by name; an unknown name counts 0.
 class NamedCounts {
@@ -63,6 +64,9 @@ public:
     /// The following seat, dead or alive.
     GamePlayer* getNext() const { return next_; }
     void setNext(GamePlayer* next) { next_ = next; }
+    /// Where the seat sits round the table, from 0.
+    int getPlace() const { return place_; }
+    void setPlace(int place) { place_ = place; }
     /// The following living seat; this one when there is no other.
     GamePlayer* getNextAlive();
     /// The seat's own account; for a computer seat, the host's.
@@ -143,6 +147,11 @@ public:
     EquipCard* getAttackHorse() const { return getEquipment(EquipSlot::AttackHorse); }
     EquipCard* getDefenseHorse() const { return getEquipment(EquipSlot::DefenseHorse); }
     CardList getEquipCards() const;
+    /// How many equipment slots hold a card.
+    int getEquipCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            equipment_, [](const EquipCard* card) { return card != nullptr; }));
+    }
     /// Whether a card of that kind is in one of the equipment slots.
     bool wears(CARDDETAILTYPE kind) const;
     /// Hand, equipment, then judge zone.
@@ -273,6 +282,7 @@ private:
     std::shared_ptr<const PlayerProfile> profile_;
     SeatController* controller_ = nullptr;
     GamePlayer* next_ = this;
+    int place_ = 0;
 
     GameRole role_ = GameRoleNone;
     General general_;
@@ -293,7 +303,7 @@ private:
     /// How many cards of each kind the hand holds, kept with it.
     std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
-    std::array<EquipCard*, 4> equipment_{};
+    std::array<EquipCard*, kEquipSlotCount> equipment_{};
 
     std::vector<std::string> flags_;
     NamedCounts history_;

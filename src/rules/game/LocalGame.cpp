@@ -32,6 +32,23 @@ int sumOverLiving(const SeatList& seats, GameRole role, Value value) {
     return sum;
 }
 
+/// One more than the living seats strictly between two places, the nearer way round.
+int walkedDistance(const SeatList& seats, int from, int to) {
+    const int count = countOf(seats);
+    int before = 0;
+    int after = 0;
+    bool passed = false;
+    for (int step = 1; step < count; ++step) {
+        const int place = (from + step) % count;
+        if (place == to) {
+            passed = true;
+        } else if (seats[static_cast<std::size_t>(place)]->isAlive()) {
+            ++(passed ? after : before);
+        }
+    }
+    return 1 + std::min(before, after);
+}
+
 SeatList livingOf(SeatList seats) {
     std::erase_if(seats, std::mem_fn(&GamePlayer::isDead));
     return seats;
@@ -206,7 +223,9 @@ GamePlayer& LocalGame::addSeat(SeatKind kind, int seatNumber) {
         seats_.back()->setNext(&seat);
         seat.setNext(seats_.front());
     }
+    seat.setPlace(countOf(seats_));
     seats_.push_back(&seat);
+    livingChanged();
     seat.joinCounts();
     seat.setController(controllerFor(seat));
     return seat;
@@ -270,6 +289,38 @@ int LocalGame::aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) cons
     return static_cast<int>(std::ranges::count_if(seats_, [=](const GamePlayer* seat) {
         return seat->isAlive() && seat->getGuessRole(viewpoint) == role;
     }));
+}
+
+int LocalGame::ringDistance(int from, int to) const {
+    const int count = countOf(seats_);
+    if (count > kMaxSeats) {
+        return walkedDistance(seats_, from, to);
+    }
+    if (!ringCounted_) {
+        countRing();
+    }
+    return ring_[static_cast<std::size_t>(from * kMaxSeats + to)];
+}
+
+void LocalGame::countRing() const {
+    const int count = countOf(seats_);
+    for (int start = 0; start < count; ++start) {
+        // living[step]: the living seats among the `step` that follow `start`.
+        std::array<int, kMaxSeats> living{};
+        for (int step = 1; step < count; ++step) {
+            const int place = start + step < count ? start + step : start + step - count;
+            living[step] =
+                living[step - 1] + (seats_[static_cast<std::size_t>(place)]->isAlive() ? 1 : 0);
+        }
+        for (int step = 1; step < count; ++step) {
+            const int end = start + step < count ? start + step : start + step - count;
+            const int before = living[step - 1];
+            const int after = living[count - 1] - living[step];
+            ring_[static_cast<std::size_t>(start * kMaxSeats + end)] =
+                static_cast<std::int8_t>(1 + std::min(before, after));
+        }
+    }
+    ringCounted_ = true;
 }
 
 int LocalGame::getRoleHp(GameRole role) const {

@@ -119,6 +119,10 @@ public:
         livingByRole_[static_cast<std::size_t>(role)] += change;
     }
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
+    /// One more than the living seats between two places round the table, the nearer way round.
+    int ringDistance(int from, int to) const;
+    /// Called by a seat that dies or comes back, so that the ring distances are counted again.
+    void livingChanged() { ringCounted_ = false; }
     /// Sums over the living seats of a role.
     int getRoleHp(GameRole role) const;
     int getRoleLoseHp(GameRole role) const;
@@ -181,6 +185,10 @@ private:
     std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
     SeatList seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
+    void countRing() const;
+    /// `ringDistance` for every pair of places, while `ringCounted_`.
+    mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};
+    mutable bool ringCounted_ = false;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this};

@@ -42,6 +42,8 @@ struct ChoiceQuestion {
 
     /// The owner's cards in the zones on offer.
     CardList offeredCards() const;
+    /// How many cards `offeredCards` would hold.
+    int offeredCount() const;
 };
 
 /// A request to use a skill or not.

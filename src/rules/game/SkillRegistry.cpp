@@ -26,6 +26,10 @@ void SkillRegistry::addSkill(GameSkill& skill) {
     if (auto* trigger = dynamic_cast<TriggerSkill*>(&skill)) {
         for (const TriggerEvent event : trigger->getEvents()) {
             auto& listeners = listeners_[static_cast<std::size_t>(event)];
+            if (listeners.capacity() == 0) {
+                // Room for the listeners that a full table's heroes bring, in one allocation.
+                listeners.reserve(kMaxSeats);
+            }
             listeners.insert(listeners.begin(), trigger);
         }
     } else if (const auto* distance = dynamic_cast<DistanceSkill*>(&skill)) {

@@ -218,7 +218,9 @@ void GameHeroOrModeAnimationLayer::addLookButton(int place, LookTag tag) {
 
 void GameHeroOrModeAnimationLayer::showPlayerLordShipIncreaseAnimation() {
     playLordshipBanner(this, winHeight() - 300, kHeroLordshipGain,
-                       [](Node* banner) { banner->removeFromParent(); });
+                       [](Node* banner) { banner->removeFromParent(); })
+        ->allowLayout(engine::LayoutLicence::Overlap,
+                      "the lordship that the hero brings rises over his card for a moment");
 }
 
 void GameHeroOrModeAnimationLayer::deleteCurrentGameHeroOrModeUnlockAnimationLayer(Node* sender) {

@@ -128,6 +128,7 @@ void GameChatLayer::addInput() {
     editBox_->setFontColor(kBlack);
     editBox_->setPlaceHolder(chatText(kPlaceholderText));
     editBox_->setPlaceholderFont(kFace, 20);
+    editBox_->setPlaceholderFontColor({96, 80, 60});
     editBox_->setMaxLength(kLongestMessage);
     editBox_->setTouchPriority(priority_ - 1);
     editBox_->setDelegate(this);

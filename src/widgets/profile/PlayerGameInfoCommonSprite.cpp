@@ -24,6 +24,8 @@ constexpr int kSeasonText = 38;
 constexpr int kNoTeamText = 39;
 constexpr int kMiddleSlot = 2;
 constexpr const char* kBoxPicture = "ui_frame_secondpopup_04.png";
+/// Paler than the page, so that the counters' mid-brown reads on it.
+constexpr const char* kTablePicture = "ui_profile_table.png";
 constexpr const char* kTubePicture = "ui_profile_tube_bg.png";
 constexpr const char* kGuardIcon = "gameui_icon_playerregion_role_guard.png";
 constexpr const char* kIntruderIcon = "gameui_icon_playerregion_role_invader.png";
@@ -229,11 +231,11 @@ void PlayerGameInfoCommonSprite::createPVP1V1ModeGamePlayerInfoSprite(
 
 void PlayerGameInfoCommonSprite::addTable(const std::vector<Share>& rows, Half half, bool pvp) {
     const bool isWide = widthFactor_ == 1;
-    const Size unit = pictureSize(kBoxPicture);
+    const Size unit = pictureSize(kTablePicture);
     const Size size{unit.width * (isWide ? 2.15F : 2),
                     pvp ? 2.3F * unit.height + 42 : 1.25F * unit.height - 8};
     Node* box =
-        addPanel(this, kBoxPicture, size, {middleOf(half), getHeight() / 4 + (pvp ? 51 : 120)});
+        addPanel(this, kTablePicture, size, {middleOf(half), getHeight() / 4 + (pvp ? 51 : 120)});
     const float margin = isWide ? 15 : 10;
     float y = size.height - (pvp ? 14 : 16);
     for (const Share& row : rows) {
@@ -259,6 +261,7 @@ void PlayerGameInfoCommonSprite::createMultiModeGameInfoSingnalProgressBar(Share
 
 void PlayerGameInfoCommonSprite::create1v1FreeGameInfoProgressBarSprite(Share share, Point position,
                                                                         bool blue) {
+    addPanel(this, kTablePicture, {221, 48}, position + Point{102, 5});
     Sprite* tube = addTube(this, kTubePicture, share, position - Point{0, 10}, blue);
     tube->setAnchorPoint(kAnchorLeft);
     tube->setScale(1.35F, 1.25F);

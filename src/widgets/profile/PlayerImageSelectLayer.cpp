@@ -176,6 +176,8 @@ void PlayerImageSelectLayer::showCurrentClockPortraitTipOnPlayerImageSelectLayer
     hintFrame_ = addPanel(hintParent_, "ui_frame_portrait_tips.png",
                           {0.29F * window.width, 0.08F * window.height},
                           {window.width / 2, 0.78F * window.height}, {.z = kHintZ});
+    hintFrame_->allowLayout(engine::LayoutLicence::Overlap,
+                            "the locked portrait's hint stands over the tabs for a moment");
     addLabel(hintFrame_, text, hintFrame_->getContentCenter() + Point{3, 0},
              {.font = kFontBody,
               .scale = 6.0F / 7,

@@ -24,6 +24,12 @@ TEST_F(AcademyFlowTest, ALockedButtonSaysWhyWhileItIsHeld) {
     ProbeFlow::plan.entries = {LobbyEntry::Academy, LobbyEntry::DailyTasks};
     logInWith("1");
     StoryTable& story = gameData().story();
+    // The academy and the tasks open with the first milestone, and with no other.
+    for (const auto& [stars, row] : story.getAllRPGUnlockRewardInfo(GameType::Story)) {
+        if (row->opens(RPGUnlockGameModeEnum::Academy)) {
+            row->setUnLockModeEnumValueArrayList({});
+        }
+    }
     const auto [needed, milestone] = *story.getAllRPGUnlockRewardInfo(GameType::Story).begin();
     milestone->setRewardUnlockOrFlag(false);
     milestone->setUnLockModeEnumValueArrayList(

@@ -352,7 +352,8 @@ TEST_F(ThreeV3JourneyTest, TwoPlayersSetTeamsOneAttacksAndTheOtherAvengesAllByTo
     wait(1);
     fightToTheEnd(true);
     LocalGameServer::setEnvironmentHook({});
-    const auto& revenge = account().part<ThreeV3Account>().records;
+    const server::Account stored = account();
+    const auto& revenge = stored.part<ThreeV3Account>().records;
     EXPECT_EQ(std::ranges::count(revenge, server::FightRecord::kRevengeTaken,
                                  &server::FightRecord::revengeState),
               1);

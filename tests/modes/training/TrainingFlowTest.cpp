@@ -4,7 +4,6 @@
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "lobby/LobbyTest.h"
 #include "modes/training/AITrianResultAccount.h"
-#include "modes/training/PVCResultLayer.h"
 #include "modes/training/TrainingFlow.h"
 #include "modes/training/TrainingWidgets.h"
 #include "modes/training/TreasurePanelSprite.h"
@@ -48,35 +47,6 @@ TEST_F(TrainingFlowTest, TheChooserShowsTheRoadWhereTheServerSaysAndBringsTheGam
     EXPECT_TRUE(waitUntil([chooser] { return chooser->getProgressButton()->getIsCanTouch(); }, 2));
     EXPECT_TRUE(chooser->isShowingModes());
     EXPECT_EQ(chooser->getTreasurePanel(), nullptr);
-}
-
-TEST_F(TrainingFlowTest, AGameStartedFromTheChooserWalksTheRoadAndPaysItsChestOnce) {
-    logInAt(380);
-    const server::Account before = account();
-    AITrianResultAccount* chooser = openChooser();
-    ASSERT_NE(chooser, nullptr);
-    tap(findByPicture("ui_button_AI5player_normal.png", chooser));
-    ASSERT_TRUE(waitUntil([this] { return flow().startedRoom() == 6; }, 3));
-    wait(1);
-    EXPECT_EQ(flow().chooser(), nullptr);
-
-    flow().finishGame(true);
-    ASSERT_TRUE(waitUntil([this] { return flow().result() != nullptr; }, 3));
-    PVCResultLayer* result = flow().result();
-    EXPECT_EQ(account().part<server::TrainingAccount>().distance, 480);
-    EXPECT_EQ(account().gold, before.gold + 300) << "the chest at 420 m";
-    EXPECT_EQ(playerInfo().getPlayerDistance(), 480);
-    ASSERT_TRUE(waitUntil(
-        [result] { return result->getReturnButton()->getParent()->getScale() == 1; }, 20));
-    EXPECT_EQ(result->getCounter()->getValue(), 100);
-
-    flow().finishGame(true); // A second report of the same game.
-    wait(1);
-    EXPECT_EQ(account().gold, before.gold + 300);
-    tap(result->getReturnButton());
-    wait(1);
-    EXPECT_EQ(flow().result(), nullptr);
-    EXPECT_FALSE(isDarkened());
 }
 
 } // namespace

@@ -80,8 +80,9 @@ const GalleryScreen kChooserProgress("training-chooser-progress", [](Harness& st
 
 const GalleryScreen kAccount("training-account", [](Harness& stage) {
     playerInfo().setPlayerDistance(200);
-    stage.add(AITrianResultAccount::create(120, 5, true, ModeType::FiveSeats, GameRoleGuard,
-                                           &trainingAwards()));
+    auto* account = stage.add(AITrianResultAccount::create(120, 5, true, ModeType::FiveSeats,
+                                                           GameRoleGuard, &trainingAwards()));
+    account->registTouchEventListener({account, [](Node*) {}}, {account, [](Node*) {}}, {}, {});
     stage.wait(6);
 });
 

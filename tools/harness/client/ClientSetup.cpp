@@ -11,6 +11,7 @@
 #include "app/Connection.h"
 #include "app/ResourceFolders.h"
 #include "app/StoredAccount.h"
+#include "app/login/LandedScene.h"
 #include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
@@ -74,6 +75,9 @@ int logInAsGuest(Harness& stage, const ClientIdentity& identity) {
     }
     gameData().setMarkWhetherLoginSucceedFromServerFlag(true);
     importAccount(*profile, gameData());
+    // The device is new to the account, as the login screen finds it: the steps of the modes
+    // that the account opened long ago are not shown.
+    skipGuidesOfOpenModes();
     storeAccount(guest);
     return static_cast<int>(profile->playerID);
 }

@@ -18,12 +18,15 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/GameRoomAllPlayerInfo.h"
 #include "data/PlayerInfo.h"
 #include "foundation/dialogs/PromptMessageDialogLayer.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "game/GameApplication.h"
 #include "game/Wiring.h"
 #include "lobby/MainMenuScene.h"
+#include "meta/shop/offers/GameFirstChargeInfoLayer.h"
+#include "meta/signin/GameRegisterDetailInfoLayer.h"
 #include "modes/pvp/GamePVP1V1RankModeResultLayer.h"
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
 #include "modes/pvp/GamePVPModeSettlementLayerBase.h"
@@ -151,6 +154,14 @@ private:
                 }
             }
         });
+        // The check hears each message before the table does, so the table shows what lay open.
+        wire_.setLaidOpen([this](int seat, CardId card) {
+            const PVPGameScene* scene = battle();
+            const GameLayer* table = scene != nullptr ? scene->getGameLayer() : nullptr;
+            const HeroLayer* panel = table != nullptr ? table->heroBySeat(seat) : nullptr;
+            return panel != nullptr && (panel->checkIsCardEquip(card) != CardSubTypeBash ||
+                                        panel->checkIsCardJudge(card) != ANYCARD);
+        });
         const auto hear = [this](const auto& message) { wire_.hear(message); };
         notices_.on<ServerSendClientSurplusedHandCardListInfoResponse>(hear);
         notices_.on<BroadcardPlayerGotCardFromOtherPlayerResponse>(hear);
@@ -173,6 +184,27 @@ private:
             return lobby_ && lobby_->getLoadingLayer() == nullptr;
         });
         stage_.wait(1.6F);
+        closeWhatOpensByItself();
+    }
+
+    /// The first lobby of a day opens the daily sign-in over the offers: a person closes both,
+    /// the sign-in by its button and the offers by a touch beside their frame.
+    void closeWhatOpensByItself() {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        int quiet = 0;
+        while (quiet < 8 && Clock::now() < deadline && problem_.empty()) {
+            if (auto* signIn = stage_.find<GameRegisterDetailInfoLayer>();
+                signIn != nullptr && signIn->getCloseButton() != nullptr) {
+                stage_.tap(signIn->getCloseButton());
+                quiet = 0;
+            } else if (stage_.find<GameFirstChargeInfoLayer>() != nullptr) {
+                stage_.tap(Harness::Point{8, 8});
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+            stage_.wait(0.3F);
+        }
     }
 
     void goToGame() {
@@ -200,14 +232,15 @@ private:
         return flow != nullptr ? flow->getRoomLayer() : nullptr;
     }
 
-    int peopleInRoom() const {
-        int people = 0;
-        for (int seat = 1; seat <= kCustomRoomSeats; ++seat) {
-            const auto* sprite = room()->getGameRoomPlayerSeatSpriteBySpecifiedSeatNumber(seat);
-            people +=
-                sprite != nullptr && sprite->getMarkCurrentSeartWhetherHasPlayerFlag() ? 1 : 0;
-        }
-        return people;
+    /// People only: the computer may take an empty seat while the host waits.
+    static int peopleInRoom() {
+        const GameRoomAllPlayerInfo* record = gameData().getGameRoomAllPlayerInfoObjectPtr();
+        return record == nullptr
+                   ? 0
+                   : static_cast<int>(std::ranges::count_if(
+                         record->getGameRoomAllPlayerInfo(), [](const GameRoomPlayerInfo& seat) {
+                             return seat.playerID != 0 && seat.playerID != kComputerPlayerId;
+                         }));
     }
 
     ClickableButtonSprite* buttonWithText(const std::string& text) const {
@@ -290,7 +323,6 @@ private:
                 return;
             }
         }
-        report("table: {}", lastTable_);
         awaitBoard();
     }
 
@@ -328,6 +360,12 @@ private:
             return;
         }
         stage_.wait(kBoardSeconds);
+        // At rest: nothing moves on the table under the board.
+        const PVPGameScene* scene = battle();
+        if (GameLayer* table = scene != nullptr ? scene->getGameLayer() : nullptr) {
+            lastTable_ = describeTable(*table);
+        }
+        report("table: {}", lastTable_);
         report("board: gold {} score {} 1v1-score {}", playerInfo().getGold(),
                playerInfo().getCurrentStandardModePlayerScore(),
                playerInfo().getCurrentPlayer1V1RankScore());
@@ -335,20 +373,40 @@ private:
                std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started_).count());
     }
 
-    /// Each seat's hero, life, hand count and equipment, and the local hand.
+    /// What the table shows, in the words of the server's account of what the seat may see: the
+    /// draw pile, each seat's hero, life, hand count, equipment and cards laid for judgement (only
+    /// the hero of a dead one), and the local hand, with ids sorted.
     static std::string describeTable(GameLayer& table) {
+        const auto sorted = [](CardIds ids) {
+            std::ranges::sort(ids);
+            return fmt::format("[{}]", fmt::join(ids, " "));
+        };
         std::vector<std::string> seats;
         for (int seat = 0; seat < 8; ++seat) {
             const HeroLayer* panel = table.heroBySeat(seat);
             if (panel == nullptr) {
                 continue;
             }
-            seats.push_back(fmt::format("{}:{}{} hp {} hand {}", seat, panel->getHeroID(),
-                                        panel->getisAlive() ? "" : " dead", panel->getHealth(),
-                                        panel->getCardNumb()));
+            // At rest nobody is dying: a seat without life has died, though a duel's last hero,
+            // or whoever fell as the game ended, is not told of as dead.
+            if (!panel->getisAlive() || panel->getHealth() < 1) {
+                seats.push_back(fmt::format("{}:{} dead", seat, panel->getHeroID()));
+                continue;
+            }
+            CardIds equipment;
+            for (const CardSubType slot : {CardSubTypeWeapon, CardSubTypeArmour,
+                                           CardSubTypeOffensiveHorse, CardSubTypeDefensiveHorse}) {
+                if (const std::optional<CardId> card = panel->equippedCard(slot)) {
+                    equipment.add(*card);
+                }
+            }
+            seats.push_back(fmt::format("{}:{} hp {} hand {} equip {} judge {}", seat,
+                                        panel->getHeroID(), panel->getHealth(),
+                                        panel->getCardNumb(), sorted(equipment),
+                                        sorted(panel->judgeCards())));
         }
-        return fmt::format("deck {}; {}; hand {}", table.zones().getDeckNumb(),
-                           fmt::join(seats, ", "), toIdList(table.zones().hand()).size());
+        return fmt::format("deck {}; {}; own {}", table.zones().getDeckNumb(),
+                           fmt::join(seats, "; "), sorted(toIdList(table.zones().hand())));
     }
 
     Harness& stage_;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,12 @@ public:
     explicit WireCheck(bool rolesAreShown) : rolesAreShown_(rolesAreShown) {}
 
     void setSeat(int seat) { seat_ = seat; }
+    /// Whether the card lies open before the seat, worn or laid for judgement, and so may pass
+    /// between others in view. Without it, such a card is one that was played before that seat,
+    /// by it or at it, and has not left it since.
+    void setLaidOpen(std::function<bool(int seat, CardId card)> laidOpen) {
+        laidOpen_ = std::move(laidOpen);
+    }
     int seat() const { return seat_; }
     const std::vector<std::string>& leaks() const { return leaks_; }
     /// How many messages that could have leaked were looked at.
@@ -32,9 +41,24 @@ public:
         } else if (const auto* given =
                        message.as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
             ++looked_;
+            const auto hidden = [&](CardId card) {
+                return card != 0 && !(laidOpen_ ? laidOpen_(given->givingSeat, card)
+                                                : playedBefore_[given->givingSeat].erase(card) > 0);
+            };
             if (given->givingSeat != seat_ && given->receivingSeat != seat_ &&
-                anyCard(given->cards)) {
+                std::ranges::any_of(given->cards, hidden)) {
                 leaks_.emplace_back("cards passed between others");
+            }
+        } else if (const auto* played = message.as<GameSpecifiedPlayerPlayCardResponse>()) {
+            for (const CardId card : played->cards) {
+                playedBefore_[played->seat].insert(card);
+                for (const std::uint8_t target : played->targets) {
+                    playedBefore_[target].insert(card);
+                }
+            }
+        } else if (const auto* thrown = message.as<GameSpecifiedPlayerDiscardCardIDGotResponse>()) {
+            for (const CardId card : thrown->cards) {
+                playedBefore_[thrown->seat].erase(card);
             }
         } else if (const auto* cast = message.as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
             ++looked_;
@@ -61,6 +85,8 @@ private:
     }
 
     bool rolesAreShown_;
+    std::function<bool(int, CardId)> laidOpen_;
+    std::map<int, std::set<CardId>> playedBefore_;
     int seat_ = -1;
     int looked_ = 0;
     std::vector<std::string> leaks_;

@@ -125,14 +125,17 @@ void ShopGoldBoughtInfoLayer::showHeroTip() {
         return;
     }
     const HeroSkillInfo& skill = *hero->getCurrentHeroSkillInfo()[0];
-    ShowTipInfo row("\n" + skill.getHeroSkillName(), skill.getHeroSkillDescriptionList(),
+    ShowTipInfo row(skill.getHeroSkillName(), skill.getHeroSkillDescriptionList(),
                     heroPicture(kPromotedHero, SkinPicture::Card));
+    // The skill's name stands under the hero's name, which is added below, with room for both.
+    constexpr float kNameLine = 50;
     row.setSubtitleTitle(skill.getHeroSkillType());
     row.setTitleScale(row.getTitleScale() * 0.9F);
     row.setSubtitleTitleScale(row.getSubtitleTitleScale() * 0.9F);
     row.setIcoScale(0.7F);
     row.setIcoOffsetPosition({0, 16});
-    row.setTitleOffsetPosition({0, 13});
+    row.setTitleOffsetPosition({0, 2});
+    row.setrowHidth(row.getrowHidth() + kNameLine);
 
     GameUiTip* tip = GameUiTip::createCustomizeTip(text(kHeroTipText), "", {row});
     Node* frame = tip->getuiFrame();
