@@ -1,6 +1,7 @@
 #include "widgets/GameUiTip.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kUsualWidth = 620;
 constexpr float kSelectionMinHeight = 280;
+constexpr float kHeadingGap = 2;
 constexpr int kRageSkillTitleText = 62;
 
 constexpr Color kExtraSkillColor{17, 255, 224};
@@ -273,6 +275,12 @@ Node* GameUiTip::ShowInfoForType(const ShowTipInfo& row) {
     raiseTo(text, y.text);
     if (title != nullptr) {
         title->setPosition(Point{headingX, y.title} + row.getTitleOffsetPosition());
+        // A tall title would reach down into its subtitle.
+        if (subtitle != nullptr) {
+            const float into =
+                subtitle->getBoundingBox().maxY() + kHeadingGap - title->getBoundingBox().minY();
+            title->setPositionY(title->getPositionY() + std::max(into, 0.0F));
+        }
     }
     if (!row.getIcoName().empty()) {
         addSprite(node, row.getIcoName(), Point{margin + 32, y.icon} + row.getIcoOffsetPosition(),
@@ -303,7 +311,12 @@ void GameUiTip::upUi() {
     const float titleY = height - heightOf(titleLabel_.get()) + 8;
     raiseTo(titleLabel_.get(), subtitleLabel_ ? titleY : titleY - 12);
     if (subtitleLabel_) {
-        subtitleLabel_->setPositionY(titleY - heightOf(subtitleLabel_.get()) * 0.95F - 6);
+        float below = titleY - heightOf(subtitleLabel_.get()) * 0.95F - 6;
+        if (titleLabel_) { // Never so high that it touches the title.
+            below = std::min(below, titleLabel_->getBoundingBox().minY() - kHeadingGap -
+                                        subtitleLabel_->getBoundingBox().size.height / 2);
+        }
+        subtitleLabel_->setPositionY(below);
     } else if (titleLabel_) {
         titleLabel_->setScale(titleLabel_->getScale() + 0.3F);
     }
@@ -311,6 +324,28 @@ void GameUiTip::upUi() {
     frame_->setContentSize({width_, height});
     upUiForPvp(height);
     upUiForSelect(height);
+}
+
+void GameUiTip::showFrameAroundRows(float margin) {
+    std::optional<Rect> words;
+    for (const WeakRef<Node>& row : rows_) {
+        for (const Node* child : row->getChildren()) {
+            Rect box = child->getBoundingBox();
+            box.origin = box.origin + row->getPosition();
+            words = words ? words->united(box) : box;
+        }
+    }
+    if (!words) {
+        return;
+    }
+    const Point centre = frame_->getPosition();
+    const Point shift{margin - words->minX(), margin - words->minY()};
+    for (const WeakRef<Node>& row : rows_) {
+        row->setPosition(row->getPosition() + shift);
+    }
+    frame_->setContentSize({words->size.width + 2 * margin, words->size.height + 2 * margin});
+    frame_->setPosition(centre);
+    frame_->setOpacity(255);
 }
 
 void GameUiTip::upUiForPvp(float height) {

@@ -84,6 +84,9 @@ public:
     void ShowRageSkillInfo(std::uint16_t rageSkillId, std::uint16_t forms);
 
     NineSliceSprite* getuiFrame() const { return frame_.get(); }
+    /// Shows the frame of a box without a title, shrunk around its rows with an even margin and
+    /// kept in the middle where it was.
+    void showFrameAroundRows(float margin = 24);
 
     PROPERTY(float, FrameMinHeight, 250)
     PROPERTY(int, selectheroId, -1)

@@ -172,7 +172,14 @@ void TableFrame::createCorner() {
 
 void TableFrame::addDifficultyMarks(Node* board) {
     constexpr int kMarks = 3;
-    addSprite(board, "ui__frame_manual_hero_smallframe2b.png", {88, 175}, {.scale = 1.3F});
+    // The frame's plate, near its bottom edge, lies in the middle of the board and inside its rim.
+    constexpr float kPlateScale = 1.2F;
+    constexpr float kPlateAboveBottom = 32;
+    Sprite* frame = Sprite::create("ui__frame_manual_hero_smallframe2b.png");
+    frame->setScale(kPlateScale);
+    addNode(board, frame,
+            board->getContentCenter() +
+                Point{0, (frame->getHeight() / 2 - kPlateAboveBottom) * kPlateScale});
     const int difficulty = host().getDifficultyLevel();
     for (int index = 0; index < kMarks; ++index) {
         const bool lit = index < difficulty || difficulty == 0 || isDemonstration();

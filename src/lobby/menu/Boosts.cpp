@@ -117,7 +117,9 @@ Node* createBoostTip(const GamePlayerBufferSprite& icon) {
     const BoostWords words = wordsFor(icon);
     GameUiTip* tip = GameUiTip::createCustomizeTip(words.title, "", {{"", words.text}}, 530);
     // Without a title the box would have no frame, and its words would be lost in the tavern.
-    tip->getuiFrame()->setOpacity(255);
+    if (words.title.empty()) {
+        tip->showFrameAroundRows();
+    }
     return tip;
 }
 

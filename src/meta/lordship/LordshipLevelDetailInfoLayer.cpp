@@ -23,6 +23,8 @@ constexpr Color kUnreachedTint{115, 115, 115};
 constexpr Color kUnreachedInk{127, 127, 127};
 constexpr Color kUnreachedPoints{255, 0, 0};
 constexpr int kTipZ = 255;
+constexpr const char* kEdgeShade = "ui_lordship_edge_shade.png";
+constexpr float kEdgeShadeWidth = 140;
 constexpr int kTileTag = 1000;
 constexpr float kTitleStartRise = 250;
 
@@ -72,10 +74,22 @@ bool LordshipLevelDetailInfoLayer::init() {
     scroll->setDirection(ScrollDirection::Horizontal);
     scroll_ = addNode(this, scroll, {}, {.z = 1});
     scroll->setContentOffset({winWidth(), 0});
+    addEdgeShades();
     addTotals();
     addButtons();
     playOpening();
     return true;
+}
+
+/// The row of levels is wider than the window: a shade at either edge says that it goes on.
+void LordshipLevelDetailInfoLayer::addEdgeShades() {
+    for (const bool right : {false, true}) {
+        Sprite* shade = Sprite::create(kEdgeShade);
+        shade->setScale(kEdgeShadeWidth / shade->getWidth(), winHeight() / shade->getHeight());
+        shade->setFlipX(right);
+        const float x = right ? winWidth() - kEdgeShadeWidth / 2 : kEdgeShadeWidth / 2;
+        addNode(this, shade, {x, winHeight() / 2}, {.z = 2});
+    }
 }
 
 void LordshipLevelDetailInfoLayer::addTitle() {

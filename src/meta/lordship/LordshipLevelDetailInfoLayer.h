@@ -57,6 +57,7 @@ private:
     void createSingleRewardInfoSprite(Node* tile, int index, std::uint8_t kind, std::uint16_t value,
                                       float chainY, bool reached);
     void addTotals();
+    void addEdgeShades();
     void addButtons();
     void playOpening();
     void onBonusPressed(Node* icon);

@@ -317,6 +317,8 @@ void GameManualSingleHeroInfoLayer::onTalentPressed(Node* pressed) {
             std::move(rows));
     }
     if (tip != nullptr) {
+        tip->allowLayout(engine::LayoutLicence::Overlap,
+                         "a talent's tip stands over the page while the talent is held");
         tip->setPosition({0, 120});
         talentTip_ = addChildAt(tip, tip->getPosition(), 255);
     }

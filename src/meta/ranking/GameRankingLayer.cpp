@@ -37,6 +37,10 @@ constexpr float kTabScale = 0.75F;
 constexpr float kTabPitch = 142;
 constexpr int kSwordTag = 21;
 constexpr int kSwordZ = 4;
+constexpr float kSwordScale = 1.2F;
+constexpr float kSmallestSwordScale = 0.8F;
+constexpr float kSwordGap = 10;
+constexpr float kRightEdgeStrip = 170;
 constexpr int kFooterZ = 4;
 constexpr int kStripZ = 5;
 constexpr int kTeamBoardZ = 5;
@@ -448,9 +452,27 @@ void GameRankingLayer::showStrip(int text, float lineWidth) {
 
 // The sword
 
+/// The sword stands between the board and the strip at the window's right edge where the table's
+/// seats and the lobby's buttons are, shrunk to the room there; with too little room it is left
+/// out.
+std::optional<GameRankingLayer::SwordPlace> GameRankingLayer::swordPlace(const Node& sword) const {
+    const float from = frame_->getPosition().x + kFrameSize.width / 2 + kSwordGap;
+    const float to = winWidth() - kRightEdgeStrip;
+    const float scale = std::min(kSwordScale, (to - from) / sword.getWidth());
+    if (scale < kSmallestSwordScale) {
+        return std::nullopt;
+    }
+    const float half = sword.getWidth() * scale / 2;
+    return SwordPlace{{std::clamp(winWidth() / 2 + 624, from + half, to - half), 206}, scale};
+}
+
 void GameRankingLayer::playSwordAnimation() {
     auto* sword = Sprite::create("ui_leaderboard_sword_01.png");
-    addNode(this, sword, {winWidth() / 2 + 624, 206}, {.scale = 1.2F, .z = kSwordZ});
+    const std::optional<SwordPlace> place = swordPlace(*sword);
+    if (!place) {
+        return;
+    }
+    addNode(this, sword, place->position, {.scale = place->scale, .z = kSwordZ});
     sword->runAction(sequence(delay(1), animatePacker().getAnimate("RankSword"), delay(3),
                               call(this, &GameRankingLayer::startSwordLight)));
 }
@@ -458,8 +480,11 @@ void GameRankingLayer::playSwordAnimation() {
 void GameRankingLayer::startSwordLight() {
     removeChildByTag(kSwordTag);
     auto* light = Sprite::create("ui_leaderboard_sword_light_01.png");
-    addNode(this, light, {winWidth() / 2 + 624, 206},
-            {.scale = 1.2F, .z = kSwordZ, .tag = kSwordTag});
+    const std::optional<SwordPlace> place = swordPlace(*light);
+    if (!place) {
+        return;
+    }
+    addNode(this, light, place->position, {.scale = place->scale, .z = kSwordZ, .tag = kSwordTag});
     light->runAction(
         sequence(animatePacker().getAnimate("SwordLight"), fadeTo(0, 0),
                  call(light,

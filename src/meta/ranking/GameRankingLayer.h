@@ -79,6 +79,11 @@ private:
     void onQuestionClicked();
     void displaySelfRankingItemInfo(const RankAllInfoFromServer& reply);
     void showStrip(int text, float lineWidth);
+    struct SwordPlace {
+        Point position;
+        float scale;
+    };
+    std::optional<SwordPlace> swordPlace(const Node& sword) const;
     void playSwordAnimation();
     void startSwordLight();
     void onCloseClicked();

@@ -24,6 +24,8 @@ constexpr int kEventZ = 255;
 constexpr int kActivityTipZ = 0xffff;
 constexpr float kPanelHeight = 696;
 constexpr float kListRows = 11;
+constexpr Point kListCorner{29, 47};
+constexpr float kListRim = 12;
 constexpr Color kBonusInk{255, 228, 0};
 constexpr const char* kRowPicture = "ui_leaderboard_royalbattle_listofreward_frame01.png";
 constexpr const char* kDiamond = "ui_icon_hardcurrencybig.png";
@@ -138,10 +140,8 @@ void StandardRankDetailInfoLayer::createPVPMultiModeRankRewardListLayer() {
     addLabel(panel_, rankingText(kRankHeader), {87, y}, look);
     addLabel(panel_, rankingText(kDailyHeader), {231, y}, look);
     addLabel(panel_, rankingText(kSeasonHeader), {panel_->getWidth() - 144, y}, look);
-    addSprite(panel_, "ui_frame_style_01f.png",
-              {panel_->getWidth() / 2, panel_->getHeight() / 2 - 130},
-              {.scale = 0.7F, .z = kHeaderZ});
     updateStanderdRankLayer();
+    frameTheList();
 }
 
 void StandardRankDetailInfoLayer::createAsynchrous3v3ModeRankRewardListLayer() {
@@ -149,13 +149,19 @@ void StandardRankDetailInfoLayer::createAsynchrous3v3ModeRankRewardListLayer() {
     const LabelOptions look{.scale = 1.6F, .fitWidth = 160, .z = kHeaderZ};
     addLabel(panel_, rankingText(kRankHeader), {87, y}, look);
     addLabel(panel_, rankingText(kSeasonHeader), {panel_->getWidth() - 191, y}, look);
-    addSprite(panel_, "ui_frame_style_01f.png",
-              {panel_->getWidth() / 2, panel_->getHeight() / 2 - 130},
-              {.scale = 0.7F, .z = kHeaderZ});
     if (isEventOn()) {
         addEventBanner();
     }
     updateStanderdRankLayer();
+    frameTheList();
+}
+
+/// The rim goes round the list of bands: a fixed size of it would cross the rows.
+void StandardRankDetailInfoLayer::frameTheList() {
+    const Size row = pictureSize(kRowPicture);
+    const Size list{row.width + 10, kListRows * row.height};
+    addPanel(panel_, "ui_frame_style_01f.png", Size{list.width + kListRim, list.height + kListRim},
+             kListCorner + list.center(), {.z = kHeaderZ});
 }
 
 void StandardRankDetailInfoLayer::addEventBanner() {
@@ -202,7 +208,7 @@ void StandardRankDetailInfoLayer::updateStanderdRankLayer() {
     content->setContentSize({row.width, kListRows * row.height});
     auto* scroll = VerticalScrollView::createWithBar(
         content, {row.width + 10, kListRows * row.height}, kListPriority);
-    addNode(panel_, scroll, {29, 47}, {.z = kHeaderZ});
+    addNode(panel_, scroll, kListCorner, {.z = kHeaderZ});
     if (NineSliceSprite* bar = scroll->getScrollBar()) {
         bar->setScale(0.35F, 1);
         bar->setPosition(bar->getPosition() + Point{3, 0});

@@ -51,6 +51,7 @@ private:
     void createAsynchrous3v3ModeRankRewardListLayer();
     void addEventBanner();
     void updateStanderdRankLayer();
+    void frameTheList();
     void onResponseActivityTipInfoBtnSpriteClickedBegain(Node* seal);
     void onResponseActivityTipInfoBtnSpriteClickedEnd(Node* seal);
 

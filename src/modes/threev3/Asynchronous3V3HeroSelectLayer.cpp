@@ -35,6 +35,9 @@ constexpr int kButtonPriority = -12;
 constexpr int kRageIconPriority = -21;
 constexpr Color kDimmed{115, 115, 115};
 constexpr Color kRefused{255, 0, 0};
+/// How far the hero's words sit below the top of the window: clear of the screen's frame behind the
+/// choice, and still above the highlighted card.
+constexpr float kTipBelowFrameTop = 95;
 
 float cardY() {
     return winHeight() / 2 + kCardLift;
@@ -240,7 +243,8 @@ void Asynchronous3V3HeroSelectLayer::onRespnse3V3HeroCardSpriteFirstClickedEnd(
             GameUiTip::createHeroTipForSelect(selectedHero_, selectedLevel_, winWidth(), -1, -1)) {
         const float height = tip->getuiFrame() ? tip->getuiFrame()->getHeight() : 0;
         heroTip_ =
-            addNode(panel_.get(), tip, {winWidth() / 2, winHeight() - height / 2 + 30}, {.z = 1});
+            addNode(panel_.get(), tip,
+                    {winWidth() / 2, winHeight() - height / 2 + 30 - kTipBelowFrameTop}, {.z = 1});
     }
     addRageIcons(selectedHero_, static_cast<std::uint8_t>(selectedLevel_));
     if (!highlight_) {

@@ -26,6 +26,22 @@ constexpr float kSlide = 1024;
 constexpr const char* kSelection = "SFX_General_Selection.mp3";
 constexpr Color kDialogueColor{60, 0, 30};
 constexpr float kPlateScale = 0.72F;
+constexpr float kEdgeMargin = 6;
+/// The road, the dialogue and the buttons stand this much lower than their shares of the window
+/// would put them, so that the line of the next treasure fits above the road's milestones.
+constexpr float kLowerDrop = 24;
+constexpr float kPortraitOverPlate = 4;
+
+/// A plate placed by a share of the window's width would cross its edge in a narrow window.
+void keepInsideWindow(Node* plate) {
+    if (plate == nullptr) {
+        return;
+    }
+    const Rect box = plate->getBoundingBox();
+    const float inside = std::max(kEdgeMargin - box.minX(), 0.0F) +
+                         std::min(winWidth() - kEdgeMargin - box.maxX(), 0.0F);
+    plate->setPositionX(plate->getPositionX() + inside);
+}
 
 } // namespace
 
@@ -248,9 +264,18 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
     const float h = winHeight();
     const GameManualLanguageTextInfo& texts = languageText();
     addSprite(this, "ui_background_Scoreboard_Reward.png", {0.5F * w, 0.68F * h}, {.z = 6});
+    const Sprite* banner =
+        addSprite(this, won ? "ui_label_Scoreboard_youwin.png" : "ui_label_Scoreboard_youlose.png",
+                  {0.5F * w, 0.84F * h}, {.z = 4});
     ExLabelBMFont* willGo = addLabel(
         this, texts.getAITrianResultAccountWillGo(), {0.305F * w, 0.705F * h},
         {.font = kFontBody, .scale = 15.0F / 7, .color = kRed, .anchor = Point{0, 0}, .z = 7});
+    // The distance walked rises to just under the banner, so that the next treasure's line fits
+    // between it and the road's milestones.
+    if (banner != nullptr) {
+        const float rise = banner->getBoundingBox().minY() - 4 - willGo->getBoundingBox().maxY();
+        willGo->setPositionY(willGo->getPositionY() + std::max(rise, 0.0F));
+    }
     auto* gained = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
     gainedLabel_ = addNode(this, gained,
                            {willGo->getPositionX() + willGo->getWidth() * willGo->getScaleX() + 12,
@@ -270,11 +295,10 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
                          {title->getPositionX() + 0.65F * title->getWidth() * title->getScaleX(),
                           title->getPositionY() - 8},
                          {.z = 7});
-    addSprite(this, won ? "ui_label_Scoreboard_youwin.png" : "ui_label_Scoreboard_youlose.png",
-              {0.5F * w, 0.84F * h}, {.z = 4});
     addSprite(this, getRoleSpriteFrameNameAsRole(role), {0.77F * w, 0.8F * h}, {.z = 5});
     Sprite* rolePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                   {0.9F * w, 0.84F * h}, {.z = 4});
+    keepInsideWindow(rolePlate);
     // Around the given 120, as wide as the plate leaves on its nearer side.
     addLabel(rolePlate, getRoleTextAsRole(role), {120, 15},
              {.font = kFontBody,
@@ -282,13 +306,20 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
               .fitWidth = 2 * std::min(120.0F, rolePlate->getWidth() - 120) - 8});
     Sprite* modePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                   {0.9F * w, 0.8F * h}, {.z = 4});
+    keepInsideWindow(modePlate);
     addLabel(modePlate, getModeSpriteFrameNameAsMode(mode), {120, 15},
              {.font = kFontBody, .fitWidth = modePlate->getWidth() - 20});
     if (const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId)) {
-        addSprite(this, hero->getHeroCardTachieImageName(), {0.2F * w, 0.8F * h}, {.z = 5});
+        Sprite* portrait =
+            addSprite(this, hero->getHeroCardTachieImageName(), {0.2F * w, 0.8F * h}, {.z = 5});
         Sprite* namePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
                                       {0.1F * w, 0.8F * h}, {.scale = kPlateScale, .z = 4});
         namePlate->setFlipX(true);
+        keepInsideWindow(namePlate);
+        // In a narrow window the portrait would hide the name: it moves right, off the plate.
+        const float clear = namePlate->getBoundingBox().maxX() - kPortraitOverPlate +
+                            portrait->getBoundingBox().size.width / 2;
+        portrait->setPositionX(std::max(portrait->getPositionX(), clear));
         addLabel(namePlate, hero->getHeroCardName(), {110, 15},
                  {.font = kFontBody, .fitWidth = namePlate->getWidth() - 20});
     }
@@ -309,13 +340,13 @@ void AITrianResultAccount::addRoad() {
     view->setTouchEnable(false);
     view->setRightButtonPosition({0.6F * winWidth(), 50});
     view->setLeftButtonPosition({-0.05F * winWidth(), 50});
-    pageView_ = addNode(this, view, {0.25F * winWidth(), 390}, {.z = 7});
+    pageView_ = addNode(this, view, {0.25F * winWidth(), 390 - kLowerDrop}, {.z = 7});
     view->scrollToPage(stretchOf(*awards_, playerInfo().getPlayerDistance()));
     road->registerPageAddEventDelegate({this, [this] { pageView_->scrollToNextPage(); }});
 }
 
 void AITrianResultAccount::addAccountButtons() {
-    const float y = 0.2F * winHeight();
+    const float y = 0.2F * winHeight() - kLowerDrop;
     const std::array<std::pair<const char*, float>, 4> buttons{
         std::pair{"ui_button_Scoreboard_again.png", 0.31F},
         {"ui_button_Scoreboard_return.png", 0.45F},
@@ -352,8 +383,8 @@ void AITrianResultAccount::lockUnwiredButtons() {
 void AITrianResultAccount::addDialogue(int heroId) {
     const float w = winWidth();
     const float h = winHeight();
-    Sprite* background =
-        addSprite(this, "ui_Scoreboard_ai_talk_background.png", {0.5F * w, 0.4F * h}, {.z = 3});
+    Sprite* background = addSprite(this, "ui_Scoreboard_ai_talk_background.png",
+                                   {0.5F * w, 0.4F * h - kLowerDrop}, {.z = 3});
     dialogViewSize_ = {background->getWidth() - 100, background->getHeight() - 40};
     auto* content = Node::create();
     dialogContent_ = content;
@@ -363,8 +394,8 @@ void AITrianResultAccount::addDialogue(int heroId) {
                           {background->getPositionX() - background->getWidth() / 2 + 50,
                            background->getPositionY() - background->getHeight() / 2 + 20},
                           {.z = 9});
-    heroPicture_ =
-        addSprite(this, "ui_Scoreboard_role_unknown.png", {0.22F * w, 0.4F * h}, {.z = 2});
+    heroPicture_ = addSprite(this, "ui_Scoreboard_role_unknown.png",
+                             {0.22F * w, 0.4F * h - kLowerDrop}, {.z = 2});
     const int distance = playerInfo().getPlayerDistance();
     setDialogContent(dialogueAt(*awards_, distance));
     const int stretch = std::clamp(stretchOf(*awards_, distance), 0, awards_->count() - 1);

@@ -26,6 +26,9 @@ constexpr int kFirstRoleText = 55;
 /// The progress from which the special cards open and the start closes.
 constexpr std::uint8_t kLastOpenProgress = 7;
 constexpr int kScreenZ = 2;
+constexpr float kClosedTextShift = 60;
+constexpr float kClosedTextWidth = 300;
+constexpr float kClosedTextHeight = 100;
 
 constexpr const char* kRolePictures[] = {
     "ui_button_pvc5p_role_lord.png", "ui_button_pvc5p_role_guard.png",
@@ -135,9 +138,16 @@ void PVCModeSelectGameRole::addStartPanel() {
     if (progress_ > kLastOpenProgress) {
         start->setIsCanTouch(false);
         start->setIsShowGray(true);
-        // Over the start, kept within the paper.
-        addLabel(this, menuText(kClosedText), {winCenter().x + 160, place.y + 95},
-                 {.font = kFontCaption, .scale = 2, .color = kRed, .width = 360, .z = 4});
+        // Beside the special cards, which are now the way through, on the card panel's free
+        // part: over the closed start it would cover the button and run past the paper.
+        addLabel(this, menuText(kClosedText), {winCenter().x - 132 + kClosedTextShift, 188},
+                 {.font = kFontCaption,
+                  .scale = 2,
+                  .color = kRed,
+                  .alignment = TextAlignment::Center,
+                  .fitWidth = kClosedTextWidth,
+                  .fitHeight = kClosedTextHeight,
+                  .z = 4});
     }
 }
 

@@ -61,13 +61,18 @@ Point markerPosition(const HeroLayer& panel) {
     return marker != nullptr ? invertPosition(marker) : panel.convertToWorldSpace(panel.heroPt());
 }
 
+constexpr float kBoardStretch = 1.2F;
+
 } // namespace
 
 void TableOpening::drawRole() {
     auto* board = SelectItem::create("gameui_survivorbg.png", table_priority::kItem);
-    const Point corner{winWidth() + 4, winHeight() - 6};
-    layer().addChildAt(board, corner - board->getContentCenter(), kBoardZ, table_tag::kRoleBoard);
-    board->setScaleY(1.2F);
+    board->setScaleY(kBoardStretch);
+    // Its top right corner stays inside the window, rim and all.
+    const Point corner{winWidth(), winHeight() - 4};
+    const Size size = board->getContentSize();
+    layer().addChildAt(board, corner - Point{size.width / 2, size.height * kBoardStretch / 2},
+                       kBoardZ, table_tag::kRoleBoard);
     board->setMarkCurrentSpriteWhetherNeedDisplayTipInfoFlag(true);
     if (!state().isStory()) {
         board->setHoldForTip({&tips(), &TableTips::showRoleTip}, {&tips(), &TableTips::delRoleTip});
