@@ -1,6 +1,10 @@
 #include "modes/pvp/ChatLayer.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "foundation/Build.h"
 #include "foundation/scroll/VerticalScrollView.h"
 
@@ -101,21 +105,28 @@ bool ChatLayer::init() {
     const float height = winSize().height;
     setContentSize({kWidth, height});
     const Size boxSize{kWidth - 50, kBoxHeight};
+    const Point boxAt{boxSize.width / 2, height - boxSize.height / 2};
+    // A dark plate under the half-clear box keeps the red text and green placeholder readable
+    // over whatever the column covers.
+    addPanel(this, "pvp_chat_input_plate.png", boxSize, boxAt);
     editBox_ = EditBox::create(boxSize, "frame_ground_05.png");
     editBox_->getBackground()->setOpacity(128);
     editBox_->setFontColor({255, 0, 0});
-    editBox_->setPlaceHolder("INPUT MESSAGE:");
+    editBox_->setPlaceHolder(languageText().text("RoomChatPlaceholderTxt"));
     editBox_->setPlaceholderFont("Thonburi", 34);
     editBox_->setPlaceholderFontColor({0, 255, 0});
     editBox_->setMaxLength(kMaxCharacters);
     editBox_->setDelegate(this);
-    addNode(this, editBox_.get(), {boxSize.width / 2, height - boxSize.height / 2});
+    addNode(this, editBox_.get(), boxAt);
 
-    auto* send = MenuItem::create(LabelTTF::create("SEND", "Thonburi", 48),
-                                  {this, &ChatLayer::addMessageClickedFunc});
-    // Beside the box rather than over its end.
+    LabelTTF* caption = LabelTTF::create(languageText().text("RoomChatSendTxt"), "Thonburi", 48);
+    caption->enableStroke(kBlack, 2);
+    auto* send = MenuItem::create(caption, {this, &ChatLayer::addMessageClickedFunc});
+    // Beside the box rather than over its end, and lowered as far as its letters reach above the
+    // window.
     send->setAnchorPoint({0, 0.5F});
-    send->setPosition(boxSize.width + 10, height - boxSize.height / 2);
+    send->setPosition(boxSize.width + 10,
+                      std::min(height - boxSize.height / 2, height - send->getHeight() / 2));
     addChild(Menu::create({send}));
 
     const Size view{kWidth, height - kBoxHeight};

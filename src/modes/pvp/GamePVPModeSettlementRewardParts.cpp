@@ -132,6 +132,7 @@ ZoomInOutButtonSprite* GamePVPModeSettlementLayerBase::createRewardIcon(
     ExLabelBMFont* amount =
         addLabel(icon, amountText("+%u", reward.amount), {x, 0}, {.font = kFontAmount});
     amount->setPositionY(labelDrop - amount->getHeight() * gridScale / 2);
+    amount->allowLayout(engine::LayoutLicence::RunOut, "a reward's figure hangs under its icon");
     Sprite* kind = addSprite(icon, kindPicture(reward.kind), {}, {.scale = 0.8F});
     // Just clear of the figure, which it would otherwise hide in part.
     kind->setPosition(amount->getPositionX() + amount->getWidth() / 2 + 2 +
@@ -268,6 +269,7 @@ void GamePVPModeSettlementLayerBase::showPlayerPVPModeScoreChangeAnimation() {
         oldScore == 0
             ? addLabel(right, formatText("%d", 0), scorePlace, {.font = kFontAmount, .scale = 0.7F})
             : addLabel(right, languageText().getPVPResultNoRankingTip()[1], scorePlace);
+    scoreLabel_->allowLayout(engine::LayoutLicence::RunOut, "the score hangs under its cup");
 
     const float wait = delayBase_ + kEntrySeconds * (static_cast<float>(rewards_.all.size()) - 1);
     for (Sprite* halo : {left, right}) {
@@ -347,9 +349,14 @@ void GamePVPModeSettlementLayerBase::createExpAddtionAnimate() {
     }
     addSprite(note, "gameui_playrecord_promptbg.png", {55, 0})->setScale(0.9F, 1.96F);
     addSprite(note, icon, {-12, 0});
-    addLabel(note, title, {16, 15}, {.font = kFontBody, .scale = 13.0F / 14, .anchor = {0, 0.5F}});
+    ExLabelBMFont* caption = addLabel(
+        note, title, {16, 15}, {.font = kFontBody, .scale = 13.0F / 14, .anchor = {0, 0.5F}});
     ExLabelBMFont* amount = addLabel(note, amountText("+%u", value), {16, -15},
                                      {.font = kFontAmount, .anchor = {0, 0.5F}});
+    for (ExLabelBMFont* words : {caption, amount}) {
+        words->allowLayout(engine::LayoutLicence::Overlap,
+                           "a bonus note floats in over the board's tabs, on its own strip");
+    }
     addSprite(note, "ui_icon_experience.png", {102, amount->getPositionY()}, {.scale = 0.9F});
     playSound("SFX_General_GetHero.mp3");
     const float push = which == 0 ? 0.25F : 0.3F;

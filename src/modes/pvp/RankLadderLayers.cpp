@@ -248,7 +248,8 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::addPlank(Node* content, float y, 
         Sprite* icon = addSprite(plank, look->picture, {look->x, size.height / 2 - look->drop},
                                  {.scale = 1.4F, .z = 2, .tag = reward.kind});
         addLabel(icon, formatText(look->format, reward.amount), {icon->getWidth() / 2, 0},
-                 {.font = kFontAmount, .scale = 0.6F});
+                 {.font = kFontAmount, .scale = 0.6F})
+            ->allowLayout(engine::LayoutLicence::RunOut, "a reward's figure hangs under its icon");
     }
 }
 
@@ -264,6 +265,9 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
         const ClickableButtonLabelStyle caption{.text = texts()[text], .scale = 1.7F};
         auto* button =
             ClickableButtonSprite::create(picture, caption, "", kButtonPriority, true, true);
+        // A longer wording gets smaller letters rather than running over the button's rim.
+        constexpr float kCaptionMargin = 24;
+        button->getLabel()->shrinkToFit(button->getWidth() - kCaptionMargin);
         button->setOnClick({this, [this, callback] {
                                 if (*callback) {
                                     (*callback)(this);

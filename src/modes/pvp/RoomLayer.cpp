@@ -455,7 +455,7 @@ bool RoomMessageNode::init() {
             {at.x + box.width / 2 - 1.2F * toggle_->getWidth(), at.y - 0.4F * toggle_->getHeight()},
             {.z = kFrontZ});
     const ClickableButtonLabelStyle caption{
-        .text = "Liao tian", .font = kFontBody, .scale = 15.0F / 14};
+        .text = languageText().text("RoomChatTabTxt"), .font = kFontBody, .scale = 15.0F / 14};
     auto* tab = ClickableButtonSprite::create("ui_textbox_tab_pressed.png", caption, "",
                                               kTabPriority, true, true);
     addNode(this, tab,

@@ -272,7 +272,7 @@ namespace grumbleton {
 namespace {
 
 const GalleryScreen kStandardBonuses("pvp-board-bonuses",
-                                     [](Harness& stage) { showBoard(stage, false, true, 2.6F); });
+                                     [](Harness& stage) { showBoard(stage, false, true, 3.2F); });
 
 } // namespace
 } // namespace grumbleton

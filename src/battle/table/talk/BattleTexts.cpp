@@ -147,6 +147,8 @@ void BattleTexts::showTip(ColorLabelBMFont* label) {
     del_TipMsg();
     label->setAlignment(TextAlignment::Center);
     label->setLineBreakWithoutSpace(true);
+    // Ink on the prompt's parchment; the names keep their colours inside the letters' outline.
+    label->setColor(kInkColor);
     label->setAnchorPoint({0.5F, 0});
     label->setScale(1.8F);
     label->shrinkToFit(Size{widestTip(), kTallestTip});
