@@ -189,6 +189,26 @@ TEST_F(EventPresenterTest, ARoulettePassesTheDeadAndThoseWhoHoldOne) {
     EXPECT_EQ(table().seatLayer().getHeros().count(), 4);
 }
 
+// The rules pass a roulette on at once; the table shows each pass in turn. A seat that dies
+// meanwhile throws the roulette from where the table still shows it, and the passes still to be
+// shown find it gone.
+TEST_F(EventPresenterTest, ARouletteThrownBeforeItsPassesAreShownLeavesFromWhereItLies) {
+    start({.hand = {kBash, kBeer}});
+    seat(2).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+    turnJudgement(table(), 2, kRoulette, kBeer);
+    settleJudgement(table(), 2, kRoulette, false);
+    events().PlayerDisCard(0, {kBash, kRoulette});
+
+    EXPECT_THAT(hand(), ElementsAre(kBeer));
+    EXPECT_EQ(seat(0).getCardNumb(), 1);
+    EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+    for (const int number : {0, 1, 2, 3, 4}) {
+        EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+    }
+    EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
+}
+
 TEST_F(EventPresenterTest, OnlyAPlainBluffInTheJudgePhaseDropsADelayedCard) {
     start();
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);

@@ -68,6 +68,18 @@ TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
         EXPECT_EQ(stored[index].gamesSettled, 1U);
         EXPECT_EQ(stored[index].escapes, 0);
     }
+    // Only a person who won a game between people trains the hero they played; in the five-seat
+    // match every winner does.
+    const std::vector<server::Account> accounts = storedAccounts();
+    for (int index = 2; index < 6; ++index) {
+        const bool trained = std::ranges::any_of(accounts[index].heroes, [](const auto& hero) {
+            return hero.second.level > 1 || hero.second.experience > 0;
+        });
+        EXPECT_TRUE(!trained || stored[index].wins > 0) << index;
+        if (index < 4) {
+            EXPECT_EQ(trained, stored[index].wins > 0) << index;
+        }
+    }
     EXPECT_THAT(outputOf(4), HasSubstr("started the room with 2 people"));
     EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
 }

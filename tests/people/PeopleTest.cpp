@@ -103,11 +103,18 @@ std::string PeopleTest::outputOf(int index) const {
 }
 
 std::vector<server::PvpStanding> PeopleTest::standings() const {
-    server::Server store = openStore(folder_.path() / "accounts.sqlite");
     std::vector<server::PvpStanding> found;
+    for (const server::Account& account : storedAccounts()) {
+        found.push_back(account.part<server::PvpStanding>());
+    }
+    return found;
+}
+
+std::vector<server::Account> PeopleTest::storedAccounts() const {
+    server::Server store = openStore(folder_.path() / "accounts.sqlite");
+    std::vector<server::Account> found;
     for (const Client& client : clients_) {
-        found.push_back(
-            store.account(static_cast<std::uint16_t>(client.player)).part<server::PvpStanding>());
+        found.push_back(store.account(static_cast<std::uint16_t>(client.player)));
     }
     return found;
 }

@@ -43,6 +43,8 @@ protected:
 
     /// What is stored for the players; the server must have stopped.
     std::vector<server::PvpStanding> standings() const;
+    /// The players' accounts as stored, in the order of `clients_`.
+    std::vector<server::Account> storedAccounts() const;
 
     std::vector<Client> clients_;
 

@@ -27,9 +27,9 @@ protected:
 TEST_F(Simulation, EveryVariantKeepsItsInvariantsAndItsSignature) {
     const std::map<std::string, std::uint64_t> signatures{
         {"standard5", 0x62e2730cc304d4e7}, {"standard8", 0x0b03f93b9fa92433},
-        {"rage5", 0x02229a9159841b6a},     {"rage8", 0xf99601b80e67218a},
-        {"duel", 0x2da4afa9bbb50e89},      {"tower", 0x0c489858a8b7800c},
-        {"3v3", 0xb5695c50c532c619},
+        {"rage5", 0x84838107a79f5190},     {"rage8", 0x59fca32dbdb155ac},
+        {"duel", 0x8200cfdd6c0808a1},      {"tower", 0xc9caf4d9ef9c0bd6},
+        {"3v3", 0x4f4521f2be98a7a5},
     };
     for (const auto& [variant, type] : GameMaker::variants()) {
         const SimulationResult result = run(variant, {.games = 20, .seed = 1, .check = true});

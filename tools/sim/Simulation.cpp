@@ -234,7 +234,7 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     game->startGame(maker.seatCount(), GameRoleNone);
 
     for (const auto& card : game->piles().allCards()) {
-        if (!card->isVirtualCard() && card.get() != game->piles().placeholder()) {
+        if (!card->isVirtualCard() && card != game->piles().placeholder()) {
             tallies.kindsDealt.insert(card->getCardDetailType());
         }
     }

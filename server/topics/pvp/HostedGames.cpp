@@ -295,6 +295,7 @@ public:
             const Seat& seat = *seats.at(static_cast<std::size_t>(player->getSeatNum()));
             results.push_back({.player = seat.player,
                                .role = player->getRole(),
+                               .hero = player->getHeroID(),
                                .won = LocalGame::getIfPlayerWin(*player, *winner),
                                .escaped = seat.escaped,
                                .leftDead = seat.leftDead,

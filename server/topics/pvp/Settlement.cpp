@@ -1,10 +1,13 @@
 #include "server/topics/pvp/Settlement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/DojoTable.h"
 #include "data/Economy.h"
 #include "data/GameTables.h"
+#include "data/HeroExperience.h"
+#include "data/ModeTable.h"
 #include "net/SettlementMessages.h"
 #include "server/Exchange.h"
 #include "server/Profile.h"
@@ -37,6 +40,37 @@ std::uint16_t narrow(std::uint32_t amount) {
     return static_cast<std::uint16_t>(std::min<std::uint32_t>(amount, 0xFFFF));
 }
 
+/// The hero's gain on its owner's account, with the lordship of the levels it completes; nothing
+/// for a hero the player does not own, or no gain.
+std::optional<GameSingleHeroGotExpInfo> trainHero(const GameTables& tables, Account& account,
+                                                  std::uint16_t heroID, std::uint32_t amount) {
+    const auto owned = account.heroes.find(heroID);
+    if (owned == account.heroes.end() || amount == 0) {
+        return std::nullopt;
+    }
+    const ModeTable& modes = tables.modes();
+    OwnedHero& hero = owned->second;
+    const HeroExperience before{hero.level, hero.experience,
+                                heroLevelExperience(tables, hero.level)};
+    const HeroExperience after =
+        addHeroExperience(before, amount, modes.getGameHeroExpInfoArrayList());
+    hero.level = after.level;
+    hero.experience = after.experience;
+    const std::uint32_t lordship = lordshipForHeroLevels(
+        before.level, after.level, modes.getHeroLevelUpGotLordShipArrayList());
+    account.lordshipPoints = static_cast<std::uint32_t>(balanceAfterReward(
+        static_cast<std::int32_t>(account.lordshipPoints),
+        static_cast<std::int32_t>(std::min<std::uint32_t>(lordship, kBalanceLimit))));
+    return GameSingleHeroGotExpInfo{.heroID = heroID,
+                                    .levelledUpFlag = after.level > before.level,
+                                    .levelBefore = before.level,
+                                    .experienceBefore = before.experience,
+                                    .maxExperienceBefore = before.maxExperience,
+                                    .levelAfter = after.level,
+                                    .experienceAfter = after.experience,
+                                    .maxExperienceAfter = after.maxExperience};
+}
+
 } // namespace
 
 void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
@@ -50,6 +84,8 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
 
     std::vector<Line> lines;
     std::vector<PlayerId> settled;
+    // Per seat: what the hero played gained, for that player's own message.
+    std::vector<ArrayList<GameSingleHeroGotExpInfo>> heroGains(game.seats.size());
     for (const SeatResult& seat : game.seats) {
         Line line{.playerID = seat.player != 0 ? seat.player : kComputerPlayerId,
                   .result = resultOf(seat)};
@@ -82,6 +118,10 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
             if (reward.experience != 0) {
                 line.otherRewards.add({ids.experience, narrow(reward.experience)});
             }
+            if (const auto gain =
+                    trainHero(exchange.tables(), account, seat.hero, narrow(reward.experience))) {
+                heroGains[lines.size()].add(*gain);
+            }
             if (reward.diamonds != 0) {
                 line.diamondRewards.add({ids.diamonds, narrow(reward.diamonds)});
             }
@@ -113,7 +153,8 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
                 .diamonds = static_cast<std::uint32_t>(std::max(account.diamonds, 0)),
                 .rank = lines[index].rank,
                 .score = standing.score,
-                .lordship = lordship};
+                .lordship = lordship,
+                .heroResults = heroGains[index]};
             exchange.push(seat.player, ServerPushPVPMultiPlayModeSetleAccountInfoResponse(after));
             continue;
         }
@@ -136,6 +177,7 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
             }
             over.experience.base =
                 lines[index].otherRewards.empty() ? 0 : lines[index].otherRewards.at(0).amount;
+            over.heroResults = heroGains[index];
             over.lordship = lordship;
             over.winningStreak = standing.duelStreak;
             exchange.push(seat.player, over);
@@ -146,6 +188,7 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
             }
             over.experience.base =
                 lines[index].otherRewards.empty() ? 0 : lines[index].otherRewards.at(0).amount;
+            over.heroResults = heroGains[index];
             over.lordship = lordship;
             exchange.push(seat.player, over);
         }

@@ -16,6 +16,7 @@ class Ladder;
 struct SeatResult {
     PlayerId player = 0; ///< 0 for a computer seat.
     GameRole role = GameRoleNone;
+    std::uint16_t hero = 0; ///< The hero the seat played; 0 when none was chosen.
     bool won = false;
     bool escaped = false;   ///< Left while alive: the computer played on.
     bool leftDead = false;  ///< Left after dying: hears of the result in the lobby.
@@ -29,10 +30,10 @@ struct SettledGame {
     std::vector<SeatResult> seats;
 };
 
-/// Counts the game for every person at it and pays the winners from the tables, all in the
-/// exchange's one transaction, then tells each player who is still at the table the result, and
-/// a player who left after dying the balances. A player that this game has settled before is
-/// left as is.
+/// Counts the game for every person at it and pays the winners from the tables, the experience
+/// to the hero each played when they own it, all in the exchange's one transaction, then tells each
+/// player who is still at the table the result, and a player who left after dying the balances. A
+/// player that this game has settled before is left as is.
 void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game);
 
 } // namespace grumbleton::server

@@ -2,9 +2,13 @@
 
 #include "rules/cards/GameCard.h"
 #include "rules/game/GamePlayer.h"
+#include "rules/game/SmallList.h"
 
 namespace grumbleton::ai {
 namespace {
+
+/// Room for the cards of most hands and choices without a trip to the heap.
+constexpr std::size_t kUsualCards = 32;
 
 template <typename Value>
 std::uint64_t maskOf(std::initializer_list<Value> values) {
@@ -122,25 +126,29 @@ GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& card
     return lastByWeight(seat, cards, std::greater_equal());
 }
 
-CardList leastWanted(const GamePlayer& seat, CardList cards, int count) {
+CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count) {
     // Taking a card out of the list changes no weight, so each is worked out once; each turn takes
-    // the last of the lightest, as GetAiMinWeightForCardList would over what is left.
-    std::vector<int> weights;
-    weights.reserve(cards.size());
-    for (const GameCard* card : cards) {
-        weights.push_back(card->getAIGetAndDiscardWeight(seat));
+    // the last of the lightest, as GetAiMinWeightForCardList would over what is left. A taken card
+    // keeps its place and is passed over, which leaves the others in their order.
+    SmallList<int, kUsualCards> weightList;
+    const std::span<int> weights = weightList.reset(cards.size());
+    SmallList<std::uint8_t, kUsualCards> takenList;
+    const std::span<std::uint8_t> isTaken = takenList.reset(cards.size());
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        weights[index] = cards[index]->getAIGetAndDiscardWeight(seat);
+        isTaken[index] = 0;
     }
     CardList taken;
-    while (countOf(taken) < count && !cards.empty()) {
-        std::size_t lightest = 0;
-        for (std::size_t index = 1; index < weights.size(); ++index) {
-            if (weights[index] <= weights[lightest]) {
+    while (countOf(taken) < count && taken.size() < cards.size()) {
+        std::size_t lightest = cards.size();
+        for (std::size_t index = 0; index < cards.size(); ++index) {
+            if (isTaken[index] == 0 &&
+                (lightest == cards.size() || weights[index] <= weights[lightest])) {
                 lightest = index;
             }
         }
         taken.push_back(cards[lightest]);
-        cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(lightest));
-        weights.erase(weights.begin() + static_cast<std::ptrdiff_t>(lightest));
+        isTaken[lightest] = 1;
     }
     return taken;
 }

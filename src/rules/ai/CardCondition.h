@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "rules/game/RulesTypes.h"
 
@@ -47,6 +48,6 @@ GameCard* GetAiMinWeightForCardList(const GamePlayer& seat, const CardList& card
 GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
 GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& cards);
 /// Up to `count` cards, the least wanted first.
-CardList leastWanted(const GamePlayer& seat, CardList cards, int count);
+CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count);
 
 } // namespace grumbleton::ai

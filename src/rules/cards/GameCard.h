@@ -34,7 +34,8 @@ public:
     PROPERTY(CardList, SubCards)
 
     /// Made by a skill for one play. It lies in no pile.
-    bool isVirtualCard() const { return (getCardID() & kVirtualBit) != 0; }
+    bool isVirtualCard() const { return isVirtualId(getCardID()); }
+    static bool isVirtualId(CardId id) { return (id & kVirtualBit) != 0; }
     bool isPlaceholder() const { return getCardID() == kPlaceholderCardId; }
     /// A special card that a player brought into the game.
     bool isPlayerCardHeap() const { return special_; }

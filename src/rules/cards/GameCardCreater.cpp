@@ -1,5 +1,7 @@
 #include "rules/cards/GameCardCreater.h"
 
+#include <array>
+
 #include "rules/cards/AbilityCards.h"
 #include "rules/cards/AreaCards.h"
 #include "rules/cards/BasicCards.h"
@@ -9,11 +11,17 @@
 namespace grumbleton {
 namespace {
 
-using CardMaker = std::unique_ptr<GameCard> (*)(const CardTraits&, CARDSUIT, CARDNUM);
+/// Makes the card in `arena`, or on the heap when it is null.
+using CardMaker = GameCard* (*)(std::pmr::memory_resource*, const CardTraits&, CARDSUIT, CARDNUM);
 
 template <typename CardClass>
-std::unique_ptr<GameCard> make(const CardTraits& traits, CARDSUIT suit, CARDNUM number) {
-    return std::make_unique<CardClass>(traits, suit, number);
+GameCard* make(std::pmr::memory_resource* arena, const CardTraits& traits, CARDSUIT suit,
+               CARDNUM number) {
+    if (arena == nullptr) {
+        return new CardClass(traits, suit, number);
+    }
+    return new (arena->allocate(sizeof(CardClass), alignof(CardClass)))
+        CardClass(traits, suit, number);
 }
 
 /// Every kind but equipment.
@@ -46,35 +54,50 @@ constexpr std::pair<CARDDETAILTYPE, CardMaker> kMakers[]{
     {LUCKYLOTTERY, make<LuckyLotteryCard>},
 };
 
+/// The maker of each kind, by kind; equipment for the kinds that `kMakers` leaves out.
+constexpr auto kMakerOfKind = [] {
+    std::array<CardMaker, ANYCARD> makers{};
+    makers.fill(make<EquipCard>);
+    for (const auto& [kind, maker] : kMakers) {
+        makers[kind] = maker;
+    }
+    return makers;
+}();
+
 constexpr CardTraits kPlaceholderTraits{.name = "GameCard"};
+
+GameCard* build(std::pmr::memory_resource* arena, CARDDETAILTYPE kind, CARDSUIT suit,
+                CARDNUM number) {
+    if (kind >= ANYCARD) {
+        return nullptr;
+    }
+    return kMakerOfKind[kind](arena, traitsOf(kind), suit, number);
+}
 
 } // namespace
 
 std::unique_ptr<GameCard> GameCardCreater::create(CARDDETAILTYPE kind, CARDSUIT suit,
                                                   CARDNUM number) {
-    if (kind >= ANYCARD) {
-        return nullptr;
-    }
-    for (const auto& [madeKind, maker] : kMakers) {
-        if (madeKind == kind) {
-            return maker(traitsOf(kind), suit, number);
-        }
-    }
-    return make<EquipCard>(traitsOf(kind), suit, number);
+    return std::unique_ptr<GameCard>(build(nullptr, kind, suit, number));
 }
 
-std::unique_ptr<GameCard> GameCardCreater::createFromID(CardId id) {
+GameCard* GameCardCreater::createFromID(CardId id, std::pmr::memory_resource* arena) {
     const Card decoded(id);
-    std::unique_ptr<GameCard> card =
-        create(decoded.getCardDetailType(), decoded.getCardSuit(), decoded.getCardNum());
-    if (card) {
+    GameCard* card =
+        build(arena, decoded.getCardDetailType(), decoded.getCardSuit(), decoded.getCardNum());
+    if (card != nullptr) {
         card->setCardID(id);
     }
     return card;
 }
 
+std::unique_ptr<GameCard> GameCardCreater::createFromID(CardId id) {
+    return std::unique_ptr<GameCard>(createFromID(id, nullptr));
+}
+
 std::unique_ptr<GameCard> GameCardCreater::createPlaceholder() {
-    std::unique_ptr<GameCard> card = make<GameCard>(kPlaceholderTraits, CardSuitNone, CardNumNone);
+    std::unique_ptr<GameCard> card(
+        make<GameCard>(nullptr, kPlaceholderTraits, CardSuitNone, CardNumNone));
     card->setCardID(kPlaceholderCardId);
     return card;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 
 #include "rules/cards/GameCard.h"
 
@@ -13,6 +14,9 @@ public:
     static std::unique_ptr<GameCard> create(CARDDETAILTYPE kind, CARDSUIT suit, CARDNUM number);
     /// Null when the id names no kind of the deck.
     static std::unique_ptr<GameCard> createFromID(CardId id);
+    /// The same, made in `arena` (on the heap when it is null); whoever holds the arena destroys
+    /// the card, without freeing it, before the arena goes.
+    static GameCard* createFromID(CardId id, std::pmr::memory_resource* arena);
     static std::unique_ptr<GameCard> createPlaceholder();
 };
 

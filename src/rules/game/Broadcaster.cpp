@@ -25,9 +25,10 @@ std::uint8_t numberOf(const GamePlayer* seat) {
 }
 
 ArrayList<std::uint8_t> numbersOf(std::span<GamePlayer* const> seats) {
-    ArrayList<std::uint8_t> numbers;
+    std::vector<std::uint8_t> numbers;
+    numbers.reserve(seats.size());
     for (const GamePlayer* seat : seats) {
-        numbers.add(numberOf(seat));
+        numbers.push_back(numberOf(seat));
     }
     return numbers;
 }

@@ -10,14 +10,23 @@ namespace {
 
 /// Room for the cards of most draws without a trip to the heap.
 constexpr std::size_t kUsualDraw = 8;
+/// The deck, its reserves and the virtual cards of a long game, in one allocation.
+constexpr std::size_t kUsualCardCount = 256;
 
 } // namespace
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
+    cards_.reserve(kUsualCardCount);
+    made_.reserve(kUsualCardCount);
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
 }
 
-CardPiles::~CardPiles() = default;
+CardPiles::~CardPiles() {
+    // The arena's cards are freed with it.
+    for (GameCard* card : made_) {
+        card->~GameCard();
+    }
+}
 
 void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
     fill(Pile::Draw, list.draw);
@@ -30,6 +39,7 @@ void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
 }
 
 void CardPiles::fill(Pile destination, const IdList& ids) {
+    pile(destination).reserve(ids.size());
     for (const CardId id : ids) {
         if (GameCard* card = createCard(id)) {
             pile(destination).add(card);
@@ -38,12 +48,20 @@ void CardPiles::fill(Pile destination, const IdList& ids) {
 }
 
 GameCard* CardPiles::createCard(CardId id) {
-    std::unique_ptr<GameCard> card = GameCardCreater::createFromID(id);
-    return card && !card->isVirtualCard() ? adopt(std::move(card)) : nullptr;
+    if (GameCard::isVirtualId(id)) {
+        return nullptr;
+    }
+    GameCard* card = GameCardCreater::createFromID(id, &arena_);
+    if (card != nullptr) {
+        made_.push_back(card);
+        cards_.push_back(card);
+    }
+    return card;
 }
 
 GameCard* CardPiles::adopt(std::unique_ptr<GameCard> card) {
-    return cards_.emplace_back(std::move(card)).get();
+    cards_.push_back(card.get());
+    return adopted_.emplace_back(std::move(card)).get();
 }
 
 void CardPiles::returnDiscards() {

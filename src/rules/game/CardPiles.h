@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <memory_resource>
 #include <span>
 
 #include "rules/game/Deck.h"
@@ -55,7 +56,7 @@ public:
     /// Keeps a card for the rest of the game.
     GameCard* adopt(std::unique_ptr<GameCard> card);
     /// Every card made so far, virtual ones included.
-    std::span<const std::unique_ptr<GameCard>> allCards() const { return cards_; }
+    std::span<GameCard* const> allCards() const { return cards_; }
     /// The stand-in for an answer that a skill gave in a seat's place.
     GameCard* placeholder() const { return placeholder_; }
 
@@ -99,8 +100,17 @@ public:
 private:
     void fill(Pile pile, const IdList& ids);
 
+    /// Room for the cards of the deck and its reserves, so that making them costs no trip to the
+    /// heap; the arena takes more from the heap beyond it.
+    static constexpr std::size_t kDeckRoom = 16 * 1024;
+
     LocalGame& game_;
-    std::vector<std::unique_ptr<GameCard>> cards_;
+    alignas(std::max_align_t) std::array<std::byte, kDeckRoom> deckRoom_;
+    std::pmr::monotonic_buffer_resource arena_{deckRoom_.data(), deckRoom_.size()};
+    std::vector<GameCard*> cards_;
+    /// The cards made in the arena, which are destroyed but not freed, and the adopted ones.
+    std::vector<GameCard*> made_;
+    std::vector<std::unique_ptr<GameCard>> adopted_;
     std::array<Deck, kPileCount> piles_;
     GameCard* placeholder_ = nullptr;
 };

@@ -16,6 +16,7 @@ public:
     GameCard* at(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
 
     void add(GameCard* card) { cards_.push_back(card); }
+    void reserve(std::size_t count) { cards_.reserve(count); }
     bool remove(const GameCard* card) { return eraseFirst(cards_, card); }
     /// Takes the top card; null when the pile is empty.
     GameCard* drawOneCard();

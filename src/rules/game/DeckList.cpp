@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 
 #include "rules/game/CardPiles.h"
@@ -12,6 +13,11 @@ struct IdRun {
 };
 
 void append(IdList& pool, std::initializer_list<IdRun> runs) {
+    std::size_t count = pool.size();
+    for (const IdRun& run : runs) {
+        count += static_cast<std::size_t>(std::max(run.first, run.last) - run.first + 1);
+    }
+    pool.reserve(count);
     for (const IdRun& run : runs) {
         for (CardId id = run.first; id <= run.last; ++id) {
             pool.push_back(id);

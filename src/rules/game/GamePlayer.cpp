@@ -9,6 +9,10 @@ namespace {
 
 /// Both kinds of evidence above this mark a seat that plays both sides.
 constexpr int kTraitorEvidence = 20;
+/// Room for the marks and counts that a seat most often keeps at once.
+constexpr std::size_t kUsualNamedCounts = 8;
+/// Room for a hero's skills, its equipment's and its rage skills.
+constexpr std::size_t kUsualSkills = 8;
 
 int lordLifeBonus(int seatCount) {
     if (seatCount == 5 || seatCount == 6) {
@@ -65,6 +69,9 @@ void NamedCounts::set(std::string_view name, int count) {
             stored = count;
             return;
         }
+    }
+    if (counts_.capacity() == 0) {
+        counts_.reserve(kUsualNamedCounts);
     }
     counts_.emplace_back(name, count);
 }
@@ -233,6 +240,9 @@ bool GamePlayer::canSlashWithoutTrashIncludeWeapon() const {
 void GamePlayer::acquireSkill(GameSkill& skill) {
     if (skill.getHolder() == this) {
         return;
+    }
+    if (skills_.capacity() == 0) {
+        skills_.reserve(kUsualSkills);
     }
     skills_.push_back(&skill);
     heldNameLengths_ |= lengthBit(skill.skillName());

@@ -39,9 +39,14 @@ GameCard* GamePlayer::findOneCardFromID(CardId id) const {
 }
 
 CardList GamePlayer::getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
+    // Counted first, so that the list takes its room at once, and none when it stays empty.
+    const auto passes = [&](const GameCard* card) { return test(*card); };
+    const auto count = std::ranges::count_if(hand_, passes);
     CardList cards;
-    std::ranges::copy_if(hand_, std::back_inserter(cards),
-                         [&](const GameCard* card) { return test(*card); });
+    if (count > 0) {
+        cards.reserve(static_cast<std::size_t>(count));
+        std::ranges::copy_if(hand_, std::back_inserter(cards), passes);
+    }
     return cards;
 }
 

@@ -32,14 +32,14 @@ std::optional<std::string> findMisplacedCard(const LocalGame& game) {
         difference += checksumOf(card);
     }
     for (const auto& card : game.piles().allCards()) {
-        difference -= card->isVirtualCard() ? 0 : checksumOf(card.get());
+        difference -= card->isVirtualCard() ? 0 : checksumOf(card);
     }
     if (difference == 0) {
         return std::nullopt;
     }
     std::ranges::sort(placed);
     for (const auto& card : game.piles().allCards()) {
-        const std::size_t places = std::ranges::equal_range(placed, card.get()).size();
+        const std::size_t places = std::ranges::equal_range(placed, card).size();
         if (places != (card->isVirtualCard() ? 0U : 1U)) {
             return fmt::format("{} {:#x} is in {} places", card->objectName(), card->getCardID(),
                                places);

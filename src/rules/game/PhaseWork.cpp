@@ -70,21 +70,23 @@ void drawPhase(LocalGame& game, GamePlayer& seat) {
 
 void playPhase(LocalGame& game, GamePlayer& seat) {
     seat.clearHistory();
+    SeatList targets; // Its room is kept from one play to the next.
     while (seat.isAlive() && !game.getIsGameFinished() && !seat.isSkip(GamePhasePlay)) {
-        CardUseStruct use;
+        targets.clear();
+        CardUseStruct use{.to = std::move(targets)};
         const PlayChoice choice = game.asker().askPlayerPlayCard(seat, use);
         if (choice == PlayChoice::EndPhase) {
             game.endTurnIfHeroChanged(seat, nullptr);
             return;
         }
-        if (choice == PlayChoice::TookSpecialCard) {
-            continue;
+        if (choice != PlayChoice::TookSpecialCard) {
+            seat.addHistory(use.card->objectName());
+            seat.addHistory(seatflag::kOperationCard);
+            game.resolver().useCard(use);
+            game.trigger(TriggerEvent::PlayFinished, &seat);
+            game.endTurnIfHeroChanged(seat, use.to.empty() ? nullptr : use.to.front());
         }
-        seat.addHistory(use.card->objectName());
-        seat.addHistory(seatflag::kOperationCard);
-        game.resolver().useCard(use);
-        game.trigger(TriggerEvent::PlayFinished, &seat);
-        game.endTurnIfHeroChanged(seat, use.to.empty() ? nullptr : use.to.front());
+        targets = std::move(use.to);
     }
 }
 

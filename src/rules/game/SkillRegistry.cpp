@@ -4,8 +4,21 @@
 #include "rules/skills/GameSkill.h"
 
 namespace grumbleton {
+namespace {
 
-SkillRegistry::SkillRegistry(LocalGame& game) : game_(game) {}
+/// Room for the skills of a full table's heroes, equipment and rage skills.
+constexpr std::size_t kUsualSkills = 64;
+
+} // namespace
+
+SkillRegistry::SkillRegistry(LocalGame& game)
+    : game_(game), listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
+          return std::array<Listeners, kTriggerEventCount>{
+              ((void)kEvent, Listeners(&listenerArena_))...};
+      }(std::make_index_sequence<kTriggerEventCount>())) {
+    owned_.reserve(kUsualSkills);
+    inForce_.reserve(kUsualSkills);
+}
 
 SkillRegistry::~SkillRegistry() = default;
 
@@ -24,14 +37,14 @@ void SkillRegistry::addSkill(GameSkill& skill) {
     }
     inForce_.push_back(&skill);
     if (auto* trigger = dynamic_cast<TriggerSkill*>(&skill)) {
-        for (const TriggerEvent event : trigger->getEvents()) {
+        trigger->getEvents().forEach([&](TriggerEvent event) {
             auto& listeners = listeners_[static_cast<std::size_t>(event)];
             if (listeners.capacity() == 0) {
                 // Room for the listeners that a full table's heroes bring, in one allocation.
                 listeners.reserve(kMaxSeats);
             }
             listeners.insert(listeners.begin(), trigger);
-        }
+        });
     } else if (const auto* distance = dynamic_cast<DistanceSkill*>(&skill)) {
         distanceSkills_.push_back(distance);
     } else if (const auto* maxCards = dynamic_cast<MaxCardsSkill*>(&skill)) {
@@ -44,9 +57,9 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
         return;
     }
     if (const auto* trigger = dynamic_cast<TriggerSkill*>(&skill)) {
-        for (const TriggerEvent event : trigger->getEvents()) {
+        trigger->getEvents().forEach([&](TriggerEvent event) {
             eraseFirst(listeners_[static_cast<std::size_t>(event)], trigger);
-        }
+        });
     }
     eraseFirst(distanceSkills_, &skill);
     eraseFirst(maxCardsSkills_, &skill);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -51,7 +52,12 @@ private:
     LocalGame& game_;
     std::vector<std::unique_ptr<GameSkill>> owned_;
     std::vector<GameSkill*> inForce_;
-    std::array<std::vector<TriggerSkill*>, kTriggerEventCount> listeners_;
+    using Listeners = std::pmr::vector<TriggerSkill*>;
+    /// Room for each event's listeners over a game, so that they cost no trip to the heap; the
+    /// arena takes more from the heap beyond it.
+    alignas(std::max_align_t) std::array<std::byte, 4096> listenerRoom_;
+    std::pmr::monotonic_buffer_resource listenerArena_{listenerRoom_.data(), listenerRoom_.size()};
+    std::array<Listeners, kTriggerEventCount> listeners_;
     std::vector<const DistanceSkill*> distanceSkills_;
     std::vector<const MaxCardsSkill*> maxCardsSkills_;
     /// Seats are only ever added, so the places noted stay right.

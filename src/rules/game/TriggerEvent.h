@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
 #include <variant>
 
 #include "rules/game/RulesTypes.h"
@@ -71,6 +75,38 @@ enum class TriggerEvent {
 };
 
 inline constexpr std::size_t kTriggerEventCount = 71;
+
+/// Kinds of event, each at most once, kept in two words.
+class EventSet {
+public:
+    EventSet() = default;
+    EventSet(std::initializer_list<TriggerEvent> events) {
+        for (const TriggerEvent event : events) {
+            add(event);
+        }
+    }
+
+    void add(TriggerEvent event) {
+        const auto bit = static_cast<std::size_t>(event);
+        words_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    bool contains(TriggerEvent event) const {
+        const auto bit = static_cast<std::size_t>(event);
+        return (words_[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+    /// Calls `visit` with each kind, by its number.
+    template <typename Visit>
+    void forEach(Visit&& visit) const {
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+                visit(static_cast<TriggerEvent>(word * 64 + std::countr_zero(bits)));
+            }
+        }
+    }
+
+private:
+    std::array<std::uint64_t, (kTriggerEventCount + 63) / 64> words_{};
+};
 
 /// Why life or rage is lost. Rage skills waive the cost of enhanced cards by these groups.
 enum ChangesType {

@@ -45,17 +45,16 @@ private:
 /// A skill that reacts to events.
 class TriggerSkill : public GameSkill {
 public:
-    TriggerSkill(std::string_view name, std::vector<TriggerEvent> events)
-        : GameSkill(name), events_(std::move(events)) {}
+    TriggerSkill(std::string_view name, EventSet events) : GameSkill(name), events_(events) {}
 
-    const std::vector<TriggerEvent>& getEvents() const { return events_; }
+    const EventSet& getEvents() const { return events_; }
     /// Whether it takes part in an event fired for `seat`: only while a living seat holds it.
     virtual bool triggerable(const GamePlayer* seat) const;
     /// True stops the step and the listeners behind this one.
     virtual bool trigger(LocalGame& game, const GameEvent& event) = 0;
 
 private:
-    std::vector<TriggerEvent> events_;
+    EventSet events_;
 };
 
 /// Changes the distances measured by every seat that holds a skill of its name.

@@ -9,12 +9,10 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kTutorialTasks{"11", "12", "13", "14"};
 
-std::vector<TriggerEvent> eventsOf(const SkillDefinition& definition) {
-    std::vector<TriggerEvent> events;
+EventSet eventsOf(const SkillDefinition& definition) {
+    EventSet events;
     for (const Reaction& reaction : definition.reactions) {
-        if (!listContains(events, reaction.event)) {
-            events.push_back(reaction.event);
-        }
+        events.add(reaction.event);
     }
     return events;
 }

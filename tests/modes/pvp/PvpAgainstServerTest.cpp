@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/SettingsStore.h"
+#include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "lobby/carousel/CarouselFlow.h"
@@ -99,6 +100,24 @@ protected:
         wait(8); // The counts run to their ends.
     }
 
+    /// Every hero the player owns stands on the device as the server stored it; a game that paid
+    /// gold moved the hero played on.
+    void expectHeroesAsStored(const server::Account& before) {
+        const server::Account stored = account();
+        bool trained = false;
+        for (const auto& [id, hero] : stored.heroes) {
+            const HeroCardInfo* shown = gameData().heroes().getSingleHeroDetailInfo(id);
+            ASSERT_NE(shown, nullptr) << id;
+            EXPECT_EQ(shown->getCurrentHeroPracticeLevel(), hero.level) << id;
+            EXPECT_EQ(shown->getCurrentHeroPracticeExperience(), hero.experience) << id;
+            const server::OwnedHero& was = before.heroes.at(id);
+            trained = trained || was.level != hero.level || was.experience != hero.experience;
+        }
+        if (stored.gold > before.gold) {
+            EXPECT_TRUE(trained) << "a won game trains the hero that won it";
+        }
+    }
+
     static inline RacingClock racing_;
 };
 
@@ -117,13 +136,16 @@ TEST_F(PvpWholeGameTest, AFivePlayerGameEndsOnABoardThatAFreshLoginAgreesWith) {
     if (soloBoard() != nullptr) {
         EXPECT_EQ(stored.gold, before.gold) << "a game with only the computer pays nothing";
     }
+    expectHeroesAsStored(before);
     resetClient();
     logIn();
     EXPECT_EQ(playerInfo().getGold(), shownGold);
     EXPECT_EQ(playerInfo().getCurrentStandardModePlayerScore(), shownScore);
+    expectHeroesAsStored(before);
 }
 
 TEST_F(PvpWholeGameTest, A1V1FreeGameWithTheComputerIsSettledAsTheServerStoresIt) {
+    const server::Account before = account();
     SettingsStore::shared().setBoolForKey("GamePVP1V1FreeModeBtnFirstClickedFlag", true);
     LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
     locks.setPVP1V1FreeModeUnlockLevel(1);
@@ -141,11 +163,13 @@ TEST_F(PvpWholeGameTest, A1V1FreeGameWithTheComputerIsSettledAsTheServerStoresIt
                             return sum + side.wins + side.losses + side.escapes;
                         });
     EXPECT_EQ(games, 1U) << "the game counts once, on the side of the role";
+    expectHeroesAsStored(before);
 
     resetClient();
     logIn();
     EXPECT_EQ(playerInfo().getGold(), shownGold);
     EXPECT_EQ(playerInfo().getSpecial1V1FreeModeInfo(), shownRecord);
+    expectHeroesAsStored(before);
 }
 
 } // namespace

@@ -153,5 +153,49 @@ TEST_F(SettlementTest, BothPeopleAtAHostedTableCountTheGameOnceTowardsAchievemen
     }
 }
 
+TEST_F(SettlementTest, TheHeroEachWinnerPlayedGainsTheGamesExperienceOnceAndAsTold) {
+    static constexpr std::uint16_t kHero = 7;
+    static constexpr std::uint16_t kHeroNotOwned = 9;
+    for (const PlayerId player : {1, 2, 3}) {
+        server_->editAccount(player, [](Account& account) {
+            account.heroes[kHero] = OwnedHero{.level = 2, .experience = 5};
+            account.heroes.erase(kHeroNotOwned);
+        });
+    }
+    game_.seats.at(0).hero = kHero;
+    game_.seats.at(1) = {
+        .player = 2, .role = GameRoleGuard, .hero = kHero, .won = true, .leftDead = true};
+    game_.seats.at(2).hero = kHero; // Escaped: earns nothing.
+    game_.seats.at(3).hero = kHero; // The computer's.
+    settle();
+
+    const auto over = peers_[0]->expect<GamePVPStandardModeOverResponse>();
+    heardBy(*peers_[0]);
+    ASSERT_FALSE(over.players.at(0).otherRewards.empty());
+    const std::uint32_t earned = over.players.at(0).otherRewards.at(0).amount;
+    ASSERT_EQ(over.heroResults.size(), 1U);
+    const GameSingleHeroGotExpInfo& gain = over.heroResults.at(0);
+    EXPECT_EQ(gain.heroID, kHero);
+    const OwnedHero stored = server_->account(1).heroes.at(kHero);
+    EXPECT_EQ(stored.level, gain.levelAfter);
+    EXPECT_EQ(stored.experience, gain.experienceAfter);
+    EXPECT_TRUE(stored.level > 2 || stored.experience == 5 + earned);
+
+    const auto dead = peers_[1]->expect<ServerPushPVPMultiPlayModeSetleAccountInfoResponse>();
+    ASSERT_TRUE(dead.settlement.has_value());
+    ASSERT_EQ(dead.settlement->heroResults.size(), 1U);
+    EXPECT_EQ(server_->account(2).heroes.at(kHero).experience,
+              dead.settlement->heroResults.at(0).experienceAfter);
+    EXPECT_EQ(server_->account(3).heroes.at(kHero).experience, 5U);
+
+    // Sent again, the game trains nobody, and a hero not owned is never trained.
+    game_.seats.at(0).hero = kHeroNotOwned;
+    settle();
+    heardBy(*peers_[0]);
+    EXPECT_EQ(server_->account(1).heroes.at(kHero).level, stored.level);
+    EXPECT_EQ(server_->account(1).heroes.at(kHero).experience, stored.experience);
+    EXPECT_EQ(server_->account(1).heroes.count(kHeroNotOwned), 0U);
+}
+
 } // namespace
 } // namespace grumbleton::server

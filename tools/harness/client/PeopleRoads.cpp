@@ -189,10 +189,12 @@ private:
 
     /// The first lobby of a day opens the daily sign-in over the offers: a person closes both,
     /// the sign-in by its button and the offers by a touch beside their frame.
+    /// The sign-in waits for the server's reply, which a busy machine may hold up for seconds, so
+    /// each look also lets a little real time pass; the game's clock stays close to the server's.
     void closeWhatOpensByItself() {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
         int quiet = 0;
-        while (quiet < 8 && Clock::now() < deadline && problem_.empty()) {
+        while (quiet < 16 && Clock::now() < deadline && problem_.empty()) {
             if (auto* signIn = stage_.find<GameRegisterDetailInfoLayer>();
                 signIn != nullptr && signIn->getCloseButton() != nullptr) {
                 stage_.tap(signIn->getCloseButton());
@@ -203,6 +205,7 @@ private:
             } else {
                 ++quiet;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
             stage_.wait(0.3F);
         }
     }

@@ -1,6 +1,7 @@
 // Cards that are drawn, taken, picked, discarded and put on.
 
 #include "base/Log.h"
+#include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/choices/CardSelectInterface.h"
@@ -120,6 +121,18 @@ void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLaye
     to.updateCardNumber(ids.count());
 }
 
+HeroLayer* EventPresenter::judgeHolderOf(CardId id) const {
+    if (detailTypeById(id) != RUSSIANROULETTE) {
+        return nullptr;
+    }
+    for (HeroLayer* const panel : seatLayer().getHeros()) {
+        if (panel->checkIsCardJudge(id) != ANYCARD) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
 void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
     HeroLayer* const panel = reportedPanel(seat);
     if (panel == nullptr) {
@@ -131,6 +144,9 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
             dropEquipment(*panel, slot);
         } else if (panel->checkIsCardJudge(id) != ANYCARD) {
             judgements().dropJudge(*panel, id);
+        } else if (HeroLayer* const holder = judgeHolderOf(id)) {
+            // A roulette whose last passes the judgements have yet to show lies on another seat.
+            judgements().dropJudge(*holder, id);
         } else {
             handCards.add(id);
         }

@@ -40,6 +40,8 @@ public:
 
 private:
     SeatNumbers knownSeats(const SeatNumbers& seats) const;
+    /// The living seat whose open judgements hold this passing card, or null.
+    HeroLayer* judgeHolderOf(CardId id) const;
 
     void openTableControls();
     void explainRoleOnce();
