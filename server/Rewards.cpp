@@ -97,6 +97,11 @@ std::optional<GameSingleHeroGotExpInfo> Rewards::addHeroExperience(std::uint16_t
     hero.experience = after.experience;
     addLordship(lordshipForHeroLevels(before.level, after.level,
                                       modes.getHeroLevelUpGotLordShipArrayList()));
+    return heroGainInfo(heroID, before, after);
+}
+
+GameSingleHeroGotExpInfo heroGainInfo(std::uint16_t heroID, const HeroExperience& before,
+                                      const HeroExperience& after) {
     return GameSingleHeroGotExpInfo{.heroID = heroID,
                                     .levelledUpFlag = after.level > before.level,
                                     .levelBefore = before.level,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/HeroExperience.h"
 #include "model/SettlementRecords.h"
 #include "server/Exchange.h"
 
@@ -57,5 +58,9 @@ private:
     std::uint8_t lordshipLevelBefore_;
     std::uint8_t vipGradeBefore_;
 };
+
+/// What a hero's gain of experience is told as: its level and experience before and after.
+GameSingleHeroGotExpInfo heroGainInfo(std::uint16_t heroID, const HeroExperience& before,
+                                      const HeroExperience& after);
 
 } // namespace grumbleton::server

@@ -11,6 +11,7 @@
 #include "net/SettlementMessages.h"
 #include "server/Exchange.h"
 #include "server/Profile.h"
+#include "server/Rewards.h"
 #include "server/topics/achievements/Progress.h"
 #include "server/topics/pvp/Ladder.h"
 
@@ -61,14 +62,7 @@ std::optional<GameSingleHeroGotExpInfo> trainHero(const GameTables& tables, Acco
     account.lordshipPoints = static_cast<std::uint32_t>(balanceAfterReward(
         static_cast<std::int32_t>(account.lordshipPoints),
         static_cast<std::int32_t>(std::min<std::uint32_t>(lordship, kBalanceLimit))));
-    return GameSingleHeroGotExpInfo{.heroID = heroID,
-                                    .levelledUpFlag = after.level > before.level,
-                                    .levelBefore = before.level,
-                                    .experienceBefore = before.experience,
-                                    .maxExperienceBefore = before.maxExperience,
-                                    .levelAfter = after.level,
-                                    .experienceAfter = after.experience,
-                                    .maxExperienceAfter = after.maxExperience};
+    return heroGainInfo(heroID, before, after);
 }
 
 } // namespace
