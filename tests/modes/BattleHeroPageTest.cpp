@@ -21,6 +21,7 @@
 #include "server/topics/dojo/PracticeGame.h"
 #include "support/OnlineTest.h"
 #include "support/battle/BattleDriver.h"
+#include "support/battle/DojoShopBattle.h"
 #include "widgets/GamePlayExplainLayer.h"
 #include "widgets/upgrade/HeroUpgradeAnimationLayer.h"
 #include "widgets/upgrade/VarezoHeroCardSprite.h"
@@ -53,12 +54,7 @@ protected:
             // The game was paid for when it started.
             account.part<server::PracticeGame>().isUnsettled = true;
         });
-        SettingsStore::shared().setBoolForKey(
-            GamePlayExplainLayer::seenKey(PVPModeSelectRoomType::None), true);
-        BattleShop::install();
-        LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 1; });
-        scene_ =
-            runScene(PVCPracticeDojoGameScene::create(GameRoomMode::DojoFivePlayers, GameRoleLord));
+        scene_ = runScene(createDojoShopBattle());
         const auto isInPlay = [this] {
             const GameLayer* table = scene_->getGameLayer();
             return table != nullptr && table->getMyHeroId() != 0;

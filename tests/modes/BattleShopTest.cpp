@@ -14,6 +14,7 @@
 #include "rules/hosts/LocalGameServer.h"
 #include "support/OnlineTest.h"
 #include "support/battle/BattleDriver.h"
+#include "support/battle/DojoShopBattle.h"
 #include "widgets/CardSprite.h"
 #include "widgets/GameCurrencySprite.h"
 #include "widgets/GamePlayExplainLayer.h"
@@ -40,12 +41,7 @@ protected:
             account.specialCards[kHiddenBash] = cards;
             account.specialCardUses = uses;
         });
-        SettingsStore::shared().setBoolForKey(
-            GamePlayExplainLayer::seenKey(PVPModeSelectRoomType::None), true);
-        BattleShop::install();
-        LocalGameServer::setEnvironmentHook([](GameEnvironment& game) { game.seed = 1; });
-        scene_ =
-            runScene(PVCPracticeDojoGameScene::create(GameRoomMode::DojoFivePlayers, GameRoleLord));
+        scene_ = runScene(createDojoShopBattle());
         const auto mayPlay = [this] {
             const GameLayer* table = scene_->getGameLayer();
             return table != nullptr && table->state().currentPhase == GamePhasePlay &&
