@@ -65,7 +65,7 @@ const GalleryScreen kExperience("hero-upgrade-experience", [](Harness& stage) {
     showUpgrade(stage, {{2, 0, 3, 40, 400, 3, 260, 400}}, 2.6F);
 });
 const GalleryScreen kLevelUp("hero-upgrade-level", [](Harness& stage) {
-    showUpgrade(stage, {{2, 1, 1, 200, 250, 6, 60, 700}}, 7);
+    showUpgrade(stage, {{2, 1, 1, 200, 250, 6, 60, 700}}, 12);
 });
 const GalleryScreen kTeam("hero-upgrade-team", [](Harness& stage) {
     showUpgrade(stage,
