@@ -31,6 +31,17 @@ void addBoard(Harness& stage, const char* picture, Rect area) {
     addPanel(stage.scene(), picture, area.size, area.center());
 }
 
+/// The samples are laid out on a 1024-point wide page: in a wider window the page keeps to its
+/// middle. Moves what the screen added after the first `kept` children.
+void centrePage(Harness& stage, int kept) {
+    constexpr float kPageWidth = 1024;
+    const float shift = (winWidth() - kPageWidth) / 2;
+    const std::vector<Node*> children = stage.scene()->getChildren();
+    for (std::size_t index = static_cast<std::size_t>(kept); index < children.size(); ++index) {
+        children[index]->setPositionX(children[index]->getPositionX() + shift);
+    }
+}
+
 /// A board a little larger than the area that it holds, whose words then keep off its frame.
 void addGround(Harness& stage, const char* picture, Rect area) {
     constexpr float kMargin = 10;
@@ -143,6 +154,7 @@ void addInputs(Harness& stage) {
 }
 
 void showLabels(Harness& stage) {
+    const int kept = stage.scene()->getChildrenCount();
     const std::string story = ColorMarkup::joinTypedParts(
         {"player", " swings a ", "card", " at ", "player", ", who answers with ", "ability",
          " and gains ", "number", " ", "rage", "."},
@@ -172,9 +184,11 @@ void showLabels(Harness& stage) {
     addNumberLabels(stage);
     stage.wait(1);
     addInputs(stage);
+    centrePage(stage, kept);
 }
 
 void showScrollViews(Harness& stage) {
+    const int kept = stage.scene()->getChildrenCount();
     auto* history = ColorLabelLayer::create({400, 320});
     for (int round = 1; round <= 14; ++round) {
         auto* line = ColorLabelBMFont::create({"player", " draws ", "number", " cards and glares."},
@@ -212,6 +226,7 @@ void showScrollViews(Harness& stage) {
     stage.add(MaskViewLayer::create({440, 100}, wide, false), {540, 140});
     stage.wait(0.5f);
     stage.turnWheel({200, 500}, -1);
+    centrePage(stage, kept);
 }
 
 const GalleryScreen kFonts("text-fonts", showFonts);
