@@ -13,7 +13,7 @@ namespace grumbleton {
 namespace {
 
 constexpr const char* kButtonPicture = "ui_button_shop_PopUpBox_buy_gold.png";
-constexpr int kAcademyText = 37;
+constexpr int kBuyText = 50;
 
 void showPrompt(Harness& stage, PromptDialogType type) {
     stage.add(CommonDisplayrLayer::create())
@@ -76,25 +76,27 @@ const GalleryScreen kWaiting("toolkit-waiting", [](Harness& stage) {
 });
 
 /// A button with a caption, as the screens' buttons have.
-Sprite* addCaptionedButton(Harness& stage, std::string_view caption, Point place) {
-    Sprite* button = stage.add(Sprite::create(kButtonPicture), place);
+Sprite* addCaptionedButton(Harness& stage, std::string_view picture, std::string_view caption,
+                           Point place) {
+    Sprite* button = stage.add(Sprite::create(picture), place);
     addLabel(button, caption, button->getContentCenter(),
              {.scale = 1.6F, .fitWidth = button->getWidth() - 16});
     return button;
 }
 
 const GalleryScreen kGuide("toolkit-guide", [](Harness& stage) {
-    addCaptionedButton(stage,
-                       languageText().getGameAcademyHeroPracticeLayerTextInfo()[kAcademyText],
-                       {winWidth() / 2, 340});
-    stage.add(PlayerGuideLayer::create("ForcedGuidClickGameAcademyModeBtn", nullptr, -200));
+    // The step's spot lies over the hero page's buy button, at the bottom of the window's middle.
+    addCaptionedButton(stage, "ui_button_manual_herobuy.png",
+                       languageText().getGameManualLayerContentTextInfo()[kBuyText],
+                       {winWidth() / 2, 100});
+    stage.add(PlayerGuideLayer::create("ForcedGuidClickBuyHeroKingLeo", nullptr, -200));
     stage.wait(0.2F);
 });
 
 const GalleryScreen kReload("toolkit-reload", [](Harness&) { ReloadLayer::create(); });
 
 const GalleryScreen kDragging("toolkit-debug-drag", [](Harness& stage) {
-    Sprite* dragged = addCaptionedButton(stage, "Drag me", winCenter());
+    Sprite* dragged = addCaptionedButton(stage, kButtonPicture, "Drag me", winCenter());
     stage.add(UiDebugSystem::create())->setAdjustedNode(dragged);
     stage.drag(winCenter() + Point{10, 10}, winCenter() + Point{160, 90});
 });
