@@ -180,7 +180,7 @@ TEST_F(LabelsTest, TrueTypeMarkupIsCutBetweenCharactersEvenWhenNothingFits) {
     EXPECT_EQ(label->getChildByTag(2)->getColor(), kRed);
 }
 
-TEST_F(LabelsTest, RichTextCutsRowsByBytesBetweenCharacters) {
+TEST_F(LabelsTest, RichTextCutsRowsByBytesAtTheirLastSpaceOrElseBetweenCharacters) {
     const struct {
         const char* markup;
         int pieceLength;
@@ -189,6 +189,9 @@ TEST_F(LabelsTest, RichTextCutsRowsByBytesBetweenCharacters) {
         {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
         {"a你好吗", 5, {"a你", "好", "吗"}},
         {"你a", 0, {"你", "a"}},
+        {"The cellar door creaks", 10, {"The", "cellar", "door", "creaks"}},
+        {"Эль тёплый", 12, {"Эль", "тёплый"}},
+        {" leading", 4, {" lea", "ding"}},
         {"a<br/><br/>b &amp; c<b>unknown</b>", 80, {"a", "", "b & c"}},
         {"<font>never closed", 80, {""}},
     };

@@ -80,12 +80,16 @@ void SuperRichText::renderText(std::string_view text) {
         rows_.back()->pushBackElement(
             RichElementText{0, font.color, font.opacity, piece, font.face, font.size});
     };
+    // A full row ends at its last space, which the break replaces, and the word after it starts
+    // the next row; a row without a space is cut between two characters.
     std::string piece;
     for (const char32_t character : utf::decode(text)) {
         const std::string bytes = utf::encode(character);
-        if (!piece.empty() && std::ssize(piece) + std::ssize(bytes) > pieceLength_) {
-            pushPiece(piece);
-            piece.clear();
+        while (!piece.empty() && std::ssize(piece) + std::ssize(bytes) > pieceLength_) {
+            const std::size_t space = piece.rfind(' ');
+            const bool atSpace = space != std::string::npos && space > 0;
+            pushPiece(atSpace ? piece.substr(0, space) : piece);
+            piece = atSpace ? piece.substr(space + 1) : std::string();
             addNewLine();
         }
         piece += bytes;
