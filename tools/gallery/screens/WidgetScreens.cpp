@@ -238,7 +238,8 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-energy",
      [](Harness& stage) {
-         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.3F);
+         // At the top of its rise, where the icon rests as its burst begins.
+         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.36F);
      }},
 };
 
