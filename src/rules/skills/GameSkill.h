@@ -45,9 +45,12 @@ private:
 /// A skill that reacts to events.
 class TriggerSkill : public GameSkill {
 public:
-    TriggerSkill(std::string_view name, EventSet events) : GameSkill(name), events_(events) {}
+    /// `ownEvents` are those of `events` that it reacts to only when they are fired for its holder.
+    TriggerSkill(std::string_view name, EventSet events, EventSet ownEvents = {})
+        : GameSkill(name), events_(events), ownEvents_(ownEvents) {}
 
     const EventSet& getEvents() const { return events_; }
+    bool reactsOnlyForHolder(TriggerEvent event) const { return ownEvents_.contains(event); }
     /// Whether it takes part in an event fired for `seat`: only while a living seat holds it.
     virtual bool triggerable(const GamePlayer* seat) const;
     /// True stops the step and the listeners behind this one.
@@ -55,6 +58,7 @@ public:
 
 private:
     EventSet events_;
+    EventSet ownEvents_;
 };
 
 /// Changes the distances measured by every seat that holds a skill of its name.
