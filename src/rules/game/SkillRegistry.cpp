@@ -9,6 +9,15 @@ namespace {
 /// Room for the skills of a full table's heroes, equipment and rage skills.
 constexpr std::size_t kUsualSkills = 64;
 
+/// Whether the skill takes part in an event fired for `seat`.
+bool heard(const TriggerSkill& skill, const GamePlayer* seat) {
+    if (skill.hearsEveryEvent()) {
+        return true;
+    }
+    const GamePlayer* holder = skill.getHolder();
+    return seat != nullptr && holder != nullptr && holder->isAlive();
+}
+
 } // namespace
 
 /// An event's order of listeners, walked in the live list while it stays as it was, and in a copy
@@ -23,7 +32,8 @@ public:
           live_(listeners.byPlace.data()),
           count_(listeners.byPlace.size()),
           start_(listeners.firsts[static_cast<std::size_t>(place)]),
-          held_(listeners.firsts[kUnheld]) {
+          held_(listeners.firsts[kUnheld]),
+          fromStart_(held_ - start_) {
         registry.walks_ = this;
     }
     Walk(const Walk&) = delete;
@@ -50,11 +60,10 @@ public:
 
 private:
     std::size_t indexOf(std::size_t step) const {
-        const std::size_t fromStart = held_ - start_;
-        if (step < fromStart) {
+        if (step < fromStart_) {
             return start_ + step;
         }
-        return step < held_ ? step - fromStart : step;
+        return step < held_ ? step - fromStart_ : step;
     }
 
     SkillRegistry& registry_;
@@ -65,6 +74,8 @@ private:
     std::size_t count_;
     std::size_t start_;
     std::size_t held_;
+    /// The listeners from the event's seat to the last seat.
+    std::size_t fromStart_;
     CallingOrder kept_;
 };
 
@@ -187,8 +198,8 @@ bool SkillRegistry::dispatch(const GameEvent& event) {
     };
     if (listeners.byPlace.size() == 1) {
         const Listener& only = listeners.byPlace.front();
-        return !passedOver(only) && !game_.getIsGameFinished() &&
-               only.skill->triggerable(event.seat) && only.skill->trigger(game_, event);
+        return !passedOver(only) && !game_.getIsGameFinished() && heard(*only.skill, event.seat) &&
+               only.skill->trigger(game_, event);
     }
     // The order is that of the moment the event is fired, so a skill gained or lost meanwhile
     // changes nothing. A skill may fire an event of its own, which walks inside this one.
@@ -201,7 +212,7 @@ bool SkillRegistry::dispatch(const GameEvent& event) {
         if (game_.getIsGameFinished()) {
             return false;
         }
-        if (listener.skill->triggerable(event.seat) && listener.skill->trigger(game_, event)) {
+        if (heard(*listener.skill, event.seat) && listener.skill->trigger(game_, event)) {
             return true;
         }
     }
@@ -216,7 +227,7 @@ bool SkillRegistry::dispatchInOrderOfAge(const GameEvent& event) {
         if (game_.getIsGameFinished()) {
             return false;
         }
-        if (listener.skill->triggerable(event.seat) && listener.skill->trigger(game_, event)) {
+        if (heard(*listener.skill, event.seat) && listener.skill->trigger(game_, event)) {
             return true;
         }
     }

@@ -51,14 +51,20 @@ public:
 
     const EventSet& getEvents() const { return events_; }
     bool reactsOnlyForHolder(TriggerEvent event) const { return ownEvents_.contains(event); }
-    /// Whether it takes part in an event fired for `seat`: only while a living seat holds it.
-    virtual bool triggerable(const GamePlayer* seat) const;
+    /// Whether it takes part in events whoever holds it, if anybody; most take part only while a
+    /// living seat holds them, and only in events fired for a seat.
+    bool hearsEveryEvent() const { return hearsEveryEvent_; }
     /// True stops the step and the listeners behind this one.
     virtual bool trigger(LocalGame& game, const GameEvent& event) = 0;
+
+protected:
+    /// For rules that nobody holds: they take part in every event, whoever it is fired for.
+    void hearEveryEvent() { hearsEveryEvent_ = true; }
 
 private:
     EventSet events_;
     EventSet ownEvents_;
+    bool hearsEveryEvent_ = false;
 };
 
 /// Changes the distances measured by every seat that holds a skill of its name.
