@@ -304,6 +304,9 @@ private:
     std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
     std::array<EquipCard*, kEquipSlotCount> equipment_{};
+    /// A bit for the kind of each card in a slot; a kind has only one slot.
+    std::uint64_t wornKinds_ = 0;
+    static_assert(ANYCARD < 64);
 
     std::vector<std::string> flags_;
     NamedCounts history_;

@@ -100,7 +100,8 @@ GameSkill* SkillRegistry::adopt(std::unique_ptr<GameSkill> skill) {
 }
 
 void SkillRegistry::addSkill(GameSkill& skill) {
-    auto* trigger = dynamic_cast<TriggerSkill*>(&skill);
+    auto* trigger =
+        skill.kind() == GameSkill::Kind::Trigger ? static_cast<TriggerSkill*>(&skill) : nullptr;
     if (listContains(inForce_, &skill)) {
         // A skill in force that another seat takes over moves to its new holder's place, and
         // keeps its age there.
@@ -117,10 +118,10 @@ void SkillRegistry::addSkill(GameSkill& skill) {
     if (trigger != nullptr) {
         const std::uint32_t age = nextAge_++;
         trigger->getEvents().forEach([&](TriggerEvent event) { listen(*trigger, event, age); });
-    } else if (const auto* distance = dynamic_cast<DistanceSkill*>(&skill)) {
-        distanceSkills_.push_back(distance);
-    } else if (const auto* maxCards = dynamic_cast<MaxCardsSkill*>(&skill)) {
-        maxCardsSkills_.push_back(maxCards);
+    } else if (skill.kind() == GameSkill::Kind::Distance) {
+        distanceSkills_.push_back(static_cast<const DistanceSkill*>(&skill));
+    } else if (skill.kind() == GameSkill::Kind::MaxCards) {
+        maxCardsSkills_.push_back(static_cast<const MaxCardsSkill*>(&skill));
     }
 }
 
@@ -128,11 +129,21 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
     if (!eraseFirst(inForce_, &skill)) {
         return;
     }
-    if (const auto* trigger = dynamic_cast<TriggerSkill*>(&skill)) {
-        trigger->getEvents().forEach([&](TriggerEvent event) { stopListening(*trigger, event); });
+    switch (skill.kind()) {
+    case GameSkill::Kind::Trigger: {
+        const auto& trigger = static_cast<const TriggerSkill&>(skill);
+        trigger.getEvents().forEach([&](TriggerEvent event) { stopListening(trigger, event); });
+        break;
     }
-    eraseFirst(distanceSkills_, &skill);
-    eraseFirst(maxCardsSkills_, &skill);
+    case GameSkill::Kind::Distance:
+        eraseFirst(distanceSkills_, &skill);
+        break;
+    case GameSkill::Kind::MaxCards:
+        eraseFirst(maxCardsSkills_, &skill);
+        break;
+    case GameSkill::Kind::Marker:
+        break;
+    }
 }
 
 void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age) {

@@ -16,8 +16,12 @@ public:
     static constexpr int kNormal = 1;
     static constexpr int kEnhanced = 2;
 
+    /// What the skill registry does with a skill in force, told without a dynamic cast.
+    enum class Kind : std::uint8_t { Marker, Trigger, Distance, MaxCards };
+
     /// `name` must be a literal.
-    explicit GameSkill(std::string_view name) : name_(name) {}
+    explicit GameSkill(std::string_view name, Kind kind = Kind::Marker)
+        : name_(name), kind_(kind) {}
 
     /// Null for an unknown id.
     static std::unique_ptr<GameSkill> createSkillFromID(SkillId id);
@@ -31,6 +35,7 @@ public:
     PROPERTY(int, Level, kNormal)
 
     SkillId getSkillID() const { return id_; }
+    Kind kind() const { return kind_; }
     bool isEnhanced() const { return getLevel() == kEnhanced; }
     /// Null while no seat holds it.
     GamePlayer* getHolder() const { return holder_; }
@@ -38,6 +43,7 @@ public:
 
 private:
     std::string_view name_;
+    Kind kind_;
     SkillId id_ = kSkillCount;
     GamePlayer* holder_ = nullptr;
 };
@@ -47,7 +53,7 @@ class TriggerSkill : public GameSkill {
 public:
     /// `ownEvents` are those of `events` that it reacts to only when they are fired for its holder.
     TriggerSkill(std::string_view name, EventSet events, EventSet ownEvents = {})
-        : GameSkill(name), events_(events), ownEvents_(ownEvents) {}
+        : GameSkill(name, Kind::Trigger), events_(events), ownEvents_(ownEvents) {}
 
     const EventSet& getEvents() const { return events_; }
     bool reactsOnlyForHolder(TriggerEvent event) const { return ownEvents_.contains(event); }
@@ -71,7 +77,7 @@ private:
 class DistanceSkill final : public GameSkill {
 public:
     DistanceSkill(std::string_view name, int correction)
-        : GameSkill(name), correction_(correction) {}
+        : GameSkill(name, Kind::Distance), correction_(correction) {}
 
     int getCorrect(const GamePlayer& from, const GamePlayer& to) const;
 
@@ -82,7 +88,8 @@ private:
 /// Raises the number of cards that its holder is reckoned able to keep.
 class MaxCardsSkill final : public GameSkill {
 public:
-    MaxCardsSkill(std::string_view name, int extra) : GameSkill(name), extra_(extra) {}
+    MaxCardsSkill(std::string_view name, int extra)
+        : GameSkill(name, Kind::MaxCards), extra_(extra) {}
 
     int getExtra(const GamePlayer& seat) const { return &seat == getHolder() ? extra_ : 0; }
 
