@@ -56,7 +56,7 @@ General General::createFromID(HeroId id, const GamePlayer& seat) {
 
 int NamedCounts::get(std::string_view name) const {
     for (const auto& [key, count] : counts_) {
-        if (key == name) {
+        if (sameName(key, name)) {
             return count;
         }
     }
@@ -65,7 +65,7 @@ int NamedCounts::get(std::string_view name) const {
 
 void NamedCounts::set(std::string_view name, int count) {
     for (auto& [key, stored] : counts_) {
-        if (key == name) {
+        if (sameName(key, name)) {
             stored = count;
             return;
         }
@@ -214,7 +214,7 @@ void GamePlayer::addFlag(std::string_view flag) {
 }
 
 void GamePlayer::clearFlagsNotAI() {
-    std::erase_if(flags_, [](const std::string& flag) {
+    std::erase_if(flags_, [](std::string_view flag) {
         return !listContains(seatflag::kKnowledgeFlags, flag);
     });
 }
