@@ -137,18 +137,21 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
 }
 
 CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
+    const auto suits = [&](const GameCard* card) {
+        return answersQuestion(card->getCardDetailType(), seat, question);
+    };
+    const CardList& hand = seat.getAllHandCards();
     CardList suiting;
-    for (GameCard* card : seat.getAllHandCards()) {
-        if (answersQuestion(card->getCardDetailType(), seat, question)) {
-            suiting.push_back(card);
-        }
+    if (const auto count = std::ranges::count_if(hand, suits); count > 0) {
+        suiting.reserve(static_cast<std::size_t>(count));
+        std::ranges::copy_if(hand, std::back_inserter(suiting), suits);
     }
     const int most = std::min(question.count, static_cast<int>(suiting.size()));
     CardList given = sample(std::move(suiting), random_.index(most + 1));
     for (GameCard* card : given) {
         card->setIsStrength(false);
     }
-    return {given};
+    return {std::move(given)};
 }
 
 CardList RandomController::chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) {

@@ -78,8 +78,9 @@ public:
     GamePlayer* getNextAlive();
     /// The seat's own account; for a computer seat, the host's.
     const PlayerProfile& getProfile() const { return *profile_; }
-    /// That account's state of a hero, or plain values for a hero it does not list.
-    HeroProfile getHeroProfile(HeroId hero) const;
+    /// That account's state of a hero, or plain values for a hero it does not list; those last
+    /// only until the next call.
+    const HeroProfile& getHeroProfile(HeroId hero) const;
 
     // Role, hero, life and rage.
 
@@ -315,6 +316,7 @@ private:
     std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
     std::array<EquipCard*, kEquipSlotCount> equipment_{};
+    mutable HeroProfile unlistedHero_;
     /// A bit for the kind of each card in a slot; a kind has only one slot.
     std::uint64_t wornKinds_ = 0;
     static_assert(ANYCARD < 64);
