@@ -192,6 +192,9 @@ TEST_F(LabelsTest, RichTextCutsRowsByBytesBetweenWordsOrElseBetweenCharacters) {
         {"a Unbelievably", 5, {"a", "Unbel", "ievab", "ly"}},
         {"a你好吗", 5, {"a你", "好", "吗"}},
         {"你a", 0, {"你", "a"}},
+        {"The cellar door creaks", 10, {"The cellar", "door", "creaks"}},
+        {"Эль тёплый", 12, {"Эль", "тёплый"}},
+        {" leading", 4, {" lea", "ding"}},
         {"a<br/><br/>b &amp; c<b>unknown</b>", 80, {"a", "", "b & c"}},
         {"<font>never closed", 80, {""}},
     };

@@ -30,6 +30,8 @@ namespace {
 
 using Status = GeneralCardEnhanceStatusNeum;
 
+constexpr std::uint16_t kAcademyStars = 27;
+
 void setTable(Harness& stage) {
     Sprite* table = stage.add(Sprite::create("game_background_00_table.png"), winCenter());
     table->setScale(std::max(winWidth() / table->getWidth(), winHeight() / table->getHeight()));
@@ -229,8 +231,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-milestone-mode",
      [](Harness& stage) {
-         showMilestone(stage, {}, RPGUnlockGameModeEnum::Academy, 0,
-                       "ui_button_mainmenu_navigation_06college.png");
+         // The story's own milestone that opens the academy, with its caption from the texts.
+         const RPGUnlockRewardInfo* academy =
+             gameData().story().getAllRPGUnlockRewardInfo(GameType::Story).at(kAcademyStars);
+         present(stage, GameHeroOrModeAnimationLayer::create(nullptr, nullptr, academy), 0.9F);
      }},
     {"celebration-chest-closed",
      [](Harness& stage) { present(stage, PlayerGotChestAnimationLayer::create(4), 0.2F); }},
@@ -242,7 +246,8 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-energy",
      [](Harness& stage) {
-         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.3F);
+         // At the top of its rise, where the icon rests as its burst begins.
+         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.36F);
      }},
 };
 
