@@ -93,7 +93,8 @@ public:
                 messageAs<LocalServerNoticeClientAITrainingGameOverResponse>(*message)) {
             noteResult(*result, audience);
         }
-        if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message)) {
+        if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message);
+            cast != nullptr && options_.coverage) {
             tallies_.skillsShown.insert(static_cast<SkillId>(cast->skillID));
         }
         if (options_.log != nullptr) {
@@ -114,20 +115,21 @@ public:
     bool wants(TELE_DETAIL_TYPE type) const override {
         return options_.signature || options_.log != nullptr ||
                type == LocalServerNoticeClientAITrainingGameOverResponse::kType ||
-               type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType;
+               (options_.coverage && type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType);
     }
 
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
         if (event.type == TriggerEvent::TurnStarted) {
             eventsInTurn_ = 0;
-            if (event.seat != nullptr) {
+            if (event.seat != nullptr && options_.coverage) {
                 noteSkillsHeld(*event.seat);
             }
         } else {
             ++eventsInTurn_;
         }
-        if (event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) {
+        if ((event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) &&
+            options_.coverage) {
             notePlayed(event);
         }
         if (closely_) {
@@ -257,7 +259,7 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     game->startGame(maker.seatCount(), GameRoleNone);
 
     for (const auto& card : game->piles().allCards()) {
-        if (!card->isVirtualCard() && card != game->piles().placeholder()) {
+        if (options.coverage && !card->isVirtualCard() && card != game->piles().placeholder()) {
             tallies.kindsDealt.insert(card->getCardDetailType());
         }
     }

@@ -162,6 +162,8 @@ public:
     }
     /// Whether a card of that kind is in one of the equipment slots.
     bool wears(CARDDETAILTYPE kind) const;
+    /// Whether that very card is in one of them.
+    bool isWearing(const GameCard* card) const;
     /// Hand, equipment, then judge zone.
     CardList getAllCards() const;
     int getAllCardsCount() const;
