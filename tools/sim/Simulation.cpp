@@ -253,7 +253,10 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     GameEnvironment environment;
     environment.controllerFor = [&](LocalGame&, GamePlayer&) { return &counting; };
     environment.sink = spectator;
-    environment.observer = std::bind_front(&Spectator::observe, spectator);
+    // The spectator outlives the game, which it watches from `playOne`'s own frame.
+    environment.observer = [watcher = spectator.get()](LocalGame& watched, const GameEvent& event) {
+        watcher->observe(watched, event);
+    };
     spectator->print(fmt::format("game with seed {}", seed));
     const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
     game->startGame(maker.seatCount(), GameRoleNone);
