@@ -120,26 +120,12 @@ public:
 
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
-        if (event.type == TriggerEvent::TurnStarted) {
-            eventsInTurn_ = 0;
-            if (event.seat != nullptr && options_.coverage) {
-                noteSkillsHeld(*event.seat);
-            }
-        } else {
-            ++eventsInTurn_;
-        }
-        if ((event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) &&
-            options_.coverage) {
-            notePlayed(event);
-        }
-        if (closely_) {
-            watchClosely(game, event);
-        }
-        if (eventsInTurn_ > kMostEventsPerTurn) {
-            throw std::runtime_error("a turn does not end");
-        }
-        if (game.getGameStatData().getTurnCount() > options_.roundCap) {
-            game.gameOver();
+        const bool turnStarts = event.type == TriggerEvent::TurnStarted;
+        eventsInTurn_ = turnStarts ? 0 : eventsInTurn_ + 1;
+        if (turnStarts || closely_ || event.type == TriggerEvent::CardUsed ||
+            event.type == TriggerEvent::CardResponded || eventsInTurn_ > kMostEventsPerTurn ||
+            game.getGameStatData().getTurnCount() > options_.roundCap) {
+            observeFurther(game, event);
         }
     }
 
@@ -160,6 +146,26 @@ public:
     }
 
 private:
+    /// The rest of `observe`, for the few events that need more than counting.
+    [[gnu::noinline]] void observeFurther(LocalGame& game, const GameEvent& event) {
+        if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr && options_.coverage) {
+            noteSkillsHeld(*event.seat);
+        }
+        if ((event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) &&
+            options_.coverage) {
+            notePlayed(event);
+        }
+        if (closely_) {
+            watchClosely(game, event);
+        }
+        if (eventsInTurn_ > kMostEventsPerTurn) {
+            throw std::runtime_error("a turn does not end");
+        }
+        if (game.getGameStatData().getTurnCount() > options_.roundCap) {
+            game.gameOver();
+        }
+    }
+
     void noteSkillsHeld(const GamePlayer& seat) {
         for (const std::uint32_t id : seat.getGeneral().getSkillList()) {
             tallies_.skillsHeld.insert(static_cast<SkillId>(id));
@@ -172,9 +178,8 @@ private:
         }
     }
 
-    /// What the signature, the log and the checks take from each event; apart, so that a timing
-    /// without them pays for none of it.
-    [[gnu::noinline]] void watchClosely(LocalGame& game, const GameEvent& event) {
+    /// What the signature, the log and the checks take from each event.
+    void watchClosely(LocalGame& game, const GameEvent& event) {
         if (options_.signature) {
             mix(static_cast<int>(event.type));
             mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);

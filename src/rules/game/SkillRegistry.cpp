@@ -193,11 +193,8 @@ GameSkill* SkillRegistry::getSkill(SkillId id) const {
     return found != inForce_.end() ? *found : nullptr;
 }
 
-bool SkillRegistry::dispatch(const GameEvent& event) {
+bool SkillRegistry::dispatchToListeners(const GameEvent& event) {
     const Listeners& listeners = listeners_[static_cast<std::size_t>(event.type)];
-    if (listeners.byPlace.empty()) {
-        return false;
-    }
     if (event.seat == nullptr) {
         return dispatchInOrderOfAge(event);
     }
