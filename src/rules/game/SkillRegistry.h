@@ -70,6 +70,9 @@ private:
     class Walk;
 
     bool dispatchToListeners(const GameEvent& event);
+    /// Apart, so that an event with one listener pays nothing for the order of several.
+    [[gnu::noinline]] bool dispatchRound(const GameEvent& event, const Listeners& listeners,
+                                         int place);
     bool dispatchInOrderOfAge(const GameEvent& event);
     void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
     /// Takes the skill out of the event's listeners and says when it was put in force.
