@@ -80,17 +80,20 @@ void SuperRichText::renderText(std::string_view text) {
         rows_.back()->pushBackElement(
             RichElementText{0, font.color, font.opacity, piece, font.face, font.size});
     };
-    // A full row ends at its last space, which the break replaces, and the word after it starts
-    // the next row; a row without a space is cut between two characters.
     std::string piece;
     for (const char32_t character : utf::decode(text)) {
         const std::string bytes = utf::encode(character);
-        while (!piece.empty() && std::ssize(piece) + std::ssize(bytes) > pieceLength_) {
-            const std::size_t space = piece.rfind(' ');
-            const bool atSpace = space != std::string::npos && space > 0;
-            pushPiece(atSpace ? piece.substr(0, space) : piece);
-            piece = atSpace ? piece.substr(space + 1) : std::string();
+        if (!piece.empty() && std::ssize(piece) + std::ssize(bytes) > pieceLength_) {
+            // A row ends after the last whole word that fits; only a word longer than a row, or
+            // a script without spaces, is cut between its characters.
+            const std::size_t space = character == ' ' ? piece.size() : piece.rfind(' ');
+            const bool atWord = space != std::string::npos && space > 0;
+            pushPiece(atWord ? piece.substr(0, space) : piece);
+            piece = atWord ? piece.substr(std::min(space + 1, piece.size())) : std::string();
             addNewLine();
+            if (character == ' ' && piece.empty()) {
+                continue;
+            }
         }
         piece += bytes;
     }

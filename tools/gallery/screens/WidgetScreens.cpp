@@ -1,3 +1,4 @@
+#include "battle/panels/choices/HeroIcons.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
@@ -28,6 +29,8 @@ namespace grumbleton {
 namespace {
 
 using Status = GeneralCardEnhanceStatusNeum;
+
+constexpr std::uint16_t kAcademyStars = 27;
 
 void setTable(Harness& stage) {
     Sprite* table = stage.add(Sprite::create("game_background_00_table.png"), winCenter());
@@ -111,7 +114,8 @@ void showCounters(Harness& stage) {
         }
     }
     playerInfo().setGold(13'000);
-    stage.wait(0.6F);
+    // Taken once the gold has rolled to its new balance.
+    stage.wait(3);
     stage.press(Harness::centerOf(row->getChildByTag(MoneyShowLayer::kGoldTag)));
 }
 
@@ -165,8 +169,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"widget-tip-selection",
      [](Harness& stage) {
-         present(stage, GameUiTip::createHeroTipForSelect(19, 5, 800, -1, -1))
-             ->setPosition(winCenter());
+         // Its frame is left unseen: the hero choices show it on their own band.
+         setTable(stage);
+         addHeroDetails(stage.scene(), 19, 5, -1, -1);
+         stage.wait(0.3F);
      }},
     {"widget-buy-hero",
      [](Harness& stage) {
@@ -225,8 +231,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-milestone-mode",
      [](Harness& stage) {
-         showMilestone(stage, {}, RPGUnlockGameModeEnum::Academy, 0,
-                       "ui_button_mainmenu_navigation_06college.png");
+         // The story's own milestone that opens the academy, with its caption from the texts.
+         const RPGUnlockRewardInfo* academy =
+             gameData().story().getAllRPGUnlockRewardInfo(GameType::Story).at(kAcademyStars);
+         present(stage, GameHeroOrModeAnimationLayer::create(nullptr, nullptr, academy), 0.9F);
      }},
     {"celebration-chest-closed",
      [](Harness& stage) { present(stage, PlayerGotChestAnimationLayer::create(4), 0.2F); }},
@@ -238,7 +246,8 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-energy",
      [](Harness& stage) {
-         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.3F);
+         // At the top of its rise, where the icon rests as its burst begins.
+         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.36F);
      }},
 };
 
