@@ -130,6 +130,33 @@ TEST(Dispatch, ASkillLostMeanwhileIsNotCalled) {
     EXPECT_FALSE(table.game().trigger(PlayFinished, &table[0]));
 }
 
+TEST(Dispatch, KeepsTheOrderItBeganWithWhileSkillsComeAndGo) {
+    Table table({{}, {}, {}});
+    std::string calls;
+    const auto noting = [&calls](char name) {
+        return [&calls, name] {
+            calls += name;
+            return false;
+        };
+    };
+    GameSkill& lost = probe(table[0], PlayFinished, noting('a'));
+    probe(table[2], PlayFinished, noting('c'));
+    probe(table[1], PlayFinished, [&] {
+        calls += 'b';
+        if (calls.size() > 1) {
+            return false;
+        }
+        // Inside, the same event walks the list as it stands by then.
+        probe(table[2], PlayFinished, noting('n'));
+        table[0].detachSkill(lost);
+        table.game().trigger(PlayFinished, &table[2]);
+        calls += '|';
+        return false;
+    });
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "bncb|c");
+}
+
 TEST(Piles, TheDecksHoldEachIdOnce) {
     for (const auto& [list, size] : {std::pair{DeckList().initNewDrawDeck(), 104U},
                                      std::pair{DeckList().initNew1v1DrawDeck(), 52U}}) {

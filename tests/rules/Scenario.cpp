@@ -68,9 +68,10 @@ private:
 class PhaseFilter final : public TriggerSkill {
 public:
     explicit PhaseFilter(const std::vector<GamePhase>& phases)
-        : TriggerSkill("PhaseFilter", {TriggerEvent::PhaseChanging}), phases_(phases) {}
+        : TriggerSkill("PhaseFilter", {TriggerEvent::PhaseChanging}), phases_(phases) {
+        hearEveryEvent();
+    }
 
-    bool triggerable(const GamePlayer*) const override { return true; }
     bool trigger(LocalGame&, const GameEvent& event) override {
         return !listContains(phases_, event.get<PhaseChangeStruct>().to);
     }

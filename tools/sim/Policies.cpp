@@ -19,16 +19,46 @@ bool isPickpocket(CARDDETAILTYPE kind) {
     return kind == PICKPOCKET || kind == CHEATCARD_PICKPOCKET;
 }
 
-/// Whether `seat` may name `target` with `card` in the play phase.
-bool mayTarget(const GamePlayer& seat, const GameCard& card, const GamePlayer& target) {
-    if (isBash(&card)) {
-        return seat.inMyAttackRange(target);
+/// Whether `seat` may name each other seat with a Bash or a Pickpocket in the play phase, worked
+/// out once for all the cards of the hand, and for a seat only when a card asks.
+class Reach {
+public:
+    explicit Reach(const GamePlayer& seat) : seat_(seat) {}
+
+    /// Whether `seat` may name `target` with `card`.
+    bool allows(const GameCard& card, const GamePlayer& target) {
+        if (isBash(&card)) {
+            return known(bash_, target, [&] { return seat_.inMyAttackRange(target); });
+        }
+        if (isPickpocket(card.getCardDetailType())) {
+            return known(pickpocket_, target,
+                         [&] { return seat_.distanceTo(target) <= 1 && target.isHaveCards(); });
+        }
+        return true;
     }
-    if (isPickpocket(card.getCardDetailType())) {
-        return seat.distanceTo(target) <= 1 && target.isHaveCards();
+
+private:
+    using Known = std::array<std::int8_t, kMaxSeats>;
+
+    template <typename Work>
+    static bool known(Known& answers, const GamePlayer& target, Work&& work) {
+        std::int8_t& answer = answers[static_cast<std::size_t>(target.getPlace())];
+        if (answer < 0) {
+            answer = work() ? 1 : 0;
+        }
+        return answer == 1;
     }
-    return true;
-}
+
+    const GamePlayer& seat_;
+    Known bash_ = filled();
+    Known pickpocket_ = filled();
+
+    static Known filled() {
+        Known unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }
+};
 
 } // namespace
 
@@ -69,6 +99,7 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
     }
     const LocalGame& game = seat.getLocalGame();
     const bool bashAllowed = seat.canSlashWithoutTrashIncludeWeapon();
+    Reach reach(seat);
     plays_.clear();
     for (GameCard* card : seat.getAllHandCards()) {
         const CARDDETAILTYPE kind = card->getCardDetailType();
@@ -83,7 +114,7 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
         case Targeting::AnySeat:
             for (GamePlayer* target : game.getAllPlayers()) {
                 const bool other = target != &seat || card->getTargeting() == Targeting::AnySeat;
-                if (target->isAlive() && other && mayTarget(seat, *card, *target)) {
+                if (target->isAlive() && other && reach.allows(*card, *target)) {
                     plays_.push_back({card, target});
                 }
             }
@@ -106,18 +137,21 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
 }
 
 CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
+    const auto suits = [&](const GameCard* card) {
+        return answersQuestion(card->getCardDetailType(), seat, question);
+    };
+    const CardList& hand = seat.getAllHandCards();
     CardList suiting;
-    for (GameCard* card : seat.getAllHandCards()) {
-        if (answersQuestion(card->getCardDetailType(), seat, question)) {
-            suiting.push_back(card);
-        }
+    if (const auto count = std::ranges::count_if(hand, suits); count > 0) {
+        suiting.reserve(static_cast<std::size_t>(count));
+        std::ranges::copy_if(hand, std::back_inserter(suiting), suits);
     }
     const int most = std::min(question.count, static_cast<int>(suiting.size()));
     CardList given = sample(std::move(suiting), random_.index(most + 1));
     for (GameCard* card : given) {
         card->setIsStrength(false);
     }
-    return {given};
+    return {std::move(given)};
 }
 
 CardList RandomController::chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) {

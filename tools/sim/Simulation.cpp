@@ -119,25 +119,20 @@ public:
 
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
-        if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr) {
-            for (const std::uint32_t id : event.seat->getGeneral().getSkillList()) {
-                tallies_.skillsHeld.insert(static_cast<SkillId>(id));
+        if (event.type == TriggerEvent::TurnStarted) {
+            eventsInTurn_ = 0;
+            if (event.seat != nullptr) {
+                noteSkillsHeld(*event.seat);
             }
+        } else {
+            ++eventsInTurn_;
         }
-        if (options_.signature) {
-            mix(static_cast<int>(event.type));
-            mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        if (event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) {
+            notePlayed(event);
         }
-        if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
-            tallies_.kindsPlayed.insert(card->getCardDetailType());
+        if (closely_) {
+            watchClosely(game, event);
         }
-        if (options_.log != nullptr) {
-            print(narrate(game, event));
-        }
-        if (options_.check) {
-            check(game, event);
-        }
-        eventsInTurn_ = event.type == TriggerEvent::TurnStarted ? 0 : eventsInTurn_ + 1;
         if (eventsInTurn_ > kMostEventsPerTurn) {
             throw std::runtime_error("a turn does not end");
         }
@@ -163,6 +158,33 @@ public:
     }
 
 private:
+    void noteSkillsHeld(const GamePlayer& seat) {
+        for (const std::uint32_t id : seat.getGeneral().getSkillList()) {
+            tallies_.skillsHeld.insert(static_cast<SkillId>(id));
+        }
+    }
+
+    void notePlayed(const GameEvent& event) {
+        if (const GameCard* card = cardPlayedIn(event); card && !card->isVirtualCard()) {
+            tallies_.kindsPlayed.insert(card->getCardDetailType());
+        }
+    }
+
+    /// What the signature, the log and the checks take from each event; apart, so that a timing
+    /// without them pays for none of it.
+    [[gnu::noinline]] void watchClosely(LocalGame& game, const GameEvent& event) {
+        if (options_.signature) {
+            mix(static_cast<int>(event.type));
+            mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
+        }
+        if (options_.log != nullptr) {
+            print(narrate(game, event));
+        }
+        if (options_.check) {
+            check(game, event);
+        }
+    }
+
     void noteResult(const LocalServerNoticeClientAITrainingGameOverResponse& result,
                     const Audience& audience) {
         results_.emplace_back(result, audience);
@@ -203,6 +225,7 @@ private:
     const SimulationOptions& options_;
     SimulationResult& result_;
     Tallies& tallies_;
+    const bool closely_ = options_.signature || options_.log != nullptr || options_.check;
     int eventsInTurn_ = 0;
     /// The body of the message being hashed, kept for its room.
     Bytes body_;

@@ -144,6 +144,7 @@ bool isMadeBySkill(const GameCard* card, SkillId skill) {
 
 CardList realCardsOf(const CardList& cards) {
     CardList real;
+    real.reserve(cards.size());
     for (GameCard* card : cards) {
         if (card->isVirtualCard()) {
             std::ranges::copy(card->getSubCards(), std::back_inserter(real));

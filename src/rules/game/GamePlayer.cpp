@@ -11,6 +11,8 @@ namespace {
 constexpr int kTraitorEvidence = 20;
 /// Room for the marks and counts that a seat most often keeps at once.
 constexpr std::size_t kUsualNamedCounts = 8;
+/// Room for the cards that a hand holds at most times, taken once.
+constexpr std::size_t kUsualHand = 16;
 /// Room for a hero's skills, its equipment's and its rage skills.
 constexpr std::size_t kUsualSkills = 8;
 
@@ -56,7 +58,7 @@ General General::createFromID(HeroId id, const GamePlayer& seat) {
 
 int NamedCounts::get(std::string_view name) const {
     for (const auto& [key, count] : counts_) {
-        if (key == name) {
+        if (sameName(key, name)) {
             return count;
         }
     }
@@ -65,7 +67,7 @@ int NamedCounts::get(std::string_view name) const {
 
 void NamedCounts::set(std::string_view name, int count) {
     for (auto& [key, stored] : counts_) {
-        if (key == name) {
+        if (sameName(key, name)) {
             stored = count;
             return;
         }
@@ -78,7 +80,9 @@ void NamedCounts::set(std::string_view name, int count) {
 
 GamePlayer::GamePlayer(LocalGame& game, int seatNumber,
                        std::shared_ptr<const PlayerProfile> profile)
-    : game_(game), seatNumber_(seatNumber), profile_(std::move(profile)) {}
+    : game_(game), seatNumber_(seatNumber), profile_(std::move(profile)) {
+    hand_.reserve(kUsualHand);
+}
 
 GamePlayer* GamePlayer::getNextAlive() {
     GamePlayer* seat = next_;
@@ -88,14 +92,15 @@ GamePlayer* GamePlayer::getNextAlive() {
     return seat;
 }
 
-HeroProfile GamePlayer::getHeroProfile(HeroId hero) const {
+const HeroProfile& GamePlayer::getHeroProfile(HeroId hero) const {
     const auto found = profile_->heroes.find(hero);
     if (found != profile_->heroes.end()) {
         return found->second;
     }
-    return {.inPool = false,
-            .skin = static_cast<std::uint16_t>(hero * 100 + 1),
-            .maxHp = game_.tables().hero(hero).maxHp};
+    unlistedHero_ = {.inPool = false,
+                     .skin = static_cast<std::uint16_t>(hero * 100 + 1),
+                     .maxHp = game_.tables().hero(hero).maxHp};
+    return unlistedHero_;
 }
 
 void GamePlayer::joinCounts() {
@@ -214,7 +219,7 @@ void GamePlayer::addFlag(std::string_view flag) {
 }
 
 void GamePlayer::clearFlagsNotAI() {
-    std::erase_if(flags_, [](const std::string& flag) {
+    std::erase_if(flags_, [](std::string_view flag) {
         return !listContains(seatflag::kKnowledgeFlags, flag);
     });
 }

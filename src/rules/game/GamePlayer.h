@@ -35,7 +35,14 @@ private:
 enum class EquipSlot { Weapon, Armor, AttackHorse, DefenseHorse };
 inline constexpr int kEquipSlotCount = 4;
 
-/// Small counters kept by name; an unknown name counts 0.
+/// Whether two names of a flag or a count are the same. Mostly the same literal is passed again,
+/// so its address is compared first.
+inline bool sameName(std::string_view one, std::string_view other) {
+    return one.size() == other.size() && (one.data() == other.data() || one == other);
+}
+
+/// Small counters kept by name; an unknown name counts 0. The names are kept as views: each must
+/// outlive the counts, as literals and the names of cards and skills do.
 class NamedCounts {
 public:
     int get(std::string_view name) const;
@@ -44,7 +51,7 @@ public:
     void clear() { counts_.clear(); }
 
 private:
-    std::vector<std::pair<std::string, int>> counts_;
+    std::vector<std::pair<std::string_view, int>> counts_;
 };
 
 /// One seat: its hero, role, life, rage, cards and skills, and the running of its turn.
@@ -71,8 +78,9 @@ public:
     GamePlayer* getNextAlive();
     /// The seat's own account; for a computer seat, the host's.
     const PlayerProfile& getProfile() const { return *profile_; }
-    /// That account's state of a hero, or plain values for a hero it does not list.
-    HeroProfile getHeroProfile(HeroId hero) const;
+    /// That account's state of a hero, or plain values for a hero it does not list; those last
+    /// only until the next call.
+    const HeroProfile& getHeroProfile(HeroId hero) const;
 
     // Role, hero, life and rage.
 
@@ -197,7 +205,11 @@ public:
 
     // Flags, history and marks; the shared names are in SeatFlags.h.
 
-    bool hasFlag(std::string_view flag) const { return listContains(flags_, flag); }
+    /// A flag's name must outlive the seat, as the names in SeatFlags.h do.
+    bool hasFlag(std::string_view flag) const {
+        return std::ranges::any_of(flags_,
+                                   [flag](std::string_view held) { return sameName(held, flag); });
+    }
     void addFlag(std::string_view flag);
     void removeFlag(std::string_view flag) { eraseFirst(flags_, flag); }
     void clearFlags() { flags_.clear(); }
@@ -304,8 +316,12 @@ private:
     std::array<std::uint16_t, 256> handKinds_{};
     CardList judgeZone_;
     std::array<EquipCard*, kEquipSlotCount> equipment_{};
+    mutable HeroProfile unlistedHero_;
+    /// A bit for the kind of each card in a slot; a kind has only one slot.
+    std::uint64_t wornKinds_ = 0;
+    static_assert(ANYCARD < 64);
 
-    std::vector<std::string> flags_;
+    std::vector<std::string_view> flags_;
     NamedCounts history_;
     NamedCounts skillHistory_;
     NamedCounts marks_;

@@ -17,9 +17,7 @@ CardList GamePlayer::getEquipCards() const {
 }
 
 bool GamePlayer::wears(CARDDETAILTYPE kind) const {
-    return std::ranges::any_of(equipment_, [kind](const EquipCard* card) {
-        return card != nullptr && card->getCardDetailType() == kind;
-    });
+    return (wornKinds_ >> kind & 1U) != 0;
 }
 
 CardList GamePlayer::getAllCards() const {
@@ -111,6 +109,7 @@ void GamePlayer::addOneBuff(GameCard* card) {
 
 void GamePlayer::equip(EquipCard& card) {
     equipment_[static_cast<std::size_t>(card.cardplace())] = &card;
+    wornKinds_ |= std::uint64_t{1} << card.getCardDetailType();
 }
 
 bool GamePlayer::liftCard(const GameCard* card) {
@@ -129,6 +128,7 @@ bool GamePlayer::liftCard(const GameCard* card) {
     }
     // The card's own skill still sees it worn while it reacts to being taken off.
     (*slot)->onUninstall(*this);
+    wornKinds_ &= ~(std::uint64_t{1} << (*slot)->getCardDetailType());
     *slot = nullptr;
     return true;
 }

@@ -49,11 +49,6 @@ int walkedDistance(const SeatList& seats, int from, int to) {
     return 1 + std::min(before, after);
 }
 
-SeatList livingOf(SeatList seats) {
-    std::erase_if(seats, std::mem_fn(&GamePlayer::isDead));
-    return seats;
-}
-
 } // namespace
 
 LocalGame::LocalGame(GameEnvironment environment)
@@ -243,24 +238,46 @@ SeatController& LocalGame::controllerFor(GamePlayer& seat) {
     return mailbox_;
 }
 
-SeatList LocalGame::getAlivePlayers() const {
-    return livingOf(seats_);
+TableSeats LocalGame::getAlivePlayers() const {
+    TableSeats living;
+    for (GamePlayer* seat : seats_) {
+        if (seat->isAlive()) {
+            living.push_back(seat);
+        }
+    }
+    return living;
 }
 
-SeatList LocalGame::getOtherPlayers(const GamePlayer& seat) const {
-    SeatList others = getAlivePlayers();
-    eraseFirst(others, &seat);
+TableSeats LocalGame::getOtherPlayers(const GamePlayer& seat) const {
+    TableSeats others;
+    for (GamePlayer* other : seats_) {
+        if (other != &seat && other->isAlive()) {
+            others.push_back(other);
+        }
+    }
     return others;
 }
 
-SeatList LocalGame::getPlayersFrom(const GamePlayer& first) const {
-    SeatList round = seats_;
-    std::ranges::rotate(round, std::find(round.begin(), round.end(), &first));
+TableSeats LocalGame::getPlayersFrom(const GamePlayer& first) const {
+    TableSeats round;
+    const auto start = std::find(seats_.begin(), seats_.end(), &first);
+    for (auto seat = start; seat != seats_.end(); ++seat) {
+        round.push_back(*seat);
+    }
+    for (auto seat = seats_.begin(); seat != start; ++seat) {
+        round.push_back(*seat);
+    }
     return round;
 }
 
-SeatList LocalGame::getAlivePlayersFrom(const GamePlayer& first) const {
-    return livingOf(getPlayersFrom(first));
+TableSeats LocalGame::getAlivePlayersFrom(const GamePlayer& first) const {
+    TableSeats living;
+    for (GamePlayer* seat : getPlayersFrom(first)) {
+        if (seat->isAlive()) {
+            living.push_back(seat);
+        }
+    }
+    return living;
 }
 
 GamePlayer* LocalGame::findPlayerAsSeatNum(int seatNumber) const {

@@ -94,12 +94,12 @@ public:
     GamePlayer& addSeat(SeatKind kind, int seatNumber);
     const SeatList& getAllPlayers() const { return seats_; }
     int getSeatCount() const { return countOf(seats_); }
-    SeatList getAlivePlayers() const;
+    TableSeats getAlivePlayers() const;
     /// The living seats other than `seat`.
-    SeatList getOtherPlayers(const GamePlayer& seat) const;
+    TableSeats getOtherPlayers(const GamePlayer& seat) const;
     /// Once round the table, starting with `first`.
-    SeatList getPlayersFrom(const GamePlayer& first) const;
-    SeatList getAlivePlayersFrom(const GamePlayer& first) const;
+    TableSeats getPlayersFrom(const GamePlayer& first) const;
+    TableSeats getAlivePlayersFrom(const GamePlayer& first) const;
     /// Whose turn it is; null during set-up.
     GamePlayer* getCurrent() const { return current_; }
     void setCurrent(GamePlayer* seat) { current_ = seat; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,27 @@ public:
     virtual std::string_view objectName() const { return "GameObject"; }
 };
 
+/// Seats in room for a whole table, so that a list of them costs no trip to the heap. It turns
+/// into a SeatList where one is needed.
+class TableSeats {
+public:
+    void push_back(GamePlayer* seat) { seats_[size_++] = seat; }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    GamePlayer* const* begin() const { return seats_.data(); }
+    GamePlayer* const* end() const { return seats_.data() + size_; }
+    GamePlayer* operator[](std::size_t index) const { return seats_[index]; }
+    GamePlayer* front() const { return seats_[0]; }
+
+    operator SeatList() const { return {begin(), end()}; }
+
+private:
+    // Left unset: only the first `size_` are ever read.
+    std::array<GamePlayer*, kMaxSeats> seats_;
+    std::size_t size_ = 0;
+};
+
 template <typename List, typename Value>
 bool listContains(const List& list, const Value& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -63,6 +85,10 @@ bool eraseFirst(List& list, const Value& value) {
 template <typename Element>
 int countOf(const std::vector<Element>& list) {
     return static_cast<int>(list.size());
+}
+
+inline int countOf(const TableSeats& seats) {
+    return static_cast<int>(seats.size());
 }
 
 /// How far a person's answers are believed.

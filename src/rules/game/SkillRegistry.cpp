@@ -9,12 +9,80 @@ namespace {
 /// Room for the skills of a full table's heroes, equipment and rage skills.
 constexpr std::size_t kUsualSkills = 64;
 
+/// Whether the skill takes part in an event fired for `seat`.
+bool heard(const TriggerSkill& skill, const GamePlayer* seat) {
+    if (skill.hearsEveryEvent()) {
+        return true;
+    }
+    const GamePlayer* holder = skill.getHolder();
+    return seat != nullptr && holder != nullptr && holder->isAlive();
+}
+
 } // namespace
+
+/// An event's order of listeners, walked in the live list while it stays as it was, and in a copy
+/// of it taken as soon as a skill is gained or lost that listens to the event. From the event's
+/// seat round the table, then the skills that nobody holds.
+class SkillRegistry::Walk {
+public:
+    Walk(SkillRegistry& registry, TriggerEvent type, const Listeners& listeners, int place)
+        : registry_(registry),
+          outer_(registry.walks_),
+          type_(type),
+          live_(listeners.byPlace.data()),
+          count_(listeners.byPlace.size()),
+          start_(listeners.firsts[static_cast<std::size_t>(place)]),
+          held_(listeners.firsts[kUnheld]),
+          fromStart_(held_ - start_) {
+        registry.walks_ = this;
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    ~Walk() { registry_.walks_ = outer_; }
+
+    std::size_t size() const { return count_; }
+    const Listener& operator[](std::size_t step) const {
+        return live_ != nullptr ? live_[indexOf(step)] : kept_.view()[step];
+    }
+
+    /// Copies the order of each walk of that event under way, this one and those it is inside.
+    void keep(TriggerEvent type) {
+        for (Walk* walk = this; walk != nullptr; walk = walk->outer_) {
+            if (walk->type_ == type && walk->live_ != nullptr) {
+                const std::span<Listener> kept = walk->kept_.reset(walk->count_);
+                for (std::size_t step = 0; step < walk->count_; ++step) {
+                    kept[step] = walk->live_[walk->indexOf(step)];
+                }
+                walk->live_ = nullptr;
+            }
+        }
+    }
+
+private:
+    std::size_t indexOf(std::size_t step) const {
+        if (step < fromStart_) {
+            return start_ + step;
+        }
+        return step < held_ ? step - fromStart_ : step;
+    }
+
+    SkillRegistry& registry_;
+    Walk* outer_;
+    TriggerEvent type_;
+    /// Null once the order is kept.
+    const Listener* live_;
+    std::size_t count_;
+    std::size_t start_;
+    std::size_t held_;
+    /// The listeners from the event's seat to the last seat.
+    std::size_t fromStart_;
+    CallingOrder kept_;
+};
 
 SkillRegistry::SkillRegistry(LocalGame& game)
     : game_(game), listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
           return std::array<Listeners, kTriggerEventCount>{
-              ((void)kEvent, Listeners(&listenerArena_))...};
+              ((void)kEvent, Listeners{std::pmr::vector<Listener>(&listenerArena_)})...};
       }(std::make_index_sequence<kTriggerEventCount>())) {
     owned_.reserve(kUsualSkills);
     inForce_.reserve(kUsualSkills);
@@ -32,23 +100,28 @@ GameSkill* SkillRegistry::adopt(std::unique_ptr<GameSkill> skill) {
 }
 
 void SkillRegistry::addSkill(GameSkill& skill) {
+    auto* trigger =
+        skill.kind() == GameSkill::Kind::Trigger ? static_cast<TriggerSkill*>(&skill) : nullptr;
     if (listContains(inForce_, &skill)) {
+        // A skill in force that another seat takes over moves to its new holder's place, and
+        // keeps its age there.
+        if (trigger != nullptr) {
+            trigger->getEvents().forEach([&](TriggerEvent event) {
+                if (const std::optional<std::uint32_t> age = stopListening(*trigger, event)) {
+                    listen(*trigger, event, *age);
+                }
+            });
+        }
         return;
     }
     inForce_.push_back(&skill);
-    if (auto* trigger = dynamic_cast<TriggerSkill*>(&skill)) {
-        trigger->getEvents().forEach([&](TriggerEvent event) {
-            auto& listeners = listeners_[static_cast<std::size_t>(event)];
-            if (listeners.capacity() == 0) {
-                // Room for the listeners that a full table's heroes bring, in one allocation.
-                listeners.reserve(kMaxSeats);
-            }
-            listeners.insert(listeners.begin(), trigger);
-        });
-    } else if (const auto* distance = dynamic_cast<DistanceSkill*>(&skill)) {
-        distanceSkills_.push_back(distance);
-    } else if (const auto* maxCards = dynamic_cast<MaxCardsSkill*>(&skill)) {
-        maxCardsSkills_.push_back(maxCards);
+    if (trigger != nullptr) {
+        const std::uint32_t age = nextAge_++;
+        trigger->getEvents().forEach([&](TriggerEvent event) { listen(*trigger, event, age); });
+    } else if (skill.kind() == GameSkill::Kind::Distance) {
+        distanceSkills_.push_back(static_cast<const DistanceSkill*>(&skill));
+    } else if (skill.kind() == GameSkill::Kind::MaxCards) {
+        maxCardsSkills_.push_back(static_cast<const MaxCardsSkill*>(&skill));
     }
 }
 
@@ -56,13 +129,63 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
     if (!eraseFirst(inForce_, &skill)) {
         return;
     }
-    if (const auto* trigger = dynamic_cast<TriggerSkill*>(&skill)) {
-        trigger->getEvents().forEach([&](TriggerEvent event) {
-            eraseFirst(listeners_[static_cast<std::size_t>(event)], trigger);
-        });
+    switch (skill.kind()) {
+    case GameSkill::Kind::Trigger: {
+        const auto& trigger = static_cast<const TriggerSkill&>(skill);
+        trigger.getEvents().forEach([&](TriggerEvent event) { stopListening(trigger, event); });
+        break;
     }
-    eraseFirst(distanceSkills_, &skill);
-    eraseFirst(maxCardsSkills_, &skill);
+    case GameSkill::Kind::Distance:
+        eraseFirst(distanceSkills_, &skill);
+        break;
+    case GameSkill::Kind::MaxCards:
+        eraseFirst(maxCardsSkills_, &skill);
+        break;
+    case GameSkill::Kind::Marker:
+        break;
+    }
+}
+
+void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age) {
+    keepOrders(event);
+    Listeners& listeners = listeners_[static_cast<std::size_t>(event)];
+    if (listeners.byPlace.capacity() == 0) {
+        // Room for the listeners that a full table's heroes bring, in one allocation.
+        listeners.byPlace.reserve(kMaxSeats);
+    }
+    const GamePlayer* holder = skill.getHolder();
+    const auto place = holder != nullptr ? static_cast<std::uint8_t>(holder->getPlace()) : kUnheld;
+    std::size_t index = listeners.firsts[place];
+    while (index < listeners.firsts[place + 1U] && listeners.byPlace[index].age > age) {
+        ++index;
+    }
+    listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index),
+                             {&skill, age, place, skill.reactsOnlyForHolder(event)});
+    for (std::size_t later = place + 1U; later < listeners.firsts.size(); ++later) {
+        ++listeners.firsts[later];
+    }
+}
+
+std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& skill,
+                                                          TriggerEvent event) {
+    Listeners& listeners = listeners_[static_cast<std::size_t>(event)];
+    const auto found = std::ranges::find(listeners.byPlace, &skill, &Listener::skill);
+    if (found == listeners.byPlace.end()) {
+        return std::nullopt;
+    }
+    keepOrders(event);
+    const Listener gone = *found;
+    listeners.byPlace.erase(found);
+    for (std::size_t later = gone.place + 1U; later < listeners.firsts.size(); ++later) {
+        --listeners.firsts[later];
+    }
+    return gone.age;
+}
+
+void SkillRegistry::keepOrders(TriggerEvent event) {
+    if (walks_ != nullptr) {
+        walks_->keep(event);
+    }
 }
 
 GameSkill* SkillRegistry::getSkill(SkillId id) const {
@@ -70,68 +193,52 @@ GameSkill* SkillRegistry::getSkill(SkillId id) const {
     return found != inForce_.end() ? *found : nullptr;
 }
 
-std::span<TriggerSkill* const> SkillRegistry::callingOrder(const GameEvent& event,
-                                                           CallingOrder& order) const {
-    const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
-    if (event.seat == nullptr || listeners.size() < 2) {
-        for (TriggerSkill* skill : listeners) {
-            order.push_back(skill);
-        }
-        return order.view();
-    }
-    // Each listener's holder counted round the table from the event's seat, with the skills that
-    // nobody holds after every seat; then a counting sort by that, which keeps the newest first
-    // within a seat, in one pass each way however many seats there are.
-    const std::array<std::uint8_t, kMaxSeats>& places = seatPlaces();
-    const auto seats = static_cast<int>(placedSeats_);
-    const int start = places[static_cast<std::size_t>(event.seat->getSeatNum())];
-    const auto roundFromStart = [&](const TriggerSkill* skill) {
-        const GamePlayer* holder = skill->getHolder();
-        if (holder == nullptr) {
-            return seats;
-        }
-        const int place = places[static_cast<std::size_t>(holder->getSeatNum())] - start;
-        return place < 0 ? place + seats : place;
-    };
-    std::array<std::uint16_t, kMaxSeats + 2> firsts{};
-    for (const TriggerSkill* skill : listeners) {
-        ++firsts[static_cast<std::size_t>(roundFromStart(skill)) + 1];
-    }
-    for (std::size_t place = 1; place < firsts.size(); ++place) {
-        firsts[place] += firsts[place - 1];
-    }
-    const std::span<TriggerSkill*> sorted = order.reset(listeners.size());
-    for (TriggerSkill* skill : listeners) {
-        sorted[firsts[static_cast<std::size_t>(roundFromStart(skill))]++] = skill;
-    }
-    return sorted;
-}
-
-const std::array<std::uint8_t, kMaxSeats>& SkillRegistry::seatPlaces() const {
-    const SeatList& seats = game_.getAllPlayers();
-    for (; placedSeats_ < seats.size(); ++placedSeats_) {
-        seatPlaces_.at(static_cast<std::size_t>(seats[placedSeats_]->getSeatNum())) =
-            static_cast<std::uint8_t>(placedSeats_);
-    }
-    return seatPlaces_;
-}
-
 bool SkillRegistry::dispatch(const GameEvent& event) {
-    const auto& listeners = listeners_[static_cast<std::size_t>(event.type)];
-    if (listeners.size() < 2) {
-        // Most events have one listener or none, and need no order.
-        TriggerSkill* skill = listeners.empty() ? nullptr : listeners.front();
-        return skill != nullptr && !game_.getIsGameFinished() && skill->triggerable(event.seat) &&
-               skill->trigger(game_, event);
+    const Listeners& listeners = listeners_[static_cast<std::size_t>(event.type)];
+    if (listeners.byPlace.empty()) {
+        return false;
     }
-    // The order is taken before any skill is called, so one gained or lost meanwhile changes
-    // nothing. It lives on the stack: a skill may fire an event of its own.
-    CallingOrder order;
-    for (TriggerSkill* skill : callingOrder(event, order)) {
+    if (event.seat == nullptr) {
+        return dispatchInOrderOfAge(event);
+    }
+    // A listener that reacts only for its holder is passed over at another seat's event: it
+    // would do nothing there.
+    const int place = event.seat->getPlace();
+    const auto passedOver = [place](const Listener& listener) {
+        return listener.ownOnly && listener.place != place;
+    };
+    if (listeners.byPlace.size() == 1) {
+        const Listener& only = listeners.byPlace.front();
+        return !passedOver(only) && !game_.getIsGameFinished() && heard(*only.skill, event.seat) &&
+               only.skill->trigger(game_, event);
+    }
+    // The order is that of the moment the event is fired, so a skill gained or lost meanwhile
+    // changes nothing. A skill may fire an event of its own, which walks inside this one.
+    Walk walk(*this, event.type, listeners, place);
+    for (std::size_t step = 0; step < walk.size(); ++step) {
+        const Listener& listener = walk[step];
+        if (passedOver(listener)) {
+            continue;
+        }
         if (game_.getIsGameFinished()) {
             return false;
         }
-        if (skill->triggerable(event.seat) && skill->trigger(game_, event)) {
+        if (heard(*listener.skill, event.seat) && listener.skill->trigger(game_, event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SkillRegistry::dispatchInOrderOfAge(const GameEvent& event) {
+    CallingOrder order(listeners_[static_cast<std::size_t>(event.type)].byPlace);
+    const std::span<Listener> newestFirst = order.edit();
+    std::ranges::sort(newestFirst, std::ranges::greater{}, &Listener::age);
+    for (const Listener& listener : newestFirst) {
+        if (game_.getIsGameFinished()) {
+            return false;
+        }
+        if (heard(*listener.skill, event.seat) && listener.skill->trigger(game_, event)) {
             return true;
         }
     }

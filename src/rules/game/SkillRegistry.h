@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,27 +43,48 @@ public:
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
 private:
+    /// One listener of one kind of event.
+    struct Listener {
+        TriggerSkill* skill;
+        /// When it was put in force: a later one has a greater number.
+        std::uint32_t age;
+        /// Its holder's place round the table, or kUnheld.
+        std::uint8_t place;
+        /// It reacts to the event only when it is fired for its holder.
+        bool ownOnly;
+    };
+    static constexpr std::uint8_t kUnheld = kMaxSeats;
+    /// An event's listeners by their holders' places, the skills that nobody holds last, and the
+    /// newest first within a place. `firsts[place]` is where a place's listeners begin, and the
+    /// last one is the end of the list.
+    struct Listeners {
+        std::pmr::vector<Listener> byPlace;
+        std::array<std::uint16_t, kUnheld + 2> firsts{};
+    };
     /// Room for the listeners of one event without a trip to the heap.
-    using CallingOrder = SmallList<TriggerSkill*, 48>;
+    using CallingOrder = SmallList<Listener, 48>;
+    class Walk;
 
-    std::span<TriggerSkill* const> callingOrder(const GameEvent& event, CallingOrder& order) const;
-    /// Each seat's place at the table, by seat number, for every seat seated so far.
-    const std::array<std::uint8_t, kMaxSeats>& seatPlaces() const;
+    bool dispatchInOrderOfAge(const GameEvent& event);
+    void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
+    /// Takes the skill out of the event's listeners and says when it was put in force.
+    std::optional<std::uint32_t> stopListening(const TriggerSkill& skill, TriggerEvent event);
+    /// Has every dispatch of that event under way copy its order before the listeners change.
+    void keepOrders(TriggerEvent event);
 
     LocalGame& game_;
     std::vector<std::unique_ptr<GameSkill>> owned_;
     std::vector<GameSkill*> inForce_;
-    using Listeners = std::pmr::vector<TriggerSkill*>;
     /// Room for each event's listeners over a game, so that they cost no trip to the heap; the
     /// arena takes more from the heap beyond it.
-    alignas(std::max_align_t) std::array<std::byte, 4096> listenerRoom_;
+    alignas(std::max_align_t) std::array<std::byte, 8192> listenerRoom_;
     std::pmr::monotonic_buffer_resource listenerArena_{listenerRoom_.data(), listenerRoom_.size()};
     std::array<Listeners, kTriggerEventCount> listeners_;
+    std::uint32_t nextAge_ = 0;
+    /// The innermost dispatch under way, or null.
+    Walk* walks_ = nullptr;
     std::vector<const DistanceSkill*> distanceSkills_;
     std::vector<const MaxCardsSkill*> maxCardsSkills_;
-    /// Seats are only ever added, so the places noted stay right.
-    mutable std::array<std::uint8_t, kMaxSeats> seatPlaces_{};
-    mutable std::size_t placedSeats_ = 0;
 };
 
 } // namespace grumbleton

@@ -49,6 +49,9 @@ public:
         return size_ <= kInline ? std::span<const T>(inline_.data(), size_)
                                 : std::span<const T>(spilled_);
     }
+    std::span<T> edit() {
+        return size_ <= kInline ? std::span<T>(inline_.data(), size_) : spilled_;
+    }
     auto begin() const { return view().begin(); }
     auto end() const { return view().end(); }
 

@@ -66,7 +66,9 @@ StandGameRules::StandGameRules(LocalGame& game)
                                       DamageTaken,
                                       JudgeStarting,
                                       JudgeResult}),
-      game_(game) {}
+      game_(game) {
+    hearEveryEvent();
+}
 
 bool StandGameRules::trigger(LocalGame&, const GameEvent& event) {
     if (event.seat == nullptr) {

@@ -12,7 +12,6 @@ class StandGameRules final : public TriggerSkill {
 public:
     explicit StandGameRules(LocalGame& game);
 
-    bool triggerable(const GamePlayer*) const override { return true; }
     bool trigger(LocalGame& game, const GameEvent& event) override;
 
     /// The side that has won a role game now that `dead` has died, if any.

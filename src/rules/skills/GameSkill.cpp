@@ -40,10 +40,6 @@ std::unique_ptr<GameSkill> GameSkill::createSkillFromID(SkillId id) {
     return nullptr;
 }
 
-bool TriggerSkill::triggerable(const GamePlayer* seat) const {
-    return seat != nullptr && getHolder() != nullptr && getHolder()->isAlive();
-}
-
 int DistanceSkill::getCorrect(const GamePlayer& from, const GamePlayer&) const {
     return from.hasSkill(skillName()) ? correction_ : 0;
 }

@@ -16,8 +16,12 @@ public:
     static constexpr int kNormal = 1;
     static constexpr int kEnhanced = 2;
 
+    /// What the skill registry does with a skill in force, told without a dynamic cast.
+    enum class Kind : std::uint8_t { Marker, Trigger, Distance, MaxCards };
+
     /// `name` must be a literal.
-    explicit GameSkill(std::string_view name) : name_(name) {}
+    explicit GameSkill(std::string_view name, Kind kind = Kind::Marker)
+        : name_(name), kind_(kind) {}
 
     /// Null for an unknown id.
     static std::unique_ptr<GameSkill> createSkillFromID(SkillId id);
@@ -31,6 +35,7 @@ public:
     PROPERTY(int, Level, kNormal)
 
     SkillId getSkillID() const { return id_; }
+    Kind kind() const { return kind_; }
     bool isEnhanced() const { return getLevel() == kEnhanced; }
     /// Null while no seat holds it.
     GamePlayer* getHolder() const { return holder_; }
@@ -38,6 +43,7 @@ public:
 
 private:
     std::string_view name_;
+    Kind kind_;
     SkillId id_ = kSkillCount;
     GamePlayer* holder_ = nullptr;
 };
@@ -45,23 +51,33 @@ private:
 /// A skill that reacts to events.
 class TriggerSkill : public GameSkill {
 public:
-    TriggerSkill(std::string_view name, EventSet events) : GameSkill(name), events_(events) {}
+    /// `ownEvents` are those of `events` that it reacts to only when they are fired for its holder.
+    TriggerSkill(std::string_view name, EventSet events, EventSet ownEvents = {})
+        : GameSkill(name, Kind::Trigger), events_(events), ownEvents_(ownEvents) {}
 
     const EventSet& getEvents() const { return events_; }
-    /// Whether it takes part in an event fired for `seat`: only while a living seat holds it.
-    virtual bool triggerable(const GamePlayer* seat) const;
+    bool reactsOnlyForHolder(TriggerEvent event) const { return ownEvents_.contains(event); }
+    /// Whether it takes part in events whoever holds it, if anybody; most take part only while a
+    /// living seat holds them, and only in events fired for a seat.
+    bool hearsEveryEvent() const { return hearsEveryEvent_; }
     /// True stops the step and the listeners behind this one.
     virtual bool trigger(LocalGame& game, const GameEvent& event) = 0;
 
+protected:
+    /// For rules that nobody holds: they take part in every event, whoever it is fired for.
+    void hearEveryEvent() { hearsEveryEvent_ = true; }
+
 private:
     EventSet events_;
+    EventSet ownEvents_;
+    bool hearsEveryEvent_ = false;
 };
 
 /// Changes the distances measured by every seat that holds a skill of its name.
 class DistanceSkill final : public GameSkill {
 public:
     DistanceSkill(std::string_view name, int correction)
-        : GameSkill(name), correction_(correction) {}
+        : GameSkill(name, Kind::Distance), correction_(correction) {}
 
     int getCorrect(const GamePlayer& from, const GamePlayer& to) const;
 
@@ -72,7 +88,8 @@ private:
 /// Raises the number of cards that its holder is reckoned able to keep.
 class MaxCardsSkill final : public GameSkill {
 public:
-    MaxCardsSkill(std::string_view name, int extra) : GameSkill(name), extra_(extra) {}
+    MaxCardsSkill(std::string_view name, int extra)
+        : GameSkill(name, Kind::MaxCards), extra_(extra) {}
 
     int getExtra(const GamePlayer& seat) const { return &seat == getHolder() ? extra_ : 0; }
 

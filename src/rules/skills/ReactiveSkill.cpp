@@ -17,6 +17,22 @@ EventSet eventsOf(const SkillDefinition& definition) {
     return events;
 }
 
+/// The events at which every reaction of the skill waits for its holder's own.
+EventSet ownEventsOf(const SkillDefinition& definition) {
+    EventSet own;
+    EventSet any;
+    for (const Reaction& reaction : definition.reactions) {
+        (reaction.holderOnly ? own : any).add(reaction.event);
+    }
+    EventSet only;
+    own.forEach([&](TriggerEvent event) {
+        if (!any.contains(event)) {
+            only.add(event);
+        }
+    });
+    return only;
+}
+
 } // namespace
 
 std::unique_ptr<GameSkill> createReactiveSkill(SkillId id) {
@@ -38,7 +54,8 @@ std::unique_ptr<GameSkill> createReactiveSkill(SkillId id) {
 }
 
 ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)
-    : TriggerSkill(definition.name, eventsOf(definition)), definition_(definition) {}
+    : TriggerSkill(definition.name, eventsOf(definition), ownEventsOf(definition)),
+      definition_(definition) {}
 
 bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
     if (definition_.silentInTutorial && listContains(kTutorialTasks, game.getStoryTaskID())) {

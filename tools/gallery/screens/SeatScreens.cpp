@@ -82,6 +82,10 @@ const GalleryScreen kEight("seats-8", [](Harness& stage) {
 
 const GalleryScreen kStates("seats-states", [](Harness& stage) {
     const ArrayList<HeroLayer*> panels = showSeats(stage, 8);
+    // The rules throw away a dead seat's cards before it falls.
+    panels[3]->removeJudgeCard(sampleCard(LAXATIVE));
+    panels[3]->removeJudgeCard(sampleCard(LAXATIVE));
+    panels[3]->removeEquipment(CardSubTypeWeapon);
     panels[3]->dead(true);
     stage.wait(4);
     panels[0]->playTriggleRangeAnimation();
@@ -92,7 +96,8 @@ const GalleryScreen kStates("seats-states", [](Harness& stage) {
     panels[5]->trusteeship(true);
     panels[6]->triggleArmorEquipmentAnimate(SkillCompanionCubeNew);
     panels[7]->offline(true);
-    stage.wait(1);
+    // Taken when the rage launch and the armour's flash are over and the seats are at rest.
+    stage.wait(3);
 });
 
 const GalleryScreen kFan("seats-role-fan", [](Harness& stage) {

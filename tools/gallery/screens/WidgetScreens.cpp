@@ -1,3 +1,4 @@
+#include "battle/panels/choices/HeroIcons.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
@@ -113,7 +114,8 @@ void showCounters(Harness& stage) {
         }
     }
     playerInfo().setGold(13'000);
-    stage.wait(0.6F);
+    // Taken once the gold has rolled to its new balance.
+    stage.wait(3);
     stage.press(Harness::centerOf(row->getChildByTag(MoneyShowLayer::kGoldTag)));
 }
 
@@ -167,8 +169,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"widget-tip-selection",
      [](Harness& stage) {
-         present(stage, GameUiTip::createHeroTipForSelect(19, 5, 800, -1, -1))
-             ->setPosition(winCenter());
+         // Its frame is left unseen: the hero choices show it on their own band.
+         setTable(stage);
+         addHeroDetails(stage.scene(), 19, 5, -1, -1);
+         stage.wait(0.3F);
      }},
     {"widget-buy-hero",
      [](Harness& stage) {

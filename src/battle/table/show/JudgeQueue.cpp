@@ -77,6 +77,9 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
     }
     if (turned != nullptr) {
         state().judgement = causeOf(*turned);
+        // The card has left the draw pile by now: a shuffle reported while it waits to be shown
+        // counts the pile without it.
+        zones().setDeckNum(-1, false);
     }
     messages_.push_back(std::move(message));
     if (messages_.size() == 1) {
@@ -107,7 +110,6 @@ void JudgeQueue::showNextAfter(float seconds) {
 void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& message) {
     // A card that a skill has replaced never gets a result.
     putCardAway();
-    zones().setDeckNum(-1, false);
     judgement_ = {causeOf(message), message.judgementCard};
 
     dimLayer_ = layer().addChild(ColorLayer::create(), kDimZ, kDimTag);
