@@ -262,8 +262,9 @@ void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
         addNode(paper, row[index], {start + pitch * static_cast<float>(index), rowY}, {.z = 1});
     }
     if (level >= 1 && level <= row.size()) {
+        // A glow around the chosen duration, behind it: in front it would hide its hours.
         durationMarker_ = addSprite(paper, "u_icon_magicacademy_timeselect.png",
-                                    row[level - 1]->getPosition(), {.z = 10});
+                                    row[level - 1]->getPosition(), {.z = 0});
     }
 }
 
