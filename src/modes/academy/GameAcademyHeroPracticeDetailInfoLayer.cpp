@@ -288,7 +288,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addOptions() {
         const Point top{sprite->getWidth() / 2, sprite->getHeight()};
         if (index == 0) {
             optionMarker_ = addSprite(paper, "u_icon_magicacademy_expaddselect.png",
-                                      sprite->getPosition(), {.z = 10});
+                                      sprite->getPosition(), {.z = 0});
             addLabel(
                 sprite, languageText().getGameAcademyHeroPracticeLayerTextInfo()[kFirstOptionText],
                 top,
