@@ -154,9 +154,11 @@ void CardCharacterDescribeLayer::updateLayerShowGeneralCardContent(const General
     std::vector<Item> items{{left, 0, -10}};
     for (const std::string& line : enhanced ? card->getGeneralCardEnhancedIntroductionInfo()
                                             : card->getGeneralCardIntroductionInfo()) {
-        text.color = enhanced && items.size() == 1 ? kEnhancedColor : kBlack;
+        const bool isRed = enhanced && items.size() == 1;
+        text.color = isRed ? kEnhancedColor : kBlack;
         ColorLabelBMFont* label = addColorLabel(this, line, {}, text);
-        label->setOutline(Outline::Never);
+        // The red line keeps its hue on the paper by a dark outline.
+        label->setOutline(isRed ? Outline::Always : Outline::Never);
         items.push_back({label});
     }
     text.color = kPromptColor;

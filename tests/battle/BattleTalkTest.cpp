@@ -241,7 +241,7 @@ TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {
     EXPECT_EQ(staged_->takeAnswers().size(), 1U);
 }
 
-TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckTheRoleBoardAndTheOtherSeats) {
+TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckTheRoleBoardTheOtherSeatsAndEveryNameAndCount) {
     for (std::uint8_t seat = 1; seat <= 4; ++seat) {
         gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
             {.playerID = seat, .heroID = seat, .nickName = "Guest", .seatNumber = seat});
@@ -267,18 +267,48 @@ TEST_F(BattleTalk, SpeechBubblesKeepOffTheDeckTheRoleBoardAndTheOtherSeats) {
             EXPECT_FALSE(bubble.intersects(deck));
             EXPECT_FALSE(bubble.intersects(board->getWorldBoundingBox()));
             for (const HeroLayer* panel : table.panels()) {
-                if (panel->getPlayerId() == speaker) {
-                    continue;
-                }
                 SCOPED_TRACE(testing::Message() << "over seat " << panel->getSeat());
-                if (!typed) {
+                for (const Node* part :
+                     {panel->getNameBarInstance(), panel->getHealthPointInstance(),
+                      panel->getCardNumbInstance()}) {
+                    EXPECT_FALSE(bubble.intersects(part->getWorldBoundingBox()));
+                }
+                if (!typed && panel->getPlayerId() != speaker) {
                     EXPECT_FALSE(
                         bubble.intersects(panel->getHeroImageInstance()->getWorldBoundingBox()));
                 }
-                EXPECT_FALSE(bubble.intersects(panel->getNameBarInstance()->getWorldBoundingBox()));
             }
             EXPECT_TRUE(Rect(0, 0, winWidth(), winHeight()).contains(bubble.origin));
+            // Below its speaker, it points up from its upper corner.
+            const SpeechBubble* shown = find<SpeechBubble>();
+            const HeroLayer* speaking = *std::ranges::find_if(
+                table.panels(),
+                [&](const HeroLayer* panel) { return panel->getPlayerId() == speaker; });
+            EXPECT_EQ(shown->hangs(), bubble.maxY() < speaking->getWorldPosition().y);
+            EXPECT_EQ(shown->getPointer()->getPositionY() > shown->getHeight() / 2, shown->hangs());
+            EXPECT_EQ(shown->getPointer()->isFlipY(), shown->hangs());
             wait(5);
+        }
+    }
+}
+
+TEST_F(BattleTalk, BubblesShownTogetherKeepOffEachOther) {
+    for (std::uint8_t seat = 1; seat <= 5; ++seat) {
+        gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+            {.playerID = seat, .heroID = seat, .nickName = "Guest", .seatNumber = seat});
+    }
+    BattleChat& chat = stage(GameType::PVP).chat();
+    chat.srv_playerChatInputInfoRequest(2, "Nobody here is to be trusted, least of all the cook.");
+    chat.emojiAnimWithId(4, 1, 0, ChatExpressionKind::Phrase);
+    chat.srv_playerChatInputInfoRequest(3, "Aye.");
+    wait(0.35F);
+    const std::vector<SpeechBubble*> bubbles = findAll<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 3U);
+    for (std::size_t one = 0; one < bubbles.size(); ++one) {
+        for (std::size_t other = one + 1; other < bubbles.size(); ++other) {
+            EXPECT_FALSE(bubbles[one]->getWorldBoundingBox().intersects(
+                bubbles[other]->getWorldBoundingBox()))
+                << one << " and " << other;
         }
     }
 }

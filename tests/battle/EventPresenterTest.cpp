@@ -2,6 +2,7 @@
 
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
+#include "battle/panels/HeroBuffNode.h"
 #include "battle/table/TableTags.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
@@ -114,12 +115,15 @@ TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
         start();
         table().opening().updateAllRole({{.seat = 0, .role = role}});
         wait(3);
+        ASSERT_NE(findByPicture("gameui_ownbg_02.png"), nullptr);
         events().changePlayerStatus(0, PlayerStatusDead, 0);
         wait(0.5F);
         const std::vector<std::string> texts = visibleTexts();
         const bool traitor = role == GameRoleTraitor;
         EXPECT_EQ(std::ranges::count(texts, stillWins), traitor ? 0 : 1);
         EXPECT_EQ(std::ranges::count(texts, cannotWin), traitor ? 1 : 0);
+        // The skill button went with the seat, and its empty well with it.
+        EXPECT_EQ(findByPicture("gameui_ownbg_02.png"), nullptr);
         staged_->removeFromParent();
         wait(0.1F);
     }
@@ -207,6 +211,35 @@ TEST_F(EventPresenterTest, ARouletteThrownBeforeItsPassesAreShownLeavesFromWhere
         EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
     }
     EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
+}
+
+// The rules run ahead of the table, which shows judgements one after another. What they did in
+// the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
+// left the pile before it, and a seat whose roulette has passed on may lay another at once.
+TEST_F(EventPresenterTest, WhatTheRulesDidWhileAJudgementWaitedStaysWhenItIsShown) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    start({.hand = {kSecondRoulette}});
+    table().zones().setDeckWashNum(10);
+    seat(2).addJudgeCard(LAXATIVE, kLaxative, false);
+    seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+    turnJudgement(table(), 2, kLaxative, kBash);
+    settleJudgement(table(), 2, kLaxative, false);
+    turnJudgement(table(), 0, kRoulette, kBeer);
+    settleJudgement(table(), 0, kRoulette, false);
+    table().zones().setDeckWashNum(30); // Reshuffled without the two turned cards.
+    events().PlayerPlayOneCard(0, {kSecondRoulette}, {0}, false);
+
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
+    wait(2);
+    EXPECT_EQ(table().zones().getDeckNumb(), 30);
+    EXPECT_THAT(seat(0).judgeCards(), ElementsAre(kSecondRoulette));
+    EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kRoulette));
+    EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+    EXPECT_THAT(hand(), IsEmpty());
+    for (const CardId card : {kRoulette, kSecondRoulette}) {
+        const auto shown = findAll<Sprite>(seat(card == kRoulette ? 1 : 0).getHeroBuffNode());
+        EXPECT_TRUE(std::ranges::all_of(shown, &Node::isVisible)) << card;
+    }
 }
 
 TEST_F(EventPresenterTest, OnlyAPlainBluffInTheJudgePhaseDropsADelayedCard) {

@@ -180,15 +180,21 @@ TEST_F(LabelsTest, TrueTypeMarkupIsCutBetweenCharactersEvenWhenNothingFits) {
     EXPECT_EQ(label->getChildByTag(2)->getColor(), kRed);
 }
 
-TEST_F(LabelsTest, RichTextCutsRowsByBytesBetweenCharacters) {
+TEST_F(LabelsTest, RichTextCutsRowsByBytesBetweenWordsOrElseBetweenCharacters) {
     const struct {
         const char* markup;
         int pieceLength;
         std::vector<std::string> rows;
     } cases[] = {
         {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
+        {"The tavern keeper pours", 10, {"The tavern", "keeper", "pours"}},
+        {"Кружка эля", 14, {"Кружка", "эля"}},
+        {"a Unbelievably", 5, {"a", "Unbel", "ievab", "ly"}},
         {"a你好吗", 5, {"a你", "好", "吗"}},
         {"你a", 0, {"你", "a"}},
+        {"The cellar door creaks", 10, {"The cellar", "door", "creaks"}},
+        {"Эль тёплый", 12, {"Эль", "тёплый"}},
+        {" leading", 4, {" lea", "ding"}},
         {"a<br/><br/>b &amp; c<b>unknown</b>", 80, {"a", "", "b & c"}},
         {"<font>never closed", 80, {""}},
     };
@@ -252,6 +258,24 @@ TEST_F(LabelsTest, MessagesPileUpWhileTheLayerSlidesDown) {
                             std::string(25, 'y') + "\nяя"));
     EXPECT_EQ(findByText("яя")->getPositionY(), 3 * 34);
     EXPECT_EQ(layer->getPositionY(), -5 * 34);
+}
+
+TEST_F(LabelsTest, AMessageBreaksBetweenWords) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Who has been at my tankard while I was out?",
+         "Who has been at my tankard\nwhile I was out?"},
+        {"Another round for the whole table, barkeep!",
+         "Another round for the\nwhole table, barkeep!"},
+        {"Кружку эля и ещё одну, пожалуйста", "Кружку эля и\nещё одну,\nпожалуйста"},
+    };
+    for (const auto& [text, shown] : cases) {
+        auto* layer = add(MessageLayer::create());
+        layer->addMessage(text);
+        EXPECT_THAT(visibleTexts(layer), ElementsAre(shown));
+    }
 }
 
 TEST_F(LabelsTest, ANumberRollsInStepsAndEndsOnItsTarget) {

@@ -65,6 +65,23 @@ TEST_F(CarouselTest, ATapOnAnotherSignTurnsOneStepAndOnlyTheFrontOneOpens) {
     EXPECT_EQ(carousel().getBtnType(), Mode::Tower);
 }
 
+// A finger, or a mouse in a window, moves a point or two between press and release.
+TEST_F(CarouselTest, ATapThatSlipsAFewPointsIsStillATap) {
+    arrive("777");
+    const Point front = centerOf(sign(Mode::Story));
+    for (const Mode next : {Mode::Tower, Mode::Asynchronous3V3}) {
+        const Point behind = centerOf(sign(Mode::Asynchronous3V3));
+        drag(behind, behind + Point{3, -2}, 0.1F);
+        settle();
+        EXPECT_EQ(carousel().getBtnType(), next);
+        EXPECT_LT(centerOf(sign(next)).distanceTo(front), 30);
+    }
+    drag(front, front + Point{-2, 3}, 0.1F);
+    settle();
+    EXPECT_EQ(probe().opened, Entries{LobbyEntry::Asynchronous3V3});
+    EXPECT_LT(centerOf(sign(Mode::Asynchronous3V3)).distanceTo(front), 30);
+}
+
 TEST_F(CarouselTest, ADragSnapsToTheNearestSignAndOpensNothing) {
     arrive("777");
     const Point front = centerOf(sign(Mode::Story));

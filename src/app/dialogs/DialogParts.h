@@ -10,7 +10,11 @@
 
 namespace grumbleton {
 
-/// The green button on its plate, centred `gap` above the bottom of the panel.
+/// Between the confirm button's caption and its rim, on each side.
+constexpr float kConfirmCaptionMargin = 12;
+
+/// The green button on its plate, a longer caption shrunk to it, centred `gap` above the bottom of
+/// the panel.
 inline void addConfirmButton(Node* panel, float gap, std::string_view text, int priority,
                              NodeCallback onClick) {
     Sprite* plate = addSprite(panel, "ui_button_shop_bg01.png", {});
@@ -20,6 +24,7 @@ inline void addConfirmButton(Node* panel, float gap, std::string_view text, int 
         ClickableButtonLabelStyle{.text = std::string(text), .scale = 1.7F}, "", priority, true,
         true);
     button->setOnClick(std::move(onClick));
+    button->getLabel()->shrinkToFit(button->getWidth() - 2 * kConfirmCaptionMargin);
     plate->addChildAt(button, plate->getContentCenter());
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/IloveLayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/GameConfigDataManage.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kBlockerPriority = -128;
 constexpr int kButtonPriority = kBlockerPriority - 1;
+/// The least room between a button's caption and its rim, or its icon.
+constexpr float kCaptionMargin = 12;
 
 enum Text { kNoLabel = 2, kRateLabel = 3, kLikeLabel = 5 };
 
@@ -47,7 +50,21 @@ ClickableButtonSprite* createButton(const char* picture, int label, NodeCallback
         picture, ClickableButtonLabelStyle{.text = text(label), .scale = 1.7F, .icon = icon}, "",
         kButtonPriority, true, true);
     button->setOnClick(std::move(clicked));
+    button->getLabel()->shrinkToFit(button->getWidth() - 2 * kCaptionMargin);
     return button;
+}
+
+/// Keeps the caption between the icon and the button's right rim: where it stands when it fits,
+/// else smaller and in the middle of that room.
+void fitCaptionBesideIcon(ClickableButtonSprite* button) {
+    const Node* icon = button->getChildByTag(ClickableButtonSprite::kIconTag);
+    auto* caption = button->getLabel();
+    const float left = icon->getBoundingBox().maxX() + kCaptionMargin / 2;
+    const float right = button->getWidth() - kCaptionMargin;
+    caption->shrinkToFit(right - left);
+    const float half = caption->getDrawnSize().width / 2;
+    const float x = std::clamp(caption->getPositionX(), left + half, right - half);
+    caption->setPosition(x, caption->getPositionY());
 }
 
 } // namespace
@@ -126,6 +143,7 @@ void IloveLayer::addLikeControls() {
                               {this, &IloveLayer::yesButtonClick}, "ui_icon_facebook_like.png");
     like->setImageScale(1);
     like->setLabelPositionOffset(-10, 0);
+    fitCaptionBesideIcon(like);
     addNode(frame_, like, {frame_->getWidth() / 2, 75}, {.scale = 1.5F, .z = 1});
 
     auto* close = GameBtnSpriteEffect::create("ui_button_close_normal01.png", "", false,

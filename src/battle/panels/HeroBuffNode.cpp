@@ -34,9 +34,11 @@ Point placeOf(const Sprite* picture, int index) {
 HeroBuffNode::HeroBuffNode() : SelectItem(kPriority) {}
 
 bool HeroBuffNode::addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced) {
-    // Ahead of the limit, or the third card could never be shown.
+    // Ahead of the limit, or the third card could never be shown. The second call for a card
+    // shows its picture. Another card of a kind already held is a card of its own: the rules may
+    // have passed the first one on already while the table has still to show that.
     for (const HeroBuffCardInfo& held : buffs_) {
-        if (held.getCardType() == kind) {
+        if (held.getCardId() == id) {
             held.getBuffSprite()->setVisible(true);
             updateArea();
             return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/GameConfigDataManage.h"
 
 namespace grumbleton {
 namespace {
@@ -15,7 +16,8 @@ constexpr float kFontSize = 32;
 
 bool ReloadLayer::init() {
     TextureCache::shared().prepareReload();
-    addChildAt(LabelTTF::create("Relighting the lamps", "", kFontSize), winCenter() + Point{0, 70});
+    addChildAt(LabelTTF::create(gameString("UiString_Reload_Title"), "", kFontSize),
+               winCenter() + Point{0, 70});
     progress_ = addChildAt(LabelTTF::create("", "", kFontSize), winCenter() - Point{0, 30});
     showProgress();
     schedule(&ReloadLayer::updateReload);

@@ -84,9 +84,16 @@ void SuperRichText::renderText(std::string_view text) {
     for (const char32_t character : utf::decode(text)) {
         const std::string bytes = utf::encode(character);
         if (!piece.empty() && std::ssize(piece) + std::ssize(bytes) > pieceLength_) {
-            pushPiece(piece);
-            piece.clear();
+            // A row ends after the last whole word that fits; only a word longer than a row, or
+            // a script without spaces, is cut between its characters.
+            const std::size_t space = character == ' ' ? piece.size() : piece.rfind(' ');
+            const bool atWord = space != std::string::npos && space > 0;
+            pushPiece(atWord ? piece.substr(0, space) : piece);
+            piece = atWord ? piece.substr(std::min(space + 1, piece.size())) : std::string();
             addNewLine();
+            if (character == ' ' && piece.empty()) {
+                continue;
+            }
         }
         piece += bytes;
     }

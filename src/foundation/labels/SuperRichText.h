@@ -24,7 +24,8 @@ struct FontInfo {
 /// `<img src color opacity/>`. Other elements are left out with their content, and markup that is
 /// not well formed shows nothing.
 ///
-/// Rows do not wrap by width: a text starts a new row every `pieceLength` bytes. The last row is
+/// Rows do not wrap by width: a text starts a new row once it holds `pieceLength` bytes, after the
+/// last whole word that fits, or between characters where no space is near. The last row is
 /// centred on y 0, so the content hangs half a row below the node's own rectangle.
 class SuperRichText : public Node {
 public:

@@ -18,12 +18,22 @@ public:
     ClickableButtonSprite* addTab(Node* parent, std::string_view title, Point position,
                                   int priority, int tag, int z = 0);
 
+    /// Keeps that tab's caption right of `inset` points from its left edge, where a badge hangs: a
+    /// caption that would reach under the badge moves right, and shrinks to the room that is left.
+    void keepClearOfLeft(const Node* tab, float inset);
+
     /// Draws that tab as the selected one, which takes no touches. Calls nobody.
     void select(int tag);
     int getSelectedTag() const { return selectedTag_; }
 
 private:
-    std::vector<WeakRef<ClickableButtonSprite>> tabs_;
+    struct Tab {
+        WeakRef<ClickableButtonSprite> button;
+        float inset = 0;
+    };
+    void draw(const Tab& tab, bool selected) const;
+
+    std::vector<Tab> tabs_;
     Callback<int> onSelect_;
     int selectedTag_ = kNoTag;
 };

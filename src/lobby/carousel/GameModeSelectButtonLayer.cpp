@@ -214,22 +214,28 @@ void GameModeSelectButtonLayer::TouchMoved(const Touch& touch) {
 }
 
 void GameModeSelectButtonLayer::TouchEnded(const Touch& touch) {
-    if (std::exchange(dragged_, false)) {
+    // A finger seldom lifts exactly where it landed: a touch that stayed within a press's reach is
+    // a tap, even if the arc followed it a little.
+    const bool dragged = std::exchange(dragged_, false);
+    if (!travelled_ && turnTowardsTap(touch)) {
+        return;
+    }
+    if (dragged) {
         turn_.pace = CarouselArc::releaseVelocity(lastPush_);
         schedule(&GameModeSelectButtonLayer::MoevHeroTo);
-    } else {
-        turnTowardsTap(touch);
     }
 }
 
-void GameModeSelectButtonLayer::turnTowardsTap(const Touch& touch) {
+bool GameModeSelectButtonLayer::turnTowardsTap(const Touch& touch) {
     const auto isTapped = [&](const Sign& sign) {
         return sign.button->containsTouchLocation(touch);
     };
-    if (!isTapped(signAt(moveIndex_)) && std::ranges::any_of(signs_, isTapped)) {
-        signAt(moveIndex_).play(kResting);
-        MoevHeroToIndex(moveIndex_ + (touch.getLocation().y > winHeight() / 2 ? 1 : -1));
+    if (isTapped(signAt(moveIndex_)) || !std::ranges::any_of(signs_, isTapped)) {
+        return false;
     }
+    signAt(moveIndex_).play(kResting);
+    MoevHeroToIndex(moveIndex_ + (touch.getLocation().y > winHeight() / 2 ? 1 : -1));
+    return true;
 }
 
 // Turning.

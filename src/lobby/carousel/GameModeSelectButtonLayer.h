@@ -66,7 +66,8 @@ private:
     void TouchBegan();
     void TouchMoved(const Touch& touch);
     void TouchEnded(const Touch& touch);
-    void turnTowardsTap(const Touch& touch);
+    /// True when the touch was on a sign behind the front one, which turns the arc a step.
+    bool turnTowardsTap(const Touch& touch);
 
     void BtnMoev(float offset);
     void MoevHeroTo();

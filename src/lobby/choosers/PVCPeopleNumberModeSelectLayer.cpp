@@ -1,9 +1,12 @@
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 
+#include <algorithm>
+
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
+#include "foundation/Build.h"
 #include "foundation/dialogs/DialogLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "lobby/choosers/ModeButton.h"
@@ -17,6 +20,9 @@ constexpr float kTitleY = 430;
 constexpr float kButtonY = 470;
 constexpr float kPadlockDrop = 20;
 constexpr Size kRowSize{700, 220};
+constexpr float kBandScale = 1.6F;
+constexpr float kBandRise = 12;
+constexpr float kBandOverhang = 200;
 
 } // namespace
 
@@ -77,6 +83,11 @@ void PVCPeopleNumberModeSelectLayer::registerCurrentLayerClickedResponseDelegate
 void PVCPeopleNumberModeSelectLayer::registerModeLayerCloseBtnClickedEndEventDelegate(
     NodeCallback close) {
     close_ = std::move(close);
+    // Alone, the row lies on a dark band across the window, as it does within the multiplayer
+    // chooser, rather than straight over the lobby's signs.
+    Sprite* band = addSprite(background_.get(), "ui_mode_line_01.png",
+                             {winCenter().x, kButtonY - kBandRise}, {.scale = kBandScale, .z = -1});
+    band->setScaleX(std::max(kBandScale, (winWidth() + kBandOverhang) / band->getWidth()));
     Node* row = addChildAt(Node::create(), {winCenter().x, kButtonY});
     row->setAnchorPoint(kAnchorCenter);
     row->setContentSize(kRowSize);

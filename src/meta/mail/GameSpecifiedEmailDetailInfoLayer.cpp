@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "data/AcademyTable.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kButtonPriority = -13;
 constexpr float kIconScale = 1.6F;
+constexpr float kIconRoom = 0.9F; ///< Of a slot's width, at most, for an icon.
 constexpr Color kBodyInk{121, 23, 23};
 constexpr Color kGreyDuration{189, 189, 189};
 constexpr Color kBrightDuration{255, 247, 90};
@@ -206,7 +208,11 @@ void GameSpecifiedEmailDetailInfoLayer::addAttachment(std::size_t slot,
     icon->setIsShowGray(grey);
     icon->registTouchEventListener({this, &GameSpecifiedEmailDetailInfoLayer::onTipBegan}, {},
                                    {this, &GameSpecifiedEmailDetailInfoLayer::onTipEnded}, {});
-    const float scale = look->kind == GameRewardType::Medal ? 1 : kIconScale;
+    // A larger picture, such as a speed-up item's, is drawn no wider than its slot.
+    const float scale =
+        look->kind == GameRewardType::Medal
+            ? 1
+            : std::min(kIconScale, kIconRoom * background->getWidth() / icon->getWidth());
     const Point position = convertToNodeSpace(background->convertToWorldSpace(middle));
     addNode(this, icon, position, {.scale = scale, .z = static_cast<int>(look->kind)});
     icons_.emplace_back(icon);

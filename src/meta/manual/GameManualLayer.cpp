@@ -499,9 +499,13 @@ void GameManualLayer::showPossibleEnhancedGeneralCardDescribeInfo(const GeneralC
     question->setHoldForTip({this, [this] { showTip(); }}, {this, [this] { hideTip(); }});
     addNode(bar, question, {bar->getWidth() - question->getWidth() * 2 / 3, bar->getHeight() / 2},
             {.scale = 0.85F});
-    addLabel(
-        bar, labels()[kTipLabel], {30, bar->getHeight() / 2},
-        {.font = kFontBody, .scale = 0.71F, .color = kTipInk, .anchor = kAnchorLeft, .width = 310});
+    addLabel(bar, labels()[kTipLabel], {30, bar->getHeight() / 2},
+             {.font = kFontBody,
+              .scale = 0.71F,
+              .color = kTipInk,
+              .anchor = kAnchorLeft,
+              .width = 310,
+              .fitHeight = bar->getHeight() - 10});
 
     NineSliceSprite* frame = keepOnPage(addPanel(this, "ui_manual_frame_style02.png", {416, 212},
                                                  {w * 0.5F - 228, 180}, {.z = kContentZ}));

@@ -582,18 +582,25 @@ void GameManualSingleHeroInfoLayer::enlargePicture() {
                             {centre.x - side / 2 - 24, centre.y}, {.tag = kStoryFrameLeftTag});
                   addSprite(story, "ui_frame_manual_herobing_02.png",
                             {centre.x + side / 2 + 24, centre.y}, {.tag = kStoryFrameRightTag});
-                  const float boxX = centre.x + side / 2 + 60;
-                  const float width = std::min(340.0F, winWidth() - boxX - 20);
-                  NineSliceSprite* box = addPanel(story, "ui_bg_manual_herobigtxtbg.png",
-                                                  {width, side}, {boxX + width / 2, centre.y});
-                  addLabel(box, getCurrentSelectedHeroCardInfo()->getHeroCardBackgroundInfo(),
-                           {width / 2, side - 20},
+                  showStoryBeside(story, {centre.x + side / 2 + 60, centre.y + side / 2}, side);
+              }})));
+}
+
+void GameManualSingleHeroInfoLayer::showStoryBeside(Node* story, Point topLeft, float side) {
+    constexpr float kMargin = 20;
+    const float width = std::min(340.0F, winWidth() - topLeft.x - kMargin);
+    NineSliceSprite* box = addPanel(story, "ui_bg_manual_herobigtxtbg.png", {width, side}, {});
+    Label* text = addLabel(box, getCurrentSelectedHeroCardInfo()->getHeroCardBackgroundInfo(), {},
                            {.font = kFontBody,
-                            .scale = 0.75F,
+                            .scale = 0.96F,
                             .anchor = kAnchorTop,
                             .width = width - 30,
-                            .fitHeight = side - 40});
-              }})));
+                            .fitHeight = side - 2 * kMargin});
+    // The box holds the story and no more, level with the picture's top.
+    const float height = std::min(side, text->getDrawnSize().height + 2 * kMargin);
+    box->setPreferredSize({width, height});
+    box->setPosition(topLeft.x + width / 2, topLeft.y - height / 2);
+    text->setPosition(width / 2, height - kMargin);
 }
 
 void GameManualSingleHeroInfoLayer::shrinkPicture() {

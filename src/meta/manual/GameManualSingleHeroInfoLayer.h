@@ -135,6 +135,8 @@ private:
     void onArrowTapped(Node* arrow);
     void onResponseHeroCardHDImageSpriteClickedEnd();
     void enlargePicture();
+    /// The hero's story in its box, from the top left of the box.
+    void showStoryBeside(Node* story, Point topLeft, float side);
     void shrinkPicture();
     void setControlsTouchable(bool touchable);
     void addPriceButton(Node* box, GameRewardType currency, std::uint32_t price, bool affordable,

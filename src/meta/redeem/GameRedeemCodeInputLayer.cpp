@@ -15,6 +15,7 @@ constexpr int kFieldPriority = -132;
 constexpr Size kFrameSize{500, 280};
 constexpr Size kFieldSize{380, 50};
 constexpr int kFieldCharacters = 20;
+constexpr float kCaptionMargin = 12; ///< Between the button's caption and its rim.
 constexpr std::size_t kLongestCodeBytes = 8;
 
 constexpr int kTitleText = 23;
@@ -96,6 +97,7 @@ void GameRedeemCodeInputLayer::addConfirmButton() {
         ClickableButtonLabelStyle{.text = text(kConfirmText), .scale = 1.7F}, "", kFieldPriority,
         true, true);
     button->setOnClick({this, &GameRedeemCodeInputLayer::onResponseNickNameRegisterButtonClicked});
+    button->getLabel()->shrinkToFit(button->getWidth() - 2 * kCaptionMargin);
     confirmButton_ = plate->addChildAt(button, plate->getContentCenter() - Point{1, 0});
 }
 

@@ -1,5 +1,7 @@
 #include "modes/pvp/GameRoomPlayerSeatSprite.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -24,6 +26,8 @@ constexpr GamePlayerInfoCommonLayer::Options kCardOptions{.startPage = 1,
                                                           .panelWidthFactor = 0.95F,
                                                           .priority = -158,
                                                           .keepWindowSize = false};
+/// The least room between a button's caption and its rim.
+constexpr float kCaptionMargin = 12;
 constexpr int kHaloTag = 10;
 constexpr int kLevelBackTag = 2;
 constexpr Color kBrown{64, 21, 6};
@@ -40,6 +44,11 @@ constexpr std::size_t kKickText = 8;
 constexpr const char* kWaitingPortrait = "ui_icon_portrait_waiting.png";
 constexpr float kPortraitSize = 100;
 constexpr float kStatusScale = 27.0F / 14;
+/// The room left and right of a state's words on its tag.
+constexpr float kStatusMargin = 20;
+/// How far the line of the words may reach over the tag, above and below: the letters are
+/// shorter than their line.
+constexpr float kStatusOverhang = 4;
 
 Action hop() {
     return sequence(delay(0.042F), moveBy(0.125F, {0, 13}), moveBy(0.083F, {0, -13}));
@@ -151,14 +160,22 @@ void GameRoomPlayerSeatSprite::showLook(Look look) {
         addHalo();
         break;
     }
-    // As large as the plate holds.
-    const float room =
-        std::min(statusIcon_->getWidth() * 0.85F / std::max(statusLabel_->getWidth(), 1.0F),
-                 statusIcon_->getHeight() * 1.1F / std::max(statusLabel_->getHeight(), 1.0F));
-    statusLabel_->setScale(std::min(look == Look::Host ? 2.0F : kStatusScale, room));
+    statusLabel_->setScale(std::min(look == Look::Host ? 2.0F : kStatusScale, statusRoom()));
     if (look == Look::Open || look == Look::Closed) {
         fitPortrait();
     }
+}
+
+float GameRoomPlayerSeatSprite::statusRoom() const {
+    // The tilted words, as large as the tag holds them: a tilted box is wider and taller.
+    const float tilt = std::abs(statusLabel_->getRotation()) * kPi / 180;
+    const float width = std::max(statusLabel_->getWidth(), 1.0F);
+    const float height = std::max(statusLabel_->getHeight(), 1.0F);
+    const float across = width * std::cos(tilt) + height * std::sin(tilt);
+    const float up = width * std::sin(tilt) + height * std::cos(tilt);
+    const float raised = std::abs(statusLabel_->getPositionY() - statusIcon_->getHeight() / 2);
+    return std::min((statusIcon_->getWidth() - kStatusMargin) / across,
+                    (statusIcon_->getHeight() + kStatusOverhang - 2 * raised) / up);
 }
 
 void GameRoomPlayerSeatSprite::addHalo() {
@@ -343,6 +360,7 @@ void GameRoomPlayerInforSprite::updateCurrentDisplayPlayerInfoSprite(
                           ClickableButtonSprite::create("ui_button_room_kick_normal.png", caption,
                                                         "", kKickPriority, true, true),
                           {0.505F * back->getWidth() - 1, 0.68F * back->getHeight() - 3});
+    kickButton_->getLabel()->shrinkToFit(kickButton_->getWidth() - 2 * kCaptionMargin);
     const GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
     const bool mayKick = room.getHomeownerSeatNumber() == room.getCurrentPlayerSeatNumber() &&
                          seat_ != room.getCurrentPlayerSeatNumber();

@@ -51,6 +51,8 @@ private:
     void showLook(Look look);
     void fitPortrait();
     void addHalo();
+    /// The largest scale at which the state's tilted words fit on its tag.
+    float statusRoom() const;
     void removeHalo();
     void setNickname(const std::string& name, bool own);
     void onResponsePlayerProtraitBtnClicked();

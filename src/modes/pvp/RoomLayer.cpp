@@ -30,6 +30,11 @@ constexpr float kLowerRow = 268;
 constexpr std::uint8_t kPlayTimeCodes = 3;
 const char* const kPlayTimeLabels[kPlayTimeCodes] = {"30s", "20s", "15s"};
 constexpr float kPlayTimeX[kPlayTimeCodes] = {-435.41F, -325.12F, -210.64F};
+/// A lowered play-time button shows its top 39 %: its words fit there, below its rim.
+constexpr float kPlayTimeLabelHeight = 28;
+constexpr float kPlayTimeLabelTop = 4;
+/// The least room between a button's caption and its rim.
+constexpr float kCaptionMargin = 12;
 
 Action raise(Node* button) {
     const float height = button->getHeight();
@@ -111,7 +116,11 @@ void RoomLayer::addPlayTimeButtons() {
         auto* button = ClickableButtonSprite::create("ui_button_radiobox_timer.png", caption, "",
                                                      kButtonPriority, true, true);
         button->setAnchorPoint({0.5F, 0});
-        button->setLabelPosition(button->getWidth() / 2, 0.85F * button->getHeight());
+        // The words stand in the part of the button that rises out of the tray, under its top.
+        ExLabelBMFont* label = button->getLabel();
+        label->shrinkToFit({button->getWidth() - 2 * kCaptionMargin, kPlayTimeLabelHeight});
+        button->setLabelPosition(button->getWidth() / 2, button->getHeight() - kPlayTimeLabelTop -
+                                                             label->getDrawnSize().height / 2);
         button->setOnClick({this, [this, code] { onPlayTimeTapped(code); }});
         const float y = (code == 1 ? 0.01F : -0.61F) * button->getHeight();
         playTimeButtons_.emplace_back(
@@ -173,7 +182,10 @@ void RoomLayer::addButtons() {
     const Size window = winSize();
     const auto make = [](const char* picture, const std::string& text, float scale) {
         const ClickableButtonLabelStyle caption{.text = text, .scale = scale};
-        return ClickableButtonSprite::create(picture, caption, "", kButtonPriority, true, true);
+        auto* button =
+            ClickableButtonSprite::create(picture, caption, "", kButtonPriority, true, true);
+        button->getLabel()->shrinkToFit(button->getWidth() - 2 * kCaptionMargin);
+        return button;
     };
     startButton_ =
         make("ui_button_readyandcancelandstart_normal.png", languageText().getRoomStartTxt(), 2.7F);

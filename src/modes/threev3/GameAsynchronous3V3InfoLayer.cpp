@@ -50,6 +50,7 @@ constexpr float kFadeSeconds = 0.85F;
 constexpr float kNewSeasonDelay = 1.5F;
 constexpr int kTipZ = 255;
 constexpr Color kChestHeroName{127, 218, 138};
+constexpr float kChestHeroNameRise = 12;
 
 /// Moved away at once, and back after a second with a small bounce: the last two steps undo the
 /// overshoot.
@@ -521,7 +522,10 @@ void GameAsynchronous3V3InfoLayer::showChestTip() {
         threev3::chestTitle(screenText(kChestTitleText), hero->getHeroGotNeedConditionInfo()), "",
         {row});
     if (NineSliceSprite* frame = tip->getuiFrame()) {
-        addColorLabel(frame, hero->getHeroCardName(), {127, frame->getHeight() - 124},
+        // On the skill title's empty first line, and a little higher, so that the name's large
+        // letters stand clear of the skill's name on the line under it.
+        addColorLabel(frame, hero->getHeroCardName(),
+                      {127, frame->getHeight() - 124 + kChestHeroNameRise},
                       {.scale = 2, .color = kChestHeroName, .anchor = kAnchorLeft});
     }
     tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");

@@ -123,10 +123,13 @@ void GameAsynchronous3V3InfoLayer::onResponseAsynchronous3V3HeroSlotSelectHeroBt
 /// backdrop, and opens the selection on its hero.
 void GameAsynchronous3V3InfoLayer::liftCard(HeroSlot* card, bool filled) {
     pushBackdrop();
-    Sprite* backdrop = Sprite::create("ui_background_gamemode.png");
-    backdrop->setScaleX(winWidth() / backdrop->getWidth());
-    backdrop->setScaleY(filled ? 2.4F : 2.6F);
-    selectionBackdrop_ = addNode(this, backdrop, winCenter(), {.z = kLiftedZ});
+    // As wide as the window and as tall as its height scaled: the board is drawn at that scale
+    // and stretched in its middle only, so that its frame keeps its shape in a wide window.
+    const float scale = filled ? 2.4F : 2.6F;
+    const SpriteFrame* board = spriteFrame("ui_background_gamemode.png");
+    const float height = board != nullptr ? board->getOriginalSize().height : 0;
+    selectionBackdrop_ = addPanel(this, "ui_background_gamemode.png", {winWidth() / scale, height},
+                                  winCenter(), {.scale = scale, .z = kLiftedZ});
 
     const Ref<Node> kept(card);
     card->removeFromParent(false);

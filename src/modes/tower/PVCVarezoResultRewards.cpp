@@ -33,6 +33,8 @@ constexpr float kDoorRise = 240; ///< Above the top edge at the start.
 constexpr float kDoorLift = 25;  ///< Where it lands, above the middle.
 constexpr float kNextBossLift = 55;
 constexpr float kTitleRibbonWidth = 270; ///< The words' room on the floor title.
+constexpr float kBonusMargin = 10;       ///< Between a bonus title and the window's right edge.
+constexpr float kCaptionMargin = 8;      ///< Between a button's caption and its rim, on each side.
 constexpr Color kGrey{125, 125, 125};
 constexpr const char* kDoor = "u_devilstower_door";
 constexpr const char* kDoorDust = "u_devilstower_door2";
@@ -363,8 +365,14 @@ void PVCVarezoResultLayer::createAdditionAnimation() {
     const TowerBonusRow row = rows[nextBonus_++];
     const auto [icon, iconScale] = bonusIcon(row);
     addSprite(panel, icon, {-12, 0}, {.scale = iconScale});
+    // The column starts near the last quarter of the window; a longer title shrinks to the room
+    // left of it.
+    const float titleRoom = winWidth() - panel->getPositionX() + panel->getWidth() - 16;
     addLabel(panel, bonusTitle(row.source), {16, 15},
-             {.font = kFontBody, .scale = 0.9286F, .anchor = kAnchorLeft});
+             {.font = kFontBody,
+              .scale = 0.9286F,
+              .anchor = kAnchorLeft,
+              .fitWidth = titleRoom - kBonusMargin});
     addLabel(panel, formatText("+%u", int{row.amount}), {16, -15},
              {.font = kFontAmount, .anchor = kAnchorLeft});
     addSprite(panel, rewardIcon(row.kind), {102, -15}, {.scale = 0.9F});
@@ -410,6 +418,7 @@ void PVCVarezoResultLayer::onResponsePlayGamePagodaBtnAppearAnimation() {
                                                kButtonPriority, true, true);
     quit->registTouchEventListener({}, {this, &Board::onQuit}, {});
     quit->setLabelPosition(quit->getWidth() / 2, quit->getHeight() / 2 - 21);
+    quit->getLabel()->shrinkToFit(quit->getWidth() - 2 * kCaptionMargin);
     quit->setIsCanTouch(false);
     quit->setScale(0);
     const float y = 30 + quit->getHeight() / 2;
@@ -437,6 +446,7 @@ void PVCVarezoResultLayer::onResponsePlayGamePagodaBtnAppearAnimation() {
                                    },
                                    {});
     next->setLabelPosition(next->getWidth() / 2, next->getHeight() / 2 - 21);
+    next->getLabel()->shrinkToFit(next->getWidth() - 2 * kCaptionMargin);
     next->setIsCanTouch(false);
     next->setScale(0);
     addNode(this, next, {winWidth() / 2 + next->getWidth() / 2 + 20, y}, {.z = 5});

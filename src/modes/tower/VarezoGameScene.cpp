@@ -35,6 +35,8 @@ namespace {
 /// The floor's rewards on its panel: where the first starts, and the most room each takes.
 constexpr float kRewardsLeft = 100;
 constexpr float kRewardStep = 95;
+constexpr float kDrawPileRight = 124; ///< Where the table's draw pile ends on the floor panel.
+constexpr float kTitleMargin = 6;
 
 using View = GameDisplayerLayerEnum;
 constexpr int kHeroTagBase = 2323;
@@ -122,9 +124,14 @@ void VarezoGameScene::addFloorPanel(GameLayer* table) {
     Sprite* panel = Sprite::create("gameui_pagoda_floor&reward_bg.png");
     addNode(table, panel,
             {winWidth() - panel->getWidth() / 2, winHeight() - panel->getHeight() / 2}, {.z = 1});
-    // Right of the middle, clear of the table's draw pile in the corner beside the panel.
-    addColorLabel(panel, towerFloorTitle(visit_.floorNumber(), "ffffff"),
-                  panel->getContentCenter() + Point{30, 20}, {.scale = 2});
+    // Right of the middle, clear of the table's draw pile, which reaches into the panel's left
+    // part: a longer title moves right, and shrinks to the room beside the pile.
+    const float room = panel->getWidth() - kDrawPileRight - 2 * kTitleMargin;
+    ColorLabelBMFont* title =
+        addColorLabel(panel, towerFloorTitle(visit_.floorNumber(), "ffffff"),
+                      panel->getContentCenter() + Point{30, 20}, {.scale = 2, .fitWidth = room});
+    const float halfWidth = title->getDrawnSize().width / 2;
+    title->setPositionX(std::max(title->getPositionX(), kDrawPileRight + kTitleMargin + halfWidth));
     const ArrayList<TowerFloorDetail>& floors = gameData().tower().getGameVarezoDetailInfoArray();
     if (!floors.hasIndex(visit_.floorIndex())) {
         return;

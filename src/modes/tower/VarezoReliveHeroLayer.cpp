@@ -22,7 +22,7 @@ constexpr int kButtonPriority = -16;
 constexpr Size kPaperSize{810, 378};
 constexpr Color kBrownInk{51, 18, 0};
 constexpr Color kLockGrey{184, 184, 184};
-constexpr float kOfferTextHeight = 76;
+constexpr float kOfferGap = 4; ///< Between an offer's words and its title or button.
 
 // The tower's texts.
 constexpr std::size_t kTitleText = 42;
@@ -71,20 +71,25 @@ bool VarezoReliveHeroLayer::init() {
 
 Node* VarezoReliveHeroLayer::addOffer(Node* paper, Point at, int title, int body, float bodyWidth) {
     Sprite* panel = addSprite(paper, "u_bg_magicacademy_expget.png", at);
-    addLabel(paper, towerTexts()[title], at + Point{0, panel->getHeight() / 2 - 6},
-             {.scale = 1.85F, .z = 1});
-    // Above the price button, which stands on the panel's lower edge.
-    addLabel(panel, towerTexts()[body], panel->getContentCenter() + Point{0, 22},
+    const float halfHeight = panel->getHeight() / 2;
+    ExLabelBMFont* caption = addLabel(paper, towerTexts()[title], at + Point{0, halfHeight - 6},
+                                      {.scale = 1.85F, .z = 1});
+    Sprite* stand =
+        addSprite(paper, "ui_button_shop_bg01.png", at - Point{0, halfHeight - 6}, {.z = 1});
+    // The words fill the panel between its title, on the upper rim, and the price button, on the
+    // lower one.
+    const float top = caption->getPositionY() - caption->getDrawnSize().height / 2 - kOfferGap;
+    const float bottom = stand->getPositionY() + stand->getHeight() / 2 + kOfferGap;
+    addLabel(panel, towerTexts()[body],
+             panel->getContentCenter() + Point{0, (top + bottom) / 2 - at.y},
              {.font = kFontBody,
               .scale = 1.25F,
               .color = kBrownInk,
               .width = bodyWidth,
               .alignment = TextAlignment::Center,
               .fitWidth = bodyWidth,
-              .fitHeight = kOfferTextHeight});
+              .fitHeight = top - bottom});
 
-    Sprite* stand = addSprite(paper, "ui_button_shop_bg01.png",
-                              at - Point{0, panel->getHeight() / 2 - 6}, {.z = 1});
     auto* button = GameBtnSpriteEffect::create("ui_button_shop_PopUpBox_buy_diamond.png", "", false,
                                                kButtonPriority, true);
     button->setScaleFactor(1);

@@ -31,6 +31,20 @@ constexpr float kEdgeMargin = 6;
 /// would put them, so that the line of the next treasure fits above the road's milestones.
 constexpr float kLowerDrop = 24;
 constexpr float kPortraitOverPlate = 4;
+constexpr float kWillGoScale = 15.0F / 7;
+constexpr float kNextTitleScale = 1.2F;
+/// The distance to the next treasure stands this share of its title's width right of its middle.
+constexpr float kNextShare = 0.65F;
+/// Of a distance's text "%d m", the digits: the atlas draws neither the space nor the unit.
+constexpr float kDigitsShare = 0.6F;
+constexpr float kDistanceGap = 12;
+constexpr float kLineMargin = 8;
+constexpr float kButtonGap = 16;
+/// How far the hero beside the dialogue reaches over the dialogue's paper.
+constexpr float kHeroOverPaper = 24;
+/// Where a plate's text stands on it.
+constexpr float kPlateTextX = 120;
+constexpr float kPlateTextY = 16;
 
 /// A plate placed by a share of the window's width would cross its edge in a narrow window.
 void keepInsideWindow(Node* plate) {
@@ -269,7 +283,8 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
                   {0.5F * w, 0.84F * h}, {.z = 4});
     ExLabelBMFont* willGo = addLabel(
         this, texts.getAITrianResultAccountWillGo(), {0.305F * w, 0.705F * h},
-        {.font = kFontBody, .scale = 15.0F / 7, .color = kRed, .anchor = Point{0, 0}, .z = 7});
+        {.font = kFontBody, .scale = kWillGoScale, .color = kRed, .anchor = Point{0, 0}, .z = 7});
+    willGo_ = willGo;
     // The distance walked rises to just under the banner, so that the next treasure's line fits
     // between it and the road's milestones.
     if (banner != nullptr) {
@@ -277,51 +292,124 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
         willGo->setPositionY(willGo->getPositionY() + std::max(rise, 0.0F));
     }
     auto* gained = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
-    gainedLabel_ = addNode(this, gained,
-                           {willGo->getPositionX() + willGo->getWidth() * willGo->getScaleX() + 12,
-                            willGo->getPositionY() + 5},
-                           {.z = 7});
+    gainedLabel_ = addNode(this, gained, {}, {.z = 7});
     metreSign_ =
         addSprite(gained, "ui_Scoreboard_ai_number_meter.png", {}, {.anchor = Point{0, 0}});
     ExLabelBMFont* title =
         addLabel(this, texts.getAITrianResultAccountNextAward(), {0.48F * w, 0.69F * h},
-                 {.font = kFontBody, .scale = 1.2F, .color = {255, 100, 100}, .z = 7});
+                 {.font = kFontBody, .scale = kNextTitleScale, .color = {255, 100, 100}, .z = 7});
+    nextTitle_ = title;
     // No higher than just under the distance walked, which its given place would touch.
     const float under = willGo->getBoundingBox().minY() - title->getBoundingBox().size.height / 2;
     title->setPositionY(std::min(title->getPositionY(), under));
     auto* next = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
     next->setScale(0.4F);
-    nextLabel_ = addNode(this, next,
-                         {title->getPositionX() + 0.65F * title->getWidth() * title->getScaleX(),
-                          title->getPositionY() - 8},
-                         {.z = 7});
-    addSprite(this, getRoleSpriteFrameNameAsRole(role), {0.77F * w, 0.8F * h}, {.z = 5});
-    Sprite* rolePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
-                                  {0.9F * w, 0.84F * h}, {.z = 4});
-    keepInsideWindow(rolePlate);
-    // Around the given 120, as wide as the plate leaves on its nearer side.
-    addLabel(rolePlate, getRoleTextAsRole(role), {120, 15},
+    nextLabel_ =
+        addNode(this, next,
+                {title->getPositionX() + kNextShare * title->getWidth() * title->getScaleX(),
+                 title->getPositionY() - 8},
+                {.z = 7});
+    // The atlas has digits only: the unit stands after them, as after the distance walked.
+    nextMetreSign_ =
+        addSprite(next, "ui_Scoreboard_ai_number_meter.png", {}, {.anchor = Point{0, 0}});
+    roleShield_ =
+        addSprite(this, getRoleSpriteFrameNameAsRole(role), {0.77F * w, 0.8F * h}, {.z = 5});
+    addRoleAndModePlates(mode, role);
+    addHeroPlate(heroId);
+}
+
+void AITrianResultAccount::addRoleAndModePlates(ModeType mode, GameRole role) {
+    const float w = winWidth();
+    const float h = winHeight();
+    // The two plates stand one over the other, the upper one in front, and each text is centred
+    // on the given 120, as wide as the plate leaves on its nearer side. In a narrow window the
+    // role's shield covers the plates' left end: the text is then centred on what it leaves.
+    const Sprite* shield = roleShield_.get();
+    const auto plate = [this, shield](Point at, int z, const std::string& text, float scale) {
+        Sprite* sprite =
+            addSprite(this, "ui_background_Scoreboard_heronameandmode.png", at, {.z = z});
+        keepInsideWindow(sprite);
+        const float covered = shield != nullptr ? shield->getBoundingBox().maxX() -
+                                                      sprite->getBoundingBox().minX() + kLineMargin
+                                                : 0;
+        float middle = kPlateTextX;
+        float room = 2 * std::min(kPlateTextX, sprite->getWidth() - kPlateTextX) - 8;
+        if (covered > 2 * kPlateTextX - sprite->getWidth()) {
+            middle = (covered + sprite->getWidth()) / 2;
+            room = sprite->getWidth() - covered - kLineMargin;
+        }
+        addLabel(sprite, text, {middle, kPlateTextY},
+                 {.font = kFontBody,
+                  .scale = scale,
+                  .fitWidth = room,
+                  .fitHeight = sprite->getHeight() - 2});
+    };
+    plate({0.9F * w, 0.84F * h}, 5, getRoleTextAsRole(role), 1.5F);
+    plate({0.9F * w, 0.8F * h}, 4, getModeSpriteFrameNameAsMode(mode), 1);
+}
+
+void AITrianResultAccount::addHeroPlate(int heroId) {
+    const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId);
+    if (hero == nullptr) {
+        return;
+    }
+    const float w = winWidth();
+    const float h = winHeight();
+    Sprite* portrait =
+        addSprite(this, hero->getHeroCardTachieImageName(), {0.2F * w, 0.8F * h}, {.z = 5});
+    portrait_ = portrait;
+    Sprite* namePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
+                                  {0.1F * w, 0.8F * h}, {.scale = kPlateScale, .z = 4});
+    namePlate->setFlipX(true);
+    keepInsideWindow(namePlate);
+    // In a narrow window the portrait would hide the name: it moves right, off the plate.
+    const float clear = namePlate->getBoundingBox().maxX() - kPortraitOverPlate +
+                        portrait->getBoundingBox().size.width / 2;
+    portrait->setPositionX(std::max(portrait->getPositionX(), clear));
+    addLabel(namePlate, hero->getHeroCardName(), {110, kPlateTextY},
              {.font = kFontBody,
-              .scale = 1.5F,
-              .fitWidth = 2 * std::min(120.0F, rolePlate->getWidth() - 120) - 8});
-    Sprite* modePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
-                                  {0.9F * w, 0.8F * h}, {.z = 4});
-    keepInsideWindow(modePlate);
-    addLabel(modePlate, getModeSpriteFrameNameAsMode(mode), {120, 15},
-             {.font = kFontBody, .fitWidth = modePlate->getWidth() - 20});
-    if (const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId)) {
-        Sprite* portrait =
-            addSprite(this, hero->getHeroCardTachieImageName(), {0.2F * w, 0.8F * h}, {.z = 5});
-        Sprite* namePlate = addSprite(this, "ui_background_Scoreboard_heronameandmode.png",
-                                      {0.1F * w, 0.8F * h}, {.scale = kPlateScale, .z = 4});
-        namePlate->setFlipX(true);
-        keepInsideWindow(namePlate);
-        // In a narrow window the portrait would hide the name: it moves right, off the plate.
-        const float clear = namePlate->getBoundingBox().maxX() - kPortraitOverPlate +
-                            portrait->getBoundingBox().size.width / 2;
-        portrait->setPositionX(std::max(portrait->getPositionX(), clear));
-        addLabel(namePlate, hero->getHeroCardName(), {110, 15},
-                 {.font = kFontBody, .fitWidth = namePlate->getWidth() - 20});
+              .fitWidth = namePlate->getWidth() - 20,
+              .fitHeight = namePlate->getHeight() - 2});
+}
+
+/// The distance walked runs from its given place to its unit; where the hero's portrait and the
+/// role's shield leave less room than that, it moves left and then shrinks, into the room between.
+void AITrianResultAccount::fitDistanceLine() {
+    ExLabelBMFont* willGo = willGo_.get();
+    Node* gained = gainedLabel_.get();
+    if (willGo == nullptr || gained == nullptr) {
+        return;
+    }
+    const float digits = kDigitsShare * gained->getWidth();
+    metreSign_->setPosition(digits + 0.5F * metreSign_->getWidth(), 0);
+    const float natural = willGo->getWidth() * kWillGoScale + kDistanceGap + digits +
+                          0.5F * metreSign_->getWidth() + metreSign_->getWidth();
+    const float top = willGo->getPositionY() + willGo->getHeight() * kWillGoScale;
+    const float bottom = willGo->getPositionY();
+    const auto beside = [top, bottom](const Node* node) {
+        const Rect box = node->getBoundingBox();
+        return box.minY() < top && box.maxY() > bottom;
+    };
+    const float lowest = portrait_ && beside(portrait_.get())
+                             ? portrait_->getBoundingBox().maxX() + kLineMargin
+                             : kEdgeMargin;
+    const float highest = roleShield_ && beside(roleShield_.get())
+                              ? roleShield_->getBoundingBox().minX() - kLineMargin
+                              : winWidth() - kEdgeMargin;
+    const float left = std::max(std::min(0.305F * winWidth(), highest - natural), lowest);
+    const float fit = std::min(1.0F, (highest - lowest) / natural);
+    willGo->setScale(kWillGoScale * fit);
+    willGo->setPositionX(left);
+    gained->setScale(fit);
+    gained->setPosition(left + (willGo->getWidth() * kWillGoScale + kDistanceGap) * fit,
+                        bottom + 5 * fit);
+    // The line under it is never the larger of the two.
+    ExLabelBMFont* title = nextTitle_.get();
+    Node* next = nextLabel_.get();
+    if (title != nullptr && next != nullptr && kWillGoScale * fit < kNextTitleScale) {
+        title->setScale(kWillGoScale * fit);
+        next->setPositionX(title->getPositionX() +
+                           kNextShare * title->getWidth() * title->getScaleX());
     }
 }
 
@@ -338,9 +426,13 @@ void AITrianResultAccount::addRoad() {
                                            "ui_button_Scoreboard_ai_schedule_previous_normal.png",
                                            "ui_button_Scoreboard_ai_schedule_next_normal.png");
     view->setTouchEnable(false);
-    view->setRightButtonPosition({0.6F * winWidth(), 50});
-    view->setLeftButtonPosition({-0.05F * winWidth(), 50});
-    pageView_ = addNode(this, view, {0.25F * winWidth(), 390 - kLowerDrop}, {.z = 7});
+    // A road half as wide as a 4:3 window, a quarter of its width in: centred, with the page
+    // buttons a twentieth of that window's width outside its ends, whatever the road's width.
+    const float reach = 0.05F * std::min(winWidth(), winHeight() * 4 / 3);
+    const float width = road->getViewSize().width;
+    view->setRightButtonPosition({width + reach, 50});
+    view->setLeftButtonPosition({-reach, 50});
+    pageView_ = addNode(this, view, {(winWidth() - width) / 2, 390 - kLowerDrop}, {.z = 7});
     view->scrollToPage(stretchOf(*awards_, playerInfo().getPlayerDistance()));
     road->registerPageAddEventDelegate({this, [this] { pageView_->scrollToNextPage(); }});
 }
@@ -355,7 +447,7 @@ void AITrianResultAccount::addAccountButtons() {
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const auto& [picture, share] = buttons[index];
         const float x = share * winWidth();
-        addSprite(this, "ui_button_Scoreboard_bg.png", {x, y - 2}, {.z = 3});
+        auto* plate = addSprite(this, "ui_button_Scoreboard_bg.png", {x, y - 2}, {.z = 3});
         auto* button = ZoomInOutButtonSprite::create(picture, kButtonPriority, true, false);
         button->setOnClick(
             {this, [this, index](Node* pressed) {
@@ -366,8 +458,36 @@ void AITrianResultAccount::addAccountButtons() {
              }});
         addNode(this, button, {x, y}, {.z = 4});
         buttons_[index] = button;
+        buttonPlates_[index] = plate;
     }
+    spaceAccountButtons();
     lockUnwiredButtons();
+}
+
+/// In a narrow window the shares of its width would set the buttons edge to edge: the row keeps
+/// its middle and opens to a gap between them.
+void AITrianResultAccount::spaceAccountButtons() {
+    float width = 0;
+    float narrowest = winWidth();
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        width += buttons_[index]->getWidth();
+        if (index > 0) {
+            narrowest = std::min(narrowest, buttons_[index]->getBoundingBox().minX() -
+                                                buttons_[index - 1]->getBoundingBox().maxX());
+        }
+    }
+    if (narrowest >= kButtonGap) {
+        return;
+    }
+    const float middle =
+        (buttons_.front()->getBoundingBox().minX() + buttons_.back()->getBoundingBox().maxX()) / 2;
+    float x = middle - (width + kButtonGap * static_cast<float>(buttons_.size() - 1)) / 2;
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        const float half = buttons_[index]->getWidth() / 2;
+        buttons_[index]->setPositionX(x + half);
+        buttonPlates_[index]->setPositionX(x + half);
+        x += 2 * half + kButtonGap;
+    }
 }
 
 void AITrianResultAccount::lockUnwiredButtons() {
@@ -396,6 +516,10 @@ void AITrianResultAccount::addDialogue(int heroId) {
                           {.z = 9});
     heroPicture_ = addSprite(this, "ui_Scoreboard_role_unknown.png",
                              {0.22F * w, 0.4F * h - kLowerDrop}, {.z = 2});
+    // Behind the paper in a narrow window, the hero would hardly show: it stands at its side.
+    const float beside = background->getBoundingBox().minX() + kHeroOverPaper -
+                         heroPicture_->getBoundingBox().size.width / 2;
+    heroPicture_->setPositionX(std::min(heroPicture_->getPositionX(), beside));
     const int distance = playerInfo().getPlayerDistance();
     setDialogContent(dialogueAt(*awards_, distance));
     const int stretch = std::clamp(stretchOf(*awards_, distance), 0, awards_->count() - 1);
@@ -487,12 +611,14 @@ void AITrianResultAccount::updateReward(int gained) {
         return;
     }
     label->setString(formatText("%d m", gained));
-    metreSign_->setPosition(0.6F * label->getWidth() + 0.5F * metreSign_->getWidth(), 0);
+    fitDistanceLine();
     if (AITrianRoadLayer* road = road_.get()) {
         road->rewardSmallMan(gained);
     }
     if (auto* next = dynamic_cast<LabelAtlas*>(nextLabel_.get())) {
         next->setString(getNextAwardText());
+        nextMetreSign_->setPosition(
+            kDigitsShare * next->getWidth() + 0.5F * nextMetreSign_->getWidth(), 0);
     }
 }
 

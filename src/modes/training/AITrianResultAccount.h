@@ -97,8 +97,12 @@ private:
     void showPanel();
     void showModes();
     void addAccountFigures(int heroId, bool won, ModeType mode, GameRole role);
+    void addRoleAndModePlates(ModeType mode, GameRole role);
+    void addHeroPlate(int heroId);
+    void fitDistanceLine();
     void addRoad();
     void addAccountButtons();
+    void spaceAccountButtons();
     void lockUnwiredButtons();
     void addDialogue(int heroId);
     void treasureUpdate(Node* node);
@@ -122,9 +126,14 @@ private:
 
     // The account.
     const TrainingAwards* awards_ = nullptr;
+    WeakRef<ExLabelBMFont> willGo_;
     WeakRef<Node> gainedLabel_;
     WeakRef<Sprite> metreSign_;
+    WeakRef<ExLabelBMFont> nextTitle_;
     WeakRef<Node> nextLabel_;
+    WeakRef<Sprite> nextMetreSign_;
+    WeakRef<Sprite> roleShield_;
+    WeakRef<Sprite> portrait_;
     WeakRef<PageScrollView> pageView_;
     WeakRef<AITrianRoadLayer> road_;
     WeakRef<VerticalScrollView> dialogView_;
@@ -133,6 +142,7 @@ private:
     Size dialogViewSize_;
     std::vector<std::string> dialogTexts_;
     std::array<WeakRef<ZoomInOutButtonSprite>, 4> buttons_;
+    std::array<WeakRef<Sprite>, 4> buttonPlates_;
     NodeCallback again_;
     NodeCallback return_;
     NodeCallback firstShare_;

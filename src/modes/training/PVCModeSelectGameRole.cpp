@@ -29,6 +29,10 @@ constexpr int kScreenZ = 2;
 constexpr float kClosedTextShift = 60;
 constexpr float kClosedTextWidth = 300;
 constexpr float kClosedTextHeight = 100;
+constexpr float kCardCaptionScale = 1.3F;
+constexpr float kCardCaptionDrop = -28;
+/// The plate under a role's medallion, which its name fills.
+constexpr float kRoleNameHeight = 22;
 
 constexpr const char* kRolePictures[] = {
     "ui_button_pvc5p_role_lord.png", "ui_button_pvc5p_role_guard.png",
@@ -79,12 +83,16 @@ void PVCModeSelectGameRole::addRoleButtons() {
                 {.scale = kScale, .z = 1, .tag = role});
         button->setScaleFactor(1);
         button->setLabelSpritePosition(1.1F, 0, -25);
-        button->getZoomInOutPlusButtonLabel()->shrinkToFit(button->getWidth() - 4);
+        // A long name takes two lines on the plate where that leaves its letters larger.
+        ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
+        name->setAlignment(TextAlignment::Center);
+        name->shrinkToFit(Size{button->getWidth() - 4, kRoleNameHeight});
         button->registSubButtonClickDelegate({this, &PVCModeSelectGameRole::onRoleChosen});
     }
     Node* first = paper_->getChildByTag(role_);
+    // A glow around the picked medallion, behind it: in front it would hide the role's name.
     mark_ = addSprite(paper_.get(), "ui_button_pvc5p_role_selscted.png", first->getPosition(),
-                      {.scale = first->getScale(), .z = 2});
+                      {.scale = first->getScale(), .z = 0});
 }
 
 void PVCModeSelectGameRole::onRoleChosen(Node* button) {
@@ -107,7 +115,9 @@ void PVCModeSelectGameRole::showReward() {
         addSprite(preview_.get(), "ui_mail_iconbg.png", place - Point{0, 5}, {.scale = 0.85F});
         Sprite* icon = addSprite(preview_.get(), entry.picture, place, {.scale = 1.3F, .z = 1});
         addLabel(icon, std::to_string(entry.amount), icon->getContentCenter() - Point{0, 20},
-                 {.font = kFontAmount, .scale = 0.65F});
+                 {.font = kFontAmount, .scale = 0.65F})
+            ->allowLayout(engine::LayoutLicence::RunOut,
+                          "the amount is a badge over the icon's lower rim");
         rewards_.add({entry.kind, static_cast<std::int32_t>(entry.amount),
                       paper_->getBoundingBox().origin + place});
     }
@@ -117,6 +127,10 @@ void PVCModeSelectGameRole::addCardPanel() {
     addSprite(this, "ui_bg_rpgai_paper4.png", {winCenter().x - 132, 188});
     auto* button = ZoomInOutPlusLabelButtonSprite::create(
         "ui_button_rpg_cardall.png", menuText(kCardButtonText), true, kButtonPriority, true);
+    // Its name is a caption across the medallion's lower rim, as on the other special-card
+    // buttons, and no wider than the medallion.
+    button->setLabelSpritePosition(kCardCaptionScale, 0, kCardCaptionDrop);
+    button->getZoomInOutPlusButtonLabel()->shrinkToFit(button->getWidth() - 8);
     button->setIsCanTouch(progress_ > kLastOpenProgress);
     button->setIsShowGray(progress_ <= kLastOpenProgress);
     button->registSubButtonClickDelegate(

@@ -32,6 +32,7 @@ constexpr int kCareerTab = 160;
 constexpr int kPortraitTab = 161;
 constexpr int kMedalTab = 1001;
 constexpr int kNoNicknameText = 17;
+constexpr float kBadgeGap = 4; ///< Between a tab's badge and its caption.
 
 /// One piece of the wall torch that builds itself when the panel opens.
 struct Brick {
@@ -82,10 +83,12 @@ std::string nicknameOrPlaceholder(const PlayerInfo& player) {
                : player.getNickName();
 }
 
-CountBadge* addTabBadge(const Node* tab, int count) {
+/// The count of new things on a tab, over its left part, where the caption keeps clear of it.
+CountBadge* addTabBadge(TabBar& tabs, const Node* tab, int count) {
     auto* badge = CountBadge::create(count);
     const Point offset{-tab->getWidth() / 2 + badge->getWidth() - 8,
                        0.55F * tab->getHeight() - badge->getHeight() + 14};
+    tabs.keepClearOfLeft(tab, tab->getWidth() / 2 + offset.x + badge->getWidth() / 2 + kBadgeGap);
     return tab->getParent()->addChildAt(badge, tab->getPosition() + offset, 1);
 }
 
@@ -138,10 +141,11 @@ void PlayerInfoPanel::addTabs(int newPortraitCount, int newMedalCount) {
     const Node* portraitTab =
         tabs_.addTab(this, texts.getUIStringPrifilePortrait(), middle, kTabPriority, kPortraitTab);
     const Point pitch{portraitTab->getWidth(), 0};
-    portraitBadge_ = addTabBadge(portraitTab, newPortraitCount);
+    portraitBadge_ = addTabBadge(tabs_, portraitTab, newPortraitCount);
     tabs_.addTab(this, texts.getUIStringPrifileCareer(), middle - pitch, kTabPriority, kCareerTab);
     if (ProfileViews::shared().medalPages) {
-        medalBadge_ = addTabBadge(tabs_.addTab(this, texts.getUIStringPrifileMedal(),
+        medalBadge_ = addTabBadge(tabs_,
+                                  tabs_.addTab(this, texts.getUIStringPrifileMedal(),
                                                middle + pitch, kTabPriority, kMedalTab),
                                   newMedalCount);
     }

@@ -2,7 +2,6 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameTables.h"
 #include "gallery/Gallery.h"
-#include "harness/StagedTable.h"
 #include "meta/achievements/AchievementLayer.h"
 
 namespace grumbleton {
@@ -15,8 +14,8 @@ void reach(std::uint16_t step, bool rewarded, int progress = 0) {
     record->setAch_current_process(std::max(progress, record->getAch_Max_process()));
 }
 
+/// The lobby opens these dialogs, over its dimmed taproom.
 void showAchievements(Harness& stage, bool online) {
-    StagedTable::show(stage, {});
     reach(1, true);
     reach(2, false);
     reach(4, true);

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/HistoryPanel.h"
+#include "battle/table/talk/Message.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
@@ -23,6 +26,20 @@ GameLayer& networkedTable(Harness& stage) {
     return staged->table();
 }
 
+/// Until no event line is fading in or out, so that the table is taken at rest.
+void waitForStillLines(Harness& stage) {
+    const auto fading = [&] {
+        return std::ranges::any_of(stage.findAll<EventMessage>(), [](const EventMessage* line) {
+            return std::ranges::any_of(line->getChildren(), [](const Node* part) {
+                return part->getDisplayedOpacity() < 255;
+            });
+        });
+    };
+    for (int step = 0; step < 60 && fading(); ++step) {
+        stage.wait(0.1F);
+    }
+}
+
 /// A real game, played by touch until the local seat is to play after some minutes.
 GameLayer& playedTable(Harness& stage, BattleKind kind, std::uint32_t seed) {
     auto* scene = stage.runScene(SeededBattleScene::create(SeededBattle{kind, seed}));
@@ -36,6 +53,7 @@ GameLayer& playedTable(Harness& stage, BattleKind kind, std::uint32_t seed) {
                table->state().currentPhase == GamePhasePlay;
     });
     stage.wait(1.5F);
+    waitForStillLines(stage);
     return *scene->getGameLayer();
 }
 

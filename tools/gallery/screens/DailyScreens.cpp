@@ -2,7 +2,6 @@
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "gallery/Gallery.h"
-#include "harness/StagedTable.h"
 #include "meta/redeem/GameRedeemCodeInputLayer.h"
 #include "meta/signin/GameRegisterDetailInfoLayer.h"
 
@@ -31,8 +30,8 @@ GameServerPlayerRegisterInfo sampleCalendar(std::uint8_t taken, std::uint16_t si
     return state;
 }
 
+/// The lobby opens these dialogs, over its dimmed taproom.
 GameRegisterDetailInfoLayer* showSignIn(Harness& stage, const GameServerPlayerRegisterInfo& state) {
-    StagedTable::show(stage, {});
     auto* dialog = stage.add(GameRegisterDetailInfoLayer::create(state, {}));
     stage.wait(1);
     return dialog;
@@ -62,7 +61,6 @@ const GalleryScreen kSignInRule("sign-in-rule", [](Harness& stage) {
 });
 
 GameRedeemCodeInputLayer* showGiftCode(Harness& stage) {
-    StagedTable::show(stage, {});
     auto* dialog = stage.add(GameRedeemCodeInputLayer::create());
     stage.wait(1);
     stage.tap(dialog->getEditBox());

@@ -4,7 +4,6 @@
 #include "data/PlayerInfo.h"
 #include "data/StoryTable.h"
 #include "gallery/Gallery.h"
-#include "harness/StagedTable.h"
 #include "meta/tasks/MissionShowLayer.h"
 
 namespace grumbleton {
@@ -18,8 +17,8 @@ ArrayList<ServerSingleTaskInfo> sampleTasks(std::uint8_t refreshes) {
     return tasks;
 }
 
+/// The lobby opens the tasks, over its dimmed taproom.
 void showTasks(Harness& stage, std::uint8_t refreshes, std::uint8_t vipGrade) {
-    StagedTable::show(stage, {});
     playerInfo().setPlayerCurrentVIPGradeValue(vipGrade);
     gameData().story().updateRPGProcessInfo(std::string(28, '7'), GameType::Story);
     stage.add(MissionShowLayer::create(sampleTasks(refreshes), refreshes));

@@ -4,7 +4,6 @@
 #include "gallery/Gallery.h"
 #include "game/Wiring.h"
 #include "harness/StagedTable.h"
-#include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
 
@@ -42,12 +41,6 @@ PracticeResult win(bool levelledUp) {
             .experience = {70, 2, 70},
             .gold = {170, 6, 170}};
 }
-
-const GalleryScreen kChooser("dojo-chooser", [](Harness& stage) {
-    gameData().modes().getLevelClockInfo()->setPVC8PeopleUnlockLevel(50);
-    stage.add(PVCPeopleNumberModeSelectLayer::create(GameRoomMode::DojoFivePlayers));
-    stage.wait(1);
-});
 
 const GalleryScreen kSetup("dojo-setup", [](Harness& stage) {
     showSetup(stage, GameRoomMode::DojoFivePlayers, false);

@@ -49,9 +49,26 @@ void addFrozen(Harness& stage, const Subject& subject, float share, const Rect& 
     effect->unscheduleUpdate();
 }
 
+/// A name too long for its cell is broken in two at the word nearest its middle, so that it keeps
+/// the size of the others.
 void addCaption(Harness& stage, const std::string& text, const Rect& cell) {
-    addLabel(stage.scene(), text, {cell.center().x, cell.minY() + 9},
-             {.scale = 0.7f, .fitWidth = cell.size.width - 6, .z = 1});
+    const float room = cell.size.width - 6;
+    ExLabelBMFont* caption =
+        addLabel(stage.scene(), text, {cell.center().x, cell.minY() + 2},
+                 {.scale = 0.7f, .anchor = {0.5f, 0}, .alignment = TextAlignment::Center, .z = 1});
+    std::size_t cut = std::string::npos;
+    const auto fromMiddle = [&](std::size_t place) {
+        return std::abs(static_cast<long>(2 * place) - static_cast<long>(text.size()));
+    };
+    for (std::size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at + 1)) {
+        if (cut == std::string::npos || fromMiddle(at) < fromMiddle(cut)) {
+            cut = at;
+        }
+    }
+    if (caption->getDrawnSize().width > room && cut != std::string::npos) {
+        caption->setString(text.substr(0, cut + 1) + "\n" + text.substr(cut + 1));
+    }
+    caption->shrinkToFit({room, 0});
 }
 
 Rect cellOf(int index, int columns, int rows) {
@@ -63,8 +80,10 @@ Rect cellOf(int index, int columns, int rows) {
             size};
 }
 
+/// The effects are seen over the battle's table top, as in a game.
 void addTable(Harness& stage) {
-    stage.add(ColorLayer::create({74, 44, 20, 255}));
+    Sprite* top = addSprite(stage.scene(), "game_background_01_table.png", winCenter());
+    top->setScale(std::max(winWidth() / top->getWidth(), winHeight() / top->getHeight()));
 }
 
 /// One row of moments for each subject.

@@ -4,6 +4,7 @@
 #include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
+#include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "gallery/Gallery.h"
 #include "game/Wiring.h"
@@ -13,6 +14,7 @@
 #include "lobby/menu/MenuButtons.h"
 #include "lobby/menu/PlayerPortraitShowLayer.h"
 #include "modes/academy/AcademyFlow.h"
+#include "widgets/GamePlayExplainLayer.h"
 #include "widgets/GamePlayerBufferSprite.h"
 
 namespace grumbleton {
@@ -131,6 +133,15 @@ void showChooser(Harness& stage) {
 }
 
 const GalleryScreen kChooser("multiplayer-chooser", showChooser);
+
+// The practice chooser alone, as the lobby's practice entry opens it once its explanation is read.
+const GalleryScreen kPracticeChooser("dojo-chooser", [](Harness& stage) {
+    gameData().modes().getLevelClockInfo()->setPVC8PeopleUnlockLevel(50);
+    SettingsStore::shared().setBoolForKey(
+        GamePlayExplainLayer::seenKey(PVPModeSelectRoomType::PracticeDojo), true);
+    showVeteran(stage)->open(LobbyEntry::Practice);
+    stage.wait(1);
+});
 
 const GalleryScreen kChooserEvent("multiplayer-chooser-event", [](Harness& stage) {
     playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::MultiPlayer, 0}});

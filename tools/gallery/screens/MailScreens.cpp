@@ -1,5 +1,4 @@
 #include "gallery/Gallery.h"
-#include "harness/StagedTable.h"
 #include "meta/mail/GameEmailBoxLayer.h"
 #include "meta/mail/GameSpecifiedEmailDetailInfoLayer.h"
 
@@ -14,14 +13,13 @@ ArrayList<ServerSingleEmailSummaryInfo> sampleMail() {
             {kRewardEmailKind, 1, 1, 5, 1'766'500'000, "", "Gift code: first round on the house"}};
 }
 
+/// The lobby opens the mail box, over its dimmed taproom.
 void showBox(Harness& stage, ArrayList<ServerSingleEmailSummaryInfo> mail) {
-    StagedTable::show(stage, {});
     stage.add(GameEmailBoxLayer::create(std::move(mail), NodeCallback{}, NodeCallback{}));
     stage.wait(1);
 }
 
 void showDetail(Harness& stage, std::uint8_t taken) {
-    StagedTable::show(stage, {});
     auto* box = stage.add(GameEmailBoxLayer::create(sampleMail(), NodeCallback{}, NodeCallback{}));
     box->setScrollViewLayerHideOrShow(false);
     const ServerSingleEmailDetailInfo mail{

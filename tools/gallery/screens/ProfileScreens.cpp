@@ -62,17 +62,17 @@ const GalleryScreen kOtherPlayer("profile-other-player", [](Harness& stage) {
 });
 
 const GalleryScreen kExperience("hero-upgrade-experience", [](Harness& stage) {
-    showUpgrade(stage, {{2, 0, 3, 40, 400, 3, 260, 400}}, 2.6F);
+    showUpgrade(stage, {{2, 0, 3, 40, 400, 3, 260, 400}}, 3.7F);
 });
 const GalleryScreen kLevelUp("hero-upgrade-level", [](Harness& stage) {
-    showUpgrade(stage, {{2, 1, 1, 200, 250, 6, 60, 700}}, 7);
+    showUpgrade(stage, {{2, 1, 1, 200, 250, 6, 60, 700}}, 12);
 });
 const GalleryScreen kTeam("hero-upgrade-team", [](Harness& stage) {
     showUpgrade(stage,
                 {{2, 0, 3, 40, 400, 3, 260, 400},
                  {3, 1, 29, 900, 990, 30, 0, 990},
                  {4, 0, 30, 0, 990, 30, 0, 990}},
-                2.3F);
+                9);
 });
 
 } // namespace

@@ -153,9 +153,16 @@ void showRoom(Harness& stage, bool asHost) {
     room.setGameCurrentRoomLevel(PVPModeSelectRoomType::MultiPlayer);
     room.setGameStartTime(2);
     room.setSeatStatusArray({2, 2, 2, 2, 2, 1, 2});
-    room.setHomeownerSeatNumber(asHost ? 1 : 2);
+    const std::uint8_t hostSeat = asHost ? 1 : 2;
+    room.setHomeownerSeatNumber(hostSeat);
     room.setCurrentPlayerSeatNumber(1);
     room.deleteSpecifiedPlayerInfoFromGameRoomAllPlayerInfo(5);
+    ArrayList<GameRoomPlayerInfo> players = room.getGameRoomAllPlayerInfo();
+    for (GameRoomPlayerInfo& player : players) {
+        player.ownerMark =
+            player.seatNumber == hostSeat ? GameRoomPlayerInfo::kOwner : GameRoomPlayerInfo::kGuest;
+    }
+    room.setGameRoomAllPlayerInfo(players);
     room.updateSpecifiedPlayerReadyStatusBySeatNumber(3, GameRoomPlayerInfo::kReady);
     stage.add(RoomLayer::create(&room));
     stage.wait(1.5F);
@@ -249,7 +256,7 @@ const GalleryScreen kDifficulty("pvp-difficulty", [](Harness& stage) {
     stage.wait(0.6F);
     chooser->NoviceButtonPlayAnimationCallBack();
     chooser->ExpertButtonPlayAnimationCallBack();
-    stage.wait(1.5F);
+    stage.wait(3);
 });
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "foundation/CountBadge.h"
 #include "foundation/debug/ReloadLayer.h"
 #include "foundation/debug/UiDebugSystem.h"
@@ -11,6 +13,7 @@ namespace grumbleton {
 namespace {
 
 constexpr const char* kButtonPicture = "ui_button_shop_PopUpBox_buy_gold.png";
+constexpr int kBuyText = 50;
 
 void showPrompt(Harness& stage, PromptDialogType type) {
     stage.add(CommonDisplayrLayer::create())
@@ -25,7 +28,12 @@ class ControlSamples : public Layer {
 public:
     CREATABLE(ControlSamples);
 
+    /// Where the row of buttons stands.
+    static Point rowPlace() { return {winWidth() / 2, 480}; }
+
     ControlSamples() {
+        // On a dialog's parchment, under the tabs that stand on its rim.
+        addPanel(this, "ui_frame_secondpopup_03.png", {820, 240}, {winWidth() / 2, 470});
         const char* titles[] = {"Career", "Portrait", "Medals"};
         for (int tab = 0; tab < 3; ++tab) {
             tabs_.addTab(this, titles[tab], {winWidth() / 2 + 188 * (tab - 1), 600}, -1, tab);
@@ -33,7 +41,7 @@ public:
         }
         tabs_.select(0);
 
-        const Point row = winCenter();
+        const Point row = rowPlace();
         addChildAt(ZoomInOutPlusLabelButtonSprite::create(kButtonPicture, "Zoom", true, -1, true),
                    row - Point{300, 0});
         addChildAt(GameBtnSpriteEffect::create(kButtonPicture, "Pressed", false, -1, true),
@@ -51,7 +59,7 @@ private:
 
 const GalleryScreen kControls("toolkit-controls", [](Harness& stage) {
     stage.add(ControlSamples::create());
-    stage.press(winCenter() - Point{100, 0});
+    stage.press(ControlSamples::rowPlace() - Point{100, 0});
 });
 
 const GalleryScreen kSmallPrompt("toolkit-prompt-small", [](Harness& stage) {
@@ -67,16 +75,28 @@ const GalleryScreen kWaiting("toolkit-waiting", [](Harness& stage) {
     stage.wait(0.3F);
 });
 
+/// A button with a caption, as the screens' buttons have.
+Sprite* addCaptionedButton(Harness& stage, std::string_view picture, std::string_view caption,
+                           Point place) {
+    Sprite* button = stage.add(Sprite::create(picture), place);
+    addLabel(button, caption, button->getContentCenter(),
+             {.scale = 1.6F, .fitWidth = button->getWidth() - 16});
+    return button;
+}
+
 const GalleryScreen kGuide("toolkit-guide", [](Harness& stage) {
-    stage.add(Sprite::create(kButtonPicture), {winWidth() / 2, 340});
-    stage.add(PlayerGuideLayer::create("ForcedGuidClickGameAcademyModeBtn", nullptr, -200));
+    // The step's spot lies over the hero page's buy button, at the bottom of the window's middle.
+    addCaptionedButton(stage, "ui_button_manual_herobuy.png",
+                       languageText().getGameManualLayerContentTextInfo()[kBuyText],
+                       {winWidth() / 2, 100});
+    stage.add(PlayerGuideLayer::create("ForcedGuidClickBuyHeroKingLeo", nullptr, -200));
     stage.wait(0.2F);
 });
 
 const GalleryScreen kReload("toolkit-reload", [](Harness&) { ReloadLayer::create(); });
 
 const GalleryScreen kDragging("toolkit-debug-drag", [](Harness& stage) {
-    Sprite* dragged = stage.add(Sprite::create(kButtonPicture), winCenter());
+    Sprite* dragged = addCaptionedButton(stage, kButtonPicture, "Drag me", winCenter());
     stage.add(UiDebugSystem::create())->setAdjustedNode(dragged);
     stage.drag(winCenter() + Point{10, 10}, winCenter() + Point{160, 90});
 });

@@ -86,15 +86,20 @@ const GalleryScreen kAccount("training-account", [](Harness& stage) {
     stage.wait(6);
 });
 
+// The dialog formats its reward's entry with its progress, and the rewards are given for five and
+// eight seats: these progress values show what a win earns.
+constexpr auto kOpenProgress = static_cast<GameRoomMode>(5);
+constexpr auto kMasterProgress = static_cast<GameRoomMode>(8);
+
 const GalleryScreen kRoleChoice("training-role-choice", [](Harness& stage) {
-    stage.add(PVCModeSelectGameRole::create(GameRoomMode::FivePlayers));
+    stage.add(PVCModeSelectGameRole::create(kOpenProgress));
     stage.wait(1);
     stage.tap(stage.findByPicture("ui_button_pvc5p_role_traitor.png"));
     stage.wait(0.5F);
 });
 
 const GalleryScreen kRoleChoiceMaster("training-role-choice-master", [](Harness& stage) {
-    stage.add(PVCModeSelectGameRole::create(GameRoomMode::Custom));
+    stage.add(PVCModeSelectGameRole::create(kMasterProgress));
     stage.wait(1);
 });
 

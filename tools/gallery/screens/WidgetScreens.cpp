@@ -1,3 +1,4 @@
+#include "battle/panels/choices/HeroIcons.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
@@ -6,6 +7,7 @@
 #include "data/StoryTable.h"
 #include "foundation/Build.h"
 #include "gallery/Gallery.h"
+#include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "widgets/CardCharacterDescribeLayer.h"
 #include "widgets/CardSprite.h"
 #include "widgets/ConfirmBuylayer.h"
@@ -28,6 +30,10 @@ namespace grumbleton {
 namespace {
 
 using Status = GeneralCardEnhanceStatusNeum;
+
+constexpr std::uint16_t kAcademyStars = 27;
+/// How far above its given point the energy icon starts to rise.
+constexpr Point kEnergyRiseStart{0, 90};
 
 void setTable(Harness& stage) {
     Sprite* table = stage.add(Sprite::create("game_background_00_table.png"), winCenter());
@@ -111,7 +117,8 @@ void showCounters(Harness& stage) {
         }
     }
     playerInfo().setGold(13'000);
-    stage.wait(0.6F);
+    // Taken once the gold has rolled to its new balance.
+    stage.wait(3);
     stage.press(Harness::centerOf(row->getChildByTag(MoneyShowLayer::kGoldTag)));
 }
 
@@ -165,8 +172,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"widget-tip-selection",
      [](Harness& stage) {
-         present(stage, GameUiTip::createHeroTipForSelect(19, 5, 800, -1, -1))
-             ->setPosition(winCenter());
+         // Its frame is left unseen: the hero choices show it on their own band.
+         setTable(stage);
+         addHeroDetails(stage.scene(), 19, 5, -1, -1);
+         stage.wait(0.3F);
      }},
     {"widget-buy-hero",
      [](Harness& stage) {
@@ -225,8 +234,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-milestone-mode",
      [](Harness& stage) {
-         showMilestone(stage, {}, RPGUnlockGameModeEnum::Academy, 0,
-                       "ui_button_mainmenu_navigation_06college.png");
+         // The story's own milestone that opens the academy, with its caption from the texts.
+         const RPGUnlockRewardInfo* academy =
+             gameData().story().getAllRPGUnlockRewardInfo(GameType::Story).at(kAcademyStars);
+         present(stage, GameHeroOrModeAnimationLayer::create(nullptr, nullptr, academy), 0.9F);
      }},
     {"celebration-chest-closed",
      [](Harness& stage) { present(stage, PlayerGotChestAnimationLayer::create(4), 0.2F); }},
@@ -238,7 +249,15 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-energy",
      [](Harness& stage) {
-         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.3F);
+         // Where energy is spent, over the practice set-up's energy counter: the icon rises
+         // from the counter and is taken at the top of its rise, as its burst begins.
+         setTable(stage);
+         stage.add(PVCPracticeDojoModeSelectlayer::create(
+             GameRoomMode::DojoFivePlayers, GameRoleNone, PlayerEnergyInfo{7, 10, 240}));
+         stage.wait(1);
+         const Point counter = Harness::centerOf(stage.findByPicture("ui_vigor_cost_pveai.png"));
+         stage.add(EnergyConsumeMainAnimationLayer::create(counter - kEnergyRiseStart));
+         stage.wait(0.36F);
      }},
 };
 

@@ -33,7 +33,9 @@ HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view pictur
     addLabel(plate, fmt::format("Lv:{}", level), {plate->getWidth() / 2, 33},
              {.font = kFontAmount, .scale = 1.45F, .fitWidth = plate->getWidth()});
     addLabel(icon, hero.getHeroShortName(), {middle, icon->getHeight() + 7},
-             {.scale = 1.05F, .fitWidth = icon->getWidth(), .z = kNameZ});
+             {.scale = 1.05F, .fitWidth = icon->getWidth(), .z = kNameZ})
+        ->allowLayout(engine::LayoutLicence::RunOut,
+                      "the name stands on the tab of the card's frame, over the row's rim");
     return icon;
 }
 

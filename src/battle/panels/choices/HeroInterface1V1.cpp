@@ -49,6 +49,8 @@ HeroInterface1V1::HeroInterface1V1(GameRole localRole, const Candidates& opponen
     addChildAt(band, {winWidth() / 2, 480}, kShadowZ);
 
     opponentRow_ = addRow(opponent, false);
+    opponentRow_.window->allowLayout(engine::LayoutLicence::Overlap,
+                                     "the opponent's row stands over the opponent's seat");
     ownRow_ = addRow(own, true);
     hint_ = ChoiceHint::addTo(this, languageText().getAgainClickedSelectThisHeroInfo());
 }

@@ -1,5 +1,7 @@
 #include "battle/panels/seat/SeatPortrait.h"
 
+#include <algorithm>
+
 #include "base/Random48.h"
 #include "battle/panels/seat/SeatWidgets.h"
 #include "battle/panels/seat/Wreckage.h"
@@ -74,15 +76,21 @@ void SeatPortrait::createImage(bool animated) {
 void SeatPortrait::showName(const std::string& name) {
     constexpr float kScale = 0.78F;
     constexpr float kMargins = 16;
-    removeAndForget(nameBar_);
-    nameBar_ = createUI(kSeatLayout.nameBar);
     removeAndForget(name_);
-    name_ = addLabel(&panel(), name, nameBar_->getPosition(),
-                     {.font = kFontBadge,
-                      .color = {255, 244, 214},
-                      .fitWidth = nameBar_->getWidth() - kMargins,
-                      .z = kSeatLayout.hand.z});
-    name_->setScale(kScale * facing(), kScale);
+    ExLabelBMFont* label =
+        addLabel(&panel(), name, {},
+                 {.font = kFontBadge, .color = {255, 244, 214}, .z = kSeatLayout.hand.z});
+    label->setScale(kScale * facing(), kScale);
+    name_ = label;
+    // A longer name widens its bar up to the width of the portrait's rim, then shrinks.
+    removeAndForget(nameBar_);
+    nameBar_ = place(NineSliceSprite::create(kSeatLayout.nameBar.picture), kSeatLayout.nameBar);
+    const float shortest = nameBar_->getWidth();
+    const float widest = std::max(shortest, rim_ ? rim_->getWidth() : shortest);
+    const float width = std::clamp(label->getDrawnSize().width + kMargins, shortest, widest);
+    nameBar_->setContentSize({width, nameBar_->getHeight()});
+    label->setPosition(nameBar_->getPosition());
+    label->shrinkToFit(width - kMargins);
 }
 
 void SeatPortrait::HeroPlayerAnimation(std::string_view movement) {

@@ -77,6 +77,9 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
     }
     if (turned != nullptr) {
         state().judgement = causeOf(*turned);
+        // The card has left the draw pile by now: a shuffle reported while it waits to be shown
+        // counts the pile without it.
+        zones().setDeckNum(-1, false);
     }
     messages_.push_back(std::move(message));
     if (messages_.size() == 1) {
@@ -107,13 +110,12 @@ void JudgeQueue::showNextAfter(float seconds) {
 void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& message) {
     // A card that a skill has replaced never gets a result.
     putCardAway();
-    zones().setDeckNum(-1, false);
     judgement_ = {causeOf(message), message.judgementCard};
 
     dimLayer_ = layer().addChild(ColorLayer::create(), kDimZ, kDimTag);
     dimLayer_->runAction(fadeTo(0.15F, kDimOpacity));
     playSound(battle_sound::kJudgeStart);
-    addArmature(dimLayer_, "judge_animation_start", winCenter(), kOpeningZ);
+    opening_ = addArmature(dimLayer_, "judge_animation_start", winCenter(), kOpeningZ);
     layer().runAfter(kOpeningSeconds, {this, &JudgeQueue::JudegeCardAnimation});
 }
 
@@ -141,6 +143,10 @@ void JudgeQueue::makeRoomForAnswer() {
     judgement_.makesRoom = true;
     dimLayer_->stopAllActions();
     dimLayer_->runAction(spawn(fadeTo(0.2F, 0), moveTo(0.2F, {0, 70})));
+    // Lifted, the word would stand on the top seats' names; the prompt now says what is asked.
+    if (opening_) {
+        opening_->runAction(fadeOut(0.2F));
+    }
     if (card_ != nullptr) {
         // The flip would undo a new scale, so it is cut short.
         card_->stopAllActions();

@@ -1,6 +1,7 @@
 #include "battle/table/talk/BattleChat.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
@@ -34,6 +35,21 @@ ColorLabelBMFont* createChatLogText(std::string_view text, float scale, float wi
     label->setScale(scale / 1.4F);
     label->setAnchorPoint({0, 0.5F});
     return label;
+}
+
+/// Where a part of a seat is drawn; a holder without a size of its own covers its pieces.
+Rect boxOf(const Node& part) {
+    Rect box = part.getWorldBoundingBox();
+    if (box.size.width > 0) {
+        return box;
+    }
+    for (const Node* piece : part.getChildren()) {
+        if (piece->isVisible()) {
+            box = box.size.width > 0 ? box.united(piece->getWorldBoundingBox())
+                                     : piece->getWorldBoundingBox();
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -129,18 +145,35 @@ std::vector<Rect> BattleChat::keepClearOf(const HeroLayer& speaker) const {
     if (const Node* board = layer().getChildByTag(table_tag::kRoleBoard)) {
         boxes.push_back(board->getWorldBoundingBox());
     }
+    for (const WeakRef<SpeechBubble>& bubble : bubbles_) {
+        if (bubble && bubble->getParent() != nullptr) {
+            boxes.push_back(bubble->placedBox());
+        }
+    }
     for (const HeroLayer* panel : panels()) {
-        if (panel == &speaker || !panel->isVisible()) {
+        if (!panel->isVisible()) {
             continue;
         }
-        for (const Node* part : std::initializer_list<const Node*>{panel->getHeroImageInstance(),
-                                                                   panel->getNameBarInstance()}) {
+        // The pointer lies on the speaker's portrait; its name and counters stay in view.
+        const bool speaking = panel == &speaker;
+        for (const Node* part : std::initializer_list<const Node*>{
+                 speaking ? nullptr : panel->getHeroImageInstance(), panel->getNameBarInstance(),
+                 panel->getHealthPointInstance(), panel->getCardNumbInstance(),
+                 panel->getProgressHolder(),
+                 speaking ? nullptr : panel->getRageIconButtonInstance()}) {
             if (part != nullptr && part->isVisible()) {
-                boxes.push_back(part->getWorldBoundingBox());
+                boxes.push_back(boxOf(*part));
             }
         }
     }
     return boxes;
+}
+
+void BattleChat::keepBubble(SpeechBubble* bubble) {
+    std::erase_if(bubbles_, [](const WeakRef<SpeechBubble>& kept) {
+        return !kept || kept->getParent() == nullptr;
+    });
+    bubbles_.emplace_back(bubble);
 }
 
 void BattleChat::chatLogAnim(const HeroLayer& from, int line) {
@@ -159,6 +192,7 @@ void BattleChat::chatLogAnim(const HeroLayer& from, int line) {
     bubble->enableTouch(kBubblePriority, true);
     bubble->setScale(0.2F);
     layer().addChild(bubble, table_z::kPopup);
+    keepBubble(bubble);
     bubble->runAction(sequence(scaleTo(0.2F, 1.1F), scaleTo(0.1F, 1), delay(4),
                                soundAction(sounds::kChatBubble), removeSelf()));
     if (isLocalSeat(from.getSeat())) {
@@ -207,21 +241,44 @@ void BattleChat::addToChatPanel(const ChatLine& line) {
 }
 
 void BattleChat::showTypedLine(const HeroLayer& speaker, const ChatLine& line) {
-    constexpr float kWidestLine = 450;
     constexpr float kScale = 1.25F;
-    LabelTTF* label = LabelTTF::create(line.text, "Arial", 24);
-    if (label->getWidth() > kWidestLine) {
-        label->setDimensions({kWidestLine, 0});
-    }
-    label->setColor(kBlack);
-
-    SpeechBubble* bubble = SpeechBubble::create(invertPosition(&speaker));
-    bubble->setContentSize({label->getWidth() + 60, label->getHeight() + 60});
-    bubble->addChildAt(label, bubble->getContentCenter());
-    bubble->placeBeside(invertPosition(&speaker), {-20, -30}, kScale, keepClearOf(speaker));
-    bubble->setScale(0.2F);
+    // A long line that finds no room near its speaker at the widest wraps narrower, if that
+    // brings it nearer by more than the points given for each narrower step.
+    constexpr std::array kWidestLines{450.0F, 380.0F, 320.0F, 260.0F};
+    constexpr float kNarrowerStep = 40;
     layer().removeChildByTag(kTypedBubbleTag + line.playerId);
+    const std::vector<Rect> keepClear = keepClearOf(speaker);
+    const Point at = invertPosition(&speaker);
+    SpeechBubble* bubble = nullptr;
+    std::pair<float, float> best;
+    float narrowing = 0;
+    for (const float widest : kWidestLines) {
+        LabelTTF* label = LabelTTF::create(line.text, "Arial", 24);
+        const bool wraps = label->getWidth() > widest;
+        if (bubble != nullptr && !wraps) {
+            break;
+        }
+        if (wraps) {
+            label->setDimensions({widest, 0});
+        }
+        label->setColor(kBlack);
+        auto* tried = SpeechBubble::create(at);
+        tried->setContentSize({label->getWidth() + 60, label->getHeight() + 60});
+        tried->addChildAt(label, tried->getContentCenter());
+        const SpeechBubble::Placing placing = tried->placeBeside(at, {-20, -30}, kScale, keepClear);
+        const std::pair score{placing.covered, placing.moved + narrowing};
+        if (bubble == nullptr || score < best) {
+            bubble = tried;
+            best = score;
+        }
+        if (placing.covered == 0 && placing.moved == 0) {
+            break;
+        }
+        narrowing += kNarrowerStep;
+    }
+    bubble->setScale(0.2F);
     layer().addChild(bubble, table_z::kMenu, kTypedBubbleTag + line.playerId);
+    keepBubble(bubble);
     bubble->runAction(sequence(scaleTo(0.2F, 1.4F), scaleTo(0.1F, kScale)));
     bubble->runAction(sequence(delay(2), removeSelf()));
 }

@@ -11,6 +11,7 @@ class CardPlayHistoryLayer;
 class EmojiPicker;
 class GameChatAndHistoryLayer;
 class GameChatLayer;
+class SpeechBubble;
 
 /// The history panel, the chat of networked games, emojis and speech bubbles.
 class BattleChat : public TableComponent {
@@ -47,18 +48,21 @@ private:
     };
 
     HeroLayer* heroByPlayerId(int playerId) const;
-    /// What a speaker's bubble must not cover: the deck with its count, the role board, and the
-    /// other seats' portraits and name plates.
+    /// What a speaker's bubble must not cover: the deck with its count, the role board, the other
+    /// bubbles, the other seats' portraits and every seat's name plate and counters.
     std::vector<Rect> keepClearOf(const HeroLayer& speaker) const;
     void emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji);
     void chatLogAnim(const HeroLayer& from, int line);
     void addToChatPanel(const ChatLine& line);
     void showTypedLine(const HeroLayer& speaker, const ChatLine& line);
+    void keepBubble(SpeechBubble* bubble);
 
     WeakRef<GameChatAndHistoryLayer> historyPanel_;
     WeakRef<GameChatLayer> chatPanel_;
     WeakRef<EmojiPicker> picker_;
     WeakRef<Node> ownExpression_;
+    /// Those on the table, which a new one keeps clear of.
+    std::vector<WeakRef<SpeechBubble>> bubbles_;
     std::vector<ChatLine> earlyLines_; ///< Those that came before the chat panel.
 };
 

@@ -214,6 +214,8 @@ void BattleTexts::constEvtMsg(std::string_view key, const Keywords& keywords) {
 
 void BattleTexts::showEvent(MessageType type, ColorLabelBMFont* label) {
     const bool isConstant = type == MessageType::ConstantEvent;
+    // Ink on the line's parchment; the names keep their colours inside the letters' outline.
+    label->setColor(kInkColor);
     EventMessage* box = EventMessage::create(label, isConstant);
     box->setOnExpired({this, &BattleTexts::removeExpireMessage});
     if (isConstant) {

@@ -31,7 +31,9 @@ bool CardPlayHistoryLayer::init() {
     Node* title = addSprite(this, "gameui_combatlog_bg2.png", {0, background->getHeight() - 21},
                             {.anchor = Point{}});
     addLabel(title, languageText().getAgainClickedSelectThisRageSkill()[kTitleText], {125, 33},
-             {.font = kFontTitle, .fitWidth = 110});
+             {.font = kFontTitle, .fitWidth = 110})
+        ->allowLayout(engine::LayoutLicence::Overlap,
+                      "the open drawer lies over the names of the seats on the table's left");
 
     lines_ = ColorLabelLayer::create(Size{width - 30, height + 1});
     scrollView_ =

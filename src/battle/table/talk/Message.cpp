@@ -8,6 +8,8 @@ namespace grumbleton {
 namespace {
 
 constexpr const char* kLinePicture = "gameui_playrecord_promptbg.png";
+/// The event lines stand on parchment, as the prompt does.
+constexpr const char* kEventPicture = "gameui_eventline_bg.png";
 constexpr float kFullScale = 1.5F;
 constexpr float kMoveSeconds = 0.3F;
 constexpr float kStandSeconds = 3.3F;
@@ -59,7 +61,7 @@ Rect TipMessage::textBox() const {
 }
 
 EventMessage::EventMessage(ColorLabelBMFont* label, bool isConstant)
-    : Message(kLinePicture, belowTop(450), label) {
+    : Message(kEventPicture, belowTop(450), label) {
     // The strip stretches to hold a long sentence.
     constexpr float kStripMargins = 100;
     const float stretch =

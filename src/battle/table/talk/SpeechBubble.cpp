@@ -1,6 +1,7 @@
 #include "battle/table/talk/SpeechBubble.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -24,10 +25,17 @@ SpeechBubble::SpeechBubble(Point speaker)
 
 void SpeechBubble::setContentSize(Size size) {
     NineSliceSprite::setContentSize(size);
-    if (pointer_ != nullptr) {
-        pointer_->setPosition(mirrored_ ? size.width + kPointerOverhang : -kPointerOverhang,
-                              pointer_->getHeight() / 2 - 2);
+    placePointer();
+}
+
+void SpeechBubble::placePointer() {
+    if (pointer_ == nullptr) {
+        return;
     }
+    const float fromEdge = pointer_->getHeight() / 2 - 2;
+    pointer_->setFlipY(hangs_);
+    pointer_->setPosition(mirrored_ ? getWidth() + kPointerOverhang : -kPointerOverhang,
+                          hangs_ ? getHeight() - fromEdge : fromEdge);
 }
 
 namespace {
@@ -48,38 +56,49 @@ float overlap(const Rect& box, std::span<const Rect> keepClear) {
 
 } // namespace
 
-void SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale,
-                               std::span<const Rect> keepClear) {
+SpeechBubble::Placing SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale,
+                                                std::span<const Rect> keepClear) {
     constexpr float kGap = 4;
+    // How far it may slide sideways, a step at a time, with its pointer still on the portrait.
+    constexpr std::array kSlides{0.0F, -24.0F, 24.0F, -48.0F, 48.0F, -72.0F, 72.0F};
     const Size pointer = pointer_->getContentSize();
     const Size grown{getWidth() * scale, getHeight() * scale};
-    Point place =
+    Point wanted =
         speaker + Point{mirrored_ ? -pointer.width / 2 : pointer.width / 2, -pointer.height / 2};
     if (!mirrored_) {
-        place += unmirroredOffset;
+        wanted += unmirroredOffset;
     }
     const float highest = winHeight() - grown.height;
-    place.y = std::min(place.y, highest);
-    const auto boxAt = [&](float y) {
-        return Rect{Point{mirrored_ ? place.x - grown.width : place.x, y}, grown};
+    wanted.y = std::min(wanted.y, highest);
+    const auto boxAt = [&](Point at) {
+        return Rect{Point{mirrored_ ? at.x - grown.width : at.x, at.y}, grown};
     };
-    // The nearest height at which it lies on none of the boxes; failing that, the one where it
+    // The nearest place at which it lies on none of the boxes; failing that, the one where it
     // covers least of them.
-    std::vector<float> heights{place.y};
+    std::vector<float> heights{wanted.y};
     for (const Rect& box : keepClear) {
         heights.push_back(box.minY() - kGap - grown.height);
         heights.push_back(box.maxY() + kGap);
     }
-    const float wanted = place.y;
-    const auto cost = [&](float y) {
-        return std::pair{overlap(boxAt(y), keepClear), std::abs(y - wanted)};
+    const auto cost = [&](Point at) {
+        return std::pair{overlap(boxAt(at), keepClear),
+                         std::abs(at.y - wanted.y) + 2 * std::abs(at.x - wanted.x)};
     };
-    for (const float y : heights) {
-        if (y >= 0 && y <= highest && cost(y) < cost(place.y)) {
-            place.y = y;
+    Point place = wanted;
+    for (const float slide : kSlides) {
+        for (const float y : heights) {
+            const Point at{wanted.x + slide, y};
+            if (y >= 0 && y <= highest && cost(at) < cost(place)) {
+                place = at;
+            }
         }
     }
     setPosition(place);
+    placed_ = boxAt(place);
+    // Moved down past the speaker, it points up at it from its upper corner.
+    hangs_ = placed_.maxY() < speaker.y;
+    placePointer();
+    return {overlap(placed_, keepClear), std::hypot(place.x - wanted.x, place.y - wanted.y)};
 }
 
 bool SpeechBubble::onTouchBegan(const Touch& touch) {

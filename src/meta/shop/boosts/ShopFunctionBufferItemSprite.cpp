@@ -76,10 +76,11 @@ void ShopFunctionBufferItemSprite::addDescription() {
                                         {.font = kFontBody,
                                          .scale = kDescriptionScale,
                                          .color = kDescriptionColor,
-                                         .width = getWidth() - 35,
-                                         .alignment = TextAlignment::Center});
+                                         .alignment = TextAlignment::Center,
+                                         .fitWidth = getWidth() - 35});
         const float lineHeight = label->getContentSize().height;
-        // Measured from the tile's own picture, so the lines stand between the item and the price.
+        // Measured from the tile's own picture, so the lines stand between the item and the price;
+        // a longer line shrinks to the tile rather than wrap onto the price.
         label->setPosition(
             getWidth() / 2,
             getHeight() - getHeight() / 2 - lineHeight * kDescriptionScale * (2 * i + 1) / 2 - 20);

@@ -22,6 +22,9 @@ SpecialCardBuySprite::SpecialCardBuySprite(SpecialCardConfigLayer* screen, CardI
     card_ = CardSprite::create(true, id, priority, false);
     card_->setIsCanTouch(false);
     setContentSize(card_->getContentSize());
+    allowLayout(engine::LayoutLicence::Overlap,
+                "the album bunches the cards beyond its middle ones behind each other, each "
+                "hiding the words of the card behind it");
     addChildAt(card_, getContentCenter());
     count_ = addLabel(card_, "", {card_->getWidth() / 2, 76},
                       {.font = kFontAmount, .scale = 1.5F, .z = kOverlayZ, .tag = kCountTag});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -38,6 +40,8 @@ constexpr float kHeadingHeight = 26;
 constexpr float kRimWidth = 6;
 /// The VIP heroes stand under the heading, small enough to leave the rims free.
 constexpr float kVipHeroScale = 0.8F;
+constexpr float kVipHeroGap = 30; ///< Between two VIP heroes.
+constexpr float kVipNameGap = 6;  ///< Between the names of two VIP heroes.
 constexpr int kHeroPriority = -131;
 constexpr std::uint16_t kFirstVipHero = 35;
 constexpr std::uint16_t kSecondVipHero = 36;
@@ -162,7 +166,7 @@ void addHeroes(Node* box, std::uint8_t level, const GamePlayerVIPLevelInfo& reco
         button->setScaleFactor(1);
         button->setHoldForTip(hooks.heroPressed, hooks.heroReleased);
         const float side = button->getWidth() * kVipHeroScale;
-        const Point at{112 + (side + 30) * static_cast<float>(k),
+        const Point at{112 + (side + kVipHeroGap) * static_cast<float>(k),
                        box->getHeight() - kRimWidth - kHeadingHeight -
                            button->getHeight() * kVipHeroScale / 2};
         box->addChildAt(button, at, 0, heroId);
@@ -175,13 +179,16 @@ void addHeroes(Node* box, std::uint8_t level, const GamePlayerVIPLevelInfo& reco
                                   {button->getWidth() / 2, 3}, {.anchor = kAnchorBottom, .z = 1});
         plate->setScale(0.46F, 0.7F);
         const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(heroId);
-        ExLabelBMFont* name = addLabel(button, hero != nullptr ? hero->getHeroCardName() : "",
-                                       {button->getWidth() / 2, 3},
-                                       {.font = kFontBody,
-                                        .scale = 0.8F,
-                                        .anchor = kAnchorBottom,
-                                        .fitWidth = button->getWidth() - 6,
-                                        .z = 2});
+        // A longer name may reach into the gap beside its hero, on a plate as wide as it.
+        ExLabelBMFont* name = addLabel(
+            button, hero != nullptr ? hero->getHeroCardName() : "", {button->getWidth() / 2, 3},
+            {.font = kFontBody,
+             .scale = 0.8F,
+             .anchor = kAnchorBottom,
+             .fitWidth = button->getWidth() + (kVipHeroGap - kVipNameGap) / kVipHeroScale,
+             .z = 2});
+        plate->setScaleX(
+            std::max(plate->getScaleX(), (name->getDrawnSize().width + 8) / plate->getWidth()));
         const std::uint8_t unlocking = standing.getSpecifiedHeroUnlockNeedPlayerVIPLevel(heroId);
         if (record.getGameManualUnlockHeroHeroID() != heroId && level < unlocking) {
             button->setIsShowGray(true);

@@ -18,6 +18,10 @@ constexpr Size kFrameSize{816, 600};
 constexpr int kFrontZ = 15;
 constexpr int kClosePriority = -12;
 constexpr float kTilePitch = 4;
+constexpr const char* kFigure = "ui_promotion_figure.png";
+constexpr float kFigureLeft = 20; ///< The figure's middle, from the board's left edge.
+constexpr float kFigureScale = 1.4F;
+constexpr float kGap = 40; ///< Round the words when there is no offer.
 
 const std::string& text(Text index) {
     return languageText().getGameManualLayerContentTextInfo()[index];
@@ -52,9 +56,12 @@ bool GameFirstChargeInfoLayer::onInitDialog() {
     addDecorations();
     const std::vector<GameFirstChargeLocalDetailInfo> visible = visibleOffers(offers_);
     if (visible.empty()) {
-        addLabel(frame_, text(kNoOffers), frame_->getContentCenter(),
+        // Beside the landlord's figure, which stands over the board's left edge.
+        const float left = kFigureLeft + pictureSize(kFigure).width * kFigureScale / 2 + kGap;
+        const float right = kFrameSize.width - kGap;
+        addLabel(frame_, text(kNoOffers), {(left + right) / 2, kFrameSize.height / 2},
                  {.scale = 2.2F,
-                  .width = kFrameSize.width - 160,
+                  .width = right - left,
                   .alignment = TextAlignment::Center,
                   .z = kFrontZ});
     } else {
@@ -66,9 +73,9 @@ bool GameFirstChargeInfoLayer::onInitDialog() {
 void GameFirstChargeInfoLayer::addDecorations() {
     const float width = frame_->getWidth();
     const float height = frame_->getHeight();
-    addSprite(this, "ui_promotion_figure.png",
-              {winWidth() / 2 + 66 - width / 2 + 20, frame_->getPositionY()},
-              {.scale = 1.4F, .z = kFrontZ});
+    addSprite(this, kFigure,
+              {winWidth() / 2 + 66 - width / 2 + kFigureLeft, frame_->getPositionY()},
+              {.scale = kFigureScale, .z = kFrontZ});
     // Two on each side, one over the other, so that the light is doubled.
     for (const bool right : {false, true}) {
         for (int twice = 0; twice < 2; ++twice) {

@@ -11,6 +11,8 @@ constexpr const char* kWonMarkRow = "irlsbusneg";
 constexpr const char* kStarRow = "yvbnuvivs";
 constexpr const char* kStarParticlesRow = "exldzvskae";
 constexpr float kSelectionScale = 1.3F;
+constexpr float kRingMargin = 28;
+constexpr float kCaptionScale = 1.65F;
 
 } // namespace
 
@@ -41,7 +43,19 @@ RPGMissionSelectSprite::RPGMissionSelectSprite(bool isStarWon, std::string_view 
                               kStarParticlesRow, center);
     starParticles_->setPositionType(PositionType::Grouped);
     hideStarEffect();
-    addLabel(button_, text, center, {.scale = 1.65F, .fitWidth = getWidth() - 16});
+    caption_ = addLabel(button_, text, center, {.scale = kCaptionScale});
+    setCaptionFactor(fittingCaptionFactor());
+}
+
+float RPGMissionSelectSprite::fittingCaptionFactor() const {
+    // The button is round: across its middle the words keep off its ring.
+    const float room = getWidth() - kRingMargin;
+    const float wide = caption_->getContentSize().width * kCaptionScale;
+    return wide > room ? room / wide : 1;
+}
+
+void RPGMissionSelectSprite::setCaptionFactor(float factor) {
+    caption_->setScale(kCaptionScale * factor);
 }
 
 void RPGMissionSelectSprite::showSelectedEffect() {

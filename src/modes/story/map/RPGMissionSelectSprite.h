@@ -26,6 +26,11 @@ public:
     void hideStarEffect();
     bool isStarShown() const { return star_->isVisible(); }
 
+    /// The most that the caption's letters may be, of their full size, to fit the button.
+    float fittingCaptionFactor() const;
+    /// Draws the caption at that part of its full size, so that a row of buttons reads at one size.
+    void setCaptionFactor(float factor);
+
 private:
     void funcClickedEvent() { click_(this); }
 
@@ -33,6 +38,7 @@ private:
     NodeCallback click_;
     WeakRef<ZoomInOutButtonSprite> button_;
     WeakRef<Sprite> star_;
+    WeakRef<Label> caption_;
     WeakRef<ParticleSystem> starParticles_;
     std::array<WeakRef<ParticleSystem>, 2> selectionParticles_;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
@@ -117,6 +119,13 @@ void RPGMissonInfoLayer::addDifficultyButtons() {
         const float x = panel_->getWidth() / 2 + 150.0F * static_cast<float>(difficulty - 2);
         difficultyButtons_.emplace_back(
             panel_->addChildAt(button, {x, kDifficultyRowY}, 0, difficulty));
+    }
+    float factor = 1;
+    for (const auto& button : difficultyButtons_) {
+        factor = std::min(factor, button->fittingCaptionFactor());
+    }
+    for (const auto& button : difficultyButtons_) {
+        button->setCaptionFactor(factor);
     }
 }
 

@@ -84,6 +84,8 @@ Node* addCard(Node* chain, const RPGUnlockRewardInfo& milestone, int index) {
     }
     if (!isReached) {
         setNodeShowDark(card);
+        card->allowLayout(engine::LayoutLicence::Greyed,
+                          "a reward not reached yet is shaded, with its figures");
     }
     return card;
 }

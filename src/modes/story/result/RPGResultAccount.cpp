@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/SceneRouter.h"
 #include "app/dialogs/IloveLayer.h"
@@ -30,6 +31,7 @@ constexpr const char* kVictoryRow = "cmalhuywe";
 constexpr const char* kDefeatRow = "efileqcfsn";
 constexpr int kBlockerPriority = -100;
 constexpr int kButtonPriority = -101;
+constexpr float kCaptionMargin = 14;
 constexpr int kBlockerTag = 1;
 constexpr int kStarsTag = 10;
 constexpr int kSparkleTag = 2003;
@@ -76,6 +78,19 @@ bool isOpen(const Suggestion& suggestion) {
 Action stampIn(float finalScale) {
     return sequence(delay(kStampDelay), spawn(scaleTo(0.2F, 1.4F), fadeTo(0.2F, 255)),
                     scaleTo(0.06F, finalScale));
+}
+
+/// A caption too long for its button shrinks, and the other captions of the row with it, so
+/// that the row reads at one size.
+void fitCaptions(const std::vector<ClickableButtonSprite*>& row) {
+    float factor = 1;
+    for (const ClickableButtonSprite* button : row) {
+        const float room = button->getContentSize().width - kCaptionMargin;
+        factor = std::min(factor, room / button->getLabel()->getDrawnSize().width);
+    }
+    for (const ClickableButtonSprite* button : row) {
+        button->getLabel()->setScale(button->getLabel()->getScale() * factor);
+    }
 }
 
 } // namespace
@@ -161,9 +176,13 @@ void RPGResultAccount::initWinUI() {
         scheduleOnce(&RPGResultAccount::flyNewStars, stars->getDuration());
     }
 
-    addButton("gaekfxptd", ResultButtonText::Return)->setTag(kMenuTag);
-    addButton("fawvvimovp", ResultButtonText::Again)->setTag(kAgainTag);
-    addButton("ffjpjolpbo", ResultButtonText::Next)->setZOrder(1);
+    ClickableButtonSprite* menu = addButton("gaekfxptd", ResultButtonText::Return);
+    menu->setTag(kMenuTag);
+    ClickableButtonSprite* again = addButton("fawvvimovp", ResultButtonText::Again);
+    again->setTag(kAgainTag);
+    ClickableButtonSprite* next = addButton("ffjpjolpbo", ResultButtonText::Next);
+    next->setZOrder(1);
+    fitCaptions({menu, again, next});
     if (!isNew_[0] && !isNew_[1]) {
         popInVictoryButtons(kButtonsDelay);
     }
@@ -240,11 +259,14 @@ void RPGResultAccount::addSuggestions() {
 void RPGResultAccount::addDefeatButtons() {
     ClickableButtonSprite* again = addButton("szzwlvge", ResultButtonText::Again, -1);
     ClickableButtonSprite* menu = addButton("hajscchkpi", ResultButtonText::Return, 1);
+    std::vector<ClickableButtonSprite*> row{again, menu};
     if (isFollowingTaskWon()) {
         menu->setPosition(winCenter().x, menu->getHeight() / 2 + 30);
         again->setPosition(winCenter().x - 150, again->getHeight() / 2 + 30);
-        popIn(addButton("kiczfrlwym", ResultButtonText::Next), kButtonsDelay);
+        row.push_back(addButton("kiczfrlwym", ResultButtonText::Next));
+        popIn(row.back(), kButtonsDelay);
     }
+    fitCaptions(row);
     popIn(again, 1.6F);
     popIn(menu, 1.7F);
 }
