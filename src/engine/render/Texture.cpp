@@ -50,8 +50,8 @@ std::optional<std::array<int, 2>> peekPngSize(const std::filesystem::path& file)
 }
 
 /// Every texture alive, for accounting; textures live on the main thread only.
-std::unordered_set<const Texture*>& aliveTextures() {
-    static std::unordered_set<const Texture*> alive;
+std::unordered_set<Texture*>& aliveTextures() {
+    static std::unordered_set<Texture*> alive;
     return alive;
 }
 
@@ -111,9 +111,16 @@ std::vector<Texture::Alive> Texture::listAlive() {
         alive.push_back({texture->file_.filename().string(), texture->pixelsWide_,
                          texture->pixelsHigh_, texture->name_ != 0,
                          static_cast<std::size_t>(texture->image_.width()) *
-                             texture->image_.height() * sizeof(Rgba)});
+                             texture->image_.height() * sizeof(Rgba),
+                         texture->drawn_});
     }
     return alive;
+}
+
+void Texture::forgetDrawn() {
+    for (Texture* texture : aliveTextures()) {
+        texture->drawn_ = false;
+    }
 }
 
 Rect Texture::toCoordinates(const Rect& rect) const {
