@@ -260,6 +260,24 @@ TEST_F(LabelsTest, MessagesPileUpWhileTheLayerSlidesDown) {
     EXPECT_EQ(layer->getPositionY(), -5 * 34);
 }
 
+TEST_F(LabelsTest, AMessageBreaksBetweenWords) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Who has been at my tankard while I was out?",
+         "Who has been at my tankard\nwhile I was out?"},
+        {"Another round for the whole table, barkeep!",
+         "Another round for the\nwhole table, barkeep!"},
+        {"Кружку эля и ещё одну, пожалуйста", "Кружку эля и\nещё одну,\nпожалуйста"},
+    };
+    for (const auto& [text, shown] : cases) {
+        auto* layer = add(MessageLayer::create());
+        layer->addMessage(text);
+        EXPECT_THAT(visibleTexts(layer), ElementsAre(shown));
+    }
+}
+
 TEST_F(LabelsTest, ANumberRollsInStepsAndEndsOnItsTarget) {
     auto* label = add(NumCountDownLabel::create(kFontAmount));
     label->setValue(0, true);

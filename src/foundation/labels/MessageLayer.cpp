@@ -1,5 +1,7 @@
 #include "foundation/labels/MessageLayer.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "foundation/labels/ExLabelBMFont.h"
 
@@ -10,19 +12,28 @@ constexpr std::size_t kFirstLineBytes = 26;
 constexpr std::size_t kLineBytes = 25;
 constexpr float kLabelScale = 0.7f;
 
+/// A line ends after its last whole word that fits; only a word longer than a line, or a script
+/// without spaces, is cut, and never inside a character.
 std::string breakByBytes(std::string_view text) {
     std::string lines;
+    std::string line;
     std::size_t room = kFirstLineBytes;
     for (const char32_t character : utf::decode(text)) {
         const std::string bytes = utf::encode(character);
         if (bytes.size() > room) {
-            lines += '\n';
-            room = kLineBytes;
+            const std::size_t space = character == ' ' ? line.size() : line.rfind(' ');
+            const bool atWord = space != std::string::npos && space > 0;
+            lines += (atWord ? line.substr(0, space) : line) + '\n';
+            line = atWord ? line.substr(std::min(space + 1, line.size())) : std::string();
+            room = kLineBytes - line.size();
+            if (character == ' ' && line.empty()) {
+                continue;
+            }
         }
-        lines += bytes;
+        line += bytes;
         room -= bytes.size();
     }
-    return lines;
+    return lines + line;
 }
 
 } // namespace

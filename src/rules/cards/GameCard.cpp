@@ -134,10 +134,6 @@ void GameCard::hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amoun
                             .givesRage = true});
 }
 
-bool isBash(const GameCard* card) {
-    return card != nullptr && card->getCardSubType() == CardSubTypeBash;
-}
-
 bool isMadeBySkill(const GameCard* card, SkillId skill) {
     return card != nullptr && card->isVirtualCard() && card->getAbilityID() == skill;
 }

@@ -85,7 +85,9 @@ inline bool isKind(const GameCard* card, CARDDETAILTYPE kind) {
     return card != nullptr && card->getCardDetailType() == kind;
 }
 /// A Bash or a Rage Bash.
-bool isBash(const GameCard* card);
+inline bool isBash(const GameCard* card) {
+    return card != nullptr && card->getCardSubType() == CardSubTypeBash;
+}
 bool isMadeBySkill(const GameCard* card, SkillId skill);
 
 /// The list with each virtual card replaced by the real cards behind it.
