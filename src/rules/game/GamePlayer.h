@@ -35,10 +35,11 @@ private:
 enum class EquipSlot { Weapon, Armor, AttackHorse, DefenseHorse };
 inline constexpr int kEquipSlotCount = 4;
 
-/// Whether two names of a flag or a count are the same. Mostly the same literal is passed again,
-/// so its address is compared first.
+/// Whether two names of a flag, a count or a skill are the same. Mostly the same literal is passed
+/// again, so its address is compared first, and the first letters before the rest.
 inline bool sameName(std::string_view one, std::string_view other) {
-    return one.size() == other.size() && (one.data() == other.data() || one == other);
+    return one.size() == other.size() &&
+           (one.data() == other.data() || one.empty() || (one[0] == other[0] && one == other));
 }
 
 /// Small counters kept by name; an unknown name counts 0. The names are kept as views: each must
@@ -62,7 +63,7 @@ public:
     GamePlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile);
 
     /// Whether the rules treat this as a computer seat. Who answers for it is its controller.
-    virtual bool isAI() const { return false; }
+    bool isAI() const { return computer_; }
     SeatController& getController() const { return *controller_; }
     void setController(SeatController& controller) { controller_ = &controller; }
 
@@ -162,6 +163,8 @@ public:
     }
     /// Whether a card of that kind is in one of the equipment slots.
     bool wears(CARDDETAILTYPE kind) const;
+    /// Whether that very card is in one of them.
+    bool isWearing(const GameCard* card) const;
     /// Hand, equipment, then judge zone.
     CardList getAllCards() const;
     int getAllCardsCount() const;
@@ -275,6 +278,10 @@ public:
     /// Whether the phase is marked as skipped in this turn, even if it is already past.
     bool wasSkipped(GamePhase phase) const { return skipped_[static_cast<std::size_t>(phase)]; }
 
+protected:
+    /// Set by the computer's seats, which the rules treat as such.
+    bool computer_ = false;
+
 private:
     static constexpr int kPhaseCount = 8;
 
@@ -339,9 +346,11 @@ private:
 /// A computer seat. Its allies and enemies are fixed only in team games.
 class AIPlayer : public GamePlayer {
 public:
-    using GamePlayer::GamePlayer;
+    AIPlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile)
+        : GamePlayer(game, seatNumber, std::move(profile)) {
+        computer_ = true;
+    }
 
-    bool isAI() const override { return true; }
     const SeatList& getMyAlly() const { return allies_; }
     void setMyAlly(SeatList allies) { allies_ = std::move(allies); }
     const SeatList& getMyEnemy() const { return enemies_; }
