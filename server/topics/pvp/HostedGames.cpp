@@ -32,8 +32,9 @@ namespace {
 /// play: then the computer does. A question that the person lets run out is reported.
 class SeatHand final : public SeatController {
 public:
-    SeatHand(GameTimer& timer, bool computerPlays, std::chrono::milliseconds answerTime,
-             std::function<void()> ranOut)
+    SeatHand(
+        GameTimer& timer, bool computerPlays, std::chrono::milliseconds answerTime,
+        std::function<void(const char*, unsigned, std::chrono::steady_clock::time_point)> ranOut)
         : mailbox_(timer, AnswerTrust::Remote),
           computerPlays_(computerPlays),
           answerTime_(answerTime),
@@ -54,50 +55,58 @@ public:
         mailbox_.expectAnswer();
     }
     bool acceptBuffs(GamePlayer& seat) override {
-        return ask([&](SeatController& hand) { return hand.acceptBuffs(seat); });
+        return ask("the buffs", [&](SeatController& hand) { return hand.acceptBuffs(seat); });
     }
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
-        return ask([&](SeatController& hand) { return hand.chooseHero(seat, offered); });
+        return ask("a hero", [&](SeatController& hand) { return hand.chooseHero(seat, offered); });
     }
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
-        return ask([&](SeatController& hand) { return hand.draftHero(seat, offered); });
+        return ask("a pick of the draft",
+                   [&](SeatController& hand) { return hand.draftHero(seat, offered); });
     }
     std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
-        return ask([&](SeatController& hand) { return hand.chooseRageSkill(seat, offered); });
+        return ask("a rage skill",
+                   [&](SeatController& hand) { return hand.chooseRageSkill(seat, offered); });
     }
     std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
-        return ask([&](SeatController& hand) { return hand.exchangeStartCards(seat); });
+        return ask("the start hand",
+                   [&](SeatController& hand) { return hand.exchangeStartCards(seat); });
     }
     PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
-        return ask([&](SeatController& hand) { return hand.choosePlay(seat, use); });
+        return ask("a play", [&](SeatController& hand) { return hand.choosePlay(seat, use); });
     }
     CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override {
-        return ask([&](SeatController& hand) { return hand.answerWithCards(seat, question); });
+        return ask("cards to answer with",
+                   [&](SeatController& hand) { return hand.answerWithCards(seat, question); });
     }
     CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override {
-        return ask([&](SeatController& hand) { return hand.chooseDiscards(seat, question); });
+        return ask("discards",
+                   [&](SeatController& hand) { return hand.chooseDiscards(seat, question); });
     }
     CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override {
-        return ask([&](SeatController& hand) { return hand.chooseCardsOf(seat, question); });
+        return ask("cards of a seat",
+                   [&](SeatController& hand) { return hand.chooseCardsOf(seat, question); });
     }
     GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override {
-        return ask([&](SeatController& hand) { return hand.pickShownCard(seat, shown); });
+        return ask("a shown card",
+                   [&](SeatController& hand) { return hand.pickShownCard(seat, shown); });
     }
     std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
                                            const SkillQuestion& question) override {
-        return ask([&](SeatController& hand) { return hand.invokeSkill(seat, question); });
+        return ask("a skill",
+                   [&](SeatController& hand) { return hand.invokeSkill(seat, question); });
     }
 
 private:
     template <class Question>
-    std::invoke_result_t<Question, SeatController&> ask(Question question) {
+    std::invoke_result_t<Question, SeatController&> ask(const char* what, Question question) {
         if (computerPlays_) {
             return question(computer_);
         }
         const auto begun = std::chrono::steady_clock::now();
         auto answer = question(mailbox_);
         if (std::chrono::steady_clock::now() - begun >= answerTime_ && !computerPlays_) {
-            ranOut_();
+            ranOut_(what, mailbox_.getPromptCount(), begun);
         }
         return answer;
     }
@@ -106,7 +115,7 @@ private:
     ComputerController computer_;
     std::atomic<bool> computerPlays_;
     std::chrono::milliseconds answerTime_;
-    std::function<void()> ranOut_;
+    std::function<void(const char*, unsigned, std::chrono::steady_clock::time_point)> ranOut_;
 };
 
 LocalGameType variantOf(GameRoomMode mode) {
@@ -279,6 +288,7 @@ public:
                 return;
             }
             isUnderWay = true;
+            begun = std::chrono::steady_clock::now();
         }
         // On a clock whose pauses pass faster, the time to answer is counted in more of them.
         const double pace = server.world().settings.gamePace;
@@ -319,8 +329,13 @@ public:
             std::chrono::milliseconds(static_cast<std::int64_t>(answerSeconds() * 1000));
         hands.push_back(std::make_unique<SeatHand>(
             table.getMainTimer(), seat.autoPlay || seat.gone || !seat.loaded, answerTime,
-            [this, number = player.getSeatNum()] {
-                logInfo("game {}: seat {} let its time to answer run out", id, number);
+            [this, number = player.getSeatNum()](const char* what, unsigned prompt,
+                                                 std::chrono::steady_clock::time_point asked) {
+                const std::chrono::duration<double> into = asked - begun;
+                logInfo(
+                    "game {}: seat {} let its time to answer run out: {}, its question {}, "
+                    "asked {:.1f} s into the game",
+                    id, number, what, prompt, into.count());
             }));
         seat.hand = hands.back().get();
         return seat.hand;
@@ -352,6 +367,7 @@ public:
     std::condition_variable changed;
     bool stopping = false;
     bool isUnderWay = false;
+    std::chrono::steady_clock::time_point begun;
     std::vector<std::unique_ptr<SeatHand>> hands;
     std::shared_ptr<Outlet> outlet;
     std::unique_ptr<LocalGame> game;
@@ -605,6 +621,7 @@ bool HostedGames::quickChat(Exchange& exchange, std::uint16_t target, std::uint8
     const int targetSeat = game.seatNumberOf(static_cast<PlayerId>(target));
     const int speakerSeat = game.seatNumberOf(speaker);
     bool isUnderWay = false;
+    std::chrono::steady_clock::time_point begun;
     {
         const std::lock_guard lock(game.mutex);
         isUnderWay = game.isUnderWay;

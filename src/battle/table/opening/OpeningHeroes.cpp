@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/choices/HeroIcons.h"
 #include "battle/panels/choices/HeroInterface.h"
@@ -161,6 +162,8 @@ void TableOpening::displayHeroSelectInterface1V1(int seat, const DuelCandidates&
 void TableOpening::setPlayerSelectHero1V1(int seat) {
     HeroInterface1V1* popup = draft_.popup();
     if (popup == nullptr || reportedPanel(seat) == nullptr) {
+        logWarning("Seat {} was asked for a pick of the draft, which {}", seat,
+                   popup == nullptr ? "is not showing" : "names no seat");
         return;
     }
     if (isLocalSeat(seat)) {
