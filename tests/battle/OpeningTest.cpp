@@ -4,6 +4,7 @@
 #include "battle/panels/choices/HeroSelectedList.h"
 #include "battle/panels/seat/SeatWidgets.h"
 #include "battle/table/input/AnswerButtons.h"
+#include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/ModePanels.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedTable.h"
@@ -161,6 +162,29 @@ TEST_F(OpeningTest, AKeptHandStillTurningIsInTheHandForWhatTheGameSaysNext) {
     wait(3);
     EXPECT_EQ(toIdList(table().zones().hand()).count(), 2) << "nothing comes back later";
     EXPECT_EQ(table().localPanel().getCardNumb(), 2);
+}
+
+TEST_F(OpeningTest, AKeptHandStillOnShowCanBeGivenUpInTheFirstTurn) {
+    // A fast game asks for the discards of the first turn before the popup's cards have reached
+    // the hand: they must be there to be given up, and stay so.
+    start();
+    const CardId bash = deckCard(BASH);
+    const CardId beer = deckCard(BEER);
+    opening().receveInitCardToPlayer({bash, beer});
+    opening().addStartCardToPlayer(0, {bash, beer});
+    const int seat = table().localPanel().getSeat();
+    table().events().phaseChange(seat, GamePhasePlay);
+    table().prompts().setCanDiscard(seat, 1, DiscardReasonPhase);
+    for (const float seconds : {1.1F, 3.0F}) {
+        wait(seconds);
+        const CardSprites& hand = table().zones().hand();
+        ASSERT_EQ(hand.count(), 2);
+        EXPECT_TRUE(std::ranges::all_of(hand, [](const CardSprite* card) {
+            return card->getIsCanPlay() && card->getIsCanTouch();
+        }));
+    }
+    staged_->drop(beer);
+    EXPECT_EQ(answers(), Answers{fmt::format("discard [{}]", beer)});
 }
 
 TEST_F(OpeningTest, BuffsAreAcceptedOnceAfterTheirFlight) {

@@ -36,14 +36,8 @@ std::vector<Person> times(int count, const std::string& road) {
     return std::vector<Person>(static_cast<std::size_t>(count), Person{road});
 }
 
-// Off for now: in about one run in five with other games on the machine, the second seat of the
-// duel lets the time of its first question run out (30 s) though its client plays on, and the
-// computer answers for it. Run it with --gtest_also_run_disabled_tests.
-const Kind kDuels[] = {
-    {"FreeDuel", times(2, "free"), 2},
-};
-
 const Kind kKinds[] = {
+    {"FreeDuel", times(2, "free"), 2},
     // The wait counts from the last person who came, so both sit at one table.
     {"SevenSeatMatch", times(2, "seven"), 7, 6},
     {"EightSeatMatch", times(2, "eight"), 8, 6},
@@ -139,7 +133,6 @@ std::string nameOf(const testing::TestParamInfo<Kind>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(People, EveryKindOfGame, testing::ValuesIn(kKinds), nameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_People, EveryKindOfGame, testing::ValuesIn(kDuels), nameOf);
 
 } // namespace
 } // namespace grumbleton

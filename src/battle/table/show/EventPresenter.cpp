@@ -71,6 +71,9 @@ void EventPresenter::enterPlayerPhase(int seat, GamePhase phase) {
     if (panel == nullptr) {
         return;
     }
+    // A quick game begins the first turn while the kept start hand is still on show: it goes into
+    // the hand now, so that the question that follows can offer it.
+    opening().settleStartHand();
     state().inPlay = true;
     state().currentSeat = seat;
     state().currentPhase = phase;
