@@ -117,10 +117,14 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
     if (count == 0) {
         return;
     }
-    Rect box{corners[0].position, Size{}};
+    Point least = corners[0].position;
+    Point most = least;
     for (std::size_t index = 1; index < count; ++index) {
-        box = box.united({corners[index].position, Size{}});
+        const Point at = corners[index].position;
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
     }
+    const Rect box{least.x, least.y, most.x - least.x, most.y - least.y};
     batchBox_ = batchBox_ ? batchBox_->united(box) : box;
     if (pieces_ == nullptr) {
         return;
