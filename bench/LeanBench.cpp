@@ -157,8 +157,9 @@ double megabytesOf(int pixelsWide, int pixelsHigh) {
     return 4.0 * pixelsWide * pixelsHigh / 1e6;
 }
 
-/// Lists the textures cached, largest first, then sums up every texture alive; gives the
-/// megabytes of all those uploaded, at four bytes a pixel.
+/// Lists the textures cached, largest first, then those alive that nothing drew since the mark
+/// was last forgotten, and sums up every texture alive; gives the megabytes of all those
+/// uploaded, at four bytes a pixel.
 double listTextures(benchmark::State& state, const std::string& where) {
     std::printf("Textures cached in %s, in MB:\n", where.c_str());
     double cached = 0;
@@ -171,6 +172,7 @@ double listTextures(benchmark::State& state, const std::string& where) {
     double uploaded = 0;
     double made = 0;
     double kept = 0;
+    double undrawn = 0;
     const auto alive = Texture::listAlive();
     for (const auto& texture : alive) {
         const double megabytes =
@@ -178,11 +180,16 @@ double listTextures(benchmark::State& state, const std::string& where) {
         uploaded += megabytes;
         made += texture.name.empty() ? megabytes : 0;
         kept += static_cast<double>(texture.keptBytes) / 1e6;
+        if (!texture.drawn) {
+            undrawn += megabytes;
+            std::printf("%7.2f not drawn here: %s\n", megabytes, texture.name.c_str());
+        }
     }
     std::printf(
-        "%7.2f cached; %zu textures alive, %.2f uploaded (%.2f made at run time), %.2f "
-        "decoded beside them\n",
-        cached, alive.size(), uploaded, made, kept);
+        "%7.2f cached; %zu textures alive, %.2f uploaded (%.2f made at run time, %.2f not drawn "
+        "here), %.2f decoded beside them\n",
+        cached, alive.size(), uploaded, made, undrawn, kept);
+    state.counters[where + "_undrawn_mb"] = undrawn;
     state.counters[where + "_cached_mb"] = cached;
     state.counters[where + "_kept_mb"] = kept;
     return uploaded;
@@ -196,6 +203,7 @@ void leanClient(benchmark::State& state) {
             state.counters["shows_parts"] = Director::shared().getDisplay()->showsParts() ? 1 : 0;
             {
                 Visit visit;
+                Texture::forgetDrawn();
                 visit.wait(3);
                 report(state, "lobby", loadOf(visit, [] {}));
                 report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
@@ -213,9 +221,10 @@ void leanClient(benchmark::State& state) {
                 state.counters["lobby_textures_mb"] = listTextures(state, "lobby");
             }
             Harness stage;
+            Texture::forgetDrawn();
             bench::startEightSeatBattle(stage);
-            state.counters["battle_textures_mb"] = listTextures(state, "battle");
             report(state, "battle", costOfFrames(stage, 2 * kMeasuredFrames), fill);
+            state.counters["battle_textures_mb"] = listTextures(state, "battle");
         }
     });
 }

@@ -63,8 +63,11 @@ void playedGames(benchmark::State& state, const char* variant, Policy policy) {
     std::uint32_t seed = 1;
     std::uint64_t decisions = 0;
     for (auto _ : state) {
-        const SimulationResult result =
-            simulate(maker, {.games = kGames, .seed = seed, .policy = policy, .signature = false});
+        const SimulationResult result = simulate(maker, {.games = kGames,
+                                                         .seed = seed,
+                                                         .policy = policy,
+                                                         .signature = false,
+                                                         .coverage = false});
         if (result.failure) {
             state.SkipWithError(result.failure->c_str());
             return;

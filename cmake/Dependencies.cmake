@@ -12,7 +12,7 @@ grumbleton_require(spdlog spdlog)
 grumbleton_require(pcre2 libpcre2-8)
 grumbleton_require(tinyxml2 tinyxml2)
 grumbleton_require(jsoncpp jsoncpp)
-grumbleton_require(sdl sdl2 SDL2_image SDL2_mixer)
+grumbleton_require(sdl sdl2 SDL2_image SDL2_mixer libpng)
 # The mixer's feature macros are not needed by its header, and would void the precompiled one.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 grumbleton_require(gles glesv2)

@@ -37,6 +37,9 @@ struct ServerSettings {
     /// The pauses of the games, while cards move and the computer thinks, pass this many times
     /// faster; a person's time to answer stays as long.
     double gamePace = 1;
+    /// A person's time to answer in those games passes this many times faster, for players that
+    /// a script drives and that may let a question go by.
+    double answerPace = 1;
     /// The chance of the n-th game from the start of the server is this seed plus n, so that a
     /// run repeats; without one, chance follows the time of day.
     std::optional<std::uint32_t> gameSeed{};

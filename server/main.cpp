@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
         .add_option("--game-pace", options.settings.gamePace,
                     "The pauses of games against people pass this many times faster")
         ->check(CLI::Range(1.0, 100.0));
+    command
+        .add_option("--answer-pace", options.settings.answerPace,
+                    "A person's time to answer in those games passes this many times faster")
+        ->check(CLI::Range(1.0, 100.0));
     std::uint32_t gameSeed = 0;
     auto* seed = command.add_option("--game-seed", gameSeed,
                                     "Games repeat: the chance of the n-th game is this seed plus "

@@ -1,4 +1,7 @@
 #include "BakeFixture.h"
+
+#include <regex>
+
 #include "bake/motion/ArmatureWriter.h"
 #include "bake/motion/FrameSeries.h"
 #include "bake/motion/ParticleWriter.h"
@@ -83,6 +86,41 @@ TEST_F(MotionBakeTest, AStraightMoveIsWrittenAsTwoKeysAndARestingChannelAsNone) 
     EXPECT_THAT(json, HasSubstr(R"("x":[[0.0,0.0],[2.0,100.0]])"));
     EXPECT_THAT(json, HasSubstr(R"({"name":"hit","time":2.0})"));
     EXPECT_THAT(json, ::testing::Not(HasSubstr("rotation")));
+}
+
+/// The keys that an armature's text gives a channel, as pairs of time and value.
+std::vector<std::pair<double, double>> keysOf(const std::string& json, const std::string& channel) {
+    const std::regex list("\"" + channel + "\":\\[(\\[[^\\]]*\\],?)*\\]");
+    const std::regex pair("\\[([-0-9.e]+),([-0-9.e]+)\\]");
+    std::smatch found;
+    std::vector<std::pair<double, double>> keys;
+    if (!std::regex_search(json, found, list)) {
+        return keys;
+    }
+    const std::string text = found.str();
+    for (auto each = std::sregex_iterator(text.begin(), text.end(), pair);
+         each != std::sregex_iterator(); ++each) {
+        keys.emplace_back(std::stod((*each)[1]), std::stod((*each)[2]));
+    }
+    return keys;
+}
+
+TEST_F(MotionBakeTest, AMotionInStepsIsWrittenHeldEvenWhereItsStepsAreSmall) {
+    // Steps of a quarter point and of a twentieth of a degree lie within the tolerance of a
+    // straight line, which would move the layer on every frame.
+    const std::string json = writeArmature(readArmature(
+        parse(R"yaml({duration: 2, picture: a.png, motion: "move(1,0) sway(0.2)", steps: 8})yaml"),
+        kinds_));
+    for (const char* channel : {"x", "rotation"}) {
+        const auto keys = keysOf(json, channel);
+        ASSERT_GT(keys.size(), 8u) << channel << " in " << json;
+        for (std::size_t key = 1; key < keys.size(); ++key) {
+            // Between two keys a value either holds or moves within one frame.
+            const double span = keys[key].first - keys[key - 1].first;
+            EXPECT_TRUE(span <= 1.0 / 40 + 1e-9 || keys[key].second == keys[key - 1].second)
+                << channel << " from " << keys[key - 1].first << " to " << keys[key].first;
+        }
+    }
 }
 
 TEST_F(MotionBakeTest, FramesShowTintedLayersWithYUpAndEndOnTheLastPose) {

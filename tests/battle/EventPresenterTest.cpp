@@ -115,12 +115,15 @@ TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
         start();
         table().opening().updateAllRole({{.seat = 0, .role = role}});
         wait(3);
+        ASSERT_NE(findByPicture("gameui_ownbg_02.png"), nullptr);
         events().changePlayerStatus(0, PlayerStatusDead, 0);
         wait(0.5F);
         const std::vector<std::string> texts = visibleTexts();
         const bool traitor = role == GameRoleTraitor;
         EXPECT_EQ(std::ranges::count(texts, stillWins), traitor ? 0 : 1);
         EXPECT_EQ(std::ranges::count(texts, cannotWin), traitor ? 1 : 0);
+        // The skill button went with the seat, and its empty well with it.
+        EXPECT_EQ(findByPicture("gameui_ownbg_02.png"), nullptr);
         staged_->removeFromParent();
         wait(0.1F);
     }

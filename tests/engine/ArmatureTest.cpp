@@ -1,5 +1,6 @@
 #include "base/ResourceMisses.h"
 #include "engine/core/Changes.h"
+#include "engine/motion/ArmatureData.h"
 #include "support/OwnFilesTest.h"
 
 namespace grumbleton::engine {
@@ -128,6 +129,27 @@ TEST_F(ArmatureTest, AGlowAddsItsLightAndDoesNotCountTowardsTheSize) {
     door->play("swing");
     EXPECT_THAT(colorAt({225, 225}), isNearColor({100, 164, 100}));
     EXPECT_EQ(door->getContentSize(), Size(20, 20));
+}
+
+TEST(ArmatureCurve, AHeldValueJumpsOnceWithinItsFrameWhateverTheClocksPhase) {
+    // As a motion in steps is written: held, then changed within one frame, then held.
+    const Curve steps{{{0, 0}, {0.1f, 0}, {0.125f, 4}, {0.225f, 4}, {0.25f, 8}}};
+    for (const float phase : {0.0f, 0.004f, 0.0125f, 0.02f}) {
+        int changes = 0;
+        float shown = steps.at(phase, 0);
+        for (float time = phase; time < 0.3f; time += 0.025f) {
+            changes += steps.at(time, 0) != shown ? 1 : 0;
+            shown = steps.at(time, 0);
+        }
+        EXPECT_EQ(changes, 2) << phase;
+    }
+    EXPECT_EQ(steps.at(0.1f, 0), 0);
+    EXPECT_EQ(steps.at(0.125f, 0), 4);
+    EXPECT_EQ(steps.at(0.12f, 0), 4);
+    // A slope that holds nowhere is followed between frames as before.
+    const Curve slope{{{0, 0}, {0.025f, 4}, {0.05f, 6}}};
+    EXPECT_FLOAT_EQ(slope.at(0.0125f, 0), 2);
+    EXPECT_FLOAT_EQ(slope.at(0.0375f, 0), 5);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "app/Connection.h"
@@ -212,7 +214,10 @@ TEST_F(PurchasesTest, TheFreeRefillComesBackWithTheNextPeriodAndNeedsRoom) {
 
     openUsesDialog();
     choose(kFreeRefill);
-    EXPECT_NE(findByText("Next free refill at"), nullptr);
+    const Node* nextRefill = findByText("Next free refill at");
+    ASSERT_NE(nextRefill, nullptr);
+    EXPECT_THAT(nextRefill->getDisplayedText(),
+                testing::MatchesRegex("Next free refill at ([01][0-9]|2[0-3]):00"));
     EXPECT_EQ(findPrompt(ErrorId::kSpecialCardUsesFull), nullptr);
     clock().setCalendarTime(clock().calendarTime() + std::chrono::hours(24));
     wait(1.1F);

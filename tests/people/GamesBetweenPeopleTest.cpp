@@ -47,10 +47,7 @@ void expectPlayedOut(const std::string& output, int player, const std::string& s
     EXPECT_EQ(lineAfter(output, "table: "), seen);
 }
 
-// Off for now: once in a few runs a client's table at the end lacks a judgement card that the
-// server's rules put on its own seat as the game ended (the last moves may be cut short by the
-// board). Run it with --gtest_also_run_disabled_tests.
-TEST_F(PeopleTest, DISABLED_ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
+TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     makePlayers(6);
     startServer();
     play(0, "rank", kLimit);

@@ -39,7 +39,7 @@ TEST_F(Simulation, EveryVariantKeepsItsInvariantsAndItsSignature) {
     }
 }
 
-TEST_F(Simulation, RandomPlayKeepsTheInvariantsAndTheSignatureLeavesThePlayAlone) {
+TEST_F(Simulation, RandomPlayKeepsTheInvariantsAndTheSignatureAndTalliesLeaveThePlayAlone) {
     for (const auto& [variant, type] : GameMaker::variants()) {
         const SimulationOptions random{
             .games = 15, .seed = 3, .check = true, .policy = Policy::Random};
@@ -51,8 +51,10 @@ TEST_F(Simulation, RandomPlayKeepsTheInvariantsAndTheSignatureLeavesThePlayAlone
 
         SimulationOptions quietOptions = random;
         quietOptions.signature = false;
+        quietOptions.coverage = false;
         const SimulationResult quiet = run(variant, quietOptions);
         EXPECT_EQ(quiet.signature, 0U) << variant;
+        EXPECT_TRUE(quiet.kindsPlayed.empty() && quiet.skillsShown.empty()) << variant;
         EXPECT_EQ(std::tie(quiet.events, quiet.decisions, quiet.wins),
                   std::tie(first.events, first.decisions, first.wins))
             << variant;

@@ -93,7 +93,8 @@ public:
                 messageAs<LocalServerNoticeClientAITrainingGameOverResponse>(*message)) {
             noteResult(*result, audience);
         }
-        if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message)) {
+        if (const auto* cast = messageAs<GameSpecifiedPlayerReleaseAbilityGotResponse>(*message);
+            cast != nullptr && options_.coverage) {
             tallies_.skillsShown.insert(static_cast<SkillId>(cast->skillID));
         }
         if (options_.log != nullptr) {
@@ -114,30 +115,17 @@ public:
     bool wants(TELE_DETAIL_TYPE type) const override {
         return options_.signature || options_.log != nullptr ||
                type == LocalServerNoticeClientAITrainingGameOverResponse::kType ||
-               type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType;
+               (options_.coverage && type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType);
     }
 
     void observe(LocalGame& game, const GameEvent& event) {
         ++result_.events;
-        if (event.type == TriggerEvent::TurnStarted) {
-            eventsInTurn_ = 0;
-            if (event.seat != nullptr) {
-                noteSkillsHeld(*event.seat);
-            }
-        } else {
-            ++eventsInTurn_;
-        }
-        if (event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) {
-            notePlayed(event);
-        }
-        if (closely_) {
-            watchClosely(game, event);
-        }
-        if (eventsInTurn_ > kMostEventsPerTurn) {
-            throw std::runtime_error("a turn does not end");
-        }
-        if (game.getGameStatData().getTurnCount() > options_.roundCap) {
-            game.gameOver();
+        const bool turnStarts = event.type == TriggerEvent::TurnStarted;
+        eventsInTurn_ = turnStarts ? 0 : eventsInTurn_ + 1;
+        if (turnStarts || closely_ || event.type == TriggerEvent::CardUsed ||
+            event.type == TriggerEvent::CardResponded || eventsInTurn_ > kMostEventsPerTurn ||
+            game.getGameStatData().getTurnCount() > options_.roundCap) {
+            observeFurther(game, event);
         }
     }
 
@@ -158,6 +146,26 @@ public:
     }
 
 private:
+    /// The rest of `observe`, for the few events that need more than counting.
+    [[gnu::noinline]] void observeFurther(LocalGame& game, const GameEvent& event) {
+        if (event.type == TriggerEvent::TurnStarted && event.seat != nullptr && options_.coverage) {
+            noteSkillsHeld(*event.seat);
+        }
+        if ((event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded) &&
+            options_.coverage) {
+            notePlayed(event);
+        }
+        if (closely_) {
+            watchClosely(game, event);
+        }
+        if (eventsInTurn_ > kMostEventsPerTurn) {
+            throw std::runtime_error("a turn does not end");
+        }
+        if (game.getGameStatData().getTurnCount() > options_.roundCap) {
+            game.gameOver();
+        }
+    }
+
     void noteSkillsHeld(const GamePlayer& seat) {
         for (const std::uint32_t id : seat.getGeneral().getSkillList()) {
             tallies_.skillsHeld.insert(static_cast<SkillId>(id));
@@ -170,9 +178,8 @@ private:
         }
     }
 
-    /// What the signature, the log and the checks take from each event; apart, so that a timing
-    /// without them pays for none of it.
-    [[gnu::noinline]] void watchClosely(LocalGame& game, const GameEvent& event) {
+    /// What the signature, the log and the checks take from each event.
+    void watchClosely(LocalGame& game, const GameEvent& event) {
         if (options_.signature) {
             mix(static_cast<int>(event.type));
             mix(event.seat != nullptr ? event.seat->getSeatNum() : kMaxSeats);
@@ -251,13 +258,16 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     GameEnvironment environment;
     environment.controllerFor = [&](LocalGame&, GamePlayer&) { return &counting; };
     environment.sink = spectator;
-    environment.observer = std::bind_front(&Spectator::observe, spectator);
+    // The spectator outlives the game, which it watches from `playOne`'s own frame.
+    environment.observer = [watcher = spectator.get()](LocalGame& watched, const GameEvent& event) {
+        watcher->observe(watched, event);
+    };
     spectator->print(fmt::format("game with seed {}", seed));
     const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
     game->startGame(maker.seatCount(), GameRoleNone);
 
     for (const auto& card : game->piles().allCards()) {
-        if (!card->isVirtualCard() && card != game->piles().placeholder()) {
+        if (options.coverage && !card->isVirtualCard() && card != game->piles().placeholder()) {
             tallies.kindsDealt.insert(card->getCardDetailType());
         }
     }

@@ -20,6 +20,8 @@ struct SimulationOptions {
     /// Hashes every event and message; off, the messages are not even written out.
     bool signature = true;
     std::ostream* log = nullptr;
+    /// Notes the card kinds dealt and played and the hero skills held and shown; off for a timing.
+    bool coverage = true;
 };
 
 struct SimulationResult {

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
                  "Name the card kinds never played and the hero skills never seen at work");
     CLI11_PARSE(app, argc, argv);
     options.log = log ? &std::cout : nullptr;
+    options.coverage = coverage;
 
     GameTables tables(loaderFor(task));
     tables.loadAllData();

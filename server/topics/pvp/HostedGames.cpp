@@ -240,6 +240,11 @@ public:
         deliverAsIs(message, audience);
     }
 
+    /// A person's time to answer, as the server's settings pace it.
+    double answerSeconds() const {
+        return turnSeconds(lineup) / server.world().settings.answerPace;
+    }
+
     std::uint16_t playerAt(std::uint16_t seat) const {
         if (seat >= seats.size()) {
             return kComputerPlayerId;
@@ -277,7 +282,7 @@ public:
         }
         // On a clock whose pauses pass faster, the time to answer is counted in more of them.
         const double pace = server.world().settings.gamePace;
-        game->setPlayTime(static_cast<float>((turnSeconds(lineup) + 1) * pace - 1));
+        game->setPlayTime(static_cast<float>((answerSeconds() + 1) * pace - 1));
         game->startGame(static_cast<int>(seats.size()), GameRoleNone);
         const std::optional<GameRole> winner = game->getWinningRole();
         if (!winner) {
@@ -311,7 +316,7 @@ public:
         const std::lock_guard lock(mutex);
         Seat& seat = *seats.at(static_cast<std::size_t>(player.getSeatNum()));
         const auto answerTime =
-            std::chrono::milliseconds(static_cast<std::int64_t>(turnSeconds(lineup) * 1000));
+            std::chrono::milliseconds(static_cast<std::int64_t>(answerSeconds() * 1000));
         hands.push_back(std::make_unique<SeatHand>(
             table.getMainTimer(), seat.autoPlay || seat.gone || !seat.loaded, answerTime,
             [this, number = player.getSeatNum()] {

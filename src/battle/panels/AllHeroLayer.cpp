@@ -25,7 +25,7 @@ bool AllHeroLayer::init() {
         animatePacker().loadAnimations(file);
     }
     addSprite(this, "gameui_ownbg_01.png", {winWidth() - 76, 85});
-    addSprite(this, "gameui_ownbg_02.png", {62, 79});
+    skillWell_ = addSprite(this, "gameui_ownbg_02.png", {62, 79});
 
     const int first = findLocalEntry();
     const int seatCount = std::min(players_.count(), kMostSeats);
@@ -80,6 +80,13 @@ void AllHeroLayer::removeFromOrder(HeroLayer* panel) {
     heroes_.remove(panel);
     for (int index = 0; index < heroes_.count(); ++index) {
         heroes_[index]->setHeroIdInList(index);
+    }
+}
+
+void AllHeroLayer::emptySkillWell() {
+    if (skillWell_) {
+        skillWell_->runAction(sequence(fadeOut(0.3F), removeSelf()));
+        skillWell_.reset();
     }
 }
 

@@ -23,6 +23,8 @@ public:
     const ArrayList<HeroLayer*>& getHeros() const { return heroes_; }
     /// Takes a dead seat out of the list and renumbers the rest. Its panel stays on the table.
     void removeFromOrder(HeroLayer* panel);
+    /// Fades out the well of the local seat's skill button, which has gone with its seat.
+    void emptySkillWell();
 
 private:
     int findLocalEntry() const;
@@ -32,6 +34,7 @@ private:
     ArrayList<GameStartGotResponse::GameRoomPlayerInfo> players_;
     GameType gameType_;
     ArrayList<HeroLayer*> heroes_;
+    WeakRef<Sprite> skillWell_;
 };
 
 } // namespace grumbleton

@@ -82,6 +82,9 @@ MovementData readMovement(const Json::Value& json, std::vector<std::string>& pic
 
 } // namespace
 
+/// The longest change that counts as a jump: one frame, and some rounding.
+constexpr float kOneFrame = 1.0f / 40 + 1e-4f;
+
 float Curve::at(float time, float withoutKeys) const {
     if (keys.empty()) {
         return withoutKeys;
@@ -91,6 +94,11 @@ float Curve::at(float time, float withoutKeys) const {
         return next == keys.end() ? keys.back().value : next->value;
     }
     const Key& last = *std::prev(next);
+    const bool afterHold =
+        std::prev(next) != keys.begin() && std::prev(next, 2)->value == last.value;
+    if (afterHold && next->time - last.time <= kOneFrame) {
+        return time - last.time < (next->time - last.time) / 2 ? last.value : next->value;
+    }
     return std::lerp(last.value, next->value, (time - last.time) / (next->time - last.time));
 }
 

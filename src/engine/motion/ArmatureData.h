@@ -9,7 +9,9 @@
 
 namespace grumbleton::engine {
 
-/// A value over time: straight lines between keys, level before the first and after the last.
+/// A value over time: straight lines between keys, level before the first and after the last. A
+/// value held and then changed within a frame, as a motion in steps is written, jumps at the middle
+/// of that frame: a clock that is not in time with the keys shows one change, not two.
 struct Curve {
     struct Key {
         float time;

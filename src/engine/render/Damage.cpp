@@ -1,7 +1,7 @@
 #include "engine/render/Damage.h"
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace grumbleton::engine {
 
@@ -31,25 +31,25 @@ Rect onWholePoints(const Rect& area, const Rect& bounds) {
     return widened.intersection(bounds);
 }
 
-/// Joins every pair that is not worth drawing apart, until none is left.
+/// Joins every pair that is not worth drawing apart, until none is left. Each area in turn takes in
+/// those already kept that it is not worth drawing apart from, so that the kept ones stay apart.
 void joinNeighbours(std::vector<Rect>& areas) {
-    bool joined = true;
-    while (joined) {
-        joined = false;
-        for (std::size_t first = 0; first < areas.size(); ++first) {
-            for (std::size_t second = first + 1; second < areas.size();) {
-                if (wasteOfJoining(areas[first], areas[second]) > kWorthASecondPass) {
-                    ++second;
-                    continue;
-                }
-                areas[first] = areas[first].united(areas[second]);
-                areas[second] = areas.back();
-                areas.pop_back();
-                second = first + 1;
-                joined = true;
+    std::vector<Rect> kept;
+    kept.reserve(areas.size());
+    for (Rect area : areas) {
+        for (std::size_t other = 0; other < kept.size();) {
+            if (wasteOfJoining(area, kept[other]) > kWorthASecondPass) {
+                ++other;
+                continue;
             }
+            area = area.united(kept[other]);
+            kept[other] = kept.back();
+            kept.pop_back();
+            other = 0; // Grown, it may now reach those it passed.
         }
+        kept.push_back(area);
     }
+    areas = std::move(kept);
 }
 
 /// Joins the pair that wastes least.
@@ -75,25 +75,35 @@ void joinClosest(std::vector<Rect>& areas) {
 } // namespace
 
 std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after) {
-    struct Occurrences {
-        std::vector<std::size_t> places;
-        std::size_t used = 0;
+    // The earlier pieces by fingerprint, each fingerprint's in drawing order; `used` counts, at
+    // the first of each fingerprint, how many of them the later frame has matched.
+    struct Earlier {
+        std::uint64_t fingerprint;
+        std::size_t place;
     };
-    std::unordered_map<std::uint64_t, Occurrences> earlier;
     const auto& old = before.pieces();
+    std::vector<Earlier> earlier(old.size());
     for (std::size_t place = 0; place < old.size(); ++place) {
-        earlier[old[place].fingerprint].places.push_back(place);
+        earlier[place] = {old[place].fingerprint, place};
     }
-    std::vector<Rect> areas;
+    std::ranges::sort(earlier, [](const Earlier& a, const Earlier& b) {
+        return a.fingerprint != b.fingerprint ? a.fingerprint < b.fingerprint : a.place < b.place;
+    });
+    std::vector<std::size_t> used(earlier.size());
     std::vector<bool> kept(old.size());
+    std::vector<Rect> areas;
     std::size_t latest = 0;
     for (const DrawnPieces::Piece& piece : after.pieces()) {
-        const auto found = earlier.find(piece.fingerprint);
-        if (found == earlier.end() || found->second.used == found->second.places.size()) {
+        const auto first =
+            std::ranges::lower_bound(earlier, piece.fingerprint, {}, &Earlier::fingerprint);
+        const auto index = static_cast<std::size_t>(first - earlier.begin());
+        const std::size_t next = index + (first != earlier.end() ? used[index] : 0);
+        if (next >= earlier.size() || earlier[next].fingerprint != piece.fingerprint) {
             areas.push_back(piece.area);
             continue;
         }
-        const std::size_t place = found->second.places[found->second.used++];
+        ++used[index];
+        const std::size_t place = earlier[next].place;
         kept[place] = true;
         // A piece that now comes after one it used to lie under may cover it where they overlap.
         if (place < latest) {

@@ -131,6 +131,12 @@ void GraphicsDevice::fillTexture(unsigned name, int width, int height, const Rgb
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+void GraphicsDevice::fillTextureRows(unsigned name, int firstRow, int width, int rows,
+                                     const Rgba* pixels) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background,
                                 const Rect* area) {
     worldSize_ = worldSize;

@@ -46,6 +46,9 @@ public:
     static int currentContext();
     /// `pixels` may be null.
     static void fillTexture(unsigned name, int width, int height, const Rgba* pixels);
+    /// Overwrites whole rows of a filled texture, from `firstRow` down.
+    static void fillTextureRows(unsigned name, int firstRow, int width, int rows,
+                                const Rgba* pixels);
 
     /// Clears the bound framebuffer and maps a world of `worldSize` onto its `viewport` pixels.
     /// With an `area` of the world, everything until the next frame, clearing included, stays

@@ -56,6 +56,9 @@ Vertex* Renderer::append(const Material& material, std::size_t count) {
     if (material != material_) {
         flush();
         material_ = material;
+        if (material.texture != nullptr) {
+            material.texture->markDrawn();
+        }
     }
     if (used_ + count > vertices_.size()) {
         vertices_.resize(2 * (used_ + count));

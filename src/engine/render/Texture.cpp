@@ -13,6 +13,7 @@
 #include "engine/core/Changes.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PngStrips.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Display.h"
 
@@ -50,8 +51,8 @@ std::optional<std::array<int, 2>> peekPngSize(const std::filesystem::path& file)
 }
 
 /// Every texture alive, for accounting; textures live on the main thread only.
-std::unordered_set<const Texture*>& aliveTextures() {
-    static std::unordered_set<const Texture*> alive;
+std::unordered_set<Texture*>& aliveTextures() {
+    static std::unordered_set<Texture*> alive;
     return alive;
 }
 
@@ -68,6 +69,68 @@ void fill(unsigned name, const Picture& picture) {
     } else {
         GraphicsDevice::fillTexture(name, picture.width(), picture.height(), picture.data());
     }
+}
+
+/// Which squares of a picture hold anything but transparent pixels, gathered a row at a time.
+struct Coverage {
+    std::vector<bool> cells;
+    int columns = 0;
+    int width = 0;
+    int height = 0;
+};
+
+Coverage startCoverage(int width, int height) {
+    const int columns = (width + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
+    const int rows = (height + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
+    return {std::vector<bool>(static_cast<std::size_t>(columns) * rows), columns, width, height};
+}
+
+/// Notes the squares that each pixel of row `y` reaches.
+void coverRow(Coverage& coverage, const Rgba* row, int y) {
+    // Filtering reads a pixel's neighbours, so a square counts what lies just around it too.
+    constexpr int kReach = 2;
+    constexpr int kCell = Texture::kCoverageCell;
+    const int firstRow = std::max(0, y - kReach) / kCell;
+    const int lastRow = std::min(coverage.height - 1, y + kReach) / kCell;
+    for (int x = 0; x < coverage.width; ++x) {
+        if (row[x] == Rgba{}) {
+            continue;
+        }
+        const int firstColumn = std::max(0, x - kReach) / kCell;
+        const int lastColumn = std::min(coverage.width - 1, x + kReach) / kCell;
+        for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                coverage.cells[static_cast<std::size_t>(cellRow) * coverage.columns + column] =
+                    true;
+            }
+        }
+    }
+}
+
+/// Decodes a PNG file into the texture a band of rows at a time, so that its pixels are never all
+/// held beside their upload, and notes its coverage. False when it cannot be read so.
+bool uploadInStrips(unsigned name, const std::filesystem::path& file, Coverage& coverage) {
+    constexpr int kRowsAtOnce = 64;
+    PngStrips strips(file);
+    if (!strips.isOpen()) {
+        return false;
+    }
+    GraphicsDevice::fillTexture(name, strips.width(), strips.height(), nullptr);
+    coverage = startCoverage(strips.width(), strips.height());
+    std::vector<Rgba> band;
+    for (int first = 0; first < strips.height(); first += kRowsAtOnce) {
+        if (!strips.read(kRowsAtOnce, band)) {
+            coverage = {};
+            return false;
+        }
+        const int rows = static_cast<int>(band.size()) / strips.width();
+        GraphicsDevice::fillTextureRows(name, first, strips.width(), rows, band.data());
+        for (int row = 0; row < rows; ++row) {
+            coverRow(coverage, band.data() + static_cast<std::size_t>(row) * strips.width(),
+                     first + row);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -111,9 +174,16 @@ std::vector<Texture::Alive> Texture::listAlive() {
         alive.push_back({texture->file_.filename().string(), texture->pixelsWide_,
                          texture->pixelsHigh_, texture->name_ != 0,
                          static_cast<std::size_t>(texture->image_.width()) *
-                             texture->image_.height() * sizeof(Rgba)});
+                             texture->image_.height() * sizeof(Rgba),
+                         texture->drawn_});
     }
     return alive;
+}
+
+void Texture::forgetDrawn() {
+    for (Texture* texture : aliveTextures()) {
+        texture->drawn_ = false;
+    }
 }
 
 Rect Texture::toCoordinates(const Rect& rect) const {
@@ -154,6 +224,10 @@ unsigned Texture::upload() {
         if (file_.empty()) {
             fill(name_, image_);
             noteCoverage(image_.data(), image_.width(), image_.height());
+        } else if (Coverage coverage; uploadInStrips(name_, file_, coverage)) {
+            const bool asPeeked = coverage.width == pixelsWide_ && coverage.height == pixelsHigh_;
+            coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<bool>{};
+            coverageColumns_ = asPeeked ? coverage.columns : 0;
         } else {
             const DecodedPicture picture(file_);
             fill(name_, picture);
@@ -166,36 +240,17 @@ unsigned Texture::upload() {
 }
 
 void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
-    // Filtering reads a pixel's neighbours, so a square counts what lies just around it too.
-    constexpr int kReach = 2;
     if (width != pixelsWide_ || height != pixelsHigh_ || width <= 0 || height <= 0) {
         coverage_.clear();
         coverageColumns_ = 0;
         return;
     }
-    const int columns = (width + kCoverageCell - 1) / kCoverageCell;
-    const int rows = (height + kCoverageCell - 1) / kCoverageCell;
-    // First the rows and columns of squares that each pixel's reach touches.
-    std::vector<bool> covered(static_cast<std::size_t>(columns) * rows);
+    Coverage coverage = startCoverage(width, height);
     for (int y = 0; y < height; ++y) {
-        const Rgba* row = pixels + static_cast<std::size_t>(y) * width;
-        const int firstRow = std::max(0, y - kReach) / kCoverageCell;
-        const int lastRow = std::min(height - 1, y + kReach) / kCoverageCell;
-        for (int x = 0; x < width; ++x) {
-            if (row[x] == Rgba{}) {
-                continue;
-            }
-            const int firstColumn = std::max(0, x - kReach) / kCoverageCell;
-            const int lastColumn = std::min(width - 1, x + kReach) / kCoverageCell;
-            for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
-                for (int column = firstColumn; column <= lastColumn; ++column) {
-                    covered[static_cast<std::size_t>(cellRow) * columns + column] = true;
-                }
-            }
-        }
+        coverRow(coverage, pixels + static_cast<std::size_t>(y) * width, y);
     }
-    coverage_ = std::move(covered);
-    coverageColumns_ = columns;
+    coverage_ = std::move(coverage.cells);
+    coverageColumns_ = coverage.columns;
 }
 
 bool Texture::isCellCovered(int column, int row) const {

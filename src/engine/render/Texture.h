@@ -46,6 +46,7 @@ public:
         int pixelsHigh = 0;
         bool uploaded = false;
         std::size_t keptBytes = 0; ///< Of decoded pixels held beside the upload.
+        bool drawn = false;        ///< Whether a renderer drew or noted it since `forgetDrawn`.
     };
     /// Every texture alive, in no order.
     static std::vector<Alive> listAlive();
@@ -62,6 +63,11 @@ public:
     bool isCellCovered(int column, int row) const;
     bool isCoverageKnown() const { return coverageColumns_ > 0; }
 
+    /// Notes that something draws it, for the accounting of textures loaded but never shown.
+    void markDrawn() { drawn_ = true; }
+    /// Forgets every texture's mark, so that `listAlive` tells what is drawn from now on.
+    static void forgetDrawn();
+
 private:
     std::filesystem::path file_;
     Image image_;
@@ -76,6 +82,7 @@ private:
     unsigned name_ = 0;
     int context_ = 0;
     bool stale_ = true;
+    bool drawn_ = false;
     std::uint64_t look_;
 };
 

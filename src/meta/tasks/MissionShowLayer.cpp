@@ -22,6 +22,8 @@ namespace {
 constexpr int kButtonPriority = -12;
 constexpr float kTurnSeconds = 0.3F;
 constexpr Color kDoneRed{142, 4, 4};
+constexpr const char* kNamePlate = "gameui_playrecord_promptbg.png";
+constexpr float kNamePlatePadding = 10;
 constexpr Color kStampInk{76, 28, 9};
 constexpr Color kVipYellow{255, 222, 0};
 constexpr int kSwapTextIndex = 13;
@@ -73,8 +75,12 @@ void GameMissionSprite::updateGameMissionSprite() {
     const float height = getHeight();
     ExLabelBMFont* name = addLabel(
         this, mission_->getMissionName(), {55, 0},
-        {.font = kFontBody, .scale = 0.9286F, .anchor = {0, 0.5F}, .fitWidth = width - 70});
+        {.font = kFontBody, .scale = 0.9286F, .anchor = {0, 0.5F}, .fitWidth = width - 70, .z = 1});
     name->setPositionY(height - name->getHeight() * 0.9286F - 3);
+    // The white name reads on a dark plate of its own width over the card's parchment.
+    const Size drawn = name->getDrawnSize();
+    addPanel(this, kNamePlate, {drawn.width + 2 * kNamePlatePadding, drawn.height + 4},
+             name->getPosition() + Point{drawn.width / 2, 0});
 
     Sprite* holder = addSprite(this, "ui_goldbg.png", {width / 2 - 10, height / 2 - 37},
                                {.tag = kRewardHolderTag});

@@ -27,6 +27,7 @@ constexpr int kFirstOptionText = 27;
 constexpr int kGoalText = 98; ///< Of the main menu's texts: the experience still to go.
 
 constexpr float kRowGap = 102;
+constexpr float kNameRibbonRise = 14;
 
 HeroCardInfo* heroOf(std::uint16_t heroID) {
     return gameData().heroes().getSingleHeroDetailInfo(heroID);
@@ -111,15 +112,17 @@ void GameAcademyHeroPracticeDetailInfoLayer::createCurrentPracticeInfolayer(std:
     }
     const float width = paper->getWidth();
     const float height = paper->getHeight();
+    // The name's ribbon goes first, a little higher, so that the card stands in front of it with
+    // its level in sight and its top clear of the name.
+    Sprite* plate = addSprite(paper, "ui_label_manual_heronamebg.png",
+                              {width / 2, height - 64 + kNameRibbonRise}, {.scale = 0.9F});
+    addLabel(plate, hero->getHeroCardName(), plate->getContentCenter() + Point{0, 22},
+             {.scale = 2, .fitWidth = plate->getWidth() - 40});
     auto* card = GameAcademyHeroSprite::create(hero);
     addNode(paper, card, {width / 2, height - 136}, {.scale = 1.3F});
     card->updateHeroPraticeStatus(false);
     card->setProgerssBarUnvisible(false);
     addVipBadge();
-    Sprite* plate = addSprite(paper, "ui_label_manual_heronamebg.png", {width / 2, height - 64},
-                              {.scale = 0.9F});
-    addLabel(plate, hero->getHeroCardName(), plate->getContentCenter() + Point{0, 22},
-             {.scale = 2, .fitWidth = plate->getWidth() - 40});
     addExperienceBar();
     addDurations(level);
 
@@ -262,8 +265,9 @@ void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
         addNode(paper, row[index], {start + pitch * static_cast<float>(index), rowY}, {.z = 1});
     }
     if (level >= 1 && level <= row.size()) {
+        // A glow around the chosen duration, behind it: in front it would hide its hours.
         durationMarker_ = addSprite(paper, "u_icon_magicacademy_timeselect.png",
-                                    row[level - 1]->getPosition(), {.z = 10});
+                                    row[level - 1]->getPosition(), {.z = 0});
     }
 }
 
@@ -287,7 +291,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addOptions() {
         const Point top{sprite->getWidth() / 2, sprite->getHeight()};
         if (index == 0) {
             optionMarker_ = addSprite(paper, "u_icon_magicacademy_expaddselect.png",
-                                      sprite->getPosition(), {.z = 10});
+                                      sprite->getPosition(), {.z = 0});
             addLabel(
                 sprite, languageText().getGameAcademyHeroPracticeLayerTextInfo()[kFirstOptionText],
                 top,

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kPriority = -1;
 constexpr int kSpecialCardButtonZ = 15;
+/// The plate under a role's medallion, which its name fills.
+constexpr float kRoleNameHeight = 22;
 
 // Entries of the dojo's texts.
 constexpr int kRewardHeaderText = 0;
@@ -124,7 +126,10 @@ void PVCPracticeDojoModeSelectlayer::addRoleButtons() {
                 {.scale = kScale, .z = 1, .tag = role});
         button->setScaleFactor(1);
         button->setLabelSpritePosition(1.1F, 0, -25);
-        button->getZoomInOutPlusButtonLabel()->shrinkToFit(button->getWidth() - 4);
+        // A long name takes two lines on the plate where that leaves its letters larger.
+        ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
+        name->setAlignment(TextAlignment::Center);
+        name->shrinkToFit(Size{button->getWidth() - 4, kRoleNameHeight});
         // The mark follows the finger at once, so the role must follow wherever that is lifted.
         button->setMarkCurrentSpriteWhetherNeedDisplayTipInfoFlag(true);
         button->setOnBegan({this, mark});

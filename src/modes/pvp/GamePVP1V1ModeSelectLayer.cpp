@@ -1,5 +1,7 @@
 #include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -27,6 +29,8 @@ constexpr float kButtonY = 384;
 /// The panel that an outside touch closes around.
 constexpr float kPanelLeft = 185;
 constexpr Size kPanelSize{435, 200};
+/// The width of a 4:3 window, in points.
+constexpr float kNarrowestWidth = 1024;
 
 } // namespace
 
@@ -40,7 +44,9 @@ bool GamePVP1V1ModeSelectLayer::init() {
     line_ = addSprite(this, "ui_mode_line_00.png", centre - Point{0, 110},
                       {.scale = kChooserLineScale});
     line_->setOpacity(0);
-    addSprite(content_, "ui_mode_line_01.png", centre + Point{0, 20}, {.scale = 2});
+    // Wider on a wide window, so that its ends fade out as near the edges as on a 4:3 one.
+    addSprite(content_, "ui_mode_line_01.png", centre + Point{0, 20}, {.scale = 2})
+        ->setScaleX(2 * std::max(1.0F, winWidth() / kNarrowestWidth));
     addRulesButton(content_, {centre.x - 370, kButtonY + 110}, {this, [this] { tip_(content_); }});
     addChooserTitle(content_, languageText().getMainMenuLayerLabelInfo()[kTitle],
                     {centre.x - 342, kButtonY + 110}, 0);

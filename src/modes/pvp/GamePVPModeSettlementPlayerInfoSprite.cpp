@@ -14,6 +14,13 @@
 #include "modes/results/ResultBoard.h"
 
 namespace grumbleton {
+namespace {
+
+/// The longest a nickname may be drawn, and the least room beside it.
+constexpr float kNameWidth = 124;
+constexpr float kNameMargin = 6;
+
+} // namespace
 
 bool GamePVPModeSettlementPlayerInfoSprite::init() {
     if (!Sprite::init() || getContentSize().width <= 0) {
@@ -25,7 +32,9 @@ bool GamePVPModeSettlementPlayerInfoSprite::init() {
 
 void GamePVPModeSettlementPlayerInfoSprite::showPlayerPortraitAndNameInfo() {
     const Size size = getContentSize();
-    auto* window = ClippingNode::create(Sprite::create("ui_Scoreboard_pvp_playerheromask.png"));
+    Sprite* mask = Sprite::create("ui_Scoreboard_pvp_playerheromask.png");
+    const float heroLeft = size.width / 2 + 65 - mask->getWidth() / 2;
+    auto* window = ClippingNode::create(mask);
     window->setAlphaThreshold(0.5F);
     addNode(this, window, {size.width / 2 + 65, size.height / 2});
     if (const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(seat_.heroID)) {
@@ -35,15 +44,29 @@ void GamePVPModeSettlementPlayerInfoSprite::showPlayerPortraitAndNameInfo() {
             name.size() > kEnding ? name.substr(0, name.size() - kEnding) + "cardsmall.png" : name;
         addSprite(window, name, {}, {.scale = 1.2F});
     }
+    float nameLeft = 12;
     if (const PortraitInfo* portrait =
             gameData().portraits().getSinglePortraitInfoObject(seat_.portraitID)) {
         Sprite* face = addSprite(this, portrait->getImagePath(), {}, {.scale = 0.35F, .z = 1});
         face->setPosition(12 + face->getContentSize().width * 0.35F / 2, size.height / 2);
-        addSprite(this, "ui_frame_portrait_unlocked.png", face->getPosition(), {.scale = 0.7F});
+        nameLeft =
+            addSprite(this, "ui_frame_portrait_unlocked.png", face->getPosition(), {.scale = 0.7F})
+                ->getBoundingBox()
+                .maxX();
     }
-    auto* name = LabelTTF::create(getSpecifyLengthNickName(seat_.nickName, 96), "Arial", 18);
+    // Between the portrait and the hero: where its row puts it when it fits there, else nearer
+    // the portrait.
+    nameLeft += kNameMargin;
+    const float nameRight = heroLeft - kNameMargin;
+    auto* name = LabelTTF::create(
+        getSpecifyLengthNickName(seat_.nickName, std::min(kNameWidth, nameRight - nameLeft)),
+        "Arial", 18);
     name->setColor({253, 228, 135});
-    addNode(this, name, {0.45F * size.width + 20, 0.75F * size.height}, {.z = 100});
+    const float half = name->getWidth() / 2;
+    const float x = nameRight - nameLeft > 2 * half
+                        ? std::clamp(0.45F * size.width + 20, nameLeft + half, nameRight - half)
+                        : (nameLeft + nameRight) / 2;
+    addNode(this, name, {x, 0.75F * size.height}, {.z = 100});
     const char* badges[] = {"ui_Scoreboard_pvp_playerflee.png", "ui_Scoreboard_pvp_playerlose.png",
                             "ui_Scoreboard_pvp_playerwin.png"};
     addSprite(this, badges[std::min<std::size_t>(seat_.gameResult, 2)],

@@ -347,10 +347,18 @@ void GamePVPModeSettlementLayerBase::createExpAddtionAnimate() {
         icon = "ui_icon_mode_event.png";
         title = gameString("UiString_EBYGJb7edx");
     }
-    addSprite(note, "gameui_playrecord_promptbg.png", {55, 0})->setScale(0.9F, 1.96F);
+    Sprite* strip = addSprite(note, "gameui_playrecord_promptbg.png", {55, 0});
+    strip->setScale(0.9F, 1.96F);
     addSprite(note, icon, {-12, 0});
-    ExLabelBMFont* caption = addLabel(
-        note, title, {16, 15}, {.font = kFontBody, .scale = 13.0F / 14, .anchor = {0, 0.5F}});
+    // A longer title gets smaller letters rather than running past the strip's end.
+    constexpr float kTitleLeft = 16;
+    constexpr float kStripMargin = 8;
+    ExLabelBMFont* caption =
+        addLabel(note, title, {kTitleLeft, 15},
+                 {.font = kFontBody,
+                  .scale = 13.0F / 14,
+                  .anchor = {0, 0.5F},
+                  .fitWidth = strip->getBoundingBox().maxX() - kStripMargin - kTitleLeft});
     ExLabelBMFont* amount = addLabel(note, amountText("+%u", value), {16, -15},
                                      {.font = kFontAmount, .anchor = {0, 0.5F}});
     for (ExLabelBMFont* words : {caption, amount}) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kPriority = -130;
 constexpr float kButtonScale = 1.2F;
+/// The room for a difficulty's name on its button's ribbon.
+constexpr float kRibbonWidth = 120;
 constexpr int kLitZ = 3;
 constexpr std::size_t kTipText = 0;
 
@@ -82,8 +84,11 @@ void ModeSelectLayer::addChoice(const ChoiceTags& tags, const char* picture, std
     addNode(this, button, place, {.scale = kButtonScale, .tag = tags.button});
     addSprite(this, "ui_mainmenu_modelock_frame.png", place, {.z = 2, .tag = tags.frame});
     addSprite(this, "ui_mainmenu_modelock.png", place, {.scale = 1.1F, .z = 3, .tag = tags.lock});
-    ExLabelBMFont* lit =
-        addLabel(this, name, place - Point{0, 70}, {.scale = 1.5F, .z = kLitZ, .tag = tags.lit});
+    // On the button's ribbon, which lies this far under its middle.
+    const float ribbon = 30 * kButtonScale;
+    ExLabelBMFont* lit = addLabel(
+        this, name, place - Point{0, ribbon},
+        {.scale = 1.5F, .fitWidth = kRibbonWidth * kButtonScale, .z = kLitZ, .tag = tags.lit});
     lit->setColor({100, 100, 100});
     lit->allowLayout(engine::LayoutLicence::Greyed, "a locked difficulty's name is greyed");
 }

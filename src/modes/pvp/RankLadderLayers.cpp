@@ -21,6 +21,8 @@ constexpr int kTicketPriority = 0;
 constexpr int kButtonPriority = -130;
 constexpr int kStripPriority = -128;
 constexpr Color kTicketInk{54, 24, 0};
+/// The ticket's title keeps to one line across its frame.
+constexpr float kTicketTitleWidth = 420;
 constexpr int kMaxLosses = 2;
 constexpr int kMaxRun = 8;
 constexpr int kHearts = 3;
@@ -33,6 +35,18 @@ constexpr int kVictoryNumberTag = 1004;
 constexpr int kLivesTag = 1006;
 constexpr int kStripTag = 1007;
 constexpr float kHeartXs[kHearts] = {110, 211, 317};
+/// The width of the 4:3 window that the ladder's places are given for, in points.
+constexpr float kNarrowestWidth = 1024;
+
+/// A place given for a 4:3 window, moved with the window's middle.
+Point centred(Point place) {
+    return place + Point{(winWidth() - kNarrowestWidth) / 2, 0};
+}
+
+/// A place given for a 4:3 window, kept as far from the window's right edge.
+Point fromRight(Point place) {
+    return place + Point{winWidth() - kNarrowestWidth, 0};
+}
 
 /// Texts of the screen's list.
 enum Text : std::size_t {
@@ -95,10 +109,15 @@ bool GamePVP1V1RankModeBuyTicketLayer::onInitDialog() {
     NineSliceSprite* frame = addPanel(this, "ui_frame_secondpopup_03.png", {500, 300},
                                       {winWidth() / 2, 410}, {.tag = kFrameTag});
     const Point middle = frame->getContentCenter();
-    ExLabelBMFont* title =
-        addLabel(frame, texts()[kTicketTitle], middle + Point{0, 65},
-                 {.font = kFontBody, .scale = 1.2143F, .color = kTicketInk, .width = 200});
-    addSprite(frame, "ui_label_line.png", title->getPosition() - Point{0, 25}, {.scale = 0.65F});
+    ExLabelBMFont* title = addLabel(frame, texts()[kTicketTitle], middle + Point{0, 65},
+                                    {.font = kFontBody,
+                                     .scale = 1.2143F,
+                                     .color = kTicketInk,
+                                     .alignment = TextAlignment::Center,
+                                     .fitWidth = kTicketTitleWidth});
+    // Under the title's last line, should a longer wording take two.
+    const float under = std::max(25.0F, title->getDrawnSize().height / 2 + 4);
+    addSprite(frame, "ui_label_line.png", title->getPosition() - Point{0, under}, {.scale = 0.65F});
     addColorLabel(frame, texts()[kTicketText], title->getPosition() - Point{0, 80},
                   {.font = kFontBody,
                    .scale = 0.8929F,
@@ -157,7 +176,10 @@ bool GamePVP1V1RankModeLatestInfoDisplayLayer::init() {
     if (!CommonDisplayrLayer::init()) {
         return false;
     }
-    addSprite(this, "ui_bg_1v1rank.png", winCenter(), {.scale = 1.03F});
+    Sprite* wall = addSprite(this, "ui_bg_1v1rank.png", winCenter(), {.scale = 1.03F});
+    // The wall covers a wide window too.
+    wall->setScale(std::max({1.03F, winWidth() / std::max(wall->getWidth(), 1.0F),
+                             winHeight() / std::max(wall->getHeight(), 1.0F)}));
     if (run_.status == ServerPVP1V1RankModeCurrentLatestInfo::kNoTicket) {
         showBuyTicketDisplayLayer(run_.ticketPrice);
         return true;
@@ -173,7 +195,7 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
     Node* content = addNode(this, Node::create(), {}, {.z = 1, .tag = kContentTag});
     const float w = winWidth();
     for (const Point chain : {Point{379, 761}, Point{379, 451}, Point{635, 761}, Point{635, 451}}) {
-        addSprite(content, "ui_bg_1v1rank_chain.png", chain, {.scale = kPlankScale});
+        addSprite(content, "ui_bg_1v1rank_chain.png", centred(chain), {.scale = kPlankScale});
     }
     addSprite(content, "ui_bg_1v1rank_ornament_01.png", {w / 2, 588}, {.scale = kPlankScale});
     auto* lives = ZoomInOutButtonSprite::create(
@@ -186,7 +208,7 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
                                   plank->getPosition());
                           }},
                          {this, &GamePVP1V1RankModeLatestInfoDisplayLayer::hideTip});
-    addNode(content, lives, {512, 582}, {.scale = kPlankScale, .tag = kLivesTag});
+    addNode(content, lives, centred({512, 582}), {.scale = kPlankScale, .tag = kLivesTag});
     for (int i = 0; i < kHearts; ++i) {
         const int k = kHearts - i;
         addSprite(lives, run_.lives >= k ? "ui_1v1rank_hp_2.png" : "ui_1v1rank_hp_0.png",
@@ -204,7 +226,7 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
                           : "ui_1v1rank_streak_02.png";
         }
         Sprite* mark = addSprite(content, picture, {});
-        mark->setPosition(345 + static_cast<float>(i) * mark->getWidth(), 85);
+        mark->setPosition(centred({345 + static_cast<float>(i) * mark->getWidth(), 85}));
     }
     if (animate) {
         content->setPositionY(768);
@@ -293,7 +315,7 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
                        }});
     strip->setOnClick({this, &GamePVP1V1RankModeLatestInfoDisplayLayer::hideTip});
     addNode(this, strip, {w / 2, 95}, {.tag = kStripTag})->setScale(45, 8);
-    addRulesButton(this, {840, 30},
+    addRulesButton(this, fromRight({840, 30}),
                    {this, [this] {
                         std::string all;
                         for (const std::string& line :
@@ -312,7 +334,7 @@ void GamePVP1V1RankModeLatestInfoDisplayLayer::
                                                 quit_(this);
                                             }
                                         }});
-    addNode(this, back, {961, 56}, {.z = 2});
+    addNode(this, back, fromRight({961, 56}), {.z = 2});
 }
 
 void GamePVP1V1RankModeLatestInfoDisplayLayer::

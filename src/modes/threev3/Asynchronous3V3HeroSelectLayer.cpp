@@ -29,6 +29,8 @@ constexpr std::size_t kJoinText = 12;
 constexpr float kCardScale = 0.8F;
 constexpr float kCardStep = 0.85F;
 constexpr float kCardLift = 20;
+/// How far in from each side of the window the board behind the carousel has its paper.
+constexpr float kBoardInset = 66;
 constexpr float kSlowestSpeed = 15;
 constexpr float kFlingVelocity = 15;
 constexpr int kButtonPriority = -12;
@@ -81,7 +83,13 @@ bool Asynchronous3V3HeroSelectLayer::onInitDialog() {
     auto* strip = Layer::create();
     strip->allowLayout(engine::LayoutLicence::RunOut,
                        "the carousel's cards slide in and out across the window's edges");
-    addChild(strip, 1);
+    // The cards pass out of sight at the inner edge of the board's frame, not over it.
+    const float w = winWidth();
+    const float h = winHeight();
+    auto* edges = ClippingNode::create(PolygonNode::create(
+        {{kBoardInset, 0}, {w - kBoardInset, 0}, {w - kBoardInset, h}, {kBoardInset, h}}));
+    addChild(edges, 1);
+    edges->addChild(strip);
     for (std::uint16_t hero : listed) {
         auto* card = PvC3v3HeroCardSprite::create(heroes.getSingleHeroDetailInfo(hero));
         if (card == nullptr) {

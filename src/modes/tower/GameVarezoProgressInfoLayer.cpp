@@ -74,13 +74,10 @@ ClickableButtonSprite* panelButton(const char* picture, const std::string& text,
         true, true);
     button->setScale(scale);
     button->setLabelPosition(button->getWidth() / 2, button->getHeight() / 2);
-    // A long caption shrinks to stay on its button.
+    // A long caption takes two lines, and shrinks only as far as it must to stay on its button.
     if (ExLabelBMFont* label = button->getLabel()) {
-        const float room = button->getWidth() - 20;
-        const float drawn = label->getContentSize().width * label->getScale();
-        if (drawn > room) {
-            label->setScale(label->getScale() * room / drawn);
-        }
+        label->setAlignment(TextAlignment::Center);
+        label->shrinkToFit(Size{button->getWidth() - 20, button->getHeight() - 12});
     }
     return button;
 }

@@ -32,6 +32,9 @@ constexpr float kEdgeMargin = 6;
 constexpr float kLowerDrop = 24;
 constexpr float kPortraitOverPlate = 4;
 constexpr float kWillGoScale = 15.0F / 7;
+constexpr float kNextTitleScale = 1.2F;
+/// The distance to the next treasure stands this share of its title's width right of its middle.
+constexpr float kNextShare = 0.65F;
 /// Of a distance's text "%d m", the digits: the atlas draws neither the space nor the unit.
 constexpr float kDigitsShare = 0.6F;
 constexpr float kDistanceGap = 12;
@@ -294,16 +297,18 @@ void AITrianResultAccount::addAccountFigures(int heroId, bool won, ModeType mode
         addSprite(gained, "ui_Scoreboard_ai_number_meter.png", {}, {.anchor = Point{0, 0}});
     ExLabelBMFont* title =
         addLabel(this, texts.getAITrianResultAccountNextAward(), {0.48F * w, 0.69F * h},
-                 {.font = kFontBody, .scale = 1.2F, .color = {255, 100, 100}, .z = 7});
+                 {.font = kFontBody, .scale = kNextTitleScale, .color = {255, 100, 100}, .z = 7});
+    nextTitle_ = title;
     // No higher than just under the distance walked, which its given place would touch.
     const float under = willGo->getBoundingBox().minY() - title->getBoundingBox().size.height / 2;
     title->setPositionY(std::min(title->getPositionY(), under));
     auto* next = LabelAtlas::create("0", "ui_Scoreboard_ai_number.png", 36, 42, '0');
     next->setScale(0.4F);
-    nextLabel_ = addNode(this, next,
-                         {title->getPositionX() + 0.65F * title->getWidth() * title->getScaleX(),
-                          title->getPositionY() - 8},
-                         {.z = 7});
+    nextLabel_ =
+        addNode(this, next,
+                {title->getPositionX() + kNextShare * title->getWidth() * title->getScaleX(),
+                 title->getPositionY() - 8},
+                {.z = 7});
     // The atlas has digits only: the unit stands after them, as after the distance walked.
     nextMetreSign_ =
         addSprite(next, "ui_Scoreboard_ai_number_meter.png", {}, {.anchor = Point{0, 0}});
@@ -317,13 +322,23 @@ void AITrianResultAccount::addRoleAndModePlates(ModeType mode, GameRole role) {
     const float w = winWidth();
     const float h = winHeight();
     // The two plates stand one over the other, the upper one in front, and each text is centred
-    // on the given 120, as wide as the plate leaves on its nearer side.
-    const auto plate = [this](Point at, int z, const std::string& text, float scale) {
+    // on the given 120, as wide as the plate leaves on its nearer side. In a narrow window the
+    // role's shield covers the plates' left end: the text is then centred on what it leaves.
+    const Sprite* shield = roleShield_.get();
+    const auto plate = [this, shield](Point at, int z, const std::string& text, float scale) {
         Sprite* sprite =
             addSprite(this, "ui_background_Scoreboard_heronameandmode.png", at, {.z = z});
         keepInsideWindow(sprite);
-        const float room = 2 * std::min(kPlateTextX, sprite->getWidth() - kPlateTextX) - 8;
-        addLabel(sprite, text, {kPlateTextX, kPlateTextY},
+        const float covered = shield != nullptr ? shield->getBoundingBox().maxX() -
+                                                      sprite->getBoundingBox().minX() + kLineMargin
+                                                : 0;
+        float middle = kPlateTextX;
+        float room = 2 * std::min(kPlateTextX, sprite->getWidth() - kPlateTextX) - 8;
+        if (covered > 2 * kPlateTextX - sprite->getWidth()) {
+            middle = (covered + sprite->getWidth()) / 2;
+            room = sprite->getWidth() - covered - kLineMargin;
+        }
+        addLabel(sprite, text, {middle, kPlateTextY},
                  {.font = kFontBody,
                   .scale = scale,
                   .fitWidth = room,
@@ -388,6 +403,14 @@ void AITrianResultAccount::fitDistanceLine() {
     gained->setScale(fit);
     gained->setPosition(left + (willGo->getWidth() * kWillGoScale + kDistanceGap) * fit,
                         bottom + 5 * fit);
+    // The line under it is never the larger of the two.
+    ExLabelBMFont* title = nextTitle_.get();
+    Node* next = nextLabel_.get();
+    if (title != nullptr && next != nullptr && kWillGoScale * fit < kNextTitleScale) {
+        title->setScale(kWillGoScale * fit);
+        next->setPositionX(title->getPositionX() +
+                           kNextShare * title->getWidth() * title->getScaleX());
+    }
 }
 
 void AITrianResultAccount::addRoad() {

@@ -129,6 +129,7 @@ private:
     WeakRef<ExLabelBMFont> willGo_;
     WeakRef<Node> gainedLabel_;
     WeakRef<Sprite> metreSign_;
+    WeakRef<ExLabelBMFont> nextTitle_;
     WeakRef<Node> nextLabel_;
     WeakRef<Sprite> nextMetreSign_;
     WeakRef<Sprite> roleShield_;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kCountDelay = 0.5F;
 constexpr float kPanelDelay = 0.74F;
+constexpr float kButtonsApart = 74;
+constexpr float kButtonGap = 16;
 constexpr float kStarX = 85;
 
 Sprite* hiddenSprite(Node* parent, std::string_view picture, Point at, float scale, int z = 0) {
@@ -180,10 +182,19 @@ void PVCResultLayer::addRewardBoard() {
 
 void PVCResultLayer::addButtons() {
     const float w = winWidth();
-    again_ = addButtonPlate("ui_button_Scoreboard_again.png", "ui_txt_again_ch.png", w / 2 - 74,
+    // 74 each side of the middle, or as far as keeps the two buttons and their captions apart.
+    float widest = 0;
+    for (const char* picture : {"ui_button_Scoreboard_again.png", "ui_button_Scoreboard_return.png",
+                                "ui_txt_again_ch.png", "ui_txt_return_ch.png"}) {
+        if (const SpriteFrame* frame = spriteFrame(picture)) {
+            widest = std::max(widest, frame->getOriginalSize().width);
+        }
+    }
+    const float apart = std::max(kButtonsApart, (widest + kButtonGap) / 2);
+    again_ = addButtonPlate("ui_button_Scoreboard_again.png", "ui_txt_again_ch.png", w / 2 - apart,
                             kAgainTag, true);
-    return_ = addButtonPlate("ui_button_Scoreboard_return.png", "ui_txt_return_ch.png", w / 2 + 74,
-                             kReturnTag, false);
+    return_ = addButtonPlate("ui_button_Scoreboard_return.png", "ui_txt_return_ch.png",
+                             w / 2 + apart, kReturnTag, false);
 }
 
 Node* PVCResultLayer::addButtonPlate(const char* button, const char* caption, float x, int tag,

@@ -125,10 +125,9 @@ private:
 
 /// The other living seats that pass the test, in seat order: one list, built in one pass.
 template <typename Test>
-SeatList othersWhere(const GamePlayer& seat, Test test) {
+TableSeats othersWhere(const GamePlayer& seat, Test test) {
     const SeatList& all = seat.getLocalGame().getAllPlayers();
-    SeatList found;
-    found.reserve(all.size());
+    TableSeats found;
     for (GamePlayer* other : all) {
         if (other != &seat && !other->isDead() && test(*other)) {
             found.push_back(other);
@@ -184,9 +183,9 @@ GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& t
     return found != seats.end() ? *found : nullptr;
 }
 
-SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
+TableSeats getAiAlly(GamePlayer& seat, bool withSelf) {
     const Outlook outlook(seat);
-    SeatList friends =
+    TableSeats friends =
         othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend; });
     if (withSelf) {
         friends.push_back(&seat);
@@ -194,7 +193,7 @@ SeatList getAiAlly(GamePlayer& seat, bool withSelf) {
     return friends;
 }
 
-SeatList getAiEnemy(const GamePlayer& seat) {
+TableSeats getAiEnemy(const GamePlayer& seat) {
     const Outlook outlook(seat);
     return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
 }
@@ -216,12 +215,12 @@ void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes) {
     }
 }
 
-SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
+TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
     const auto low = [](const GamePlayer& ally) {
         return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);
     };
     const Outlook outlook(seat);
-    SeatList friends = othersWhere(
+    TableSeats friends = othersWhere(
         seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend && low(other); });
     if (withSelf && low(seat)) {
         friends.push_back(&seat);
@@ -241,14 +240,14 @@ int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
     return count;
 }
 
-SeatList getAiOneLifeEnemy(const GamePlayer& seat) {
+TableSeats getAiOneLifeEnemy(const GamePlayer& seat) {
     const Outlook outlook(seat);
     return othersWhere(seat, [&](const GamePlayer& other) {
         return outlook.of(other) == Foe && hasOneLife(other);
     });
 }
 
-SeatList getAiOtherPlayersExBoss(const GamePlayer& seat) {
+TableSeats getAiOtherPlayersExBoss(const GamePlayer& seat) {
     return othersWhere(seat,
                        [](const GamePlayer& other) { return other.getRole() != GameRoleLord; });
 }
@@ -265,21 +264,27 @@ SeatList seatsAfter(const GamePlayer& seat) {
     return round;
 }
 
-GamePlayer* getAiTargetForMinLife(const SeatList& seats) {
+GamePlayer* getAiTargetForMinLife(std::span<GamePlayer* const> seats) {
     const auto weakest =
         std::ranges::min_element(seats.rbegin(), seats.rend(), {}, &GamePlayer::getCurrentHP);
     return weakest != seats.rend() ? *weakest : nullptr;
 }
 
-GamePlayer* getAiTargetForMaxLife(const SeatList& seats) {
+GamePlayer* getAiTargetForMaxLife(std::span<GamePlayer* const> seats) {
     return bestScoredSeat(seats, &GamePlayer::getCurrentHP).seat;
 }
 
-GamePlayer* getAiTargetForRole(const SeatList& seats) {
-    return bestScoredSeat({seats.rbegin(), seats.rend()}, &GamePlayer::getDRUNKintegral).seat;
+GamePlayer* getAiTargetForRole(std::span<GamePlayer* const> seats) {
+    ScoredSeat best;
+    for (GamePlayer* seat : seats) {
+        if (const int points = seat->getDRUNKintegral(); points > 0 && points >= best.score) {
+            best = {seat, points};
+        }
+    }
+    return best.seat;
 }
 
-ScoredSeat bestScoredSeat(const SeatList& seats, const SeatScore& score) {
+ScoredSeat bestScoredSeat(std::span<GamePlayer* const> seats, const SeatScore& score) {
     ScoredSeat best;
     for (GamePlayer* seat : seats) {
         if (const int points = score(*seat); points > best.score) {
@@ -289,12 +294,13 @@ ScoredSeat bestScoredSeat(const SeatList& seats, const SeatScore& score) {
     return best;
 }
 
-GamePlayer* rollForBestSeat(LocalGame& game, const SeatList& seats, const SeatScore& score) {
+GamePlayer* rollForBestSeat(LocalGame& game, std::span<GamePlayer* const> seats,
+                            const SeatScore& score) {
     const ScoredSeat best = bestScoredSeat(seats, score);
     return best.seat != nullptr && best.score >= game.random().percent() ? best.seat : nullptr;
 }
 
-int getRoleLoseHp(const SeatList& seats) {
+int getRoleLoseHp(std::span<GamePlayer* const> seats) {
     int lost = 0;
     for (const GamePlayer* seat : seats) {
         lost += seat->getLostHP();

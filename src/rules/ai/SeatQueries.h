@@ -32,16 +32,16 @@ bool isLoneTraitor(const GamePlayer& seat);
 bool isLordAmongGuardsAndTraitors(const GamePlayer& seat);
 
 /// The living friends, followed by the seat itself if asked for.
-SeatList getAiAlly(GamePlayer& seat, bool withSelf);
-SeatList getAiEnemy(const GamePlayer& seat);
+TableSeats getAiAlly(GamePlayer& seat, bool withSelf);
+TableSeats getAiEnemy(const GamePlayer& seat);
 /// The living friends and foes at once, without the seat itself, into lists whose room is kept.
 void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes);
 /// The friends at one life; a lord counts at two as well.
-SeatList getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
+TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
 /// The friends at exactly one life.
 int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf);
-SeatList getAiOneLifeEnemy(const GamePlayer& seat);
-SeatList getAiOtherPlayersExBoss(const GamePlayer& seat);
+TableSeats getAiOneLifeEnemy(const GamePlayer& seat);
+TableSeats getAiOtherPlayersExBoss(const GamePlayer& seat);
 /// The living seats of the list that a seat with `viewerRole` takes for `role`.
 SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRole);
 /// The other living seats, going round the table from the next one.
@@ -54,11 +54,11 @@ SeatList seatsWhere(SeatList seats, const SeatTest& test);
 
 GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& test);
 /// The last among equals.
-GamePlayer* getAiTargetForMinLife(const SeatList& seats);
+GamePlayer* getAiTargetForMinLife(std::span<GamePlayer* const> seats);
 /// The first among equals.
-GamePlayer* getAiTargetForMaxLife(const SeatList& seats);
+GamePlayer* getAiTargetForMaxLife(std::span<GamePlayer* const> seats);
 /// The seat that most looks like an intruder, the last among equals.
-GamePlayer* getAiTargetForRole(const SeatList& seats);
+GamePlayer* getAiTargetForRole(std::span<GamePlayer* const> seats);
 
 struct ScoredSeat {
     GamePlayer* seat = nullptr;
@@ -66,11 +66,12 @@ struct ScoredSeat {
 };
 using SeatScore = std::function<int(const GamePlayer&)>;
 /// The first seat with the highest score above 0.
-ScoredSeat bestScoredSeat(const SeatList& seats, const SeatScore& score);
+ScoredSeat bestScoredSeat(std::span<GamePlayer* const> seats, const SeatScore& score);
 /// That seat, if its score, read as a percentage, survives a roll.
-GamePlayer* rollForBestSeat(LocalGame& game, const SeatList& seats, const SeatScore& score);
+GamePlayer* rollForBestSeat(LocalGame& game, std::span<GamePlayer* const> seats,
+                            const SeatScore& score);
 
-int getRoleLoseHp(const SeatList& seats);
+int getRoleLoseHp(std::span<GamePlayer* const> seats);
 /// What a seat's first skill adds to its worth as a target.
 int getSkillMenaceTarget(const GamePlayer& seat);
 

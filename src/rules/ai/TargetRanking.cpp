@@ -31,12 +31,14 @@ struct Means {
 
 namespace {
 
-/// With the intruders gone, the one seat most likely to be the traitor.
-SeatList traitorSuspect(const GamePlayer& seat) {
-    const SeatList others = getAiOtherPlayersExBoss(seat);
-    const SeatList traitors = getAiRoleForPlayerList(others, GameRoleTraitor, seat.getRole());
-    if (!traitors.empty()) {
-        return {traitors.front()};
+/// With the intruders gone, the one seat most likely to be the traitor, or null.
+GamePlayer* traitorSuspect(const GamePlayer& seat) {
+    const TableSeats others = getAiOtherPlayersExBoss(seat);
+    const auto traitor = std::ranges::find_if(others, [&](const GamePlayer* other) {
+        return other->isAlive() && other->getGuessRole(seat.getRole()) == GameRoleTraitor;
+    });
+    if (traitor != others.end()) {
+        return *traitor;
     }
     GamePlayer* suspect = getAiTargetForRole(others);
     if (suspect == nullptr) {
@@ -44,26 +46,34 @@ SeatList traitorSuspect(const GamePlayer& seat) {
     }
     // A lord does not finish off what may be a guard.
     if (suspect == nullptr || (seat.getRole() == GameRoleLord && suspect->getCurrentHP() == 1)) {
-        return {};
+        return nullptr;
     }
-    return {suspect};
+    return suspect;
 }
 
-/// Into `into`, keeping its room where it can; `foes` are the seat's.
+/// Into `into`, keeping its room; `foes` are the seat's.
 void candidatesOf(const GamePlayer& seat, const SeatList& foes, SeatList& into) {
     const Survivors alive(seat.getLocalGame());
+    into.clear();
     if (isTeamBattle(seat) || alive.intruders > 0) {
         if (isTeamBattle(seat) || seat.getRole() != GameRoleLord || alive.guards > 0 ||
             alive.traitors == 0) {
             into.assign(foes.begin(), foes.end());
             return;
         }
-        into = seatsWhere(getAiOtherPlayersExBoss(seat), [](const GamePlayer& other) {
-            return other.getGuessRole(GameRoleLord) != GameRoleTraitor;
-        });
+        for (GamePlayer* other : getAiOtherPlayersExBoss(seat)) {
+            if (other->getGuessRole(GameRoleLord) != GameRoleTraitor) {
+                into.push_back(other);
+            }
+        }
         return;
     }
-    into = alive.guards == 0 ? seat.getLocalGame().getOtherPlayers(seat) : traitorSuspect(seat);
+    if (alive.guards == 0) {
+        const TableSeats others = seat.getLocalGame().getOtherPlayers(seat);
+        into.assign(others.begin(), others.end());
+    } else if (GamePlayer* suspect = traitorSuspect(seat)) {
+        into.push_back(suspect);
+    }
 }
 
 int weaknessPoints(const GamePlayer& target) {

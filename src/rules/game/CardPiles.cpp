@@ -194,7 +194,7 @@ void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& fr
     CardList open;
     CardList hidden;
     for (GameCard* card : realCardsOf(cards)) {
-        const bool laid = listContains(from.getEquipCards(), card) ||
+        const bool laid = from.isWearing(card) ||
                           std::ranges::any_of(from.getBuffList(), [card](const GameCard* buff) {
                               return buff == card || listContains(buff->getSubCards(), card);
                           });

@@ -283,7 +283,7 @@ void GamePlayer::detachAllSkills() {
 bool GamePlayer::holdsSkillNamed(std::string_view name) const {
     // A plain loop: the seat holds few skills, and the comparison is inlined.
     for (const GameSkill* skill : skills_) {
-        if (skill->skillName() == name) {
+        if (sameName(skill->skillName(), name)) {
             return true;
         }
     }

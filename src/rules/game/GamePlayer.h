@@ -35,10 +35,11 @@ private:
 enum class EquipSlot { Weapon, Armor, AttackHorse, DefenseHorse };
 inline constexpr int kEquipSlotCount = 4;
 
-/// Whether two names of a flag or a count are the same. Mostly the same literal is passed again,
-/// so its address is compared first.
+/// Whether two names of a flag, a count or a skill are the same. Mostly the same literal is passed
+/// again, so its address is compared first, and the first letters before the rest.
 inline bool sameName(std::string_view one, std::string_view other) {
-    return one.size() == other.size() && (one.data() == other.data() || one == other);
+    return one.size() == other.size() &&
+           (one.data() == other.data() || one.empty() || (one[0] == other[0] && one == other));
 }
 
 /// Small counters kept by name; an unknown name counts 0. The names are kept as views: each must
@@ -162,6 +163,8 @@ public:
     }
     /// Whether a card of that kind is in one of the equipment slots.
     bool wears(CARDDETAILTYPE kind) const;
+    /// Whether that very card is in one of them.
+    bool isWearing(const GameCard* card) const;
     /// Hand, equipment, then judge zone.
     CardList getAllCards() const;
     int getAllCardsCount() const;

@@ -20,6 +20,10 @@ bool GamePlayer::wears(CARDDETAILTYPE kind) const {
     return (wornKinds_ >> kind & 1U) != 0;
 }
 
+bool GamePlayer::isWearing(const GameCard* card) const {
+    return std::ranges::any_of(equipment_, [card](const EquipCard* worn) { return worn == card; });
+}
+
 CardList GamePlayer::getAllCards() const {
     CardList cards = hand_;
     std::ranges::copy(getEquipCards(), std::back_inserter(cards));

@@ -152,17 +152,6 @@ void LocalGame::announceWinner(GameRole winner) {
     }
 }
 
-bool LocalGame::trigger(TriggerEvent type, GamePlayer* seat, EventPayload payload) {
-    if (getIsGameFinished()) {
-        return true;
-    }
-    const GameEvent event{type, seat, payload};
-    if (environment_.observer) {
-        environment_.observer(*this, event);
-    }
-    return skills_.dispatch(event);
-}
-
 bool LocalGame::guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat) {
     checkRPGGuildFlowPath(moment, seat.getSeatNum());
     return !getIsGameFinished();

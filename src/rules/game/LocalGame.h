@@ -82,7 +82,17 @@ public:
     const RuleTables& tables() const { return *environment_.tables; }
 
     /// Fires an event. True when a listener stopped the step, or the game was already over.
-    bool trigger(TriggerEvent event, GamePlayer* seat, EventPayload payload = {});
+    /// Inline: every step of play fires many.
+    bool trigger(TriggerEvent type, GamePlayer* seat, EventPayload payload = {}) {
+        if (getIsGameFinished()) {
+            return true;
+        }
+        const GameEvent event{type, seat, payload};
+        if (environment_.observer) {
+            environment_.observer(*this, event);
+        }
+        return skills_.dispatch(event);
+    }
     void wait(float seconds) { timer_.wait(seconds); }
     /// Lets a story script step in. False when the game is over afterwards.
     bool guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat);

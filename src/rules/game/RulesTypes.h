@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,10 +56,12 @@ public:
     bool empty() const { return size_ == 0; }
     GamePlayer* const* begin() const { return seats_.data(); }
     GamePlayer* const* end() const { return seats_.data() + size_; }
+    GamePlayer* const* data() const { return seats_.data(); }
     GamePlayer* operator[](std::size_t index) const { return seats_[index]; }
     GamePlayer* front() const { return seats_[0]; }
 
     operator SeatList() const { return {begin(), end()}; }
+    operator std::span<GamePlayer* const>() const { return {seats_.data(), size_}; }
 
 private:
     // Left unset: only the first `size_` are ever read.

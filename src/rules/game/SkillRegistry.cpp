@@ -193,11 +193,8 @@ GameSkill* SkillRegistry::getSkill(SkillId id) const {
     return found != inForce_.end() ? *found : nullptr;
 }
 
-bool SkillRegistry::dispatch(const GameEvent& event) {
+bool SkillRegistry::dispatchToListeners(const GameEvent& event) {
     const Listeners& listeners = listeners_[static_cast<std::size_t>(event.type)];
-    if (listeners.byPlace.empty()) {
-        return false;
-    }
     if (event.seat == nullptr) {
         return dispatchInOrderOfAge(event);
     }
@@ -212,12 +209,16 @@ bool SkillRegistry::dispatch(const GameEvent& event) {
         return !passedOver(only) && !game_.getIsGameFinished() && heard(*only.skill, event.seat) &&
                only.skill->trigger(game_, event);
     }
+    return dispatchRound(event, listeners, place);
+}
+
+bool SkillRegistry::dispatchRound(const GameEvent& event, const Listeners& listeners, int place) {
     // The order is that of the moment the event is fired, so a skill gained or lost meanwhile
     // changes nothing. A skill may fire an event of its own, which walks inside this one.
     Walk walk(*this, event.type, listeners, place);
     for (std::size_t step = 0; step < walk.size(); ++step) {
         const Listener& listener = walk[step];
-        if (passedOver(listener)) {
+        if (listener.ownOnly && listener.place != place) {
             continue;
         }
         if (game_.getIsGameFinished()) {

@@ -35,7 +35,11 @@ public:
     /// Calls the listeners: the skills of the event's seat, then those of each following seat, then
     /// the ones nobody holds; within a seat, the newest first. True when one stopped the step.
     /// A skill gained during the dispatch is not called, and neither is one that was lost.
-    bool dispatch(const GameEvent& event);
+    /// Inline: most events have no listener at all.
+    bool dispatch(const GameEvent& event) {
+        return !listeners_[static_cast<std::size_t>(event.type)].byPlace.empty() &&
+               dispatchToListeners(event);
+    }
 
     /// The sum over every distance skill in force, whoever holds it.
     int correctDistance(const GamePlayer& from, const GamePlayer& to) const;
@@ -65,6 +69,10 @@ private:
     using CallingOrder = SmallList<Listener, 48>;
     class Walk;
 
+    bool dispatchToListeners(const GameEvent& event);
+    /// Apart, so that an event with one listener pays nothing for the order of several.
+    [[gnu::noinline]] bool dispatchRound(const GameEvent& event, const Listeners& listeners,
+                                         int place);
     bool dispatchInOrderOfAge(const GameEvent& event);
     void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
     /// Takes the skill out of the event's listeners and says when it was put in force.

@@ -61,7 +61,7 @@ void barStoolForcesHit(SkillRun& run) {
 }
 
 void poolCueKnocksOffEquipment(SkillRun& run) {
-    if (!isHoldersBash(run, &run.damage()) || run.seat.getEquipCards().empty()) {
+    if (!isHoldersBash(run, &run.damage()) || run.seat.getEquipCount() == 0) {
         return;
     }
     run.show({&run.seat});

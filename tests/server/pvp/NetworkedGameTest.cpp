@@ -242,5 +242,40 @@ TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscap
     EXPECT_EQ(server_->account(2).part<PvpStanding>().gamesSettled, 1U);
 }
 
+// On the time of day: a person who lets a question go by is answered for once their time is up,
+// which the answer pace shortens (a duel gives 30 s).
+TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
+    settings_.gameClock = nullptr;
+    settings_.gamePace = 20;
+    settings_.answerPace = 30;
+    restart();
+    const auto peers = players(1);
+    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    int seat = -1;
+    std::optional<std::chrono::steady_clock::time_point> asked;
+    while (const auto message = peers[0]->receive()) {
+        if (const auto* start = message->as<GameStartGotResponse>()) {
+            seat = start->players.at(0).playerID == kPlayer ? start->players.at(0).seat
+                                                            : start->players.at(1).seat;
+        }
+        const auto* ask =
+            message
+                ->as<BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse>();
+        if (ask != nullptr && ask->seat == seat && !asked) {
+            asked = std::chrono::steady_clock::now();
+        }
+        const auto* chosen =
+            message->as<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>();
+        if (chosen != nullptr && chosen->seat == seat && asked) {
+            EXPECT_LT(std::chrono::steady_clock::now() - *asked, 10s) << "chosen for the person";
+            break;
+        }
+        ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
+    }
+    EXPECT_TRUE(asked.has_value());
+    peers[0]->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+}
+
 } // namespace
 } // namespace grumbleton::server

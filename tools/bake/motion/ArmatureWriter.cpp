@@ -37,9 +37,17 @@ Json::Value toJson(Pair pair) {
     return array;
 }
 
+/// Whether one key at each end stands for the samples between. A pose held for a while, as in a
+/// motion in steps, stays held: a slope over it, however gentle, would move it on every frame.
 bool isStraight(const std::vector<Sample>& samples, size_t first, size_t last,
                 const Channel& channel) {
     const auto valueAt = [&](size_t index) { return samples[index].pose.*channel.field; };
+    const bool flat = valueAt(first) == valueAt(last);
+    for (size_t index = first; index < last; ++index) {
+        if (!flat && valueAt(index) == valueAt(index + 1)) {
+            return false;
+        }
+    }
     for (size_t index = first + 1; index < last; ++index) {
         const double share = (samples[index].time - samples[first].time) /
                              (samples[last].time - samples[first].time);

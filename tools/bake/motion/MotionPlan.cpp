@@ -66,7 +66,7 @@ public:
 
     void planArmature(const Source::Entry& entry) {
         const ArmatureSource armature = readArmature(entry.value, movementKinds_);
-        std::string recipe = "armature 1 " + entry.key + entry.value.canonical();
+        std::string recipe = "armature 2 " + entry.key + entry.value.canonical();
         for (const auto& [name, movement] : armature.movements) {
             recipe += movement.recipe;
             for (const Layer& layer : movement.layers) {

@@ -170,7 +170,8 @@ void showDeath(Harness& stage) {
             clearAway(stage, table);
         }
     }
-    stage.wait(0.9F);
+    // Taken when the fall is over, while the line that tells of it still stands.
+    stage.wait(2.4F);
 }
 
 void filmSeatTips(Harness& stage) {

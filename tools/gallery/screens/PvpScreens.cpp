@@ -264,7 +264,7 @@ const GalleryScreen kDifficulty("pvp-difficulty", [](Harness& stage) {
     stage.wait(0.6F);
     chooser->NoviceButtonPlayAnimationCallBack();
     chooser->ExpertButtonPlayAnimationCallBack();
-    stage.wait(1.5F);
+    stage.wait(3);
 });
 
 } // namespace

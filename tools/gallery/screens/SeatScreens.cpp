@@ -20,6 +20,12 @@ void addTableTop(Harness& stage) {
     top->setScale(std::max(winWidth() / top->getWidth(), winHeight() / top->getHeight()));
 }
 
+constexpr std::array kDelayed{LAXATIVE, RUSSIANROULETTE, LUCKYLOTTERY};
+
+int delayedCount(int index) {
+    return index == 4 ? 3 : index % 2;
+}
+
 void dress(HeroLayer* panel, int index) {
     constexpr std::array kRoles{GameRoleGuard,   GameRoleIntruder, GameRoleLord,
                                 GameRoleTraitor, GameRoleIntruder, GameRoleIntruder,
@@ -44,10 +50,23 @@ void dress(HeroLayer* panel, int index) {
         panel->setEquipment(CardSubTypeOffensiveHorse, sampleCard(VULTURE));
         panel->setEquipment(CardSubTypeDefensiveHorse, sampleCard(CRUISER));
     }
-    constexpr std::array kDelayed{LAXATIVE, RUSSIANROULETTE, LUCKYLOTTERY};
-    for (int card = 0; card < (index == 4 ? 3 : index % 2); ++card) {
+    for (int card = 0; card < delayedCount(index); ++card) {
         panel->addJudgeCard(kDelayed[card], sampleCard(kDelayed[card]), false);
         panel->addJudgeCard(kDelayed[card], sampleCard(kDelayed[card]), false);
+    }
+}
+
+/// As the rules do with a dead seat's cards before it falls.
+void throwAwayCards(HeroLayer* panel, int index) {
+    for (int card = 0; card < delayedCount(index); ++card) {
+        panel->removeJudgeCard(sampleCard(kDelayed[card]));
+        panel->removeJudgeCard(sampleCard(kDelayed[card]));
+    }
+    for (const CardSubType slot : {CardSubTypeWeapon, CardSubTypeArmour, CardSubTypeOffensiveHorse,
+                                   CardSubTypeDefensiveHorse}) {
+        if (panel->getEquipment(slot) != nullptr) {
+            panel->removeEquipment(slot);
+        }
     }
 }
 
@@ -82,10 +101,7 @@ const GalleryScreen kEight("seats-8", [](Harness& stage) {
 
 const GalleryScreen kStates("seats-states", [](Harness& stage) {
     const ArrayList<HeroLayer*> panels = showSeats(stage, 8);
-    // The rules throw away a dead seat's cards before it falls.
-    panels[3]->removeJudgeCard(sampleCard(LAXATIVE));
-    panels[3]->removeJudgeCard(sampleCard(LAXATIVE));
-    panels[3]->removeEquipment(CardSubTypeWeapon);
+    throwAwayCards(panels[3], 3);
     panels[3]->dead(true);
     stage.wait(4);
     panels[0]->playTriggleRangeAnimation();
@@ -111,10 +127,13 @@ const GalleryScreen kTeams("seats-3v3", [](Harness& stage) {
         panels[enemy]->draw3v3FireBtn();
     }
     panels[3]->show3v3Fire();
+    throwAwayCards(panels[4], 4);
     panels[4]->dead(false);
     stage.wait(2);
+    throwAwayCards(panels[2], 2);
     panels[2]->dead(false);
-    stage.wait(0.8F);
+    // Taken when the second seat has fallen apart and lies at rest.
+    stage.wait(2.4F);
 });
 
 void showMenu(Harness& stage, GameType type) {

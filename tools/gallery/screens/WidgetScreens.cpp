@@ -7,6 +7,7 @@
 #include "data/StoryTable.h"
 #include "foundation/Build.h"
 #include "gallery/Gallery.h"
+#include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "widgets/CardCharacterDescribeLayer.h"
 #include "widgets/CardSprite.h"
 #include "widgets/ConfirmBuylayer.h"
@@ -31,6 +32,8 @@ namespace {
 using Status = GeneralCardEnhanceStatusNeum;
 
 constexpr std::uint16_t kAcademyStars = 27;
+/// How far above its given point the energy icon starts to rise.
+constexpr Point kEnergyRiseStart{0, 90};
 
 void setTable(Harness& stage) {
     Sprite* table = stage.add(Sprite::create("game_background_00_table.png"), winCenter());
@@ -246,8 +249,15 @@ const GalleryScreen kScreens[] = {
      }},
     {"celebration-energy",
      [](Harness& stage) {
-         // At the top of its rise, where the icon rests as its burst begins.
-         present(stage, EnergyConsumeMainAnimationLayer::create(winCenter()), 0.36F);
+         // Where energy is spent, over the practice set-up's energy counter: the icon rises
+         // from the counter and is taken at the top of its rise, as its burst begins.
+         setTable(stage);
+         stage.add(PVCPracticeDojoModeSelectlayer::create(
+             GameRoomMode::DojoFivePlayers, GameRoleNone, PlayerEnergyInfo{7, 10, 240}));
+         stage.wait(1);
+         const Point counter = Harness::centerOf(stage.findByPicture("ui_vigor_cost_pveai.png"));
+         stage.add(EnergyConsumeMainAnimationLayer::create(counter - kEnergyRiseStart));
+         stage.wait(0.36F);
      }},
 };
 

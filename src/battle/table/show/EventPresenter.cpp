@@ -289,6 +289,9 @@ void EventPresenter::PlayerDead(HeroLayer& panel) {
     const int seat = panel.getSeat();
     const GameRole role = panel.getRole();
     panel.dead(showRole);
+    if (isLocalSeat(seat)) {
+        seatLayer().emptySkillWell();
+    }
     frame().invisHeroMask(seat);
     if (state().gameType == GameType::PracticeDojo && isLocalSeat(seat) &&
         state().localRole != GameRoleLord) {

@@ -115,7 +115,7 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
     dimLayer_ = layer().addChild(ColorLayer::create(), kDimZ, kDimTag);
     dimLayer_->runAction(fadeTo(0.15F, kDimOpacity));
     playSound(battle_sound::kJudgeStart);
-    addArmature(dimLayer_, "judge_animation_start", winCenter(), kOpeningZ);
+    opening_ = addArmature(dimLayer_, "judge_animation_start", winCenter(), kOpeningZ);
     layer().runAfter(kOpeningSeconds, {this, &JudgeQueue::JudegeCardAnimation});
 }
 
@@ -143,6 +143,10 @@ void JudgeQueue::makeRoomForAnswer() {
     judgement_.makesRoom = true;
     dimLayer_->stopAllActions();
     dimLayer_->runAction(spawn(fadeTo(0.2F, 0), moveTo(0.2F, {0, 70})));
+    // Lifted, the word would stand on the top seats' names; the prompt now says what is asked.
+    if (opening_) {
+        opening_->runAction(fadeOut(0.2F));
+    }
     if (card_ != nullptr) {
         // The flip would undo a new scale, so it is cut short.
         card_->stopAllActions();

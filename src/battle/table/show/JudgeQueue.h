@@ -68,6 +68,7 @@ private:
     std::deque<std::shared_ptr<const TelegramBase>> messages_;
     Judgement judgement_;
     WeakRef<Node> dimLayer_;
+    WeakRef<Node> opening_; ///< The gavel and the word, on the dim layer.
     WeakRef<CardSprite> card_;
 };
 

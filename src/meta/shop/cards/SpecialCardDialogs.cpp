@@ -127,8 +127,10 @@ void GameSpecifiedCardUseTimesPurchaseLayer::
     freeButton_->setIsCanTouch(!nextHour);
     freeButton_->setIsShowGray(nextHour.has_value());
     if (nextHour) {
-        const std::string hour = fmt::format("{}:00{}", *nextHour, *nextHour <= 11 ? "AM" : "PM");
-        freeStatus_->setString(formatText(text(kNextRefillText), hour));
+        // On the 24-hour clock, which every language of the game reads: an afternoon hour with
+        // a "PM" after it would be wrong twice.
+        freeStatus_->setString(
+            formatText(text(kNextRefillText), fmt::format("{:02}:00", *nextHour)));
     } else {
         freeStatus_->setString(text(kRefillReadyText));
     }
