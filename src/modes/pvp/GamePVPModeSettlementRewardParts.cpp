@@ -366,7 +366,8 @@ void GamePVPModeSettlementLayerBase::createExpAddtionAnimate() {
                            "a bonus note floats in over the board's tabs, on its own strip");
     }
     addSprite(note, "ui_icon_experience.png", {102, amount->getPositionY()}, {.scale = 0.9F});
-    keepNoteInWindow(note, std::max(16 + caption->getWidth() * 13.0F / 14, 120.0F));
+    keepNoteInWindow(note,
+                     std::max(kTitleLeft + caption->getWidth() * caption->getScaleX(), 120.0F));
     playSound("SFX_General_GetHero.mp3");
     const float push = which == 0 ? 0.25F : 0.3F;
     for (WeakRef<Node>& earlier : bonusNotes_) {
