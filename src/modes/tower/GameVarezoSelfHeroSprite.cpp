@@ -21,6 +21,7 @@ constexpr const char* kLockPicture = "u_devilstower_heroframe_03.png";
 constexpr Color kLockColor{255, 0, 0};
 constexpr float kLockTextWidth = 200;
 constexpr float kLockTextHeight = 56;
+constexpr float kLockTextMargin = 12; ///< Between the words and the slot's rim, on each side.
 constexpr Point kFreeGlowScale{1.3F, 0.88F};
 
 // The tower's texts.
@@ -88,7 +89,7 @@ void GameVarezoSelfHeroSprite::addLockFrame(const std::string& text, Point offse
                    .anchor = anchor,
                    .width = kLockTextWidth,
                    .alignment = TextAlignment::Center,
-                   .fitWidth = lock_->getWidth() - 8,
+                   .fitWidth = lock_->getWidth() - 2 * kLockTextMargin,
                    .fitHeight = kLockTextHeight});
 }
 

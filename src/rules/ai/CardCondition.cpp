@@ -27,8 +27,9 @@ template <typename Order>
 GameCard* lastByWeight(const GamePlayer& seat, const CardList& cards, Order order) {
     GameCard* best = nullptr;
     int bestWeight = 0;
+    const GameCard::KeepOutlook outlook(seat);
     for (GameCard* card : cards) {
-        const int weight = card->getAIGetAndDiscardWeight(seat);
+        const int weight = card->getAIGetAndDiscardWeight(outlook);
         if (best == nullptr || order(weight, bestWeight)) {
             best = card;
             bestWeight = weight;
@@ -109,11 +110,12 @@ GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
     }
     GameCard* best = nullptr;
     int bestWeight = 0;
+    const GameCard::KeepOutlook outlook(seat);
     for (GameCard* card : seat.getAllHandCards()) {
         if (card->getCardDetailType() != kind) {
             continue;
         }
-        const int weight = card->getAIGetAndDiscardWeight(seat);
+        const int weight = card->getAIGetAndDiscardWeight(outlook);
         if (best == nullptr || weight <= bestWeight) {
             best = card;
             bestWeight = weight;
@@ -134,8 +136,9 @@ CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, i
     const std::span<int> weights = weightList.reset(cards.size());
     SmallList<std::uint8_t, kUsualCards> takenList;
     const std::span<std::uint8_t> isTaken = takenList.reset(cards.size());
+    const GameCard::KeepOutlook outlook(seat);
     for (std::size_t index = 0; index < cards.size(); ++index) {
-        weights[index] = cards[index]->getAIGetAndDiscardWeight(seat);
+        weights[index] = cards[index]->getAIGetAndDiscardWeight(outlook);
         isTaken[index] = 0;
     }
     CardList taken;

@@ -82,16 +82,26 @@ ChangesType GameCard::getEnhancementCause() const {
     }
 }
 
-int GameCard::getAIGetAndDiscardWeight(const GamePlayer& holder) const {
+GameCard::KeepOutlook::KeepOutlook(const GamePlayer& holder)
+    : holder(holder),
+      bashSpent(holder.getBashCount() > 0 && !holder.wears(TRASH)),
+      canPickpocket(holder.isCanPlayedPickpocket()),
+      wounded(holder.isWounded()),
+      armed(holder.getWeapon() != nullptr),
+      armoured(holder.getArmor() != nullptr),
+      laxative(holder.containsSameBuff(LAXATIVE)) {}
+
+int GameCard::getAIGetAndDiscardWeight(const KeepOutlook& outlook) const {
     const KeepWeights& terms = traits_.weights;
+    const GamePlayer& holder = outlook.holder;
     int weight = terms.base + skillBonus(*this, holder);
     const auto addIf = [&weight](bool condition, int term) { weight += condition ? term : 0; };
-    addIf(holder.getBashCount() > 0 && !holder.wears(TRASH), terms.cannotCastBash);
-    weight += holder.isCanPlayedPickpocket() ? terms.canCastPickpocket : terms.cannotCastPickpocket;
-    weight += holder.isWounded() ? terms.emptyHp : terms.fullHp;
-    addIf(holder.getWeapon() != nullptr, terms.haveWeapon);
-    addIf(holder.getArmor() != nullptr, terms.haveArmor);
-    addIf(holder.containsSameBuff(LAXATIVE), terms.byLaxative);
+    addIf(outlook.bashSpent, terms.cannotCastBash);
+    weight += outlook.canPickpocket ? terms.canCastPickpocket : terms.cannotCastPickpocket;
+    weight += outlook.wounded ? terms.emptyHp : terms.fullHp;
+    addIf(outlook.armed, terms.haveWeapon);
+    addIf(outlook.armoured, terms.haveArmor);
+    addIf(outlook.laxative, terms.byLaxative);
     addIf(holder.getHandCardsCountforType(getCardDetailType()) > 0, terms.haveThisCardType);
     return weight;
 }

@@ -51,8 +51,23 @@ public:
 
     AttackType getCardAiAttackType() const { return traits_.hint.attackType; }
     int getCardAiScore() const { return traits_.hint.score; }
+    /// What the weight of a card reads of its holder, the same for every card weighed at once.
+    struct KeepOutlook {
+        explicit KeepOutlook(const GamePlayer& holder);
+
+        const GamePlayer& holder;
+        bool bashSpent;
+        bool canPickpocket;
+        bool wounded;
+        bool armed;
+        bool armoured;
+        bool laxative;
+    };
     /// The higher, the more the computer wants `holder` to keep or take the card.
-    int getAIGetAndDiscardWeight(const GamePlayer& holder) const;
+    int getAIGetAndDiscardWeight(const GamePlayer& holder) const {
+        return getAIGetAndDiscardWeight(KeepOutlook(holder));
+    }
+    int getAIGetAndDiscardWeight(const KeepOutlook& outlook) const;
 
     /// Settles the targets, shows the play and fires the use events.
     virtual void onUse(LocalGame& game, CardUseStruct& use);

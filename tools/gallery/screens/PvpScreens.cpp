@@ -50,14 +50,21 @@ GameRoomAllPlayerInfo& sampleRoom(GameRoomMode mode, bool won) {
     return room;
 }
 
-SettlementResults sampleResults(bool won) {
+// Duels and rooms have reward ids of their own (the table's modes 1 and 0): the base gold,
+// its boost, the experience, its boost and the diamonds.
+SettlementResults sampleResults(bool won, bool oneVersusOne) {
+    const std::uint8_t gold = 1;
+    const std::uint8_t goldBoost = oneVersusOne ? 5 : 9;
+    const std::uint8_t experience = oneVersusOne ? 11 : 51;
+    const std::uint8_t experienceBoost = oneVersusOne ? 14 : 57;
+    const std::uint8_t diamonds = oneVersusOne ? 21 : 61;
     return {{.playerID = kMe,
              .result = static_cast<std::uint8_t>(won ? 2 : 1),
              .rank = won ? 12U : 0U,
              .score = won ? 18 : -6,
-             .goldRewards = {{1, 60}, {9, 60}},
-             .otherRewards = {{51, 30}, {57, 30}},
-             .diamondRewards = {{61, 4}}}};
+             .goldRewards = {{gold, 60}, {goldBoost, 60}},
+             .otherRewards = {{experience, 30}, {experienceBoost, 30}},
+             .diamondRewards = {{diamonds, 4}}}};
 }
 
 void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds) {
@@ -67,11 +74,12 @@ void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds) {
     GameRoomAllPlayerInfo& room =
         sampleRoom(oneVersusOne ? GameRoomMode::OneVersusOne : GameRoomMode::FivePlayers, won);
     const GameRewardAssembleInfo bonuses{0, 5, 3, 0};
-    Node* board = oneVersusOne
-                      ? static_cast<Node*>(GamePVP1V1FreeModeSettlementLayer::create(
-                            &room, sampleResults(won), bonuses, HeroGains{}, NodeCallback{}))
-                      : GamePVPStandardModeSettlementLayer::create(
-                            &room, sampleResults(won), bonuses, HeroGains{}, NodeCallback{});
+    Node* board =
+        oneVersusOne
+            ? static_cast<Node*>(GamePVP1V1FreeModeSettlementLayer::create(
+                  &room, sampleResults(won, oneVersusOne), bonuses, HeroGains{}, NodeCallback{}))
+            : GamePVPStandardModeSettlementLayer::create(&room, sampleResults(won, oneVersusOne),
+                                                         bonuses, HeroGains{}, NodeCallback{});
     stage.scene()->addChild(board, kPopupZ);
     stage.wait(seconds);
 }
