@@ -5,8 +5,10 @@
 
 namespace grumbleton {
 
-void Deck::count(GameCard& card, int change) {
-    card.timesCounted_ = static_cast<std::uint8_t>(card.timesCounted_ + change);
+void Deck::count(GameCard* card, int change) {
+    if (card != nullptr) {
+        card->timesCounted_ = static_cast<std::uint8_t>(card->timesCounted_ + change);
+    }
 }
 
 bool Deck::contains(const GameCard* card) const {
@@ -16,42 +18,21 @@ bool Deck::contains(const GameCard* card) const {
     return listContains(cards_, card);
 }
 
-void Deck::add(GameCard* card) {
-    cards_.push_back(card);
-    if (counted_ && card != nullptr) {
-        count(*card, 1);
-    }
-}
-
 bool Deck::remove(const GameCard* card) {
     if (!eraseFirst(cards_, card)) {
         return false;
     }
     if (counted_) {
         // The card erased is the one asked for, which the pile held.
-        count(*const_cast<GameCard*>(card), -1);
+        count(const_cast<GameCard*>(card), -1);
     }
     return true;
-}
-
-GameCard* Deck::drawOneCard() {
-    if (cards_.empty()) {
-        return nullptr;
-    }
-    GameCard* card = cards_.back();
-    cards_.pop_back();
-    if (counted_ && card != nullptr) {
-        count(*card, -1);
-    }
-    return card;
 }
 
 void Deck::addDeck(Deck& other) {
     if (counted_ != other.counted_) {
         for (GameCard* card : other.cards_) {
-            if (card != nullptr) {
-                count(*card, counted_ ? 1 : -1);
-            }
+            count(card, counted_ ? 1 : -1);
         }
     }
     cards_.insert(cards_.end(), other.cards_.rbegin(), other.cards_.rend());

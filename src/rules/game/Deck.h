@@ -19,17 +19,33 @@ public:
     bool contains(const GameCard* card) const;
     GameCard* at(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
 
-    void add(GameCard* card);
+    void add(GameCard* card) {
+        cards_.push_back(card);
+        if (counted_) {
+            count(card, 1);
+        }
+    }
     void reserve(std::size_t count) { cards_.reserve(count); }
     bool remove(const GameCard* card);
     /// Takes the top card; null when the pile is empty.
-    GameCard* drawOneCard();
+    GameCard* drawOneCard() {
+        if (cards_.empty()) {
+            return nullptr;
+        }
+        GameCard* card = cards_.back();
+        cards_.pop_back();
+        if (counted_) {
+            count(card, -1);
+        }
+        return card;
+    }
     /// Deals the whole of `other` onto this pile, which reverses its order.
     void addDeck(Deck& other);
     void washDeck(GameRandom& random);
 
 private:
-    static void count(GameCard& card, int change);
+    /// Null is passed over.
+    static void count(GameCard* card, int change);
 
     CardList cards_;
     bool counted_ = false;
