@@ -150,9 +150,6 @@ void TrustAI::recordPlayerCardFlag(GamePlayer& seat, std::string_view name) {
 }
 
 void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
-    if (!seat.hasAnyFlag()) {
-        return;
-    }
     for (const std::string_view flag : seatflag::kKnowledgeFlags) {
         seat.removeFlag(flag);
     }

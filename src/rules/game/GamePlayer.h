@@ -217,7 +217,6 @@ public:
         return std::ranges::any_of(flags_,
                                    [flag](std::string_view held) { return sameName(held, flag); });
     }
-    bool hasAnyFlag() const { return !flags_.empty(); }
     void addFlag(std::string_view flag);
     void removeFlag(std::string_view flag) { eraseFirst(flags_, flag); }
     void clearFlags() { flags_.clear(); }
