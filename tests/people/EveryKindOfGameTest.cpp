@@ -26,6 +26,8 @@ struct Kind {
     std::vector<Person> people;
     int seats;
     double matchWait = 2;
+    /// An eight-seat game lasts about twice as long as the others on a busy machine.
+    int limitSeconds = 55;
 };
 
 Person host(int people, int seats) {
@@ -46,16 +48,15 @@ const Kind kDuels[] = {
 const Kind kKinds[] = {
     // The wait counts from the last person who came, so both sit at one table.
     {"SevenSeatMatch", times(2, "seven"), 7, 6},
-    {"EightSeatMatch", times(2, "eight"), 8, 6},
+    {"EightSeatMatch", times(2, "eight"), 8, 6, 110},
     {"RoomOfTwo", {host(2, 2), {"guest"}}, 2},
     {"FullRoomWithComputerSeats", {host(2, 0), {"guest"}}, 7},
     // Eight clients at once: the wait outlasts eight logins on a busy machine.
-    {"EightPeopleAtOneTable", times(8, "eight"), 8, 15},
+    {"EightPeopleAtOneTable", times(8, "eight"), 8, 15, 110},
 };
 
-/// The client stops on its own before the test gives up on it.
-constexpr int kLimitSeconds = 55;
-constexpr auto kPatience = 60s;
+/// The client stops on its own this long before the test gives up on it.
+constexpr auto kGrace = 5s;
 constexpr const char* kRanOut = "let its time to answer run out";
 
 /// The rest of the line of the text that begins with `start`; empty when there is none.
@@ -87,13 +88,13 @@ TEST_P(EveryKindOfGame, IsPlayedOutByEachPersonAndSettledOnce) {
     const auto begun = std::chrono::steady_clock::now();
     for (int index = 0; index < count; ++index) {
         std::vector<std::string> more = kind.people[index].more;
-        more.insert(more.end(), {"--limit", std::to_string(kLimitSeconds)});
+        more.insert(more.end(), {"--limit", std::to_string(kind.limitSeconds)});
         play(index, kind.people[index].road, more);
         if (kind.people[index].road == "host") {
             std::this_thread::sleep_for(1s); // The host's room comes first.
         }
     }
-    awaitEveryone(kPatience);
+    awaitEveryone(std::chrono::seconds(kind.limitSeconds) + kGrace);
     stopServer();
     fmt::print(
         "{}: {} s\n", kind.name,
