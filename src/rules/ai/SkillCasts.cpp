@@ -397,18 +397,32 @@ const SkillRoutine* findSkillRoutine(std::string_view skill) {
     return row != std::end(kRoutines) ? row : nullptr;
 }
 
-const SkillRoutine* findSkillRoutine(const GameSkill& skill) {
-    static const std::array<const SkillRoutine*, kSkillCount> byId = [] {
-        std::array<const SkillRoutine*, kSkillCount> routines{};
-        for (SkillId id = 0; id < kSkillCount; ++id) {
-            if (const std::unique_ptr<GameSkill> made = GameSkill::createSkillFromID(id)) {
-                routines[id] = findSkillRoutine(made->objectName());
-            }
+namespace {
+
+using RoutinesById = std::array<const SkillRoutine*, kSkillCount>;
+
+/// Apart, so that a lookup by id, asked for every skill of a seat at each play, saves no
+/// registers for it.
+[[gnu::noinline]] RoutinesById routinesById() {
+    RoutinesById routines{};
+    for (SkillId id = 0; id < kSkillCount; ++id) {
+        if (const std::unique_ptr<GameSkill> made = GameSkill::createSkillFromID(id)) {
+            routines[id] = findSkillRoutine(made->objectName());
         }
-        return routines;
-    }();
+    }
+    return routines;
+}
+
+[[gnu::noinline]] const SkillRoutine* routineByName(const GameSkill& skill) {
+    return findSkillRoutine(skill.objectName());
+}
+
+} // namespace
+
+const SkillRoutine* findSkillRoutine(const GameSkill& skill) {
+    static const RoutinesById byId = routinesById();
     const SkillId id = skill.getSkillID();
-    return id < kSkillCount ? byId[id] : findSkillRoutine(skill.objectName());
+    return id < kSkillCount ? byId[id] : routineByName(skill);
 }
 
 CardList shortTemperFuel(const GamePlayer& seat) {

@@ -86,6 +86,7 @@ protected:
     void hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amount);
 
 private:
+    friend class Deck;
     static constexpr CardId kVirtualBit = 0x8000;
 
     const CardTraits& traits_;
@@ -93,6 +94,8 @@ private:
     CARDSUIT suit_;
     CARDNUM number_;
     bool special_ = false;
+    /// How often the pile that counts its cards, the discard pile, holds this card.
+    std::uint8_t timesCounted_ = 0;
 };
 
 // These three are false for a null card.

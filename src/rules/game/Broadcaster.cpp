@@ -75,6 +75,13 @@ void Broadcaster::post(Message message, const Audience& audience) {
     }
 }
 
+template <typename Message, typename... Fields>
+void Broadcaster::postNew(Fields... fields) {
+    if (heard<Message>()) {
+        sink_->post(std::make_unique<Message>(fields...), Audience{});
+    }
+}
+
 template <typename Message>
 void Broadcaster::postTo(const GamePlayer& seat, Message message) {
     if (!seat.isAI() && heard<Message>()) {
@@ -217,7 +224,7 @@ void Broadcaster::broadcastPlayerSelectedPreHeroFor1V1(const GamePlayer& seat,
 }
 
 void Broadcaster::broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase phase) {
-    post(PlayerEnterCertainStageResponse(numberOf(seat), phase));
+    postNew<PlayerEnterCertainStageResponse>(numberOf(seat), phase);
 }
 
 void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat,
@@ -322,12 +329,12 @@ void Broadcaster::pauseOnceUnderWay() {
 }
 
 void Broadcaster::broadcastPlayerEatBlood(const GamePlayer& seat, int change, bool enhanced) {
-    post(PlayerLoseBloodResponse(numberOf(seat), static_cast<std::int8_t>(change), enhanced));
+    postNew<PlayerLoseBloodResponse>(numberOf(seat), static_cast<std::int8_t>(change), enhanced);
     pauseOnceUnderWay();
 }
 
 void Broadcaster::broadcastPlayerEatRage(const GamePlayer& seat, int change) {
-    post(PlayerLoseAngerResponse(numberOf(seat), static_cast<std::int8_t>(change)));
+    postNew<PlayerLoseAngerResponse>(numberOf(seat), static_cast<std::int8_t>(change));
     pauseOnceUnderWay();
 }
 
@@ -353,11 +360,11 @@ void Broadcaster::broadcastWashCard(int unannounced) {
 }
 
 void Broadcaster::broadcastClearCenterDeck() {
-    post(NoticeClientClearCenterDeckResponse());
+    postNew<NoticeClientClearCenterDeckResponse>();
 }
 
 void Broadcaster::broadcastPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code) {
-    post(ServerNoticeClientCertainContinuePhaseEndResponse(code));
+    postNew<ServerNoticeClientCertainContinuePhaseEndResponse>(code);
 }
 
 void Broadcaster::broadcastOtherPlayerSpecifiedChatInfoGotEvent(int chatId, int target, int speaker,
@@ -369,7 +376,7 @@ void Broadcaster::broadcastOtherPlayerSpecifiedChatInfoGotEvent(int chatId, int 
 
 void Broadcaster::broadcastPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,
                                                       BluffCause cause, int count) {
-    post(NoticeSelfNeedPlayCardDetailTypeResponse(numberOf(seat), kind, cause, byteOf(count)));
+    postNew<NoticeSelfNeedPlayCardDetailTypeResponse>(numberOf(seat), kind, cause, byteOf(count));
 }
 
 void Broadcaster::askPlayerToUseAbility(const GamePlayer& seat, SkillId skill) {
@@ -378,7 +385,7 @@ void Broadcaster::askPlayerToUseAbility(const GamePlayer& seat, SkillId skill) {
 
 void Broadcaster::askPlayerToDiscardCards(const GamePlayer& seat, int count,
                                           GamePlayerDiscardReason reason) {
-    post(NoticeSelfDiscardSpecifiedNumCardResponse(numberOf(seat), byteOf(count), reason));
+    postNew<NoticeSelfDiscardSpecifiedNumCardResponse>(numberOf(seat), byteOf(count), reason);
 }
 
 void Broadcaster::askPlayerToSelectOtherPlayerCards(const GamePlayer& chooser,

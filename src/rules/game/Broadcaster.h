@@ -107,6 +107,10 @@ private:
     bool heard() const;
     template <typename Message>
     void post(Message message, const Audience& audience = {});
+    /// The same for every seat, building the message only when it would be heard: the messages
+    /// sent at every phase and play, which most sinks do not read.
+    template <typename Message, typename... Fields>
+    void postNew(Fields... fields);
     /// Drops the message when the seat is a computer's.
     template <typename Message>
     void postTo(const GamePlayer& seat, Message message);

@@ -19,6 +19,8 @@ CardPiles::CardPiles(LocalGame& game) : game_(game) {
     cards_.reserve(kUsualCardCount);
     made_.reserve(kUsualCardCount);
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
+    // Every discarded card is first looked for there.
+    pile(Pile::Discard).countOnCards();
 }
 
 CardPiles::~CardPiles() {

@@ -1,19 +1,40 @@
 #include "rules/game/Deck.h"
 
+#include "rules/cards/GameCard.h"
 #include "rules/game/GameRandom.h"
 
 namespace grumbleton {
 
-GameCard* Deck::drawOneCard() {
-    if (cards_.empty()) {
-        return nullptr;
+void Deck::count(GameCard* card, int change) {
+    if (card != nullptr) {
+        card->timesCounted_ = static_cast<std::uint8_t>(card->timesCounted_ + change);
     }
-    GameCard* card = cards_.back();
-    cards_.pop_back();
-    return card;
+}
+
+bool Deck::contains(const GameCard* card) const {
+    if (counted_) {
+        return card != nullptr && card->timesCounted_ > 0;
+    }
+    return listContains(cards_, card);
+}
+
+bool Deck::remove(const GameCard* card) {
+    if (!eraseFirst(cards_, card)) {
+        return false;
+    }
+    if (counted_) {
+        // The card erased is the one asked for, which the pile held.
+        count(const_cast<GameCard*>(card), -1);
+    }
+    return true;
 }
 
 void Deck::addDeck(Deck& other) {
+    if (counted_ != other.counted_) {
+        for (GameCard* card : other.cards_) {
+            count(card, counted_ ? 1 : -1);
+        }
+    }
     cards_.insert(cards_.end(), other.cards_.rbegin(), other.cards_.rend());
     other.cards_.clear();
 }

@@ -9,23 +9,46 @@ class GameRandom;
 /// A pile of cards, top card last.
 class Deck {
 public:
+    /// Has the pile note on each card how often it holds it, so that `contains` needs no search:
+    /// for a pile that is often asked, before it holds any card.
+    void countOnCards() { counted_ = true; }
+
     const CardList& cards() const { return cards_; }
     int count() const { return countOf(cards_); }
     bool isEmpty() const { return cards_.empty(); }
-    bool contains(const GameCard* card) const { return listContains(cards_, card); }
+    bool contains(const GameCard* card) const;
     GameCard* at(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
 
-    void add(GameCard* card) { cards_.push_back(card); }
+    void add(GameCard* card) {
+        cards_.push_back(card);
+        if (counted_) {
+            count(card, 1);
+        }
+    }
     void reserve(std::size_t count) { cards_.reserve(count); }
-    bool remove(const GameCard* card) { return eraseFirst(cards_, card); }
+    bool remove(const GameCard* card);
     /// Takes the top card; null when the pile is empty.
-    GameCard* drawOneCard();
+    GameCard* drawOneCard() {
+        if (cards_.empty()) {
+            return nullptr;
+        }
+        GameCard* card = cards_.back();
+        cards_.pop_back();
+        if (counted_) {
+            count(card, -1);
+        }
+        return card;
+    }
     /// Deals the whole of `other` onto this pile, which reverses its order.
     void addDeck(Deck& other);
     void washDeck(GameRandom& random);
 
 private:
+    /// Null is passed over.
+    static void count(GameCard* card, int change);
+
     CardList cards_;
+    bool counted_ = false;
 };
 
 } // namespace grumbleton

@@ -66,12 +66,31 @@ int NamedCounts::get(std::string_view name) const {
 }
 
 void NamedCounts::set(std::string_view name, int count) {
+    if (int* stored = find(name)) {
+        *stored = count;
+    } else {
+        append(name, count);
+    }
+}
+
+void NamedCounts::add(std::string_view name, int count) {
+    if (int* stored = find(name)) {
+        *stored += count;
+    } else {
+        append(name, count);
+    }
+}
+
+int* NamedCounts::find(std::string_view name) {
     for (auto& [key, stored] : counts_) {
         if (sameName(key, name)) {
-            stored = count;
-            return;
+            return &stored;
         }
     }
+    return nullptr;
+}
+
+void NamedCounts::append(std::string_view name, int count) {
     if (counts_.capacity() == 0) {
         counts_.reserve(kUsualNamedCounts);
     }

@@ -48,10 +48,14 @@ class NamedCounts {
 public:
     int get(std::string_view name) const;
     void set(std::string_view name, int count);
-    void add(std::string_view name, int count = 1) { set(name, get(name) + count); }
+    /// In one pass over the counts.
+    void add(std::string_view name, int count = 1);
     void clear() { counts_.clear(); }
 
 private:
+    int* find(std::string_view name);
+    void append(std::string_view name, int count);
+
     std::vector<std::pair<std::string_view, int>> counts_;
 };
 

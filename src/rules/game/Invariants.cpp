@@ -64,6 +64,19 @@ std::optional<std::string> findMiscountedHand(const GamePlayer& seat) {
     return std::nullopt;
 }
 
+/// The discard pile tells whether it holds a card from a count on the card; against the pile.
+std::optional<std::string> findMiscountedDiscard(const LocalGame& game) {
+    const Deck& discard = game.piles().pile(CardPiles::Pile::Discard);
+    for (const GameCard* card : game.piles().allCards()) {
+        const bool held = listContains(discard.cards(), card);
+        if (discard.contains(card) != held) {
+            return fmt::format("{} {:#x} is {}in the discard pile, which counts otherwise",
+                               card->objectName(), card->getCardID(), held ? "" : "not ");
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> findViolation(const LocalGame& game) {
@@ -89,6 +102,9 @@ std::optional<std::string> findViolation(const LocalGame& game) {
             return fmt::format("{} seats of role {} are alive, but the game counts {}", living,
                                static_cast<int>(role), game.aliveRolePlayerCount(role));
         }
+    }
+    if (std::optional<std::string> miscounted = findMiscountedDiscard(game)) {
+        return miscounted;
     }
     return findMisplacedCard(game);
 }

@@ -152,11 +152,6 @@ void LocalGame::announceWinner(GameRole winner) {
     }
 }
 
-bool LocalGame::guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat) {
-    checkRPGGuildFlowPath(moment, seat.getSeatNum());
-    return !getIsGameFinished();
-}
-
 void LocalGame::playerSendCurrentSpecifiedChatInfoEvent(int seatNumber, int chatId, int kind,
                                                         std::optional<int> speaker) {
     timer_.defer([=, this] { relayChat(seatNumber, chatId, kind, speaker); });

@@ -94,8 +94,12 @@ public:
         return skills_.dispatch(event);
     }
     void wait(float seconds) { timer_.wait(seconds); }
-    /// Lets a story script step in. False when the game is over afterwards.
-    bool guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat);
+    /// Lets a story script step in. False when the game is over afterwards. Inline: every play
+    /// and answer passes here, and only a story game has a script.
+    bool guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat) {
+        checkRPGGuildFlowPath(moment, seat.getSeatNum());
+        return !getIsGameFinished();
+    }
 
     // Seats. Lists are in seat order unless said otherwise.
 

@@ -84,15 +84,22 @@ SkillRegistry::SkillRegistry(LocalGame& game)
           return std::array<Listeners, kTriggerEventCount>{
               ((void)kEvent, Listeners{std::pmr::vector<Listener>(&listenerArena_)})...};
       }(std::make_index_sequence<kTriggerEventCount>())) {
-    owned_.reserve(kUsualSkills);
+    made_.reserve(kUsualSkills);
     inForce_.reserve(kUsualSkills);
 }
 
-SkillRegistry::~SkillRegistry() = default;
+SkillRegistry::~SkillRegistry() {
+    for (GameSkill* skill : made_) {
+        skill->~GameSkill();
+    }
+}
 
 GameSkill* SkillRegistry::createSkill(SkillId id) {
-    std::unique_ptr<GameSkill> skill = GameSkill::createSkillFromID(id);
-    return skill ? adopt(std::move(skill)) : nullptr;
+    GameSkill* skill = GameSkill::makeSkillFromID(id, SkillMaker(&skillArena_));
+    if (skill != nullptr) {
+        made_.push_back(skill);
+    }
+    return skill;
 }
 
 GameSkill* SkillRegistry::adopt(std::unique_ptr<GameSkill> skill) {

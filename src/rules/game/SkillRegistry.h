@@ -81,6 +81,12 @@ private:
     void keepOrders(TriggerEvent event);
 
     LocalGame& game_;
+    /// Room for the skills made over a game, which are destroyed with it but not freed one by
+    /// one; the arena takes more from the heap beyond it.
+    alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;
+    std::pmr::monotonic_buffer_resource skillArena_{skillRoom_.data(), skillRoom_.size()};
+    /// The skills made in the arena, and the adopted ones.
+    std::vector<GameSkill*> made_;
     std::vector<std::unique_ptr<GameSkill>> owned_;
     std::vector<GameSkill*> inForce_;
     /// Room for each event's listeners over a game, so that they cost no trip to the heap; the

@@ -8,21 +8,21 @@ namespace grumbleton {
 namespace {
 
 /// The skills that neither react to events nor make cards.
-std::unique_ptr<GameSkill> createStandingSkill(SkillId id) {
+GameSkill* createStandingSkill(SkillId id, const SkillMaker& maker) {
     switch (id) {
     case SkillPrison:
-        return std::make_unique<DistanceSkill>("PrisonSkill", -1);
+        return maker.make<DistanceSkill>("PrisonSkill", -1);
     case SkillRPGInvalidDistance:
-        return std::make_unique<DistanceSkill>("SkillRPGInvalidDistanceSkill", -10);
+        return maker.make<DistanceSkill>("SkillRPGInvalidDistanceSkill", -10);
     case SkillFlameCircle:
-        return std::make_unique<MaxCardsSkill>("FlameCircleSkill", 2);
+        return maker.make<MaxCardsSkill>("FlameCircleSkill", 2);
     case SkillDarkAssassin:
     case SkillRPGDarkAssassin:
-        return std::make_unique<GameSkill>("DarkAssassinSkill");
+        return maker.make<GameSkill>("DarkAssassinSkill");
     case SkillTrash:
-        return std::make_unique<GameSkill>("TRASHSkill");
+        return maker.make<GameSkill>("TRASHSkill");
     case SkillPlayerCardHeap:
-        return std::make_unique<PlayerCardHeapSkill>();
+        return maker.make<PlayerCardHeapSkill>();
     default:
         return nullptr;
     }
@@ -31,8 +31,12 @@ std::unique_ptr<GameSkill> createStandingSkill(SkillId id) {
 } // namespace
 
 std::unique_ptr<GameSkill> GameSkill::createSkillFromID(SkillId id) {
+    return std::unique_ptr<GameSkill>(makeSkillFromID(id, SkillMaker{}));
+}
+
+GameSkill* GameSkill::makeSkillFromID(SkillId id, const SkillMaker& maker) {
     for (const auto create : {createStandingSkill, createViewAsSkill, createReactiveSkill}) {
-        if (std::unique_ptr<GameSkill> skill = create(id)) {
+        if (GameSkill* skill = create(id, maker)) {
             skill->id_ = id;
             return skill;
         }

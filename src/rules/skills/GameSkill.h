@@ -1,12 +1,33 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 
 #include "base/Property.h"
 #include "rules/game/TriggerEvent.h"
 #include "rules/skills/SkillIDS.h"
 
 namespace grumbleton {
+
+class GameSkill;
+
+/// Where a skill is made: on the heap by itself, or in a game's room, whose owner destroys it.
+class SkillMaker {
+public:
+    explicit SkillMaker(std::pmr::memory_resource* room = nullptr) : room_(room) {}
+
+    template <typename Skill, typename... Args>
+    Skill* make(Args&&... args) const {
+        if (room_ == nullptr) {
+            return new Skill(std::forward<Args>(args)...);
+        }
+        void* place = room_->allocate(sizeof(Skill), alignof(Skill));
+        return ::new (place) Skill(std::forward<Args>(args)...);
+    }
+
+private:
+    std::pmr::memory_resource* room_;
+};
 
 /// A rule that a hero, a rage skill, a piece of equipment, a buff or a story task adds to the game.
 /// By itself it is a marker, which other rules look for by name.
@@ -25,6 +46,8 @@ public:
 
     /// Null for an unknown id.
     static std::unique_ptr<GameSkill> createSkillFromID(SkillId id);
+    /// The same, made by `maker`; null for an unknown id.
+    static GameSkill* makeSkillFromID(SkillId id, const SkillMaker& maker);
 
     std::string_view objectName() const override { return name_; }
     /// The same name without the virtual call, for lookups in hot paths.

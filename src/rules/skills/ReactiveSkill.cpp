@@ -1,7 +1,5 @@
 #include "rules/skills/ReactiveSkill.h"
 
-#include <unordered_map>
-
 #include "rules/cards/EquipCard.h"
 
 namespace grumbleton {
@@ -35,22 +33,24 @@ EventSet ownEventsOf(const SkillDefinition& definition) {
 
 } // namespace
 
-std::unique_ptr<GameSkill> createReactiveSkill(SkillId id) {
+GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
     static const std::array tables{equipmentSkills(), heroSkills(), rageSkills(), storySkills()};
     // Each id to the first row that names it, in the order of the tables.
-    static const std::unordered_map<SkillId, const SkillDefinition*> rows = [] {
-        std::unordered_map<SkillId, const SkillDefinition*> first;
+    static const std::array<const SkillDefinition*, kSkillCount> rows = [] {
+        std::array<const SkillDefinition*, kSkillCount> first{};
         for (const SkillTable& table : tables) {
             for (const SkillDefinition& definition : table) {
                 for (const SkillId named : definition.ids) {
-                    first.try_emplace(named, &definition);
+                    if (named < kSkillCount && first[named] == nullptr) {
+                        first[named] = &definition;
+                    }
                 }
             }
         }
         return first;
     }();
-    const auto found = rows.find(id);
-    return found != rows.end() ? std::make_unique<ReactiveSkill>(*found->second) : nullptr;
+    const SkillDefinition* row = id < kSkillCount ? rows[id] : nullptr;
+    return row != nullptr ? maker.make<ReactiveSkill>(*row) : nullptr;
 }
 
 ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)

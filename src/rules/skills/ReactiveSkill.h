@@ -67,7 +67,7 @@ SkillTable rageSkills();
 SkillTable storySkills();
 
 /// Null when no table has that id.
-std::unique_ptr<GameSkill> createReactiveSkill(SkillId id);
+GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker);
 
 /// A trigger skill that follows its row of a table.
 class ReactiveSkill final : public TriggerSkill {

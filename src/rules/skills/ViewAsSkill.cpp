@@ -155,9 +155,9 @@ std::unique_ptr<GameCard> makeProduct(const ViewAsDefinition& skill, const CardL
 
 } // namespace
 
-std::unique_ptr<GameSkill> createViewAsSkill(SkillId id) {
+GameSkill* createViewAsSkill(SkillId id, const SkillMaker& maker) {
     const auto* row = std::ranges::find(kViewAsSkills, id, &ViewAsDefinition::id);
-    return row != std::end(kViewAsSkills) ? std::make_unique<ViewAsSkill>(*row) : nullptr;
+    return row != std::end(kViewAsSkills) ? maker.make<ViewAsSkill>(*row) : nullptr;
 }
 
 ViewAsSkill::ViewAsSkill(const ViewAsDefinition& definition)

@@ -28,7 +28,7 @@ private:
 };
 
 /// Null when the id is not that of a view-as skill.
-std::unique_ptr<GameSkill> createViewAsSkill(SkillId id);
+GameSkill* createViewAsSkill(SkillId id, const SkillMaker& maker);
 
 /// Every seat's access to the special cards that its player brought along.
 class PlayerCardHeapSkill final : public GameSkill {
