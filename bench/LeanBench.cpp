@@ -90,6 +90,10 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
 struct Load {
     double cores = 0; ///< The processor time of every thread of the process, in cores.
     double drawn = 0; ///< The share of frames that were drawn.
+    /// The processor time of a frame, all threads: where frames fall behind the pace, `cores`
+    /// grows as they get cheaper, since as many frames are then done in less time.
+    double frameMilliseconds = 0;
+    double pace = 0; ///< The frames done over those due in the time taken.
 };
 
 /// The frame loop's own pace and drawing, with `eachFrame` before each step.
@@ -106,14 +110,17 @@ Load loadOf(Harness& stage, const std::function<void()>& eachFrame) {
         ++frames;
         std::this_thread::sleep_until(due + kFrameDuration);
     }
-    return {(secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart) /
-                (secondsOn(CLOCK_MONOTONIC) - wallStart),
-            static_cast<double>(drawn) / frames};
+    const double processor = secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
+    const double wall = secondsOn(CLOCK_MONOTONIC) - wallStart;
+    return {processor / wall, static_cast<double>(drawn) / frames, processor * 1e3 / frames,
+            frames * std::chrono::duration<double>(kFrameDuration).count() / wall};
 }
 
 void report(benchmark::State& state, const char* name, const Load& load) {
     state.counters[std::string(name) + "_cores"] = load.cores;
     state.counters[std::string(name) + "_drawn"] = load.drawn;
+    state.counters[std::string(name) + "_frame_cpu_ms"] = load.frameMilliseconds;
+    state.counters[std::string(name) + "_pace"] = load.pace;
 }
 
 /// One opaque layer over the whole window that changes its colour every frame: the least a frame

@@ -36,10 +36,10 @@ protected:
     PartialDrawingTest() : display_(*Director::shared().getDisplay()) {}
 
     /// Draws again what changed, and compares the picture kept with the whole scene drawn anew.
-    std::pair<int, int> redrawnAgainstWhole() {
-        display_.update(scene(), winSize(), kPixels);
+    std::pair<int, int> redrawnAgainstWhole(Size pixels = kPixels) {
+        display_.update(scene(), winSize(), pixels);
         return difference(display_.getShownPicture(),
-                          display_.render({scene()}, winSize(), kPixels, kBlack));
+                          display_.render({scene()}, winSize(), pixels, kBlack));
     }
 
     static constexpr Size kPixels{512, 384};
@@ -91,6 +91,19 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
         change();
         EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
     }
+}
+
+TEST_F(PartialDrawingTest, PicturesJustOutsideTheAreaThatShareItsEdgePixelsAreDrawnToo) {
+    // At 1.6 points a pixel, the last pixel of the area around the dot (to x 711) has its centre
+    // at 711.2, which the picture beside it covers; a picture or a square of one wholly outside
+    // the area may still show in its edge pixels.
+    constexpr Size kUneven{640, 480};
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* dot = add(Sprite::createWithTexture(plain(10, 10, kWhite)), {705, 405});
+    add(Sprite::createWithTexture(plain(20, 10, {0, 120, 250, 255})), {721.1f, 405});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kUneven));
+    dot->setColor({90, 90, 90});
+    EXPECT_EQ(redrawnAgainstWhole(kUneven), std::make_pair(0, 0));
 }
 
 TEST_F(PartialDrawingTest, NothingChangedDrawsNothingAndASmallChangeOnlyItsOwnArea) {

@@ -90,10 +90,14 @@ void GamePlayerNickNameLayer::onRegisterClicked() {
 }
 
 void GamePlayerNickNameLayer::showError(GamePlayerNickNameErrorType error) {
-    errorLabel_ =
-        addColorLabel(frame_, languageText().getMainMenuLayerLabelInfo()[textOf(error)],
-                      frame_->getContentCenter() + Point{0, 60},
-                      {.font = kFontBody, .scale = 1.15F, .color = {189, 0, 0}, .fitWidth = 370});
+    errorLabel_ = addColorLabel(frame_, languageText().getMainMenuLayerLabelInfo()[textOf(error)],
+                                frame_->getContentCenter() + Point{0, 60},
+                                {.font = kFontBody,
+                                 .scale = 1.15F,
+                                 .color = {189, 0, 0},
+                                 .alignment = TextAlignment::Center,
+                                 .fitWidth = 370,
+                                 .fitHeight = 44});
 }
 
 void GamePlayerNickNameLayer::playAnimiateWhenCloseGamePlayerNickNameLayer() {

@@ -243,9 +243,13 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
                                       size.height / natural.height,
                                       -track.anchor.x * size.width,
                                       -track.anchor.y * size.height};
+        const Transform toWorldOf = placement.transform * pictureToBone;
+        if (renderer.isUnseen(toWorldOf.bounds({frame->getOffset(), frame->getRect().size}))) {
+            continue;
+        }
         const Rgba color = tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
         frame->makeVisibleQuads(color, parts_);
-        renderer.drawQuads({frame->getTexture()}, parts_, placement.transform * pictureToBone);
+        renderer.drawQuads({frame->getTexture()}, parts_, toWorldOf);
     }
 }
 

@@ -78,6 +78,17 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
     corners[1] = corners[4] = placed(quad.bottomRight, toWorld);
     corners[2] = corners[3] = placed(quad.topLeft, toWorld);
     corners[5] = placed(quad.topRight, toWorld);
+    if (visibleArea_ && device_ != nullptr) {
+        // A square of a large picture that lies outside the part of the window drawn again.
+        Rect box{corners[0].position, Size{}};
+        for (const int index : {1, 2, 5}) {
+            box = box.united({corners[index].position, Size{}});
+        }
+        if (isUnseen(box)) {
+            used_ -= 6;
+            return;
+        }
+    }
     countArea(corners[0].position, corners[1].position, corners[2].position, true);
     notePlaced(material, corners, 6);
 }
@@ -106,10 +117,14 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
     if (count == 0) {
         return;
     }
-    Rect box{corners[0].position, Size{}};
+    Point least = corners[0].position;
+    Point most = least;
     for (std::size_t index = 1; index < count; ++index) {
-        box = box.united({corners[index].position, Size{}});
+        const Point at = corners[index].position;
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
     }
+    const Rect box{least.x, least.y, most.x - least.x, most.y - least.y};
     batchBox_ = batchBox_ ? batchBox_->united(box) : box;
     if (pieces_ == nullptr) {
         return;
@@ -124,6 +139,20 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
     pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()));
+}
+
+bool Renderer::isUnseen(const Rect& worldBox) const {
+    if (device_ == nullptr || !visibleArea_ || device_->isLayerOpen()) {
+        return false;
+    }
+    // The scissor takes in every pixel that the area touches: a pixel and a point more each side.
+    const Rect viewport = device_->getViewport();
+    const float pixel =
+        viewport.size.width > 0 ? device_->getWorldSize().width / viewport.size.width : 1.0f;
+    const float margin = pixel + 1;
+    const Rect seen{visibleArea_->minX() - margin, visibleArea_->minY() - margin,
+                    visibleArea_->size.width + 2 * margin, visibleArea_->size.height + 2 * margin};
+    return !worldBox.intersects(seen);
 }
 
 bool Renderer::isDrawingStencil() const {
@@ -219,8 +248,7 @@ void Renderer::flush() {
     if (used_ == 0) {
         return;
     }
-    const bool unseen = device_ != nullptr && visibleArea_ && batchBox_ &&
-                        !device_->isLayerOpen() && !batchBox_->intersects(*visibleArea_);
+    const bool unseen = batchBox_ && isUnseen(*batchBox_);
     if (device_ != nullptr && !unseen) {
         device_->draw(material_, {vertices_.data(), used_});
     }

@@ -85,6 +85,9 @@ public:
     /// Where drawing can be seen, for counting the area: everywhere by default. On a device,
     /// batches that lie wholly outside it are not sent, except into a layer.
     void setVisibleArea(const Rect& area) { visibleArea_ = area; }
+    /// Whether nothing drawn within a box of the world can show now: on a device, outside a layer,
+    /// with the box wholly outside the visible area and the pixels along its edges.
+    bool isUnseen(const Rect& worldBox) const;
     /// Notes each piece drawn from now on, clips included, in `pieces` (null for none). Without a
     /// device, clips are drawn as pieces of their own.
     void notePieces(DrawnPieces* pieces) { pieces_ = pieces; }

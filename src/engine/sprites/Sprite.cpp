@@ -112,7 +112,8 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     const Transform placement = withFlips(toWorld, frame_->getOriginalSize());
     if (distortion_) {
         drawDistorted(renderer, placement);
-    } else {
+    } else if (!renderer.isUnseen(
+                   placement.bounds({frame_->getOffset(), frame_->getRect().size}))) {
         static thread_local std::vector<Quad> parts;
         frame_->makeVisibleQuads(getVertexColor(), parts);
         renderer.drawQuads(getMaterial(), parts, placement);

@@ -55,8 +55,9 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
     // same numbers, so that no pixel along them is drawn twice or left out however the picture is
     // turned; the outer edges are those of the whole picture.
     const Quad whole = makeQuad(color);
+    const Size size = texture_->getContentSize();
     const auto corner = [&](float x, float y) {
-        const Point texture = texture_->toCoordinates({x, y, 0, 0}).origin;
+        const Point texture{x / size.width, y / size.height};
         Vertex vertex{
             {offset_.x + (x - rect_.minX()), offset_.y + (rect_.maxY() - y)}, texture, color};
         if (x == rect_.minX() || x == rect_.maxX()) {

@@ -85,6 +85,7 @@ private:
     void updatePlayerScoreLabel();
     void createExpAddtionAnimate();
     void removeExpAdditionAnimate();
+    void keepNoteInWindow(Node* note, float rightEnd);
 
     void onResponseBtnClickedBeginButton(Node* tab);
     void onResponseGameGoldProgressBarClickedBeginShowTip(Node* tube);

@@ -366,6 +366,8 @@ void GamePVPModeSettlementLayerBase::createExpAddtionAnimate() {
                            "a bonus note floats in over the board's tabs, on its own strip");
     }
     addSprite(note, "ui_icon_experience.png", {102, amount->getPositionY()}, {.scale = 0.9F});
+    keepNoteInWindow(note,
+                     std::max(kTitleLeft + caption->getWidth() * caption->getScaleX(), 120.0F));
     playSound("SFX_General_GetHero.mp3");
     const float push = which == 0 ? 0.25F : 0.3F;
     for (WeakRef<Node>& earlier : bonusNotes_) {
@@ -379,6 +381,15 @@ void GamePVPModeSettlementLayerBase::createExpAddtionAnimate() {
     note->runAction(sequence(spawn(fadeIn(0.2F), scaleTo(0.3F, 1.3F), moveBy(0.3F, {0, 30})),
                              delay(0.5F), scaleTo(which == 0 ? 0.35F : 0.2F, 1),
                              call(this, &GamePVPModeSettlementLayerBase::createExpAddtionAnimate)));
+}
+
+// A note stands with its right edge at its place and grows to 1.3 times about it; a title that
+// runs longer than the note (as some languages' do) moves the note left until it fits, 8 points
+// inside the window.
+void GamePVPModeSettlementLayerBase::keepNoteInWindow(Node* note, float rightEnd) {
+    const float width = note->getContentSize().width;
+    const float limit = winSize().width - 8 - std::max(rightEnd - width, 0.0F) * 1.3F;
+    note->setPositionX(std::min(note->getPositionX(), limit));
 }
 
 void GamePVPModeSettlementLayerBase::removeExpAdditionAnimate() {

@@ -318,7 +318,8 @@ int getSkillMenaceTarget(const GamePlayer& seat) {
 }
 
 bool holds(const GamePlayer& seat, CARDDETAILTYPE kind) {
-    return firstHeld(seat, kind) != nullptr;
+    // The hand's counts follow each card in and out, as the invariants check.
+    return seat.getHandCardsCountforType(kind) > 0;
 }
 
 int bashesOf(const GamePlayer& seat) {

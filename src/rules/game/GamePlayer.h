@@ -63,7 +63,7 @@ public:
     GamePlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile);
 
     /// Whether the rules treat this as a computer seat. Who answers for it is its controller.
-    virtual bool isAI() const { return false; }
+    bool isAI() const { return computer_; }
     SeatController& getController() const { return *controller_; }
     void setController(SeatController& controller) { controller_ = &controller; }
 
@@ -278,6 +278,10 @@ public:
     /// Whether the phase is marked as skipped in this turn, even if it is already past.
     bool wasSkipped(GamePhase phase) const { return skipped_[static_cast<std::size_t>(phase)]; }
 
+protected:
+    /// Set by the computer's seats, which the rules treat as such.
+    bool computer_ = false;
+
 private:
     static constexpr int kPhaseCount = 8;
 
@@ -342,9 +346,11 @@ private:
 /// A computer seat. Its allies and enemies are fixed only in team games.
 class AIPlayer : public GamePlayer {
 public:
-    using GamePlayer::GamePlayer;
+    AIPlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile)
+        : GamePlayer(game, seatNumber, std::move(profile)) {
+        computer_ = true;
+    }
 
-    bool isAI() const override { return true; }
     const SeatList& getMyAlly() const { return allies_; }
     void setMyAlly(SeatList allies) { allies_ = std::move(allies); }
     const SeatList& getMyEnemy() const { return enemies_; }
