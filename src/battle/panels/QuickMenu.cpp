@@ -1,5 +1,7 @@
 #include "battle/panels/QuickMenu.h"
 
+#include <algorithm>
+
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/Settings.h"
@@ -15,6 +17,11 @@ constexpr int kHandleZ = 1100;
 constexpr float kPressedScale = 0.95F;
 constexpr float kSlideSeconds = 0.1F;
 constexpr int kPlateCount = 6;
+/// The switches' words end just left of the boxes drawn in the background, and keep a margin
+/// from the window's edge.
+constexpr float kSwitchWordsEnd = 62;
+constexpr float kSwitchWordsMargin = 12;
+constexpr float kSwitchWordsScale = 1.15F;
 
 /// Entries of the settings texts.
 constexpr int kMusicText = 0;
@@ -66,10 +73,17 @@ bool QuickMenu::init() {
         addButton("ui_button_systemmenu_02.png", top / 2 - 50.5F, kReplayText, 1.6F,
                   &QuickMenu::onResponseReplayBtnSpriteClickedEnd);
     }
-    addSwitch(top - 115, kMusicText, gameData().settings().SoundStatus, kMusicTag,
-              &QuickMenu::onMusicButtonClicked);
-    addSwitch(top - 162, kSoundText, gameData().settings().SoundEffectStatus, kVoiceTag,
-              &QuickMenu::onVoiceButtonClicked);
+    Node* const musicWords = addSwitch(top - 115, kMusicText, gameData().settings().SoundStatus,
+                                       kMusicTag, &QuickMenu::onMusicButtonClicked);
+    Node* const soundWords =
+        addSwitch(top - 162, kSoundText, gameData().settings().SoundEffectStatus, kVoiceTag,
+                  &QuickMenu::onVoiceButtonClicked);
+    // The two words are read as a pair, so the longer one sets the size of both.
+    const float widest = std::max(musicWords->getWidth(), soundWords->getWidth());
+    const float wordsScale =
+        std::min(kSwitchWordsScale, (kSwitchWordsEnd - kSwitchWordsMargin) / widest);
+    musicWords->setScale(wordsScale);
+    soundWords->setScale(wordsScale);
     addButton("ui_button_systemmenu_02.png", top / 2 - 128.5F, kQuitText, 1.6F,
               &QuickMenu::clickQuit)
         ->setTag(kQuitTag);
@@ -129,7 +143,7 @@ GameBtnSpriteEffect* QuickMenu::addButton(std::string_view picture, float y, int
     return button;
 }
 
-void QuickMenu::addSwitch(float y, int textIndex, bool on, int tag, Handler action) {
+Node* QuickMenu::addSwitch(float y, int textIndex, bool on, int tag, Handler action) {
     auto* mark =
         ZoomInOutButtonSprite::create("ui_icon_systemmenu_x.png", kButtonPriority, true, false);
     mark->setVisible(on);
@@ -137,7 +151,7 @@ void QuickMenu::addSwitch(float y, int textIndex, bool on, int tag, Handler acti
     mark->setTouchRectScale(1.1F);
     mark->setOnClick({this, action});
     controls_.emplace_back(addChildAt(mark, {83, y}, kControlZ, tag));
-    addLabel(this, menuText(textIndex), {35, y + 2}, {.scale = 1.3F, .fitWidth = 56});
+    return addLabel(this, menuText(textIndex), {kSwitchWordsEnd, y + 2}, {.anchor = kAnchorRight});
 }
 
 void QuickMenu::openQuickMenu() {

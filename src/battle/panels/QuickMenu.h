@@ -48,7 +48,8 @@ private:
     GameBtnSpriteEffect* createHandle(std::string_view picture, NodeCallback onClick);
     GameBtnSpriteEffect* addButton(std::string_view picture, float y, int textIndex,
                                    float textScale, Handler action);
-    void addSwitch(float y, int textIndex, bool on, int tag, Handler action);
+    /// Returns the switch's words.
+    Node* addSwitch(float y, int textIndex, bool on, int tag, Handler action);
     void clickQuit(Node* button);
     void onResponseReplayBtnSpriteClickedEnd(Node* button);
     void onSeePlayerInfoButtonClicked(Node* button);

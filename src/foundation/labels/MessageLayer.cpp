@@ -50,6 +50,7 @@ void MessageLayer::addMessage(std::string text) {
     }
     ExLabelBMFont* label = ExLabelBMFont::create(breakByBytes(text), kFontMessage);
     label->setScale(kLabelScale);
+    label->setColor(textColor_);
     label->setAnchorPoint(kAnchorBottomLeft);
     addChildAt(label, {0, usedHeight_});
 

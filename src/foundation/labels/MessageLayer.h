@@ -14,12 +14,15 @@ public:
 
     /// A text of nothing but spaces adds nothing.
     void addMessage(std::string text);
+    /// The colour of the messages added after it; white by default.
+    void setTextColor(Color color) { textColor_ = color; }
 
     /// Removes the spaces (and no other white space) at both ends, in place, and returns a copy.
     static std::string trim(std::string& text);
 
 private:
     int usedHeight_ = 0;
+    Color textColor_ = kWhite;
 };
 
 } // namespace grumbleton

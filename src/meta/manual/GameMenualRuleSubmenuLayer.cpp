@@ -69,6 +69,18 @@ void GameManualRuleDisplaylayer::updateGameRuleShowContentInfoWhenInstructionalV
     const float h = Sprite::create("ui_teaching_video_bg.png")->getHeight();
     const float height = std::max(kViewSize.height, h * 2 * static_cast<float>(videos_.size()));
     setContentSize({kViewSize.width, height});
+    if (videos_.empty()) {
+        // The first entry's frame says that there is nothing to play, so the page is not bare.
+        Sprite* frame =
+            addSprite(this, "ui_teaching_video_bg.png", {kViewSize.width / 2 - 10, height},
+                      {.scale = 2, .anchor = kAnchorTop});
+        addLabel(frame, languageText().getGameManualLayerContentTextInfo()[kNoVideos],
+                 frame->getContentCenter(),
+                 {.font = kFontBody,
+                  .scale = 0.65F,
+                  .color = kParagraphColor,
+                  .fitWidth = frame->getWidth() - 30});
+    }
     for (std::size_t k = 0; k < videos_.size(); ++k) {
         auto* button =
             ZoomInOutButtonSprite::create("ui_teaching_video_bg.png", priority - 1, true, false);

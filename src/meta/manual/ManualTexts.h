@@ -52,6 +52,7 @@ enum : std::size_t {
     kTeamHero = 78,
     kRulesClose = 82,
     kRulesVideos = 83,
+    kNoVideos = 84,
 };
 } // namespace manualText
 

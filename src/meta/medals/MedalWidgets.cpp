@@ -179,15 +179,20 @@ void PlayerMedalClickShowDescriptionLayer::addFrame(Node* content) {
 
     addSprite(content, medalPicture(medal_.medalID), {window.width / 2, window.height / 2 + 17},
               {.scale = 3, .z = 10});
-    addSprite(content, "ui_profie_medal_02.png", {window.width / 2, window.height * 0.17F},
+    // The plate is centred on its two lines, the description and the date under it.
+    const float descriptionY = window.height * 0.18F - 8;
+    const float dateY = window.height * 0.1F + 16;
+    addSprite(content, "ui_profie_medal_02.png", {window.width / 2, (descriptionY + dateY) / 2},
               {.z = 9});
     const GameMedalInfo* record = gameData().medals().getSingleGameMedalInfo(medal_.medalID);
+    // The words keep a margin of a tenth of the plate on either side.
+    const float wordsWidth = pictureSize("ui_profie_medal_02.png").width * 0.8F;
     const LabelOptions ink{
-        .font = kFontBody, .scale = 1.4286F, .color = kBlack, .fitWidth = 560, .z = 10};
+        .font = kFontBody, .scale = 1.4286F, .color = kBlack, .fitWidth = wordsWidth, .z = 10};
     addLabel(content, record != nullptr ? record->getMedalDescription() : std::string(),
-             {window.width / 2, window.height * 0.18F - 8}, ink);
-    addLabel(content, formatText(texts[kWonOn], medal_.gotDateText),
-             {window.width / 2, window.height * 0.1F + 16}, ink);
+             {window.width / 2, descriptionY}, ink);
+    addLabel(content, formatText(texts[kWonOn], medal_.gotDateText), {window.width / 2, dateY},
+             ink);
 }
 
 void PlayerMedalClickShowDescriptionLayer::startBackEffect() {

@@ -362,13 +362,10 @@ void GameRankingLayer::displaySelfRankingItemInfo(const RankAllInfoFromServer& r
                                     frameAt + Point{0, kPortraitRise}, {.scale = 0.6F});
         pictureWidth = std::max(pictureWidth, picture->getBoundingBox().size.width);
     }
-    const std::string& nickname = playerInfo().getNickName();
-    // The name and the score end left of the portrait, however wide its picture is drawn.
+    // The score and then the name make one line that ends left of the portrait, however wide
+    // its picture is drawn, above the tabs: under the name, a four-digit score ran into them.
     const float right = frameAt.x - pictureWidth / 2 - 8;
-    auto* name = LabelTTF::create(
-        nickname.empty() ? rankingText(kNoNickname) : getSpecifyLengthNickName(nickname, 214),
-        "Arial", 22);
-    addNode(own, name, {right, height * 2 / 3 + 32}, {.anchor = kAnchorRight});
+    const float lineY = height * 2 / 3 + 26;
 
     std::string icon = "ui_icon_mainmenu_pvp_score.png";
     float iconScale = 1;
@@ -382,10 +379,25 @@ void GameRankingLayer::displaySelfRankingItemInfo(const RankAllInfoFromServer& r
         iconScale = 0.75F;
         score = reply.ownLordshipValue;
     }
-    ExLabelBMFont* value = addLabel(own, fmt::format("{}", score), {right, height * 2 / 3 - 4},
+    const std::string& nickname = playerInfo().getNickName();
+    float left = 0;
+    if (const Node* plate = getChildByTag(kTitlePlateTag)) {
+        left = own->convertToNodeSpace({plate->getWorldBoundingBox().maxX(), 0}).x + 10;
+    }
+    auto* name =
+        LabelTTF::create(nickname.empty() ? rankingText(kNoNickname) : nickname, "Arial", 22);
+    addNode(own, name, {right, lineY}, {.anchor = kAnchorRight});
+    ExLabelBMFont* value = addLabel(own, fmt::format("{}", score), {},
                                     {.font = kFontBody, .scale = 8.0F / 7, .anchor = kAnchorRight});
-    addSprite(own, icon, {value->getBoundingBox().minX() - 2, value->getPositionY()},
-              {.scale = iconScale, .anchor = kAnchorRight});
+    Sprite* badgeIcon = addSprite(own, icon, {}, {.scale = iconScale, .anchor = kAnchorRight});
+    const float scoreWidth =
+        value->getBoundingBox().size.width + 2 + badgeIcon->getBoundingBox().size.width;
+    if (!nickname.empty()) {
+        name->setString(
+            getSpecifyLengthNickName(nickname, std::min(214.0F, right - left - scoreWidth - 10)));
+    }
+    value->setPosition({name->getBoundingBox().minX() - 10, lineY});
+    badgeIcon->setPosition({value->getBoundingBox().minX() - 2, lineY});
 }
 
 RankSinglePlayerInfoFromServer GameRankingLayer::getRankSinglePlayerInfoByPlayerID(

@@ -78,9 +78,13 @@ void GameAcademyHeroSprite::updateCurrentHero() {
     ExLabelBMFont* caption =
         addLabel(frame, "Lv:", {}, {.font = kFontAmount, .scale = 0.7F, .z = 10});
     caption->setPosition({caption->getWidth() - 2, height - caption->getHeight() + 12});
-    addLabel(frame, formatText("%u", hero_->getCurrentHeroPracticeLevel()),
-             {caption->getPositionX() - 2, caption->getPositionY() - caption->getHeight() + 2},
-             {.font = kFontAmount, .scale = 0.7F, .z = 10, .tag = kLevelTag});
+    // The number follows "Lv:" on its line: set under it, the two read as separate marks.
+    const float captionEnd =
+        caption->getPositionX() + caption->getWidth() * caption->getScale() / 2;
+    addLabel(
+        frame, formatText("%u", hero_->getCurrentHeroPracticeLevel()),
+        {captionEnd + 1, caption->getPositionY()},
+        {.font = kFontAmount, .scale = 0.7F, .anchor = kAnchorLeft, .z = 10, .tag = kLevelTag});
 
     if (hero_->getCurrentHeroPracticeLevel() >= kMaxHeroLevel) {
         createHeroStatusSprite("Lv:MAX");

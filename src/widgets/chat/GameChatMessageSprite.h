@@ -28,6 +28,7 @@ private:
     CursorTextField* input_;
     ZoomInOutPlusLabelButtonSprite* sendButton_;
     MessageLayer* messages_;
+    ScrollView* list_ = nullptr;
 };
 
 } // namespace grumbleton

@@ -144,6 +144,18 @@ const GalleryScreen kSpecialCards("choice-special-cards", [](Harness& stage) {
     stage.wait(1);
 });
 
+const GalleryScreen kNoUsesLeft("choice-special-cards-none-left", [](Harness& stage) {
+    StagedTable::show(stage);
+    gameData().cards().checkCurrentPlayerSpecifiedCardUnLockStatus();
+    gameData().cards().getAllSpecialCardInfo()[2]->currentPossessNumber = 3;
+    playerInfo().setPlayerSpecifiedCardCanUseTimes(0);
+    stage.add(CardSelectInterface::createSpecial(false))->createProgressBar(30, "");
+    stage.wait(1);
+    // A second tap on a card plays it, and with no uses left the notice rises instead.
+    tapIcon<CardSprite>(stage, 2, 2);
+    stage.wait(0.3F);
+});
+
 const GalleryScreen kBuffs("choice-buffs", [](Harness& stage) {
     emptyTable(stage).modePanels().showPVCBuffView({0, 1, 2});
     stage.wait(0.5F);

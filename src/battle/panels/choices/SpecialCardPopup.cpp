@@ -221,10 +221,13 @@ void SpecialCardPopup::closeExCard() {
 
 void SpecialCardPopup::showNoUsesLeft() {
     removeAndForget(noUsesNotice_);
-    noUsesNotice_ = addSprite(this, "gameui_playrecord_promptbg.png",
+    // Parchment between brass rules, as the table's prompt and event lines.
+    noUsesNotice_ = addSprite(this, "gameui_eventline_bg.png",
                               {winWidth() / 2, winHeight() / 3 + 30}, {.scale = 1.8F, .z = 255});
     addLabel(noUsesNotice_, languageText().getMainMenuLayerLabelInfo()[kNoUsesText],
              noUsesNotice_->getContentCenter(), {.scale = 0.9F, .color = kWarningColor});
+    noUsesNotice_->allowLayout(engine::LayoutLicence::Overlap,
+                               "the notice rises over the cards and is gone in two seconds");
     noUsesNotice_->setCascadeOpacityEnabled(true);
     noUsesNotice_->setOpacity(0);
     noUsesNotice_->runAction(
