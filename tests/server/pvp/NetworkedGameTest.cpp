@@ -228,9 +228,9 @@ TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscap
     auto peers = players(2);
     match(peers, GameRoomMode::FivePlayers);
     auto other = std::async(std::launch::async, [&] { return playSeat(*peers[1], 2); });
-    // This seat answers nothing, so the game waits on it until its connection is gone.
-    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
-    awaitAmongOthers<GameStartGotResponse>(*peers[0]);
+    // This seat's table never says it has loaded, so the game waits on it until its connection
+    // is gone. (Gone once the game runs, the seat could fall before the server hears of it, and
+    // leaving after dying is no escape.)
     peers[0].reset();
 
     const SeatLog log = other.get();
