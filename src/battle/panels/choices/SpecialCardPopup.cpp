@@ -225,7 +225,8 @@ void SpecialCardPopup::showNoUsesLeft() {
     noUsesNotice_ = addSprite(this, "gameui_eventline_bg.png",
                               {winWidth() / 2, winHeight() / 3 + 30}, {.scale = 1.8F, .z = 255});
     addLabel(noUsesNotice_, languageText().getMainMenuLayerLabelInfo()[kNoUsesText],
-             noUsesNotice_->getContentCenter(), {.scale = 0.9F, .color = kWarningColor});
+             noUsesNotice_->getContentCenter(),
+             {.scale = 0.9F, .color = kWarningColor, .fitWidth = noUsesNotice_->getWidth() - 16});
     noUsesNotice_->allowLayout(engine::LayoutLicence::Overlap,
                                "the notice rises over the cards and is gone in two seconds");
     noUsesNotice_->setCascadeOpacityEnabled(true);
