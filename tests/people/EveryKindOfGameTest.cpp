@@ -53,16 +53,6 @@ const Kind kKinds[] = {
 constexpr auto kGrace = 5s;
 constexpr const char* kRanOut = "let its time to answer run out";
 
-/// The rest of the line of the text that begins with `start`; empty when there is none.
-std::string lineAfter(const std::string& text, const std::string& start) {
-    const std::size_t found = text.find(start);
-    if (found == std::string::npos) {
-        return {};
-    }
-    const std::size_t begin = found + start.size();
-    return text.substr(begin, text.find('\n', begin) - begin);
-}
-
 /// The game in which the server told what the player's seat saw at its end; empty when none.
 std::string gameOf(const std::string& server, int player) {
     const std::size_t found = server.find(fmt::format(": player {} sees ", player));

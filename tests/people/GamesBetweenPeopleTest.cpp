@@ -25,16 +25,6 @@ std::vector<std::string> withLimit(std::vector<std::string> arguments) {
     return arguments;
 }
 
-/// The rest of the line of the text that begins with `start`; empty when there is none.
-std::string lineAfter(const std::string& text, const std::string& start) {
-    const std::size_t found = text.find(start);
-    if (found == std::string::npos) {
-        return {};
-    }
-    const std::size_t begin = found + start.size();
-    return text.substr(begin, text.find('\n', begin) - begin);
-}
-
 /// A client that played its game out: it saw its seat, nothing hidden, and the board; and its
 /// table at the end showed what the server's rules let its seat see then.
 void expectPlayedOut(const std::string& output, int player, const std::string& server) {

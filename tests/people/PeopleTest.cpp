@@ -7,6 +7,16 @@
 #include "tests/server/TestPeer.h"
 
 namespace grumbleton {
+
+std::string lineAfter(const std::string& text, const std::string& start) {
+    const std::size_t found = text.find(start);
+    if (found == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = found + start.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
 namespace {
 
 /// Enough heroes for every game against people, and the story far enough.

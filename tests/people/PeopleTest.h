@@ -15,6 +15,9 @@
 
 namespace grumbleton {
 
+/// The rest of the line of the text that begins with `start`; empty when there is none.
+std::string lineAfter(const std::string& text, const std::string& start);
+
 /// One server and several clients, each a process of its own: the server program on the time of
 /// day, and clients of the real game with no display, which play by touches. Everything that the
 /// server stores is read after it has stopped, from its file.
