@@ -57,24 +57,41 @@ Relation guardsView(GameRole theirs, const Survivors& alive) {
     return alive.intruders > 0 && theirs == GameRoleNone ? Neutral : Foe;
 }
 
+/// Whether `teamRelation` can know anything for this seat: most seats know nobody's side.
+bool mayKnowSides(const GamePlayer& me) {
+    if (!me.isAI()) {
+        return me.getLocalGame().environment().computerPlaysHumans;
+    }
+    const auto& computer = static_cast<const AIPlayer&>(me);
+    return !computer.getMyEnemy().empty() || !computer.getMyAlly().empty();
+}
+
 /// How one seat sees the others, with what does not depend on the other seat worked out at most
 /// once: a query over every seat asks it for each of them.
 class Outlook {
 public:
-    explicit Outlook(const GamePlayer& me) : me_(me), game_(me.getLocalGame()), alive_(game_) {}
+    explicit Outlook(const GamePlayer& me)
+        : me_(me),
+          game_(me.getLocalGame()),
+          alive_(game_),
+          role_(me.getRole()),
+          byElimination_(GamePlayer::roleByElimination(game_, role_)),
+          mayKnowSides_(mayKnowSides(me)) {}
 
     Relation of(const GamePlayer& other, bool useGuess = true) const {
         if (&me_ == &other) {
             return Friend;
         }
-        if (const std::optional<Relation> fixed = teamRelation(me_, other)) {
-            return *fixed;
+        if (mayKnowSides_) {
+            if (const std::optional<Relation> fixed = teamRelation(me_, other)) {
+                return *fixed;
+            }
         }
-        const GameRole theirs = useGuess ? other.getGuessRole(me_.getRole()) : other.getRole();
-        if (theirs == me_.getRole()) {
+        const GameRole theirs = useGuess ? other.guessRoleGiven(byElimination_) : other.getRole();
+        if (theirs == role_) {
             return Friend;
         }
-        switch (me_.getRole()) {
+        switch (role_) {
         case GameRoleLord:
             return lordsView(theirs, alive_);
         case GameRoleGuard:
@@ -94,7 +111,12 @@ private:
             return Foe;
         }
         if (!intrudersFound_) {
-            intrudersFound_ = game_.aliveGuessRolePlayerCount(GameRoleIntruder, GameRoleIntruder);
+            // The living seats that an intruder takes for intruders; the viewpoint is this one's.
+            intrudersFound_ = static_cast<int>(
+                std::ranges::count_if(game_.getAllPlayers(), [this](const GamePlayer* seat) {
+                    return seat->isAlive() &&
+                           seat->guessRoleGiven(byElimination_) == GameRoleIntruder;
+                }));
         }
         return *intrudersFound_ < alive_.intruders ? Neutral : Foe;
     }
@@ -107,18 +129,38 @@ private:
             return siding(me_.getIfAIBBTFirstRoundPlayBounce(), theirs);
         }
         if (!lordSideWeaker_) {
-            const int lordSide = kHeadWeight * (alive_.guards + 1) +
-                                 game_.getRoleHp(GameRoleGuard) + game_.getRoleHp(GameRoleLord);
-            const int intruderSide =
-                kHeadWeight * alive_.intruders + game_.getRoleHp(GameRoleIntruder);
-            lordSideWeaker_ = lordSide < intruderSide;
+            lordSideWeaker_ = isLordSideWeaker();
         }
         return siding(*lordSideWeaker_, theirs);
+    }
+
+    /// Heads and lives of the living on each side, in one pass over the table.
+    bool isLordSideWeaker() const {
+        int lordSideLife = 0;
+        int intruderLife = 0;
+        for (const GamePlayer* seat : game_.getAllPlayers()) {
+            if (!seat->isAlive()) {
+                continue;
+            }
+            const GameRole role = seat->getRole();
+            if (role == GameRoleGuard || role == GameRoleLord) {
+                lordSideLife += seat->getCurrentHP();
+            } else if (role == GameRoleIntruder) {
+                intruderLife += seat->getCurrentHP();
+            }
+        }
+        const int lordSide = kHeadWeight * (alive_.guards + 1) + lordSideLife;
+        const int intruderSide = kHeadWeight * alive_.intruders + intruderLife;
+        return lordSide < intruderSide;
     }
 
     const GamePlayer& me_;
     const LocalGame& game_;
     const Survivors alive_;
+    const GameRole role_;
+    /// What the living roles give away to this seat about any other.
+    const GameRole byElimination_;
+    const bool mayKnowSides_;
     mutable std::optional<int> intrudersFound_;
     mutable std::optional<bool> lordSideWeaker_;
 };
@@ -309,7 +351,10 @@ int getRoleLoseHp(std::span<GamePlayer* const> seats) {
 }
 
 int getSkillMenaceTarget(const GamePlayer& seat) {
-    if (seat.getSkillList().empty()) {
+    // Asked for every target ranked: with no bonus in the table, there is nothing to look up.
+    constexpr bool kAnyBonus =
+        std::ranges::any_of(kMenaces, [](const Menace& menace) { return menace.bonus != 0; });
+    if (!kAnyBonus || seat.getSkillList().empty()) {
         return 0;
     }
     const auto* row =

@@ -10,8 +10,10 @@ constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
     Means(GamePlayer& seat, const SeatList& allies)
-        : bash(isCanUseBash(seat)),
-          bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
+        : bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
+          // isCanUseBash, with the allowance read once.
+          bash(bashAllowed && bashesOf(seat) > 0),
+          intrudersGone(seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0),
           allies(allies) {
         for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
             held[index] = holds(seat, kOpportunityKinds[index]);
@@ -21,9 +23,10 @@ struct Means {
         }
     }
 
-    bool bash;
     /// Whether the turn's Bash allowance lets the seat, or each of the allies, Bash again.
     bool bashAllowed;
+    bool bash;
+    bool intrudersGone;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
     const SeatList& allies;
@@ -54,10 +57,10 @@ GamePlayer* traitorSuspect(const GamePlayer& seat) {
 /// Into `into`, keeping its room; `foes` are the seat's.
 void candidatesOf(const GamePlayer& seat, const SeatList& foes, SeatList& into) {
     const Survivors alive(seat.getLocalGame());
+    const bool teams = isTeamBattle(seat);
     into.clear();
-    if (isTeamBattle(seat) || alive.intruders > 0) {
-        if (isTeamBattle(seat) || seat.getRole() != GameRoleLord || alive.guards > 0 ||
-            alive.traitors == 0) {
+    if (teams || alive.intruders > 0) {
+        if (teams || seat.getRole() != GameRoleLord || alive.guards > 0 || alive.traitors == 0) {
             into.assign(foes.begin(), foes.end());
             return;
         }
@@ -84,14 +87,13 @@ int weaknessPoints(const GamePlayer& target) {
            pointsIf(target.getDefenseHorse() != nullptr, 1);
 }
 
-int rolePoints(const GamePlayer& seat, const GamePlayer& target) {
+int rolePoints(const GamePlayer& seat, const GamePlayer& target, const Means& means) {
     const GameRole mine = seat.getRole();
     const GameRole theirs = target.getGuessRole(mine);
     const bool loyal = mine == GameRoleLord || mine == GameRoleGuard;
-    const bool intrudersGone = seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0;
     return pointsIf(mine == GameRoleIntruder && theirs == GameRoleLord, 100) +
            pointsIf(loyal && theirs == GameRoleIntruder, 25) +
-           pointsIf(intrudersGone, target.getDRUNKintegral());
+           pointsIf(means.intrudersGone, target.getDRUNKintegral());
 }
 
 /// `isCanPlayerToPlayerPlayCard` for a plain Bash, with the user's allowance worked out once for
@@ -125,7 +127,7 @@ void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& 
 int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& means) const {
     return tendency_.at(static_cast<std::size_t>(target.getSeatNum())) +
            pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
-           rolePoints(seat, target) + opportunityPoints(seat, target, means) +
+           rolePoints(seat, target, means) + opportunityPoints(seat, target, means) +
            getSkillMenaceTarget(target);
 }
 

@@ -169,11 +169,10 @@ TrustAI::SkillVerdict TrustAI::AiWhetherIfUseSkill(GamePlayer& seat, CardUseStru
 
 bool TrustAI::askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use) {
     // A copy, because making a card can cost the seat its hero.
-    const SmallList<const GameSkill*, 16> skills(seat.getSkillList());
-    for (const GameSkill* skill : skills) {
-        const ai::SkillRoutine* routine = ai::findSkillRoutine(*skill);
-        if (routine == nullptr || skill->getHolder() != &seat ||
-            !skill->isMeetTheConditions(seat)) {
+    ai::CastableSkills skills;
+    ai::castableSkills(seat.getSkillList(), skills);
+    for (const auto& [skill, routine] : skills) {
+        if (skill->getHolder() != &seat || !skill->isMeetTheConditions(seat)) {
             continue;
         }
         const SkillVerdict verdict = AiWhetherIfUseSkill(seat, use);

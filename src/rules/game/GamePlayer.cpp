@@ -23,27 +23,6 @@ int lordLifeBonus(int seatCount) {
     return seatCount == 7 ? 2 : 0;
 }
 
-/// What the roles still alive give away, whatever a seat has done.
-GameRole roleByElimination(const LocalGame& game, GameRole viewpoint) {
-    const int guards = game.aliveRolePlayerCount(GameRoleGuard);
-    switch (viewpoint) {
-    case GameRoleLord:
-        return guards == 0 && game.aliveRolePlayerCount(GameRoleTraitor) == 0 ? GameRoleIntruder
-                                                                              : GameRoleNone;
-    case GameRoleGuard:
-        return guards == 1 ? GameRoleIntruder : GameRoleNone;
-    case GameRoleIntruder:
-        return game.aliveRolePlayerCount(GameRoleIntruder) == 1 ? GameRoleGuard : GameRoleNone;
-    case GameRoleTraitor:
-        if (guards == 0) {
-            return GameRoleIntruder;
-        }
-        return game.aliveRolePlayerCount(GameRoleIntruder) == 0 ? GameRoleGuard : GameRoleNone;
-    default:
-        return GameRoleNone;
-    }
-}
-
 } // namespace
 
 General General::createFromID(HeroId id, const GamePlayer& seat) {
@@ -148,12 +127,36 @@ void GamePlayer::setRole(GameRole role) {
     }
 }
 
+GameRole GamePlayer::roleByElimination(const LocalGame& game, GameRole viewpoint) {
+    const int guards = game.aliveRolePlayerCount(GameRoleGuard);
+    switch (viewpoint) {
+    case GameRoleLord:
+        return guards == 0 && game.aliveRolePlayerCount(GameRoleTraitor) == 0 ? GameRoleIntruder
+                                                                              : GameRoleNone;
+    case GameRoleGuard:
+        return guards == 1 ? GameRoleIntruder : GameRoleNone;
+    case GameRoleIntruder:
+        return game.aliveRolePlayerCount(GameRoleIntruder) == 1 ? GameRoleGuard : GameRoleNone;
+    case GameRoleTraitor:
+        if (guards == 0) {
+            return GameRoleIntruder;
+        }
+        return game.aliveRolePlayerCount(GameRoleIntruder) == 0 ? GameRoleGuard : GameRoleNone;
+    default:
+        return GameRoleNone;
+    }
+}
+
 GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
+    return guessRoleGiven(roleByElimination(game_, viewpoint));
+}
+
+GameRole GamePlayer::guessRoleGiven(GameRole byElimination) const {
     if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
         return role_;
     }
-    if (const GameRole known = roleByElimination(game_, viewpoint); known != GameRoleNone) {
-        return known;
+    if (byElimination != GameRoleNone) {
+        return byElimination;
     }
     if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
         return GameRoleTraitor;

@@ -93,6 +93,12 @@ public:
     void setRole(GameRole role);
     /// The role that a seat with the role `viewpoint` takes this one for.
     GameRole getGuessRole(GameRole viewpoint) const;
+    /// The same, given what the living roles give away to that viewpoint, for a seat that
+    /// guesses at every other in turn.
+    GameRole guessRoleGiven(GameRole byElimination) const;
+    /// What the roles still alive give away to a seat of the role `viewpoint`, whatever a seat has
+    /// done; GameRoleNone when nothing.
+    static GameRole roleByElimination(const LocalGame& game, GameRole viewpoint);
     const General& getGeneral() const { return general_; }
     General& getGeneral() { return general_; }
     HeroId getHeroID() const { return general_.getGeneralID(); }
