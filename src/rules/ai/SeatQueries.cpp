@@ -78,7 +78,8 @@ public:
           byElimination_(GamePlayer::roleByElimination(game_, role_)),
           mayKnowSides_(mayKnowSides(me)) {}
 
-    Relation of(const GamePlayer& other, bool useGuess = true) const {
+    // Inline, since it is asked for every other seat of every query.
+    [[gnu::always_inline]] Relation of(const GamePlayer& other, bool useGuess = true) const {
         if (&me_ == &other) {
             return Friend;
         }

@@ -102,6 +102,15 @@ bool bashReaches(const GamePlayer& user, bool allowed, const GamePlayer& target)
     return &user != &target && allowed && user.inMyAttackRange(target);
 }
 
+/// The tests of `opportunityPoints` that may change the game, in its order, for their effects.
+void askOpportunities(GamePlayer& seat, GamePlayer& target) {
+    for (const CARDDETAILTYPE kind : kOpportunityKinds) {
+        if (holds(seat, kind)) {
+            isCanPlayerToPlayerPlayCard(seat, target, kind);
+        }
+    }
+}
+
 int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
     int points = pointsIf(means.bash && bashReaches(seat, means.bashAllowed, target), 5);
     for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
@@ -135,6 +144,12 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
     getAiSides(seat, allies_, foes_);
     candidatesOf(seat, foes_, m_Target_Ranking);
     if (m_Target_Ranking.empty()) {
+        return;
+    }
+    if (m_Target_Ranking.size() == 1) {
+        // A single target needs no score, but the tests that a score makes still count: weighing
+        // an Arm Wrestling may roll, and a Pickpocket may note that it needs rage.
+        askOpportunities(seat, *m_Target_Ranking.front());
         return;
     }
     const Means means(seat, allies_);

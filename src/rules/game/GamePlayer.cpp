@@ -7,8 +7,6 @@
 namespace grumbleton {
 namespace {
 
-/// Both kinds of evidence above this mark a seat that plays both sides.
-constexpr int kTraitorEvidence = 20;
 /// Room for the marks and counts that a seat most often keeps at once.
 constexpr std::size_t kUsualNamedCounts = 8;
 /// Room for the cards that a hand holds at most times, taken once.
@@ -151,20 +149,8 @@ GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
     return guessRoleGiven(roleByElimination(game_, viewpoint));
 }
 
-GameRole GamePlayer::guessRoleGiven(GameRole byElimination) const {
-    if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
-        return role_;
-    }
-    if (byElimination != GameRoleNone) {
-        return byElimination;
-    }
-    if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
-        return GameRoleTraitor;
-    }
-    if (bouncerPoints_ == drunkPoints_) {
-        return GameRoleNone;
-    }
-    return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+bool GamePlayer::isStoryGame() const {
+    return game_.getGameType() == GameTypeStory;
 }
 
 int GamePlayer::heroMaxHp() const {

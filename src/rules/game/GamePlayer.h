@@ -95,7 +95,21 @@ public:
     GameRole getGuessRole(GameRole viewpoint) const;
     /// The same, given what the living roles give away to that viewpoint, for a seat that
     /// guesses at every other in turn.
-    GameRole guessRoleGiven(GameRole byElimination) const;
+    GameRole guessRoleGiven(GameRole byElimination) const {
+        if (role_ == GameRoleLord || (getAiRoleCheat() && isStoryGame())) {
+            return role_;
+        }
+        if (byElimination != GameRoleNone) {
+            return byElimination;
+        }
+        if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
+            return GameRoleTraitor;
+        }
+        if (bouncerPoints_ == drunkPoints_) {
+            return GameRoleNone;
+        }
+        return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+    }
     /// What the roles still alive give away to a seat of the role `viewpoint`, whatever a seat has
     /// done; GameRoleNone when nothing.
     static GameRole roleByElimination(const LocalGame& game, GameRole viewpoint);
@@ -293,6 +307,11 @@ protected:
     bool computer_ = false;
 
 private:
+    /// Both kinds of evidence above this mark a seat that plays both sides.
+    static constexpr int kTraitorEvidence = 20;
+
+    bool isStoryGame() const;
+
     static constexpr int kPhaseCount = 8;
 
     static std::uint64_t lengthBit(std::string_view name) {
