@@ -14,6 +14,7 @@ struct Means {
           // isCanUseBash, with the allowance read once.
           bash(bashAllowed && bashesOf(seat) > 0),
           intrudersGone(seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0),
+          byElimination(GamePlayer::roleByElimination(seat.getLocalGame(), seat.getRole())),
           allies(allies) {
         for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
             held[index] = holds(seat, kOpportunityKinds[index]);
@@ -27,6 +28,8 @@ struct Means {
     bool bashAllowed;
     bool bash;
     bool intrudersGone;
+    /// What the living roles give away to the seat, for its guesses at each target.
+    GameRole byElimination;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
     const SeatList& allies;
@@ -89,7 +92,7 @@ int weaknessPoints(const GamePlayer& target) {
 
 int rolePoints(const GamePlayer& seat, const GamePlayer& target, const Means& means) {
     const GameRole mine = seat.getRole();
-    const GameRole theirs = target.getGuessRole(mine);
+    const GameRole theirs = target.guessRoleGiven(means.byElimination);
     const bool loyal = mine == GameRoleLord || mine == GameRoleGuard;
     return pointsIf(mine == GameRoleIntruder && theirs == GameRoleLord, 100) +
            pointsIf(loyal && theirs == GameRoleIntruder, 25) +
