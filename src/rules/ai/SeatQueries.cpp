@@ -307,6 +307,17 @@ SeatList seatsAfter(const GamePlayer& seat) {
     return round;
 }
 
+TableSeats foesAfter(const GamePlayer& seat) {
+    const Outlook outlook(seat);
+    TableSeats foes;
+    for (GamePlayer* other : seat.getLocalGame().getAlivePlayersFrom(seat)) {
+        if (other != &seat && outlook.of(*other) == Foe) {
+            foes.push_back(other);
+        }
+    }
+    return foes;
+}
+
 GamePlayer* getAiTargetForMinLife(std::span<GamePlayer* const> seats) {
     const auto weakest =
         std::ranges::min_element(seats.rbegin(), seats.rend(), {}, &GamePlayer::getCurrentHP);

@@ -46,6 +46,8 @@ TableSeats getAiOtherPlayersExBoss(const GamePlayer& seat);
 SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRole);
 /// The other living seats, going round the table from the next one.
 SeatList seatsAfter(const GamePlayer& seat);
+/// Those of them that are foes, in that order.
+TableSeats foesAfter(const GamePlayer& seat);
 
 using SeatTest = FunctionRef<bool(GamePlayer&)>;
 SeatList seatsWhere(SeatList seats, const SeatTest& test);
