@@ -374,19 +374,6 @@ int getSkillMenaceTarget(const GamePlayer& seat) {
     return row != std::end(kMenaces) ? row->bonus : 0;
 }
 
-bool holds(const GamePlayer& seat, CARDDETAILTYPE kind) {
-    // The hand's counts follow each card in and out, as the invariants check.
-    return seat.getHandCardsCountforType(kind) > 0;
-}
-
-int bashesOf(const GamePlayer& seat) {
-    return seat.getHandCardsCountforType(BASH) + seat.getHandCardsCountforType(RAGEBASH);
-}
-
-int dodgesOf(const GamePlayer& seat) {
-    return seat.getHandCardsCountforType(DODGE) + seat.getHandCardsCountforType(SENIORDODGE);
-}
-
 GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
     if (seat.getHandCardsCountforType(kind) == 0) {
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include "rules/cards/CardTraits.h"
 #include "rules/game/FunctionRef.h"
+#include "rules/game/GamePlayer.h"
 
 /// How a computer seat sees the table. Lists are in seat order unless said otherwise.
 namespace grumbleton::ai {
@@ -79,10 +80,18 @@ int getSkillMenaceTarget(const GamePlayer& seat);
 
 // Hands.
 
-bool holds(const GamePlayer& seat, CARDDETAILTYPE kind);
+// The hand's counts follow each card in and out, as the invariants check.
+
+inline bool holds(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    return seat.getHandCardsCountforType(kind) > 0;
+}
 /// Bashes and Rage Bashes; Dodges and Senior Dodges.
-int bashesOf(const GamePlayer& seat);
-int dodgesOf(const GamePlayer& seat);
+inline int bashesOf(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(BASH) + seat.getHandCardsCountforType(RAGEBASH);
+}
+inline int dodgesOf(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(DODGE) + seat.getHandCardsCountforType(SENIORDODGE);
+}
 /// The first hand card of that kind, or null.
 GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
 /// Whether the seat holds a Bash and may still play one this turn.

@@ -431,7 +431,7 @@ const SkillRoutine* findSkillRoutine(const GameSkill& skill) {
 
 void castableSkills(std::span<GameSkill* const> skills, CastableSkills& into) {
     // Asked for at every play, over every skill of the seat, most of which have no routine.
-    const RoutinesById& byId = routinesByIdOnce();
+    static const RoutinesById& byId = routinesByIdOnce();
     for (const GameSkill* skill : skills) {
         const SkillId id = skill->getSkillID();
         if (const SkillRoutine* routine = id < kSkillCount ? byId[id] : routineByName(*skill)) {

@@ -186,7 +186,7 @@ public:
             equipment_, [](const EquipCard* card) { return card != nullptr; }));
     }
     /// Whether a card of that kind is in one of the equipment slots.
-    bool wears(CARDDETAILTYPE kind) const;
+    bool wears(CARDDETAILTYPE kind) const { return (wornKinds_ >> kind & 1U) != 0; }
     /// Whether that very card is in one of them.
     bool isWearing(const GameCard* card) const;
     /// Hand, equipment, then judge zone.
