@@ -241,9 +241,7 @@ TableSeats getAiEnemy(const GamePlayer& seat) {
     return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
 }
 
-void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes) {
-    friends.clear();
-    foes.clear();
+void getAiSides(const GamePlayer& seat, TableSeats& friends, TableSeats& foes) {
     const Outlook outlook(seat);
     for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
         if (other == &seat || other->isDead()) {

@@ -35,8 +35,8 @@ bool isLordAmongGuardsAndTraitors(const GamePlayer& seat);
 /// The living friends, followed by the seat itself if asked for.
 TableSeats getAiAlly(GamePlayer& seat, bool withSelf);
 TableSeats getAiEnemy(const GamePlayer& seat);
-/// The living friends and foes at once, without the seat itself, into lists whose room is kept.
-void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes);
+/// The living friends and foes at once, without the seat itself, added to the two lists.
+void getAiSides(const GamePlayer& seat, TableSeats& friends, TableSeats& foes);
 /// The friends at one life; a lord counts at two as well.
 TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
 /// The friends at exactly one life.

@@ -9,7 +9,7 @@ constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
-    Means(GamePlayer& seat, const SeatList& allies)
+    Means(GamePlayer& seat, std::span<GamePlayer* const> allies)
         : bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
           // isCanUseBash, with the allowance read once.
           bash(bashAllowed && bashesOf(seat) > 0),
@@ -32,7 +32,7 @@ struct Means {
     GameRole byElimination;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
-    const SeatList& allies;
+    std::span<GamePlayer* const> allies;
 };
 
 namespace {
@@ -58,7 +58,7 @@ GamePlayer* traitorSuspect(const GamePlayer& seat) {
 }
 
 /// Into `into`, keeping its room; `foes` are the seat's.
-void candidatesOf(const GamePlayer& seat, const SeatList& foes, SeatList& into) {
+void candidatesOf(const GamePlayer& seat, std::span<GamePlayer* const> foes, SeatList& into) {
     const Survivors alive(seat.getLocalGame());
     const bool teams = isTeamBattle(seat);
     into.clear();
@@ -143,9 +143,30 @@ int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& mean
            getSkillMenaceTarget(target);
 }
 
+const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
+    // A seat's view of the sides reads the roles, deaths, evidence and team lists, which the game
+    // counts the changes of; a traitor's also the lives of all, and its own first round.
+    KeptSides& kept = sides_.at(static_cast<std::size_t>(seat.getSeatNum()));
+    const LocalGame& game = seat.getLocalGame();
+    const bool readsLives = seat.getRole() == GameRoleTraitor;
+    if (kept.known && kept.sidesVersion == game.sidesVersion() &&
+        (!readsLives || kept.livesVersion == game.livesVersion()) &&
+        kept.firstRound == seat.getIfAIBBTFistRoundPlay()) {
+        return kept;
+    }
+    kept.allies = {};
+    kept.foes = {};
+    getAiSides(seat, kept.allies, kept.foes);
+    kept.known = true;
+    kept.sidesVersion = game.sidesVersion();
+    kept.livesVersion = game.livesVersion();
+    kept.firstRound = seat.getIfAIBBTFistRoundPlay();
+    return kept;
+}
+
 void TargetRanking::setAiLockTarget(GamePlayer& seat) {
-    getAiSides(seat, allies_, foes_);
-    candidatesOf(seat, foes_, m_Target_Ranking);
+    const KeptSides& sides = sidesOf(seat);
+    candidatesOf(seat, sides.foes, m_Target_Ranking);
     if (m_Target_Ranking.empty()) {
         return;
     }
@@ -155,7 +176,7 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
         askOpportunities(seat, *m_Target_Ranking.front());
         return;
     }
-    const Means means(seat, allies_);
+    const Means means(seat, sides.allies);
     std::vector<int>& scores = scores_;
     scores.clear();
     for (GamePlayer* target : m_Target_Ranking) {

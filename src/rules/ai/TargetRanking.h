@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "rules/ai/SeatQueries.h"
 
@@ -30,14 +31,24 @@ public:
     GamePlayer* getAiTargetForAiPlayer() const;
 
 private:
+    /// A seat's living friends and foes, kept until what they are worked out from changes.
+    struct KeptSides {
+        bool known = false;
+        std::uint32_t sidesVersion = 0;
+        std::uint32_t livesVersion = 0;
+        bool firstRound = false;
+        TableSeats allies;
+        TableSeats foes;
+    };
+
     int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
+    const KeptSides& sidesOf(const GamePlayer& seat);
 
     std::array<int, kMaxSeats> tendency_{};
     SeatList m_Target_Ranking;
-    /// The scores of the ranking being made, and the seat's sides, kept for their room.
+    /// The scores of the ranking being made, kept for their room.
     std::vector<int> scores_;
-    SeatList allies_;
-    SeatList foes_;
+    std::array<KeptSides, kMaxSeats> sides_;
 };
 
 } // namespace grumbleton::ai

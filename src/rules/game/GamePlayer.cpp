@@ -110,6 +110,7 @@ void GamePlayer::setAlive(bool alive) {
     }
     if (alive != alive_) {
         game_.livingChanged();
+        game_.sidesChanged();
     }
     alive_ = alive;
 }
@@ -120,9 +121,30 @@ void GamePlayer::setRole(GameRole role) {
         game_.countLiving(role, 1);
     }
     role_ = role;
+    game_.sidesChanged();
     if (role == GameRoleTraitor) {
         sidesWithLordFirst_ = game_.random().percent() < 50;
     }
+}
+
+void GamePlayer::setHP(int hp) {
+    hp_ = hp;
+    game_.livesChanged();
+}
+
+void GamePlayer::setAiRoleCheat(bool cheat) {
+    aiRoleCheat_ = cheat;
+    game_.sidesChanged();
+}
+
+void GamePlayer::addDrunkPoint(int points) {
+    drunkPoints_ += points;
+    game_.sidesChanged();
+}
+
+void GamePlayer::addBouncerPoint(int points) {
+    bouncerPoints_ += points;
+    game_.sidesChanged();
 }
 
 GameRole GamePlayer::roleByElimination(const LocalGame& game, GameRole viewpoint) {
@@ -186,6 +208,7 @@ void GamePlayer::setGeneral(General general) {
     setMaxHP(heroMaxHp() + bonus);
     setMaxHP(adjusted(TriggerEvent::MaxHpAdjust, getMaxHP()));
     hp_ = getMaxHP();
+    game_.livesChanged();
 }
 
 void GamePlayer::setGeneral(General general, int maxHp, int rage) {
@@ -197,6 +220,7 @@ void GamePlayer::setGeneral(General general, int maxHp, int rage) {
     setAlive(true);
     setMaxHP(maxHp);
     hp_ = maxHp;
+    game_.livesChanged();
     setMaxRage(kBaseMaxRage);
     setRage(rage);
 }
@@ -214,6 +238,7 @@ void GamePlayer::setRageSkill(GameSkill* skill) {
     const int lost = getLostHP();
     setMaxHP(adjusted(TriggerEvent::MaxHpAdjust, getMaxHP()));
     hp_ = getMaxHP() - lost;
+    game_.livesChanged();
 }
 
 int GamePlayer::getRageSkillLevel(SkillId id) const {
@@ -385,6 +410,16 @@ void GamePlayer::skip(GamePhase phase) {
 
 bool GamePlayer::isSkip(GamePhase phase) const {
     return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
+}
+
+void AIPlayer::setMyAlly(SeatList allies) {
+    allies_ = std::move(allies);
+    getLocalGame().sidesChanged();
+}
+
+void AIPlayer::setMyEnemy(SeatList enemies) {
+    enemies_ = std::move(enemies);
+    getLocalGame().sidesChanged();
 }
 
 } // namespace grumbleton

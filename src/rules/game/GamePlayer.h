@@ -127,7 +127,7 @@ public:
     int getRageSkillLevel(SkillId id) const;
 
     int getCurrentHP() const { return hp_; }
-    void setHP(int hp) { hp_ = hp; }
+    void setHP(int hp);
     int getCurrentRage() const { return rage_; }
     void setRage(int rage) { rage_ = std::min(rage, getMaxRage()); }
     int getLostHP() const { return getMaxHP() - hp_; }
@@ -152,7 +152,8 @@ public:
     /// A StrengthSetting.
     PROPERTY(int, CanPlayerStrength)
     /// In a story task, the computer knows this seat's true role.
-    PROPERTY(bool, AiRoleCheat)
+    bool getAiRoleCheat() const { return aiRoleCheat_; }
+    void setAiRoleCheat(bool cheat);
     /// Set until the seat has had a play phase.
     PROPERTY(bool, IfAIBBTFistRoundPlay, true)
 
@@ -163,8 +164,8 @@ public:
     /// Evidence that the seat is an intruder, and that it is a guard.
     int getDRUNKintegral() const { return drunkPoints_; }
     int getBOUNCERintegral() const { return bouncerPoints_; }
-    void addDrunkPoint(int points) { drunkPoints_ += points; }
-    void addBouncerPoint(int points) { bouncerPoints_ += points; }
+    void addDrunkPoint(int points);
+    void addBouncerPoint(int points);
 
     // Cards.
 
@@ -345,6 +346,7 @@ private:
     bool sidesWithLordFirst_ = false;
     bool fireTarget_ = false;
     int drunkPoints_ = 0;
+    bool aiRoleCheat_ = false;
     int bouncerPoints_ = 0;
 
     CardList hand_;
@@ -381,9 +383,9 @@ public:
     }
 
     const SeatList& getMyAlly() const { return allies_; }
-    void setMyAlly(SeatList allies) { allies_ = std::move(allies); }
+    void setMyAlly(SeatList allies);
     const SeatList& getMyEnemy() const { return enemies_; }
-    void setMyEnemy(SeatList enemies) { enemies_ = std::move(enemies); }
+    void setMyEnemy(SeatList enemies);
 
 private:
     SeatList allies_;
