@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
 #include "rules/skills/GameSkill.h"
@@ -183,6 +184,11 @@ bool hasOneLife(const GamePlayer& seat) {
     return seat.getCurrentHP() == 1;
 }
 
+/// The friends and foes that the computer keeps for the seat until they may change.
+const TargetRanking::KeptSides& keptSidesOf(const GamePlayer& seat) {
+    return seat.getLocalGame().getTrustAi().sidesOf(seat);
+}
+
 } // namespace
 
 Survivors::Survivors(const LocalGame& game)
@@ -227,9 +233,7 @@ GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& t
 }
 
 TableSeats getAiAlly(GamePlayer& seat, bool withSelf) {
-    const Outlook outlook(seat);
-    TableSeats friends =
-        othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend; });
+    TableSeats friends = keptSidesOf(seat).allies;
     if (withSelf) {
         friends.push_back(&seat);
     }
@@ -237,8 +241,7 @@ TableSeats getAiAlly(GamePlayer& seat, bool withSelf) {
 }
 
 TableSeats getAiEnemy(const GamePlayer& seat) {
-    const Outlook outlook(seat);
-    return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
+    return keptSidesOf(seat).foes;
 }
 
 void getAiSides(const GamePlayer& seat, TableSeats& friends, TableSeats& foes) {
@@ -260,9 +263,12 @@ TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
     const auto low = [](const GamePlayer& ally) {
         return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);
     };
-    const Outlook outlook(seat);
-    TableSeats friends = othersWhere(
-        seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend && low(other); });
+    TableSeats friends;
+    for (GamePlayer* ally : keptSidesOf(seat).allies) {
+        if (low(*ally)) {
+            friends.push_back(ally);
+        }
+    }
     if (withSelf && low(seat)) {
         friends.push_back(&seat);
     }
@@ -270,22 +276,20 @@ TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
 }
 
 int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
-    int count = withSelf && hasOneLife(seat) ? 1 : 0;
-    const Outlook outlook(seat);
-    for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
-        if (other != &seat && !other->isDead() && outlook.of(*other) == Friend &&
-            hasOneLife(*other)) {
-            ++count;
-        }
-    }
-    return count;
+    const TableSeats& allies = keptSidesOf(seat).allies;
+    return (withSelf && hasOneLife(seat) ? 1 : 0) +
+           static_cast<int>(std::ranges::count_if(
+               allies, [](const GamePlayer* ally) { return hasOneLife(*ally); }));
 }
 
 TableSeats getAiOneLifeEnemy(const GamePlayer& seat) {
-    const Outlook outlook(seat);
-    return othersWhere(seat, [&](const GamePlayer& other) {
-        return outlook.of(other) == Foe && hasOneLife(other);
-    });
+    TableSeats foes;
+    for (GamePlayer* foe : keptSidesOf(seat).foes) {
+        if (hasOneLife(*foe)) {
+            foes.push_back(foe);
+        }
+    }
+    return foes;
 }
 
 TableSeats getAiOtherPlayersExBoss(const GamePlayer& seat) {

@@ -30,8 +30,8 @@ public:
     /// The best target of all, or null.
     GamePlayer* getAiTargetForAiPlayer() const;
 
-private:
-    /// A seat's living friends and foes, kept until what they are worked out from changes.
+    /// A seat's living friends and foes, in seat order, as `getAiSides` gives them, kept until
+    /// what they are worked out from changes.
     struct KeptSides {
         bool known = false;
         std::uint32_t sidesVersion = 0;
@@ -41,8 +41,10 @@ private:
         TableSeats foes;
     };
 
-    int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
     const KeptSides& sidesOf(const GamePlayer& seat);
+
+private:
+    int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
 
     std::array<int, kMaxSeats> tendency_{};
     SeatList m_Target_Ranking;
