@@ -8,6 +8,7 @@
 
 #include "model/HeroRecords.h"
 #include "rules/game/RulesTypes.h"
+#include "rules/game/TriggerEvent.h"
 
 namespace grumbleton {
 
@@ -123,8 +124,9 @@ struct GameEnvironment {
     /// Chooses who answers for a new seat; null keeps the default. The controller must outlive
     /// the game.
     std::function<SeatController*(LocalGame&, GamePlayer&)> controllerFor{};
-    /// Told of every event before its listeners are. It may end the game.
+    /// Told of every event of the kinds `observed` before its listeners are. It may end the game.
     std::function<void(LocalGame&, const GameEvent&)> observer{};
+    EventSet observed = EventSet::every();
 };
 
 } // namespace grumbleton
