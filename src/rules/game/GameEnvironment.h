@@ -95,7 +95,8 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void post(std::unique_ptr<TelegramBase> message, const Audience& audience) = 0;
-    /// Whether it reads messages of that type at all. Those it does not are never built.
+    /// Whether it reads messages of that type at all. Those it does not are never built. A game
+    /// asks once for each type, and takes the answer for the whole game.
     virtual bool wants(TELE_DETAIL_TYPE /*type*/) const { return true; }
 };
 
