@@ -146,7 +146,7 @@ void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
 }
 
 void CardPiles::removeCard(GameCard* card, GamePlayer& seat) {
-    for (GameCard* real : realCardsOf({card})) {
+    for (GameCard* real : realCardsOf(card)) {
         if (seat.removeOneCard(real)) {
             pile(Pile::OutOfPlay).add(real);
         }
