@@ -119,9 +119,10 @@ public:
     }
 
     /// The kinds of event that it must be told of. Watching less closely, it is told only of
-    /// those that its notes and checks read; the game counts the rest. The round cap is tested at
-    /// the first of them after a round is counted: a turn's start, or the test of the game's end
-    /// that a story game makes before it.
+    /// those that its notes and checks read, and of the plays, at which a turn that does not end
+    /// is caught; the game counts the rest. The round cap is tested at the first of them after a
+    /// round is counted: a turn's start, or the test of the game's end that a story game makes
+    /// before it.
     EventSet watched() const {
         using enum TriggerEvent;
         return closely_ ? EventSet::every()
@@ -133,8 +134,10 @@ public:
         if (turnStarts) {
             firedAtTurnStart_ = game.eventsFired();
         }
-        if (turnStarts || closely_ || event.type == TriggerEvent::CardUsed ||
-            event.type == TriggerEvent::CardResponded || eventsInTurn(game) > kMostEventsPerTurn ||
+        const bool played =
+            event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded;
+        if (turnStarts || closely_ || (played && options_.coverage) ||
+            eventsInTurn(game) > kMostEventsPerTurn ||
             game.getGameStatData().getTurnCount() > options_.roundCap) {
             observeFurther(game, event);
         }

@@ -77,6 +77,7 @@ struct PlayerProfile {
     bool specialBeerAvailable = false; ///< The player holds a special Beer and may use it.
 
     IdList ownedHeroes() const;
+    int ownedHeroCount() const;
 };
 
 using SeatSet = std::bitset<kMaxSeats>;
