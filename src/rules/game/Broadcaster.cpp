@@ -136,6 +136,9 @@ void Broadcaster::broadcardGameBuffListResponse(const IdList& positions) {
 }
 
 void Broadcaster::broadcastHeroSelectList(const GamePlayer& seat, const IdList& heroes) {
+    if (seat.isAI() || !heard<GameHerosGotResponse>()) {
+        return;
+    }
     GameHerosGotResponse message;
     for (const HeroId hero : heroes) {
         const bool offered = hero != kLockedHero;

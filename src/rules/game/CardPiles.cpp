@@ -21,6 +21,7 @@ CardPiles::CardPiles(LocalGame& game) : game_(game) {
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
+    pile(Pile::Discard).reserve(kUsualCardCount / 2);
 }
 
 CardPiles::~CardPiles() {
