@@ -282,7 +282,9 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
         watcher->observe(watched, event);
     };
     environment.observed = spectator->watched();
-    spectator->print(fmt::format("game with seed {}", seed));
+    if (options.log != nullptr) {
+        spectator->print(fmt::format("game with seed {}", seed));
+    }
     const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
     try {
         game->startGame(maker.seatCount(), GameRoleNone);
@@ -299,9 +301,11 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     }
     spectator->checkOutcome(*game);
     const std::string winner = winnerOf(*game);
-    spectator->print(fmt::format(
-        "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
-        game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    if (options.log != nullptr) {
+        spectator->print(fmt::format(
+            "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
+            game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    }
     result.decisions += counting.decisions();
     if (winner.empty()) {
         result.unfinishedSeeds.push_back(seed);
