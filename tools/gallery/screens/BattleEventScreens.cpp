@@ -211,8 +211,9 @@ void filmTableTips(Harness& stage) {
     film.shoot();
     tips.removeExInfo();
     RPGInitData task;
-    task.setGameObjectives("Knock out the troublemaker before he reaches the bar.");
-    task.setAdditionalConditions({"Everyone starts with 2 rage.", "The deck holds no Beer."});
+    task.setGameObjectives(gameString("UiString_Story_Note_drunk"));
+    task.setAdditionalConditions(
+        {gameString("UiString_Story_Note_hurry"), gameString("UiString_Story_Note_difficulty2")});
     table.addChild(createObjectivesPanel(&task, 21, 2, false), table_z::kTip);
     film.shoot();
     film.show();
