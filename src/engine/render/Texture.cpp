@@ -159,6 +159,7 @@ bool uploadBlocks(unsigned name, const std::filesystem::path& file, Coverage& co
     for (int first = 0; first < height; first += kBlockRowsAtOnce * blocks::kSide) {
         if (!source.read(kBlockRowsAtOnce, band)) {
             coverage = {};
+            asBlocks = false;
             return false;
         }
         const int rows = std::min(height - first, kBlockRowsAtOnce * blocks::kSide);
