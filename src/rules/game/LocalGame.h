@@ -87,12 +87,15 @@ public:
         if (getIsGameFinished()) {
             return true;
         }
+        ++eventsFired_;
         const GameEvent event{type, seat, payload};
-        if (environment_.observer) {
+        if (observed_.contains(type)) {
             environment_.observer(*this, event);
         }
         return skills_.dispatch(event);
     }
+    /// The events fired so far, none of them after the game was over.
+    std::uint64_t eventsFired() const { return eventsFired_; }
     void wait(float seconds) { timer_.wait(seconds); }
     /// Lets a story script step in. False when the game is over afterwards. Inline: every play
     /// and answer passes here, and only a story game has a script.
@@ -200,6 +203,9 @@ private:
     void relayChat(int seatNumber, int chatId, int kind, std::optional<int> speaker);
 
     GameEnvironment environment_;
+    /// Those of the environment's, or none without an observer.
+    EventSet observed_ = environment_.observer ? environment_.observed : EventSet{};
+    std::uint64_t eventsFired_ = 0;
     GameRandom random_;
     GameTimer timer_;
     AnswerMailbox mailbox_{timer_, environment_.answerTrust};

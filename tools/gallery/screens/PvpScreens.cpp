@@ -117,6 +117,13 @@ const GalleryScreen kStandardOthers("pvp-board-players", [](Harness& stage) {
 const GalleryScreen kFreeWin("pvp-1v1-board",
                              [](Harness& stage) { showBoard(stage, true, true, 8); });
 
+// While the duel's promotion runs, a won duel shows the streak under the title.
+const GalleryScreen kFreeStreak("pvp-1v1-board-streak", [](Harness& stage) {
+    playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::OneVersusOne, 0}});
+    playerInfo().setPlayerPVP1V1StreakTimes(7);
+    showBoard(stage, true, true, 8);
+});
+
 const GalleryScreen kRankLoss("pvp-rank-loss", [](Harness& stage) {
     wireGame();
     StagedTable::show(stage, {.seats = 2});

@@ -137,7 +137,7 @@ void showMilestone(Harness& stage, GameRewardType type, RPGUnlockGameModeEnum mo
     milestone.setUnLockModeEnumValueArrayList({mode});
     milestone.setRPGRewardValue({value});
     milestone.setRPGRewardImage(picture);
-    milestone.setRPGRewardText("The academy is open!");
+    milestone.setRPGRewardText(gameString("UiString_Story_Reward_academy"));
     present(stage, GameHeroOrModeAnimationLayer::create(nullptr, nullptr, &milestone), 0.9F);
 }
 
