@@ -66,6 +66,9 @@ private:
     struct Listeners {
         std::pmr::vector<Listener> byPlace;
         std::array<std::uint16_t, kUnheld + 2> firsts{};
+        /// The held listeners that react at any seat's event. Without any, a walk visits only the
+        /// event's seat and the skills that nobody holds.
+        std::uint16_t heardAbroad = 0;
     };
     /// Room for the listeners of one event without a trip to the heap.
     using CallingOrder = SmallList<Listener, 48>;
