@@ -23,8 +23,9 @@ int lordLifeBonus(int seatCount) {
     return seatCount == 7 ? 2 : 0;
 }
 
-/// What the roles still alive give away, whatever a seat has done.
-GameRole roleByElimination(const LocalGame& game, GameRole viewpoint) {
+} // namespace
+
+GameRole GamePlayer::roleByElimination(const LocalGame& game, GameRole viewpoint) {
     const int guards = game.aliveRolePlayerCount(GameRoleGuard);
     switch (viewpoint) {
     case GameRoleLord:
@@ -43,8 +44,6 @@ GameRole roleByElimination(const LocalGame& game, GameRole viewpoint) {
         return GameRoleNone;
     }
 }
-
-} // namespace
 
 General General::createFromID(HeroId id, const GamePlayer& seat) {
     HeroRules rules = seat.getLocalGame().tables().hero(id);
@@ -152,8 +151,19 @@ GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
     if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
         return role_;
     }
-    if (const GameRole known = roleByElimination(game_, viewpoint); known != GameRoleNone) {
-        return known;
+    return guessFrom(roleByElimination(game_, viewpoint));
+}
+
+GameRole GamePlayer::guessedRole(GameRole eliminated) const {
+    if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
+        return role_;
+    }
+    return guessFrom(eliminated);
+}
+
+GameRole GamePlayer::guessFrom(GameRole eliminated) const {
+    if (eliminated != GameRoleNone) {
+        return eliminated;
     }
     if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
         return GameRoleTraitor;

@@ -93,6 +93,11 @@ public:
     void setRole(GameRole role);
     /// The role that a seat with the role `viewpoint` takes this one for.
     GameRole getGuessRole(GameRole viewpoint) const;
+    /// The same, where `eliminated` is what the living roles alone tell the viewpoint: the same
+    /// for every seat, so that a count over the table works it out once.
+    GameRole guessedRole(GameRole eliminated) const;
+    /// What the roles still alive give away to a seat of that role, whatever a seat has done.
+    static GameRole roleByElimination(const LocalGame& game, GameRole viewpoint);
     const General& getGeneral() const { return general_; }
     General& getGeneral() { return general_; }
     HeroId getHeroID() const { return general_.getGeneralID(); }
@@ -293,6 +298,8 @@ private:
         return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
     }
     bool holdsSkillNamed(std::string_view name) const;
+    /// The guess of a seat that is not the lord, once elimination has had its say.
+    [[gnu::always_inline]] inline GameRole guessFrom(GameRole eliminated) const;
 
     bool liftCard(const GameCard* card);
     void throwAndShow(const CardList& cards);

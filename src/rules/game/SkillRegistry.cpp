@@ -274,10 +274,7 @@ bool SkillRegistry::dispatchInOrderOfAge(const GameEvent& event) {
     return false;
 }
 
-int SkillRegistry::correctDistance(const GamePlayer& from, const GamePlayer& to) const {
-    if (distanceSkills_.empty()) {
-        return 0;
-    }
+int SkillRegistry::keptCorrection(const GamePlayer& from, const GamePlayer& to) const {
     KeptCorrection& kept = corrections_[static_cast<std::size_t>(from.getPlace())];
     if (kept.changes != changes_) {
         kept = {changes_, 0};

@@ -44,7 +44,9 @@ public:
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
     /// goes.
-    int correctDistance(const GamePlayer& from, const GamePlayer& to) const;
+    int correctDistance(const GamePlayer& from, const GamePlayer& to) const {
+        return distanceSkills_.empty() ? 0 : keptCorrection(from, to);
+    }
     /// The sum over the seat's own hand-limit skills.
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
@@ -75,6 +77,7 @@ private:
     class Walk;
 
     bool dispatchToListeners(const GameEvent& event);
+    int keptCorrection(const GamePlayer& from, const GamePlayer& to) const;
     /// Apart, so that an event with one listener pays nothing for the order of several.
     [[gnu::noinline]] bool dispatchRound(const GameEvent& event, const Listeners& listeners,
                                          int place);
