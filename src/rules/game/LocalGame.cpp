@@ -291,7 +291,7 @@ std::vector<GameRole> LocalGame::aliveRoles() const {
 int LocalGame::aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const {
     const GameRole eliminated = GamePlayer::roleByElimination(*this, viewpoint);
     return static_cast<int>(std::ranges::count_if(seats_, [=](const GamePlayer* seat) {
-        return seat->isAlive() && seat->guessedRole(eliminated) == role;
+        return seat->isAlive() && seat->guessRoleGiven(eliminated) == role;
     }));
 }
 

@@ -134,7 +134,15 @@ public:
     /// Kept by the seats as they gain a role, die or come back.
     void countLiving(GameRole role, int change) {
         livingByRole_[static_cast<std::size_t>(role)] += change;
+        sidesChanged();
     }
+    /// Counts the changes to what the computer's seats make of each other's sides: roles,
+    /// evidence, deaths and comebacks, team lists; and apart, to any seat's life, which only a
+    /// traitor's view of the sides reads. The seats call these as they change.
+    std::uint32_t sidesVersion() const { return sidesVersion_; }
+    std::uint32_t livesVersion() const { return livesVersion_; }
+    void sidesChanged() { ++sidesVersion_; }
+    void livesChanged() { ++livesVersion_; }
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
     /// One more than the living seats between two places round the table, the nearer way round.
     /// Inline: the computer asks it for every pair of seats it weighs.
@@ -209,6 +217,8 @@ private:
     std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
     SeatList seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
+    std::uint32_t sidesVersion_ = 0;
+    std::uint32_t livesVersion_ = 0;
     void countRing() const;
     int countedRingDistance(int from, int to) const;
     /// `ringDistance` for every pair of places, while `ringCounted_`.
