@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <fstream>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 #include "base/Memory.h"
@@ -24,6 +28,17 @@ double residentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * getpagesize() / kMegabyte;
+}
+
+/// What the heap's blocks in use hold, without the free pages kept among them: a figure that the
+/// heap's layout does not move, unlike the resident size, which wanders by some hundred kilobytes.
+double heapInUseMegabytes() {
+#ifdef __GLIBC__
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+#else
+    return 0;
+#endif
 }
 
 double peakMegabytes() {
@@ -46,15 +61,18 @@ void memoryOverBattles(benchmark::State& state) {
         Visit visit;
         visit.openPractice();
         std::vector<double> afterBattle;
+        std::vector<double> heapAfterBattle;
         for ([[maybe_unused]] auto battle : state) {
             visit.playPractice(afterBattle.size() + 1);
             returnFreeMemory(); // Or holes in the heap, which vary by 20 MB, would hide a leak.
             afterBattle.push_back(residentMegabytes());
+            heapAfterBattle.push_back(heapInUseMegabytes());
         }
         state.counters["peak_mb"] = peakMegabytes();
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;
+        state.counters["heap_growth_kb"] = (heapAfterBattle.back() - heapAfterBattle[1]) * 1000;
     });
 }
 BENCHMARK(memoryOverBattles)->Unit(benchmark::kMillisecond)->Iterations(kBattles)->UseRealTime();
