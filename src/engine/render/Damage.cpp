@@ -74,7 +74,17 @@ void joinClosest(std::vector<Rect>& areas) {
 
 } // namespace
 
-std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after) {
+std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after,
+                               std::vector<std::vector<Rect>>* byPart) {
+    std::vector<Rect> areas;
+    const auto note = [&areas, byPart](const DrawnPieces::Piece& piece) {
+        areas.push_back(piece.area);
+        if (byPart != nullptr) {
+            const auto part = static_cast<std::size_t>(piece.part);
+            byPart->resize(std::max(byPart->size(), part + 1));
+            (*byPart)[part].push_back(piece.area);
+        }
+    };
     // The earlier pieces by fingerprint, each fingerprint's in drawing order; `used` counts, at
     // the first of each fingerprint, how many of them the later frame has matched.
     struct Earlier {
@@ -91,7 +101,6 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     });
     std::vector<std::size_t> used(earlier.size());
     std::vector<bool> kept(old.size());
-    std::vector<Rect> areas;
     std::size_t latest = 0;
     for (const DrawnPieces::Piece& piece : after.pieces()) {
         const auto first =
@@ -99,7 +108,7 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         const auto index = static_cast<std::size_t>(first - earlier.begin());
         const std::size_t next = index + (first != earlier.end() ? used[index] : 0);
         if (next >= earlier.size() || earlier[next].fingerprint != piece.fingerprint) {
-            areas.push_back(piece.area);
+            note(piece);
             continue;
         }
         ++used[index];
@@ -107,16 +116,121 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         kept[place] = true;
         // A piece that now comes after one it used to lie under may cover it where they overlap.
         if (place < latest) {
-            areas.push_back(piece.area);
+            note(piece);
+        } else if (byPart != nullptr && old[place].part != piece.part) {
+            // The same pixels, but drawn in another part: both parts' pictures change.
+            note(old[place]);
+            note(piece);
         }
         latest = std::max(latest, place);
     }
     for (std::size_t place = 0; place < old.size(); ++place) {
         if (!kept[place]) {
-            areas.push_back(old[place].area);
+            note(old[place]);
         }
     }
     return areas;
+}
+
+std::vector<Rect> occupiedSquares(const DrawnPieces& pieces, int part, const Rect& bounds,
+                                  float side) {
+    const auto columns = static_cast<int>(std::ceil(bounds.size.width / side));
+    const auto rows = static_cast<int>(std::ceil(bounds.size.height / side));
+    if (columns <= 0 || rows <= 0) {
+        return {};
+    }
+    std::vector<char> marked(static_cast<std::size_t>(columns * rows));
+    const auto square = [side](float at, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((at - origin) / side)), 0, count - 1);
+    };
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        if (piece.part != part) {
+            continue;
+        }
+        // A point around it, as the scissor takes in every pixel that an area touches.
+        const Rect& box = piece.area;
+        if (box.maxX() + 1 <= bounds.minX() || box.minX() - 1 >= bounds.maxX() ||
+            box.maxY() + 1 <= bounds.minY() || box.minY() - 1 >= bounds.maxY()) {
+            continue;
+        }
+        const int left = square(box.minX() - 1, bounds.minX(), columns);
+        const int right = square(box.maxX() + 1, bounds.minX(), columns);
+        const int bottom = square(box.minY() - 1, bounds.minY(), rows);
+        const int top = square(box.maxY() + 1, bounds.minY(), rows);
+        for (int row = bottom; row <= top; ++row) {
+            std::fill(marked.begin() + row * columns + left,
+                      marked.begin() + row * columns + right + 1, 1);
+        }
+    }
+    // Each row's runs of marked squares, taller where the rows below have the same run.
+    std::vector<Rect> strips;
+    std::vector<std::size_t> open; // The strips that reach the row below, by their columns.
+    for (int row = 0; row < rows; ++row) {
+        std::vector<std::size_t> reaching;
+        for (int column = 0; column < columns;) {
+            if (marked[static_cast<std::size_t>(row * columns + column)] == 0) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && marked[static_cast<std::size_t>(row * columns + end)] != 0) {
+                ++end;
+            }
+            const Rect strip{bounds.minX() + static_cast<float>(column) * side,
+                             bounds.minY() + static_cast<float>(row) * side,
+                             static_cast<float>(end - column) * side, side};
+            const auto below = std::ranges::find_if(open, [&](std::size_t index) {
+                return strips[index].minX() == strip.minX() && strips[index].maxX() == strip.maxX();
+            });
+            if (below != open.end()) {
+                strips[*below].size.height += side;
+                reaching.push_back(*below);
+            } else {
+                reaching.push_back(strips.size());
+                strips.push_back(strip);
+            }
+            column = end;
+        }
+        open = std::move(reaching);
+    }
+    for (Rect& strip : strips) {
+        strip = strip.intersection(bounds);
+    }
+    return strips;
+}
+
+std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
+    std::vector<Rect> apart;
+    for (const Rect& area : areas) {
+        // What is left of the area outside each one kept, as up to four bands around it.
+        std::vector<Rect> left{area};
+        for (const Rect& kept : apart) {
+            std::vector<Rect> outside;
+            for (const Rect& piece : left) {
+                const bool overlaps = piece.minX() < kept.maxX() && kept.minX() < piece.maxX() &&
+                                      piece.minY() < kept.maxY() && kept.minY() < piece.maxY();
+                if (!overlaps) {
+                    outside.push_back(piece);
+                    continue;
+                }
+                const Rect shared = piece.intersection(kept);
+                const Rect bands[] = {
+                    {piece.minX(), piece.minY(), piece.size.width, shared.minY() - piece.minY()},
+                    {piece.minX(), shared.maxY(), piece.size.width, piece.maxY() - shared.maxY()},
+                    {piece.minX(), shared.minY(), shared.minX() - piece.minX(), shared.size.height},
+                    {shared.maxX(), shared.minY(), piece.maxX() - shared.maxX(),
+                     shared.size.height}};
+                for (const Rect& band : bands) {
+                    if (band.size.width > 0 && band.size.height > 0) {
+                        outside.push_back(band);
+                    }
+                }
+            }
+            left = std::move(outside);
+        }
+        apart.insert(apart.end(), left.begin(), left.end());
+    }
+    return apart;
 }
 
 std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most) {

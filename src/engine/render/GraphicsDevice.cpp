@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/render/Damage.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 
 namespace grumbleton::engine {
@@ -174,9 +177,23 @@ void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vert
     if (material.texture != nullptr) {
         glBindTexture(GL_TEXTURE_2D, material.texture->upload());
     }
-    glBlendFunc(static_cast<GLenum>(material.blend.source),
-                static_cast<GLenum>(material.blend.destination));
+    setBlending(material.blend);
     sendTriangles(vertices);
+}
+
+void GraphicsDevice::setBlending(BlendFunc blend) {
+    // Kept as a premultiplied picture of its own, a layer's alpha is how much it covers: blending
+    // that adds to what lies below covers no more of it, and the rest covers as an opaque picture
+    // of its alpha would. Laid over the frame, the layer then shows as its drawing would have.
+    const auto source = static_cast<GLenum>(blend.source);
+    const auto destination = static_cast<GLenum>(blend.destination);
+    if (blend.destination == BlendFactor::One) {
+        glBlendFuncSeparate(source, destination, GL_ZERO, GL_ONE);
+    } else if (blend.destination == BlendFactor::OneMinusSourceAlpha) {
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(source, destination);
+    }
 }
 
 void GraphicsDevice::sendTriangles(std::span<const Vertex> vertices) {
@@ -309,19 +326,46 @@ void GraphicsDevice::endLayer() {
     setScissor(nullptr);
 }
 
-void GraphicsDevice::drawLayer(const LayerTarget& target) {
-    const float left = static_cast<float>(toPixel(viewport_.minX())) / target.width();
-    const float right = static_cast<float>(toPixel(viewport_.maxX())) / target.width();
-    const float bottom = static_cast<float>(toPixel(viewport_.minY())) / target.height();
-    const float top = static_cast<float>(toPixel(viewport_.maxY())) / target.height();
+void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> areas) {
+    const Transform toPixels = worldToPixels();
+    // On the nearest whole pixels, so that areas side by side stay side by side.
+    std::vector<Rect> boxes;
+    for (const Rect& area : areas) {
+        const Rect box = toPixels.bounds(area);
+        const float left = std::round(box.minX());
+        const float bottom = std::round(box.minY());
+        const Rect snapped =
+            Rect{left, bottom, std::round(box.maxX()) - left, std::round(box.maxY()) - bottom}
+                .intersection(viewport_);
+        if (snapped.size.width > 0 && snapped.size.height > 0) {
+            boxes.push_back(snapped);
+        }
+    }
+    if (areas.empty()) {
+        boxes.push_back(viewport_);
+    }
+    const Transform toWorld = Transform::scaling(worldSize_.width / viewport_.size.width,
+                                                 worldSize_.height / viewport_.size.height) *
+                              Transform::translation(-viewport_.origin);
+    const auto width = static_cast<float>(target.width());
+    const auto height = static_cast<float>(target.height());
     // A framebuffer's first row is its bottom one.
     const Rgba white{255, 255, 255, 255};
-    const Vertex bottomLeft{{0, 0}, {left, bottom}, white};
-    const Vertex bottomRight{{worldSize_.width, 0}, {right, bottom}, white};
-    const Vertex topLeft{{0, worldSize_.height}, {left, top}, white};
-    const Vertex topRight{{worldSize_.width, worldSize_.height}, {right, top}, white};
-    const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
-                                        topLeft,    bottomRight, topRight};
+    const auto corner = [&](float x, float y) {
+        return Vertex{toWorld.apply({x, y}), {x / width, y / height}, white};
+    };
+    std::vector<Vertex> corners;
+    for (const Rect& box : withoutOverlaps(boxes)) {
+        const Vertex bottomLeft = corner(box.minX(), box.minY());
+        const Vertex bottomRight = corner(box.maxX(), box.minY());
+        const Vertex topLeft = corner(box.minX(), box.maxY());
+        const Vertex topRight = corner(box.maxX(), box.maxY());
+        corners.insert(corners.end(),
+                       {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    }
+    if (corners.empty()) {
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, target.texture());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     drawTextured(corners, worldSize_);

@@ -77,8 +77,9 @@ public:
     /// Drawing goes into `target`, cleared to transparent, until `endLayer`.
     void beginLayer(const LayerTarget& target);
     void endLayer();
-    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending.
-    void drawLayer(const LayerTarget& target);
+    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending: with
+    /// `areas` of the world, only there.
+    void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {});
     bool isLayerOpen() const { return layerOpen_; }
     /// Replaces the pixels of the framebuffer that is bound, which is of the target's size, with
     /// the target's: within `boxes` (left, bottom, right, top, in pixels) or, with none, all.
@@ -106,6 +107,7 @@ private:
     Transform worldToPixels() const;
     /// Draws with the textured program and the texture bound.
     void drawTextured(std::span<const Vertex> vertices, Size space);
+    void setBlending(BlendFunc blend);
     /// Sets the vertex attributes and draws.
     void sendTriangles(std::span<const Vertex> vertices);
 

@@ -17,6 +17,10 @@ namespace {
 /// Each part of the picture drawn again is a pass over the scene.
 constexpr std::size_t kMostAreas = 8;
 
+/// The squares, in points, by which the parts of a scene laid over each other tell where they
+/// show something.
+constexpr float kSquareOfParts = 32;
+
 constexpr const char* kDriverAdvice = "install the packages libgles2, libegl1 and libgl1-mesa-dri";
 
 /// The pixels of the bound framebuffer, top row first.
@@ -166,11 +170,14 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
 
 std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSize, Size pixelSize) {
     DrawnPieces pieces;
+    partCount_ = 1;
     if (scene != nullptr) {
         Renderer noting;
         noting.notePieces(&pieces);
+        noting.beginParts();
         scene->visit(noting, {});
         noting.flush();
+        partCount_ = noting.getPart() + 1;
     }
     const int width = static_cast<int>(pixelSize.width);
     const int height = static_cast<int>(pixelSize.height);
@@ -179,11 +186,25 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
                        !(shownWorld_ == worldSize);
     const DrawnPieces before = std::exchange(shownPieces_, std::move(pieces));
     shownWorld_ = worldSize;
+    partDamage_.clear();
+    if (fresh || partCount_ != static_cast<int>(runs_.size())) {
+        runs_.clear();
+    }
     if (fresh) {
         shown_ = std::make_unique<LayerTarget>(width, height);
         return std::nullopt;
     }
-    return joinAreas(changedAreas(before, shownPieces_), {Point{}, worldSize}, kMostAreas);
+    const Rect bounds{Point{}, worldSize};
+    if (partCount_ == 1) {
+        return joinAreas(changedAreas(before, shownPieces_), bounds, kMostAreas);
+    }
+    std::vector<Rect> changed = changedAreas(before, shownPieces_, &partDamage_);
+    // A piece that moved to another part changes no pixel of the window, but the frame must be
+    // drawn for the parts' pictures to follow.
+    for (const std::vector<Rect>& areas : partDamage_) {
+        changed.insert(changed.end(), areas.begin(), areas.end());
+    }
+    return joinAreas(std::move(changed), bounds, kMostAreas);
 }
 
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
@@ -194,16 +215,63 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     }
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
     renderer_.resetDrawCallCount();
+    if (partCount_ > 1) {
+        keepParts(*scene, worldSize, pixelSize);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+    const auto drawArea = [&](const Rect* area) {
+        if (runs_.empty()) {
+            draw({scene}, worldSize, pixelSize, kBlack, area);
+        } else {
+            drawFromParts(worldSize, pixelSize, area);
+        }
+    };
     if (!areas) {
-        draw({scene}, worldSize, pixelSize, kBlack);
+        drawArea(nullptr);
     }
     for (const Rect& area : areas.value_or(std::vector<Rect>{})) {
-        draw({scene}, worldSize, pixelSize, kBlack, &area);
+        drawArea(&area);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
     return true;
+}
+
+void Display::keepParts(Node& scene, Size worldSize, Size pixelSize) {
+    runs_.resize(static_cast<std::size_t>(partCount_));
+    const Rect bounds{Point{}, worldSize};
+    for (std::size_t index = 0; index < runs_.size(); ++index) {
+        KeptPart& kept = runs_[index];
+        const int part = static_cast<int>(index);
+        std::optional<std::vector<Rect>> areas;
+        if (kept.picture) {
+            if (index >= partDamage_.size() || partDamage_[index].empty()) {
+                continue;
+            }
+            areas = joinAreas(std::move(partDamage_[index]), bounds, kMostAreas);
+        } else {
+            kept.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
+        }
+        kept.shows = occupiedSquares(shownPieces_, part, bounds, kSquareOfParts);
+        glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer());
+        for (const Rect& area : areas.value_or(std::vector<Rect>{bounds})) {
+            device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), Rgba{}, &area);
+            renderer_.setVisibleArea(area);
+            renderer_.beginParts(part);
+            scene.visit(renderer_, {});
+            renderer_.endParts();
+        }
+    }
+}
+
+void Display::drawFromParts(Size worldSize, Size pixelSize, const Rect* area) {
+    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), kBlack, area);
+    renderer_.setVisibleArea(area != nullptr ? *area : Rect{Point{}, worldSize});
+    for (const KeptPart& part : runs_) {
+        if (!part.shows.empty()) {
+            renderer_.drawLayer(*part.picture, part.shows);
+        }
+    }
 }
 
 bool Display::present(Node* scene, Size worldSize) {

@@ -72,6 +72,18 @@ private:
     std::optional<std::vector<Rect>> areasToDraw(Node* scene, Size worldSize, Size pixelSize);
     /// Sends the boxes of the kept picture to the window.
     void showBoxes(std::vector<PixelBox> boxes);
+    /// Brings the pictures kept of the parts of the scene up to date.
+    void keepParts(Node& scene, Size worldSize, Size pixelSize);
+    /// Draws `area` of the window, or all of it, from the parts' pictures.
+    void drawFromParts(Size worldSize, Size pixelSize, const Rect* area);
+
+    /// The picture of one part of the scene: a tree drawn apart (Node::setDrawnApart), or what
+    /// lies between such trees, below or above them.
+    struct KeptPart {
+        std::unique_ptr<LayerTarget> picture;
+        /// Where it shows something, joined.
+        std::vector<Rect> shows;
+    };
 
     bool isWindow_;
     bool videoStarted_ = false;
@@ -87,6 +99,11 @@ private:
     WindowParts parts_;
     bool showWhole_ = true;
     std::vector<PixelBox> shownBoxes_;
+    /// The parts' pictures, where the scene has trees drawn apart; else none.
+    std::vector<KeptPart> runs_;
+    int partCount_ = 1;
+    /// Where each part changed since the frame before.
+    std::vector<std::vector<Rect>> partDamage_;
 };
 
 /// The pixels of a framebuffer of `pixelSize` that show `area` of a world of `worldSize` drawn as
