@@ -177,7 +177,7 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     glow->setDrawnApart(true);
     flicker(100); // The pictures of what lies below and above it are drawn once.
     // The glow's own picture, then it and those of the layers below and above it laid in turn.
-    EXPECT_NEAR(flicker(80), 4, 0.1);
+    EXPECT_NEAR(flicker(80), 5, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 

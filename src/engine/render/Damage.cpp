@@ -132,58 +132,81 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     return areas;
 }
 
-std::vector<Rect> occupiedSquares(const DrawnPieces& pieces, int part, const Rect& bounds,
-                                  float side) {
-    const auto columns = static_cast<int>(std::ceil(bounds.size.width / side));
-    const auto rows = static_cast<int>(std::ceil(bounds.size.height / side));
-    if (columns <= 0 || rows <= 0) {
-        return {};
+SquareGrid::SquareGrid(const Rect& bounds, float side)
+    : bounds_(bounds),
+      side_(side),
+      columns_(std::max(0, static_cast<int>(std::ceil(bounds.size.width / side)))),
+      rows_(std::max(0, static_cast<int>(std::ceil(bounds.size.height / side)))),
+      marked_(static_cast<std::size_t>(columns_ * rows_)) {}
+
+void SquareGrid::mark(const Rect& area) {
+    // A point around it, as the scissor takes in every pixel that an area touches.
+    if (columns_ == 0 || rows_ == 0 || area.maxX() + 1 <= bounds_.minX() ||
+        area.minX() - 1 >= bounds_.maxX() || area.maxY() + 1 <= bounds_.minY() ||
+        area.minY() - 1 >= bounds_.maxY()) {
+        return;
     }
-    std::vector<char> marked(static_cast<std::size_t>(columns * rows));
-    const auto square = [side](float at, float origin, int count) {
-        return std::clamp(static_cast<int>(std::floor((at - origin) / side)), 0, count - 1);
+    const auto square = [this](float at, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((at - origin) / side_)), 0, count - 1);
     };
-    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
-        if (piece.part != part) {
-            continue;
-        }
-        // A point around it, as the scissor takes in every pixel that an area touches.
-        const Rect& box = piece.area;
-        if (box.maxX() + 1 <= bounds.minX() || box.minX() - 1 >= bounds.maxX() ||
-            box.maxY() + 1 <= bounds.minY() || box.minY() - 1 >= bounds.maxY()) {
-            continue;
-        }
-        const int left = square(box.minX() - 1, bounds.minX(), columns);
-        const int right = square(box.maxX() + 1, bounds.minX(), columns);
-        const int bottom = square(box.minY() - 1, bounds.minY(), rows);
-        const int top = square(box.maxY() + 1, bounds.minY(), rows);
-        for (int row = bottom; row <= top; ++row) {
-            std::fill(marked.begin() + row * columns + left,
-                      marked.begin() + row * columns + right + 1, 1);
-        }
+    const int left = square(area.minX() - 1, bounds_.minX(), columns_);
+    const int right = square(area.maxX() + 1, bounds_.minX(), columns_);
+    const int bottom = square(area.minY() - 1, bounds_.minY(), rows_);
+    const int top = square(area.maxY() + 1, bounds_.minY(), rows_);
+    for (int row = bottom; row <= top; ++row) {
+        const auto first = marked_.begin() + row * columns_;
+        std::fill(first + left, first + right + 1, 1);
     }
+    any_ = true;
+}
+
+void SquareGrid::markAll() {
+    std::ranges::fill(marked_, 1);
+    any_ = !marked_.empty();
+}
+
+void SquareGrid::add(const SquareGrid& other) {
+    for (std::size_t index = 0; index < marked_.size() && index < other.marked_.size(); ++index) {
+        marked_[index] |= other.marked_[index];
+    }
+    any_ = any_ || other.any_;
+}
+
+SquareGrid SquareGrid::within(const SquareGrid& other) const {
+    SquareGrid both(bounds_, side_);
+    for (std::size_t index = 0; index < marked_.size() && index < other.marked_.size(); ++index) {
+        both.marked_[index] = marked_[index] & other.marked_[index];
+        both.any_ = both.any_ || both.marked_[index] != 0;
+    }
+    return both;
+}
+
+std::vector<Rect> SquareGrid::strips() const {
     // Each row's runs of marked squares, taller where the rows below have the same run.
     std::vector<Rect> strips;
-    std::vector<std::size_t> open; // The strips that reach the row below, by their columns.
-    for (int row = 0; row < rows; ++row) {
+    std::vector<std::size_t> open; // The strips that reach the row below.
+    for (int row = 0; row < rows_ && any_; ++row) {
         std::vector<std::size_t> reaching;
-        for (int column = 0; column < columns;) {
-            if (marked[static_cast<std::size_t>(row * columns + column)] == 0) {
+        const auto at = [this, row](int column) {
+            return marked_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+        };
+        for (int column = 0; column < columns_;) {
+            if (!at(column)) {
                 ++column;
                 continue;
             }
             int end = column;
-            while (end < columns && marked[static_cast<std::size_t>(row * columns + end)] != 0) {
+            while (end < columns_ && at(end)) {
                 ++end;
             }
-            const Rect strip{bounds.minX() + static_cast<float>(column) * side,
-                             bounds.minY() + static_cast<float>(row) * side,
-                             static_cast<float>(end - column) * side, side};
+            const Rect strip{bounds_.minX() + static_cast<float>(column) * side_,
+                             bounds_.minY() + static_cast<float>(row) * side_,
+                             static_cast<float>(end - column) * side_, side_};
             const auto below = std::ranges::find_if(open, [&](std::size_t index) {
                 return strips[index].minX() == strip.minX() && strips[index].maxX() == strip.maxX();
             });
             if (below != open.end()) {
-                strips[*below].size.height += side;
+                strips[*below].size.height += side_;
                 reaching.push_back(*below);
             } else {
                 reaching.push_back(strips.size());
@@ -194,7 +217,7 @@ std::vector<Rect> occupiedSquares(const DrawnPieces& pieces, int part, const Rec
         open = std::move(reaching);
     }
     for (Rect& strip : strips) {
-        strip = strip.intersection(bounds);
+        strip = strip.intersection(bounds_);
     }
     return strips;
 }

@@ -42,11 +42,32 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
 /// drawing them apart would cover little less, become one.
 std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most);
 
-/// Where the pieces of `part` may show something within `bounds`: the squares of `side` points, on
-/// a grid from the bounds' corner, that a piece's area or a point around it touches, as rectangles
-/// that do not overlap.
-std::vector<Rect> occupiedSquares(const DrawnPieces& pieces, int part, const Rect& bounds,
-                                  float side);
+/// Squares of `side` points on a grid from the corner of `bounds`, each marked or not: where a
+/// picture shows something, or changed.
+class SquareGrid {
+public:
+    SquareGrid() = default;
+    SquareGrid(const Rect& bounds, float side);
+
+    /// Marks the squares that the area or a point around it touches.
+    void mark(const Rect& area);
+    void markAll();
+    /// Marks those marked in `other`, a grid of the same bounds and side.
+    void add(const SquareGrid& other);
+    /// Those marked in both.
+    SquareGrid within(const SquareGrid& other) const;
+    bool any() const { return any_; }
+    /// The marked squares, as rectangles that do not overlap.
+    std::vector<Rect> strips() const;
+
+private:
+    Rect bounds_;
+    float side_ = 1;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<char> marked_;
+    bool any_ = false;
+};
 
 /// The same area as `areas` together, in rectangles that do not overlap.
 std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas);

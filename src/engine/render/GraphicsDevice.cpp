@@ -140,8 +140,8 @@ void GraphicsDevice::fillTextureRows(unsigned name, int firstRow, int width, int
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background,
-                                const Rect* area) {
+void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
+                                std::optional<Rgba> background, const Rect* area) {
     worldSize_ = worldSize;
     viewport_ = viewport;
     frameArea_.reset();
@@ -154,9 +154,11 @@ void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba backg
     setScissor(nullptr);
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
                toPixel(viewport.size.height));
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
-                 background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (background) {
+        glClearColor(background->r / 255.0f, background->g / 255.0f, background->b / 255.0f,
+                     background->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material) const {
@@ -326,7 +328,8 @@ void GraphicsDevice::endLayer() {
     setScissor(nullptr);
 }
 
-void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> areas) {
+void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
+                               bool replacing) {
     const Transform toPixels = worldToPixels();
     // On the nearest whole pixels, so that areas side by side stay side by side.
     std::vector<Rect> boxes;
@@ -367,7 +370,12 @@ void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> 
         return;
     }
     glBindTexture(GL_TEXTURE_2D, target.texture());
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (replacing) {
+        // The colours as they would be laid over black; what was there covered.
+        glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     drawTextured(corners, worldSize_);
 }
 

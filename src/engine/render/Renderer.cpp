@@ -188,13 +188,13 @@ bool Renderer::canDrawLayer() const {
     return device_ != nullptr && scissors_.empty() && device_->isUnclipped();
 }
 
-void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas) {
+void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas, bool replacing) {
     flush();
     const Size world = device_->getWorldSize();
     const Rect visible = visibleArea_.value_or(Rect{Point{}, world});
     if (areas.empty()) {
         const Rect seen = Rect{Point{}, world}.intersection(visible);
-        device_->drawLayer(target, {});
+        device_->drawLayer(target, {}, replacing);
         ++drawCalls_;
         areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
         return;
@@ -208,7 +208,7 @@ void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas)
         }
     }
     if (!shown.empty()) {
-        device_->drawLayer(target, shown);
+        device_->drawLayer(target, shown, replacing);
         ++drawCalls_;
     }
 }

@@ -124,8 +124,9 @@ public:
     /// every clip and scissor.
     bool canDrawLayer() const;
     /// Sends the batch in hand and lays a layer's pixels over the frame: with `areas`, only within
-    /// them.
-    void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {});
+    /// them (see GraphicsDevice::drawLayer).
+    void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {},
+                   bool replacing = false);
 
 private:
     Vertex* append(const Material& material, std::size_t count);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "base/Log.h"
@@ -217,44 +218,63 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
     renderer_.resetDrawCallCount();
     if (partCount_ > 1) {
-        keepParts(*scene, worldSize, pixelSize);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
-    const auto drawArea = [&](const Rect* area) {
-        if (runs_.empty()) {
-            draw({scene}, worldSize, pixelSize, kBlack, area);
-        } else {
-            drawFromParts(worldSize, pixelSize, area);
+        keepParts(*scene, worldSize, pixelSize, !areas);
+        glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+        // The last part, which changes most often, over all the others kept as one.
+        layParts({&under_, 1}, &runs_.back(), changed_, worldSize, pixelSize, !areas);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+        if (!areas) {
+            draw({scene}, worldSize, pixelSize, kBlack);
         }
-    };
-    if (!areas) {
-        drawArea(nullptr);
-    }
-    for (const Rect& area : areas.value_or(std::vector<Rect>{})) {
-        drawArea(&area);
+        for (const Rect& area : areas.value_or(std::vector<Rect>{})) {
+            draw({scene}, worldSize, pixelSize, kBlack, &area);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
     return true;
 }
 
-void Display::keepParts(Node& scene, Size worldSize, Size pixelSize) {
+void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
     runs_.resize(static_cast<std::size_t>(partCount_));
     const Rect bounds{Point{}, worldSize};
+    changed_ = SquareGrid(bounds, kSquareOfParts);
+    SquareGrid lowerChanged(bounds, kSquareOfParts);
+    const bool underFresh = !under_.picture || under_.picture->context() != shown_->context() ||
+                            under_.picture->width() != shown_->width() ||
+                            under_.picture->height() != shown_->height() || !runs_.front().picture;
     for (std::size_t index = 0; index < runs_.size(); ++index) {
         KeptPart& kept = runs_[index];
         const int part = static_cast<int>(index);
-        std::optional<std::vector<Rect>> areas;
-        if (kept.picture) {
-            if (index >= partDamage_.size() || partDamage_[index].empty()) {
-                continue;
-            }
-            areas = joinAreas(std::move(partDamage_[index]), bounds, kMostAreas);
-        } else {
+        const bool fresh = !kept.picture;
+        std::vector<Rect> areas =
+            index < partDamage_.size() ? std::move(partDamage_[index]) : std::vector<Rect>{};
+        if (!fresh && areas.empty()) {
+            continue;
+        }
+        if (fresh) {
             kept.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
         }
-        kept.shows = occupiedSquares(shownPieces_, part, bounds, kSquareOfParts);
+        kept.shows = SquareGrid(bounds, kSquareOfParts);
+        for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
+            if (piece.part == part) {
+                kept.shows.mark(piece.area);
+            }
+        }
+        SquareGrid damage(bounds, kSquareOfParts);
+        for (const Rect& area : areas) {
+            damage.mark(area);
+        }
+        if (fresh) {
+            damage.markAll();
+        }
+        changed_.add(damage);
+        if (index + 1 < runs_.size()) {
+            lowerChanged.add(damage);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer());
-        for (const Rect& area : areas.value_or(std::vector<Rect>{bounds})) {
+        for (const Rect& area :
+             fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas)) {
             device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), Rgba{}, &area);
             renderer_.setVisibleArea(area);
             renderer_.beginParts(part);
@@ -262,15 +282,41 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize) {
             renderer_.endParts();
         }
     }
+    if (whole || underFresh) {
+        changed_.markAll();
+    }
+    if (underFresh) {
+        under_.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
+        under_.shows = SquareGrid(bounds, kSquareOfParts);
+        under_.shows.markAll();
+        lowerChanged.markAll();
+    }
+    if (lowerChanged.any()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, under_.picture->framebuffer());
+        layParts({runs_.data(), runs_.size() - 1}, nullptr, lowerChanged, worldSize, pixelSize,
+                 underFresh);
+    }
 }
 
-void Display::drawFromParts(Size worldSize, Size pixelSize, const Rect* area) {
-    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), kBlack, area);
-    renderer_.setVisibleArea(area != nullptr ? *area : Rect{Point{}, worldSize});
-    for (const KeptPart& part : runs_) {
-        if (!part.shows.empty()) {
-            renderer_.drawLayer(*part.picture, part.shows);
+void Display::layParts(std::span<const KeptPart> parts, const KeptPart* last,
+                       const SquareGrid& where, Size worldSize, Size pixelSize, bool fresh) {
+    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize),
+                        fresh ? std::optional<Rgba>(kBlack) : std::nullopt);
+    renderer_.setVisibleArea({Point{}, worldSize});
+    // The first covers what was there wherever drawn, as if laid over black.
+    bool first = true;
+    const auto lay = [&](const KeptPart& part) {
+        const SquareGrid shown = first ? where : where.within(part.shows);
+        if (shown.any()) {
+            renderer_.drawLayer(*part.picture, shown.strips(), first);
         }
+        first = false;
+    };
+    for (const KeptPart& part : parts) {
+        lay(part);
+    }
+    if (last != nullptr) {
+        lay(*last);
     }
 }
 
