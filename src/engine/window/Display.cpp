@@ -20,7 +20,7 @@ constexpr std::size_t kMostAreas = 8;
 
 /// The squares, in points, by which the parts of a scene laid over each other tell where they
 /// show something.
-constexpr float kSquareOfParts = 32;
+constexpr float kSquareOfParts = 16;
 
 constexpr const char* kDriverAdvice = "install the packages libgles2, libegl1 and libgl1-mesa-dri";
 
