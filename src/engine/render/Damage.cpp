@@ -11,6 +11,9 @@ namespace {
 /// costs a pass over the scene.
 constexpr float kWorthASecondPass = 48 * 48;
 
+/// How far ahead of the last piece matched the next is looked for in drawing order.
+constexpr std::size_t kLookAhead = 64;
+
 /// The share of the bounds that several parts may cover before the whole is drawn instead.
 constexpr float kMostInParts = 0.9f;
 
@@ -85,35 +88,64 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
             (*byPart)[part].push_back(piece.area);
         }
     };
-    // The earlier pieces by fingerprint, each fingerprint's in drawing order; `used` counts, at
+    const auto& old = before.pieces();
+    const auto& now = after.pieces();
+    constexpr std::size_t kUnmatched = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> placeOf(now.size(), kUnmatched);
+    std::vector<bool> kept(old.size());
+    // Most pieces come in the same order as before: each is looked for a little way ahead of the
+    // last one found.
+    std::size_t ahead = 0;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const std::size_t end = std::min(old.size(), ahead + kLookAhead);
+        for (std::size_t place = ahead; place < end; ++place) {
+            if (old[place].fingerprint == now[index].fingerprint) {
+                placeOf[index] = place;
+                kept[place] = true;
+                ahead = place + 1;
+                break;
+            }
+        }
+    }
+    // The rest are matched by fingerprint, each fingerprint's in drawing order; `used` counts, at
     // the first of each fingerprint, how many of them the later frame has matched.
     struct Earlier {
         std::uint64_t fingerprint;
         std::size_t place;
     };
-    const auto& old = before.pieces();
-    std::vector<Earlier> earlier(old.size());
+    std::vector<Earlier> earlier;
     for (std::size_t place = 0; place < old.size(); ++place) {
-        earlier[place] = {old[place].fingerprint, place};
+        if (!kept[place]) {
+            earlier.push_back({old[place].fingerprint, place});
+        }
     }
     std::ranges::sort(earlier, [](const Earlier& a, const Earlier& b) {
         return a.fingerprint != b.fingerprint ? a.fingerprint < b.fingerprint : a.place < b.place;
     });
     std::vector<std::size_t> used(earlier.size());
-    std::vector<bool> kept(old.size());
-    std::size_t latest = 0;
-    for (const DrawnPieces::Piece& piece : after.pieces()) {
+    for (std::size_t index = 0; index < now.size() && !earlier.empty(); ++index) {
+        if (placeOf[index] != kUnmatched) {
+            continue;
+        }
+        const std::uint64_t fingerprint = now[index].fingerprint;
         const auto first =
-            std::ranges::lower_bound(earlier, piece.fingerprint, {}, &Earlier::fingerprint);
-        const auto index = static_cast<std::size_t>(first - earlier.begin());
-        const std::size_t next = index + (first != earlier.end() ? used[index] : 0);
-        if (next >= earlier.size() || earlier[next].fingerprint != piece.fingerprint) {
+            std::ranges::lower_bound(earlier, fingerprint, {}, &Earlier::fingerprint);
+        const auto at = static_cast<std::size_t>(first - earlier.begin());
+        const std::size_t next = at + (first != earlier.end() ? used[at] : 0);
+        if (next < earlier.size() && earlier[next].fingerprint == fingerprint) {
+            ++used[at];
+            placeOf[index] = earlier[next].place;
+            kept[earlier[next].place] = true;
+        }
+    }
+    std::size_t latest = 0;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const DrawnPieces::Piece& piece = now[index];
+        const std::size_t place = placeOf[index];
+        if (place == kUnmatched) {
             note(piece);
             continue;
         }
-        ++used[index];
-        const std::size_t place = earlier[next].place;
-        kept[place] = true;
         // A piece that now comes after one it used to lie under may cover it where they overlap.
         if (place < latest) {
             note(piece);
