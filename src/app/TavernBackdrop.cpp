@@ -33,9 +33,9 @@ constexpr std::array<BackdropLayer, 9> kLayers{{
 } // namespace
 
 TavernBackdrop::TavernBackdrop() {
-    // The still layers behind the first living one are kept as one picture, drawn once.
+    // The still layers behind the fire, which is drawn apart, lie in the picture kept below it, and
+    // are drawn once.
     Node* still = addChild(Node::create());
-    still->setCachedDrawing(true);
     for (const BackdropLayer& layer : kLayers) {
         if (layer.isArmature) {
             still = this;
