@@ -3,6 +3,8 @@
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroBuffNode.h"
+#include "battle/panels/HeroMask.h"
+#include "battle/table/TableFrame.h"
 #include "battle/table/TableTags.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
@@ -65,6 +67,35 @@ TEST_F(EventPresenterTest, LocalCardsLeaveTheHandEvenWhenTheyWereNeverLifted) {
     EXPECT_EQ(seat(0).equippedCard(CardSubTypeWeapon), kDart);
     EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kLaxative));
     EXPECT_THAT(centre(), ElementsAre(kStool, kBash));
+}
+
+TEST_F(EventPresenterTest, TheLightMovesToTheSeatWhoseTurnStartsInHalfASecondOfHeldSteps) {
+    start();
+    table().frame().showHeroMask(1);
+    wait(1);
+    const int lit = table().state().background->opacity;
+    ASSERT_EQ(seat(1).getHero_Mask()->getOpacity(), lit);
+
+    table().frame().showHeroMask(2);
+    std::vector<int> coming;
+    std::vector<int> going;
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        coming.push_back(seat(2).getHero_Mask()->getOpacity());
+        going.push_back(seat(1).getHero_Mask()->getOpacity());
+    }
+    EXPECT_EQ(table().frame().getHighlightedSeat(), 2);
+    EXPECT_EQ(coming.back(), lit);
+    EXPECT_EQ(going.back(), 0);
+    // A light as large as a seat's part of the table changes at most every other frame.
+    for (const std::vector<int>* fade : {&coming, &going}) {
+        EXPECT_TRUE(std::ranges::is_sorted(*fade) || std::ranges::is_sorted(*fade, std::greater{}));
+        for (std::size_t frame = 1; frame + 1 < fade->size(); ++frame) {
+            EXPECT_FALSE((*fade)[frame - 1] != (*fade)[frame] &&
+                         (*fade)[frame] != (*fade)[frame + 1])
+                << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(EventPresenterTest, TakenCardsChangeOnlyTheCountsOfThePlacesTheyLeaveAndReach) {

@@ -49,6 +49,8 @@ bool QuickMenu::init() {
     setAnchorPoint(kAnchorBottomLeft);
     // It is drawn only while it is out.
     setVisible(false);
+    allowLayout(engine::LayoutLicence::Overlap,
+                "the open menu lies over the seats at the table's left edge and hides their words");
     addLabel(this, menuText(kTitleText), {106, top - 32},
              {.font = kFontTitle, .scale = 0.9F, .fitWidth = 84, .z = 3});
     openButton_ = createHandle("ui_button_systemmenu_open.png", {this, &QuickMenu::openQuickMenu});

@@ -190,8 +190,9 @@ void GameMissionSprite::updateCurrentGameTaskSpriteWhenDailyMissionSubmitsucceed
         Sprite* stamp = addSprite(holder, "ui_print_frame.png",
                                   holder->getContentCenter() + Point{8, -65}, {.scale = 1.15F});
         stamp->setRotation(-5);
+        // Within the stamp's inner ring, clear of its points.
         addLabel(stamp, languageText().getGameMissionAlreadyReceive(), stamp->getContentCenter(),
-                 {.font = kFontBody, .scale = 1.6071F, .color = kStampInk, .fitWidth = 150});
+                 {.font = kFontBody, .scale = 1.6071F, .color = kStampInk, .fitWidth = 126});
     }
     removeChildByTag(kButtonHolderTag);
     actionButton_ = nullptr;

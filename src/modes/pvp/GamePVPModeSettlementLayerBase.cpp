@@ -119,8 +119,9 @@ void GamePVPModeSettlementLayerBase::addFrame(bool won) {
     if (isOneVersusOne() && won &&
         gameData().judgeCurrentWetherExistPromotionsActivity(FirstChargeCommodityEnum::OneVersusOne,
                                                              0)) {
-        Sprite* halo =
-            addSprite(this, "ui_Scoreboard_pvc_halo_reward_01.png", {window.width / 2, 637});
+        // Above the identity box, whose top edge its lower half would otherwise hide.
+        Sprite* halo = addSprite(this, "ui_Scoreboard_pvc_halo_reward_01.png",
+                                 {window.width / 2, 637}, {.z = kBoxZ + 1});
         const Point middle = halo->getContentCenter();
         ExLabelBMFont* caption = addLabel(halo, gameString("UiString_xeYpYa7nTH"), middle,
                                           {.scale = 1.3F, .color = kStreakColor});

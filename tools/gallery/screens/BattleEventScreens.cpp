@@ -2,6 +2,7 @@
 #include "battle/table/show/TableTips.h"
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
+#include "data/GameConfigDataManage.h"
 #include "data/RPGInitData.h"
 #include "foundation/Build.h"
 #include "gallery/Gallery.h"
@@ -210,8 +211,9 @@ void filmTableTips(Harness& stage) {
     film.shoot();
     tips.removeExInfo();
     RPGInitData task;
-    task.setGameObjectives("Knock out the troublemaker before he reaches the bar.");
-    task.setAdditionalConditions({"Everyone starts with 2 rage.", "The deck holds no Beer."});
+    task.setGameObjectives(gameString("UiString_Story_Note_drunk"));
+    task.setAdditionalConditions(
+        {gameString("UiString_Story_Note_hurry"), gameString("UiString_Story_Note_difficulty2")});
     table.addChild(createObjectivesPanel(&task, 21, 2, false), table_z::kTip);
     film.shoot();
     film.show();
@@ -229,8 +231,8 @@ void filmLessons(Harness& stage) {
     GameLayer& table = lesson(stage);
     Film film(stage, 2);
     for (const auto& [seat, gesture] : kSeatsAndGestures) {
-        const auto dialogue = makeDialogue(
-            "Keep an eye on this, newcomer. It may be all that stands between you and the floor.");
+        // A line of the first lessons, in the language shown.
+        const auto dialogue = makeDialogue(gameString("UiString_Lesson_12002"));
         dialogue->setGestureType(gesture);
         dialogue->setBigCardType(gesture == 100025 ? DODGE : -1);
         table.tutorial().naviDialogue(*dialogue, seat);

@@ -117,6 +117,13 @@ const GalleryScreen kStandardOthers("pvp-board-players", [](Harness& stage) {
 const GalleryScreen kFreeWin("pvp-1v1-board",
                              [](Harness& stage) { showBoard(stage, true, true, 8); });
 
+// While the duel's promotion runs, a won duel shows the streak under the title.
+const GalleryScreen kFreeStreak("pvp-1v1-board-streak", [](Harness& stage) {
+    playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::OneVersusOne, 0}});
+    playerInfo().setPlayerPVP1V1StreakTimes(7);
+    showBoard(stage, true, true, 8);
+});
+
 const GalleryScreen kRankLoss("pvp-rank-loss", [](Harness& stage) {
     wireGame();
     StagedTable::show(stage, {.seats = 2});
@@ -286,8 +293,9 @@ const GalleryScreen kRoomChatBox("pvp-room-chatbox", [](Harness& stage) {
 namespace grumbleton {
 namespace {
 
+// When the last bonus note has come to rest under the first, before they fade.
 const GalleryScreen kStandardBonuses("pvp-board-bonuses",
-                                     [](Harness& stage) { showBoard(stage, false, true, 3.2F); });
+                                     [](Harness& stage) { showBoard(stage, false, true, 4.4F); });
 
 } // namespace
 } // namespace grumbleton

@@ -11,6 +11,7 @@
 #include "foundation/Build.h"
 #include "gallery/Gallery.h"
 #include "harness/SampleSeats.h"
+#include "harness/StagedTable.h"
 
 namespace grumbleton {
 namespace {
@@ -136,13 +137,13 @@ const GalleryScreen kTeams("seats-3v3", [](Harness& stage) {
     stage.wait(2.4F);
 });
 
+/// The table's own menu, opened by its button over a game under way.
 void showMenu(Harness& stage, GameType type) {
-    addTableTop(stage);
-    QuickMenu* menu = QuickMenu::create(type);
-    stage.add(menu, {-menu->getWidth(), 0});
-    stage.add(menu->getOpenBtn(), {36, winHeight() - 36});
-    menu->openQuickMenu();
+    GameLayer& table = StagedTable::show(stage, {.gameType = type})->table();
+    table.setAllButtonOnQuickMenuLayerWetherEnable(true);
     stage.wait(0.3F);
+    stage.tap(stage.findByPicture("ui_button_systemmenu_open_b.png"));
+    stage.wait(0.6F);
 }
 
 const GalleryScreen kStoryMenu("battle-menu-story",

@@ -31,6 +31,7 @@ namespace {
 
 using Status = GeneralCardEnhanceStatusNeum;
 
+constexpr std::uint16_t kKeelhaul = 19;
 constexpr std::uint16_t kAcademyStars = 27;
 /// How far above its given point the energy icon starts to rise.
 constexpr Point kEnergyRiseStart{0, 90};
@@ -137,7 +138,7 @@ void showMilestone(Harness& stage, GameRewardType type, RPGUnlockGameModeEnum mo
     milestone.setUnLockModeEnumValueArrayList({mode});
     milestone.setRPGRewardValue({value});
     milestone.setRPGRewardImage(picture);
-    milestone.setRPGRewardText("The academy is open!");
+    milestone.setRPGRewardText(gameString("UiString_Story_Reward_academy"));
     present(stage, GameHeroOrModeAnimationLayer::create(nullptr, nullptr, &milestone), 0.9F);
 }
 
@@ -179,7 +180,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"widget-buy-hero",
      [](Harness& stage) {
-         present(stage, ConfirmBuylayer::create("Captain Keelhaul", 480, 12000));
+         present(stage,
+                 ConfirmBuylayer::create(
+                     gameData().heroes().getSingleHeroDetailInfo(kKeelhaul)->getHeroCardName(), 480,
+                     12000));
      }},
     {"widget-buy-item",
      [](Harness& stage) {

@@ -241,7 +241,7 @@ void RPGDialogLayer::addDifficultyBadge(Node* panel) const {
     Sprite* const badge = Sprite::create(rowPicture(look.row));
     addNode(panel, badge, {44, panel->getHeight() - badge->getHeight() / 2 + 40}, {.scale = 0.72F});
     addLabel(badge, look.name, badge->getContentCenter() - Point{0, 2},
-             {.scale = 1.8F, .fitWidth = badge->getWidth() - 16});
+             {.scale = 1.8F, .fitWidth = badge->getWidth() * 0.78F}); // inside its rim
 }
 
 void RPGDialogLayer::taskShowMoveEndCallBack() {
