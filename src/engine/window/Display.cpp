@@ -188,8 +188,11 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     const DrawnPieces before = std::exchange(shownPieces_, std::move(pieces));
     shownWorld_ = worldSize;
     partDamage_.clear();
-    if (fresh || partCount_ != static_cast<int>(runs_.size())) {
-        runs_.clear();
+    if (fresh || partCount_ != static_cast<int>(partPictures_.size())) {
+        partPictures_.clear();
+    }
+    if (partCount_ == 1) {
+        under_ = {}; // A scene without trees apart keeps no pictures of parts.
     }
     if (fresh) {
         shown_ = std::make_unique<LayerTarget>(width, height);
@@ -221,7 +224,7 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
         keepParts(*scene, worldSize, pixelSize, !areas);
         glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
         // The last part, which changes most often, over all the others kept as one.
-        layParts({&under_, 1}, &runs_.back(), changed_, worldSize, pixelSize, !areas);
+        layParts({&under_, 1}, &partPictures_.back(), changed_, worldSize, pixelSize, !areas);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
         if (!areas) {
@@ -236,15 +239,16 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
 }
 
 void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
-    runs_.resize(static_cast<std::size_t>(partCount_));
+    partPictures_.resize(static_cast<std::size_t>(partCount_));
     const Rect bounds{Point{}, worldSize};
     changed_ = SquareGrid(bounds, kSquareOfParts);
     SquareGrid lowerChanged(bounds, kSquareOfParts);
     const bool underFresh = !under_.picture || under_.picture->context() != shown_->context() ||
                             under_.picture->width() != shown_->width() ||
-                            under_.picture->height() != shown_->height() || !runs_.front().picture;
-    for (std::size_t index = 0; index < runs_.size(); ++index) {
-        KeptPart& kept = runs_[index];
+                            under_.picture->height() != shown_->height() ||
+                            !partPictures_.front().picture;
+    for (std::size_t index = 0; index < partPictures_.size(); ++index) {
+        KeptPart& kept = partPictures_[index];
         const int part = static_cast<int>(index);
         const bool fresh = !kept.picture;
         std::vector<Rect> areas =
@@ -269,7 +273,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             damage.markAll();
         }
         changed_.add(damage);
-        if (index + 1 < runs_.size()) {
+        if (index + 1 < partPictures_.size()) {
             lowerChanged.add(damage);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer());
@@ -293,8 +297,8 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     }
     if (lowerChanged.any()) {
         glBindFramebuffer(GL_FRAMEBUFFER, under_.picture->framebuffer());
-        layParts({runs_.data(), runs_.size() - 1}, nullptr, lowerChanged, worldSize, pixelSize,
-                 underFresh);
+        layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, lowerChanged, worldSize,
+                 pixelSize, underFresh);
     }
 }
 

@@ -103,7 +103,7 @@ private:
     bool showWhole_ = true;
     std::vector<PixelBox> shownBoxes_;
     /// The parts' pictures, where the scene has trees drawn apart; else none.
-    std::vector<KeptPart> runs_;
+    std::vector<KeptPart> partPictures_;
     int partCount_ = 1;
     /// Where each part changed since the frame before.
     std::vector<std::vector<Rect>> partDamage_;
