@@ -213,12 +213,11 @@ void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
     }
 }
 
-void Renderer::beginParts(int only, std::function<void(int)> onRun) {
+void Renderer::beginParts(int only) {
     flush();
     splitting_ = true;
     only_ = only;
     part_ = 0;
-    onRun_ = std::move(onRun);
 }
 
 void Renderer::endParts() {
@@ -226,7 +225,6 @@ void Renderer::endParts() {
     splitting_ = false;
     only_ = kAllParts;
     part_ = 0;
-    onRun_ = {};
 }
 
 bool Renderer::beginApart() {
@@ -241,9 +239,6 @@ bool Renderer::beginApart() {
 void Renderer::endApart() {
     flush();
     ++part_;
-    if (only_ == kApartOnly && onRun_) {
-        onRun_(part_);
-    }
 }
 
 void Renderer::pushScissor(const Rect& worldArea) {

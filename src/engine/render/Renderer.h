@@ -98,11 +98,8 @@ public:
 
     /// Every part is drawn.
     static constexpr int kAllParts = -1;
-    /// Only the trees drawn apart are drawn, and `onRun` is called as each run after the first
-    /// begins, with its part.
-    static constexpr int kApartOnly = -2;
     /// From now on trees drawn apart count as parts, from part 0, and only `only` is drawn.
-    void beginParts(int only = kAllParts, std::function<void(int)> onRun = {});
+    void beginParts(int only = kAllParts);
     /// Trees drawn apart are drawn as usual again.
     void endParts();
     /// Whether the tree that is about to be drawn begins a part of its own, which it then does:
@@ -112,9 +109,7 @@ public:
     /// The part drawn now; the number of parts is one more than the last.
     int getPart() const { return part_; }
     /// Whether what is drawn now is left out.
-    bool isSkipping() const {
-        return only_ != kAllParts && (only_ == kApartOnly ? part_ % 2 == 0 : part_ != only_);
-    }
+    bool isSkipping() const { return only_ != kAllParts && part_ != only_; }
     /// Around the drawing of a cached tree, which is drawn whole into its picture.
     void enterCachedDrawing() { ++cachedDepth_; }
     void leaveCachedDrawing() { --cachedDepth_; }
@@ -158,7 +153,6 @@ private:
     int part_ = 0;
     int clipDepth_ = 0;
     int cachedDepth_ = 0;
-    std::function<void(int)> onRun_;
 };
 
 } // namespace grumbleton::engine
