@@ -30,9 +30,14 @@ public:
     /// From 0 to `count` - 1 by remainder; 0 for a count below 1.
     int below(int count) { return count > 0 ? next() % count : 0; }
 
-    /// From 0 to `count` - 1 by scaling `unit()`; 0 for a count below 1.
+    /// From 0 to `count` - 1 by scaling `unit()`; 0 for a count below 1. A draw that rounds up
+    /// to `count` wraps round to 0; the division is left to that rare case.
     int scaledBelow(int count) {
-        return count > 0 ? static_cast<int>(unit() * static_cast<float>(count)) % count : 0;
+        if (count <= 0) {
+            return 0;
+        }
+        const int scaled = static_cast<int>(unit() * static_cast<float>(count));
+        return scaled < count ? scaled : scaled % count;
     }
 
     float between(float low, float high) { return low + unit() * (high - low); }

@@ -154,6 +154,26 @@ TEST(ComputerPlayer, RanksTargets) {
     EXPECT_TRUE(table.rankingOf(Lord).empty()) << "it might be the guard";
 }
 
+TEST(ComputerPlayer, KeepsASeatsSidesBetweenRankingsOnlyUntilTheyChange) {
+    const auto sorted = [](std::vector<int> seats) {
+        std::ranges::sort(seats);
+        return seats;
+    };
+    OpenTable table;
+    EXPECT_EQ(sorted(table.rankingOf(Me)), (std::vector<int>{Traitor, Guard, Lord}));
+    table[Mate].addBouncerPoint(10);
+    EXPECT_EQ(sorted(table.rankingOf(Me)), (std::vector<int>{Guard, Lord})) << "evidence";
+    table.kill({Guard});
+    EXPECT_EQ(sorted(table.rankingOf(Me)), std::vector<int>{Lord}) << "a death";
+
+    OpenTable traitors;
+    traitors.rankingOf(Traitor); // In its first round, the side it was tossed for.
+    traitors[Traitor].setIfAIBBTFistRoundPlay(false);
+    EXPECT_EQ(traitors.rankingOf(Traitor), std::vector<int>{Guard}) << "with the intruders";
+    traitors[Lord].setHP(3);
+    EXPECT_EQ(sorted(traitors.rankingOf(Traitor)), (std::vector<int>{Me, Mate})) << "a life";
+}
+
 // clang-format off
 
 TEST(ComputerPlayer, ChoosesACardInItsFixedOrder) {

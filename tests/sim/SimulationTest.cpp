@@ -62,6 +62,32 @@ TEST_F(Simulation, RandomPlayKeepsTheInvariantsAndTheSignatureAndTalliesLeaveThe
     }
 }
 
+// A quiet run is told of few events; it must still count them all and stop a capped game at the
+// same event, in a story task too, whose rounds begin with a test of the game's end.
+TEST_F(Simulation, AQuietRunCountsAndCapsItsGamesAsAWatchedOneDoes) {
+    const std::vector<std::pair<LocalGameType, std::string>> games{
+        {GameMaker::variants().at("rage5"), ""},
+        {GameMaker::variants().at("tower"), ""},
+        {GameTypeStory, "task_4_1_1.plist"},
+    };
+    for (const auto& [type, task] : games) {
+        const GameMaker maker(tables_, type, task, 0);
+        for (const Policy policy : {Policy::Computer, Policy::Random}) {
+            SimulationOptions options{.games = 6, .seed = 2, .roundCap = 2, .policy = policy};
+            const SimulationResult watched = simulate(maker, options);
+            options.signature = false;
+            options.coverage = false;
+            const SimulationResult quiet = simulate(maker, options);
+            EXPECT_EQ(watched.failure, std::nullopt);
+            EXPECT_FALSE(quiet.unfinishedSeeds.empty());
+            EXPECT_EQ(
+                std::tie(quiet.events, quiet.decisions, quiet.wins, quiet.unfinishedSeeds),
+                std::tie(watched.events, watched.decisions, watched.wins, watched.unfinishedSeeds))
+                << watched.toJson();
+        }
+    }
+}
+
 TEST_F(Simulation, EveryKindOfTheDeckIsPlayedAndEveryHeroSkillIsSeenAtWork) {
     const SimulationResult result = run("rage8", {.games = 150});
     const DeckList deck = DeckList().initNewDrawDeck().initSTIMPACKDrawDeck();

@@ -130,9 +130,13 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
     }
     const Play play = plays_[static_cast<std::size_t>(chosen)];
     play.card->setIsStrength(false);
-    use = {.card = play.card,
-           .from = &seat,
-           .to = play.target != nullptr ? SeatList{play.target} : SeatList{}};
+    // The target list keeps the room that the play phase lends it.
+    SeatList targets = std::move(use.to);
+    targets.clear();
+    if (play.target != nullptr) {
+        targets.push_back(play.target);
+    }
+    use = {.card = play.card, .from = &seat, .to = std::move(targets)};
     return PlayChoice::Play;
 }
 

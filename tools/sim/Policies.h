@@ -21,7 +21,9 @@ enum class Policy {
 /// casts no skill of its own; it says yes or no to each skill it is asked about.
 class RandomController final : public SeatController {
 public:
-    explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {}
+    explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {
+        plays_.reserve(kUsualPlays);
+    }
 
     bool acceptBuffs(GamePlayer& seat) override;
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
@@ -46,6 +48,8 @@ private:
         GamePlayer* target;
     };
 
+    /// Room for the plays of a large hand against a full table.
+    static constexpr std::size_t kUsualPlays = 64;
     GameRandom random_;
     std::vector<Play> plays_;
 };

@@ -24,7 +24,7 @@ constexpr std::uint64_t kHashBasis = 0xcbf29ce484222325;
 constexpr std::uint64_t kHashPrime = 0x100000001b3;
 
 /// Far more than any turn takes: a turn that gets here is going round in circles.
-constexpr int kMostEventsPerTurn = 100000;
+constexpr std::uint64_t kMostEventsPerTurn = 100000;
 
 /// Whether the event is something that its seat does, and not something done to it.
 bool isAct(TriggerEvent type) {
@@ -118,12 +118,26 @@ public:
                (options_.coverage && type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType);
     }
 
+    /// The kinds of event that it must be told of. Watching less closely, it is told only of
+    /// those that its notes and checks read, and of the plays, at which a turn that does not end
+    /// is caught; the game counts the rest. The round cap is tested at the first of them after a
+    /// round is counted: a turn's start, or the test of the game's end that a story game makes
+    /// before it.
+    EventSet watched() const {
+        using enum TriggerEvent;
+        return closely_ ? EventSet::every()
+                        : EventSet{TurnStarted, GameOverCheck, CardUsed, CardResponded};
+    }
+
     void observe(LocalGame& game, const GameEvent& event) {
-        ++result_.events;
         const bool turnStarts = event.type == TriggerEvent::TurnStarted;
-        eventsInTurn_ = turnStarts ? 0 : eventsInTurn_ + 1;
-        if (turnStarts || closely_ || event.type == TriggerEvent::CardUsed ||
-            event.type == TriggerEvent::CardResponded || eventsInTurn_ > kMostEventsPerTurn ||
+        if (turnStarts) {
+            firedAtTurnStart_ = game.eventsFired();
+        }
+        const bool played =
+            event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded;
+        if (turnStarts || closely_ || (played && options_.coverage) ||
+            eventsInTurn(game) > kMostEventsPerTurn ||
             game.getGameStatData().getTurnCount() > options_.roundCap) {
             observeFurther(game, event);
         }
@@ -158,12 +172,17 @@ private:
         if (closely_) {
             watchClosely(game, event);
         }
-        if (eventsInTurn_ > kMostEventsPerTurn) {
+        if (eventsInTurn(game) > kMostEventsPerTurn) {
             throw std::runtime_error("a turn does not end");
         }
         if (game.getGameStatData().getTurnCount() > options_.roundCap) {
             game.gameOver();
         }
+    }
+
+    /// Those fired since the turn began, that of its start not counted.
+    std::uint64_t eventsInTurn(const LocalGame& game) const {
+        return game.eventsFired() - firedAtTurnStart_;
     }
 
     void noteSkillsHeld(const GamePlayer& seat) {
@@ -233,7 +252,7 @@ private:
     SimulationResult& result_;
     Tallies& tallies_;
     const bool closely_ = options_.signature || options_.log != nullptr || options_.check;
-    int eventsInTurn_ = 0;
+    std::uint64_t firedAtTurnStart_ = 0;
     /// The body of the message being hashed, kept for its room.
     Bytes body_;
     Results results_;
@@ -262,9 +281,18 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     environment.observer = [watcher = spectator.get()](LocalGame& watched, const GameEvent& event) {
         watcher->observe(watched, event);
     };
-    spectator->print(fmt::format("game with seed {}", seed));
+    environment.observed = spectator->watched();
+    if (options.log != nullptr) {
+        spectator->print(fmt::format("game with seed {}", seed));
+    }
     const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
-    game->startGame(maker.seatCount(), GameRoleNone);
+    try {
+        game->startGame(maker.seatCount(), GameRoleNone);
+    } catch (...) {
+        result.events += game->eventsFired();
+        throw;
+    }
+    result.events += game->eventsFired();
 
     for (const auto& card : game->piles().allCards()) {
         if (options.coverage && !card->isVirtualCard() && card != game->piles().placeholder()) {
@@ -273,9 +301,11 @@ void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint
     }
     spectator->checkOutcome(*game);
     const std::string winner = winnerOf(*game);
-    spectator->print(fmt::format(
-        "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
-        game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    if (options.log != nullptr) {
+        spectator->print(fmt::format(
+            "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
+            game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    }
     result.decisions += counting.decisions();
     if (winner.empty()) {
         result.unfinishedSeeds.push_back(seed);

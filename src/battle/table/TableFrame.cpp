@@ -1,5 +1,7 @@
 #include "battle/table/TableFrame.h"
 
+#include <cmath>
+
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/HeroMask.h"
@@ -22,6 +24,9 @@ namespace {
 
 constexpr const char* kClockTimer = "battle clock";
 constexpr float kMaskFadeSeconds = 0.5F;
+/// A seat's light covers much of the table: it changes every other frame, in steps too small to
+/// see.
+constexpr int kMaskFadeSteps = 10;
 /// Rage is left out of the story tasks before this one, and of the tower up to that floor.
 constexpr int kFirstRageSkillTask = 15;
 constexpr int kLastCalmFloor = 3;
@@ -75,7 +80,9 @@ std::string maskPicture(int seatCount, int place) {
 void fadeMask(const HeroLayer* panel, int opacity) {
     if (HeroMask* mask = panel != nullptr ? panel->getHero_Mask().get() : nullptr) {
         mask->stopAllActions();
-        mask->runAction(fadeTo(kMaskFadeSeconds, opacity));
+        mask->runAction(ease(fadeTo(kMaskFadeSeconds, opacity), [](float progress) {
+            return std::round(progress * kMaskFadeSteps) / kMaskFadeSteps;
+        }));
     }
 }
 
@@ -87,8 +94,12 @@ void TableFrame::createBackground() {
         background_ =
             addArmature(&layer(), "3v3bg", winCenter(), table_z::kBackground, "3v3stand03");
     } else {
-        background_ = addSprite(&layer(), state().background->image, winCenter(),
-                                {.scale = 1.4F, .z = table_z::kBackground});
+        Sprite* const table = addSprite(&layer(), state().background->image, winCenter(),
+                                        {.scale = 1.4F, .z = table_z::kBackground});
+        // The table tops are opaque and lie under everything else: drawn without blending, each
+        // part of the window drawn again costs less.
+        table->setBlendFunc({BlendFactor::One, BlendFactor::Zero});
+        background_ = table;
     }
 }
 

@@ -153,8 +153,10 @@ void PVPModeSelectLayer::addEventBanner() {
 
 void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain() {
     removeAndForget(activityTip_);
-    activityTip_ = addChildAt(createActivityTip(FirstChargeCommodityEnum::MultiPlayer), {kShift, 0},
-                              kActivityTipZ);
+    if (GameUiTip* tip = createActivityTip(FirstChargeCommodityEnum::MultiPlayer)) {
+        tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
+        activityTip_ = addChildAt(tip, {kShift, 0}, kActivityTipZ);
+    }
 }
 
 void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedEnd() {

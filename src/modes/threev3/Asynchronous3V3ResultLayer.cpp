@@ -273,15 +273,22 @@ Node* Asynchronous3V3ResultLayer::addRow(Point place, int z, std::string_view ic
     back->setScaleY(1.96F);
     addSprite(row, icon, {-12, 0}, {.scale = iconScale});
     const auto& titles = languageText().getPVCPracticeDojoModeSelectlayerRewardText();
+    // A longer title gets smaller letters rather than running past the strip's end.
+    constexpr float kTitleLeft = 16;
+    constexpr float kStripMargin = 8;
     ExLabelBMFont* caption =
-        addLabel(row, title < titles.size() ? titles[title] : std::string(), {16, 15},
-                 {.font = kFontBody, .scale = 0.9286F, .anchor = kAnchorLeft});
+        addLabel(row, title < titles.size() ? titles[title] : std::string(), {kTitleLeft, 15},
+                 {.font = kFontBody,
+                  .scale = 0.9286F,
+                  .anchor = kAnchorLeft,
+                  .fitWidth = back->getBoundingBox().maxX() - kStripMargin - kTitleLeft});
     addLabel(row, formatText("+%u", amount), {16, -15},
              {.font = kFontAmount, .anchor = kAnchorLeft});
     addSprite(row, unit, {102, -15}, {.scale = 0.9F});
     // The row grows to 1.3 times about its right edge; a title longer than the row (as some
     // languages' are) moves it left until it stays 8 points inside the window.
-    const float overhang = std::max(16 + caption->getWidth() * caption->getScaleX(), 120.0F) - 100;
+    const float overhang =
+        std::max(kTitleLeft + caption->getWidth() * caption->getScaleX(), 120.0F) - 100;
     place.x = std::min(place.x, winWidth() - 8 - overhang * 1.3F);
     addNode(this, row, place, {.z = z});
     row->setOpacity(0);

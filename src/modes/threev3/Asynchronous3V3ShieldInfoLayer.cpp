@@ -20,6 +20,7 @@ constexpr float kPanelScale = 1.3F;
 constexpr float kShieldScale = 0.8F;
 /// The warning red, a shade darker, so that it reads on the parchment.
 constexpr Color kWarningRed{178, 32, 32};
+constexpr int kHoursZ = 1;
 constexpr const char* kDiamondButton = "ui_button_shop_PopUpBox_buy_diamond.png";
 
 const std::string& text(int index) {
@@ -71,13 +72,15 @@ bool Asynchronous3V3ShieldInfoLayer::onInitDialog() {
         const Size size = button->getContentSize() * kShieldScale;
         panel->addChildAt(button, {size.width + 25 + (size.width + 15) * static_cast<float>(index),
                                    size.height + 40});
+        // The hours stand in the shield's bottom right corner, in front of the chosen
+        // shield's ring, which would otherwise cover them.
         ExLabelBMFont* hours =
-            addLabel(button, formatText("%uh", offer.getGameAsynchronous3V3ShildTime()), {},
-                     {.font = kFontAmount});
-        const Size picture = button->getContentSize();
-        hours->setScale(1 / kShieldScale);
-        hours->setPosition({picture.width - hours->getContentSize().width / kShieldScale / 2 - 4,
-                            hours->getContentSize().height / kShieldScale / 2});
+            addLabel(panel, formatText("%uh", offer.getGameAsynchronous3V3ShildTime()), {},
+                     {.font = kFontAmount, .z = kHoursZ});
+        const Size label = hours->getContentSize();
+        hours->setPosition(button->getPosition() +
+                           Point{size.width / 2 - label.width / 2 - 4 * kShieldScale,
+                                 label.height / 2 - size.height / 2});
         if (index == 0) {
             marker_ = addSprite(panel, "u_icon_magicacademy_timeselect.png", button->getPosition(),
                                 {.scale = 1.18F * kShieldScale});

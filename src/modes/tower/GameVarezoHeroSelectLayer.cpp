@@ -36,6 +36,9 @@ constexpr int kTipTag = 100028;
 constexpr std::size_t kNotBoughtText = 18;
 constexpr float kPromptY = 65;
 constexpr Color kPromptColor{100, 218, 56};
+constexpr float kPromptScale = 1.65F;
+/// Between the prompt and the manual's button.
+constexpr float kPromptMargin = 12;
 constexpr std::size_t kManualText = 51;
 constexpr int kShakeTag = 7301;
 constexpr float kShakeStep = 0.042F;
@@ -157,8 +160,9 @@ bool GameVarezoHeroSelectLayer::init() {
     Armature* strip = addArmature(this, "ui_game_prompt", promptPlace, 1);
     strip->play("disappear");
     promptAnimation_ = strip;
+    // One line on the strip; showPrompt fits it between the manual's button and the middle.
     prompt_ = addLabel(this, languageText().getAgainClickedSelectThisHeroInfo(), promptPlace,
-                       {.scale = 1.65F, .color = kPromptColor, .width = 600, .z = 1});
+                       {.scale = kPromptScale, .color = kPromptColor, .z = 1});
     prompt_->setOpacity(0);
 
     auto* manual = ZoomInOutPlusLabelButtonSprite::create("ui_button_devilstower_manual.png", "",
@@ -260,11 +264,24 @@ void GameVarezoHeroSelectLayer::onRespnseVarezoHeroCardSpriteFirstClickedEnd(Nod
     showHeroTip(hero);
 }
 
+/// The prompt's scale: its own, or smaller where a language's longer words would reach under the
+/// manual's button at the strip's left, so that they stay on the strip's one line.
+float GameVarezoHeroSelectLayer::promptScale() const {
+    const ExLabelBMFont* label = prompt_.get();
+    const ZoomInOutPlusLabelButtonSprite* manual = manualButton_.get();
+    if (label == nullptr || manual == nullptr || label->getContentSize().width <= 0) {
+        return kPromptScale;
+    }
+    const float halfRoom = label->getPositionX() - manual->getBoundingBox().maxX() - kPromptMargin;
+    return std::min(kPromptScale, 2 * halfRoom / label->getContentSize().width);
+}
+
 /// Flips the prompt in.
 void GameVarezoHeroSelectLayer::showPrompt() {
     if (ExLabelBMFont* label = prompt_.get()) {
         label->stopAllActions();
-        label->setScale(1.65F);
+        label->setString(languageText().getAgainClickedSelectThisHeroInfo());
+        label->setScale(promptScale());
         const float x = label->getScaleX();
         const float y = label->getScaleY();
         label->runAction(sequence(spawn(fadeTo(0.08F, 255), scaleTo(0.08F, x, 0.1F * y)),

@@ -80,6 +80,7 @@ public:
 private:
     void onRespnseVarezoHeroCardSpriteFirstClickedEnd(Node* card);
     void showHeroTip(const HeroCardInfo& hero);
+    float promptScale() const;
     void showPrompt();
     void hidePrompt();
     void shakeManualButton(bool shakes);

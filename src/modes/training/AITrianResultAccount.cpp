@@ -516,10 +516,10 @@ void AITrianResultAccount::addDialogue(int heroId) {
                           {.z = 9});
     heroPicture_ = addSprite(this, "ui_Scoreboard_role_unknown.png",
                              {0.22F * w, 0.4F * h - kLowerDrop}, {.z = 2});
-    // Behind the paper in a narrow window, the hero would hardly show: it stands at its side.
-    const float beside = background->getBoundingBox().minX() + kHeroOverPaper -
-                         heroPicture_->getBoundingBox().size.width / 2;
-    heroPicture_->setPositionX(std::min(heroPicture_->getPositionX(), beside));
+    // The hero speaks the dialogue, so it stands at the paper's side: behind the paper in a narrow
+    // window it would hardly show, and in a wide one it would stand apart from its words.
+    heroPicture_->setPositionX(background->getBoundingBox().minX() + kHeroOverPaper -
+                               heroPicture_->getBoundingBox().size.width / 2);
     const int distance = playerInfo().getPlayerDistance();
     setDialogContent(dialogueAt(*awards_, distance));
     const int stretch = std::clamp(stretchOf(*awards_, distance), 0, awards_->count() - 1);

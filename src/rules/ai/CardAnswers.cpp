@@ -4,12 +4,17 @@
 #include "rules/ai/Enhancement.h"
 #include "rules/ai/PlayRules.h"
 #include "rules/ai/SkillCasts.h"
+#include "rules/cards/EquipCard.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
+#include "rules/game/SmallList.h"
 #include "rules/skills/GameSkill.h"
 
 namespace grumbleton::ai {
 namespace {
+
+/// Room for a hand and the equipment, as most discards weigh them, without a trip to the heap.
+constexpr std::size_t kUsualCandidates = 24;
 
 /// A skill that turns a hand card into the card asked for.
 struct CardSkill {
@@ -171,15 +176,23 @@ CardList askForDiscard(const GamePlayer& seat, const DiscardQuestion& question) 
     if (question.needFull && seat.getHandCardsCount() < question.count) {
         return {};
     }
-    CardList candidates = seat.getAllHandCards();
+    // The hand, then the equipment slots in their order, in room on the stack.
+    SmallList<GameCard*, kUsualCandidates> candidates(seat.getAllHandCards());
     if (question.withEquipment) {
-        std::ranges::copy(seat.getEquipCards(), std::back_inserter(candidates));
+        for (int slot = 0; slot < kEquipSlotCount; ++slot) {
+            if (GameCard* worn = seat.getEquipment(static_cast<EquipSlot>(slot))) {
+                candidates.push_back(worn);
+            }
+        }
     }
-    const CardList discards = leastWanted(seat, candidates, question.count);
+    CardList discards = leastWanted(seat, candidates.view(), question.count);
     const bool mayRefuse =
         question.reason == DiscardReasonLightning || question.reason == DiscardReasonRampage;
     const auto isDrink = [](const GameCard* card) { return isAnyKind(card, {BEER, STIMPACK}); };
-    return mayRefuse && std::ranges::any_of(discards, isDrink) ? CardList{} : discards;
+    if (mayRefuse && std::ranges::any_of(discards, isDrink)) {
+        return {};
+    }
+    return discards;
 }
 
 } // namespace grumbleton::ai

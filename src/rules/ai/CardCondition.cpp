@@ -142,6 +142,10 @@ CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, i
         isTaken[index] = 0;
     }
     CardList taken;
+    // The room for what is taken, at once.
+    if (count > 0 && !cards.empty()) {
+        taken.reserve(std::min(static_cast<std::size_t>(count), cards.size()));
+    }
     while (countOf(taken) < count && taken.size() < cards.size()) {
         std::size_t lightest = cards.size();
         for (std::size_t index = 0; index < cards.size(); ++index) {

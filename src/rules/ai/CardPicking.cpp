@@ -15,7 +15,13 @@ public:
         : chooser_(chooser),
           owner_(*question.owner),
           question_(question),
-          offered_(question.offeredCards()) {}
+          offered_(question.offeredCards()) {
+        if (question.count > 0) {
+            picked_.reserve(static_cast<std::size_t>(question.count));
+        }
+    }
+
+    /// Once: the picks are handed over.
 
     CardList pick() {
         addIf(isFriend(chooser_, owner_), owner_.getSameBuffCard(LAXATIVE));
@@ -23,7 +29,7 @@ public:
             addIf(owner_.wears(TRASH), owner_.getWeapon());
             addSelectCard(owner_.getArmor());
             addSelectCard(owner_.getWeapon());
-            return isDone() ? picked_ : CardList{};
+            return isDone() ? std::move(picked_) : CardList{};
         }
         pickKnownHandCards();
         pickUrgentEquipment();
@@ -33,7 +39,7 @@ public:
         pickRandomHandCard();
         addSelectCard(owner_.getWeapon());
         pickAnything();
-        return picked_;
+        return std::move(picked_);
     }
 
 private:

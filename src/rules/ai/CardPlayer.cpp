@@ -86,9 +86,7 @@ bool CardPlayer::playedCardAIForAlly(CARDDETAILTYPE kind) {
 }
 
 bool CardPlayer::playedCardAIForLAXATIVE() {
-    const auto hostile = [this](const GamePlayer& other) { return isFoe(seat_, other); };
-    return holds(seat_, LAXATIVE) &&
-           playOnFirstOf(seatsWhere(seatsAfter(seat_), hostile), LAXATIVE);
+    return holds(seat_, LAXATIVE) && playOnFirstOf(foesAfter(seat_), LAXATIVE);
 }
 
 bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
@@ -104,11 +102,14 @@ bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
     const SeatList ailing = seatsWhere(getAiAlly(seat_, true), [](const GamePlayer& ally) {
         return ally.containsSameBuff(LAXATIVE);
     });
-    return !ailing.empty() && (playOnFirstOf({ailing.back()}, PICKPOCKET) ||
-                               playOnFirstOf({ailing.back()}, SPLASHASHTRAY));
+    if (ailing.empty()) {
+        return false;
+    }
+    const std::span<GamePlayer* const> last(&ailing.back(), 1);
+    return playOnFirstOf(last, PICKPOCKET) || playOnFirstOf(last, SPLASHASHTRAY);
 }
 
-bool CardPlayer::playOnFirstOf(const SeatList& seats, CARDDETAILTYPE kind) {
+bool CardPlayer::playOnFirstOf(std::span<GamePlayer* const> seats, CARDDETAILTYPE kind) {
     GameCard* card = firstHeld(seat_, kind);
     if (card == nullptr) {
         return false;

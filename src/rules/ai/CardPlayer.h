@@ -26,7 +26,7 @@ private:
     bool playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds);
     bool playBash();
     /// The first held card of the kind, on the first of those seats that it suits.
-    bool playOnFirstOf(const SeatList& seats, CARDDETAILTYPE kind);
+    bool playOnFirstOf(std::span<GamePlayer* const> seats, CARDDETAILTYPE kind);
     GamePlayer* findTargetFor(const GameCard& card) const;
     void setUp(GameCard& card, GamePlayer& target);
 

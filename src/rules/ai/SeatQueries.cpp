@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
 #include "rules/skills/GameSkill.h"
@@ -57,24 +58,42 @@ Relation guardsView(GameRole theirs, const Survivors& alive) {
     return alive.intruders > 0 && theirs == GameRoleNone ? Neutral : Foe;
 }
 
+/// Whether `teamRelation` can know anything for this seat: most seats know nobody's side.
+bool mayKnowSides(const GamePlayer& me) {
+    if (!me.isAI()) {
+        return me.getLocalGame().environment().computerPlaysHumans;
+    }
+    const auto& computer = static_cast<const AIPlayer&>(me);
+    return !computer.getMyEnemy().empty() || !computer.getMyAlly().empty();
+}
+
 /// How one seat sees the others, with what does not depend on the other seat worked out at most
 /// once: a query over every seat asks it for each of them.
 class Outlook {
 public:
-    explicit Outlook(const GamePlayer& me) : me_(me), game_(me.getLocalGame()), alive_(game_) {}
+    explicit Outlook(const GamePlayer& me)
+        : me_(me),
+          game_(me.getLocalGame()),
+          alive_(game_),
+          role_(me.getRole()),
+          byElimination_(GamePlayer::roleByElimination(game_, role_)),
+          mayKnowSides_(mayKnowSides(me)) {}
 
-    Relation of(const GamePlayer& other, bool useGuess = true) const {
+    // Inline, since it is asked for every other seat of every query.
+    [[gnu::always_inline]] Relation of(const GamePlayer& other, bool useGuess = true) const {
         if (&me_ == &other) {
             return Friend;
         }
-        if (const std::optional<Relation> fixed = teamRelation(me_, other)) {
-            return *fixed;
+        if (mayKnowSides_) {
+            if (const std::optional<Relation> fixed = teamRelation(me_, other)) {
+                return *fixed;
+            }
         }
-        const GameRole theirs = useGuess ? other.getGuessRole(me_.getRole()) : other.getRole();
-        if (theirs == me_.getRole()) {
+        const GameRole theirs = useGuess ? other.guessRoleGiven(byElimination_) : other.getRole();
+        if (theirs == role_) {
             return Friend;
         }
-        switch (me_.getRole()) {
+        switch (role_) {
         case GameRoleLord:
             return lordsView(theirs, alive_);
         case GameRoleGuard:
@@ -94,7 +113,12 @@ private:
             return Foe;
         }
         if (!intrudersFound_) {
-            intrudersFound_ = game_.aliveGuessRolePlayerCount(GameRoleIntruder, GameRoleIntruder);
+            // The living seats that an intruder takes for intruders; the viewpoint is this one's.
+            intrudersFound_ = static_cast<int>(
+                std::ranges::count_if(game_.getAllPlayers(), [this](const GamePlayer* seat) {
+                    return seat->isAlive() &&
+                           seat->guessRoleGiven(byElimination_) == GameRoleIntruder;
+                }));
         }
         return *intrudersFound_ < alive_.intruders ? Neutral : Foe;
     }
@@ -107,18 +131,38 @@ private:
             return siding(me_.getIfAIBBTFirstRoundPlayBounce(), theirs);
         }
         if (!lordSideWeaker_) {
-            const int lordSide = kHeadWeight * (alive_.guards + 1) +
-                                 game_.getRoleHp(GameRoleGuard) + game_.getRoleHp(GameRoleLord);
-            const int intruderSide =
-                kHeadWeight * alive_.intruders + game_.getRoleHp(GameRoleIntruder);
-            lordSideWeaker_ = lordSide < intruderSide;
+            lordSideWeaker_ = isLordSideWeaker();
         }
         return siding(*lordSideWeaker_, theirs);
+    }
+
+    /// Heads and lives of the living on each side, in one pass over the table.
+    bool isLordSideWeaker() const {
+        int lordSideLife = 0;
+        int intruderLife = 0;
+        for (const GamePlayer* seat : game_.getAllPlayers()) {
+            if (!seat->isAlive()) {
+                continue;
+            }
+            const GameRole role = seat->getRole();
+            if (role == GameRoleGuard || role == GameRoleLord) {
+                lordSideLife += seat->getCurrentHP();
+            } else if (role == GameRoleIntruder) {
+                intruderLife += seat->getCurrentHP();
+            }
+        }
+        const int lordSide = kHeadWeight * (alive_.guards + 1) + lordSideLife;
+        const int intruderSide = kHeadWeight * alive_.intruders + intruderLife;
+        return lordSide < intruderSide;
     }
 
     const GamePlayer& me_;
     const LocalGame& game_;
     const Survivors alive_;
+    const GameRole role_;
+    /// What the living roles give away to this seat about any other.
+    const GameRole byElimination_;
+    const bool mayKnowSides_;
     mutable std::optional<int> intrudersFound_;
     mutable std::optional<bool> lordSideWeaker_;
 };
@@ -138,6 +182,11 @@ TableSeats othersWhere(const GamePlayer& seat, Test test) {
 
 bool hasOneLife(const GamePlayer& seat) {
     return seat.getCurrentHP() == 1;
+}
+
+/// The friends and foes that the computer keeps for the seat until they may change.
+const TargetRanking::KeptSides& keptSidesOf(const GamePlayer& seat) {
+    return seat.getLocalGame().getTrustAi().sidesOf(seat);
 }
 
 } // namespace
@@ -184,9 +233,7 @@ GamePlayer* firstSeatWhere(std::span<GamePlayer* const> seats, const SeatTest& t
 }
 
 TableSeats getAiAlly(GamePlayer& seat, bool withSelf) {
-    const Outlook outlook(seat);
-    TableSeats friends =
-        othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend; });
+    TableSeats friends = keptSidesOf(seat).allies;
     if (withSelf) {
         friends.push_back(&seat);
     }
@@ -194,13 +241,10 @@ TableSeats getAiAlly(GamePlayer& seat, bool withSelf) {
 }
 
 TableSeats getAiEnemy(const GamePlayer& seat) {
-    const Outlook outlook(seat);
-    return othersWhere(seat, [&](const GamePlayer& other) { return outlook.of(other) == Foe; });
+    return keptSidesOf(seat).foes;
 }
 
-void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes) {
-    friends.clear();
-    foes.clear();
+void getAiSides(const GamePlayer& seat, TableSeats& friends, TableSeats& foes) {
     const Outlook outlook(seat);
     for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
         if (other == &seat || other->isDead()) {
@@ -219,9 +263,12 @@ TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
     const auto low = [](const GamePlayer& ally) {
         return hasOneLife(ally) || (ally.getRole() == GameRoleLord && ally.getCurrentHP() == 2);
     };
-    const Outlook outlook(seat);
-    TableSeats friends = othersWhere(
-        seat, [&](const GamePlayer& other) { return outlook.of(other) == Friend && low(other); });
+    TableSeats friends;
+    for (GamePlayer* ally : keptSidesOf(seat).allies) {
+        if (low(*ally)) {
+            friends.push_back(ally);
+        }
+    }
     if (withSelf && low(seat)) {
         friends.push_back(&seat);
     }
@@ -229,22 +276,20 @@ TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf) {
 }
 
 int getAiOneLifeAllyCount(GamePlayer& seat, bool withSelf) {
-    int count = withSelf && hasOneLife(seat) ? 1 : 0;
-    const Outlook outlook(seat);
-    for (GamePlayer* other : seat.getLocalGame().getAllPlayers()) {
-        if (other != &seat && !other->isDead() && outlook.of(*other) == Friend &&
-            hasOneLife(*other)) {
-            ++count;
-        }
-    }
-    return count;
+    const TableSeats& allies = keptSidesOf(seat).allies;
+    return (withSelf && hasOneLife(seat) ? 1 : 0) +
+           static_cast<int>(std::ranges::count_if(
+               allies, [](const GamePlayer* ally) { return hasOneLife(*ally); }));
 }
 
 TableSeats getAiOneLifeEnemy(const GamePlayer& seat) {
-    const Outlook outlook(seat);
-    return othersWhere(seat, [&](const GamePlayer& other) {
-        return outlook.of(other) == Foe && hasOneLife(other);
-    });
+    TableSeats foes;
+    for (GamePlayer* foe : keptSidesOf(seat).foes) {
+        if (hasOneLife(*foe)) {
+            foes.push_back(foe);
+        }
+    }
+    return foes;
 }
 
 TableSeats getAiOtherPlayersExBoss(const GamePlayer& seat) {
@@ -262,6 +307,17 @@ SeatList seatsAfter(const GamePlayer& seat) {
     SeatList round = seat.getLocalGame().getAlivePlayersFrom(seat);
     eraseFirst(round, &seat);
     return round;
+}
+
+TableSeats foesAfter(const GamePlayer& seat) {
+    const Outlook outlook(seat);
+    TableSeats foes;
+    for (GamePlayer* other : seat.getLocalGame().getAlivePlayersFrom(seat)) {
+        if (other != &seat && outlook.of(*other) == Foe) {
+            foes.push_back(other);
+        }
+    }
+    return foes;
 }
 
 GamePlayer* getAiTargetForMinLife(std::span<GamePlayer* const> seats) {
@@ -309,25 +365,15 @@ int getRoleLoseHp(std::span<GamePlayer* const> seats) {
 }
 
 int getSkillMenaceTarget(const GamePlayer& seat) {
-    if (seat.getSkillList().empty()) {
+    // Asked for every target ranked: with no bonus in the table, there is nothing to look up.
+    constexpr bool kAnyBonus =
+        std::ranges::any_of(kMenaces, [](const Menace& menace) { return menace.bonus != 0; });
+    if (!kAnyBonus || seat.getSkillList().empty()) {
         return 0;
     }
     const auto* row =
         std::ranges::find(kMenaces, seat.getSkillList().front()->objectName(), &Menace::skill);
     return row != std::end(kMenaces) ? row->bonus : 0;
-}
-
-bool holds(const GamePlayer& seat, CARDDETAILTYPE kind) {
-    // The hand's counts follow each card in and out, as the invariants check.
-    return seat.getHandCardsCountforType(kind) > 0;
-}
-
-int bashesOf(const GamePlayer& seat) {
-    return seat.getHandCardsCountforType(BASH) + seat.getHandCardsCountforType(RAGEBASH);
-}
-
-int dodgesOf(const GamePlayer& seat) {
-    return seat.getHandCardsCountforType(DODGE) + seat.getHandCardsCountforType(SENIORDODGE);
 }
 
 GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {

@@ -5,6 +5,7 @@
 
 #include "rules/cards/CardTraits.h"
 #include "rules/game/FunctionRef.h"
+#include "rules/game/GamePlayer.h"
 
 /// How a computer seat sees the table. Lists are in seat order unless said otherwise.
 namespace grumbleton::ai {
@@ -34,8 +35,8 @@ bool isLordAmongGuardsAndTraitors(const GamePlayer& seat);
 /// The living friends, followed by the seat itself if asked for.
 TableSeats getAiAlly(GamePlayer& seat, bool withSelf);
 TableSeats getAiEnemy(const GamePlayer& seat);
-/// The living friends and foes at once, without the seat itself, into lists whose room is kept.
-void getAiSides(const GamePlayer& seat, SeatList& friends, SeatList& foes);
+/// The living friends and foes at once, without the seat itself, added to the two lists.
+void getAiSides(const GamePlayer& seat, TableSeats& friends, TableSeats& foes);
 /// The friends at one life; a lord counts at two as well.
 TableSeats getAiOneLifeAlly(GamePlayer& seat, bool withSelf);
 /// The friends at exactly one life.
@@ -46,6 +47,8 @@ TableSeats getAiOtherPlayersExBoss(const GamePlayer& seat);
 SeatList getAiRoleForPlayerList(SeatList seats, GameRole role, GameRole viewerRole);
 /// The other living seats, going round the table from the next one.
 SeatList seatsAfter(const GamePlayer& seat);
+/// Those of them that are foes, in that order.
+TableSeats foesAfter(const GamePlayer& seat);
 
 using SeatTest = FunctionRef<bool(GamePlayer&)>;
 SeatList seatsWhere(SeatList seats, const SeatTest& test);
@@ -77,10 +80,18 @@ int getSkillMenaceTarget(const GamePlayer& seat);
 
 // Hands.
 
-bool holds(const GamePlayer& seat, CARDDETAILTYPE kind);
+// The hand's counts follow each card in and out, as the invariants check.
+
+inline bool holds(const GamePlayer& seat, CARDDETAILTYPE kind) {
+    return seat.getHandCardsCountforType(kind) > 0;
+}
 /// Bashes and Rage Bashes; Dodges and Senior Dodges.
-int bashesOf(const GamePlayer& seat);
-int dodgesOf(const GamePlayer& seat);
+inline int bashesOf(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(BASH) + seat.getHandCardsCountforType(RAGEBASH);
+}
+inline int dodgesOf(const GamePlayer& seat) {
+    return seat.getHandCardsCountforType(DODGE) + seat.getHandCardsCountforType(SENIORDODGE);
+}
 /// The first hand card of that kind, or null.
 GameCard* firstHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
 /// Whether the seat holds a Bash and may still play one this turn.

@@ -417,12 +417,27 @@ using RoutinesById = std::array<const SkillRoutine*, kSkillCount>;
     return findSkillRoutine(skill.objectName());
 }
 
+const RoutinesById& routinesByIdOnce() {
+    static const RoutinesById byId = routinesById();
+    return byId;
+}
+
 } // namespace
 
 const SkillRoutine* findSkillRoutine(const GameSkill& skill) {
-    static const RoutinesById byId = routinesById();
     const SkillId id = skill.getSkillID();
-    return id < kSkillCount ? byId[id] : routineByName(skill);
+    return id < kSkillCount ? routinesByIdOnce()[id] : routineByName(skill);
+}
+
+void castableSkills(std::span<GameSkill* const> skills, CastableSkills& into) {
+    // Asked for at every play, over every skill of the seat, most of which have no routine.
+    static const RoutinesById& byId = routinesByIdOnce();
+    for (const GameSkill* skill : skills) {
+        const SkillId id = skill->getSkillID();
+        if (const SkillRoutine* routine = id < kSkillCount ? byId[id] : routineByName(*skill)) {
+            into.push_back({skill, routine});
+        }
+    }
 }
 
 CardList shortTemperFuel(const GamePlayer& seat) {

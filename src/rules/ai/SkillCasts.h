@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "rules/ai/TargetRanking.h"
+#include "rules/game/SmallList.h"
 
 namespace grumbleton::ai {
 
@@ -25,6 +26,15 @@ struct SkillRoutine {
 const SkillRoutine* findSkillRoutine(std::string_view skill);
 /// The same by the skill's id, for a skill made from one.
 const SkillRoutine* findSkillRoutine(const GameSkill& skill);
+
+struct CastableSkill {
+    const GameSkill* skill;
+    const SkillRoutine* routine;
+};
+/// Room for every skill a seat holds at once.
+using CastableSkills = SmallList<CastableSkill, 16>;
+/// Into `into`, which starts empty: those of the skills that have a routine, in their order.
+void castableSkills(std::span<GameSkill* const> skills, CastableSkills& into);
 
 /// The cards that the computer is willing to turn into a Bash with Short Temper.
 CardList shortTemperFuel(const GamePlayer& seat);

@@ -9,9 +9,12 @@ constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
-    Means(GamePlayer& seat, const SeatList& allies)
-        : bash(isCanUseBash(seat)),
-          bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
+    Means(GamePlayer& seat, std::span<GamePlayer* const> allies)
+        : bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
+          // isCanUseBash, with the allowance read once.
+          bash(bashAllowed && bashesOf(seat) > 0),
+          intrudersGone(seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0),
+          byElimination(GamePlayer::roleByElimination(seat.getLocalGame(), seat.getRole())),
           allies(allies) {
         for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
             held[index] = holds(seat, kOpportunityKinds[index]);
@@ -21,12 +24,15 @@ struct Means {
         }
     }
 
-    bool bash;
     /// Whether the turn's Bash allowance lets the seat, or each of the allies, Bash again.
     bool bashAllowed;
+    bool bash;
+    bool intrudersGone;
+    /// What the living roles give away to the seat, for its guesses at each target.
+    GameRole byElimination;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
-    const SeatList& allies;
+    std::span<GamePlayer* const> allies;
 };
 
 namespace {
@@ -52,12 +58,12 @@ GamePlayer* traitorSuspect(const GamePlayer& seat) {
 }
 
 /// Into `into`, keeping its room; `foes` are the seat's.
-void candidatesOf(const GamePlayer& seat, const SeatList& foes, SeatList& into) {
+void candidatesOf(const GamePlayer& seat, std::span<GamePlayer* const> foes, SeatList& into) {
     const Survivors alive(seat.getLocalGame());
+    const bool teams = isTeamBattle(seat);
     into.clear();
-    if (isTeamBattle(seat) || alive.intruders > 0) {
-        if (isTeamBattle(seat) || seat.getRole() != GameRoleLord || alive.guards > 0 ||
-            alive.traitors == 0) {
+    if (teams || alive.intruders > 0) {
+        if (teams || seat.getRole() != GameRoleLord || alive.guards > 0 || alive.traitors == 0) {
             into.assign(foes.begin(), foes.end());
             return;
         }
@@ -84,20 +90,28 @@ int weaknessPoints(const GamePlayer& target) {
            pointsIf(target.getDefenseHorse() != nullptr, 1);
 }
 
-int rolePoints(const GamePlayer& seat, const GamePlayer& target) {
+int rolePoints(const GamePlayer& seat, const GamePlayer& target, const Means& means) {
     const GameRole mine = seat.getRole();
-    const GameRole theirs = target.getGuessRole(mine);
+    const GameRole theirs = target.guessRoleGiven(means.byElimination);
     const bool loyal = mine == GameRoleLord || mine == GameRoleGuard;
-    const bool intrudersGone = seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0;
     return pointsIf(mine == GameRoleIntruder && theirs == GameRoleLord, 100) +
            pointsIf(loyal && theirs == GameRoleIntruder, 25) +
-           pointsIf(intrudersGone, target.getDRUNKintegral());
+           pointsIf(means.intrudersGone, target.getDRUNKintegral());
 }
 
 /// `isCanPlayerToPlayerPlayCard` for a plain Bash, with the user's allowance worked out once for
 /// every target.
 bool bashReaches(const GamePlayer& user, bool allowed, const GamePlayer& target) {
     return &user != &target && allowed && user.inMyAttackRange(target);
+}
+
+/// The tests of `opportunityPoints` that may change the game, in its order, for their effects.
+void askOpportunities(GamePlayer& seat, GamePlayer& target) {
+    for (const CARDDETAILTYPE kind : kOpportunityKinds) {
+        if (holds(seat, kind)) {
+            isCanPlayerToPlayerPlayCard(seat, target, kind);
+        }
+    }
 }
 
 int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
@@ -125,17 +139,44 @@ void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& 
 int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& means) const {
     return tendency_.at(static_cast<std::size_t>(target.getSeatNum())) +
            pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
-           rolePoints(seat, target) + opportunityPoints(seat, target, means) +
+           rolePoints(seat, target, means) + opportunityPoints(seat, target, means) +
            getSkillMenaceTarget(target);
 }
 
+const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
+    // A seat's view of the sides reads the roles, deaths, evidence and team lists, which the game
+    // counts the changes of; a traitor's also the lives of all, and its own first round.
+    KeptSides& kept = sides_.at(static_cast<std::size_t>(seat.getSeatNum()));
+    const LocalGame& game = seat.getLocalGame();
+    const bool readsLives = seat.getRole() == GameRoleTraitor;
+    if (kept.known && kept.sidesVersion == game.sidesVersion() &&
+        (!readsLives || kept.livesVersion == game.livesVersion()) &&
+        kept.firstRound == seat.getIfAIBBTFistRoundPlay()) {
+        return kept;
+    }
+    kept.allies = {};
+    kept.foes = {};
+    getAiSides(seat, kept.allies, kept.foes);
+    kept.known = true;
+    kept.sidesVersion = game.sidesVersion();
+    kept.livesVersion = game.livesVersion();
+    kept.firstRound = seat.getIfAIBBTFistRoundPlay();
+    return kept;
+}
+
 void TargetRanking::setAiLockTarget(GamePlayer& seat) {
-    getAiSides(seat, allies_, foes_);
-    candidatesOf(seat, foes_, m_Target_Ranking);
+    const KeptSides& sides = sidesOf(seat);
+    candidatesOf(seat, sides.foes, m_Target_Ranking);
     if (m_Target_Ranking.empty()) {
         return;
     }
-    const Means means(seat, allies_);
+    if (m_Target_Ranking.size() == 1) {
+        // A single target needs no score, but the tests that a score makes still count: weighing
+        // an Arm Wrestling may roll, and a Pickpocket may note that it needs rage.
+        askOpportunities(seat, *m_Target_Ranking.front());
+        return;
+    }
+    const Means means(seat, sides.allies);
     std::vector<int>& scores = scores_;
     scores.clear();
     for (GamePlayer* target : m_Target_Ranking) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "rules/ai/SeatQueries.h"
 
@@ -29,15 +30,27 @@ public:
     /// The best target of all, or null.
     GamePlayer* getAiTargetForAiPlayer() const;
 
+    /// A seat's living friends and foes, in seat order, as `getAiSides` gives them, kept until
+    /// what they are worked out from changes.
+    struct KeptSides {
+        bool known = false;
+        std::uint32_t sidesVersion = 0;
+        std::uint32_t livesVersion = 0;
+        bool firstRound = false;
+        TableSeats allies;
+        TableSeats foes;
+    };
+
+    const KeptSides& sidesOf(const GamePlayer& seat);
+
 private:
     int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
 
     std::array<int, kMaxSeats> tendency_{};
     SeatList m_Target_Ranking;
-    /// The scores of the ranking being made, and the seat's sides, kept for their room.
+    /// The scores of the ranking being made, kept for their room.
     std::vector<int> scores_;
-    SeatList allies_;
-    SeatList foes_;
+    std::array<KeptSides, kMaxSeats> sides_;
 };
 
 } // namespace grumbleton::ai

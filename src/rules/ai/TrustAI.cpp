@@ -41,20 +41,23 @@ constexpr std::pair<std::string_view, std::string_view> kFlagOfName[]{
 };
 
 /// The foes at one life whose death would decide the game for this seat, the most pressing first.
-SeatList decisiveTargets(const GamePlayer& seat) {
+TableSeats decisiveTargets(const GamePlayer& seat) {
     // Without a seat at one life there is no foe at one life, and the foes need not be sorted out.
     if (std::ranges::none_of(seat.getLocalGame().getAllPlayers(), [&](const GamePlayer* other) {
             return other != &seat && other->isAlive() && other->getCurrentHP() == 1;
         })) {
         return {};
     }
-    const SeatList weak = ai::getAiOneLifeEnemy(seat);
+    const TableSeats weak = ai::getAiOneLifeEnemy(seat);
     const ai::Survivors alive(seat.getLocalGame());
     const GameRole role = seat.getRole();
-    SeatList targets;
+    TableSeats targets;
     const auto addFirstTakenFor = [&](GameRole guess) {
-        if (const SeatList found = ai::getAiRoleForPlayerList(weak, guess, role); !found.empty()) {
-            targets.push_back(found.front());
+        const auto found = std::ranges::find_if(weak, [&](const GamePlayer* other) {
+            return other->isAlive() && other->getGuessRole(role) == guess;
+        });
+        if (found != weak.end()) {
+            targets.push_back(*found);
         }
     };
     if (role == GameRoleIntruder ||
@@ -67,14 +70,14 @@ SeatList decisiveTargets(const GamePlayer& seat) {
     return targets;
 }
 
-bool castSkill(GamePlayer& seat, const GameSkill& skill, const ai::SkillCast& cast,
-               CardUseStruct& use) {
+/// Hands the cast's targets over to `use`.
+bool castSkill(GamePlayer& seat, const GameSkill& skill, ai::SkillCast& cast, CardUseStruct& use) {
     GameCard* card =
         seat.makeSkillCard(skill.getSkillID(), cast.cards, cast.targets, cast.enhanced);
     if (card == nullptr) {
         return false;
     }
-    use = {.card = card, .from = &seat, .to = cast.targets};
+    use = {.card = card, .from = &seat, .to = std::move(cast.targets)};
     seat.addSkillHistory(skill.objectName());
     seat.addHistory(seatflag::kOperationCard);
     return true;
@@ -169,11 +172,10 @@ TrustAI::SkillVerdict TrustAI::AiWhetherIfUseSkill(GamePlayer& seat, CardUseStru
 
 bool TrustAI::askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use) {
     // A copy, because making a card can cost the seat its hero.
-    const SmallList<const GameSkill*, 16> skills(seat.getSkillList());
-    for (const GameSkill* skill : skills) {
-        const ai::SkillRoutine* routine = ai::findSkillRoutine(*skill);
-        if (routine == nullptr || skill->getHolder() != &seat ||
-            !skill->isMeetTheConditions(seat)) {
+    ai::CastableSkills skills;
+    ai::castableSkills(seat.getSkillList(), skills);
+    for (const auto& [skill, routine] : skills) {
+        if (skill->getHolder() != &seat || !skill->isMeetTheConditions(seat)) {
             continue;
         }
         const SkillVerdict verdict = AiWhetherIfUseSkill(seat, use);
@@ -184,7 +186,7 @@ bool TrustAI::askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use) {
             (routine->oncePerTurn && seat.getSkillHistory(routine->skill) > 0)) {
             continue;
         }
-        const std::optional<ai::SkillCast> cast = routine->decide(seat, ranking_);
+        std::optional<ai::SkillCast> cast = routine->decide(seat, ranking_);
         if (cast && castSkill(seat, *skill, *cast, use)) {
             return true;
         }

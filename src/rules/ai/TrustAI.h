@@ -36,6 +36,10 @@ public:
     // The play phase. True when `use` holds a play.
 
     void setAiLockTarget(GamePlayer& seat) { ranking_.setAiLockTarget(seat); }
+    /// The seat's living friends and foes, kept between the queries that read them.
+    const ai::TargetRanking::KeptSides& sidesOf(const GamePlayer& seat) {
+        return ranking_.sidesOf(seat);
+    }
     const ai::TargetRanking& getRanking() const { return ranking_; }
     /// The play may also be an attack that could not wait for the skill.
     bool askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use);

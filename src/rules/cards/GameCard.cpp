@@ -148,6 +148,11 @@ bool isMadeBySkill(const GameCard* card, SkillId skill) {
     return card != nullptr && card->isVirtualCard() && card->getAbilityID() == skill;
 }
 
+RealCards realCardsOf(GameCard* card) {
+    return card->isVirtualCard() ? RealCards(card->getSubCards())
+                                 : RealCards(std::span<GameCard* const>(&card, 1));
+}
+
 CardList realCardsOf(const CardList& cards) {
     CardList real;
     real.reserve(cards.size());

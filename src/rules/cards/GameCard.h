@@ -4,6 +4,7 @@
 
 #include "base/Property.h"
 #include "rules/cards/CardTraits.h"
+#include "rules/game/SmallList.h"
 
 namespace grumbleton {
 
@@ -110,6 +111,10 @@ bool isMadeBySkill(const GameCard* card, SkillId skill);
 
 /// The list with each virtual card replaced by the real cards behind it.
 CardList realCardsOf(const CardList& cards);
+/// The real cards behind one card: the card itself, or a virtual card's sub-cards. A copy, kept in
+/// itself while short, so that they may leave the card meanwhile.
+using RealCards = SmallList<GameCard*, 4>;
+RealCards realCardsOf(GameCard* card);
 IdList idsOf(std::span<GameCard* const> cards);
 /// The first card with that id, or null.
 GameCard* findCard(const CardList& cards, CardId id);

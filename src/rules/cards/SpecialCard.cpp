@@ -26,7 +26,7 @@ void SpecialCard::onUse(LocalGame& game, CardUseStruct& use) {
 
 void SpecialCard::use(LocalGame&, GamePlayer& user, const SeatList& targets) {
     bool lifted = false;
-    for (const GameCard* card : realCardsOf({this})) {
+    for (const GameCard* card : realCardsOf(this)) {
         lifted |= user.removeHandCard(card);
     }
     if (lifted) {

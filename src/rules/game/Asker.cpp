@@ -139,7 +139,7 @@ void Asker::playBluff(GameCard& bluff, GamePlayer& seat) {
 }
 
 void Asker::keepBluffedCard(GameCard& card, GamePlayer& seat) {
-    const CardList real = realCardsOf({&card});
+    const RealCards real = realCardsOf(&card);
     if (real.empty()) {
         return;
     }

@@ -63,9 +63,18 @@ Draft::SinglePlayerCandidateHeroInfo candidatesOf(const GamePlayer& seat, const 
 
 } // namespace
 
+bool Broadcaster::ask(TELE_DETAIL_TYPE type) const {
+    const bool wants = sink_->wants(type);
+    if (const auto bit = static_cast<std::size_t>(type); bit < kTypes) {
+        asked_[bit] = true;
+        wanted_[bit] = wants;
+    }
+    return wants;
+}
+
 template <typename Message>
 bool Broadcaster::heard() const {
-    return sink_ && !game_.getIsGameFinished() && sink_->wants(Message::kType);
+    return sink_ && wanted(Message::kType) && !game_.getIsGameFinished();
 }
 
 template <typename Message>
@@ -78,8 +87,13 @@ void Broadcaster::post(Message message, const Audience& audience) {
 template <typename Message, typename... Fields>
 void Broadcaster::postNew(Fields... fields) {
     if (heard<Message>()) {
-        sink_->post(std::make_unique<Message>(fields...), Audience{});
+        sendNew<Message>(fields...);
     }
+}
+
+template <typename Message, typename... Fields>
+void Broadcaster::sendNew(Fields... fields) {
+    sink_->post(std::make_unique<Message>(fields...), Audience{});
 }
 
 template <typename Message>
@@ -122,6 +136,9 @@ void Broadcaster::broadcardGameBuffListResponse(const IdList& positions) {
 }
 
 void Broadcaster::broadcastHeroSelectList(const GamePlayer& seat, const IdList& heroes) {
+    if (seat.isAI() || !heard<GameHerosGotResponse>()) {
+        return;
+    }
     GameHerosGotResponse message;
     for (const HeroId hero : heroes) {
         const bool offered = hero != kLockedHero;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <span>
 
@@ -111,15 +112,28 @@ private:
     /// sent at every phase and play, which most sinks do not read.
     template <typename Message, typename... Fields>
     void postNew(Fields... fields);
+    /// Apart, so that a message not heard costs only the test.
+    template <typename Message, typename... Fields>
+    [[gnu::noinline]] void sendNew(Fields... fields);
     /// Drops the message when the seat is a computer's.
     template <typename Message>
     void postTo(const GamePlayer& seat, Message message);
     void broadcastHeroes(bool withLord);
     void broadcastJudgeResult(const GamePlayer& seat, JudgeType type, std::uint16_t id, bool good);
     void pauseOnceUnderWay();
+    /// The sink's answer, asked once a game for each type.
+    bool wanted(TELE_DETAIL_TYPE type) const {
+        const auto bit = static_cast<std::size_t>(type);
+        return bit < kTypes && asked_[bit] ? wanted_[bit] : ask(type);
+    }
+    bool ask(TELE_DETAIL_TYPE type) const;
 
     LocalGame& game_;
     std::shared_ptr<EventSink> sink_;
+    /// Room for every type there is; beyond it the sink is asked each time.
+    static constexpr std::size_t kTypes = 512;
+    mutable std::bitset<kTypes> asked_;
+    mutable std::bitset<kTypes> wanted_;
 };
 
 } // namespace grumbleton

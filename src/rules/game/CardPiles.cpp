@@ -21,6 +21,7 @@ CardPiles::CardPiles(LocalGame& game) : game_(game) {
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
+    pile(Pile::Discard).reserve(kUsualCardCount / 2);
 }
 
 CardPiles::~CardPiles() {
@@ -146,7 +147,7 @@ void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
 }
 
 void CardPiles::removeCard(GameCard* card, GamePlayer& seat) {
-    for (GameCard* real : realCardsOf({card})) {
+    for (GameCard* real : realCardsOf(card)) {
         if (seat.removeOneCard(real)) {
             pile(Pile::OutOfPlay).add(real);
         }

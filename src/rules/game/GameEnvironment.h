@@ -8,6 +8,7 @@
 
 #include "model/HeroRecords.h"
 #include "rules/game/RulesTypes.h"
+#include "rules/game/TriggerEvent.h"
 
 namespace grumbleton {
 
@@ -76,6 +77,7 @@ struct PlayerProfile {
     bool specialBeerAvailable = false; ///< The player holds a special Beer and may use it.
 
     IdList ownedHeroes() const;
+    int ownedHeroCount() const;
 };
 
 using SeatSet = std::bitset<kMaxSeats>;
@@ -94,7 +96,8 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void post(std::unique_ptr<TelegramBase> message, const Audience& audience) = 0;
-    /// Whether it reads messages of that type at all. Those it does not are never built.
+    /// Whether it reads messages of that type at all. Those it does not are never built. A game
+    /// asks once for each type, and takes the answer for the whole game.
     virtual bool wants(TELE_DETAIL_TYPE /*type*/) const { return true; }
 };
 
@@ -123,8 +126,9 @@ struct GameEnvironment {
     /// Chooses who answers for a new seat; null keeps the default. The controller must outlive
     /// the game.
     std::function<SeatController*(LocalGame&, GamePlayer&)> controllerFor{};
-    /// Told of every event before its listeners are. It may end the game.
+    /// Told of every event of the kinds `observed` before its listeners are. It may end the game.
     std::function<void(LocalGame&, const GameEvent&)> observer{};
+    EventSet observed = EventSet::every();
 };
 
 } // namespace grumbleton

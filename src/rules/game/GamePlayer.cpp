@@ -7,8 +7,6 @@
 namespace grumbleton {
 namespace {
 
-/// Both kinds of evidence above this mark a seat that plays both sides.
-constexpr int kTraitorEvidence = 20;
 /// Room for the marks and counts that a seat most often keeps at once.
 constexpr std::size_t kUsualNamedCounts = 8;
 /// Room for the cards that a hand holds at most times, taken once.
@@ -21,27 +19,6 @@ int lordLifeBonus(int seatCount) {
         return 1;
     }
     return seatCount == 7 ? 2 : 0;
-}
-
-/// What the roles still alive give away, whatever a seat has done.
-GameRole roleByElimination(const LocalGame& game, GameRole viewpoint) {
-    const int guards = game.aliveRolePlayerCount(GameRoleGuard);
-    switch (viewpoint) {
-    case GameRoleLord:
-        return guards == 0 && game.aliveRolePlayerCount(GameRoleTraitor) == 0 ? GameRoleIntruder
-                                                                              : GameRoleNone;
-    case GameRoleGuard:
-        return guards == 1 ? GameRoleIntruder : GameRoleNone;
-    case GameRoleIntruder:
-        return game.aliveRolePlayerCount(GameRoleIntruder) == 1 ? GameRoleGuard : GameRoleNone;
-    case GameRoleTraitor:
-        if (guards == 0) {
-            return GameRoleIntruder;
-        }
-        return game.aliveRolePlayerCount(GameRoleIntruder) == 0 ? GameRoleGuard : GameRoleNone;
-    default:
-        return GameRoleNone;
-    }
 }
 
 } // namespace
@@ -133,6 +110,7 @@ void GamePlayer::setAlive(bool alive) {
     }
     if (alive != alive_) {
         game_.livingChanged();
+        game_.sidesChanged();
     }
     alive_ = alive;
 }
@@ -143,25 +121,58 @@ void GamePlayer::setRole(GameRole role) {
         game_.countLiving(role, 1);
     }
     role_ = role;
+    game_.sidesChanged();
     if (role == GameRoleTraitor) {
         sidesWithLordFirst_ = game_.random().percent() < 50;
     }
 }
 
-GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
-    if (role_ == GameRoleLord || (getAiRoleCheat() && game_.getGameType() == GameTypeStory)) {
-        return role_;
-    }
-    if (const GameRole known = roleByElimination(game_, viewpoint); known != GameRoleNone) {
-        return known;
-    }
-    if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
-        return GameRoleTraitor;
-    }
-    if (bouncerPoints_ == drunkPoints_) {
+void GamePlayer::setHP(int hp) {
+    hp_ = hp;
+    game_.livesChanged();
+}
+
+void GamePlayer::setAiRoleCheat(bool cheat) {
+    aiRoleCheat_ = cheat;
+    game_.sidesChanged();
+}
+
+void GamePlayer::addDrunkPoint(int points) {
+    drunkPoints_ += points;
+    game_.sidesChanged();
+}
+
+void GamePlayer::addBouncerPoint(int points) {
+    bouncerPoints_ += points;
+    game_.sidesChanged();
+}
+
+GameRole GamePlayer::roleByElimination(const LocalGame& game, GameRole viewpoint) {
+    const int guards = game.aliveRolePlayerCount(GameRoleGuard);
+    switch (viewpoint) {
+    case GameRoleLord:
+        return guards == 0 && game.aliveRolePlayerCount(GameRoleTraitor) == 0 ? GameRoleIntruder
+                                                                              : GameRoleNone;
+    case GameRoleGuard:
+        return guards == 1 ? GameRoleIntruder : GameRoleNone;
+    case GameRoleIntruder:
+        return game.aliveRolePlayerCount(GameRoleIntruder) == 1 ? GameRoleGuard : GameRoleNone;
+    case GameRoleTraitor:
+        if (guards == 0) {
+            return GameRoleIntruder;
+        }
+        return game.aliveRolePlayerCount(GameRoleIntruder) == 0 ? GameRoleGuard : GameRoleNone;
+    default:
         return GameRoleNone;
     }
-    return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+}
+
+GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
+    return guessRoleGiven(roleByElimination(game_, viewpoint));
+}
+
+bool GamePlayer::isStoryGame() const {
+    return game_.getGameType() == GameTypeStory;
 }
 
 int GamePlayer::heroMaxHp() const {
@@ -197,6 +208,7 @@ void GamePlayer::setGeneral(General general) {
     setMaxHP(heroMaxHp() + bonus);
     setMaxHP(adjusted(TriggerEvent::MaxHpAdjust, getMaxHP()));
     hp_ = getMaxHP();
+    game_.livesChanged();
 }
 
 void GamePlayer::setGeneral(General general, int maxHp, int rage) {
@@ -208,6 +220,7 @@ void GamePlayer::setGeneral(General general, int maxHp, int rage) {
     setAlive(true);
     setMaxHP(maxHp);
     hp_ = maxHp;
+    game_.livesChanged();
     setMaxRage(kBaseMaxRage);
     setRage(rage);
 }
@@ -225,6 +238,7 @@ void GamePlayer::setRageSkill(GameSkill* skill) {
     const int lost = getLostHP();
     setMaxHP(adjusted(TriggerEvent::MaxHpAdjust, getMaxHP()));
     hp_ = getMaxHP() - lost;
+    game_.livesChanged();
 }
 
 int GamePlayer::getRageSkillLevel(SkillId id) const {
@@ -396,6 +410,16 @@ void GamePlayer::skip(GamePhase phase) {
 
 bool GamePlayer::isSkip(GamePhase phase) const {
     return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
+}
+
+void AIPlayer::setMyAlly(SeatList allies) {
+    allies_ = std::move(allies);
+    getLocalGame().sidesChanged();
+}
+
+void AIPlayer::setMyEnemy(SeatList enemies) {
+    enemies_ = std::move(enemies);
+    getLocalGame().sidesChanged();
 }
 
 } // namespace grumbleton

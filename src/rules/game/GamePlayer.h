@@ -93,6 +93,26 @@ public:
     void setRole(GameRole role);
     /// The role that a seat with the role `viewpoint` takes this one for.
     GameRole getGuessRole(GameRole viewpoint) const;
+    /// The same, given what the living roles give away to that viewpoint, for a seat that
+    /// guesses at every other in turn.
+    GameRole guessRoleGiven(GameRole byElimination) const {
+        if (role_ == GameRoleLord || (getAiRoleCheat() && isStoryGame())) {
+            return role_;
+        }
+        if (byElimination != GameRoleNone) {
+            return byElimination;
+        }
+        if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
+            return GameRoleTraitor;
+        }
+        if (bouncerPoints_ == drunkPoints_) {
+            return GameRoleNone;
+        }
+        return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+    }
+    /// What the roles still alive give away to a seat of the role `viewpoint`, whatever a seat has
+    /// done; GameRoleNone when nothing.
+    static GameRole roleByElimination(const LocalGame& game, GameRole viewpoint);
     const General& getGeneral() const { return general_; }
     General& getGeneral() { return general_; }
     HeroId getHeroID() const { return general_.getGeneralID(); }
@@ -107,7 +127,7 @@ public:
     int getRageSkillLevel(SkillId id) const;
 
     int getCurrentHP() const { return hp_; }
-    void setHP(int hp) { hp_ = hp; }
+    void setHP(int hp);
     int getCurrentRage() const { return rage_; }
     void setRage(int rage) { rage_ = std::min(rage, getMaxRage()); }
     int getLostHP() const { return getMaxHP() - hp_; }
@@ -132,7 +152,8 @@ public:
     /// A StrengthSetting.
     PROPERTY(int, CanPlayerStrength)
     /// In a story task, the computer knows this seat's true role.
-    PROPERTY(bool, AiRoleCheat)
+    bool getAiRoleCheat() const { return aiRoleCheat_; }
+    void setAiRoleCheat(bool cheat);
     /// Set until the seat has had a play phase.
     PROPERTY(bool, IfAIBBTFistRoundPlay, true)
 
@@ -143,8 +164,8 @@ public:
     /// Evidence that the seat is an intruder, and that it is a guard.
     int getDRUNKintegral() const { return drunkPoints_; }
     int getBOUNCERintegral() const { return bouncerPoints_; }
-    void addDrunkPoint(int points) { drunkPoints_ += points; }
-    void addBouncerPoint(int points) { bouncerPoints_ += points; }
+    void addDrunkPoint(int points);
+    void addBouncerPoint(int points);
 
     // Cards.
 
@@ -166,7 +187,7 @@ public:
             equipment_, [](const EquipCard* card) { return card != nullptr; }));
     }
     /// Whether a card of that kind is in one of the equipment slots.
-    bool wears(CARDDETAILTYPE kind) const;
+    bool wears(CARDDETAILTYPE kind) const { return (wornKinds_ >> kind & 1U) != 0; }
     /// Whether that very card is in one of them.
     bool isWearing(const GameCard* card) const;
     /// Hand, equipment, then judge zone.
@@ -287,6 +308,11 @@ protected:
     bool computer_ = false;
 
 private:
+    /// Both kinds of evidence above this mark a seat that plays both sides.
+    static constexpr int kTraitorEvidence = 20;
+
+    bool isStoryGame() const;
+
     static constexpr int kPhaseCount = 8;
 
     static std::uint64_t lengthBit(std::string_view name) {
@@ -320,6 +346,7 @@ private:
     bool sidesWithLordFirst_ = false;
     bool fireTarget_ = false;
     int drunkPoints_ = 0;
+    bool aiRoleCheat_ = false;
     int bouncerPoints_ = 0;
 
     CardList hand_;
@@ -356,9 +383,9 @@ public:
     }
 
     const SeatList& getMyAlly() const { return allies_; }
-    void setMyAlly(SeatList allies) { allies_ = std::move(allies); }
+    void setMyAlly(SeatList allies);
     const SeatList& getMyEnemy() const { return enemies_; }
-    void setMyEnemy(SeatList enemies) { enemies_ = std::move(enemies); }
+    void setMyEnemy(SeatList enemies);
 
 private:
     SeatList allies_;

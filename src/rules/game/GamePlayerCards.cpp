@@ -16,10 +16,6 @@ CardList GamePlayer::getEquipCards() const {
     return cards;
 }
 
-bool GamePlayer::wears(CARDDETAILTYPE kind) const {
-    return (wornKinds_ >> kind & 1U) != 0;
-}
-
 bool GamePlayer::isWearing(const GameCard* card) const {
     return std::ranges::any_of(equipment_, [card](const EquipCard* worn) { return worn == card; });
 }

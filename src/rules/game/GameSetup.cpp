@@ -46,7 +46,7 @@ void GameSetup::initPlayers(int seatCount, int humanSeat) {
 
 void GameSetup::initGameBuffType() {
     GamePlayer* host = game_.getPlayerNotAI();
-    const int owned = host != nullptr ? countOf(host->getProfile().ownedHeroes()) : 0;
+    const int owned = host != nullptr ? host->getProfile().ownedHeroCount() : 0;
     if (owned < kHeroesForOneBuff) {
         return;
     }
@@ -124,6 +124,7 @@ void GameSetup::assignRoles(const std::vector<GameRole>& roles) {
 
 IdList GameSetup::getHeroPool() const {
     IdList pool;
+    pool.reserve(game_.environment().profile->heroes.size());
     for (const auto& [id, hero] : game_.environment().profile->heroes) {
         if (hero.inPool) {
             pool.push_back(id);

@@ -35,8 +35,13 @@ public:
     void defer(std::function<void()> task);
 
     /// Ends the current wait at once, and every later one.
-    void setGameOver() { gameOver_.request_stop(); }
-    bool isGameOver() const { return gameOver_.stop_requested(); }
+    void setGameOver() {
+        over_.store(true, std::memory_order_release);
+        gameOver_.request_stop();
+    }
+    /// Read at nearly every step of play, so from a flag of its own rather than through the stop
+    /// state that cuts the sleeps short.
+    bool isGameOver() const { return over_.load(std::memory_order_acquire); }
 
 private:
     bool poll(int ticks, const std::function<bool()>& done);
@@ -45,6 +50,7 @@ private:
     Clock* clock_;
     int tickLimit_ = -1;
     std::atomic<unsigned> signals_ = 0;
+    std::atomic<bool> over_{false};
     std::stop_source gameOver_;
     std::mutex deferredMutex_;
     std::vector<std::function<void()>> deferred_;

@@ -60,6 +60,8 @@ LocalGame::LocalGame(GameEnvironment environment)
     if (!environment_.tables || !environment_.profile) {
         throw std::invalid_argument("a game needs its tables and the host's profile");
     }
+    ownedSeats_.reserve(kMaxSeats);
+    seats_.reserve(kMaxSeats);
 }
 
 LocalGame::~LocalGame() = default;

@@ -87,12 +87,15 @@ public:
         if (getIsGameFinished()) {
             return true;
         }
+        ++eventsFired_;
         const GameEvent event{type, seat, payload};
-        if (environment_.observer) {
+        if (observed_.contains(type)) {
             environment_.observer(*this, event);
         }
         return skills_.dispatch(event);
     }
+    /// The events fired so far, none of them after the game was over.
+    std::uint64_t eventsFired() const { return eventsFired_; }
     void wait(float seconds) { timer_.wait(seconds); }
     /// Lets a story script step in. False when the game is over afterwards. Inline: every play
     /// and answer passes here, and only a story game has a script.
@@ -131,7 +134,15 @@ public:
     /// Kept by the seats as they gain a role, die or come back.
     void countLiving(GameRole role, int change) {
         livingByRole_[static_cast<std::size_t>(role)] += change;
+        sidesChanged();
     }
+    /// Counts the changes to what the computer's seats make of each other's sides: roles,
+    /// evidence, deaths and comebacks, team lists; and apart, to any seat's life, which only a
+    /// traitor's view of the sides reads. The seats call these as they change.
+    std::uint32_t sidesVersion() const { return sidesVersion_; }
+    std::uint32_t livesVersion() const { return livesVersion_; }
+    void sidesChanged() { ++sidesVersion_; }
+    void livesChanged() { ++livesVersion_; }
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
     /// One more than the living seats between two places round the table, the nearer way round.
     int ringDistance(int from, int to) const;
@@ -192,6 +203,9 @@ private:
     void relayChat(int seatNumber, int chatId, int kind, std::optional<int> speaker);
 
     GameEnvironment environment_;
+    /// Those of the environment's, or none without an observer.
+    EventSet observed_ = environment_.observer ? environment_.observed : EventSet{};
+    std::uint64_t eventsFired_ = 0;
     GameRandom random_;
     GameTimer timer_;
     AnswerMailbox mailbox_{timer_, environment_.answerTrust};
@@ -199,6 +213,8 @@ private:
     std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
     SeatList seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
+    std::uint32_t sidesVersion_ = 0;
+    std::uint32_t livesVersion_ = 0;
     void countRing() const;
     /// `ringDistance` for every pair of places, while `ringCounted_`.
     mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};

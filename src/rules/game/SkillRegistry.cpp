@@ -107,6 +107,7 @@ GameSkill* SkillRegistry::adopt(std::unique_ptr<GameSkill> skill) {
 }
 
 void SkillRegistry::addSkill(GameSkill& skill) {
+    ++changes_;
     auto* trigger =
         skill.kind() == GameSkill::Kind::Trigger ? static_cast<TriggerSkill*>(&skill) : nullptr;
     if (listContains(inForce_, &skill)) {
@@ -133,6 +134,7 @@ void SkillRegistry::addSkill(GameSkill& skill) {
 }
 
 void SkillRegistry::removeSkill(GameSkill& skill) {
+    ++changes_;
     if (!eraseFirst(inForce_, &skill)) {
         return;
     }
@@ -254,11 +256,17 @@ bool SkillRegistry::dispatchInOrderOfAge(const GameEvent& event) {
 }
 
 int SkillRegistry::correctDistance(const GamePlayer& from, const GamePlayer& to) const {
-    int sum = 0;
-    for (const DistanceSkill* skill : distanceSkills_) {
-        sum += skill->getCorrect(from, to);
+    if (distanceSkills_.empty()) {
+        return 0;
     }
-    return sum;
+    KeptCorrection& kept = corrections_[static_cast<std::size_t>(from.getPlace())];
+    if (kept.changes != changes_) {
+        kept = {changes_, 0};
+        for (const DistanceSkill* skill : distanceSkills_) {
+            kept.sum += skill->getCorrect(from, to);
+        }
+    }
+    return kept.sum;
 }
 
 int SkillRegistry::correctPlayerMaxKeepCardCount(const GamePlayer& seat) const {

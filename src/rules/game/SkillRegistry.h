@@ -41,7 +41,9 @@ public:
                dispatchToListeners(event);
     }
 
-    /// The sum over every distance skill in force, whoever holds it.
+    /// The sum over every distance skill in force, whoever holds it. Each correction follows the
+    /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
+    /// goes.
     int correctDistance(const GamePlayer& from, const GamePlayer& to) const;
     /// The sum over the seat's own hand-limit skills.
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
@@ -98,6 +100,14 @@ private:
     /// The innermost dispatch under way, or null.
     Walk* walks_ = nullptr;
     std::vector<const DistanceSkill*> distanceSkills_;
+    /// Counts the skills gained and lost, so that a kept sum knows when it is out of date.
+    std::uint32_t changes_ = 1;
+    struct KeptCorrection {
+        std::uint32_t changes = 0;
+        int sum = 0;
+    };
+    /// By the place of the seat counted from.
+    mutable std::array<KeptCorrection, kMaxSeats> corrections_{};
     std::vector<const MaxCardsSkill*> maxCardsSkills_;
 };
 

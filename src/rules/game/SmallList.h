@@ -45,6 +45,8 @@ public:
     }
 
     std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T& front() const { return view().front(); }
     std::span<const T> view() const {
         return size_ <= kInline ? std::span<const T>(inline_.data(), size_)
                                 : std::span<const T>(spilled_);

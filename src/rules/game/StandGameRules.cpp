@@ -169,7 +169,7 @@ void StandGameRules::showJudgeResult(JudgeStruct& judge) {
     const auto& reason = dynamic_cast<const SpecialCard&>(*judge.reason);
     judge.good = reason.judgeResult(*judge.card);
     Broadcaster& table = game_.broadcaster();
-    if (const CardList real = realCardsOf({judge.reason}); !real.empty()) {
+    if (const RealCards real = realCardsOf(judge.reason); !real.empty()) {
         table.broadcastPlayerJudgeCardResult(*judge.who, real.front()->getCardID(), judge.good);
     } else {
         table.broadcastPlayerJudgeAbilityResult(*judge.who, reason.getAbilityID(), judge.good);

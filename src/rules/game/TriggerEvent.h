@@ -85,6 +85,14 @@ public:
             add(event);
         }
     }
+    /// Every kind there is.
+    static EventSet every() {
+        EventSet all;
+        for (std::size_t bit = 0; bit < kTriggerEventCount; ++bit) {
+            all.words_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+        return all;
+    }
 
     void add(TriggerEvent event) {
         const auto bit = static_cast<std::size_t>(event);

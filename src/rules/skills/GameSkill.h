@@ -102,6 +102,7 @@ public:
     DistanceSkill(std::string_view name, int correction)
         : GameSkill(name, Kind::Distance), correction_(correction) {}
 
+    /// Follows the skills of `from` alone, whatever `to` is: the registry keeps the sums.
     int getCorrect(const GamePlayer& from, const GamePlayer& to) const;
 
 private:

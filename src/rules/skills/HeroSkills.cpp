@@ -204,7 +204,7 @@ void soulChargeKeepsTheWeapon(SkillRun& run) {
         return;
     }
     CardList kept;
-    for (GameCard* card : realCardsOf({run.damage().card})) {
+    for (GameCard* card : realCardsOf(run.damage().card)) {
         if (run.game.piles().takeBackToHand(card, run.holder)) {
             kept.push_back(card);
         }

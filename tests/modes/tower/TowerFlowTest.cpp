@@ -4,8 +4,11 @@
 #include "app/StoredAccount.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
@@ -33,7 +36,7 @@ const std::string kEveryStar(30, '7');
 /// The lobby with the tower's flow, against the real server.
 class TowerFlowTest : public LobbyTest {
 protected:
-    TowerFlowTest() {
+    explicit TowerFlowTest(const HarnessOptions& options = {}) : LobbyTest(options) {
         LobbyFlows::shared().add<ShopFlow>();
         LobbyFlows::shared().add<TowerFlow>();
         LobbyFlows::shared().add<ManualFlow>();
@@ -219,6 +222,36 @@ TEST_F(TowerFlowTest, TheManualButtonNodsAtAHeroToBuyAndOpensThatHerosPage) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->heroId(), forSale->getHeroCardInfo().getHeroCardID());
     EXPECT_EQ(nods(), 0) << "pressing it stops the nod";
+}
+
+/// Russian asks for the second touch in the longest words.
+class TowerFlowInRussianTest : public TowerFlowTest {
+protected:
+    TowerFlowInRussianTest() : TowerFlowTest(HarnessOptions{.language = "ru"}) {}
+};
+
+TEST_F(TowerFlowInRussianTest, TheSecondTouchsPromptStaysOnItsLineClearOfTheManualsButton) {
+    logInWithRun({});
+    openTower();
+    tap(findByPicture("u_button_devilstower_heroadd.png"));
+    wait(1);
+    auto* choice = find<GameVarezoHeroSelectLayer>();
+    ASSERT_NE(choice, nullptr);
+    for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
+        if (card->getHeroCardInfo().getHeroBoughtStatus()) {
+            tap(card);
+            break;
+        }
+    }
+    wait(1);
+    const std::string& words = languageText().getAgainClickedSelectThisHeroInfo();
+    Node* prompt = findByText(words);
+    ASSERT_NE(prompt, nullptr);
+    const Rect shown = prompt->getWorldBoundingBox();
+    EXPECT_GE(shown.minX(), choice->manualButton()->getWorldBoundingBox().maxX());
+    const auto* line = dynamic_cast<ExLabelBMFont*>(prompt);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getLineCount(), 1) << words;
 }
 
 TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {

@@ -143,7 +143,9 @@ const GalleryScreen kPracticeChooser("dojo-chooser", [](Harness& stage) {
     stage.wait(1);
 });
 
+// On a later visit, when the practice guide no longer covers the chooser and takes the touch.
 const GalleryScreen kChooserEvent("multiplayer-chooser-event", [](Harness& stage) {
+    SettingsStore::shared().setBoolForKey(AccountKeys::kMultiplayerVisited, true);
     playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::MultiPlayer, 0}});
     showChooser(stage);
     stage.press(Harness::centerOf(stage.findByPicture("ui_icon_mode_event.png")));

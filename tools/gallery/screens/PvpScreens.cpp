@@ -293,8 +293,9 @@ const GalleryScreen kRoomChatBox("pvp-room-chatbox", [](Harness& stage) {
 namespace grumbleton {
 namespace {
 
+// When the last bonus note has come to rest under the first, before they fade.
 const GalleryScreen kStandardBonuses("pvp-board-bonuses",
-                                     [](Harness& stage) { showBoard(stage, false, true, 3.2F); });
+                                     [](Harness& stage) { showBoard(stage, false, true, 4.4F); });
 
 } // namespace
 } // namespace grumbleton

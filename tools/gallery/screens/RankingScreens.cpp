@@ -1,5 +1,4 @@
 #include "gallery/Gallery.h"
-#include "harness/StagedTable.h"
 #include "meta/ranking/GameRankingLayer.h"
 #include "meta/ranking/GameRankingPlayerInfoLayer.h"
 #include "meta/ranking/StandardRankDetailInfoLayer.h"
@@ -38,8 +37,8 @@ RankAllInfoFromServer sampleBoard(RankBoardKind kind, std::uint32_t ownRank, int
     return board;
 }
 
+/// The lobby opens the board, over its dimmed taproom.
 GameRankingLayer* showBoard(Harness& stage, int tab, const RankAllInfoFromServer& reply) {
-    StagedTable::show(stage, {});
     auto* board = stage.add(GameRankingLayer::create(NodeCallback{}));
     board->setPositionX(-35);
     if (tab != GameRankingLayer::kLordshipTab) {
@@ -69,14 +68,12 @@ const GalleryScreen kAlone("ranking-alone", [](Harness& stage) {
     showBoard(stage, GameRankingLayer::kLordshipTab, sampleBoard(RankBoardKind::Lordship, 5, 0));
 });
 const GalleryScreen kOffline("ranking-offline", [](Harness& stage) {
-    StagedTable::show(stage, {});
     GameRankingLayer* board = stage.add(GameRankingLayer::create(NodeCallback{}));
     board->setPositionX(-35);
     board->playerRequestRankInfoFailure();
     stage.wait(2); // the words at the height of their pulse
 });
 const GalleryScreen kWaiting("ranking-waiting", [](Harness& stage) {
-    StagedTable::show(stage, {});
     GameRankingLayer* board = stage.add(GameRankingLayer::create(NodeCallback{}));
     board->setPositionX(-35);
     board->playerRequestRankWaitGrayLayer();

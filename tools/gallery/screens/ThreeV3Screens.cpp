@@ -37,8 +37,8 @@ Game3V3ModeSinglFightRecordInfo sampleFight(std::uint8_t kind, const char* name,
             .ageSeconds = age};
 }
 
+/// The 3v3 screen opens the records and the shields, over the taproom.
 void showRecords(Harness& stage, int tab) {
-    StagedTable::show(stage, {});
     using Record = Game3V3ModeSinglFightRecordInfo;
     auto* records = stage.add(Asynchronous3V3FightRecordLayer::create(
         {sampleFight(Record::kDefence, "Hesper Flint", -21, 0, 640),
@@ -72,12 +72,10 @@ const GalleryScreen kNewcomer("threev3-battle-log-tip-newcomer",
                               [](Harness& stage) { showTip(stage, {}, "Pip", 0, 0); });
 
 const GalleryScreen kShields("threev3-shields", [](Harness& stage) {
-    StagedTable::show(stage, {});
     stage.add(Asynchronous3V3ShieldInfoLayer::create());
     stage.wait(1);
 });
 const GalleryScreen kShieldChosen("threev3-shields-chosen", [](Harness& stage) {
-    StagedTable::show(stage, {});
     stage.add(Asynchronous3V3ShieldInfoLayer::create())->setGameAsynchronous3V3ShildID(3);
     stage.wait(1);
 });
@@ -139,7 +137,6 @@ const GalleryScreen kTeamRows("threev3-team-rows", [](Harness& stage) {
     stage.wait(1);
 });
 const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
-    StagedTable::show(stage, {});
     stage.add(
         Asynchronous3V3OwnTeamRow::create({sampleHero(2, 1), sampleHero(3, 2), sampleHero(4, 3)}));
     stage.add(Asynchronous3V3OpponentTeamRow::create())->showSearchNewOpponentAnimation();

@@ -31,6 +31,7 @@ namespace {
 
 using Status = GeneralCardEnhanceStatusNeum;
 
+constexpr std::uint16_t kKeelhaul = 19;
 constexpr std::uint16_t kAcademyStars = 27;
 /// How far above its given point the energy icon starts to rise.
 constexpr Point kEnergyRiseStart{0, 90};
@@ -179,7 +180,10 @@ const GalleryScreen kScreens[] = {
      }},
     {"widget-buy-hero",
      [](Harness& stage) {
-         present(stage, ConfirmBuylayer::create("Captain Keelhaul", 480, 12000));
+         present(stage,
+                 ConfirmBuylayer::create(
+                     gameData().heroes().getSingleHeroDetailInfo(kKeelhaul)->getHeroCardName(), 480,
+                     12000));
      }},
     {"widget-buy-item",
      [](Harness& stage) {
