@@ -1,6 +1,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 
 #include <optional>
+#include <set>
 
 #include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
@@ -183,6 +184,13 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     state_->removeFrames([](const std::string&, const State::Frame& entry) {
         return entry.frame->hasSingleOwner();
     });
+    // A sheet none of whose frames is left is forgotten too: each change of the search paths
+    // looks every remembered sheet up again, and a session meets more sheets with every battle.
+    std::set<std::string_view> inUse;
+    for (const auto& [name, entry] : state_->frames) {
+        inUse.insert(entry.list);
+    }
+    std::erase_if(state_->lists, [&](const auto& list) { return !inUse.contains(list.first); });
 }
 
 void SpriteFrameCache::removeAllSpriteFrames() {
