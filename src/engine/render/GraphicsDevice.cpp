@@ -1,13 +1,17 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/render/Damage.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 
 namespace grumbleton::engine {
@@ -15,6 +19,8 @@ namespace grumbleton::engine {
 namespace {
 
 constexpr std::size_t kStencilBits = 8;
+/// DXT5, also called BC3.
+constexpr GLenum kBlocksOfFourByFour = 0x83F3;
 
 enum Attribute : GLuint { kPosition, kColor, kCoordinate };
 
@@ -137,8 +143,38 @@ void GraphicsDevice::fillTextureRows(unsigned name, int firstRow, int width, int
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background,
-                                const Rect* area) {
+bool GraphicsDevice::takesBlocks() {
+    static int askedOf = 0;
+    static bool takes = false;
+    if (std::exchange(askedOf, liveContext) != liveContext) {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        const std::string_view list = extensions != nullptr ? extensions : "";
+        takes = list.find("GL_EXT_texture_compression_s3tc") != std::string_view::npos ||
+                list.find("GL_ANGLE_texture_compression_dxt5") != std::string_view::npos;
+    }
+    return takes;
+}
+
+void GraphicsDevice::fillBlockTexture(unsigned name, int width, int height) {
+    const auto blocks = [](int pixels) { return (pixels + 3) / 4; };
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, kBlocksOfFourByFour, width, height, 0,
+                           blocks(width) * blocks(height) * 16, nullptr);
+}
+
+void GraphicsDevice::fillBlockRows(unsigned name, int firstRow, int width, int rows,
+                                   std::string_view blocks) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, kBlocksOfFourByFour,
+                              static_cast<GLsizei>(blocks.size()), blocks.data());
+}
+
+void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
+                                std::optional<Rgba> background, const Rect* area) {
     worldSize_ = worldSize;
     viewport_ = viewport;
     frameArea_.reset();
@@ -151,9 +187,11 @@ void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba backg
     setScissor(nullptr);
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
                toPixel(viewport.size.height));
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
-                 background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (background) {
+        glClearColor(background->r / 255.0f, background->g / 255.0f, background->b / 255.0f,
+                     background->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material) const {
@@ -174,9 +212,23 @@ void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vert
     if (material.texture != nullptr) {
         glBindTexture(GL_TEXTURE_2D, material.texture->upload());
     }
-    glBlendFunc(static_cast<GLenum>(material.blend.source),
-                static_cast<GLenum>(material.blend.destination));
+    setBlending(material.blend);
     sendTriangles(vertices);
+}
+
+void GraphicsDevice::setBlending(BlendFunc blend) {
+    // Kept as a premultiplied picture of its own, a layer's alpha is how much it covers: blending
+    // that adds to what lies below covers no more of it, and the rest covers as an opaque picture
+    // of its alpha would. Laid over the frame, the layer then shows as its drawing would have.
+    const auto source = static_cast<GLenum>(blend.source);
+    const auto destination = static_cast<GLenum>(blend.destination);
+    if (blend.destination == BlendFactor::One) {
+        glBlendFuncSeparate(source, destination, GL_ZERO, GL_ONE);
+    } else if (blend.destination == BlendFactor::OneMinusSourceAlpha) {
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(source, destination);
+    }
 }
 
 void GraphicsDevice::sendTriangles(std::span<const Vertex> vertices) {
@@ -309,21 +361,54 @@ void GraphicsDevice::endLayer() {
     setScissor(nullptr);
 }
 
-void GraphicsDevice::drawLayer(const LayerTarget& target) {
-    const float left = static_cast<float>(toPixel(viewport_.minX())) / target.width();
-    const float right = static_cast<float>(toPixel(viewport_.maxX())) / target.width();
-    const float bottom = static_cast<float>(toPixel(viewport_.minY())) / target.height();
-    const float top = static_cast<float>(toPixel(viewport_.maxY())) / target.height();
+void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
+                               bool replacing) {
+    const Transform toPixels = worldToPixels();
+    // On the nearest whole pixels, so that areas side by side stay side by side.
+    std::vector<Rect> boxes;
+    for (const Rect& area : areas) {
+        const Rect box = toPixels.bounds(area);
+        const float left = std::round(box.minX());
+        const float bottom = std::round(box.minY());
+        const Rect snapped =
+            Rect{left, bottom, std::round(box.maxX()) - left, std::round(box.maxY()) - bottom}
+                .intersection(viewport_);
+        if (snapped.size.width > 0 && snapped.size.height > 0) {
+            boxes.push_back(snapped);
+        }
+    }
+    if (areas.empty()) {
+        boxes.push_back(viewport_);
+    }
+    const Transform toWorld = Transform::scaling(worldSize_.width / viewport_.size.width,
+                                                 worldSize_.height / viewport_.size.height) *
+                              Transform::translation(-viewport_.origin);
+    const auto width = static_cast<float>(target.width());
+    const auto height = static_cast<float>(target.height());
     // A framebuffer's first row is its bottom one.
     const Rgba white{255, 255, 255, 255};
-    const Vertex bottomLeft{{0, 0}, {left, bottom}, white};
-    const Vertex bottomRight{{worldSize_.width, 0}, {right, bottom}, white};
-    const Vertex topLeft{{0, worldSize_.height}, {left, top}, white};
-    const Vertex topRight{{worldSize_.width, worldSize_.height}, {right, top}, white};
-    const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
-                                        topLeft,    bottomRight, topRight};
+    const auto corner = [&](float x, float y) {
+        return Vertex{toWorld.apply({x, y}), {x / width, y / height}, white};
+    };
+    std::vector<Vertex> corners;
+    for (const Rect& box : withoutOverlaps(boxes)) {
+        const Vertex bottomLeft = corner(box.minX(), box.minY());
+        const Vertex bottomRight = corner(box.maxX(), box.minY());
+        const Vertex topLeft = corner(box.minX(), box.maxY());
+        const Vertex topRight = corner(box.maxX(), box.maxY());
+        corners.insert(corners.end(),
+                       {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    }
+    if (corners.empty()) {
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, target.texture());
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (replacing) {
+        // The colours as they would be laid over black; what was there covered.
+        glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     drawTextured(corners, worldSize_);
 }
 

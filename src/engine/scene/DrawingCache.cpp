@@ -10,9 +10,14 @@ DrawingCache::DrawingCache() = default;
 DrawingCache::~DrawingCache() = default;
 
 void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld) {
+    if (renderer.isSkipping()) {
+        return;
+    }
     GraphicsDevice* device = renderer.getDevice();
+    renderer.enterCachedDrawing();
     if (!renderer.canDrawLayer()) {
         node.drawTree(renderer, toWorld);
+        renderer.leaveCachedDrawing();
         return;
     }
     const Circumstances now{toWorld, node.getVertexColor(), Changes::getTextureGeneration(),
@@ -35,6 +40,7 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
         drawnIn_ = now;
         ++redraws_;
     }
+    renderer.leaveCachedDrawing();
     renderer.drawLayer(*target_);
 }
 
