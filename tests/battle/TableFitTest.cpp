@@ -5,6 +5,7 @@
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/BattleWords.h"
+#include "battle/table/talk/SpeechBubble.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedEvents.h"
 #include "harness/StagedTable.h"
@@ -78,6 +79,35 @@ TEST_P(TableFitTest, TheTutorialAsksForATouchAboveThePromptAndTheHand) {
         EXPECT_FALSE(askBox.intersects(card->getWorldBoundingBox()));
     }
     EXPECT_FALSE(askBox.intersects(findByText("Mind your health.")->getWorldBoundingBox()));
+}
+
+TEST_P(TableFitTest, TheSeatAcrossTalksClearOfTheCornerAndTheOtherSeats) {
+    GameLayer& table = open({.seats = 4, .gameType = GameType::Story});
+    staged_->startTurn(0);
+    int across = -1;
+    for (int seat = 1; seat < 4; ++seat) {
+        if (std::abs(table.heroBySeat(seat)->getPositionX() - winWidth() / 2) < 1) {
+            across = seat;
+        }
+    }
+    ASSERT_NE(across, -1);
+    const std::string line = "Do fight back. Drag a Bash to the middle of the table.";
+    table.tutorial().naviDialogue(*makeDialogue(line), across);
+    wait(1);
+    const std::vector<SpeechBubble*> bubbles = findAll<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 1U);
+    const Rect box = bubbles.front()->getWorldBoundingBox();
+    const Rect deck = table.zones().deckBox();
+    ASSERT_GT(deck.size.width, 0);
+    EXPECT_FALSE(box.intersects(deck)) << "the draw pile";
+    // Right of the draw pile, the task's box and its flag button reach 150 points down.
+    EXPECT_TRUE(box.maxX() < deck.minX() || box.maxY() < winHeight() - 150)
+        << "the task's box right of the draw pile";
+    EXPECT_EQ(box.intersection(Rect{Point{}, Size{winWidth(), winHeight()}}), box);
+    for (const HeroLayer* panel : table.panels()) {
+        EXPECT_FALSE(box.intersects(panel->getNameBarInstance()->getWorldBoundingBox()))
+            << "the name of seat " << panel->getSeat();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));

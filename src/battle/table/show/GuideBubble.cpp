@@ -1,10 +1,17 @@
 #include "battle/table/show/GuideBubble.h"
 
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "app/loading/ContinuePrompt.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/TableFrame.h"
 #include "battle/table/TableMenu.h"
+#include "battle/table/cards/CardZones.h"
 #include "battle/table/show/TextColumn.h"
+#include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/SpeechBubble.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -37,6 +44,18 @@ constexpr float kContinueY = kAnswerTop + 4 + kContinueStripHeight / 2;
 /// The bubble stays above the strip.
 constexpr float kBubbleFloor = kContinueY + kContinueStripHeight / 2 + 4;
 
+/// The draw pile, and right of it the task's box with its flag button below, fill the window's
+/// upper right corner down to here.
+constexpr float kCornerDepth = 150;
+
+Rect cornerBox(const Rect& deck) {
+    if (deck.size.width <= 0) {
+        return {};
+    }
+    const float bottom = std::min(deck.minY(), winHeight() - kCornerDepth);
+    return Rect{Point{deck.minX(), bottom}, Size{winWidth() - deck.minX(), winHeight() - bottom}};
+}
+
 TextColumn createNaviLogText(const std::string& text, float width) {
     TextColumn labels = createTipText(1.3F / 1.4F, width, {text});
     labels.front()->setColor(kInkColor);
@@ -46,11 +65,50 @@ TextColumn createNaviLogText(const std::string& text, float width) {
 } // namespace
 
 void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
+    // Where the widest bubble finds no clear room it wraps narrower, if that brings it nearer by
+    // more than the points given for each narrower step.
+    constexpr std::array kNarrowerWidths{320.0F, 260.0F, 200.0F};
+    constexpr float kNarrowerStep = 40;
     close();
     const Point seat = speaker.getPosition();
+    // A speaker across the table would otherwise talk over the draw pile and the task's box in
+    // the corner, and over the names and counters of the seats beside it.
+    std::vector<Rect> keepClear = chat().keepClearOf(speaker);
+    keepClear.push_back(cornerBox(zones().deckBox()));
+
+    const bool mirrored = SpeechBubble::create(seat)->isMirrored();
+    const float room = (mirrored ? seat.x : winWidth() - seat.x) - kSpeakerGap;
+    const float widest = std::min(kBubbleWidth, (room - kWindowMargin) / kBubbleScale);
+    SpeechBubble* bubble = placedBubble(seat, text, widest, keepClear);
+    std::pair best{lastPlacing_.covered, lastPlacing_.moved};
+    float narrowing = 0;
+    for (const float width : kNarrowerWidths) {
+        if (width >= widest || (best.first == 0 && best.second == 0)) {
+            continue;
+        }
+        narrowing += kNarrowerStep;
+        SpeechBubble* const tried = placedBubble(seat, text, width, keepClear);
+        const std::pair score{lastPlacing_.covered, lastPlacing_.moved + narrowing};
+        if (score < best) {
+            bubble = tried;
+            best = score;
+        }
+    }
+
+    const Point place = bubble->getPosition();
+    const float height = bubble->getHeight();
+    Sprite* const pointer = bubble->getPointer();
+    pointer->setPositionY(std::clamp((seat.y - place.y) / kBubbleScale, pointer->getPositionY(),
+                                     std::max(pointer->getPositionY(), height / 2 - 2)));
+
+    bubble_ = addNode(&layer(), bubble, seat, {.scale = 0.2F, .z = kBubbleZ, .tag = kBubbleTag});
+    bubble->runAction(
+        sequence(spawn(moveTo(0.2F, place), scaleTo(0.2F, 1.4F)), scaleTo(0.1F, kBubbleScale)));
+}
+
+SpeechBubble* GuideBubble::placedBubble(Point seat, const std::string& text, float width,
+                                        std::span<const Rect> keepClear) {
     SpeechBubble* const bubble = SpeechBubble::create(seat);
-    const float room = (bubble->isMirrored() ? seat.x : winWidth() - seat.x) - kSpeakerGap;
-    const float width = std::min(kBubbleWidth, (room - kWindowMargin) / kBubbleScale);
     const TextColumn labels = createNaviLogText(text, width - 2 * kTextMargin);
     const float textHeight = countTextHeight(labels, 0);
     const float height = std::max(bubble->getHeight(), textHeight + 26);
@@ -60,14 +118,9 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
     const float drawnHeight = height * kBubbleScale;
     const float foot = std::min(std::max(seat.y - drawnHeight / 2, kBubbleFloor),
                                 winHeight() - drawnHeight - kWindowMargin);
-    const Point place{seat.x + (bubble->isMirrored() ? -kSpeakerGap : kSpeakerGap), foot};
-    Sprite* const pointer = bubble->getPointer();
-    pointer->setPositionY(std::clamp((seat.y - foot) / kBubbleScale, pointer->getPositionY(),
-                                     std::max(pointer->getPositionY(), height / 2 - 2)));
-
-    bubble_ = addNode(&layer(), bubble, seat, {.scale = 0.2F, .z = kBubbleZ, .tag = kBubbleTag});
-    bubble->runAction(
-        sequence(spawn(moveTo(0.2F, place), scaleTo(0.2F, 1.4F)), scaleTo(0.1F, kBubbleScale)));
+    const Point wanted{seat.x + (bubble->isMirrored() ? -kSpeakerGap : kSpeakerGap), foot};
+    lastPlacing_ = bubble->placeNear(seat, wanted, kBubbleScale, keepClear, kBubbleFloor);
+    return bubble;
 }
 
 void GuideBubble::addShadow(HeroLayer& speaker) {

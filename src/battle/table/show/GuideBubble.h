@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "battle/table/TableComponent.h"
+#include "battle/table/talk/SpeechBubble.h"
 
 namespace grumbleton {
 
@@ -24,6 +26,12 @@ public:
     void close();
 
 private:
+    /// A bubble of that width holding the text, placed beside the seat clear of `keepClear` as
+    /// far as it can be; how well is kept in `lastPlacing_`.
+    SpeechBubble* placedBubble(Point seat, const std::string& text, float width,
+                               std::span<const Rect> keepClear);
+
+    SpeechBubble::Placing lastPlacing_;
     WeakRef<Node> bubble_;
     WeakRef<Node> shadow_;
     WeakRef<ContinuePrompt> prompt_;

@@ -41,6 +41,10 @@ public:
     /// True while the local player's own emoji or line is showing.
     bool getIsChating() const { return static_cast<bool>(ownExpression_); }
 
+    /// What a speaker's bubble must not cover: the deck with its count, the role board, the other
+    /// bubbles, the other seats' portraits and every seat's name plate and counters.
+    std::vector<Rect> keepClearOf(const HeroLayer& speaker) const;
+
 private:
     struct ChatLine {
         std::uint16_t playerId;
@@ -48,9 +52,6 @@ private:
     };
 
     HeroLayer* heroByPlayerId(int playerId) const;
-    /// What a speaker's bubble must not cover: the deck with its count, the role board, the other
-    /// bubbles, the other seats' portraits and every seat's name plate and counters.
-    std::vector<Rect> keepClearOf(const HeroLayer& speaker) const;
     void emojiAnim(const HeroLayer& from, const HeroLayer& to, int emoji);
     void chatLogAnim(const HeroLayer& from, int line);
     void addToChatPanel(const ChatLine& line);

@@ -58,16 +58,21 @@ float overlap(const Rect& box, std::span<const Rect> keepClear) {
 
 SpeechBubble::Placing SpeechBubble::placeBeside(Point speaker, Point unmirroredOffset, float scale,
                                                 std::span<const Rect> keepClear) {
-    constexpr float kGap = 4;
-    // How far it may slide sideways, a step at a time, with its pointer still on the portrait.
-    constexpr std::array kSlides{0.0F, -24.0F, 24.0F, -48.0F, 48.0F, -72.0F, 72.0F};
     const Size pointer = pointer_->getContentSize();
-    const Size grown{getWidth() * scale, getHeight() * scale};
     Point wanted =
         speaker + Point{mirrored_ ? -pointer.width / 2 : pointer.width / 2, -pointer.height / 2};
     if (!mirrored_) {
         wanted += unmirroredOffset;
     }
+    return placeNear(speaker, wanted, scale, keepClear);
+}
+
+SpeechBubble::Placing SpeechBubble::placeNear(Point speaker, Point wanted, float scale,
+                                              std::span<const Rect> keepClear, float lowest) {
+    constexpr float kGap = 4;
+    // How far it may slide sideways, a step at a time, with its pointer still on the portrait.
+    constexpr std::array kSlides{0.0F, -24.0F, 24.0F, -48.0F, 48.0F, -72.0F, 72.0F};
+    const Size grown{getWidth() * scale, getHeight() * scale};
     const float highest = winHeight() - grown.height;
     wanted.y = std::min(wanted.y, highest);
     const auto boxAt = [&](Point at) {
@@ -88,7 +93,7 @@ SpeechBubble::Placing SpeechBubble::placeBeside(Point speaker, Point unmirroredO
     for (const float slide : kSlides) {
         for (const float y : heights) {
             const Point at{wanted.x + slide, y};
-            if (y >= 0 && y <= highest && cost(at) < cost(place)) {
+            if (y >= lowest && y <= highest && cost(at) < cost(place)) {
                 place = at;
             }
         }

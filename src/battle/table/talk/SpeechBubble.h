@@ -27,6 +27,9 @@ public:
     };
     Placing placeBeside(Point speaker, Point unmirroredOffset, float scale = 1,
                         std::span<const Rect> keepClear = {});
+    /// The same search from `wanted`, the place of its anchored corner, never below `lowest`.
+    Placing placeNear(Point speaker, Point wanted, float scale, std::span<const Rect> keepClear,
+                      float lowest = 0);
 
     bool isMirrored() const { return mirrored_; }
     /// Whether it lies below its speaker, pointing up.
