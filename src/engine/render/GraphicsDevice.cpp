@@ -204,8 +204,8 @@ void GraphicsDevice::setScissor(const Rect* area) {
                              std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     if (area != nullptr) {
         const Rect box = worldToPixels().bounds(*area).intersection(viewport_);
-        edges = {toPixel(box.minX()), toPixel(box.minY()), toPixel(box.maxX()),
-                 toPixel(box.maxY())};
+        edges = {toPixel(box.minX()) - layerOrigin_[0], toPixel(box.minY()) - layerOrigin_[1],
+                 toPixel(box.maxX()) - layerOrigin_[0], toPixel(box.maxY()) - layerOrigin_[1]};
     }
     if (inFrameArea) {
         const auto& frame = *frameArea_;
@@ -259,8 +259,12 @@ void GraphicsDevice::applyClip() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-LayerTarget::LayerTarget(int width, int height)
-    : width_(width), height_(height), context_(GraphicsDevice::currentContext()) {
+LayerTarget::LayerTarget(int width, int height, int left, int bottom)
+    : width_(width),
+      height_(height),
+      left_(left),
+      bottom_(bottom),
+      context_(GraphicsDevice::currentContext()) {
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
     glGenTextures(1, &color_);
@@ -294,10 +298,34 @@ std::array<int, 2> GraphicsDevice::getLayerSize() const {
     return {std::max(1, toPixel(viewport_.maxX())), std::max(1, toPixel(viewport_.maxY()))};
 }
 
+std::array<int, 4> GraphicsDevice::pixelsOf(const Rect& worldBox) const {
+    const Rect box = worldToPixels().bounds(worldBox);
+    const auto [width, height] = getLayerSize();
+    const auto clamped = [](float value, int most) {
+        return std::clamp(static_cast<int>(value), 0, most);
+    };
+    return {clamped(std::floor(box.minX()), width), clamped(std::floor(box.minY()), height),
+            clamped(std::ceil(box.maxX()), width), clamped(std::ceil(box.maxY()), height)};
+}
+
+Rect GraphicsDevice::worldBoxOf(const LayerTarget& target) const {
+    const Transform toWorld = worldToPixels().inverse();
+    const Point least =
+        toWorld.apply({static_cast<float>(target.left()), static_cast<float>(target.bottom())});
+    const Point most = toWorld.apply({static_cast<float>(target.left() + target.width()),
+                                      static_cast<float>(target.bottom() + target.height())});
+    return {least.x, least.y, most.x - least.x, most.y - least.y};
+}
+
 void GraphicsDevice::beginLayer(const LayerTarget& target) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     layerOpen_ = true;
+    layerOrigin_ = {target.left(), target.bottom()};
+    // The world falls on the part's pixels as it falls on the frame's.
+    glViewport(toPixel(viewport_.minX()) - target.left(),
+               toPixel(viewport_.minY()) - target.bottom(), toPixel(viewport_.size.width),
+               toPixel(viewport_.size.height));
     setScissor(nullptr);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -306,10 +334,18 @@ void GraphicsDevice::beginLayer(const LayerTarget& target) {
 void GraphicsDevice::endLayer() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer_));
     layerOpen_ = false;
+    layerOrigin_ = {};
+    glViewport(toPixel(viewport_.minX()), toPixel(viewport_.minY()), toPixel(viewport_.size.width),
+               toPixel(viewport_.size.height));
     setScissor(nullptr);
 }
 
 void GraphicsDevice::drawLayer(const LayerTarget& target) {
+    if (target.isPart() || target.width() != getLayerSize()[0] ||
+        target.height() != getLayerSize()[1]) {
+        drawLayerPart(target);
+        return;
+    }
     const float left = static_cast<float>(toPixel(viewport_.minX())) / target.width();
     const float right = static_cast<float>(toPixel(viewport_.maxX())) / target.width();
     const float bottom = static_cast<float>(toPixel(viewport_.minY())) / target.height();
@@ -320,6 +356,20 @@ void GraphicsDevice::drawLayer(const LayerTarget& target) {
     const Vertex bottomRight{{worldSize_.width, 0}, {right, bottom}, white};
     const Vertex topLeft{{0, worldSize_.height}, {left, top}, white};
     const Vertex topRight{{worldSize_.width, worldSize_.height}, {right, top}, white};
+    const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
+                                        topLeft,    bottomRight, topRight};
+    glBindTexture(GL_TEXTURE_2D, target.texture());
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawTextured(corners, worldSize_);
+}
+
+void GraphicsDevice::drawLayerPart(const LayerTarget& target) {
+    const Rect box = worldBoxOf(target);
+    const Rgba white{255, 255, 255, 255};
+    const Vertex bottomLeft{{box.minX(), box.minY()}, {0, 0}, white};
+    const Vertex bottomRight{{box.maxX(), box.minY()}, {1, 0}, white};
+    const Vertex topLeft{{box.minX(), box.maxY()}, {0, 1}, white};
+    const Vertex topRight{{box.maxX(), box.maxY()}, {1, 1}, white};
     const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
                                         topLeft,    bottomRight, topRight};
     glBindTexture(GL_TEXTURE_2D, target.texture());

@@ -10,17 +10,21 @@
 
 namespace grumbleton::engine {
 
-/// A texture as large as the frame that drawing can be sent to instead, with a stencil of its own.
-/// It belongs to the context that was current when it was made.
+/// A texture that drawing can be sent to instead of the frame, with a stencil of its own: as large
+/// as the frame, or a part of it whose bottom left pixel lies at `left`, `bottom` of the frame. It
+/// belongs to the context that was current when it was made.
 class LayerTarget {
 public:
-    LayerTarget(int width, int height);
+    LayerTarget(int width, int height, int left = 0, int bottom = 0);
     LayerTarget(const LayerTarget&) = delete;
     LayerTarget& operator=(const LayerTarget&) = delete;
     ~LayerTarget();
 
     int width() const { return width_; }
     int height() const { return height_; }
+    int left() const { return left_; }
+    int bottom() const { return bottom_; }
+    bool isPart() const { return left_ != 0 || bottom_ != 0; }
     int context() const { return context_; }
     unsigned texture() const { return color_; }
     unsigned framebuffer() const { return framebuffer_; }
@@ -28,6 +32,8 @@ public:
 private:
     int width_;
     int height_;
+    int left_;
+    int bottom_;
     int context_;
     unsigned color_ = 0;
     unsigned stencil_ = 0;
@@ -72,12 +78,18 @@ public:
     bool isUnclipped() const { return clips_.size() == 1 && !layerOpen_; }
     /// The pixels a layer of this frame needs.
     std::array<int, 2> getLayerSize() const;
+    /// The frame's pixels that a box of the world touches, within those of a layer: left, bottom,
+    /// right, top.
+    std::array<int, 4> pixelsOf(const Rect& worldBox) const;
+    /// Where a layer's pixels lie in the world.
+    Rect worldBoxOf(const LayerTarget& target) const;
     Size getWorldSize() const { return worldSize_; }
     Rect getViewport() const { return viewport_; }
     /// Drawing goes into `target`, cleared to transparent, until `endLayer`.
     void beginLayer(const LayerTarget& target);
     void endLayer();
-    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending.
+    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending; a part
+    /// where it lies.
     void drawLayer(const LayerTarget& target);
     bool isLayerOpen() const { return layerOpen_; }
     /// Replaces the pixels of the framebuffer that is bound, which is of the target's size, with
@@ -104,6 +116,7 @@ private:
     ProgramKind programFor(const Material& material) const;
     void applyClip();
     Transform worldToPixels() const;
+    void drawLayerPart(const LayerTarget& target);
     /// Draws with the textured program and the texture bound.
     void drawTextured(std::span<const Vertex> vertices, Size space);
     /// Sets the vertex attributes and draws.
@@ -116,6 +129,8 @@ private:
     std::optional<std::array<int, 4>> frameArea_;
     std::vector<Clip> clips_{Clip{}};
     bool layerOpen_ = false;
+    /// The frame's pixel at the open layer's bottom left.
+    std::array<int, 2> layerOrigin_{};
     int outerFramebuffer_ = 0;
 };
 

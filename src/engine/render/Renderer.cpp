@@ -184,11 +184,14 @@ bool Renderer::canDrawLayer() const {
 
 void Renderer::drawLayer(const LayerTarget& target) {
     flush();
+    const Size world = device_->getWorldSize();
+    const Rect box = device_->worldBoxOf(target).intersection(Rect{Point{}, world});
+    if (isUnseen(box)) {
+        return;
+    }
     device_->drawLayer(target);
     ++drawCalls_;
-    const Size world = device_->getWorldSize();
-    const Rect seen =
-        Rect{Point{}, world}.intersection(visibleArea_.value_or(Rect{Point{}, world}));
+    const Rect seen = box.intersection(visibleArea_.value_or(Rect{Point{}, world}));
     areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
 }
 
