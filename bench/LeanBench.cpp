@@ -160,18 +160,18 @@ void report(benchmark::State& state, const char* name, const FrameCost& cost,
     state.counters[std::string(name) + "_mean_redrawn"] = cost.meanRedrawn;
 }
 
-double megabytesOf(int pixelsWide, int pixelsHigh) {
-    return 4.0 * pixelsWide * pixelsHigh / 1e6;
+double megabytesOf(int pixelsWide, int pixelsHigh, int bytesPerPixel) {
+    return static_cast<double>(bytesPerPixel) * pixelsWide * pixelsHigh / 1e6;
 }
 
 /// Lists the textures cached, largest first, then those alive that nothing drew since the mark
 /// was last forgotten, and sums up every texture alive; gives the megabytes of all those
-/// uploaded, at four bytes a pixel.
+/// uploaded, at four bytes a pixel or one for those kept as blocks.
 double listTextures(benchmark::State& state, const std::string& where) {
     std::printf("Textures cached in %s, in MB:\n", where.c_str());
     double cached = 0;
     for (const auto& held : TextureCache::shared().listTextures()) {
-        const double megabytes = megabytesOf(held.pixelsWide, held.pixelsHigh);
+        const double megabytes = megabytesOf(held.pixelsWide, held.pixelsHigh, held.bytesPerPixel);
         cached += megabytes;
         std::printf("%7.2f %5d x %-5d %s%s\n", megabytes, held.pixelsWide, held.pixelsHigh,
                     held.key.c_str(), held.heldElsewhere ? "" : " (only cached)");
@@ -183,7 +183,9 @@ double listTextures(benchmark::State& state, const std::string& where) {
     const auto alive = Texture::listAlive();
     for (const auto& texture : alive) {
         const double megabytes =
-            texture.uploaded ? megabytesOf(texture.pixelsWide, texture.pixelsHigh) : 0;
+            texture.uploaded
+                ? megabytesOf(texture.pixelsWide, texture.pixelsHigh, texture.bytesPerPixel)
+                : 0;
         uploaded += megabytes;
         made += texture.name.empty() ? megabytes : 0;
         kept += static_cast<double>(texture.keptBytes) / 1e6;

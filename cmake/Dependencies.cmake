@@ -20,6 +20,7 @@ grumbleton_require(freetype freetype2)
 grumbleton_require(secret libsecret-1)
 grumbleton_require(curl libcurl)
 grumbleton_require(minizip minizip zlib)
+grumbleton_require(zlib zlib)
 grumbleton_require(sqlite sqlite3)
 grumbleton_require(sodium libsodium)
 

@@ -4,7 +4,8 @@
 
 #include "foundation/Engine.h"
 
-// For screens that bring their own sheets. A name has neither ".plist" nor ".png".
+// For screens that bring their own sheets. A name has neither ".plist" nor ".png" (nor ".blocks",
+// the texture of a sheet kept as blocks).
 
 namespace grumbleton {
 
@@ -16,6 +17,7 @@ inline void loadSheet(const std::string& name) {
 inline void unloadSheet(const std::string& name) {
     SpriteFrameCache::shared().removeSpriteFramesFromFile(name + ".plist");
     TextureCache::shared().removeTextureForKey(name + ".png");
+    TextureCache::shared().removeTextureForKey(name + ".blocks");
 }
 
 } // namespace grumbleton

@@ -1,5 +1,6 @@
 #include "bake/BakeFixture.h"
 #include "bake/check/NameCheck.h"
+#include "base/BlockPicture.h"
 
 namespace grumbleton::bake {
 namespace {
@@ -118,6 +119,23 @@ s.plist:
     EXPECT_EQ(pixel(texture, left, top), kBlue);
     EXPECT_EQ(pixel(texture, left - 1, top), 0U);
     EXPECT_EQ(plist("common/plistFile/FrameIndex.plist")["dot.png"].text(), "s.plist");
+}
+
+TEST_F(Bake, KeepsASheetAsBlocksWhenAsked) {
+    write("art/a.yaml", R"(
+s.plist:
+  blocks: true
+  full.png: {style: box, size: 8}
+)");
+    bakeCleanly();
+
+    const Plist list = plist("common/image/s.plist");
+    EXPECT_EQ(list["texture"].text(), "s.blocks");
+    EXPECT_FALSE(exists("common/image/s.png"));
+    const blocks::BlockFile file(output("common/image/s.blocks"));
+    ASSERT_TRUE(file.isOpen());
+    const Plist& full = list["frames"]["full.png"];
+    EXPECT_GE(file.width(), full["x"].toInt() + full["width"].toInt());
 }
 
 TEST_F(Bake, BakesTranslatedPicturesPerLanguage) {

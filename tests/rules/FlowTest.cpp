@@ -13,11 +13,19 @@ namespace {
 using enum TriggerEvent;
 using Pile = CardPiles::Pile;
 
-/// Runs a function at one event.
+/// Runs a function at one event: at any seat's, at its holder's only, or, held by nobody, at
+/// every seat's.
 class Probe final : public TriggerSkill {
 public:
-    Probe(TriggerEvent event, std::function<bool()> action)
-        : TriggerSkill("Probe", {event}), action_(std::move(action)) {}
+    enum class Hears { AnySeat, HolderOnly, Unheld };
+
+    Probe(TriggerEvent event, std::function<bool()> action, Hears hears = Hears::AnySeat)
+        : TriggerSkill("Probe", {event}, hears == Hears::HolderOnly ? EventSet{event} : EventSet{}),
+          action_(std::move(action)) {
+        if (hears == Hears::Unheld) {
+            hearEveryEvent();
+        }
+    }
 
     bool trigger(LocalGame&, const GameEvent&) override { return action_(); }
 
@@ -25,10 +33,15 @@ private:
     std::function<bool()> action_;
 };
 
-GameSkill& probe(GamePlayer& seat, TriggerEvent event, std::function<bool()> action) {
-    GameSkill& skill =
-        *seat.getLocalGame().skills().adopt(std::make_unique<Probe>(event, std::move(action)));
-    seat.acquireSkill(skill);
+GameSkill& probe(GamePlayer& seat, TriggerEvent event, std::function<bool()> action,
+                 Probe::Hears hears = Probe::Hears::AnySeat) {
+    SkillRegistry& skills = seat.getLocalGame().skills();
+    GameSkill& skill = *skills.adopt(std::make_unique<Probe>(event, std::move(action), hears));
+    if (hears == Probe::Hears::Unheld) {
+        skills.addSkill(skill);
+    } else {
+        seat.acquireSkill(skill);
+    }
     return skill;
 }
 
@@ -155,6 +168,46 @@ TEST(Dispatch, KeepsTheOrderItBeganWithWhileSkillsComeAndGo) {
     });
     EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
     EXPECT_EQ(calls, "bncb|c");
+}
+
+// Where every held listener reacts only for its holder, the walk takes the event's seat and the
+// skills that nobody holds, and still keeps its order while skills come; one listener that
+// reacts at any seat's event brings the whole round back.
+TEST(Dispatch, ListenersForTheirHolderOnlyAreLeftOutAtOtherSeatsEvents) {
+    Table table({{}, {}, {}});
+    std::string calls;
+    const auto noting = [&calls](char name) {
+        return [&calls, name] {
+            calls += name;
+            return false;
+        };
+    };
+    using enum Probe::Hears;
+    probe(table[0], PlayFinished, noting('u'), Unheld);
+    probe(table[0], PlayFinished, noting('a'), HolderOnly);
+    probe(
+        table[1], PlayFinished,
+        [&] {
+            calls += 'b';
+            if (calls.size() == 2) {
+                probe(table[1], PlayFinished, noting('n'), HolderOnly);
+            }
+            return false;
+        },
+        HolderOnly);
+    probe(table[2], PlayFinished, noting('c'), HolderOnly);
+    probe(table[1], PlayFinished, noting('d'), HolderOnly);
+
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "dbu");
+    calls.clear();
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[2]));
+    EXPECT_EQ(calls, "cu");
+
+    probe(table[2], PlayFinished, noting('x'));
+    calls.clear();
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "ndbxu");
 }
 
 TEST(Piles, TheDecksHoldEachIdOnce) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/render/Texture.h"
@@ -15,6 +16,8 @@ namespace grumbleton::engine {
 namespace {
 
 constexpr std::size_t kStencilBits = 8;
+/// DXT5, also called BC3.
+constexpr GLenum kBlocksOfFourByFour = 0x83F3;
 
 enum Attribute : GLuint { kPosition, kColor, kCoordinate };
 
@@ -135,6 +138,36 @@ void GraphicsDevice::fillTextureRows(unsigned name, int firstRow, int width, int
                                      const Rgba* pixels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+bool GraphicsDevice::takesBlocks() {
+    static int askedOf = 0;
+    static bool takes = false;
+    if (std::exchange(askedOf, liveContext) != liveContext) {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        const std::string_view list = extensions != nullptr ? extensions : "";
+        takes = list.find("GL_EXT_texture_compression_s3tc") != std::string_view::npos ||
+                list.find("GL_ANGLE_texture_compression_dxt5") != std::string_view::npos;
+    }
+    return takes;
+}
+
+void GraphicsDevice::fillBlockTexture(unsigned name, int width, int height) {
+    const auto blocks = [](int pixels) { return (pixels + 3) / 4; };
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, kBlocksOfFourByFour, width, height, 0,
+                           blocks(width) * blocks(height) * 16, nullptr);
+}
+
+void GraphicsDevice::fillBlockRows(unsigned name, int firstRow, int width, int rows,
+                                   std::string_view blocks) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, kBlocksOfFourByFour,
+                              static_cast<GLsizei>(blocks.size()), blocks.data());
 }
 
 void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -55,6 +56,13 @@ public:
     /// Overwrites whole rows of a filled texture, from `firstRow` down.
     static void fillTextureRows(unsigned name, int firstRow, int width, int rows,
                                 const Rgba* pixels);
+    /// Whether the current context samples textures kept as blocks (base/BlockPicture.h).
+    static bool takesBlocks();
+    /// Makes room for a texture of blocks, whose rows `fillBlockRows` then fills.
+    static void fillBlockTexture(unsigned name, int width, int height);
+    /// `rows` is a multiple of 4 but at the bottom, as is `firstRow`.
+    static void fillBlockRows(unsigned name, int firstRow, int width, int rows,
+                              std::string_view blocks);
 
     /// Clears the bound framebuffer and maps a world of `worldSize` onto its `viewport` pixels.
     /// With an `area` of the world, everything until the next frame, clearing included, stays

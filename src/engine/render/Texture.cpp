@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "base/BlockPicture.h"
 #include "engine/core/Changes.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/GraphicsDevice.h"
@@ -133,6 +134,54 @@ bool uploadInStrips(unsigned name, const std::filesystem::path& file, Coverage& 
     return true;
 }
 
+/// Reads a file of blocks into the texture a band at a time: as blocks where the context samples
+/// them, else as the pixels they decode to; notes its coverage either way. False when it cannot be
+/// read so.
+bool uploadBlocks(unsigned name, const std::filesystem::path& file, Coverage& coverage,
+                  bool& asBlocks) {
+    constexpr int kBlockRowsAtOnce = 16;
+    blocks::BlockFile source(file);
+    if (!source.isOpen()) {
+        return false;
+    }
+    const int width = source.width();
+    const int height = source.height();
+    asBlocks = GraphicsDevice::takesBlocks();
+    if (asBlocks) {
+        GraphicsDevice::fillBlockTexture(name, width, height);
+    } else {
+        GraphicsDevice::fillTexture(name, width, height, nullptr);
+    }
+    coverage = startCoverage(width, height);
+    std::string band;
+    std::vector<Rgba> pixels;
+    const std::size_t rowBytes = blocks::kBlockBytes * blocks::blocksAcross(width);
+    for (int first = 0; first < height; first += kBlockRowsAtOnce * blocks::kSide) {
+        if (!source.read(kBlockRowsAtOnce, band)) {
+            coverage = {};
+            asBlocks = false;
+            return false;
+        }
+        const int rows = std::min(height - first, kBlockRowsAtOnce * blocks::kSide);
+        pixels.resize(static_cast<std::size_t>(width) * rows);
+        for (int top = 0; top < rows; top += blocks::kSide) {
+            blocks::decodeRow(reinterpret_cast<const std::uint8_t*>(band.data()) +
+                                  rowBytes * (top / blocks::kSide),
+                              width, std::min(blocks::kSide, rows - top),
+                              &pixels[static_cast<std::size_t>(top) * width].r);
+        }
+        if (asBlocks) {
+            GraphicsDevice::fillBlockRows(name, first, width, rows, band);
+        } else {
+            GraphicsDevice::fillTextureRows(name, first, width, rows, pixels.data());
+        }
+        for (int row = 0; row < rows; ++row) {
+            coverRow(coverage, &pixels[static_cast<std::size_t>(row) * width], first + row);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Texture* Texture::create(Image image, float density) {
@@ -142,6 +191,9 @@ Texture* Texture::create(Image image, float density) {
 Texture* Texture::createFromFile(const std::filesystem::path& file) {
     if (const auto size = peekPngSize(file)) {
         return make<Texture>(file, (*size)[0], (*size)[1]);
+    }
+    if (const blocks::BlockFile blocks(file); blocks.isOpen()) {
+        return make<Texture>(file, blocks.width(), blocks.height());
     }
     Image image = Image::load(file);
     return image.isEmpty() ? nullptr : create(std::move(image));
@@ -172,7 +224,7 @@ std::vector<Texture::Alive> Texture::listAlive() {
     std::vector<Alive> alive;
     for (const Texture* texture : aliveTextures()) {
         alive.push_back({texture->file_.filename().string(), texture->pixelsWide_,
-                         texture->pixelsHigh_, texture->name_ != 0,
+                         texture->pixelsHigh_, texture->name_ != 0, texture->getBytesPerPixel(),
                          static_cast<std::size_t>(texture->image_.width()) *
                              texture->image_.height() * sizeof(Rgba),
                          texture->drawn_});
@@ -221,10 +273,12 @@ unsigned Texture::upload() {
         stale_ = true;
     }
     if (std::exchange(stale_, false)) {
+        asBlocks_ = false;
         if (file_.empty()) {
             fill(name_, image_);
             noteCoverage(image_.data(), image_.width(), image_.height());
-        } else if (Coverage coverage; uploadInStrips(name_, file_, coverage)) {
+        } else if (Coverage coverage; uploadInStrips(name_, file_, coverage) ||
+                                      uploadBlocks(name_, file_, coverage, asBlocks_)) {
             const bool asPeeked = coverage.width == pixelsWide_ && coverage.height == pixelsHigh_;
             coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<bool>{};
             coverageColumns_ = asPeeked ? coverage.columns : 0;

@@ -19,7 +19,8 @@ class Texture : public Object {
 public:
     /// `density` is in pixels per design point.
     static Texture* create(Image image, float density = 1);
-    /// Null, with a line in the log, when the file is damaged. See also TextureCache.
+    /// From a PNG file, a file of blocks (base/BlockPicture.h) or another picture. Null, with a
+    /// line in the log, when the file is damaged. See also TextureCache.
     static Texture* createFromFile(const std::filesystem::path& file);
     Texture(Image image, float density);
     Texture(std::filesystem::path file, int pixelsWide, int pixelsHigh);
@@ -29,6 +30,8 @@ public:
     int getPixelsHigh() const { return pixelsHigh_; }
     float getDensity() const { return density_; }
     void setDensity(float density) { density_ = density; }
+    /// As uploaded: 1 for a texture kept as blocks, else 4.
+    int getBytesPerPixel() const { return asBlocks_ ? 1 : 4; }
     /// In points.
     Size getContentSize() const { return {pixelsWide_ / density_, pixelsHigh_ / density_}; }
     /// The 0..1 coordinates of a rectangle in points from the top left.
@@ -45,6 +48,7 @@ public:
         int pixelsWide = 0;
         int pixelsHigh = 0;
         bool uploaded = false;
+        int bytesPerPixel = 4;     ///< As uploaded: 1 for a texture kept as blocks.
         std::size_t keptBytes = 0; ///< Of decoded pixels held beside the upload.
         bool drawn = false;        ///< Whether a renderer drew or noted it since `forgetDrawn`.
     };
@@ -83,6 +87,7 @@ private:
     int context_ = 0;
     bool stale_ = true;
     bool drawn_ = false;
+    bool asBlocks_ = false;
     std::uint64_t look_;
 };
 

@@ -60,7 +60,7 @@ std::vector<TextureCache::Held> TextureCache::listTextures() const {
     std::vector<Held> held;
     for (const auto& [key, entry] : entries_) {
         held.push_back({key, entry.texture->getPixelsWide(), entry.texture->getPixelsHigh(),
-                        !entry.texture->hasSingleOwner()});
+                        entry.texture->getBytesPerPixel(), !entry.texture->hasSingleOwner()});
     }
     std::ranges::sort(held, [](const Held& a, const Held& b) {
         return std::int64_t{a.pixelsWide} * a.pixelsHigh >

@@ -27,6 +27,7 @@ public:
         std::string key;
         int pixelsWide = 0;
         int pixelsHigh = 0;
+        int bytesPerPixel = 4;
         bool heldElsewhere = false; ///< Whether anything but the cache holds it.
     };
     /// What the cache holds, largest first.

@@ -16,13 +16,13 @@ public:
           owner_(*question.owner),
           question_(question),
           offered_(question.offeredCards()) {
+        // No more can be picked than are offered.
         if (question.count > 0) {
-            picked_.reserve(static_cast<std::size_t>(question.count));
+            picked_.reserve(std::min(static_cast<std::size_t>(question.count), offered_.size()));
         }
     }
 
-    /// Once: the picks are handed over.
-
+    /// Asked once: the picks are handed over.
     CardList pick() {
         addIf(isFriend(chooser_, owner_), owner_.getSameBuffCard(LAXATIVE));
         if (question_.reason == "PoolCue") {

@@ -8,13 +8,7 @@
 namespace grumbleton::ai {
 
 CardPlayer::CardPlayer(GamePlayer& seat, const TargetRanking& ranking, CardUseStruct& use)
-    : seat_(seat), ranking_(ranking), use_(use) {
-    for (const GameCard* card : seat_.getAllHandCards()) {
-        if (card != nullptr) {
-            held_.set(card->getCardDetailType());
-        }
-    }
-}
+    : seat_(seat), ranking_(ranking), use_(use) {}
 
 bool CardPlayer::askPlayerPlayCard() {
     const bool played =

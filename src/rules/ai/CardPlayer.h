@@ -1,7 +1,5 @@
 #pragma once
 
-#include <bitset>
-
 #include "rules/ai/TargetRanking.h"
 
 namespace grumbleton::ai {
@@ -17,7 +15,10 @@ public:
     bool AiIfPlayerCanFatBeatTarget(const GamePlayer& target);
 
 private:
-    bool playedCardAIForCardType(CARDDETAILTYPE kind) { return held_[kind] && playHeld(kind); }
+    /// The hand's counts of each kind follow its cards, and choosing a play does not change it.
+    bool playedCardAIForCardType(CARDDETAILTYPE kind) {
+        return holds(seat_, kind) && playHeld(kind);
+    }
     bool playHeld(CARDDETAILTYPE kind);
     bool playedCardAIForAlly(CARDDETAILTYPE kind);
     bool playedCardAIForLAXATIVE();
@@ -33,8 +34,6 @@ private:
     GamePlayer& seat_;
     const TargetRanking& ranking_;
     CardUseStruct& use_;
-    /// The kinds in the hand, taken once: choosing a play does not change the hand.
-    std::bitset<256> held_;
 };
 
 } // namespace grumbleton::ai

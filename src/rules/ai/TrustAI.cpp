@@ -153,6 +153,10 @@ void TrustAI::recordPlayerCardFlag(GamePlayer& seat, std::string_view name) {
 }
 
 void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
+    // Asked at every card that a seat draws, which most often holds no flag at all.
+    if (seat.holdsNoFlag()) {
+        return;
+    }
     for (const std::string_view flag : seatflag::kKnowledgeFlags) {
         seat.removeFlag(flag);
     }

@@ -265,6 +265,10 @@ void GamePlayer::addHistory(std::string_view name) {
 }
 
 bool GamePlayer::canSlashWithoutTrashIncludeWeapon() const {
+    // Every allowance is at least one Bash a turn.
+    if (bashes_ == 0) {
+        return true;
+    }
     int limit = hasSkill("DarkAssassinSkill") ? 3 : 1;
     if (getRageSkillLevel(SkillStrength) == GameSkill::kEnhanced && rage_ > 2) {
         limit += 1;

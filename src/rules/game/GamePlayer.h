@@ -240,6 +240,7 @@ public:
     }
     void addFlag(std::string_view flag);
     void removeFlag(std::string_view flag) { eraseFirst(flags_, flag); }
+    bool holdsNoFlag() const { return flags_.empty(); }
     void clearFlags() { flags_.clear(); }
     /// Keeps only what the table knows of the seat's hand.
     void clearFlagsNotAI();

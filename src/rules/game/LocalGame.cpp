@@ -289,12 +289,13 @@ std::vector<GameRole> LocalGame::aliveRoles() const {
 }
 
 int LocalGame::aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const {
+    const GameRole eliminated = GamePlayer::roleByElimination(*this, viewpoint);
     return static_cast<int>(std::ranges::count_if(seats_, [=](const GamePlayer* seat) {
-        return seat->isAlive() && seat->getGuessRole(viewpoint) == role;
+        return seat->isAlive() && seat->guessRoleGiven(eliminated) == role;
     }));
 }
 
-int LocalGame::ringDistance(int from, int to) const {
+int LocalGame::countedRingDistance(int from, int to) const {
     const int count = countOf(seats_);
     if (count > kMaxSeats) {
         return walkedDistance(seats_, from, to);
@@ -327,11 +328,11 @@ void LocalGame::countRing() const {
 }
 
 int LocalGame::getRoleHp(GameRole role) const {
-    return sumOverLiving(seats_, role, &GamePlayer::getCurrentHP);
+    return sumOverLiving(seats_, role, [](const GamePlayer* seat) { return seat->getCurrentHP(); });
 }
 
 int LocalGame::getRoleLoseHp(GameRole role) const {
-    return sumOverLiving(seats_, role, &GamePlayer::getLostHP);
+    return sumOverLiving(seats_, role, [](const GamePlayer* seat) { return seat->getLostHP(); });
 }
 
 bool LocalGame::getIfPlayerWin(const GamePlayer& seat, GameRole winner) {

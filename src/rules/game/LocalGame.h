@@ -145,7 +145,11 @@ public:
     void livesChanged() { ++livesVersion_; }
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
     /// One more than the living seats between two places round the table, the nearer way round.
-    int ringDistance(int from, int to) const;
+    /// Inline: the computer asks it for every pair of seats it weighs.
+    int ringDistance(int from, int to) const {
+        return ringCounted_ ? ring_[static_cast<std::size_t>(from * kMaxSeats + to)]
+                            : countedRingDistance(from, to);
+    }
     /// Called by a seat that dies or comes back, so that the ring distances are counted again.
     void livingChanged() { ringCounted_ = false; }
     /// Sums over the living seats of a role.
@@ -216,6 +220,7 @@ private:
     std::uint32_t sidesVersion_ = 0;
     std::uint32_t livesVersion_ = 0;
     void countRing() const;
+    int countedRingDistance(int from, int to) const;
     /// `ringDistance` for every pair of places, while `ringCounted_`.
     mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};
     mutable bool ringCounted_ = false;

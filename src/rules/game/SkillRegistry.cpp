@@ -33,7 +33,16 @@ public:
           count_(listeners.byPlace.size()),
           start_(listeners.firsts[static_cast<std::size_t>(place)]),
           held_(listeners.firsts[kUnheld]),
-          fromStart_(held_ - start_) {
+          fromStart_(held_ - start_),
+          wrapEnd_(held_) {
+        if (listeners.heardAbroad == 0) {
+            // The other seats' listeners would all be passed over: the seat's own, then the
+            // skills that nobody holds.
+            fromStart_ = listeners.firsts[static_cast<std::size_t>(place) + 1] - start_;
+            wrapEnd_ = fromStart_;
+            shift_ = held_ - fromStart_;
+            count_ = fromStart_ + (count_ - held_);
+        }
         registry.walks_ = this;
     }
     Walk(const Walk&) = delete;
@@ -63,7 +72,7 @@ private:
         if (step < fromStart_) {
             return start_ + step;
         }
-        return step < held_ ? step - fromStart_ : step;
+        return step < wrapEnd_ ? step - fromStart_ : step + shift_;
     }
 
     SkillRegistry& registry_;
@@ -74,8 +83,11 @@ private:
     std::size_t count_;
     std::size_t start_;
     std::size_t held_;
-    /// The listeners from the event's seat to the last seat.
+    /// The listeners from the event's seat to the last seat, or of that seat alone.
     std::size_t fromStart_;
+    /// Where the seats before the event's end, and how far on the unheld ones lie, in steps.
+    std::size_t wrapEnd_;
+    std::size_t shift_ = 0;
     CallingOrder kept_;
 };
 
@@ -168,8 +180,12 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
     while (index < listeners.firsts[place + 1U] && listeners.byPlace[index].age > age) {
         ++index;
     }
+    const bool ownOnly = skill.reactsOnlyForHolder(event);
     listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index),
-                             {&skill, age, place, skill.reactsOnlyForHolder(event)});
+                             {&skill, age, place, ownOnly});
+    if (!ownOnly && place != kUnheld) {
+        ++listeners.heardAbroad;
+    }
     for (std::size_t later = place + 1U; later < listeners.firsts.size(); ++later) {
         ++listeners.firsts[later];
     }
@@ -185,6 +201,9 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     keepOrders(event);
     const Listener gone = *found;
     listeners.byPlace.erase(found);
+    if (!gone.ownOnly && gone.place != kUnheld) {
+        --listeners.heardAbroad;
+    }
     for (std::size_t later = gone.place + 1U; later < listeners.firsts.size(); ++later) {
         --listeners.firsts[later];
     }
@@ -255,10 +274,7 @@ bool SkillRegistry::dispatchInOrderOfAge(const GameEvent& event) {
     return false;
 }
 
-int SkillRegistry::correctDistance(const GamePlayer& from, const GamePlayer& to) const {
-    if (distanceSkills_.empty()) {
-        return 0;
-    }
+int SkillRegistry::keptCorrection(const GamePlayer& from, const GamePlayer& to) const {
     KeptCorrection& kept = corrections_[static_cast<std::size_t>(from.getPlace())];
     if (kept.changes != changes_) {
         kept = {changes_, 0};

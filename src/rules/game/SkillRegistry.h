@@ -44,7 +44,9 @@ public:
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
     /// goes.
-    int correctDistance(const GamePlayer& from, const GamePlayer& to) const;
+    int correctDistance(const GamePlayer& from, const GamePlayer& to) const {
+        return distanceSkills_.empty() ? 0 : keptCorrection(from, to);
+    }
     /// The sum over the seat's own hand-limit skills.
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
@@ -66,12 +68,16 @@ private:
     struct Listeners {
         std::pmr::vector<Listener> byPlace;
         std::array<std::uint16_t, kUnheld + 2> firsts{};
+        /// The held listeners that react at any seat's event. Without any, a walk visits only the
+        /// event's seat and the skills that nobody holds.
+        std::uint16_t heardAbroad = 0;
     };
     /// Room for the listeners of one event without a trip to the heap.
     using CallingOrder = SmallList<Listener, 48>;
     class Walk;
 
     bool dispatchToListeners(const GameEvent& event);
+    int keptCorrection(const GamePlayer& from, const GamePlayer& to) const;
     /// Apart, so that an event with one listener pays nothing for the order of several.
     [[gnu::noinline]] bool dispatchRound(const GameEvent& event, const Listeners& listeners,
                                          int place);

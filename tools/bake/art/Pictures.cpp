@@ -28,6 +28,8 @@ void addToSheet(Sheet& sheet, const Source& source) {
     for (const Source::Entry& entry : source.entries()) {
         if (entry.key == "trim") {
             sheet.trim = entry.value.flag();
+        } else if (entry.key == "blocks") {
+            sheet.blocks = entry.value.flag();
         } else if (entry.key != "density") {
             sheet.frames.push_back(entry);
         } else if (entry.value.number() <= 0 || entry.value.number() > kHighestDensity) {
@@ -123,7 +125,8 @@ void planSheet(const Sheet& sheet, const Studio& studio, Plan& plan) {
     }
     const auto jobFor = [&](std::string_view language) {
         std::vector<NamedDrawing> frames = english;
-        std::string recipe = fmt::format("sheet 1 {} {} {}", sheet.name, sheet.density, sheet.trim);
+        std::string recipe =
+            fmt::format("sheet 1 {} {} {} {}", sheet.name, sheet.density, sheet.trim, sheet.blocks);
         for (std::size_t index = 0; index < frames.size(); ++index) {
             auto& [name, drawing] = frames[index];
             if (drawing.translated && language != kEnglish) {
@@ -132,9 +135,9 @@ void planSheet(const Sheet& sheet, const Studio& studio, Plan& plan) {
             recipe += fmt::format(" {} {}", name, studio.fingerprint(drawing, sheet.density));
         }
         return Job{sheet.where, "", std::move(recipe),
-                   [name = sheet.name, frames = std::move(frames), density = sheet.density,
-                    trim = sheet.trim, &studio] {
-                       return sheetFiles(name, renderAll(frames, density, studio), density, trim);
+                   [name = sheet.name, frames = std::move(frames),
+                    form = SheetForm{sheet.density, sheet.trim, sheet.blocks}, &studio] {
+                       return sheetFiles(name, renderAll(frames, form.density, studio), form);
                    }};
     };
     addJobs(

@@ -11,6 +11,7 @@ struct Sheet {
     Location where;
     double density = 1;
     bool trim = false;
+    bool blocks = false;
     /// Each frame's name and picture entry.
     std::vector<Source::Entry> frames;
 };

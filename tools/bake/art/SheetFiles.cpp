@@ -1,5 +1,7 @@
 #include "bake/art/SheetFiles.h"
 
+#include "base/BlockPicture.h"
+
 #include "bake/core/Expression.h"
 #include "bake/core/Packing.h"
 #include "bake/core/PlistFile.h"
@@ -62,11 +64,24 @@ Source frameRecord(const Image& image, const PixelRect& kept, const PixelRect& r
 
 } // namespace
 
+std::string blockFile(const Image& image) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(4 * image.pixels().size());
+    for (const std::uint32_t pixel : image.pixels()) {
+        for (const int shift : {16, 8, 0, 24}) {
+            pixels.push_back(static_cast<std::uint8_t>(pixel >> shift));
+        }
+    }
+    return blocks::fileBytes(blocks::encode(pixels, image.width(), image.height()), image.width(),
+                             image.height());
+}
+
 OutputFiles sheetFiles(const std::string& frameListName, const std::vector<NamedImage>& frames,
-                       double density, bool trim) {
+                       const SheetForm& form) {
     std::vector<PixelRect> kept;
     for (const auto& [name, image] : frames) {
-        kept.push_back(trim ? visiblePart(image) : PixelRect{0, 0, image.width(), image.height()});
+        kept.push_back(form.trim ? visiblePart(image)
+                                 : PixelRect{0, 0, image.width(), image.height()});
     }
     const auto packing = packRects(kept, kFrameMargin);
     if (!packing) {
@@ -83,12 +98,14 @@ OutputFiles sheetFiles(const std::string& frameListName, const std::vector<Named
         place(image, kept[index], packing->rects[index], painter.get());
         records.append(name, frameRecord(image, kept[index], packing->rects[index]));
     }
-    const std::string textureName = std::filesystem::path(frameListName).replace_extension(".png");
+    const std::string textureName =
+        std::filesystem::path(frameListName).replace_extension(form.blocks ? ".blocks" : ".png");
     Source list(Source::Kind::Map, {});
     list.append("texture", Source(textureName, {}));
-    list.append("density", Source(numberText(density), {}));
+    list.append("density", Source(numberText(form.density), {}));
     list.append("frames", std::move(records));
-    return {{textureName, texture.toPng()}, plistFile(frameListName, list)};
+    return {{textureName, form.blocks ? blockFile(texture) : texture.toPng()},
+            plistFile(frameListName, list)};
 }
 
 } // namespace grumbleton::bake

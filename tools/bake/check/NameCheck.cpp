@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array kExtensions = {".png",        ".plist", ".mp3", ".fnt",
-                                    ".ExportJson", ".xml",   ".ttf"};
+constexpr std::array kExtensions = {".png", ".plist",      ".mp3", ".fnt",
+                                    ".xml", ".ExportJson", ".ttf", ".blocks"};
 constexpr const char* kLoadListsName = "GameImageResourceName.plist";
 
 bool looksLikeResource(std::string_view text) {
@@ -191,7 +191,9 @@ private:
         if (looksLikeResource(value.text())) {
             wanted = {value.text()};
         } else if (fileName == kLoadListsName && value.isText()) {
-            wanted = {value.text() + ".png", value.text() + ".plist"};
+            // A sheet's texture is a PNG file or a file of blocks.
+            const bool asBlocks = exists(value.text() + ".blocks");
+            wanted = {value.text() + (asBlocks ? ".blocks" : ".png"), value.text() + ".plist"};
         }
         for (const std::string& name : wanted) {
             if (!exists(name)) {

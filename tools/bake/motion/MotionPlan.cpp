@@ -39,7 +39,8 @@ public:
         std::string recipe = fmt::format("frames 1 {} {}", list, entry.value.canonical());
         std::vector<FrameSeries> allSeries;
         std::map<std::string, Drawing> drawings;
-        const Source patterns = without(entry.value, {"density"});
+        const bool blocks = entry.value.flag("blocks", false);
+        const Source patterns = without(entry.value, {"density", "blocks"});
         for (const auto& [pattern, source] : patterns.entries()) {
             const FrameSeries& series =
                 allSeries.emplace_back(readFrameSeries(pattern, source, movementKinds_));
@@ -59,7 +60,7 @@ public:
                 std::ranges::move(renderFrames(series, pictures, density),
                                   std::back_inserter(frames));
             }
-            return sheetFiles(list, frames, density, true);
+            return sheetFiles(list, frames, {density, true, blocks});
         };
         plan_.add({entry.value.where(), commonFolder(folders::kPictures), recipe, make});
     }
