@@ -13,6 +13,8 @@ struct BackdropLayer {
     bool isArmature;
     float scale;
     float parallax;
+    /// Whether it changes over much of the room by itself (Node::setDrawnApart).
+    bool apart = false;
 };
 
 constexpr std::array<BackdropLayer, 9> kLayers{{
@@ -20,7 +22,8 @@ constexpr std::array<BackdropLayer, 9> kLayers{{
     {"mmbg_02.png", false, 1.44F, 0.333F},
     {"mmbg_03.png", false, 1.44F, 0.4F},
     {"mmbg_04.png", false, 1.44F, 0.5F},
-    {"mmbg_05", true, 1, 0.6F},
+    // The fire, with the glow of the hearth over the whole room.
+    {"mmbg_05", true, 1, 0.6F, true},
     {"mmbg_05b.png", false, 1, 0.625F},
     {"mmbg_06", true, 1, 0.75F},
     {"mmbg_07", true, 1, 0.9F},
@@ -30,13 +33,14 @@ constexpr std::array<BackdropLayer, 9> kLayers{{
 } // namespace
 
 TavernBackdrop::TavernBackdrop() {
-    // The still layers behind the first living one are kept as one picture, drawn once.
+    // The still layers behind the fire, which is drawn apart, lie in the picture kept below it, and
+    // are drawn once.
     Node* still = addChild(Node::create());
-    still->setCachedDrawing(true);
     for (const BackdropLayer& layer : kLayers) {
         if (layer.isArmature) {
             still = this;
             layers_.push_back(addArmature(this, layer.name, winCenter()));
+            layers_.back()->setDrawnApart(layer.apart);
         } else {
             layers_.push_back(addSprite(still, layer.name, winCenter(), {.scale = layer.scale}));
         }

@@ -93,6 +93,94 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
     }
 }
 
+TEST_F(PartialDrawingTest, TreesDrawnApartShowAsTheWholeSceneWouldThroughEveryChange) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* below = add(Sprite::createWithTexture(plain(300, 200, {90, 160, 40, 200})), {300, 300});
+    Sprite* glow = add(Sprite::createWithTexture(plain(900, 700, {250, 140, 40, 90})), winCenter());
+    glow->setBlendFunc(kBlendAdditive);
+    glow->setDrawnApart(true);
+    Sprite* veil = add(Sprite::createWithTexture(plain(700, 500, {20, 40, 200, 120})), {600, 400});
+    Sprite* spark = add(Sprite::createWithTexture(plain(60, 60, {200, 200, 90, 160})), {450, 350});
+    spark->setBlendFunc(kBlendAdditive);
+    Node* figure = add(Node::create());
+    figure->setDrawnApart(true);
+    Sprite* limb = figure->addChild(Sprite::createWithTexture(plain(120, 80, {220, 60, 160, 180})));
+    limb->setPosition(520, 420);
+    auto* clip =
+        add(ClippingNode::create(PolygonNode::create({{0, 0}, {140, 0}, {140, 90}, {0, 90}})));
+    clip->setPosition(480, 380);
+    Sprite* clipped =
+        clip->addChild(Sprite::createWithTexture(plain(200, 200, {250, 250, 250, 150})));
+    clipped->setPosition(60, 40);
+    Node* cached = add(Node::create());
+    cached->setCachedDrawing(true);
+    Sprite* inCache =
+        cached->addChild(Sprite::createWithTexture(plain(80, 80, {250, 200, 0, 140})));
+    inCache->setPosition(560, 330);
+    inCache->setDrawnApart(true); // Within a cached drawing it is not drawn apart.
+    Sprite* above =
+        add(Sprite::createWithTexture(plain(400, 120, {240, 240, 240, 100})), {500, 500});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    ASSERT_EQ(redrawnAgainstWhole().second, 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"the glow flickers", [&] { glow->setOpacity(150); }},
+        {"the figure moves", [&] { limb->setPosition(560, 400); }},
+        {"below them", [&] { below->setPositionX(340); }},
+        {"between them",
+         [&] {
+             veil->setOpacity(200);
+             spark->setPositionY(300);
+         }},
+        {"above them",
+         [&] {
+             above->setColor({255, 120, 120});
+         }},
+        {"within a clip above", [&] { clipped->setPositionX(90); }},
+        {"within a cached drawing", [&] { inCache->setScale(1.3f); }},
+        {"the glow is drawn with the rest again", [&] { glow->setDrawnApart(false); }},
+        {"and apart again, flickering",
+         [&] {
+             glow->setDrawnApart(true);
+             glow->setOpacity(60);
+         }},
+        {"the figure goes", [&] { figure->removeFromParent(); }},
+        {"a picture comes above the glow",
+         [&] {
+             add(Sprite::createWithTexture(plain(50, 50, kRed)), {200, 600});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        // Layers laid over each other as pictures of their own round once more.
+        EXPECT_LE(redrawnAgainstWhole().second, 1);
+    }
+}
+
+TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* glow =
+        add(Sprite::createWithTexture(plain(1024, 768, {250, 140, 40, 90})), winCenter());
+    glow->setBlendFunc(kBlendAdditive);
+    for (int veil = 0; veil < 6; ++veil) {
+        add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter());
+    }
+    const double window = 1024.0 * 768;
+    const auto flicker = [&](std::uint8_t opacity) {
+        glow->setOpacity(opacity);
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        return display_.getAreaDrawn() / window;
+    };
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_NEAR(flicker(120), 8, 0.1);
+    glow->setDrawnApart(true);
+    flicker(100); // The pictures of what lies below and above it are drawn once.
+    // The glow's own picture, then it and those of the layers below and above it laid in turn.
+    EXPECT_NEAR(flicker(80), 5, 0.1);
+    EXPECT_LE(redrawnAgainstWhole().second, 1);
+}
+
 TEST_F(PartialDrawingTest, PicturesJustOutsideTheAreaThatShareItsEdgePixelsAreDrawnToo) {
     // At 1.6 points a pixel, the last pixel of the area around the dot (to x 711) has its centre
     // at 711.2, which the picture beside it covers; a picture or a square of one wholly outside

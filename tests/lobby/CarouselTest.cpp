@@ -1,4 +1,5 @@
 #include "LobbyTest.h"
+#include "engine/window/Display.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/carousel/ModeBanner.h"
 #include "lobby/choosers/MultiplayerFlow.h"
@@ -127,6 +128,39 @@ TEST(WinRateTest, CountsTheFirstTwoRecords) {
     EXPECT_EQ(winRateText({{0, 3, 1}}), "");
     EXPECT_EQ(winRateText({{2, 0, 1}, {1, 0, 0}, {0, 50, 0}}), "75.0%");
     EXPECT_EQ(winRateText({{40000, 0, 0}, {0, 40000, 0}}), "50.0%");
+}
+
+TEST_F(CarouselTest, TheLobbyDrawnPartByPartLooksAsWhenDrawnWholeWhileItMoves) {
+    // Its fire and the bands are drawn apart, the rest kept as pictures around them.
+    arrive("777");
+    Display& display = *Director::shared().getDisplay();
+    constexpr Size kPixels{512, 384};
+    const auto differing = [&] {
+        const Image shown = display.getShownPicture();
+        const Image whole = display.render({scene()}, winSize(), kPixels, kBlack);
+        int count = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const Rgba a = shown.at(x, y);
+                const Rgba b = whole.at(x, y);
+                // Layers laid over each other as pictures of their own round a few more times.
+                count +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4
+                        ? 1
+                        : 0;
+            }
+        }
+        return count;
+    };
+    display.update(scene(), winSize(), kPixels);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 30) {
+            carousel().moveBtnForType(Mode::Asynchronous3V3);
+        }
+        step();
+        display.update(scene(), winSize(), kPixels);
+        ASSERT_EQ(differing(), 0) << "frame " << frame;
+    }
 }
 
 } // namespace

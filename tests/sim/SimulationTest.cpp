@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 #include "data/GameTables.h"
 #include "data/HeroTable.h"
@@ -117,6 +118,25 @@ TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) 
     EXPECT_THAT(second.str(), testing::HasSubstr(" plays "));
     EXPECT_THAT(both.str(), testing::EndsWith(second.str()));
     EXPECT_THAT(result.unfinishedSeeds, testing::ElementsAre(8));
+}
+
+// What the rules keep on a thread from one game to the next (the room of a play's targets) holds
+// nothing of the last game: a game played after another of other seats is played as on a thread
+// of its own, where nothing was kept.
+TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
+    for (const Policy policy : {Policy::Computer, Policy::Random}) {
+        const SimulationOptions options{.games = 3, .seed = 11, .check = true, .policy = policy};
+        SimulationResult fresh;
+        std::thread([&] { fresh = run("rage5", options); }).join();
+        run("standard8", {.games = 2, .seed = 4, .policy = policy});
+        const SimulationResult after = run("rage5", options);
+        run("duel", {.games = 2, .seed = 9, .policy = policy});
+        const SimulationResult afterTwo = run("rage5", options);
+        EXPECT_EQ(fresh.failure, std::nullopt);
+        EXPECT_EQ(after.signature, fresh.signature) << fresh.toJson();
+        EXPECT_EQ(afterTwo.signature, fresh.signature) << fresh.toJson();
+        EXPECT_EQ(std::tie(after.events, after.decisions), std::tie(fresh.events, fresh.decisions));
+    }
 }
 
 TEST_F(Simulation, ATaskThatCannotBePlayedFailsWithItsSeed) {

@@ -1,5 +1,6 @@
 #include "tools/sim/GameMaker.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/GameTables.h"
@@ -38,7 +39,17 @@ GameMaker::GameMaker(const GameTables& tables, LocalGameType type, std::string t
       taskFile_(std::move(taskFile)),
       heroLevel_(heroLevel),
       rules_(snapshotRuleTables(tables)),
-      newAccount_(snapshotProfile(tables)) {}
+      newAccount_(snapshotProfile(tables)) {
+    for (const auto& [id, hero] : newAccount_.heroes) {
+        Earned& earned = earnedByLevel_.emplace_back();
+        for (int level = 0; level <= kTopLevel; ++level) {
+            earned[static_cast<std::size_t>(level)] = rules_->computerHero(id, level);
+            for (auto& option : earned[static_cast<std::size_t>(level)].rageSkills) {
+                option.bought = option.unlocked;
+            }
+        }
+    }
+}
 
 void GameMaker::setTowerFloors(int first, int last) {
     const auto count = static_cast<int>(
@@ -71,16 +82,16 @@ void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
     // Who owns every hero and has bought whatever its level unlocks.
     profile.tutorialProgress = kTutorialFinished;
     profile.lordshipPoints = type_ == GameTypeStory ? 0 : kVeteranLordship;
+    // The heroes are those of the new account, in the same order.
+    auto earnedByLevel = earnedByLevel_.begin();
     for (auto& [id, hero] : profile.heroes) {
         hero.owned = true;
         hero.level = heroLevel_ > 0 ? heroLevel_ : 1 + random.index(kTopLevel);
-        const ComputerHeroRules& earned = rules_->computerHero(id, hero.level);
+        const ComputerHeroRules& earned =
+            (*earnedByLevel++)[static_cast<std::size_t>(std::clamp(hero.level, 0, kTopLevel))];
         hero.maxHp = earned.maxHp;
         hero.startRage = earned.startRage;
         hero.rageSkills = earned.rageSkills;
-        for (auto& option : hero.rageSkills) {
-            option.bought = option.unlocked;
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <string>
@@ -40,6 +41,10 @@ private:
     int lastTowerFloor_ = 0;
     std::shared_ptr<const RuleTables> rules_;
     PlayerProfile newAccount_;
+    /// What each hero of the new account earns at each level, from 0 to the top one, in the order
+    /// of its heroes, with every rage skill that the level unlocks bought.
+    using Earned = std::array<ComputerHeroRules, 31>;
+    std::vector<Earned> earnedByLevel_;
     /// The last veteran's account, made again in place once no game holds it: a veteran's account
     /// differs from game to game only in what `makeVeteran` sets.
     mutable std::shared_ptr<PlayerProfile> veteran_;

@@ -62,13 +62,17 @@ private:
 
 } // namespace
 
-CardList RandomController::sample(CardList from, int count) {
-    const int taken = std::min(count, static_cast<int>(from.size()));
+int RandomController::drawInPlace(CardList& from, int count) {
+    const int taken = std::max(std::min(count, static_cast<int>(from.size())), 0);
     for (int index = 0; index < taken; ++index) {
         const int other = index + random_.index(static_cast<int>(from.size()) - index);
         std::swap(from[static_cast<std::size_t>(index)], from[static_cast<std::size_t>(other)]);
     }
-    from.resize(static_cast<std::size_t>(std::max(taken, 0)));
+    return taken;
+}
+
+CardList RandomController::sample(CardList from, int count) {
+    from.resize(static_cast<std::size_t>(drawInPlace(from, count)));
     return from;
 }
 
@@ -141,17 +145,19 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
 }
 
 CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
-    const auto suits = [&](const GameCard* card) {
-        return answersQuestion(card->getCardDetailType(), seat, question);
-    };
-    const CardList& hand = seat.getAllHandCards();
-    CardList suiting;
-    if (const auto count = std::ranges::count_if(hand, suits); count > 0) {
-        suiting.reserve(static_cast<std::size_t>(count));
-        std::ranges::copy_if(hand, std::back_inserter(suiting), suits);
+    // The cards that suit are drawn in the room kept for them; the answer takes only those drawn.
+    suiting_.clear();
+    for (GameCard* card : seat.getAllHandCards()) {
+        if (answersQuestion(card->getCardDetailType(), seat, question)) {
+            suiting_.push_back(card);
+        }
     }
-    const int most = std::min(question.count, static_cast<int>(suiting.size()));
-    CardList given = sample(std::move(suiting), random_.index(most + 1));
+    const int most = std::min(question.count, static_cast<int>(suiting_.size()));
+    const int taken = drawInPlace(suiting_, random_.index(most + 1));
+    if (taken == 0) {
+        return {};
+    }
+    CardList given(suiting_.begin(), suiting_.begin() + taken);
     for (GameCard* card : given) {
         card->setIsStrength(false);
     }

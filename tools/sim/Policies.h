@@ -23,6 +23,7 @@ class RandomController final : public SeatController {
 public:
     explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {
         plays_.reserve(kUsualPlays);
+        suiting_.reserve(kUsualPlays);
     }
 
     bool acceptBuffs(GamePlayer& seat) override;
@@ -42,6 +43,9 @@ private:
     bool coin() { return random_.index(2) == 1; }
     /// `count` of `from` at random, in the order drawn.
     CardList sample(CardList from, int count);
+    /// Draws `count` of `from` at random into its first places, in the order drawn, and says how
+    /// many it drew.
+    int drawInPlace(CardList& from, int count);
 
     struct Play {
         GameCard* card;
@@ -52,6 +56,8 @@ private:
     static constexpr std::size_t kUsualPlays = 64;
     GameRandom random_;
     std::vector<Play> plays_;
+    /// The cards of the hand that suit a question, kept for their room.
+    CardList suiting_;
 };
 
 /// Passes each decision on to another controller and counts them.

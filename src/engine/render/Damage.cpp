@@ -11,6 +11,9 @@ namespace {
 /// costs a pass over the scene.
 constexpr float kWorthASecondPass = 48 * 48;
 
+/// How far ahead of the last piece matched the next is looked for in drawing order.
+constexpr std::size_t kLookAhead = 64;
+
 /// The share of the bounds that several parts may cover before the whole is drawn instead.
 constexpr float kMostInParts = 0.9f;
 
@@ -74,49 +77,215 @@ void joinClosest(std::vector<Rect>& areas) {
 
 } // namespace
 
-std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after) {
-    // The earlier pieces by fingerprint, each fingerprint's in drawing order; `used` counts, at
+std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after,
+                               std::vector<std::vector<Rect>>* byPart) {
+    std::vector<Rect> areas;
+    const auto note = [&areas, byPart](const DrawnPieces::Piece& piece) {
+        areas.push_back(piece.area);
+        if (byPart != nullptr) {
+            const auto part = static_cast<std::size_t>(piece.part);
+            byPart->resize(std::max(byPart->size(), part + 1));
+            (*byPart)[part].push_back(piece.area);
+        }
+    };
+    const auto& old = before.pieces();
+    const auto& now = after.pieces();
+    constexpr std::size_t kUnmatched = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> placeOf(now.size(), kUnmatched);
+    std::vector<bool> kept(old.size());
+    // Most pieces come in the same order as before: each is looked for a little way ahead of the
+    // last one found.
+    std::size_t ahead = 0;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const std::size_t end = std::min(old.size(), ahead + kLookAhead);
+        for (std::size_t place = ahead; place < end; ++place) {
+            if (old[place].fingerprint == now[index].fingerprint) {
+                placeOf[index] = place;
+                kept[place] = true;
+                ahead = place + 1;
+                break;
+            }
+        }
+    }
+    // The rest are matched by fingerprint, each fingerprint's in drawing order; `used` counts, at
     // the first of each fingerprint, how many of them the later frame has matched.
     struct Earlier {
         std::uint64_t fingerprint;
         std::size_t place;
     };
-    const auto& old = before.pieces();
-    std::vector<Earlier> earlier(old.size());
+    std::vector<Earlier> earlier;
     for (std::size_t place = 0; place < old.size(); ++place) {
-        earlier[place] = {old[place].fingerprint, place};
+        if (!kept[place]) {
+            earlier.push_back({old[place].fingerprint, place});
+        }
     }
     std::ranges::sort(earlier, [](const Earlier& a, const Earlier& b) {
         return a.fingerprint != b.fingerprint ? a.fingerprint < b.fingerprint : a.place < b.place;
     });
     std::vector<std::size_t> used(earlier.size());
-    std::vector<bool> kept(old.size());
-    std::vector<Rect> areas;
-    std::size_t latest = 0;
-    for (const DrawnPieces::Piece& piece : after.pieces()) {
-        const auto first =
-            std::ranges::lower_bound(earlier, piece.fingerprint, {}, &Earlier::fingerprint);
-        const auto index = static_cast<std::size_t>(first - earlier.begin());
-        const std::size_t next = index + (first != earlier.end() ? used[index] : 0);
-        if (next >= earlier.size() || earlier[next].fingerprint != piece.fingerprint) {
-            areas.push_back(piece.area);
+    for (std::size_t index = 0; index < now.size() && !earlier.empty(); ++index) {
+        if (placeOf[index] != kUnmatched) {
             continue;
         }
-        ++used[index];
-        const std::size_t place = earlier[next].place;
-        kept[place] = true;
+        const std::uint64_t fingerprint = now[index].fingerprint;
+        const auto first =
+            std::ranges::lower_bound(earlier, fingerprint, {}, &Earlier::fingerprint);
+        const auto at = static_cast<std::size_t>(first - earlier.begin());
+        const std::size_t next = at + (first != earlier.end() ? used[at] : 0);
+        if (next < earlier.size() && earlier[next].fingerprint == fingerprint) {
+            ++used[at];
+            placeOf[index] = earlier[next].place;
+            kept[earlier[next].place] = true;
+        }
+    }
+    std::size_t latest = 0;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const DrawnPieces::Piece& piece = now[index];
+        const std::size_t place = placeOf[index];
+        if (place == kUnmatched) {
+            note(piece);
+            continue;
+        }
         // A piece that now comes after one it used to lie under may cover it where they overlap.
         if (place < latest) {
-            areas.push_back(piece.area);
+            note(piece);
+        } else if (byPart != nullptr && old[place].part != piece.part) {
+            // The same pixels, but drawn in another part: both parts' pictures change.
+            note(old[place]);
+            note(piece);
         }
         latest = std::max(latest, place);
     }
     for (std::size_t place = 0; place < old.size(); ++place) {
         if (!kept[place]) {
-            areas.push_back(old[place].area);
+            note(old[place]);
         }
     }
     return areas;
+}
+
+SquareGrid::SquareGrid(const Rect& bounds, float side)
+    : bounds_(bounds),
+      side_(side),
+      columns_(std::max(0, static_cast<int>(std::ceil(bounds.size.width / side)))),
+      rows_(std::max(0, static_cast<int>(std::ceil(bounds.size.height / side)))),
+      marked_(static_cast<std::size_t>(columns_ * rows_)) {}
+
+void SquareGrid::mark(const Rect& area) {
+    // A point around it, as the scissor takes in every pixel that an area touches.
+    if (columns_ == 0 || rows_ == 0 || area.maxX() + 1 <= bounds_.minX() ||
+        area.minX() - 1 >= bounds_.maxX() || area.maxY() + 1 <= bounds_.minY() ||
+        area.minY() - 1 >= bounds_.maxY()) {
+        return;
+    }
+    const auto square = [this](float at, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((at - origin) / side_)), 0, count - 1);
+    };
+    const int left = square(area.minX() - 1, bounds_.minX(), columns_);
+    const int right = square(area.maxX() + 1, bounds_.minX(), columns_);
+    const int bottom = square(area.minY() - 1, bounds_.minY(), rows_);
+    const int top = square(area.maxY() + 1, bounds_.minY(), rows_);
+    for (int row = bottom; row <= top; ++row) {
+        const auto first = marked_.begin() + row * columns_;
+        std::fill(first + left, first + right + 1, 1);
+    }
+    any_ = true;
+}
+
+void SquareGrid::markAll() {
+    std::ranges::fill(marked_, 1);
+    any_ = !marked_.empty();
+}
+
+void SquareGrid::add(const SquareGrid& other) {
+    for (std::size_t index = 0; index < marked_.size() && index < other.marked_.size(); ++index) {
+        marked_[index] |= other.marked_[index];
+    }
+    any_ = any_ || other.any_;
+}
+
+SquareGrid SquareGrid::within(const SquareGrid& other) const {
+    SquareGrid both(bounds_, side_);
+    for (std::size_t index = 0; index < marked_.size() && index < other.marked_.size(); ++index) {
+        both.marked_[index] = marked_[index] & other.marked_[index];
+        both.any_ = both.any_ || both.marked_[index] != 0;
+    }
+    return both;
+}
+
+std::vector<Rect> SquareGrid::strips() const {
+    // Each row's runs of marked squares, taller where the rows below have the same run.
+    std::vector<Rect> strips;
+    std::vector<std::size_t> open; // The strips that reach the row below.
+    for (int row = 0; row < rows_ && any_; ++row) {
+        std::vector<std::size_t> reaching;
+        const auto at = [this, row](int column) {
+            return marked_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+        };
+        for (int column = 0; column < columns_;) {
+            if (!at(column)) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns_ && at(end)) {
+                ++end;
+            }
+            const Rect strip{bounds_.minX() + static_cast<float>(column) * side_,
+                             bounds_.minY() + static_cast<float>(row) * side_,
+                             static_cast<float>(end - column) * side_, side_};
+            const auto below = std::ranges::find_if(open, [&](std::size_t index) {
+                return strips[index].minX() == strip.minX() && strips[index].maxX() == strip.maxX();
+            });
+            if (below != open.end()) {
+                strips[*below].size.height += side_;
+                reaching.push_back(*below);
+            } else {
+                reaching.push_back(strips.size());
+                strips.push_back(strip);
+            }
+            column = end;
+        }
+        open = std::move(reaching);
+    }
+    for (Rect& strip : strips) {
+        strip = strip.intersection(bounds_);
+    }
+    return strips;
+}
+
+std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
+    std::vector<Rect> apart;
+    for (const Rect& area : areas) {
+        // What is left of the area outside each one kept, as up to four bands around it.
+        std::vector<Rect> left{area};
+        for (const Rect& kept : apart) {
+            std::vector<Rect> outside;
+            for (const Rect& piece : left) {
+                const bool overlaps = piece.minX() < kept.maxX() && kept.minX() < piece.maxX() &&
+                                      piece.minY() < kept.maxY() && kept.minY() < piece.maxY();
+                if (!overlaps) {
+                    outside.push_back(piece);
+                    continue;
+                }
+                const Rect shared = piece.intersection(kept);
+                const Rect bands[] = {
+                    {piece.minX(), piece.minY(), piece.size.width, shared.minY() - piece.minY()},
+                    {piece.minX(), shared.maxY(), piece.size.width, piece.maxY() - shared.maxY()},
+                    {piece.minX(), shared.minY(), shared.minX() - piece.minX(), shared.size.height},
+                    {shared.maxX(), shared.minY(), piece.maxX() - shared.maxX(),
+                     shared.size.height}};
+                for (const Rect& band : bands) {
+                    if (band.size.width > 0 && band.size.height > 0) {
+                        outside.push_back(band);
+                    }
+                }
+            }
+            left = std::move(outside);
+        }
+        apart.insert(apart.end(), left.begin(), left.end());
+    }
+    return apart;
 }
 
 std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most) {

@@ -15,12 +15,13 @@ public:
     struct Piece {
         std::uint64_t fingerprint = 0;
         Rect area;
+        int part = 0; ///< See Renderer::beginParts.
 
         bool operator==(const Piece&) const = default;
     };
 
-    void add(std::uint64_t fingerprint, const Rect& area) {
-        pieces_.push_back({fingerprint, area});
+    void add(std::uint64_t fingerprint, const Rect& area, int part = 0) {
+        pieces_.push_back({fingerprint, area, part});
     }
     const std::vector<Piece>& pieces() const { return pieces_; }
     bool empty() const { return pieces_.empty(); }
@@ -30,13 +31,46 @@ private:
 };
 
 /// Where `after` may look different from `before`: the areas of the pieces that only one of them
-/// has, and of the pieces that are drawn in another order among the rest.
-std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after);
+/// has, and of the pieces that are drawn in another order among the rest. With `byPart`, also
+/// those areas by the part of their piece, and those of the pieces that moved to another part
+/// under both parts.
+std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after,
+                               std::vector<std::vector<Rect>>* byPart = nullptr);
 
 /// Joins the areas, within `bounds`, into at most `most` rectangles that cover all of them, on
 /// whole points and one point wider on each side. Areas that overlap, or that lie so close that
 /// drawing them apart would cover little less, become one.
 std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most);
+
+/// Squares of `side` points on a grid from the corner of `bounds`, each marked or not: where a
+/// picture shows something, or changed.
+class SquareGrid {
+public:
+    SquareGrid() = default;
+    SquareGrid(const Rect& bounds, float side);
+
+    /// Marks the squares that the area or a point around it touches.
+    void mark(const Rect& area);
+    void markAll();
+    /// Marks those marked in `other`, a grid of the same bounds and side.
+    void add(const SquareGrid& other);
+    /// Those marked in both.
+    SquareGrid within(const SquareGrid& other) const;
+    bool any() const { return any_; }
+    /// The marked squares, as rectangles that do not overlap.
+    std::vector<Rect> strips() const;
+
+private:
+    Rect bounds_;
+    float side_ = 1;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<char> marked_;
+    bool any_ = false;
+};
+
+/// The same area as `areas` together, in rectangles that do not overlap.
+std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas);
 
 /// Combines a value into a fingerprint.
 constexpr std::uint64_t mixFingerprint(std::uint64_t fingerprint, std::uint64_t value) {

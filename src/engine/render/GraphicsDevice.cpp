@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/render/Damage.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 
 namespace grumbleton::engine {
@@ -170,8 +173,8 @@ void GraphicsDevice::fillBlockRows(unsigned name, int firstRow, int width, int r
                               static_cast<GLsizei>(blocks.size()), blocks.data());
 }
 
-void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba background,
-                                const Rect* area) {
+void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
+                                std::optional<Rgba> background, const Rect* area) {
     worldSize_ = worldSize;
     viewport_ = viewport;
     frameArea_.reset();
@@ -184,9 +187,11 @@ void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport, Rgba backg
     setScissor(nullptr);
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
                toPixel(viewport.size.height));
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
-                 background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (background) {
+        glClearColor(background->r / 255.0f, background->g / 255.0f, background->b / 255.0f,
+                     background->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material) const {
@@ -207,9 +212,23 @@ void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vert
     if (material.texture != nullptr) {
         glBindTexture(GL_TEXTURE_2D, material.texture->upload());
     }
-    glBlendFunc(static_cast<GLenum>(material.blend.source),
-                static_cast<GLenum>(material.blend.destination));
+    setBlending(material.blend);
     sendTriangles(vertices);
+}
+
+void GraphicsDevice::setBlending(BlendFunc blend) {
+    // Kept as a premultiplied picture of its own, a layer's alpha is how much it covers: blending
+    // that adds to what lies below covers no more of it, and the rest covers as an opaque picture
+    // of its alpha would. Laid over the frame, the layer then shows as its drawing would have.
+    const auto source = static_cast<GLenum>(blend.source);
+    const auto destination = static_cast<GLenum>(blend.destination);
+    if (blend.destination == BlendFactor::One) {
+        glBlendFuncSeparate(source, destination, GL_ZERO, GL_ONE);
+    } else if (blend.destination == BlendFactor::OneMinusSourceAlpha) {
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(source, destination);
+    }
 }
 
 void GraphicsDevice::sendTriangles(std::span<const Vertex> vertices) {
@@ -373,40 +392,57 @@ void GraphicsDevice::endLayer() {
     setScissor(nullptr);
 }
 
-void GraphicsDevice::drawLayer(const LayerTarget& target) {
-    if (target.isPart() || target.width() != getLayerSize()[0] ||
-        target.height() != getLayerSize()[1]) {
-        drawLayerPart(target);
-        return;
+void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
+                               bool replacing) {
+    const Transform toPixels = worldToPixels();
+    // On the nearest whole pixels, so that areas side by side stay side by side.
+    std::vector<Rect> boxes;
+    for (const Rect& area : areas) {
+        const Rect box = toPixels.bounds(area);
+        const float left = std::round(box.minX());
+        const float bottom = std::round(box.minY());
+        const Rect snapped =
+            Rect{left, bottom, std::round(box.maxX()) - left, std::round(box.maxY()) - bottom}
+                .intersection(viewport_);
+        if (snapped.size.width > 0 && snapped.size.height > 0) {
+            boxes.push_back(snapped);
+        }
     }
-    const float left = static_cast<float>(toPixel(viewport_.minX())) / target.width();
-    const float right = static_cast<float>(toPixel(viewport_.maxX())) / target.width();
-    const float bottom = static_cast<float>(toPixel(viewport_.minY())) / target.height();
-    const float top = static_cast<float>(toPixel(viewport_.maxY())) / target.height();
+    if (areas.empty()) {
+        boxes.push_back(viewport_);
+    }
+    const Transform toWorld = Transform::scaling(worldSize_.width / viewport_.size.width,
+                                                 worldSize_.height / viewport_.size.height) *
+                              Transform::translation(-viewport_.origin);
+    const auto width = static_cast<float>(target.width());
+    const auto height = static_cast<float>(target.height());
     // A framebuffer's first row is its bottom one.
     const Rgba white{255, 255, 255, 255};
-    const Vertex bottomLeft{{0, 0}, {left, bottom}, white};
-    const Vertex bottomRight{{worldSize_.width, 0}, {right, bottom}, white};
-    const Vertex topLeft{{0, worldSize_.height}, {left, top}, white};
-    const Vertex topRight{{worldSize_.width, worldSize_.height}, {right, top}, white};
-    const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
-                                        topLeft,    bottomRight, topRight};
+    const auto corner = [&](float x, float y) {
+        return Vertex{toWorld.apply({x, y}),
+                      {(x - static_cast<float>(target.left())) / width,
+                       (y - static_cast<float>(target.bottom())) / height},
+                      white};
+    };
+    std::vector<Vertex> corners;
+    for (const Rect& box : withoutOverlaps(boxes)) {
+        const Vertex bottomLeft = corner(box.minX(), box.minY());
+        const Vertex bottomRight = corner(box.maxX(), box.minY());
+        const Vertex topLeft = corner(box.minX(), box.maxY());
+        const Vertex topRight = corner(box.maxX(), box.maxY());
+        corners.insert(corners.end(),
+                       {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    }
+    if (corners.empty()) {
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, target.texture());
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawTextured(corners, worldSize_);
-}
-
-void GraphicsDevice::drawLayerPart(const LayerTarget& target) {
-    const Rect box = worldBoxOf(target);
-    const Rgba white{255, 255, 255, 255};
-    const Vertex bottomLeft{{box.minX(), box.minY()}, {0, 0}, white};
-    const Vertex bottomRight{{box.maxX(), box.minY()}, {1, 0}, white};
-    const Vertex topLeft{{box.minX(), box.maxY()}, {0, 1}, white};
-    const Vertex topRight{{box.maxX(), box.maxY()}, {1, 1}, white};
-    const std::array<Vertex, 6> corners{bottomLeft, bottomRight, topLeft,
-                                        topLeft,    bottomRight, topRight};
-    glBindTexture(GL_TEXTURE_2D, target.texture());
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (replacing) {
+        // The colours as they would be laid over black; what was there covered.
+        glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     drawTextured(corners, worldSize_);
 }
 

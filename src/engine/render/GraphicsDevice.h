@@ -64,10 +64,10 @@ public:
     static void fillBlockRows(unsigned name, int firstRow, int width, int rows,
                               std::string_view blocks);
 
-    /// Clears the bound framebuffer and maps a world of `worldSize` onto its `viewport` pixels.
-    /// With an `area` of the world, everything until the next frame, clearing included, stays
-    /// within its pixels (layers aside).
-    void beginFrame(Size worldSize, const Rect& viewport, Rgba background,
+    /// Clears the bound framebuffer, unless `background` is empty, and maps a world of `worldSize`
+    /// onto its `viewport` pixels. With an `area` of the world, everything until the next frame,
+    /// clearing included, stays within its pixels (layers aside).
+    void beginFrame(Size worldSize, const Rect& viewport, std::optional<Rgba> background,
                     const Rect* area = nullptr);
     void draw(const Material& material, std::span<const Vertex> vertices);
     /// In world space; null for none.
@@ -96,9 +96,12 @@ public:
     /// Drawing goes into `target`, cleared to transparent, until `endLayer`.
     void beginLayer(const LayerTarget& target);
     void endLayer();
-    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending; a part
-    /// where it lies.
-    void drawLayer(const LayerTarget& target);
+    /// Lays the layer's pixels over the frame where they lie, one to one, with premultiplied
+    /// blending: with `areas` of the world, only there, on the nearest whole pixels. `replacing`
+    /// puts the layer's colours as they would show over black in place of the frame's, and covers
+    /// the frame's alpha with the layer's.
+    void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {},
+                   bool replacing = false);
     bool isLayerOpen() const { return layerOpen_; }
     /// Replaces the pixels of the framebuffer that is bound, which is of the target's size, with
     /// the target's: within `boxes` (left, bottom, right, top, in pixels) or, with none, all.
@@ -124,9 +127,9 @@ private:
     ProgramKind programFor(const Material& material) const;
     void applyClip();
     Transform worldToPixels() const;
-    void drawLayerPart(const LayerTarget& target);
     /// Draws with the textured program and the texture bound.
     void drawTextured(std::span<const Vertex> vertices, Size space);
+    void setBlending(BlendFunc blend);
     /// Sets the vertex attributes and draws.
     void sendTriangles(std::span<const Vertex> vertices);
 

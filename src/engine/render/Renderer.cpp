@@ -67,6 +67,9 @@ Vertex* Renderer::append(const Material& material, std::size_t count) {
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
+    if (isSkipping()) {
+        return;
+    }
     // Screens keep many transparent nodes around, some of them as large as the window.
     const bool isTransparent = quad.bottomLeft.color == Rgba{} && quad.topRight.color == Rgba{};
     if (isTransparent && material.shader == Shader::Normal && ignoresTransparent(material.blend) &&
@@ -102,6 +105,9 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              const Transform& toWorld) {
+    if (isSkipping()) {
+        return;
+    }
     const auto whole = vertices.first(vertices.size() - vertices.size() % 3);
     Vertex* corners = append(material, whole.size());
     std::ranges::transform(whole, corners,
@@ -138,7 +144,7 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
             fingerprint, bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
-    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()));
+    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()), part_);
 }
 
 bool Renderer::isUnseen(const Rect& worldBox) const {
@@ -182,17 +188,57 @@ bool Renderer::canDrawLayer() const {
     return device_ != nullptr && scissors_.empty() && device_->isUnclipped();
 }
 
-void Renderer::drawLayer(const LayerTarget& target) {
+void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas, bool replacing) {
     flush();
     const Size world = device_->getWorldSize();
-    const Rect box = device_->worldBoxOf(target).intersection(Rect{Point{}, world});
-    if (isUnseen(box)) {
+    const Rect visible = visibleArea_.value_or(Rect{Point{}, world});
+    if (areas.empty()) {
+        const Rect seen = Rect{Point{}, world}.intersection(visible);
+        device_->drawLayer(target, {}, replacing);
+        ++drawCalls_;
+        areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
         return;
     }
-    device_->drawLayer(target);
-    ++drawCalls_;
-    const Rect seen = box.intersection(visibleArea_.value_or(Rect{Point{}, world}));
-    areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
+    std::vector<Rect> shown;
+    for (const Rect& area : areas) {
+        const Rect seen = area.intersection(visible);
+        if (seen.size.width > 0 && seen.size.height > 0) {
+            shown.push_back(area);
+            areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
+        }
+    }
+    if (!shown.empty()) {
+        device_->drawLayer(target, shown, replacing);
+        ++drawCalls_;
+    }
+}
+
+void Renderer::beginParts(int only) {
+    flush();
+    splitting_ = true;
+    only_ = only;
+    part_ = 0;
+}
+
+void Renderer::endParts() {
+    flush();
+    splitting_ = false;
+    only_ = kAllParts;
+    part_ = 0;
+}
+
+bool Renderer::beginApart() {
+    if (!splitting_ || !scissors_.empty() || clipDepth_ > 0 || cachedDepth_ > 0) {
+        return false;
+    }
+    flush();
+    ++part_;
+    return true;
+}
+
+void Renderer::endApart() {
+    flush();
+    ++part_;
 }
 
 void Renderer::pushScissor(const Rect& worldArea) {
@@ -228,7 +274,17 @@ void Renderer::inClipState(std::uint64_t kind, bool stencil, const std::function
 
 void Renderer::drawClipped(const std::function<void()>& drawStencil, float alphaThreshold,
                            bool inverted, const std::function<void()>& drawContent) {
+    if (isSkipping()) {
+        return;
+    }
     flush();
+    ++clipDepth_;
+    drawClippedHere(drawStencil, alphaThreshold, inverted, drawContent);
+    --clipDepth_;
+}
+
+void Renderer::drawClippedHere(const std::function<void()>& drawStencil, float alphaThreshold,
+                               bool inverted, const std::function<void()>& drawContent) {
     if (device_ == nullptr && pieces_ != nullptr) {
         const std::uint64_t clip = bitsOf(alphaThreshold) << 8 | (inverted ? 1U : 0U) << 4;
         inClipState(clip | 1, true, drawStencil);

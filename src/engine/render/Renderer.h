@@ -95,12 +95,36 @@ public:
     /// device, clips are drawn as pieces of their own.
     void notePieces(DrawnPieces* pieces) { pieces_ = pieces; }
 
+    // Where the window draws only what changed, the trees drawn apart (Node::setDrawnApart) divide
+    // what a pass draws into parts, numbered in drawing order: the runs below, between and above
+    // them are the even parts, the trees themselves the odd ones.
+
+    /// Every part is drawn.
+    static constexpr int kAllParts = -1;
+    /// From now on trees drawn apart count as parts, from part 0, and only `only` is drawn.
+    void beginParts(int only = kAllParts);
+    /// Trees drawn apart are drawn as usual again.
+    void endParts();
+    /// Whether the tree that is about to be drawn begins a part of its own, which it then does:
+    /// only while parts count, outside every clip, scissor and cached drawing.
+    bool beginApart();
+    void endApart();
+    /// The part drawn now; the number of parts is one more than the last.
+    int getPart() const { return part_; }
+    /// Whether what is drawn now is left out.
+    bool isSkipping() const { return only_ != kAllParts && part_ != only_; }
+    /// Around the drawing of a cached tree, which is drawn whole into its picture.
+    void enterCachedDrawing() { ++cachedDepth_; }
+    void leaveCachedDrawing() { --cachedDepth_; }
+
     GraphicsDevice* getDevice() const { return device_; }
     /// Whether a part of the frame can be drawn into a layer of its own now: on a device, outside
     /// every clip and scissor.
     bool canDrawLayer() const;
-    /// Sends the batch in hand and lays a layer's pixels over the frame.
-    void drawLayer(const LayerTarget& target);
+    /// Sends the batch in hand and lays a layer's pixels over the frame: with `areas`, only within
+    /// them (see GraphicsDevice::drawLayer).
+    void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {},
+                   bool replacing = false);
 
 private:
     Vertex* append(const Material& material, std::size_t count);
@@ -109,6 +133,8 @@ private:
     /// Widens the batch's box by the placed corners, and notes them as a piece.
     void notePlaced(const Material& material, const Vertex* corners, std::size_t count);
     bool isDrawingStencil() const;
+    void drawClippedHere(const std::function<void()>& drawStencil, float alphaThreshold,
+                         bool inverted, const std::function<void()>& drawContent);
     /// Runs `draw` with the clip's part of the pieces' fingerprints changed by `kind`.
     void inClipState(std::uint64_t kind, bool stencil, const std::function<void()>& draw);
 
@@ -126,6 +152,11 @@ private:
     std::uint64_t clipState_ = 0;
     std::vector<std::uint64_t> outerClipStates_;
     bool notingStencil_ = false;
+    bool splitting_ = false;
+    int only_ = kAllParts;
+    int part_ = 0;
+    int clipDepth_ = 0;
+    int cachedDepth_ = 0;
 };
 
 } // namespace grumbleton::engine

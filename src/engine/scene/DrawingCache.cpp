@@ -11,9 +11,14 @@ DrawingCache::DrawingCache() = default;
 DrawingCache::~DrawingCache() = default;
 
 void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld) {
+    if (renderer.isSkipping()) {
+        return;
+    }
     GraphicsDevice* device = renderer.getDevice();
+    renderer.enterCachedDrawing();
     if (!renderer.canDrawLayer()) {
         node.drawTree(renderer, toWorld);
+        renderer.leaveCachedDrawing();
         return;
     }
     const Circumstances now{toWorld, node.getVertexColor(), Changes::getTextureGeneration(),
@@ -38,6 +43,7 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
     }
     if (!drawn_ && moving_) {
         node.drawTree(renderer, toWorld);
+        renderer.leaveCachedDrawing();
         return;
     }
     if (!drawn_) {
@@ -46,8 +52,10 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
             target_.reset();
         }
     }
+    renderer.leaveCachedDrawing();
     if (target_) {
-        renderer.drawLayer(*target_);
+        const Rect box = device->worldBoxOf(*target_);
+        renderer.drawLayer(*target_, {&box, 1});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Changes.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/DrawingCache.h"
 
 namespace grumbleton::engine {
@@ -417,10 +418,14 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     }
     const Transform toWorld = parentToWorld * getNodeToParentTransform();
     const Transform placed = orbitAngle_ == 0 ? toWorld : toWorld * orbitTransform();
+    const bool apart = drawnApart_ && renderer.beginApart();
     if (cache_) {
         cache_->draw(*this, renderer, placed);
     } else {
         drawTree(renderer, placed);
+    }
+    if (apart) {
+        renderer.endApart();
     }
 }
 
@@ -438,6 +443,10 @@ void Node::setCachedDrawing(bool cached) {
         cache_ = cached ? std::make_unique<DrawingCache>() : nullptr;
         markChanged();
     }
+}
+
+void Node::setDrawnApart(bool apart) {
+    changeLook(drawnApart_, apart);
 }
 
 int Node::getCacheRedrawCount() const {

@@ -310,6 +310,13 @@ public:
     bool isCachedDrawing() const { return cache_ != nullptr; }
     /// How often the cached drawing was drawn again; for tests and measurements.
     int getCacheRedrawCount() const;
+    /// For a tree that changes often by itself, such as a flickering glow or a busy figure: where
+    /// the window draws only what changed, what is drawn below it and what above it (up to the next
+    /// such tree) are each kept as a picture, so that its change costs a blend of those pictures
+    /// and itself instead of every layer around it. Within a clip, a scissor or a cached drawing it
+    /// is drawn as usual.
+    void setDrawnApart(bool apart);
+    bool isDrawnApart() const { return drawnApart_; }
 
 protected:
     /// Sets a value of the node's looks, and marks the change when it is one.
@@ -366,6 +373,7 @@ private:
     bool ignoreAnchor_ = false;
 
     bool visible_ = true;
+    bool drawnApart_ = false;
     bool cascadeColor_ = false;
     bool cascadeOpacity_ = false;
     Color color_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "base/Log.h"
@@ -16,6 +17,10 @@ namespace {
 
 /// Each part of the picture drawn again is a pass over the scene.
 constexpr std::size_t kMostAreas = 8;
+
+/// The squares, in points, by which the parts of a scene laid over each other tell where they
+/// show something.
+constexpr float kSquareOfParts = 16;
 
 constexpr const char* kDriverAdvice = "install the packages libgles2, libegl1 and libgl1-mesa-dri";
 
@@ -166,11 +171,14 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
 
 std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSize, Size pixelSize) {
     DrawnPieces pieces;
+    partCount_ = 1;
     if (scene != nullptr) {
         Renderer noting;
         noting.notePieces(&pieces);
+        noting.beginParts();
         scene->visit(noting, {});
         noting.flush();
+        partCount_ = noting.getPart() + 1;
     }
     const int width = static_cast<int>(pixelSize.width);
     const int height = static_cast<int>(pixelSize.height);
@@ -179,11 +187,28 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
                        !(shownWorld_ == worldSize);
     const DrawnPieces before = std::exchange(shownPieces_, std::move(pieces));
     shownWorld_ = worldSize;
+    partDamage_.clear();
+    if (fresh || partCount_ != static_cast<int>(partPictures_.size())) {
+        partPictures_.clear();
+    }
+    if (partCount_ == 1) {
+        under_ = {}; // A scene without trees apart keeps no pictures of parts.
+    }
     if (fresh) {
         shown_ = std::make_unique<LayerTarget>(width, height);
         return std::nullopt;
     }
-    return joinAreas(changedAreas(before, shownPieces_), {Point{}, worldSize}, kMostAreas);
+    const Rect bounds{Point{}, worldSize};
+    if (partCount_ == 1) {
+        return joinAreas(changedAreas(before, shownPieces_), bounds, kMostAreas);
+    }
+    std::vector<Rect> changed = changedAreas(before, shownPieces_, &partDamage_);
+    // A piece that moved to another part changes no pixel of the window, but the frame must be
+    // drawn for the parts' pictures to follow.
+    for (const std::vector<Rect>& areas : partDamage_) {
+        changed.insert(changed.end(), areas.begin(), areas.end());
+    }
+    return joinAreas(std::move(changed), bounds, kMostAreas);
 }
 
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
@@ -194,16 +219,109 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     }
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
     renderer_.resetDrawCallCount();
-    if (!areas) {
-        draw({scene}, worldSize, pixelSize, kBlack);
-    }
-    for (const Rect& area : areas.value_or(std::vector<Rect>{})) {
-        draw({scene}, worldSize, pixelSize, kBlack, &area);
+    if (partCount_ > 1) {
+        keepParts(*scene, worldSize, pixelSize, !areas);
+        glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+        // The last part, which changes most often, over all the others kept as one.
+        layParts({&under_, 1}, &partPictures_.back(), changed_, worldSize, pixelSize, !areas);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+        if (!areas) {
+            draw({scene}, worldSize, pixelSize, kBlack);
+        }
+        for (const Rect& area : areas.value_or(std::vector<Rect>{})) {
+            draw({scene}, worldSize, pixelSize, kBlack, &area);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
     return true;
+}
+
+void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
+    partPictures_.resize(static_cast<std::size_t>(partCount_));
+    const Rect bounds{Point{}, worldSize};
+    changed_ = SquareGrid(bounds, kSquareOfParts);
+    SquareGrid lowerChanged(bounds, kSquareOfParts);
+    const bool underFresh = !under_.picture || under_.picture->context() != shown_->context() ||
+                            under_.picture->width() != shown_->width() ||
+                            under_.picture->height() != shown_->height() ||
+                            !partPictures_.front().picture;
+    for (std::size_t index = 0; index < partPictures_.size(); ++index) {
+        KeptPart& kept = partPictures_[index];
+        const int part = static_cast<int>(index);
+        const bool fresh = !kept.picture;
+        std::vector<Rect> areas =
+            index < partDamage_.size() ? std::move(partDamage_[index]) : std::vector<Rect>{};
+        if (!fresh && areas.empty()) {
+            continue;
+        }
+        if (fresh) {
+            kept.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
+        }
+        kept.shows = SquareGrid(bounds, kSquareOfParts);
+        for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
+            if (piece.part == part) {
+                kept.shows.mark(piece.area);
+            }
+        }
+        SquareGrid damage(bounds, kSquareOfParts);
+        for (const Rect& area : areas) {
+            damage.mark(area);
+        }
+        if (fresh) {
+            damage.markAll();
+        }
+        changed_.add(damage);
+        if (index + 1 < partPictures_.size()) {
+            lowerChanged.add(damage);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer());
+        for (const Rect& area :
+             fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas)) {
+            device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), Rgba{}, &area);
+            renderer_.setVisibleArea(area);
+            renderer_.beginParts(part);
+            scene.visit(renderer_, {});
+            renderer_.endParts();
+        }
+    }
+    if (whole || underFresh) {
+        changed_.markAll();
+    }
+    if (underFresh) {
+        under_.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
+        under_.shows = SquareGrid(bounds, kSquareOfParts);
+        under_.shows.markAll();
+        lowerChanged.markAll();
+    }
+    if (lowerChanged.any()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, under_.picture->framebuffer());
+        layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, lowerChanged, worldSize,
+                 pixelSize, underFresh);
+    }
+}
+
+void Display::layParts(std::span<const KeptPart> parts, const KeptPart* last,
+                       const SquareGrid& where, Size worldSize, Size pixelSize, bool fresh) {
+    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize),
+                        fresh ? std::optional<Rgba>(kBlack) : std::nullopt);
+    renderer_.setVisibleArea({Point{}, worldSize});
+    // The first covers what was there wherever drawn, as if laid over black.
+    bool first = true;
+    const auto lay = [&](const KeptPart& part) {
+        const SquareGrid shown = first ? where : where.within(part.shows);
+        if (shown.any()) {
+            renderer_.drawLayer(*part.picture, shown.strips(), first);
+        }
+        first = false;
+    };
+    for (const KeptPart& part : parts) {
+        lay(part);
+    }
+    if (last != nullptr) {
+        lay(*last);
+    }
 }
 
 bool Display::present(Node* scene, Size worldSize) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,20 @@ private:
     std::optional<std::vector<Rect>> areasToDraw(Node* scene, Size worldSize, Size pixelSize);
     /// Sends the boxes of the kept picture to the window.
     void showBoxes(std::vector<PixelBox> boxes);
+    /// The picture of one part of the scene: a tree drawn apart (Node::setDrawnApart), or what
+    /// lies between such trees, below or above them.
+    struct KeptPart {
+        std::unique_ptr<LayerTarget> picture;
+        /// Where it shows something.
+        SquareGrid shows;
+    };
+    /// Brings the pictures of the parts of the scene up to date where they changed, and that of
+    /// all but the last laid over each other; notes where the window changes.
+    void keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole);
+    /// Lays the pictures of `parts` and then `last` over each other where `where` is marked,
+    /// into the bound framebuffer, the first in place of what was there; `fresh` clears it first.
+    void layParts(std::span<const KeptPart> parts, const KeptPart* last, const SquareGrid& where,
+                  Size worldSize, Size pixelSize, bool fresh);
 
     bool isWindow_;
     bool videoStarted_ = false;
@@ -87,6 +102,16 @@ private:
     WindowParts parts_;
     bool showWhole_ = true;
     std::vector<PixelBox> shownBoxes_;
+    /// The parts' pictures, where the scene has trees drawn apart; else none.
+    std::vector<KeptPart> partPictures_;
+    int partCount_ = 1;
+    /// Where each part changed since the frame before.
+    std::vector<std::vector<Rect>> partDamage_;
+    /// The parts but the last laid over each other, brought up to date where they change: the
+    /// window is drawn from this and the last part, which changes most often.
+    KeptPart under_;
+    /// Where the window changes in this frame, with parts.
+    SquareGrid changed_;
 };
 
 /// The pixels of a framebuffer of `pixelSize` that show `area` of a world of `worldSize` drawn as

@@ -91,6 +91,8 @@ bool GameModeSelectButtonLayer::init() {
 
 void GameModeSelectButtonLayer::addRainbows() {
     Layer* lights = addChild(Layer::create());
+    // The bands glow in steps over half the window, under the signs and above the tavern.
+    lights->setDrawnApart(true);
     for (const auto& [rotation, scale] : {std::pair{-8.0F, 0.92F}, {0, 1}, {-8, 1.08F}}) {
         Armature* band = addNode(lights, Armature::create("mainmenu_ui_animation_rainbow"),
                                  arc_.pivot(), {.scale = scale});

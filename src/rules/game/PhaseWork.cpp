@@ -70,12 +70,17 @@ void drawPhase(LocalGame& game, GamePlayer& seat) {
 
 void playPhase(LocalGame& game, GamePlayer& seat) {
     seat.clearHistory();
-    SeatList targets; // Its room is kept from one play to the next.
+    // The room of the targets is kept from one play to the next, and on the thread from one play
+    // phase to the next: a phase borrows it, empty, and hands it back emptied.
+    thread_local SeatList keptTargets;
+    SeatList targets = std::move(keptTargets);
     while (seat.isAlive() && !game.getIsGameFinished() && !seat.isSkip(GamePhasePlay)) {
         targets.clear();
         CardUseStruct use{.to = std::move(targets)};
         const PlayChoice choice = game.asker().askPlayerPlayCard(seat, use);
         if (choice == PlayChoice::EndPhase) {
+            use.to.clear();
+            keptTargets = std::move(use.to);
             game.endTurnIfHeroChanged(seat, nullptr);
             return;
         }
@@ -88,6 +93,8 @@ void playPhase(LocalGame& game, GamePlayer& seat) {
         }
         targets = std::move(use.to);
     }
+    targets.clear();
+    keptTargets = std::move(targets);
 }
 
 void discardPhase(LocalGame& game, GamePlayer& seat) {
