@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "engine/core/Changes.h"
+#include "engine/window/Display.h"
 #include "support/ScreenTest.h"
 
 namespace grumbleton {
@@ -143,6 +144,37 @@ TEST_F(ChangesTest, ACachedLayerShowsTheSameAndIsDrawnAgainOnlyWhenItChanges) {
         EXPECT_TRUE(samePixels(capture(), cached)) << name;
         backdrop->setCachedDrawing(true);
     }
+}
+
+TEST_F(ChangesTest, ACachedGroupCoversOnlyItsOwnPartAndAMovingOneIsDrawnStraight) {
+    add(ColorLayer::create({0, 0, 120, 255}));
+    Node* group = add(Node::create());
+    group->addChild(block({200, 0, 0, 128}, {20, 30}));
+    Sprite* moving = group->addChild(block({0, 200, 0, 200}, {25, 35}));
+    add(block({255, 255, 0, 100}, {22, 32}));
+    const Image direct = capture();
+    const double directArea = Director::shared().getDisplay()->getAreaDrawn();
+
+    group->setCachedDrawing(true);
+    EXPECT_TRUE(samePixels(capture(), direct));
+    EXPECT_EQ(group->getCacheRedrawCount(), 1);
+    // Its picture is the 15 x 15 pixels that the two blocks cover, laid over the frame once.
+    EXPECT_TRUE(samePixels(capture(), direct));
+    EXPECT_NEAR(Director::shared().getDisplay()->getAreaDrawn(), directArea - 200 + 225, 0.01);
+
+    // Changed on frame after frame, the group is drawn as it is; once it rests, cached again.
+    for (int frame = 1; frame <= 4; ++frame) {
+        moving->setPositionX(25 + static_cast<float>(frame));
+        const Image moved = capture();
+        EXPECT_EQ(group->getCacheRedrawCount(), 2) << frame;
+        EXPECT_THAT(colorAt(moved, {34.5f + static_cast<float>(frame), 40}),
+                    isNearColor(colorAt(direct, {34.5f, 40})))
+            << frame;
+    }
+    const Image rested = capture();
+    EXPECT_EQ(group->getCacheRedrawCount(), 3);
+    group->setCachedDrawing(false);
+    EXPECT_TRUE(samePixels(capture(), rested));
 }
 
 TEST_F(ChangesTest, ACachedLayerWithinAClipOrWithoutADeviceIsDrawnStraight) {

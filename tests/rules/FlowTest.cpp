@@ -33,6 +33,16 @@ private:
     std::function<bool()> action_;
 };
 
+/// A probe's action that notes its name in `calls` and lets the event go on.
+auto notingInto(std::string& calls) {
+    return [&calls](char name) {
+        return [&calls, name] {
+            calls += name;
+            return false;
+        };
+    };
+}
+
 GameSkill& probe(GamePlayer& seat, TriggerEvent event, std::function<bool()> action,
                  Probe::Hears hears = Probe::Hears::AnySeat) {
     SkillRegistry& skills = seat.getLocalGame().skills();
@@ -146,12 +156,7 @@ TEST(Dispatch, ASkillLostMeanwhileIsNotCalled) {
 TEST(Dispatch, KeepsTheOrderItBeganWithWhileSkillsComeAndGo) {
     Table table({{}, {}, {}});
     std::string calls;
-    const auto noting = [&calls](char name) {
-        return [&calls, name] {
-            calls += name;
-            return false;
-        };
-    };
+    const auto noting = notingInto(calls);
     GameSkill& lost = probe(table[0], PlayFinished, noting('a'));
     probe(table[2], PlayFinished, noting('c'));
     probe(table[1], PlayFinished, [&] {
@@ -176,12 +181,7 @@ TEST(Dispatch, KeepsTheOrderItBeganWithWhileSkillsComeAndGo) {
 TEST(Dispatch, ListenersForTheirHolderOnlyAreLeftOutAtOtherSeatsEvents) {
     Table table({{}, {}, {}});
     std::string calls;
-    const auto noting = [&calls](char name) {
-        return [&calls, name] {
-            calls += name;
-            return false;
-        };
-    };
+    const auto noting = notingInto(calls);
     using enum Probe::Hears;
     probe(table[0], PlayFinished, noting('u'), Unheld);
     probe(table[0], PlayFinished, noting('a'), HolderOnly);

@@ -67,11 +67,13 @@ HeroLayer::HeroLayer(GameStartGotResponse::GameRoomPlayerInfo player, int indexI
 HeroLayer::~HeroLayer() = default;
 
 bool HeroLayer::init() {
+    still_ = addChild(Node::create(), 1);
+    still_->setCachedDrawing(true);
     parts_ = std::make_unique<Parts>(*this);
     parts_->judgeCards->setHoldForTip({this, [this] { callbacks_.buffTouchBegan(this); }},
                                       {this, [this] { callbacks_.buffTouchEnd(this); }});
-    addChildAt(parts_->judgeCards.get(), heroPt() + kSeatLayout.judgeCards.offset,
-               kSeatLayout.judgeCards.z);
+    still_->addChildAt(parts_->judgeCards.get(), heroPt() + kSeatLayout.judgeCards.offset,
+                       kSeatLayout.judgeCards.z);
     return true;
 }
 

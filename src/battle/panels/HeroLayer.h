@@ -28,6 +28,8 @@ public:
     static constexpr int kUnknownRageSkillTag = 100045;
     /// The backing of the prompt, on the local panel's progress layer.
     static constexpr int kTextBackingTag = 1024;
+    /// The parts of the panel ordered from 1 to this lie in its still parts.
+    static constexpr int kTopStillZ = 50;
 
     CREATABLE(HeroLayer);
     HeroLayer(GameStartGotResponse::GameRoomPlayerInfo player, int indexInList);
@@ -46,6 +48,11 @@ public:
     void longTouchHero();
 
     Point heroPt() const;
+    /// Holds the parts of the panel that change only with the seat's own state (rims, portrait,
+    /// plates, counters, marks), in their order, kept as one cached picture: a show passing over
+    /// the seat blends that picture instead of each part. What moves all the time (the glow, the
+    /// role marker, sparkles) lies in the panel itself, below or above them.
+    Node* getStillParts() const { return still_; }
     /// The resting scale, negative for a mirrored panel.
     PROPERTY(float, HeroScaleX, 1)
     /// Scales the panel to a multiple of its resting scale.
@@ -212,6 +219,7 @@ private:
 
     void setSpecialFrame(bool special);
 
+    WeakRef<Node> still_;
     std::unique_ptr<Parts> parts_;
     SeatCallbacks callbacks_;
     ArrayList<SkillIDS> abilities_;

@@ -256,8 +256,8 @@ void GraphicsDevice::setScissor(const Rect* area) {
                              std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     if (area != nullptr) {
         const Rect box = worldToPixels().bounds(*area).intersection(viewport_);
-        edges = {toPixel(box.minX()), toPixel(box.minY()), toPixel(box.maxX()),
-                 toPixel(box.maxY())};
+        edges = {toPixel(box.minX()) - layerOrigin_[0], toPixel(box.minY()) - layerOrigin_[1],
+                 toPixel(box.maxX()) - layerOrigin_[0], toPixel(box.maxY()) - layerOrigin_[1]};
     }
     if (inFrameArea) {
         const auto& frame = *frameArea_;
@@ -311,8 +311,12 @@ void GraphicsDevice::applyClip() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-LayerTarget::LayerTarget(int width, int height)
-    : width_(width), height_(height), context_(GraphicsDevice::currentContext()) {
+LayerTarget::LayerTarget(int width, int height, int left, int bottom)
+    : width_(width),
+      height_(height),
+      left_(left),
+      bottom_(bottom),
+      context_(GraphicsDevice::currentContext()) {
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
     glGenTextures(1, &color_);
@@ -346,10 +350,34 @@ std::array<int, 2> GraphicsDevice::getLayerSize() const {
     return {std::max(1, toPixel(viewport_.maxX())), std::max(1, toPixel(viewport_.maxY()))};
 }
 
+std::array<int, 4> GraphicsDevice::pixelsOf(const Rect& worldBox) const {
+    const Rect box = worldToPixels().bounds(worldBox);
+    const auto [width, height] = getLayerSize();
+    const auto clamped = [](float value, int most) {
+        return std::clamp(static_cast<int>(value), 0, most);
+    };
+    return {clamped(std::floor(box.minX()), width), clamped(std::floor(box.minY()), height),
+            clamped(std::ceil(box.maxX()), width), clamped(std::ceil(box.maxY()), height)};
+}
+
+Rect GraphicsDevice::worldBoxOf(const LayerTarget& target) const {
+    const Transform toWorld = worldToPixels().inverse();
+    const Point least =
+        toWorld.apply({static_cast<float>(target.left()), static_cast<float>(target.bottom())});
+    const Point most = toWorld.apply({static_cast<float>(target.left() + target.width()),
+                                      static_cast<float>(target.bottom() + target.height())});
+    return {least.x, least.y, most.x - least.x, most.y - least.y};
+}
+
 void GraphicsDevice::beginLayer(const LayerTarget& target) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     layerOpen_ = true;
+    layerOrigin_ = {target.left(), target.bottom()};
+    // The world falls on the part's pixels as it falls on the frame's.
+    glViewport(toPixel(viewport_.minX()) - target.left(),
+               toPixel(viewport_.minY()) - target.bottom(), toPixel(viewport_.size.width),
+               toPixel(viewport_.size.height));
     setScissor(nullptr);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -358,6 +386,9 @@ void GraphicsDevice::beginLayer(const LayerTarget& target) {
 void GraphicsDevice::endLayer() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer_));
     layerOpen_ = false;
+    layerOrigin_ = {};
+    glViewport(toPixel(viewport_.minX()), toPixel(viewport_.minY()), toPixel(viewport_.size.width),
+               toPixel(viewport_.size.height));
     setScissor(nullptr);
 }
 
@@ -388,7 +419,10 @@ void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> 
     // A framebuffer's first row is its bottom one.
     const Rgba white{255, 255, 255, 255};
     const auto corner = [&](float x, float y) {
-        return Vertex{toWorld.apply({x, y}), {x / width, y / height}, white};
+        return Vertex{toWorld.apply({x, y}),
+                      {(x - static_cast<float>(target.left())) / width,
+                       (y - static_cast<float>(target.bottom())) / height},
+                      white};
     };
     std::vector<Vertex> corners;
     for (const Rect& box : withoutOverlaps(boxes)) {

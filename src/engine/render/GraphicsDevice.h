@@ -11,17 +11,21 @@
 
 namespace grumbleton::engine {
 
-/// A texture as large as the frame that drawing can be sent to instead, with a stencil of its own.
-/// It belongs to the context that was current when it was made.
+/// A texture that drawing can be sent to instead of the frame, with a stencil of its own: as large
+/// as the frame, or a part of it whose bottom left pixel lies at `left`, `bottom` of the frame. It
+/// belongs to the context that was current when it was made.
 class LayerTarget {
 public:
-    LayerTarget(int width, int height);
+    LayerTarget(int width, int height, int left = 0, int bottom = 0);
     LayerTarget(const LayerTarget&) = delete;
     LayerTarget& operator=(const LayerTarget&) = delete;
     ~LayerTarget();
 
     int width() const { return width_; }
     int height() const { return height_; }
+    int left() const { return left_; }
+    int bottom() const { return bottom_; }
+    bool isPart() const { return left_ != 0 || bottom_ != 0; }
     int context() const { return context_; }
     unsigned texture() const { return color_; }
     unsigned framebuffer() const { return framebuffer_; }
@@ -29,6 +33,8 @@ public:
 private:
     int width_;
     int height_;
+    int left_;
+    int bottom_;
     int context_;
     unsigned color_ = 0;
     unsigned stencil_ = 0;
@@ -80,15 +86,20 @@ public:
     bool isUnclipped() const { return clips_.size() == 1 && !layerOpen_; }
     /// The pixels a layer of this frame needs.
     std::array<int, 2> getLayerSize() const;
+    /// The frame's pixels that a box of the world touches, within those of a layer: left, bottom,
+    /// right, top.
+    std::array<int, 4> pixelsOf(const Rect& worldBox) const;
+    /// Where a layer's pixels lie in the world.
+    Rect worldBoxOf(const LayerTarget& target) const;
     Size getWorldSize() const { return worldSize_; }
     Rect getViewport() const { return viewport_; }
     /// Drawing goes into `target`, cleared to transparent, until `endLayer`.
     void beginLayer(const LayerTarget& target);
     void endLayer();
-    /// Lays the layer's pixels over the frame, one to one, with premultiplied blending: with
-    /// `areas` of the world, only there, on the nearest whole pixels. `replacing` puts the layer's
-    /// colours as they would show over black in place of the frame's, and covers the frame's
-    /// alpha with the layer's.
+    /// Lays the layer's pixels over the frame where they lie, one to one, with premultiplied
+    /// blending: with `areas` of the world, only there, on the nearest whole pixels. `replacing`
+    /// puts the layer's colours as they would show over black in place of the frame's, and covers
+    /// the frame's alpha with the layer's.
     void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {},
                    bool replacing = false);
     bool isLayerOpen() const { return layerOpen_; }
@@ -129,6 +140,8 @@ private:
     std::optional<std::array<int, 4>> frameArea_;
     std::vector<Clip> clips_{Clip{}};
     bool layerOpen_ = false;
+    /// The frame's pixel at the open layer's bottom left.
+    std::array<int, 2> layerOrigin_{};
     int outerFramebuffer_ = 0;
 };
 

@@ -74,11 +74,14 @@ public:
     /// Sends the batch in hand.
     void flush();
     int getDrawCallCount() const { return drawCalls_; }
-    /// Also the area drawn.
+    /// Also the area drawn; and counts a frame begun.
     void resetDrawCallCount() {
         drawCalls_ = 0;
         areaDrawn_ = 0;
+        ++frames_;
     }
+    /// How many frames were begun.
+    std::uint64_t getFrameCount() const { return frames_; }
     /// The area, in square points of the world, that the draw calls since the reset covered within
     /// the visible area, transparent parts included: what the software renderer's time follows.
     double getAreaDrawn() const { return areaDrawn_; }
@@ -142,6 +145,7 @@ private:
     std::vector<Rect> scissors_;
     int drawCalls_ = 0;
     double areaDrawn_ = 0;
+    std::uint64_t frames_ = 0;
     std::optional<Rect> visibleArea_;
     std::optional<Rect> batchBox_;
     DrawnPieces* pieces_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/scene/DrawingCache.h"
 
 #include "engine/core/Changes.h"
+#include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Node.h"
 
@@ -22,26 +23,71 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
     }
     const Circumstances now{toWorld, node.getVertexColor(), Changes::getTextureGeneration(),
                             device->getWorldSize(), device->getViewport()};
-    const auto [width, height] = device->getLayerSize();
-    if (target_ && (target_->context() != GraphicsDevice::currentContext() ||
-                    target_->width() != width || target_->height() != height)) {
+    if (target_ && target_->context() != GraphicsDevice::currentContext()) {
         target_.reset();
+        drawn_ = false;
     }
-    if (!target_ || stale_ || !(now == drawnIn_)) {
-        if (!target_) {
-            target_ = std::make_unique<LayerTarget>(width, height);
+    const std::uint64_t frame = renderer.getFrameCount();
+    if (stale_ || !(now == seenIn_)) {
+        // Becoming cached is no change of the tree's.
+        if (seen_) {
+            moving_ = frame == changedFrame_ + 1 || (frame == changedFrame_ && moving_);
+            changedFrame_ = frame;
         }
-        renderer.flush();
-        device->beginLayer(*target_);
+        seen_ = true;
+        seenIn_ = now;
         stale_ = false;
+        drawn_ = false;
+    } else if (frame > changedFrame_) {
+        moving_ = false;
+    }
+    if (!drawn_ && moving_) {
         node.drawTree(renderer, toWorld);
-        renderer.flush();
-        device->endLayer();
-        drawnIn_ = now;
-        ++redraws_;
+        renderer.leaveCachedDrawing();
+        return;
+    }
+    if (!drawn_) {
+        drawn_ = redraw(node, renderer, toWorld);
+        if (!drawn_) {
+            target_.reset();
+        }
     }
     renderer.leaveCachedDrawing();
-    renderer.drawLayer(*target_);
+    if (target_) {
+        const Rect box = device->worldBoxOf(*target_);
+        renderer.drawLayer(*target_, {&box, 1});
+    }
+}
+
+bool DrawingCache::redraw(Node& node, Renderer& renderer, const Transform& toWorld) {
+    GraphicsDevice* device = renderer.getDevice();
+    DrawnPieces pieces;
+    Renderer noting;
+    noting.notePieces(&pieces);
+    node.drawTree(noting, toWorld);
+    noting.flush();
+    if (pieces.empty()) {
+        return false;
+    }
+    Rect covered = pieces.pieces().front().area;
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        covered = covered.united(piece.area);
+    }
+    const auto [left, bottom, right, top] = device->pixelsOf(covered);
+    if (right <= left || top <= bottom) {
+        return false;
+    }
+    if (!target_ || target_->left() != left || target_->bottom() != bottom ||
+        target_->width() != right - left || target_->height() != top - bottom) {
+        target_ = std::make_unique<LayerTarget>(right - left, top - bottom, left, bottom);
+    }
+    renderer.flush();
+    device->beginLayer(*target_);
+    node.drawTree(renderer, toWorld);
+    renderer.flush();
+    device->endLayer();
+    ++redraws_;
+    return true;
 }
 
 } // namespace grumbleton::engine

@@ -13,9 +13,11 @@ class LayerTarget;
 class Node;
 class Renderer;
 
-/// The picture of a node's tree, kept in a texture of the frame's size. It is drawn again when
-/// something in the tree changes, when the node moves or its inherited colour does, when a texture
-/// is read again, and when the frame changes size.
+/// The picture of a node's tree, kept in a texture of the part of the frame that the tree covers.
+/// It is drawn again when something in the tree changes, when the node moves or its inherited
+/// colour does, when a texture is read again, and when the frame changes size. A tree that changed
+/// on the frame before as well is drawn as it is until it rests a frame, so that a moving tree
+/// costs no more than it would without the picture.
 class DrawingCache {
 public:
     DrawingCache();
@@ -39,9 +41,19 @@ private:
         bool operator==(const Circumstances&) const = default;
     };
 
+    /// Draws the tree into a layer of the pixels it covers; false when it covers none.
+    bool redraw(Node& node, Renderer& renderer, const Transform& toWorld);
+
     std::unique_ptr<LayerTarget> target_;
-    Circumstances drawnIn_;
+    Circumstances seenIn_;
+    /// Something changed since the tree was last looked at.
     bool stale_ = true;
+    /// The layer holds the tree as it is now.
+    bool drawn_ = false;
+    bool seen_ = false;
+    bool moving_ = false;
+    /// The frame in which a change was last seen; none yet.
+    std::uint64_t changedFrame_ = ~std::uint64_t{1};
     int redraws_ = 0;
 };
 

@@ -301,8 +301,9 @@ public:
     /// Tells the frame loop, and the cached drawings this node is part of, that it looks different.
     /// The setters here call it; a subclass calls it wherever its own drawing changes.
     void markChanged();
-    /// Draws the node's tree once into a texture of the window's size, and from then on only that
-    /// texture, until something in the tree changes. For layers that stay still while others move:
+    /// Draws the node's tree once into a texture of the part of the window that it covers, and
+    /// from then on only that texture, until something in the tree changes; while it changes on
+    /// every frame, the tree is drawn as it is. For layers that stay still while others move:
     /// semi-transparent parts may differ by a step of rounding, blending that reads the
     /// destination's alpha sees that of the texture, and the first layer of a scene shows exactly.
     void setCachedDrawing(bool cached);

@@ -58,6 +58,12 @@ protected:
         return screen();
     }
     GameVarezoProgressInfoLayer* screen() { return lobby_->flow<TowerFlow>()->screen(); }
+    /// Taps the first free hero slot; the choice it opens, if any.
+    GameVarezoHeroSelectLayer* openHeroChoice() {
+        tap(findByPicture("u_button_devilstower_heroadd.png"));
+        wait(1);
+        return find<GameVarezoHeroSelectLayer>();
+    }
     const server::TowerRun run() { return account().part<server::TowerRun>(); }
     /// Every hero who fought has fallen on floor 4.
     static server::TowerRun fallenRun(const std::vector<std::uint16_t>& heroes) {
@@ -135,9 +141,7 @@ TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
     openTower();
     EXPECT_THAT(visibleTexts(screen()), testing::Contains("Heroes to choose: 3"));
 
-    tap(findByPicture("u_button_devilstower_heroadd.png"));
-    wait(1);
-    auto* choice = find<GameVarezoHeroSelectLayer>();
+    auto* choice = openHeroChoice();
     ASSERT_NE(choice, nullptr);
     std::vector<std::uint16_t> chosen;
     for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
@@ -183,9 +187,7 @@ TEST_F(TowerFlowTest, AFirstVisitPointsAtTheFirstHeroSlotOnce) {
 TEST_F(TowerFlowTest, TheManualButtonNodsAtAHeroToBuyAndOpensThatHerosPage) {
     logInWithRun({});
     openTower();
-    tap(findByPicture("u_button_devilstower_heroadd.png"));
-    wait(1);
-    auto* choice = find<GameVarezoHeroSelectLayer>();
+    auto* choice = openHeroChoice();
     ASSERT_NE(choice, nullptr);
     GameVarezoHeroCardSprite* owned = nullptr;
     GameVarezoHeroCardSprite* forSale = nullptr;
@@ -233,9 +235,7 @@ protected:
 TEST_F(TowerFlowInRussianTest, TheSecondTouchsPromptStaysOnItsLineClearOfTheManualsButton) {
     logInWithRun({});
     openTower();
-    tap(findByPicture("u_button_devilstower_heroadd.png"));
-    wait(1);
-    auto* choice = find<GameVarezoHeroSelectLayer>();
+    auto* choice = openHeroChoice();
     ASSERT_NE(choice, nullptr);
     for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
         if (card->getHeroCardInfo().getHeroBoughtStatus()) {
@@ -257,10 +257,7 @@ TEST_F(TowerFlowInRussianTest, TheSecondTouchsPromptStaysOnItsLineClearOfTheManu
 TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {
     logInWithRun({});
     openTower();
-    tap(findByPicture("u_button_devilstower_heroadd.png"));
-    wait(1);
-    for (GameVarezoHeroCardSprite* card :
-         find<GameVarezoHeroSelectLayer>()->getAllVarezoHeroCardSpriteArrayList()) {
+    for (GameVarezoHeroCardSprite* card : openHeroChoice()->getAllVarezoHeroCardSpriteArrayList()) {
         if (card->getHeroCardInfo().getHeroBoughtStatus()) {
             tap(card);
             tap(card);

@@ -22,9 +22,14 @@ protected:
     float facing() const { return isMirrored() ? -1 : 1; }
     Point at(Point offset) const { return panel_.heroPt() + offset; }
 
+    /// The panel's node that holds a part of that order: its still parts, or the panel itself.
+    Node* holder(int z) const {
+        return z >= 1 && z <= HeroLayer::kTopStillZ ? panel_.getStillParts() : &panel_;
+    }
     template <class T>
     T* place(T* node, const UIData& entry) const {
-        return addNode(&panel_, node, at(entry.offset), {.scale = entry.scale, .z = entry.z});
+        return addNode(holder(entry.z), node, at(entry.offset),
+                       {.scale = entry.scale, .z = entry.z});
     }
     Sprite* createUI(const UIData& entry) const {
         return place(Sprite::create(entry.picture), entry);

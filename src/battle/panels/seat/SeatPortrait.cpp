@@ -56,7 +56,7 @@ void SeatPortrait::show(const HeroCardInfo& hero, std::uint16_t skinId) {
 
 void SeatPortrait::createImage(bool animated) {
     HeroLayer* owner = &panel();
-    image_ = owner->addChildAt(HeroImage::create(pictureName_), at({}), kPortraitZ);
+    image_ = holder(kPortraitZ)->addChildAt(HeroImage::create(pictureName_), at({}), kPortraitZ);
     image_->setHoldForTip({owner, &HeroLayer::longTouchHero},
                           {owner, &HeroLayer::releaseHeroButton});
     image_->registMoveOutEvent({owner, &HeroLayer::releaseHeroButton});
@@ -67,7 +67,7 @@ void SeatPortrait::createImage(bool animated) {
     armature_ = Armature::createIfPresent(pictureName_.substr(0, pictureName_.rfind('.')));
     if (armature_) {
         image_->setVisible(false);
-        owner->addChildAt(armature_.get(), at({}), kPortraitZ);
+        holder(kPortraitZ)->addChildAt(armature_.get(), at({}), kPortraitZ);
         armature_->play("stand_01");
         armature_->setFrameEventCallback({this, &SeatPortrait::HeroAnimation});
     }
@@ -78,7 +78,7 @@ void SeatPortrait::showName(const std::string& name) {
     constexpr float kMargins = 16;
     removeAndForget(name_);
     ExLabelBMFont* label =
-        addLabel(&panel(), name, {},
+        addLabel(holder(kSeatLayout.hand.z), name, {},
                  {.font = kFontBadge, .color = {255, 244, 214}, .z = kSeatLayout.hand.z});
     label->setScale(kScale * facing(), kScale);
     name_ = label;
@@ -135,7 +135,8 @@ void SeatPortrait::excitement(bool on) {
     if (!on) {
         removeAndForget(adrenaline_);
     } else if (!adrenaline_ && image_) {
-        adrenaline_ = panel().addChildAt(ExPower::create(pictureName_), at({}), kAdrenalineZ);
+        adrenaline_ =
+            holder(kAdrenalineZ)->addChildAt(ExPower::create(pictureName_), at({}), kAdrenalineZ);
     }
 }
 

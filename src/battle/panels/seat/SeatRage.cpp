@@ -164,8 +164,8 @@ void SeatRage::setRageButton(bool on, bool enhanced) {
 
 void SeatRage::openRageAnimate() {
     if (!flames_) {
-        flames_ = addSprite(&panel(), "ui_rage_activation0001.png", pipe_->getPosition(),
-                            {.z = kSeatLayout.rageRim.z});
+        flames_ = addSprite(holder(kSeatLayout.rageRim.z), "ui_rage_activation0001.png",
+                            pipe_->getPosition(), {.z = kSeatLayout.rageRim.z});
         flames_->runAction(repeatForever(animatePacker().getAnimate("rageBarAnimationPlay")));
     }
 }
