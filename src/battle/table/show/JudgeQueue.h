@@ -60,6 +60,7 @@ private:
     bool isHarmfulJudgement(const SpecifiedPlayerJudgeCardResultGotResponse& message) const;
     void JudegeCardAnimation2();
     void putCardAway();
+    void removeDimming();
 
     void lightningMove(HeroLayer& panel, CardId id);
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
@@ -68,7 +69,9 @@ private:
     std::deque<std::shared_ptr<const TelegramBase>> messages_;
     Judgement judgement_;
     WeakRef<Node> dimLayer_;
-    WeakRef<Node> opening_; ///< The gavel and the word, on the dim layer.
+    /// What shows over the dimming and moves with it: the gavel, the word and the captions.
+    WeakRef<Node> overDim_;
+    WeakRef<Node> opening_; ///< The gavel and the word.
     WeakRef<CardSprite> card_;
 };
 
