@@ -84,7 +84,10 @@ float overlap(const Rect& a, const Rect& b) {
 struct Tally {
     double changed = 0; ///< The area of its pieces that changed, in windows.
     double drawn = 0;   ///< The area of its pieces within the parts drawn again, in windows.
-    int frames = 0;     ///< The frames in which one of its pieces changed.
+    /// What was drawn in the parts drawn again, shared among the pieces that changed there by
+    /// their areas within each part, in windows.
+    double caused = 0;
+    int frames = 0; ///< The frames in which one of its pieces changed.
 };
 using Tallies = std::map<std::string, Tally>;
 
@@ -105,6 +108,8 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
     for (std::size_t index = 0; index < before.pieces.pieces().size(); ++index) {
         old.emplace(before.pieces.pieces()[index].fingerprint, index);
     }
+    std::vector<std::pair<const DrawnPieces::Piece*, std::string>> changed;
+    std::vector<double> drawnIn(areas.size());
     for (std::size_t index = 0; index < now.pieces.pieces().size(); ++index) {
         const DrawnPieces::Piece& piece = now.pieces.pieces()[index];
         Tally& counted = here[now.labels[index]];
@@ -112,14 +117,29 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
             old.erase(found);
         } else {
             counted.changed += areaOf(piece.area);
+            changed.emplace_back(&piece, now.labels[index]);
         }
-        for (const Rect& area : areas) {
-            counted.drawn += overlap(piece.area, area) / window;
+        for (std::size_t area = 0; area < areas.size(); ++area) {
+            const double inside = overlap(piece.area, areas[area]) / window;
+            counted.drawn += inside;
+            drawnIn[area] += inside;
         }
     }
     for (const auto& [fingerprint, index] : old) {
-        here[before.labels[index] + " (gone)"].changed +=
-            areaOf(before.pieces.pieces()[index].area);
+        const std::string label = before.labels[index] + " (gone)";
+        here[label].changed += areaOf(before.pieces.pieces()[index].area);
+        changed.emplace_back(&before.pieces.pieces()[index], label);
+    }
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        double causes = 0;
+        for (const auto& [piece, label] : changed) {
+            causes += overlap(piece->area, areas[area]);
+        }
+        for (const auto& [piece, label] : changed) {
+            if (causes > 0) {
+                here[label].caused += drawnIn[area] * overlap(piece->area, areas[area]) / causes;
+            }
+        }
     }
     return here;
 }
@@ -144,8 +164,8 @@ void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
     std::printf("%s\n", title);
     for (std::size_t index = 0; index < kMost && index < sorted.size(); ++index) {
         const auto& [label, counted] = sorted[index];
-        std::printf("%8.2f changed %8.2f drawn %4d frames  %s\n", counted.changed, counted.drawn,
-                    counted.frames, label.c_str());
+        std::printf("%8.2f changed %8.2f drawn %8.2f caused %4d frames  %s\n", counted.changed,
+                    counted.drawn, counted.caused, counted.frames, label.c_str());
     }
 }
 
@@ -175,12 +195,14 @@ void battleDamage(benchmark::State& state) {
                 for (const auto& [label, counted] : here) {
                     tallies[label].changed += counted.changed;
                     tallies[label].drawn += counted.drawn;
+                    tallies[label].caused += counted.caused;
                     tallies[label].frames += counted.changed > 0 ? 1 : 0;
                 }
                 before = std::move(now);
             }
             printTop("By the area that changed:", tallies, &Tally::changed);
             printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
+            printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
         }
     });
 }
