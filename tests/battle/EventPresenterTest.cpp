@@ -8,7 +8,6 @@
 #include "battle/table/TableTags.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
-#include "battle/table/show/TableEffects.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -165,28 +164,6 @@ TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
         [](const Armature& armature) { return armature.getName() == "judge_animation_start"; });
     ASSERT_NE(gavel, nullptr);
     EXPECT_THAT(gavel->convertToWorldSpaceFromAnchor({}), isNear(winCenter() + Point{0, 70}));
-}
-
-// After the quake the crack under the seats is kept as a picture of its own, between the table
-// and the seats, until it has faded.
-TEST_F(EventPresenterTest, ARampageKeptPartByPartLooksAsWhenDrawnWhole) {
-    start();
-    const int before = looseEffects();
-    table().effects().bigCardEffect(RAMPAGE, false);
-    constexpr Size kPixels{512, 384};
-    // As the stones fall over the crack, a pixel or two at the edge of what is drawn again may
-    // round the other way for a frame.
-    constexpr int kRounding = 4;
-    constexpr int kStrayPixels = 8;
-    pixelsUnlikeWhole(kPixels, kRounding);
-    for (int frame = 0; frame < 200; ++frame) {
-        if (frame == 100) {
-            table().effects().removeAoeCardEffect();
-        }
-        step();
-        ASSERT_LE(pixelsUnlikeWhole(kPixels, kRounding), kStrayPixels) << "frame " << frame;
-    }
-    EXPECT_EQ(looseEffects(), before);
 }
 
 TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {

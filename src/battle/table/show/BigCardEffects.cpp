@@ -221,18 +221,9 @@ void TableEffects::rampageAnimate(bool enhanced) {
 
 void TableEffects::showAreaAttack(std::string_view armature, bool enhanced) {
     Node* const front = replaceAreaLayers(kFrontZ);
-    Node* const back = layer().addChild(Node::create(), kBackZ, kBackLayerTag);
-    areaBack_ = back;
+    areaBack_ = layer().addChild(Node::create(), kBackZ, kBackLayerTag);
     shakeTable();
-    // What stays under the seats glows in steps over much of the table, under nearly all that
-    // moves. Once the show in front is over, and the quake with it, it is kept as a picture of its
-    // own between the table and the seats.
-    playArmatureOnce(front, armature, winCenter(), 0, startMovement(enhanced),
-                     {this, [this, back] {
-                          if (areaBack_.get() == back) {
-                              back->setDrawnApart(true);
-                          }
-                      }});
+    playArmatureOnce(front, armature, winCenter(), 0, startMovement(enhanced));
     if (enhanced) {
         addLasting(areaBack_, armature, 5, "start_b_en", "stay_b_en");
         addLasting(front, armature, 1, "start_b_en_2", "stay_b_en_2");
