@@ -149,7 +149,10 @@ void JudgeQueue::makeRoomForAnswer() {
     judgement_.makesRoom = true;
     dimLayer_->stopAllActions();
     constexpr Point kLifted{0, 70};
-    dimLayer_->runAction(spawn(fadeTo(0.2F, 0), moveTo(0.2F, kLifted)));
+    // Faded out, it draws nothing: its picture is given back.
+    Node* const dim = dimLayer_.get();
+    dimLayer_->runAction(sequence(spawn(fadeTo(0.2F, 0), moveTo(0.2F, kLifted)),
+                                  call(this, [dim] { dim->setDrawnApart(false); })));
     if (overDim_) {
         overDim_->stopAllActions();
         overDim_->runAction(moveTo(0.2F, kLifted));
