@@ -245,6 +245,25 @@ TEST_F(EventPresenterTest, ARouletteThrownBeforeItsPassesAreShownLeavesFromWhere
     EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
 }
 
+// So too for a roulette that a seat takes into its hand from the one that the rules passed it to,
+// by a Pickpocket or an enhanced Bluff, before the pass is shown.
+TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownLeavesFromWhereItLies) {
+    start({.hand = {kBeer}});
+    seat(2).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+    turnJudgement(table(), 2, kRoulette, kBash);
+    settleJudgement(table(), 2, kRoulette, false);
+    events().playerPickOneCardOrMore(3, 0, {kRoulette});
+
+    EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+    wait(1);
+    for (const int number : {0, 1, 2, 3, 4}) {
+        EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+    }
+    EXPECT_THAT(hand(), testing::UnorderedElementsAre(kBeer, kRoulette));
+    EXPECT_EQ(seat(0).getCardNumb(), 2);
+}
+
 // The rules run ahead of the table, which shows judgements one after another. What they did in
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.
