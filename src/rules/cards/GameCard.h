@@ -78,6 +78,9 @@ public:
     virtual void onEffect(LocalGame& /*game*/, const CardEffectStruct& /*effect*/) {}
     /// Whether using it discards the card, or the cards it stands for.
     virtual bool isReallyEntityCard() const { return true; }
+    /// Forgets what a game did with the card, for the next game that deals it: as it was made,
+    /// with its id.
+    virtual void resetForNextGame();
 
 protected:
     const CardTraits& traits() const { return traits_; }

@@ -1,5 +1,7 @@
 #include "rules/game/CardPiles.h"
 
+#include "rules/game/DeckStock.h"
+
 #include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCardCreater.h"
 #include "rules/game/LocalGame.h"
@@ -17,7 +19,6 @@ constexpr std::size_t kUsualCardCount = 256;
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
     cards_.reserve(kUsualCardCount);
-    made_.reserve(kUsualCardCount);
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
@@ -29,24 +30,28 @@ CardPiles::~CardPiles() {
     for (GameCard* card : made_) {
         card->~GameCard();
     }
+    for (std::unique_ptr<DeckCards>& deck : lent_) {
+        deckStock::giveBack(std::move(deck));
+    }
 }
 
 void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
-    fill(Pile::Draw, list.draw);
+    // The cards are borrowed from those kept since earlier games, as they were made.
+    const DeckCards& deck = *lent_.emplace_back(deckStock::lend(list));
+    deal(Pile::Draw, deck.cards(DeckCards::Part::Draw));
     if (shuffle) {
         pile(Pile::Draw).washDeck(game_.random());
     }
-    fill(Pile::StimpackReserve, list.stimpacks);
-    fill(Pile::BashReserve, list.bashes);
-    fill(Pile::SeniorDodgeReserve, list.seniorDodges);
+    deal(Pile::StimpackReserve, deck.cards(DeckCards::Part::Stimpacks));
+    deal(Pile::BashReserve, deck.cards(DeckCards::Part::Bashes));
+    deal(Pile::SeniorDodgeReserve, deck.cards(DeckCards::Part::SeniorDodges));
 }
 
-void CardPiles::fill(Pile destination, const IdList& ids) {
-    pile(destination).reserve(ids.size());
-    for (const CardId id : ids) {
-        if (GameCard* card = createCard(id)) {
-            pile(destination).add(card);
-        }
+void CardPiles::deal(Pile destination, std::span<GameCard* const> cards) {
+    pile(destination).reserve(cards.size());
+    for (GameCard* card : cards) {
+        cards_.push_back(card);
+        pile(destination).add(card);
     }
 }
 
