@@ -186,7 +186,9 @@ void CardPiles::addCardToDiscardHeap(GameCard* card) {
 
 CardList CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer& to) {
     CardList moved;
-    for (GameCard* card : realCardsOf(cards)) {
+    SmallList<GameCard*, kUsualDraw> real;
+    addRealCardsOf(cards, real);
+    for (GameCard* card : real) {
         if (from.removeOneCard(card)) {
             to.addOneHandCard(card);
             moved.push_back(card);
@@ -201,7 +203,9 @@ void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& fr
     // face down.
     CardList open;
     CardList hidden;
-    for (GameCard* card : realCardsOf(cards)) {
+    SmallList<GameCard*, kUsualDraw> real;
+    addRealCardsOf(cards, real);
+    for (GameCard* card : real) {
         const bool laid = from.isWearing(card) ||
                           std::ranges::any_of(from.getBuffList(), [card](const GameCard* buff) {
                               return buff == card || listContains(buff->getSubCards(), card);
