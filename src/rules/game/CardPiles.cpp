@@ -22,7 +22,6 @@ CardPiles::CardPiles(LocalGame& game) : game_(game) {
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
-    pile(Pile::Discard).reserve(kUsualCardCount / 2);
 }
 
 CardPiles::~CardPiles() {
@@ -30,14 +29,30 @@ CardPiles::~CardPiles() {
     for (GameCard* card : made_) {
         card->~GameCard();
     }
+    if (roomBorrowed_) {
+        exchangeRoom(*lent_.front());
+    }
     for (std::unique_ptr<DeckCards>& deck : lent_) {
         deckStock::giveBack(std::move(deck));
     }
 }
 
+void CardPiles::exchangeRoom(DeckCards& deck) {
+    static_assert(DeckCards::kPileCount == kPileCount);
+    for (std::size_t index = 0; index < kPileCount; ++index) {
+        piles_[index].swapRoom(deck.pileRoom()[index]);
+    }
+}
+
 void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
-    // The cards are borrowed from those kept since earlier games, as they were made.
-    const DeckCards& deck = *lent_.emplace_back(deckStock::lend(list));
+    // The cards are borrowed from those kept since earlier games, as they were made, with the
+    // room of the piles, which hand theirs back as the game ends.
+    DeckCards& deck = *lent_.emplace_back(deckStock::lend(list));
+    const bool empty = std::ranges::all_of(piles_, &Deck::isEmpty);
+    if (lent_.size() == 1 && empty) {
+        exchangeRoom(deck);
+        roomBorrowed_ = true;
+    }
     deal(Pile::Draw, deck.cards(DeckCards::Part::Draw));
     if (shuffle) {
         pile(Pile::Draw).washDeck(game_.random());

@@ -102,6 +102,8 @@ public:
 
 private:
     void deal(Pile pile, std::span<GameCard* const> cards);
+    /// Swaps the piles' room with the room kept with the deck's cards; the piles are emptied.
+    void exchangeRoom(DeckCards& deck);
 
     /// Room for the cards that a game makes itself (a story's extra cards, the special cards that
     /// players bring), so that making them costs no trip to the heap; the arena takes more from
@@ -117,6 +119,8 @@ private:
     std::vector<std::unique_ptr<GameCard>> adopted_;
     /// The cards of the deck lists, borrowed for the game.
     std::vector<std::unique_ptr<DeckCards>> lent_;
+    /// Whether the piles' room is the first deck's, to be handed back with it.
+    bool roomBorrowed_ = false;
     std::array<Deck, kPileCount> piles_;
     GameCard* placeholder_ = nullptr;
 };

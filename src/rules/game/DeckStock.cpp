@@ -42,6 +42,14 @@ DeckCards::DeckCards(const DeckList& list) {
             }
         }
     }
+    // Each pile can hold the whole deck, the discard pile included.
+    std::size_t count = 0;
+    for (const CardList& part : parts_) {
+        count += part.size();
+    }
+    for (CardList& room : pileRoom_) {
+        room.reserve(count);
+    }
 }
 
 DeckCards::~DeckCards() {
@@ -68,6 +76,9 @@ void DeckCards::reset() {
         for (GameCard* card : part) {
             card->resetForNextGame();
         }
+    }
+    for (CardList& room : pileRoom_) {
+        room.clear();
     }
 }
 

@@ -31,10 +31,15 @@ public:
     }
     /// Every card as it was made, whatever the last game did with it.
     void reset();
+    /// Room for the lists of a game's piles, kept with the cards so that the next game's piles
+    /// need not take it again: empty lists, one for each pile.
+    static constexpr std::size_t kPileCount = 9;
+    std::array<CardList, kPileCount>& pileRoom() { return pileRoom_; }
 
 private:
     std::array<IdList, kPartCount> ids_;
     std::array<CardList, kPartCount> parts_;
+    std::array<CardList, kPileCount> pileRoom_;
     /// Room for the cards of a standard deck and its reserves; the arena takes more from the
     /// heap beyond it.
     std::pmr::monotonic_buffer_resource arena_{16 * 1024};
