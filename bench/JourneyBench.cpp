@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #ifdef __GLIBC__
@@ -22,7 +23,16 @@ using bench::Visit;
 
 constexpr int kLobbyFrames = 300;
 constexpr int kBattles = 20;
+constexpr std::size_t kTenth = 10;
 constexpr double kMegabyte = 1e6;
+
+/// Twenty battles unless `GRUMBLETON_BENCH_BATTLES` asks for more, to tell a cache that fills
+/// from a leak.
+int battlesToPlay() {
+    const char* asked = std::getenv("GRUMBLETON_BENCH_BATTLES");
+    const int battles = asked != nullptr ? std::atoi(asked) : kBattles;
+    return std::max(battles, kBattles);
+}
 
 double residentMegabytes() {
     double mappedPages = 0;
@@ -74,6 +84,11 @@ void memoryOverBattles(benchmark::State& state) {
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;
         state.counters["heap_growth_kb"] = (heapAfterBattle.back() - heapAfterBattle[1]) * 1000;
+        // From the 10th battle on, once every cache that a first few battles fill is full: what
+        // is still kept there, a battle, is what never stops growing.
+        const auto fromTenth = static_cast<double>(heapAfterBattle.size() - kTenth);
+        state.counters["heap_per_late_battle_b"] =
+            (heapAfterBattle.back() - heapAfterBattle[kTenth - 1]) * kMegabyte / fromTenth;
         // What is held after a battle stands at one of several levels where a renderer keeps
         // textures that the game let go of: the last two battles alone may not show it.
         const auto [least, most] =
@@ -81,7 +96,10 @@ void memoryOverBattles(benchmark::State& state) {
         state.counters["heap_spread_kb"] = (*most - *least) * 1000;
     });
 }
-BENCHMARK(memoryOverBattles)->Unit(benchmark::kMillisecond)->Iterations(kBattles)->UseRealTime();
+BENCHMARK(memoryOverBattles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(battlesToPlay())
+    ->UseRealTime();
 
 } // namespace
 } // namespace grumbleton
