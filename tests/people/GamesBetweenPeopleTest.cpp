@@ -44,8 +44,9 @@ TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     play(1, "rank", kLimit);
     play(2, "five", kLimit);
     play(3, "five", kLimit);
-    play(4, "host", withLimit({"--people", "2", "--seats", "3"}));
-    std::this_thread::sleep_for(1s); // The host's room comes first.
+    Process& host = play(4, "host", withLimit({"--people", "2", "--seats", "3"}));
+    // The first to join a room holds it, so the guest comes once the host's room is there.
+    ASSERT_TRUE(host.waitForLine("host of the room", kPatience)) << host.output();
     play(5, "guest", kLimit);
     awaitEveryone(kPatience);
     stopServer();
