@@ -138,6 +138,35 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
 }
 
+// The dimming is kept as a picture of its own while the gavel, the captions and the card move
+// over it and what lies under it goes on moving; it lifts with all of them to make room for a
+// question.
+TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
+    start();
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+    turnJudgement(table(), 1, kLaxative, kBash);
+    constexpr Size kPixels{512, 384};
+    // Layers laid over each other as pictures of their own round a few more times. Where the
+    // gavel's sparks add up to more than white under the gavel, the window's picture saturates
+    // before the gavel covers them, and the part that holds them does not.
+    constexpr int kRounding = 4;
+    constexpr int kSaturated = 100;
+    constexpr int kMostApart = 32;
+    pixelsUnlikeWhole(kPixels, kRounding);
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame == 60) {
+            table().judgements().makeRoomForAnswer();
+        }
+        step();
+        ASSERT_LE(pixelsUnlikeWhole(kPixels, kRounding), kSaturated) << "frame " << frame;
+        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kMostApart), 0) << "frame " << frame;
+    }
+    const auto* gavel = findIf<Armature>(
+        [](const Armature& armature) { return armature.getName() == "judge_animation_start"; });
+    ASSERT_NE(gavel, nullptr);
+    EXPECT_THAT(gavel->convertToWorldSpaceFromAnchor({}), isNear(winCenter() + Point{0, 70}));
+}
+
 TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
     const std::string stillWins = languageText().getGameUITipTitleInfoTxt()[31];
     const std::string cannotWin = gameString("UiString_KnockedOutBadBartender");

@@ -211,6 +211,11 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     return joinAreas(std::move(changed), bounds, kMostAreas);
 }
 
+void Display::forgetParts() {
+    partPictures_.clear();
+    under_ = {};
+}
+
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     drawnAreas_ = areasToDraw(scene, worldSize, pixelSize);
     const auto& areas = drawnAreas_;
@@ -222,11 +227,11 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     renderer_.resetDrawCallCount();
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
-        glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+        GraphicsDevice::bindFramebuffer(shown_->framebuffer());
         // The last part, which changes most often, over all the others kept as one.
         layParts({&under_, 1}, &partPictures_.back(), changed_, worldSize, pixelSize, !areas);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+        GraphicsDevice::bindFramebuffer(shown_->framebuffer());
         if (!areas) {
             draw({scene}, worldSize, pixelSize, kBlack);
         }
@@ -234,7 +239,7 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
             draw({scene}, worldSize, pixelSize, kBlack, &area);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return true;
 }
 
@@ -276,7 +281,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         if (index + 1 < partPictures_.size()) {
             lowerChanged.add(damage);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer());
+        GraphicsDevice::bindFramebuffer(kept.picture->framebuffer());
         for (const Rect& area :
              fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas)) {
             device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), Rgba{}, &area);
@@ -296,7 +301,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         lowerChanged.markAll();
     }
     if (lowerChanged.any()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, under_.picture->framebuffer());
+        GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
         layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, lowerChanged, worldSize,
                  pixelSize, underFresh);
     }
@@ -364,9 +369,9 @@ Image Display::getShownPicture() const {
     }
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shown_->framebuffer());
+    GraphicsDevice::bindFramebuffer(shown_->framebuffer());
     Image image = readPixels(shown_->width(), shown_->height());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return image;
 }
 
@@ -377,11 +382,11 @@ Image Display::render(const std::vector<Node*>& nodes, Size worldSize, Size pixe
     const LayerTarget target(width, height);
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    GraphicsDevice::bindFramebuffer(target.framebuffer());
     renderer_.resetDrawCallCount();
     draw(nodes, worldSize, pixelSize, background);
     Image image = readPixels(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return image;
 }
 
