@@ -14,9 +14,10 @@ using testing::Not;
 using namespace std::chrono_literals;
 
 /// A whole game, with the computer's pauses shortened and the people answering at once; the
-/// clients end on their own before the test gives up on them.
-const std::vector<std::string> kLimit{"--limit", "55"};
-constexpr auto kPatience = 60s;
+/// clients end on their own before the test gives up on them. A five-seat game beside five other
+/// clients lasts about twice as long on a busy machine, and longer still under the sanitizers.
+const std::vector<std::string> kLimit{"--limit", "110"};
+constexpr auto kPatience = 120s;
 /// What the server logs when a person's time to answer runs out.
 constexpr const char* kRanOut = "let its time to answer run out";
 
