@@ -9,6 +9,7 @@
 #include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
+#include "battle/table/show/TableEffects.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -165,6 +166,21 @@ TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
         [](const Armature& armature) { return armature.getName() == "judge_animation_start"; });
     ASSERT_NE(gavel, nullptr);
     EXPECT_THAT(gavel->convertToWorldSpaceFromAnchor({}), isNear(winCenter() + Point{0, 70}));
+}
+
+// The rampage shakes and swells the table for 0.8 s while its smoke and the glow behind its name
+// hold their poses for a twentieth of a second each: the window, drawn again only where pieces
+// changed, must still show every pose as the table drawn whole does.
+TEST_F(EventPresenterTest, ARampageDrawnWhereItChangedLooksAsWhenDrawnWhole) {
+    start();
+    constexpr Size kPixels{512, 384};
+    constexpr int kRounding = 4;
+    pixelsUnlikeWhole(kPixels, kRounding);
+    table().effects().bigCardEffect(RAMPAGE, false);
+    for (int frame = 0; frame < 72; ++frame) {
+        step();
+        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
+    }
 }
 
 TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
