@@ -144,7 +144,8 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
             fingerprint, bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
-    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()), part_);
+    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()), part_,
+                 source_, detail_);
 }
 
 bool Renderer::isUnseen(const Rect& worldBox) const {

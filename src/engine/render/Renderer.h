@@ -94,6 +94,11 @@ public:
     /// Notes each piece drawn from now on, clips included, in `pieces` (null for none). Without a
     /// device, clips are drawn as pieces of their own.
     void notePieces(DrawnPieces* pieces) { pieces_ = pieces; }
+    /// The node whose own drawing follows, noted with its pieces, and which of its own pieces.
+    void setSource(const void* source, int detail = -1) {
+        source_ = source;
+        detail_ = detail;
+    }
 
     // Where the window draws only what changed, the trees drawn apart (Node::setDrawnApart) divide
     // what a pass draws into parts, numbered in drawing order: the runs below, between and above
@@ -149,6 +154,8 @@ private:
     std::optional<Rect> visibleArea_;
     std::optional<Rect> batchBox_;
     DrawnPieces* pieces_ = nullptr;
+    const void* source_ = nullptr;
+    int detail_ = -1;
     std::uint64_t clipState_ = 0;
     std::vector<std::uint64_t> outerClipStates_;
     bool notingStencil_ = false;

@@ -458,6 +458,7 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld) {
     for (; index < children_.size() && children_[index]->z_ < 0; ++index) {
         children_[index]->visit(renderer, toWorld);
     }
+    renderer.setSource(this);
     draw(renderer, toWorld);
     for (; index < children_.size(); ++index) {
         children_[index]->visit(renderer, toWorld);
