@@ -136,6 +136,8 @@ void lobbyChanges(benchmark::State& state) {
             std::map<Source, std::string> lastNames;
             Image shown;
             double windowChanged = 0;
+            int mostOff = 0;       // Of the picture shown from one drawn whole, now and then.
+            int mostPixelsOff = 0; // Pixels off by over 2 levels.
             double framesChanged = 0;
             for (int frame = 0; frame <= kProbedFrames; ++frame) {
                 visit.step();
@@ -146,6 +148,14 @@ void lobbyChanges(benchmark::State& state) {
                 noting.flush();
                 display.present(Director::shared().getRunningScene(), winSize());
                 Image picture = display.getShownPicture();
+                if (frame % 20 == 0) {
+                    const Image whole = display.render({Director::shared().getRunningScene()},
+                                                       winSize(), display.getPixelSize(), kBlack);
+                    const PixelChange off =
+                        pixelsChanged(whole, picture, {0, 0, picture.width(), picture.height()});
+                    mostOff = std::max(mostOff, off.greatest);
+                    mostPixelsOff = std::max(mostPixelsOff, off.overTwo);
+                }
                 if (frame > 0) {
                     std::map<std::string, std::vector<Rect>> byName;
                     for (auto& [source, areas] : changedBySource(last, pieces)) {
@@ -200,6 +210,8 @@ void lobbyChanges(benchmark::State& state) {
             }
             state.counters["window_changed_over_2"] = windowChanged / kProbedFrames;
             state.counters["frames_changed_over_2"] = framesChanged / kProbedFrames;
+            state.counters["most_off_whole"] = mostOff;
+            state.counters["most_pixels_off_whole"] = mostPixelsOff;
         }
     });
 }
