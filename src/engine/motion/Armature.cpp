@@ -249,8 +249,7 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
         }
         const Rgba color = tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
         renderer.setSource(this, static_cast<int>(placements_.size()) - 1);
-        frame->makeVisibleQuads(color, parts_);
-        renderer.drawQuads({frame->getTexture()}, parts_, toWorldOf);
+        renderer.drawQuads({frame->getTexture()}, frame->visibleQuads(color), toWorldOf);
     }
 }
 

@@ -115,7 +115,6 @@ private:
     std::vector<Ref<SpriteFrame>> pictures_;
     std::map<std::string, Bone> bones_;
     std::vector<Placement> placements_;
-    std::vector<Quad> parts_;
     std::vector<std::pair<Transform, Rgba>> pose_;
     std::vector<std::pair<Transform, Rgba>> poseBuffer_;
 

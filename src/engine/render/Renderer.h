@@ -136,7 +136,9 @@ private:
     /// Of a triangle, or with `parallelogram` of the parallelogram on its first corner.
     void countArea(Point first, Point second, Point third, bool parallelogram);
     /// Widens the batch's box by the placed corners, and notes them as a piece.
-    void notePlaced(const Material& material, const Vertex* corners, std::size_t count);
+    /// `quad` for the six corners of a quad, two of which repeat.
+    void notePlaced(const Material& material, const Vertex* corners, std::size_t count,
+                    bool quad = false);
     bool isDrawingStencil() const;
     void drawClippedHere(const std::function<void()>& drawStencil, float alphaThreshold,
                          bool inverted, const std::function<void()>& drawContent);

@@ -459,7 +459,10 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld) {
         children_[index]->visit(renderer, toWorld);
     }
     renderer.setSource(this);
-    draw(renderer, toWorld);
+    // In a pass that draws another part, only the trees drawn apart need counting.
+    if (!renderer.isSkipping()) {
+        draw(renderer, toWorld);
+    }
     for (; index < children_.size(); ++index) {
         children_[index]->visit(renderer, toWorld);
     }
