@@ -18,6 +18,7 @@
 #include "bench/LobbyVisit.h"
 #include "engine/render/Damage.h"
 #include "engine/window/Display.h"
+#include "lobby/carousel/GameModeSelectButtonLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -123,11 +124,22 @@ PixelChange pixelsChanged(const Image& before, const Image& after, const PixelBo
     return change;
 }
 
-void lobbyChanges(benchmark::State& state) {
-    inWindow(state, [&state] {
+/// Keeps the carousel turning: whenever it rests, it is sent to the next sign.
+void turnTheCarousel(Visit& visit, int& next) {
+    auto* carousel = visit.find<GameModeSelectButtonLayer>();
+    if (carousel != nullptr && !carousel->isTurning()) {
+        next = (next + 1) % 3;
+        carousel->MoevHeroToIndex(next);
+    }
+}
+
+/// With `turning`, the carousel is kept turning.
+void probeLobby(benchmark::State& state, bool turning) {
+    inWindow(state, [&state, turning] {
         for ([[maybe_unused]] auto run : state) {
             Visit visit;
             visit.wait(3);
+            int next = 0;
             Display& display = *Director::shared().getDisplay();
             const double window = static_cast<double>(winWidth()) * winHeight();
             std::map<std::string, Tally> tallies;
@@ -140,6 +152,9 @@ void lobbyChanges(benchmark::State& state) {
             int mostPixelsOff = 0; // Pixels off by over 2 levels.
             double framesChanged = 0;
             for (int frame = 0; frame <= kProbedFrames; ++frame) {
+                if (turning) {
+                    turnTheCarousel(visit, next);
+                }
                 visit.step();
                 DrawnPieces pieces;
                 Renderer noting;
@@ -215,7 +230,15 @@ void lobbyChanges(benchmark::State& state) {
         }
     });
 }
+void lobbyChanges(benchmark::State& state) {
+    probeLobby(state, false);
+}
 BENCHMARK(lobbyChanges)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void turningLobbyChanges(benchmark::State& state) {
+    probeLobby(state, true);
+}
+BENCHMARK(turningLobbyChanges)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace grumbleton
