@@ -6,6 +6,7 @@
 #include "battle/panels/HeroMask.h"
 #include "battle/table/TableFrame.h"
 #include "battle/table/TableTags.h"
+#include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
 #include "battle/table/talk/BattleTexts.h"
@@ -244,6 +245,25 @@ TEST_F(EventPresenterTest, ARouletteThrownBeforeItsPassesAreShownLeavesFromWhere
     EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
 }
 
+// So too for a roulette that a seat takes into its hand from the one that the rules passed it to,
+// by a Pickpocket or an enhanced Bluff, before the pass is shown.
+TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownLeavesFromWhereItLies) {
+    start({.hand = {kBeer}});
+    seat(2).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+    turnJudgement(table(), 2, kRoulette, kBash);
+    settleJudgement(table(), 2, kRoulette, false);
+    events().playerPickOneCardOrMore(3, 0, {kRoulette});
+
+    EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+    wait(1);
+    for (const int number : {0, 1, 2, 3, 4}) {
+        EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+    }
+    EXPECT_THAT(hand(), testing::UnorderedElementsAre(kBeer, kRoulette));
+    EXPECT_EQ(seat(0).getCardNumb(), 2);
+}
+
 // The rules run ahead of the table, which shows judgements one after another. What they did in
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.
@@ -278,13 +298,42 @@ TEST_F(EventPresenterTest, OnlyAPlainBluffInTheJudgePhaseDropsADelayedCard) {
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
     const auto bluff = [&](GamePhase phase, bool enhanced) {
         events().phaseChange(1, phase);
-        table().state().judgeBluffCount = 3;
+        table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseLaxative, 1);
         events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, enhanced);
         return seat(1).judgeCards().empty();
     };
     EXPECT_FALSE(bluff(GamePhasePlay, false));
     EXPECT_FALSE(bluff(GamePhaseJudge, true));
     EXPECT_TRUE(bluff(GamePhaseJudge, false));
+}
+
+// The rules pass a roulette on at once, and the table shows the pass after the judgement before
+// it; a card laid on the next seat meanwhile is shown at once, ahead of the roulette. A Bluff in
+// that seat's judge phase cancels the card that its prompt named, whatever the table's order, and
+// only after the pass has been shown.
+TEST_F(EventPresenterTest, ABluffInTheJudgePhaseCancelsTheCardItsPromptNamed) {
+    for (const bool passShownFirst : {true, false}) {
+        SCOPED_TRACE(passShownFirst);
+        start({.hand = {kLaxative}});
+        seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        turnJudgement(table(), 0, kRoulette, kBeer);
+        settleJudgement(table(), 0, kRoulette, false);
+        events().PlayerPlayOneCard(0, {kLaxative}, {1}, false);
+        if (passShownFirst) {
+            ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        }
+        events().phaseChange(1, GamePhaseJudge);
+        table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseRussianRoulette, 1);
+        events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, false);
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        wait(2);
+        EXPECT_THAT(seat(0).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kLaxative));
+        EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kRoulette));
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
 }
 
 TEST_F(EventPresenterTest, HitsShowANumberOnlyOncePlayHasBegun) {

@@ -31,8 +31,13 @@ protected:
     ~OnlineTest() override;
 
     server::Server& server() { return *server_; }
-    /// The client keeps the port, and finds nobody there.
-    void stopServer() { server_.reset(); }
+    /// The client keeps the port, and finds nobody there. Returns once the client's receiving
+    /// thread has seen the connection end: a request sent before that would go into a socket that
+    /// only looks open, and count as one that may have arrived.
+    void stopServer() {
+        server_.reset();
+        settle();
+    }
     /// With the same accounts and port. `package` is a zip file to offer as an update.
     void startServer(const std::filesystem::path& package = {}, const std::string& version = {});
     /// Starts the server again with these waits, clock and seed, before anyone logs in.

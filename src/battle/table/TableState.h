@@ -55,7 +55,9 @@ struct TableState {
     SkillIDS lastSkill = kSkillNone;       ///< Behind the latest play; none when that was a card.
     PlayInEffect play;
     bool areaCardInProgress = false; ///< Cleared when the centre is cleaned up.
-    int judgeBluffCount = 0;         ///< Bluff prompts of this judge phase; AnswerPrompts counts.
+    /// The kind of delayed card that the latest Bluff prompt of the judge phase is about: its
+    /// cause names it. AnswerPrompts sets it; a new judge phase clears it.
+    CARDDETAILTYPE judgeBluffKind = ANYCARD;
 
     // JudgeQueue, as soon as the message arrives.
     JudgementCause judgement;

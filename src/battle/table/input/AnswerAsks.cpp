@@ -76,8 +76,8 @@ void AnswerPrompts::noactivePlayCardByType(int seat, CARDDETAILTYPE kind, BluffC
     if (kind == BEER && guide.step == GuideStep::UseSpecialBeer) {
         layer().scheduleOnce("guide the beer", {&tutorial(), &TableTutorial::RpgGuide203}, 0.1F);
     }
-    if (kind == BLUFF && state().currentSeat == state().turnSeat) {
-        ++state().judgeBluffCount;
+    if (kind == BLUFF && (cause == BluffCauseLaxative || cause == BluffCauseRussianRoulette)) {
+        state().judgeBluffKind = cause == BluffCauseLaxative ? LAXATIVE : RUSSIANROULETTE;
     }
     if (!beginAsk(seat)) {
         return;

@@ -81,9 +81,11 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
         if (const CardSubType slot = from.checkIsCardEquip(id); slot != CardSubTypeBash) {
             card = zones().creatCardOnHero(id, from.getEquipment(slot), index);
             from.removeEquipment(slot);
-        } else if (from.checkIsCardJudge(id) != ANYCARD) {
-            card = zones().creatCardOnHero(id, from.getHeroBuffNode(), index);
-            from.removeJudgeCard(id);
+        } else if (HeroLayer* const holder =
+                       from.checkIsCardJudge(id) != ANYCARD ? &from : judgeHolderOf(id)) {
+            // A roulette whose last passes the judgements have yet to show lies on another seat.
+            card = zones().creatCardOnHero(id, holder->getHeroBuffNode(), index);
+            holder->removeJudgeCard(id);
         } else {
             rest.add(id);
             continue;

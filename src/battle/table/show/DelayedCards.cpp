@@ -138,16 +138,26 @@ void JudgeQueue::dropJudge(HeroLayer& panel, CardId id) {
 }
 
 void JudgeQueue::bluffPendingCard(bool enhanced) {
-    const HeroLayer* const panel = heroBySeat(state().turnSeat);
-    if (state().turnPhase != GamePhaseJudge || panel == nullptr || panel->judgeCards().empty()) {
+    const CARDDETAILTYPE kind = std::exchange(state().judgeBluffKind, ANYCARD);
+    const int seat = state().turnSeat;
+    if (state().turnPhase != GamePhaseJudge || enhanced || kind == ANYCARD) {
         return;
     }
-    const CardIds cards = panel->judgeCards();
-    int& prompted = state().judgeBluffCount;
-    prompted = std::clamp(prompted, 1, cards.count()) - 1;
-    if (!enhanced) {
-        disJudge(false, state().turnSeat, cards[prompted]);
-    }
+    // The table shows a seat's delayed cards in the order in which their arrivals were shown, and
+    // a roulette's pass is shown only after the judgement before it, so neither the place in that
+    // list nor the list of this moment need be the rules'. The kind, and what came before, are.
+    afterShown([this, seat, kind] {
+        const HeroLayer* const panel = heroBySeat(seat);
+        if (panel == nullptr) {
+            return;
+        }
+        for (const CardId id : panel->judgeCards()) {
+            if (panel->checkIsCardJudge(id) == kind) {
+                disJudge(false, seat, id);
+                return;
+            }
+        }
+    });
 }
 
 } // namespace grumbleton

@@ -110,7 +110,7 @@ void EventPresenter::showPhase(HeroLayer& panel, GamePhase phase) {
         texts().record("R1_PLAYER_PHASE_START", EventWords(texts(), seat));
         break;
     case GamePhaseJudge:
-        state().judgeBluffCount = 0;
+        state().judgeBluffKind = ANYCARD;
         break;
     case GamePhasePlay:
     case GamePhaseInactive:

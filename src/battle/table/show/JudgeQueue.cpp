@@ -81,20 +81,34 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
         // counts the pile without it.
         zones().setDeckNum(-1, false);
     }
-    messages_.push_back(std::move(message));
+    messages_.push_back({std::move(message)});
     if (messages_.size() == 1) {
         judgeTelegramDrive();
     }
 }
 
+void JudgeQueue::afterShown(std::function<void()> step) {
+    if (messages_.empty()) {
+        step();
+        return;
+    }
+    messages_.push_back({nullptr, std::move(step)});
+}
+
 void JudgeQueue::judgeTelegramDrive() {
+    while (!messages_.empty() && messages_.front().message == nullptr) {
+        const std::function<void()> step = std::move(messages_.front().step);
+        messages_.pop_front();
+        step();
+    }
     if (messages_.empty()) {
         return;
     }
-    if (const auto* const turned = messages_.front()->as<SpecifiedPlayerJudgeCardGotResponse>()) {
+    const TelegramBase& message = *messages_.front().message;
+    if (const auto* const turned = message.as<SpecifiedPlayerJudgeCardGotResponse>()) {
         showJudegeCard(*turned);
     } else {
-        showJudgeResult(*messages_.front()->as<SpecifiedPlayerJudgeCardResultGotResponse>());
+        showJudgeResult(*message.as<SpecifiedPlayerJudgeCardResultGotResponse>());
     }
 }
 
@@ -157,7 +171,6 @@ void JudgeQueue::makeRoomForAnswer() {
 }
 
 void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message) {
-    --state().judgeBluffCount;
     layer().runAfter(kResultSeconds, {this, &JudgeQueue::JudegeCardAnimation2});
     if (card_ == nullptr && !judgement_.taken) {
         removeAndForget(dimLayer_);

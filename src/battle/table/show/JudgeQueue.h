@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "battle/table/TableComponent.h"
@@ -36,7 +37,8 @@ public:
     void disJudge(bool result, int seat, CardId id);
     /// Throws a seat's delayed card on the table.
     void dropJudge(HeroLayer& panel, CardId id);
-    /// A Bluff in a judge phase: the card that was about to be judged fails.
+    /// A Bluff in a judge phase: the card that was about to be judged fails. That is the one of
+    /// the kind its prompt named, once the judgements that came before it have been shown.
     void bluffPendingCard(bool enhanced);
 
 private:
@@ -61,11 +63,19 @@ private:
     void JudegeCardAnimation2();
     void putCardAway();
 
+    /// Runs the step at once when nothing is showing or waiting, else after what waits now.
+    void afterShown(std::function<void()> step);
     void lightningMove(HeroLayer& panel, CardId id);
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
 
+    /// A judgement card or result to show, or a step that waits for those before it.
+    struct Entry {
+        std::shared_ptr<const TelegramBase> message;
+        std::function<void()> step = {};
+    };
+
     /// The front one is showing.
-    std::deque<std::shared_ptr<const TelegramBase>> messages_;
+    std::deque<Entry> messages_;
     Judgement judgement_;
     WeakRef<Node> dimLayer_;
     WeakRef<Node> opening_; ///< The gavel and the word, on the dim layer.
