@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #ifdef __GLIBC__
@@ -73,6 +74,11 @@ void memoryOverBattles(benchmark::State& state) {
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;
         state.counters["heap_growth_kb"] = (heapAfterBattle.back() - heapAfterBattle[1]) * 1000;
+        // What is held after a battle stands at one of several levels where a renderer keeps
+        // textures that the game let go of: the last two battles alone may not show it.
+        const auto [least, most] =
+            std::minmax_element(heapAfterBattle.begin() + 1, heapAfterBattle.end());
+        state.counters["heap_spread_kb"] = (*most - *least) * 1000;
     });
 }
 BENCHMARK(memoryOverBattles)->Unit(benchmark::kMillisecond)->Iterations(kBattles)->UseRealTime();

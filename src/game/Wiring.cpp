@@ -78,7 +78,9 @@ void wireLobby() {
     flows.add<PraiseFlow>();
     flows.add<GuideFlow>();
     flows.add<TrainingFlow>();
-    GuideCard::offered() = {GuideCard::Kind::SpecialCards};
+    // The lobby reopens each of these screens when a lost game's suggestion leaves for it.
+    GuideCard::offered() = {GuideCard::Kind::Academy, GuideCard::Kind::Manual,
+                            GuideCard::Kind::SpecialCards};
 }
 
 } // namespace

@@ -26,6 +26,9 @@ enum class LobbyEntry {
     Festival,
     Promotions,
     DailySignIn,
+    /// The sign-in as it opens by itself on the first lobby of a day: the offers follow it once it
+    /// closes, when the server says so.
+    DailySignInOfTheDay,
     Praise,
 
     // The top bar.

@@ -127,6 +127,19 @@ TEST_F(ChoicePopupsTest, ADraftPickNeedsTheTurnAndIsSentOncePerTurn) {
     EXPECT_EQ(popup->getHeroId(), 2);
 }
 
+// Candidates from the rules on the device carry no life: the description gives the hero's own.
+TEST_F(ChoicePopupsTest, ADraftHeroIsDescribedWithItsLifeEvenWhenNoneCameWithIt) {
+    const HeroInterface1V1::Candidates sent{{2, 1, true, 6, 2}};
+    const HeroInterface1V1::Candidates bare{{2, 1, true}};
+    const HeroLevelTable& levels = gameData().heroLevels();
+    auto* popup = add(HeroInterface1V1::create(GameRoleIntruder, bare, sent));
+    EXPECT_EQ(popup->getCurrentSelectedHeroSelectIcon(true, 2)->getplayerHeroMaxBlood(), 6);
+    const HeroSelectIcon* theirs = popup->getCurrentSelectedHeroSelectIcon(false, 2);
+    EXPECT_EQ(theirs->getplayerHeroMaxBlood(),
+              levels.getSpecifiedAIHeroAlreadyUnlockMaxLimitBloodValue(2, 1));
+    EXPECT_GT(theirs->getplayerHeroMaxBlood(), 0);
+}
+
 TEST_F(ChoicePopupsTest, AColumnHoldsFourHeroesAndCountsThreeDeaths) {
     auto* column = add(HeroSelectedList::create(true));
     for (const int hero : {9, 2, 7, 4, 5}) {

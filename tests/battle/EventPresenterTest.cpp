@@ -9,6 +9,7 @@
 #include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
+#include "battle/table/show/TableEffects.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -136,6 +137,50 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_FALSE(isShowing(kBeer));
     ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
+}
+
+// The dimming is kept as a picture of its own while the gavel, the captions and the card move
+// over it and what lies under it goes on moving; it lifts with all of them to make room for a
+// question.
+TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
+    start();
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+    turnJudgement(table(), 1, kLaxative, kBash);
+    constexpr Size kPixels{512, 384};
+    // Layers laid over each other as pictures of their own round a few more times. Where the
+    // gavel's sparks add up to more than white under the gavel, the window's picture saturates
+    // before the gavel covers them, and the part that holds them does not.
+    constexpr int kRounding = 4;
+    constexpr int kSaturated = 100;
+    constexpr int kMostApart = 32;
+    pixelsUnlikeWhole(kPixels, kRounding);
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame == 60) {
+            table().judgements().makeRoomForAnswer();
+        }
+        step();
+        ASSERT_LE(pixelsUnlikeWhole(kPixels, kRounding), kSaturated) << "frame " << frame;
+        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kMostApart), 0) << "frame " << frame;
+    }
+    const auto* gavel = findIf<Armature>(
+        [](const Armature& armature) { return armature.getName() == "judge_animation_start"; });
+    ASSERT_NE(gavel, nullptr);
+    EXPECT_THAT(gavel->convertToWorldSpaceFromAnchor({}), isNear(winCenter() + Point{0, 70}));
+}
+
+// The rampage shakes and swells the table for 0.8 s while its smoke and the glow behind its name
+// hold their poses for a twentieth of a second each: the window, drawn again only where pieces
+// changed, must still show every pose as the table drawn whole does.
+TEST_F(EventPresenterTest, ARampageDrawnWhereItChangedLooksAsWhenDrawnWhole) {
+    start();
+    constexpr Size kPixels{512, 384};
+    constexpr int kRounding = 4;
+    pixelsUnlikeWhole(kPixels, kRounding);
+    table().effects().bigCardEffect(RAMPAGE, false);
+    for (int frame = 0; frame < 72; ++frame) {
+        step();
+        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
+    }
 }
 
 TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {

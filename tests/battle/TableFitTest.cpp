@@ -104,6 +104,11 @@ TEST_P(TableFitTest, TheSeatAcrossTalksClearOfTheCornerAndTheOtherSeats) {
     EXPECT_TRUE(box.maxX() < deck.minX() || box.maxY() < winHeight() - 150)
         << "the task's box right of the draw pile";
     EXPECT_EQ(box.intersection(Rect{Point{}, Size{winWidth(), winHeight()}}), box);
+    const float seatHeight = table.heroBySeat(across)->getPositionY();
+    EXPECT_GT(box.maxY(), seatHeight) << "beside the seat, not down in the table's middle";
+    EXPECT_FALSE(
+        box.intersects(findByPicture("ui_button_systemmenu_open_b.png")->getWorldBoundingBox()))
+        << "the menu's button";
     for (const HeroLayer* panel : table.panels()) {
         EXPECT_FALSE(box.intersects(panel->getNameBarInstance()->getWorldBoundingBox()))
             << "the name of seat " << panel->getSeat();

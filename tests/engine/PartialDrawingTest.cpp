@@ -194,6 +194,22 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 
+TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* glow = add(Sprite::createWithTexture(plain(900, 700, {250, 140, 40, 90})), winCenter());
+    glow->setDrawnApart(true);
+    add(Sprite::createWithTexture(plain(400, 120, {240, 240, 240, 100})), {500, 500});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int withParts = LayerTarget::countAlive();
+
+    runScene(Scene::create()); // Not drawn yet, as while the next screen loads.
+    // Below, the glow, above, and the two below the last laid over each other.
+    EXPECT_EQ(LayerTarget::countAlive(), withParts - 4);
+    add(Sprite::createWithTexture(plain(300, 200, {90, 160, 40, 200})), {300, 300});
+    EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+    EXPECT_EQ(LayerTarget::countAlive(), withParts - 4);
+}
+
 TEST_F(PartialDrawingTest, PicturesJustOutsideTheAreaThatShareItsEdgePixelsAreDrawnToo) {
     // At 1.6 points a pixel, the last pixel of the area around the dot (to x 711) has its centre
     // at 711.2, which the picture beside it covers; a picture or a square of one wholly outside

@@ -48,8 +48,8 @@ TEST(LocalDayTest, TheWholeDateCounts) {
 class GuideFlowTest : public LobbyTest {
 protected:
     GuideFlowTest() {
-        ProbeFlow::plan.entries = {LobbyEntry::DailySignIn, LobbyEntry::Promotions,
-                                   LobbyEntry::Lordship};
+        ProbeFlow::plan.entries = {LobbyEntry::DailySignIn, LobbyEntry::DailySignInOfTheDay,
+                                   LobbyEntry::Promotions, LobbyEntry::Lordship};
         LobbyFlows::shared().add<ProfileFlow>();
         LobbyFlows::shared().add<GuideFlow>();
     }
@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(GuideFlowTest, TheSignInOpensOnceADayAfterThePromotionsAndAMonthLaterToo) {
+TEST_F(GuideFlowTest, TheSignInOfTheDayOpensOnceADayAndAMonthLaterToo) {
     logInWith("7");
     std::tm local{};
     const auto today = static_cast<std::time_t>(now());
@@ -67,8 +67,8 @@ TEST_F(GuideFlowTest, TheSignInOpensOnceADayAfterThePromotionsAndAMonthLaterToo)
     local.tm_mon -= 1; // The same day of the month before.
     lastSignInWas(std::mktime(&local));
     enter();
-    EXPECT_THAT(probe().opened,
-                testing::ElementsAre(LobbyEntry::Promotions, LobbyEntry::DailySignIn));
+    EXPECT_THAT(probe().opened, testing::ElementsAre(LobbyEntry::DailySignInOfTheDay))
+        << "the offers follow the sign-in, not beneath it";
     EXPECT_NEAR(SettingsStore::shared().getIntegerForKey(GuideKeys::kLastSignIn), now(), 5);
 
     enter();

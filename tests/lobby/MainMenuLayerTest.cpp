@@ -29,5 +29,38 @@ TEST_F(LobbyTest, EveryButtonOpensItsOwnEntry) {
     EXPECT_EQ(probe().opened, ProbeFlow::plan.entries);
 }
 
+// With every offer at once, the column still ends above the toolbar and no button covers another.
+TEST_F(LobbyTest, EveryOfferKeepsClearOfTheOtherButtons) {
+    const std::vector offers{LobbyEntry::Festival, LobbyEntry::Promotions, LobbyEntry::DailySignIn,
+                             LobbyEntry::Praise, LobbyEntry::AITraining};
+    ProbeFlow::plan.entries = kButtons;
+    ProbeFlow::plan.entries.insert(
+        ProbeFlow::plan.entries.end(),
+        {LobbyEntry::Festival, LobbyEntry::Praise, LobbyEntry::AITraining});
+    logInWith(kEveryStar);
+    const GameServerFirstChargeDetailInfo festival{FirstChargeCommodityEnum::FestivalChapter, 0};
+    if (!playerInfo().getFirstChargeDetailInfoArrayList().contains(festival)) {
+        playerInfo().getFirstChargeDetailInfoArrayList().add(festival);
+    }
+    enter();
+    std::vector<LobbyEntry> all = kButtons;
+    all.insert(all.end(), {LobbyEntry::Festival, LobbyEntry::Praise, LobbyEntry::AITraining});
+    for (const LobbyEntry offer : offers) {
+        const MenuButton* button = menu().getButton(offer);
+        ASSERT_NE(button, nullptr) << static_cast<int>(offer);
+        const Rect box = button->getWorldBoundingBox();
+        EXPECT_GE(box.minY(), 0);
+        EXPECT_LE(box.maxX(), winWidth());
+        for (const LobbyEntry other : all) {
+            if (other != offer) {
+                const Rect overlap =
+                    box.intersection(menu().getButton(other)->getWorldBoundingBox());
+                EXPECT_TRUE(overlap.size.isEmpty())
+                    << static_cast<int>(offer) << " covers " << static_cast<int>(other);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace grumbleton

@@ -3,6 +3,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
+#include "data/StoryTable.h"
 #include "foundation/labels/NumCountDownLabel.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
@@ -123,6 +124,24 @@ TEST_F(DojoScreensTest, ALossSuggestsOnlyWhatIsOpen) {
     tap(findByTag<TouchSprite>(static_cast<int>(GameDisplayerLayerEnum::Manual)));
     EXPECT_THAT(views, ElementsAre(static_cast<int>(GameDisplayerLayerEnum::Manual)));
     EXPECT_EQ(find<PVCPracticeDojoResultLayer>(), nullptr);
+}
+
+// The academy is offered, but leads nowhere until the story's stars have opened it.
+TEST_F(DojoScreensTest, ALossSuggestsTheAcademyOnceTheStoryHasOpenedIt) {
+    GuideCard::offered() = {GuideCard::Kind::Academy, GuideCard::Kind::Manual};
+    locks().setGameSpecifiedCardBtnClockFlag(false);
+    for (const std::string& progress : {std::string("1"), std::string(30, '7')}) {
+        gameData().story().updateRPGProcessInfo(progress, GameType::Story);
+        std::vector<int> views;
+        showBoard({})->registexitGameGoToGuideEvent(
+            [&](Node* button) { views.push_back(button->getTag()); });
+        wait(2);
+        tap(findByTag<TouchSprite>(static_cast<int>(GameDisplayerLayerEnum::Academy)));
+        EXPECT_EQ(views.size(), progress.size() > 1 ? 1U : 0U) << progress;
+        if (PVCPracticeDojoResultLayer* board = find<PVCPracticeDojoResultLayer>()) {
+            board->removeFromParent();
+        }
+    }
 }
 
 } // namespace

@@ -52,11 +52,11 @@ public:
 
     bool isCardEnhanceable(CARDDETAILTYPE, HeroId, int) const override { return true; }
     std::uint32_t computerAbilityThreshold() const override { return 100; }
-    std::vector<Buff> buffs() const override {
-        return {{SkillRPGGhost, true}, {SkillRPGSalvage, false}, {SkillRPGFreshMeat, true}};
-    }
+    const std::vector<Buff>& buffs() const override { return buffs_; }
 
 private:
+    std::vector<Buff> buffs_{
+        {SkillRPGGhost, true}, {SkillRPGSalvage, false}, {SkillRPGFreshMeat, true}};
     IdList heroSkills_;
     IdList rageSkills_;
     /// Each hero's, made when first asked for, as the real tables hold theirs.

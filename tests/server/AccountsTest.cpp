@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+
 #include <fmt/core.h>
 
 #include "base/Log.h"
@@ -123,6 +126,14 @@ TEST_F(AccountsTest, AFloodOfRegistrationsWaitsItsTurnBehindARealLogin) {
     ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
                                                                      "", "")),
               0);
+    // What one login's hash takes on this machine now, the slowest of three: a busy machine
+    // slows the flood's hashes and this measure alike.
+    std::chrono::steady_clock::duration oneHash{};
+    for (int login = 0; login < 3; ++login) {
+        const auto begun = std::chrono::steady_clock::now();
+        ASSERT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 0);
+        oneHash = std::max(oneHash, std::chrono::steady_clock::now() - begun);
+    }
     constexpr int kFlood = 60;
     std::vector<std::unique_ptr<TestPeer>> flood;
     for (int peer = 0; peer < kFlood; ++peer) {
@@ -144,7 +155,8 @@ TEST_F(AccountsTest, AFloodOfRegistrationsWaitsItsTurnBehindARealLogin) {
     // Two hashes run and four wait; the rest are turned away before they cost anything. A slow
     // build finishes a few hashes while the flood is still being sent, which frees their places.
     EXPECT_GE(busy, kFlood / 2);
-    EXPECT_LT(waited, std::chrono::seconds(1)) << "behind sixty hashes it would wait for all";
+    // Its turn comes after the two hashes running; behind sixty it would wait for thirty rounds.
+    EXPECT_LT(waited, 12 * oneHash) << "behind sixty hashes it would wait for all";
 }
 
 TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {

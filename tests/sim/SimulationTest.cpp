@@ -7,6 +7,7 @@
 
 #include "data/GameTables.h"
 #include "data/HeroTable.h"
+#include "rules/game/DeckStock.h"
 #include "rules/skills/GameSkill.h"
 
 namespace grumbleton {
@@ -136,6 +137,39 @@ TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
         EXPECT_EQ(after.signature, fresh.signature) << fresh.toJson();
         EXPECT_EQ(afterTwo.signature, fresh.signature) << fresh.toJson();
         EXPECT_EQ(std::tie(after.events, after.decisions), std::tie(fresh.events, fresh.decisions));
+    }
+}
+
+// A deck's cards are kept from one game to the next and dealt again, to games of any variant
+// with the same deck list. A game dealt them after others, one of which was stopped with its
+// cards in hands, slots and judgement areas, as the host stops a game that a player leaves, plays
+// as with cards made afresh.
+TEST_F(Simulation, AGameDealtTheCardsOfEarlierGamesPlaysAsWithNewCards) {
+    for (const Policy policy : {Policy::Computer, Policy::Random}) {
+        const SimulationOptions first{.games = 3, .seed = 11, .check = true, .policy = policy};
+        const SimulationOptions second{.games = 2, .seed = 4, .check = true, .policy = policy};
+        SimulationOptions left = second;
+        left.games = 1;
+        left.roundCap = 1;
+        deckStock::forgetKept();
+        const SimulationResult freshFirst = run("rage5", first);
+        deckStock::forgetKept();
+        const SimulationResult freshSecond = run("rage8", second);
+        deckStock::forgetKept();
+
+        const SimulationResult stopped = run("rage8", left);
+        const SimulationResult firstAfter = run("rage5", first);
+        const SimulationResult secondAfter = run("rage8", second);
+        // Every game after the first was dealt the cards that the one before handed back.
+        EXPECT_EQ(deckStock::keptCount(), 1U);
+        EXPECT_THAT(stopped.unfinishedSeeds, testing::ElementsAre(4));
+        for (const auto& [fresh, after] :
+             {std::pair{freshFirst, firstAfter}, std::pair{freshSecond, secondAfter}}) {
+            EXPECT_EQ(after.failure, std::nullopt);
+            EXPECT_EQ(after.signature, fresh.signature) << fresh.toJson();
+            EXPECT_EQ(std::tie(after.events, after.decisions, after.wins),
+                      std::tie(fresh.events, fresh.decisions, fresh.wins));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "base/ResourceMisses.h"
+#include "engine/window/Display.h"
 
 namespace grumbleton {
 
@@ -44,6 +45,25 @@ Color ScreenTest::colorAt(const Image& picture, Point location) {
     }
     const Rgba pixel = picture.at(x, y);
     return {pixel.r, pixel.g, pixel.b};
+}
+
+int ScreenTest::pixelsUnlikeWhole(Size pixels, int tolerance) {
+    Display& display = *Director::shared().getDisplay();
+    Node* scene = Director::shared().getRunningScene();
+    display.update(scene, winSize(), pixels);
+    const Image shown = display.getShownPicture();
+    const Image whole = display.render({scene}, winSize(), pixels, kBlack);
+    int count = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const Rgba a = shown.at(x, y);
+            const Rgba b = whole.at(x, y);
+            const int apart =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            count += apart > tolerance ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 ::testing::Matcher<Point> isNear(Point expected, float tolerance) {

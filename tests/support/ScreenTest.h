@@ -19,6 +19,9 @@ protected:
     /// The colour drawn at a point of the world.
     engine::Color colorAt(Point location);
     static engine::Color colorAt(const engine::Image& picture, Point location);
+    /// Brings the picture that the window keeps up to date, at `pixels`, and counts its pixels
+    /// that differ by more than `tolerance` in a channel from the scene drawn whole.
+    int pixelsUnlikeWhole(engine::Size pixels, int tolerance);
 };
 
 ::testing::Matcher<engine::Point> isNear(engine::Point expected, float tolerance = 0.01f);

@@ -61,6 +61,7 @@ constexpr std::array kFragmentBodies{
 };
 
 int liveContext = 0;
+int layerTargetsAlive = 0;
 int contextsMade = 0;
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
@@ -153,6 +154,18 @@ bool GraphicsDevice::takesBlocks() {
                 list.find("GL_ANGLE_texture_compression_dxt5") != std::string_view::npos;
     }
     return takes;
+}
+
+bool GraphicsDevice::drawsOnProcessor() {
+    static int askedOf = 0;
+    static bool onProcessor = false;
+    if (std::exchange(askedOf, liveContext) != liveContext) {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view name = renderer != nullptr ? renderer : "";
+        onProcessor = name.find("llvmpipe") != std::string_view::npos ||
+                      name.find("softpipe") != std::string_view::npos;
+    }
+    return onProcessor;
 }
 
 void GraphicsDevice::fillBlockTexture(unsigned name, int width, int height) {
@@ -311,6 +324,17 @@ void GraphicsDevice::applyClip() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
+void GraphicsDevice::bindFramebuffer(unsigned framebuffer) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (static_cast<unsigned>(bound) != framebuffer) {
+        if (drawsOnProcessor()) {
+            glFinish();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+}
+
 LayerTarget::LayerTarget(int width, int height, int left, int bottom)
     : width_(width),
       height_(height),
@@ -328,22 +352,28 @@ LayerTarget::LayerTarget(int width, int height, int left, int bottom)
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    GraphicsDevice::bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
+    ++layerTargetsAlive;
 }
 
 LayerTarget::~LayerTarget() {
+    --layerTargetsAlive;
     // The names of a context that has gone went with it.
     if (context_ == GraphicsDevice::currentContext()) {
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(1, &stencil_);
         glDeleteTextures(1, &color_);
     }
+}
+
+int LayerTarget::countAlive() {
+    return layerTargetsAlive;
 }
 
 std::array<int, 2> GraphicsDevice::getLayerSize() const {
@@ -371,7 +401,7 @@ Rect GraphicsDevice::worldBoxOf(const LayerTarget& target) const {
 
 void GraphicsDevice::beginLayer(const LayerTarget& target) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    bindFramebuffer(target.framebuffer());
     layerOpen_ = true;
     layerOrigin_ = {target.left(), target.bottom()};
     // The world falls on the part's pixels as it falls on the frame's.
@@ -384,7 +414,7 @@ void GraphicsDevice::beginLayer(const LayerTarget& target) {
 }
 
 void GraphicsDevice::endLayer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer_));
+    bindFramebuffer(static_cast<GLuint>(outerFramebuffer_));
     layerOpen_ = false;
     layerOrigin_ = {};
     glViewport(toPixel(viewport_.minX()), toPixel(viewport_.minY()), toPixel(viewport_.size.width),

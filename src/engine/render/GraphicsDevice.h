@@ -26,6 +26,8 @@ public:
     int left() const { return left_; }
     int bottom() const { return bottom_; }
     bool isPart() const { return left_ != 0 || bottom_ != 0; }
+    /// How many there are, in every context: each holds its pixels and a stencil.
+    static int countAlive();
     int context() const { return context_; }
     unsigned texture() const { return color_; }
     unsigned framebuffer() const { return framebuffer_; }
@@ -56,6 +58,15 @@ public:
     /// Overwrites whole rows of a filled texture, from `firstRow` down.
     static void fillTextureRows(unsigned name, int firstRow, int width, int rows,
                                 const Rgba* pixels);
+    /// Binds `framebuffer` for drawing; on a renderer that draws on the processor, only once the
+    /// drawing sent to the one bound before is done. Each change of framebuffer hands what was
+    /// drawn before it to that renderer's threads as a batch of its own, and the renderer keeps
+    /// every batch it made, with the textures and pictures it drew from, until it takes that
+    /// batch's room for a later one: with batches sent faster than they are drawn it makes more,
+    /// and those then hold the textures of screens long gone. Waiting keeps them to one or two.
+    static void bindFramebuffer(unsigned framebuffer);
+    /// Whether the current context draws on the processor, not on a graphics card.
+    static bool drawsOnProcessor();
     /// Whether the current context samples textures kept as blocks (base/BlockPicture.h).
     static bool takesBlocks();
     /// Makes room for a texture of blocks, whose rows `fillBlockRows` then fills.

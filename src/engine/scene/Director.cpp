@@ -151,6 +151,9 @@ void Director::switchScene() {
         return;
     }
     dropRunningScene();
+    if (display_) {
+        display_->forgetParts();
+    }
     Changes::markChanged();
     runningScene_ = std::move(next);
     Node::sendEnter(*runningScene_);

@@ -217,6 +217,11 @@ unsigned Display::shownFramebuffer() const {
     return shown_ ? shown_->framebuffer() : 0;
 }
 
+void Display::forgetParts() {
+    partPictures_.clear();
+    under_ = {};
+}
+
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     drawnAreas_ = areasToDraw(scene, worldSize, pixelSize);
     if (showWhole_ && keepsInWindow()) {
@@ -231,11 +236,11 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     renderer_.resetDrawCallCount();
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
-        glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer());
+        GraphicsDevice::bindFramebuffer(shownFramebuffer());
         // The last part, which changes most often, over all the others kept as one.
         layParts({&under_, 1}, &partPictures_.back(), changed_, worldSize, pixelSize, !areas);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer());
+        GraphicsDevice::bindFramebuffer(shownFramebuffer());
         if (!areas) {
             draw({scene}, worldSize, pixelSize, kBlack);
         }
@@ -243,7 +248,7 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
             draw({scene}, worldSize, pixelSize, kBlack, &area);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return true;
 }
 
@@ -286,7 +291,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         if (index + 1 < partPictures_.size()) {
             lowerChanged.add(damage);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer());
+        GraphicsDevice::bindFramebuffer(kept.picture->framebuffer());
         for (const Rect& area :
              fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas)) {
             device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), Rgba{}, &area);
@@ -306,7 +311,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         lowerChanged.markAll();
     }
     if (lowerChanged.any()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, under_.picture->framebuffer());
+        GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
         layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, lowerChanged, worldSize,
                  pixelSize, underFresh);
     }
@@ -373,10 +378,10 @@ Image Display::getShownPicture() const {
     }
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer());
+    GraphicsDevice::bindFramebuffer(shownFramebuffer());
     Image image =
         readPixels(static_cast<int>(shownPixels_.width), static_cast<int>(shownPixels_.height));
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return image;
 }
 
@@ -387,11 +392,11 @@ Image Display::render(const std::vector<Node*>& nodes, Size worldSize, Size pixe
     const LayerTarget target(width, height);
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    GraphicsDevice::bindFramebuffer(target.framebuffer());
     renderer_.resetDrawCallCount();
     draw(nodes, worldSize, pixelSize, background);
     Image image = readPixels(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return image;
 }
 

@@ -48,6 +48,9 @@ public:
     bool present(Node* scene, Size worldSize);
     /// The window lost its picture (uncovered, resized): the next `present` shows all of it.
     void showWholeNext() { showWhole_ = true; }
+    /// Lets go of the pictures of the parts of the scene shown (Node::setDrawnApart) at once, not
+    /// at the next `present`: for a scene that is leaving, whose next may load much first.
+    void forgetParts();
     /// Whether `present` sends only the parts drawn again to the window.
     bool showsParts() const { return parts_.canShowParts(); }
     /// Where the last `update` drew, in the world: null for everywhere.

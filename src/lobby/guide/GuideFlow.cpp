@@ -137,9 +137,7 @@ void GuideFlow::openDailySignIn() {
         gameData().getGameDisplayerLayerEnumValue() != GameDisplayerLayerEnum::Lobby) {
         return;
     }
-    // The promotions wait beneath the sign-in and are in front once it closes.
-    lobby().open(LobbyEntry::Promotions);
-    lobby().open(LobbyEntry::DailySignIn);
+    lobby().open(LobbyEntry::DailySignInOfTheDay);
     store.setIntegerForKey(GuideKeys::kLastSignIn, now);
     store.flush();
 }

@@ -136,6 +136,8 @@ void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
         MenuButton* festival = addOffer(LobbyEntry::Festival, row.ImageName, row.LabelValue, open);
         setNodeAttribute(Point{winWidth() - festival->getWidth(), winHeight() / 2}, row, festival);
         festival->setZOrder(std::max(1, static_cast<int>(row.NodeZOrder)));
+        // The row sets the picture; the caption sits and shrinks as the column's others do.
+        festival->placeCaption(1.6F, 35, festival->getWidth() + 4);
         promotions->setPosition(festival->getPosition() - Point{0, kOfferPitch});
     }
 
@@ -143,24 +145,29 @@ void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
                                   texts[kSignInText], openerOf(LobbyEntry::DailySignIn));
     signIn->setPosition(promotions->getPosition() - Point{0, kOfferPitch});
 
-    // Shown only while a flow offers them.
-    Point next = signIn->getPosition() - Point{0, kOfferPitch};
-    if (const NodeCallback open = openerOf(LobbyEntry::AITraining)) {
-        addOffer(LobbyEntry::AITraining, "ui_button_mainmenu_training.png",
-                 languageText().getUIStringAITraining(), open)
-            ->setPosition(next);
-        next.y -= kOfferPitch;
-    }
+    // Shown only while a flow offers them. The rating button keeps its place under the sign-in.
+    // The training road takes the toolbar's next place, left of the trophies: the column has no
+    // room for a fifth button above the toolbar in a window 768 points high.
     if (const NodeCallback open = openerOf(LobbyEntry::Praise)) {
         addOffer(LobbyEntry::Praise, "ui_button_mainmenu_facebook.png",
                  languageText().getGameIloveLayerTxt()[kPraiseText], open)
-            ->setPosition(next + Point{10, 0});
+            ->setPosition(signIn->getPosition() + Point{10, -kOfferPitch});
+    }
+    if (const NodeCallback open = openerOf(LobbyEntry::AITraining)) {
+        const float step = kToolbarButtonSize.width - 12;
+        const float left = std::size(kToolbar) * step;
+        addOffer(LobbyEntry::AITraining, "ui_button_mainmenu_training.png",
+                 languageText().getUIStringAITraining(), open, toolbar_)
+            ->setPosition(winWidth() - kToolbarButtonSize.width / 2 - left,
+                          10 + kToolbarButtonSize.height / 2);
     }
 }
 
 MenuButton* MainMenuLayer::addOffer(LobbyEntry entry, std::string_view picture,
-                                    std::string_view caption, NodeCallback open) {
-    auto* button = addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
+                                    std::string_view caption, NodeCallback open, Node* parent) {
+    auto* button =
+        (parent ? parent : this)
+            ->addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
     button->setScaleFactor(0.98F);
     // The column stands at the window's edge: a longer caption is shrunk to its button's width.
     button->placeCaption(1.6F, 35, button->getWidth() + 4);

@@ -61,7 +61,7 @@ private:
     void createOfferColumn(const LobbyOpeners& openerOf);
     void addBadges();
     MenuButton* addOffer(LobbyEntry entry, std::string_view picture, std::string_view caption,
-                         NodeCallback open);
+                         NodeCallback open, Node* parent = nullptr);
     void playAcedemyCallPracticeHeroArmatureAnimation();
 
     WeakRef<TavernBackdrop> backdrop_;

@@ -14,6 +14,7 @@ namespace grumbleton {
 ManualFlow::ManualFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::Manual, {this, [this] { open(); }});
     lobby.offerSign(LobbyEntry::Manual, {.sound = "SFX_MainMenu_Manual.mp3"});
+    lobby.offerReturnView(GameDisplayerLayerEnum::Manual, {.open = {this, &ManualFlow::open}});
     notices().on(this, &ManualFlow::onReceivedServerSendClientHeroLevelUpInfoEvent);
     notices().on(this, &ManualFlow::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent);
 }

@@ -61,6 +61,7 @@ bool isInForcedTutorial() {
 
 SignInFlow::SignInFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     lobby.offer(LobbyEntry::DailySignIn, [this](Node*) { onResponseGameRegisterBtnClickedEnd(); });
+    lobby.offer(LobbyEntry::DailySignInOfTheDay, [this](Node*) { openWithTheOffersToFollow(); });
     notices().on(this, &SignInFlow::onReceiveGameRegisterInfoEvent);
     notices().on(this, &SignInFlow::onReceiveGameRegisterRewardInfoEvent);
 }
@@ -212,10 +213,15 @@ void SignInFlow::handleGameEnforcementGuideEvent() {
         !lobby().isOffered(LobbyEntry::DailySignIn)) {
         return;
     }
-    pendingClose_ = {this, [this] { lobby().open(LobbyEntry::Promotions); }};
     // The last time that the dialog opened by itself.
     store.setIntegerForKey(AccountKeys::kLoginTime, now);
     store.flush();
+    openWithTheOffersToFollow();
+}
+
+void SignInFlow::openWithTheOffersToFollow() {
+    // The offers open only once the sign-in has closed, never beneath it.
+    pendingClose_ = {this, [this] { lobby().open(LobbyEntry::Promotions); }};
     if (!onSendGotGameRegisterInfoRequestEvent()) {
         pendingClose_ = {};
     }

@@ -40,6 +40,7 @@ private:
         const ClientSendGotGameRegisterRewardInfoResponse& reply);
     void callFuncRigsterGetHeroAnimation();
     void handleGameEnforcementGuideEvent();
+    void openWithTheOffersToFollow();
     void showTakenToday(bool reachedHero);
     void catchUpWithTheProfile();
     void updateMark();

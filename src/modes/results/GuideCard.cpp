@@ -3,6 +3,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/ModeTable.h"
+#include "data/StoryTable.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 
@@ -27,6 +28,17 @@ constexpr Suggestion kSuggestions[] = {
 constexpr int kLockedText = 7;
 constexpr float kTextWidth = 132;
 constexpr Color kLockedColor{100, 100, 100};
+
+/// Offered by the lobby, and the academy only once the story's stars have opened it.
+bool isOpen(GuideCard::Kind kind) {
+    if (!GuideCard::offered().contains(kind)) {
+        return false;
+    }
+    const StoryTable& story = gameData().story();
+    return kind != GuideCard::Kind::Academy ||
+           story.starCount(GameType::Story) >=
+               story.getSpecifiedGameModeNeedRPGStarNumber(RPGUnlockGameModeEnum::Academy);
+}
 
 } // namespace
 
@@ -80,7 +92,7 @@ void addGuideCards(Node* board, Point center, int priority, NodeCallback click) 
     for (const GuideCard::Kind kind : kinds) {
         GuideCard* card = board->addChildAt(GuideCard::create(kind, priority, click), place);
         card->popIn(1.2F, 1);
-        if (!GuideCard::offered().contains(kind)) {
+        if (!isOpen(kind)) {
             card->lock();
             addSprite(card->getButton(), "ui_mainmenu_modelock.png",
                       card->getButton()->getContentCenter());

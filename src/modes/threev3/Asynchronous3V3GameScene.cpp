@@ -29,6 +29,7 @@ namespace {
 constexpr std::uint8_t kLeaderSlot = 2;
 constexpr int kBackground = 11;
 constexpr int kPanelZ = 4;
+constexpr float kNameMargin = 8;
 
 std::unique_ptr<GameServer> makeHost(const Game3V3ModeSelfPlayerInfo& own,
                                      const Game3V3ModeCounterpartPlayerInfo& opponent) {
@@ -146,6 +147,10 @@ void Asynchronous3V3GameScene::addPlayerPanels(GameLayer& table) {
         }
         auto* name = LabelTTF::create(getSpecifyLengthNickName(side.name, 400), "Arial", 15);
         addNode(panel, name, {size.width - 50, size.height * 0.75F}, {.anchor = kAnchorRight});
+        // A long name shrinks to stay on its panel, left of the portrait.
+        if (const float room = size.width - 50 - kNameMargin; name->getWidth() > room) {
+            name->setScale(room / name->getWidth());
+        }
         addSprite(panel, "ui_icon_3v3_defensiverecords_score.png",
                   {size.width - 64, size.height / 4 + 3});
         addLabel(panel, formatText("%u", side.credit), {size.width - 78, size.height / 4 + 3},

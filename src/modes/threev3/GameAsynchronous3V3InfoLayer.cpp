@@ -52,14 +52,14 @@ constexpr int kTipZ = 255;
 constexpr Color kChestHeroName{127, 218, 138};
 constexpr float kChestHeroNameRise = 12;
 
-/// Moved away at once, and back after a second with a small bounce: the last two steps undo the
-/// overshoot.
+/// Moved away at once, and back after a second with a small bounce: past its place by the
+/// overshoot, away again by `back`, and home with the difference.
 Action slideIn(Point away, float overshoot, float back) {
     const float length = std::hypot(away.x, away.y);
     const Point unit{away.x / length, away.y / length};
     return sequence(moveBy(0, away), delay(kSlideDelay),
                     moveBy(kStep, unit * -(length + overshoot)), moveBy(kStep, unit * back),
-                    moveBy(kStep, unit * (back - overshoot)));
+                    moveBy(kStep, unit * (overshoot - back)));
 }
 
 /// Transparent at once, then faded in after a while.

@@ -31,6 +31,10 @@ public:
     using GameCard::GameCard;
     void onUse(LocalGame& game, CardUseStruct& use) override;
     void use(LocalGame& game, GamePlayer& user, const SeatList& targets) override;
+    void resetForNextGame() override {
+        GameCard::resetForNextGame();
+        stopped_ = false;
+    }
 
 protected:
     /// Spares the targets not yet reached.

@@ -50,6 +50,14 @@ int skillBonus(const GameCard& card, const GamePlayer& holder) {
 GameCard::GameCard(const CardTraits& traits, CARDSUIT suit, CARDNUM number)
     : traits_(traits), type_(traits.type()), suit_(suit), number_(number) {}
 
+void GameCard::resetForNextGame() {
+    IsStrength_ = false;
+    AbilityID_ = {};
+    SubCards_.clear();
+    special_ = false;
+    timesCounted_ = 0;
+}
+
 CARDCOLOUR GameCard::getCardColour() const {
     if (isRed()) {
         return CardColourRed;

@@ -78,6 +78,9 @@ public:
     virtual void onEffect(LocalGame& /*game*/, const CardEffectStruct& /*effect*/) {}
     /// Whether using it discards the card, or the cards it stands for.
     virtual bool isReallyEntityCard() const { return true; }
+    /// Forgets what a game did with the card, for the next game that deals it: as it was made,
+    /// with its id.
+    virtual void resetForNextGame();
 
 protected:
     const CardTraits& traits() const { return traits_; }
@@ -111,6 +114,19 @@ bool isMadeBySkill(const GameCard* card, SkillId skill);
 
 /// The list with each virtual card replaced by the real cards behind it.
 CardList realCardsOf(const CardList& cards);
+/// The same, added to `into`: room on the stack for the few that a move or discard takes.
+template <std::size_t kInline>
+void addRealCardsOf(const CardList& cards, SmallList<GameCard*, kInline>& into) {
+    for (GameCard* card : cards) {
+        if (card->isVirtualCard()) {
+            for (GameCard* real : card->getSubCards()) {
+                into.push_back(real);
+            }
+        } else {
+            into.push_back(card);
+        }
+    }
+}
 /// The real cards behind one card: the card itself, or a virtual card's sub-cards. A copy, kept in
 /// itself while short, so that they may leave the card meanwhile.
 using RealCards = SmallList<GameCard*, 4>;

@@ -70,7 +70,10 @@ CardAnswer Asker::promptForCards(GamePlayer& seat, const CardQuestion& question,
         game_.trigger(TriggerEvent::CardAsked, &seat, &asked);
     }
     CardAnswer answer = seat.getController().answerWithCards(seat, question);
-    return game_.getIsGameFinished() ? CardAnswer{} : answer;
+    if (game_.getIsGameFinished()) {
+        return {};
+    }
+    return answer;
 }
 
 CardList Asker::askForCard(CARDDETAILTYPE kind, GamePlayer& from, GamePlayer& asked,
@@ -91,7 +94,7 @@ CardList Asker::askForCard(CARDDETAILTYPE kind, GamePlayer& from, GamePlayer& as
         ResponsedStruct response{cause, card, &from};
         game_.trigger(TriggerEvent::CardResponded, &asked, &response);
     }
-    return answer.cards;
+    return std::move(answer.cards);
 }
 
 GameCard* Asker::askForSinglePeach(GamePlayer& asked, GamePlayer& dying) {
@@ -196,7 +199,10 @@ std::optional<SkillAnswer> Asker::askForSkillInvoke(GamePlayer& seat,
         return std::nullopt;
     }
     std::optional<SkillAnswer> answer = seat.getController().invokeSkill(seat, question);
-    return game_.getIsGameFinished() ? std::nullopt : answer;
+    if (game_.getIsGameFinished()) {
+        return std::nullopt;
+    }
+    return answer;
 }
 
 CardList Asker::askForCardChosen(GamePlayer& chooser, ChoiceQuestion question) {
@@ -212,7 +218,10 @@ CardList Asker::askForCardChosen(GamePlayer& chooser, ChoiceQuestion question) {
         }
     }
     CardList chosen = chooser.getController().chooseCardsOf(chooser, question);
-    return game_.getIsGameFinished() ? CardList{} : chosen;
+    if (game_.getIsGameFinished()) {
+        return {};
+    }
+    return chosen;
 }
 
 } // namespace grumbleton

@@ -240,7 +240,7 @@ void Broadcaster::broadcastPlayerSelectedPreHeroFor1V1(const GamePlayer& seat,
     post(BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse(numberOf(seat), heroes));
 }
 
-void Broadcaster::broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase phase) {
+void Broadcaster::sendPlayerEnterPhase(const GamePlayer& seat, GamePhase phase) {
     postNew<PlayerEnterCertainStageResponse>(numberOf(seat), phase);
 }
 
@@ -282,17 +282,15 @@ void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const Gam
          audience);
 }
 
-void Broadcaster::broadcastPlayerDiscards(const GamePlayer* seat,
-                                          std::span<GameCard* const> cards) {
+void Broadcaster::sendPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards) {
     if (!heard<GameSpecifiedPlayerDiscardCardIDGotResponse>()) {
         return;
     }
     post(GameSpecifiedPlayerDiscardCardIDGotResponse(numberOf(seat), idsOf(cards)));
 }
 
-void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat,
-                                            std::span<GameCard* const> cards,
-                                            std::span<GamePlayer* const> targets, bool strength) {
+void Broadcaster::sendPlayerPlayedCard(const GamePlayer& seat, std::span<GameCard* const> cards,
+                                       std::span<GamePlayer* const> targets, bool strength) {
     if (!heard<GameSpecifiedPlayerPlayCardResponse>()) {
         return;
     }
@@ -300,9 +298,9 @@ void Broadcaster::broadcastPlayerPlayedCard(const GamePlayer& seat,
                                              strength));
 }
 
-void Broadcaster::broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                               const CardList& cards, const SeatList& targets,
-                                               bool strength) {
+void Broadcaster::sendPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
+                                          const CardList& cards, const SeatList& targets,
+                                          bool strength) {
     if (!heard<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
         return;
     }
@@ -376,11 +374,11 @@ void Broadcaster::broadcastWashCard(int unannounced) {
         static_cast<std::uint16_t>(game_.piles().getDrawCardHeapCount() + unannounced)));
 }
 
-void Broadcaster::broadcastClearCenterDeck() {
+void Broadcaster::sendClearCenterDeck() {
     postNew<NoticeClientClearCenterDeckResponse>();
 }
 
-void Broadcaster::broadcastPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code) {
+void Broadcaster::sendPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code) {
     postNew<ServerNoticeClientCertainContinuePhaseEndResponse>(code);
 }
 
@@ -391,8 +389,8 @@ void Broadcaster::broadcastOtherPlayerSpecifiedChatInfoGotEvent(int chatId, int 
                                                  static_cast<ChatExpressionKind>(kind)));
 }
 
-void Broadcaster::broadcastPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,
-                                                      BluffCause cause, int count) {
+void Broadcaster::sendPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,
+                                                 BluffCause cause, int count) {
     postNew<NoticeSelfNeedPlayCardDetailTypeResponse>(numberOf(seat), kind, cause, byteOf(count));
 }
 
@@ -400,8 +398,8 @@ void Broadcaster::askPlayerToUseAbility(const GamePlayer& seat, SkillId skill) {
     post(AskSelfWhetherUseSpecifiedAbilityResponse(numberOf(seat), skill));
 }
 
-void Broadcaster::askPlayerToDiscardCards(const GamePlayer& seat, int count,
-                                          GamePlayerDiscardReason reason) {
+void Broadcaster::sendAskToDiscardCards(const GamePlayer& seat, int count,
+                                        GamePlayerDiscardReason reason) {
     postNew<NoticeSelfDiscardSpecifiedNumCardResponse>(numberOf(seat), byteOf(count), reason);
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "model/SettlementRecords.h"
+#include "net/TelegramType.h"
 #include "rules/game/GameEnvironment.h"
 #include "rules/game/SeatController.h"
 
@@ -46,7 +47,14 @@ public:
 
     // Play.
 
-    void broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase phase);
+    // The messages sent at every phase and play, which most sinks do not read, are tested inline,
+    // so that one not read costs no call.
+
+    void broadcastPlayerEnterPhase(const GamePlayer& seat, GamePhase phase) {
+        if (mayHear(TELE_DETAIL_TYPE::PlayerEnterCertainStageResponse)) {
+            sendPlayerEnterPhase(seat, phase);
+        }
+    }
     /// The ids to the seat itself, the count to everybody else.
     void broadcastPlayerDrawCards(const GamePlayer& seat, std::span<GameCard* const> cards);
     void broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat, const CardList& cards,
@@ -54,12 +62,24 @@ public:
     /// Cards that pass from seat to seat; those not `inView` are seen only by the two.
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
                                       const CardList& cards, bool inView);
-    void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
+    void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards) {
+        if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerDiscardCardIDGotResponse)) {
+            sendPlayerDiscards(seat, cards);
+        }
+    }
     void broadcastPlayerPlayedCard(const GamePlayer& seat, std::span<GameCard* const> cards,
-                                   std::span<GamePlayer* const> targets, bool strength);
+                                   std::span<GamePlayer* const> targets, bool strength) {
+        if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerPlayCardResponse)) {
+            sendPlayerPlayedCard(seat, cards, targets, strength);
+        }
+    }
     void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
                                       const CardList& cards = {}, const SeatList& targets = {},
-                                      bool strength = false);
+                                      bool strength = false) {
+        if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerReleaseAbilityGotResponse)) {
+            sendPlayerCastedAbility(seat, skill, cards, targets, strength);
+        }
+    }
     void broadcastPlayerJudegeCardInfo(const JudgeStruct& judge);
     void broadcastPlayerJudgeAbilityResult(const GamePlayer& seat, SkillId skill, bool good);
     void broadcastPlayerJudgeCardResult(const GamePlayer& seat, CardId card, bool good);
@@ -71,17 +91,34 @@ public:
     void broadcastPlayerSelectOneCardForAG(const GamePlayer& seat, const GameCard& card);
     /// Carries the size of the draw pile.
     void broadcastWashCard(int unannounced = 0);
-    void broadcastClearCenterDeck();
-    void broadcastPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code);
+    void broadcastClearCenterDeck() {
+        if (mayHear(TELE_DETAIL_TYPE::NoticeClientClearCenterDeckResponse)) {
+            sendClearCenterDeck();
+        }
+    }
+    void broadcastPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code) {
+        if (mayHear(TELE_DETAIL_TYPE::ServerNoticeClientCertainContinuePhaseEndResponse)) {
+            sendPhaseEndOnPlayingCard(code);
+        }
+    }
     void broadcastOtherPlayerSpecifiedChatInfoGotEvent(int chatId, int target, int speaker,
                                                        int kind);
 
     // Prompts.
 
     void broadcastPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,
-                                             BluffCause cause, int count);
+                                             BluffCause cause, int count) {
+        if (mayHear(TELE_DETAIL_TYPE::NoticeSelfNeedPlayCardDetailTypeResponse)) {
+            sendPlayerNeedPlaySomeTypeCard(seat, kind, cause, count);
+        }
+    }
     void askPlayerToUseAbility(const GamePlayer& seat, SkillId skill);
-    void askPlayerToDiscardCards(const GamePlayer& seat, int count, GamePlayerDiscardReason reason);
+    void askPlayerToDiscardCards(const GamePlayer& seat, int count,
+                                 GamePlayerDiscardReason reason) {
+        if (mayHear(TELE_DETAIL_TYPE::NoticeSelfDiscardSpecifiedNumCardResponse)) {
+            sendAskToDiscardCards(seat, count, reason);
+        }
+    }
     void askPlayerToSelectOtherPlayerCards(const GamePlayer& chooser,
                                            const ChoiceQuestion& question);
     void broadcastPlayerBeginChooseCardForAG(const GamePlayer& seat);
@@ -103,6 +140,19 @@ public:
     void broadcast3v3GameOver(GameOverType result);
 
 private:
+    /// The part of `heard` that needs no call: whether the sink reads that type at all.
+    bool mayHear(TELE_DETAIL_TYPE type) const { return sink_ != nullptr && wanted(type); }
+    void sendPlayerEnterPhase(const GamePlayer& seat, GamePhase phase);
+    void sendPlayerPlayedCard(const GamePlayer& seat, std::span<GameCard* const> cards,
+                              std::span<GamePlayer* const> targets, bool strength);
+    void sendClearCenterDeck();
+    void sendPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
+    void sendPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
+                                 const CardList& cards, const SeatList& targets, bool strength);
+    void sendAskToDiscardCards(const GamePlayer& seat, int count, GamePlayerDiscardReason reason);
+    void sendPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code);
+    void sendPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,
+                                        BluffCause cause, int count);
     /// Whether a message of that type would reach the sink now; one that would not is not built.
     template <typename Message>
     bool heard() const;

@@ -1,5 +1,7 @@
 #include "rules/game/CardPiles.h"
 
+#include "rules/game/DeckStock.h"
+
 #include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCardCreater.h"
 #include "rules/game/LocalGame.h"
@@ -17,11 +19,9 @@ constexpr std::size_t kUsualCardCount = 256;
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
     cards_.reserve(kUsualCardCount);
-    made_.reserve(kUsualCardCount);
     placeholder_ = adopt(GameCardCreater::createPlaceholder());
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
-    pile(Pile::Discard).reserve(kUsualCardCount / 2);
 }
 
 CardPiles::~CardPiles() {
@@ -29,24 +29,44 @@ CardPiles::~CardPiles() {
     for (GameCard* card : made_) {
         card->~GameCard();
     }
+    if (roomBorrowed_) {
+        exchangeRoom(*lent_.front());
+    }
+    for (std::unique_ptr<DeckCards>& deck : lent_) {
+        deckStock::giveBack(std::move(deck));
+    }
+}
+
+void CardPiles::exchangeRoom(DeckCards& deck) {
+    static_assert(DeckCards::kPileCount == kPileCount);
+    for (std::size_t index = 0; index < kPileCount; ++index) {
+        piles_[index].swapRoom(deck.pileRoom()[index]);
+    }
 }
 
 void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
-    fill(Pile::Draw, list.draw);
+    // The cards are borrowed from those kept since earlier games, as they were made, with the
+    // room of the piles, which hand theirs back as the game ends.
+    DeckCards& deck = *lent_.emplace_back(deckStock::lend(list));
+    const bool empty = std::ranges::all_of(piles_, &Deck::isEmpty);
+    if (lent_.size() == 1 && empty) {
+        exchangeRoom(deck);
+        roomBorrowed_ = true;
+    }
+    deal(Pile::Draw, deck.cards(DeckCards::Part::Draw));
     if (shuffle) {
         pile(Pile::Draw).washDeck(game_.random());
     }
-    fill(Pile::StimpackReserve, list.stimpacks);
-    fill(Pile::BashReserve, list.bashes);
-    fill(Pile::SeniorDodgeReserve, list.seniorDodges);
+    deal(Pile::StimpackReserve, deck.cards(DeckCards::Part::Stimpacks));
+    deal(Pile::BashReserve, deck.cards(DeckCards::Part::Bashes));
+    deal(Pile::SeniorDodgeReserve, deck.cards(DeckCards::Part::SeniorDodges));
 }
 
-void CardPiles::fill(Pile destination, const IdList& ids) {
-    pile(destination).reserve(ids.size());
-    for (const CardId id : ids) {
-        if (GameCard* card = createCard(id)) {
-            pile(destination).add(card);
-        }
+void CardPiles::deal(Pile destination, std::span<GameCard* const> cards) {
+    pile(destination).reserve(cards.size());
+    for (GameCard* card : cards) {
+        cards_.push_back(card);
+        pile(destination).add(card);
     }
 }
 
@@ -181,7 +201,9 @@ void CardPiles::addCardToDiscardHeap(GameCard* card) {
 
 CardList CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer& to) {
     CardList moved;
-    for (GameCard* card : realCardsOf(cards)) {
+    SmallList<GameCard*, kUsualDraw> real;
+    addRealCardsOf(cards, real);
+    for (GameCard* card : real) {
         if (from.removeOneCard(card)) {
             to.addOneHandCard(card);
             moved.push_back(card);
@@ -196,7 +218,9 @@ void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& fr
     // face down.
     CardList open;
     CardList hidden;
-    for (GameCard* card : realCardsOf(cards)) {
+    SmallList<GameCard*, kUsualDraw> real;
+    addRealCardsOf(cards, real);
+    for (GameCard* card : real) {
         const bool laid = from.isWearing(card) ||
                           std::ranges::any_of(from.getBuffList(), [card](const GameCard* buff) {
                               return buff == card || listContains(buff->getSubCards(), card);

@@ -9,6 +9,8 @@
 
 namespace grumbleton {
 
+class DeckCards;
+
 /// The card ids a game's piles are made from.
 struct DeckList {
     IdList draw{};
@@ -49,7 +51,8 @@ public:
     explicit CardPiles(LocalGame& game);
     ~CardPiles();
 
-    /// Makes a card for each id of the list. Ids that name no card are left out.
+    /// Deals a card for each id of the list into the draw pile and the reserves. Ids that name no
+    /// card are left out.
     void initAllEntityCard(const DeckList& list, bool shuffle = true);
     /// A new real card, which the caller must place; null when the id names no card.
     GameCard* createCard(CardId id);
@@ -98,11 +101,14 @@ public:
     bool takeBackToHand(GameCard* card, GamePlayer& seat);
 
 private:
-    void fill(Pile pile, const IdList& ids);
+    void deal(Pile pile, std::span<GameCard* const> cards);
+    /// Swaps the piles' room with the room kept with the deck's cards; the piles are emptied.
+    void exchangeRoom(DeckCards& deck);
 
-    /// Room for the cards of the deck and its reserves, so that making them costs no trip to the
-    /// heap; the arena takes more from the heap beyond it.
-    static constexpr std::size_t kDeckRoom = 16 * 1024;
+    /// Room for the cards that a game makes itself (a story's extra cards, the special cards that
+    /// players bring), so that making them costs no trip to the heap; the arena takes more from
+    /// the heap beyond it.
+    static constexpr std::size_t kDeckRoom = 2 * 1024;
 
     LocalGame& game_;
     alignas(std::max_align_t) std::array<std::byte, kDeckRoom> deckRoom_;
@@ -111,6 +117,10 @@ private:
     /// The cards made in the arena, which are destroyed but not freed, and the adopted ones.
     std::vector<GameCard*> made_;
     std::vector<std::unique_ptr<GameCard>> adopted_;
+    /// The cards of the deck lists, borrowed for the game.
+    std::vector<std::unique_ptr<DeckCards>> lent_;
+    /// Whether the piles' room is the first deck's, to be handed back with it.
+    bool roomBorrowed_ = false;
     std::array<Deck, kPileCount> piles_;
     GameCard* placeholder_ = nullptr;
 };

@@ -39,6 +39,12 @@ public:
         }
         return card;
     }
+    /// Empties the pile and `room`, and swaps their room.
+    void swapRoom(CardList& room) {
+        cards_.clear();
+        room.clear();
+        cards_.swap(room);
+    }
     /// Deals the whole of `other` onto this pile, which reverses its order.
     void addDeck(Deck& other);
     void washDeck(GameRandom& random);

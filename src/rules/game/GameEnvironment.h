@@ -52,8 +52,9 @@ public:
         SkillId skill = 0;
         bool offered = false;
     };
-    /// The practice buffs. Messages name a buff by its position in this list.
-    virtual std::vector<Buff> buffs() const = 0;
+    /// The practice buffs. Messages name a buff by its position in this list, which lives as
+    /// long as the tables.
+    virtual const std::vector<Buff>& buffs() const = 0;
 };
 
 /// One hero as a player has it.

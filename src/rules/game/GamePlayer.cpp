@@ -9,6 +9,7 @@ namespace {
 
 /// Room for the marks and counts that a seat most often keeps at once.
 constexpr std::size_t kUsualNamedCounts = 8;
+constexpr std::size_t kUsualFlags = 8;
 /// Room for the cards that a hand holds at most times, taken once.
 constexpr std::size_t kUsualHand = 16;
 /// Room for a hero's skills, its equipment's and its rage skills.
@@ -247,6 +248,9 @@ int GamePlayer::getRageSkillLevel(SkillId id) const {
 
 void GamePlayer::addFlag(std::string_view flag) {
     if (!hasFlag(flag)) {
+        if (flags_.capacity() == 0) {
+            flags_.reserve(kUsualFlags);
+        }
         flags_.emplace_back(flag);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory_resource>
 #include <string>
 
 #include "base/Property.h"
@@ -46,6 +47,9 @@ inline bool sameName(std::string_view one, std::string_view other) {
 /// outlive the counts, as literals and the names of cards and skills do.
 class NamedCounts {
 public:
+    /// The counts take their room from `room`.
+    explicit NamedCounts(std::pmr::memory_resource* room) : counts_(room) {}
+
     int get(std::string_view name) const;
     void set(std::string_view name, int count);
     /// In one pass over the counts.
@@ -56,7 +60,7 @@ private:
     int* find(std::string_view name);
     void append(std::string_view name, int count);
 
-    std::vector<std::pair<std::string_view, int>> counts_;
+    std::pmr::vector<std::pair<std::string_view, int>> counts_;
 };
 
 /// One seat: its hero, role, life, rage, cards and skills, and the running of its turn.
@@ -360,10 +364,14 @@ private:
     std::uint64_t wornKinds_ = 0;
     static_assert(ANYCARD < 64);
 
-    std::vector<std::string_view> flags_;
-    NamedCounts history_;
-    NamedCounts skillHistory_;
-    NamedCounts marks_;
+    /// Room for the flags and the named counts over a game, so that they cost no trip to the
+    /// heap; the arena takes more from the heap beyond it.
+    alignas(std::max_align_t) std::array<std::byte, 768> markRoom_;
+    std::pmr::monotonic_buffer_resource markArena_{markRoom_.data(), markRoom_.size()};
+    std::pmr::vector<std::string_view> flags_{&markArena_};
+    NamedCounts history_{&markArena_};
+    NamedCounts skillHistory_{&markArena_};
+    NamedCounts marks_{&markArena_};
     /// Counted apart from the history, which holds the same, for the rules that ask for it often.
     int bashes_ = 0;
     std::vector<GameSkill*> skills_;

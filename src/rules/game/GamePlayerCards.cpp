@@ -5,6 +5,12 @@
 #include "rules/game/LocalGame.h"
 
 namespace grumbleton {
+namespace {
+
+/// Room for the cards of most discards without a trip to the heap.
+constexpr std::size_t kUsualThrow = 8;
+
+} // namespace
 
 CardList GamePlayer::getEquipCards() const {
     CardList cards;
@@ -145,12 +151,13 @@ void GamePlayer::throwOneCard(GameCard* card) {
 }
 
 void GamePlayer::throwAndShow(const CardList& cards) {
-    const CardList thrown = realCardsOf(cards);
+    SmallList<GameCard*, kUsualThrow> thrown;
+    addRealCardsOf(cards, thrown);
     for (GameCard* card : thrown) {
         throwOneCard(card);
     }
     if (!thrown.empty()) {
-        game_.broadcaster().broadcastPlayerDiscards(this, thrown);
+        game_.broadcaster().broadcastPlayerDiscards(this, thrown.view());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "rules/game/GameSetup.h"
 
-#include <numeric>
 #include <stdexcept>
 
 #include "rules/game/LocalGame.h"
@@ -50,8 +49,9 @@ void GameSetup::initGameBuffType() {
     if (owned < kHeroesForOneBuff) {
         return;
     }
-    std::vector<RuleTables::Buff> buffs = game_.tables().buffs();
+    const std::vector<RuleTables::Buff>& buffs = game_.tables().buffs();
     IdList positions;
+    positions.reserve(buffs.size());
     for (std::size_t position = 0; position < buffs.size(); ++position) {
         if (buffs[position].offered) {
             positions.push_back(static_cast<std::uint16_t>(position));
@@ -143,6 +143,7 @@ IdList GameSetup::ownedHeroOffer(const GamePlayer& seat) {
         game_.getSeatCount() >= kLargeTable ? kLargeTableSlots : kSmallTableSlots;
     const bool extraSlot = seat.getRole() == GameRoleLord || seat.getRole() == GameRoleTraitor;
     IdList offer;
+    offer.reserve(thresholds.size());
     for (std::size_t slot = 0; slot < thresholds.size() - (extraSlot ? 0 : 1); ++slot) {
         offer.push_back(countOf(owned) >= thresholds[slot] ? owned[slot] : kLockedHero);
     }
@@ -153,17 +154,25 @@ std::vector<IdList> GameSetup::randomSelectGeneral() {
     IdList pool = getHeroPool();
     game_.random().shuffle(pool);
     std::vector<IdList> offers(kMaxSeats);
-    std::vector<int> levels;
+    int levelSum = 0;
+    int levelCount = 0;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
         IdList& offer = offers[static_cast<std::size_t>(seat->getSeatNum())];
-        offer = seat->isAI() ? IdList{kLockedHero} : ownedHeroOffer(*seat);
-        for (const HeroId hero : withoutLockedSlots(offer)) {
-            eraseFirst(pool, hero);
-            levels.push_back(seat->getHeroProfile(hero).level);
+        if (seat->isAI()) {
+            offer.assign(1, kLockedHero);
+            continue;
+        }
+        offer = ownedHeroOffer(*seat);
+        for (const HeroId hero : offer) {
+            if (hero != kLockedHero) {
+                eraseFirst(pool, hero);
+                levelSum += seat->getHeroProfile(hero).level;
+                ++levelCount;
+            }
         }
     }
-    if (!levels.empty()) {
-        averageHeroLevel_ = std::accumulate(levels.begin(), levels.end(), 0) / countOf(levels);
+    if (levelCount > 0) {
+        averageHeroLevel_ = levelSum / levelCount;
     }
     // Computer seats, and a player who owns no hero, are dealt one from the pool.
     if (pool.empty()) {
@@ -205,7 +214,10 @@ void GameSetup::askPlayerSelectGeneral(GamePlayer& seat, const IdList& heroes) {
     seat.getController().expectAnswer();
     game_.broadcaster().broadcastHeroSelectList(seat, heroes);
     game_.broadcaster().broadcastAskPlayerSelectGeneral(seat);
-    const HeroId hero = seat.getController().chooseHero(seat, withoutLockedSlots(heroes));
+    // A list without locked slots is offered as it is.
+    const HeroId hero = listContains(heroes, kLockedHero)
+                            ? seat.getController().chooseHero(seat, withoutLockedSlots(heroes))
+                            : seat.getController().chooseHero(seat, heroes);
     seat.setHeroLevel(heroLevelFor(seat, hero));
     if (game_.getGameType() != GameTypeStory) {
         seat.setHeroBottomFrameEnumValue(seat.getHeroProfile(hero).frame);

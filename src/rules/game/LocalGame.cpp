@@ -86,11 +86,13 @@ void LocalGame::startGame(int seatCount, GameRole role) {
 }
 
 void LocalGame::initDrawDeck() {
-    piles_.initAllEntityCard(DeckList()
-                                 .initNewDrawDeck()
-                                 .initSTIMPACKDrawDeck()
-                                 .initBashDrawDeck()
-                                 .initSeniorDodgeDrawDeck());
+    // The same for every game, so listed once.
+    static const DeckList deck = DeckList()
+                                     .initNewDrawDeck()
+                                     .initSTIMPACKDrawDeck()
+                                     .initBashDrawDeck()
+                                     .initSeniorDodgeDrawDeck();
+    piles_.initAllEntityCard(deck);
 }
 
 void LocalGame::selectRageSkill() {

@@ -88,8 +88,14 @@ public:
             return true;
         }
         ++eventsFired_;
+        // Most events are neither watched nor listened to: those end here, and the event itself
+        // is made only for the others.
+        const bool observed = observed_.contains(type);
+        if (!observed && !skills_.isListenedTo(type)) {
+            return false;
+        }
         const GameEvent event{type, seat, payload};
-        if (observed_.contains(type)) {
+        if (observed) {
             environment_.observer(*this, event);
         }
         return skills_.dispatch(event);

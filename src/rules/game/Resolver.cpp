@@ -178,7 +178,6 @@ void Resolver::killPlayer(GamePlayer& seat, DamageStruct* damage) {
 }
 
 void Resolver::bashResult(BashEffectStruct& bash, const CardList& dodges, int needed) {
-    bash.dodges = dodges;
     if (dodges.empty()) {
         bash.count = needed;
         game_.trigger(BashHit, bash.from, &bash);

@@ -122,7 +122,7 @@ void SkillRegistry::addSkill(GameSkill& skill) {
     ++changes_;
     auto* trigger =
         skill.kind() == GameSkill::Kind::Trigger ? static_cast<TriggerSkill*>(&skill) : nullptr;
-    if (listContains(inForce_, &skill)) {
+    if (skill.inForce_) {
         // A skill in force that another seat takes over moves to its new holder's place, and
         // keeps its age there.
         if (trigger != nullptr) {
@@ -135,6 +135,7 @@ void SkillRegistry::addSkill(GameSkill& skill) {
         return;
     }
     inForce_.push_back(&skill);
+    skill.inForce_ = true;
     if (trigger != nullptr) {
         const std::uint32_t age = nextAge_++;
         trigger->getEvents().forEach([&](TriggerEvent event) { listen(*trigger, event, age); });
@@ -147,9 +148,11 @@ void SkillRegistry::addSkill(GameSkill& skill) {
 
 void SkillRegistry::removeSkill(GameSkill& skill) {
     ++changes_;
-    if (!eraseFirst(inForce_, &skill)) {
+    if (!skill.inForce_) {
         return;
     }
+    eraseFirst(inForce_, &skill);
+    skill.inForce_ = false;
     switch (skill.kind()) {
     case GameSkill::Kind::Trigger: {
         const auto& trigger = static_cast<const TriggerSkill&>(skill);

@@ -37,8 +37,10 @@ public:
     /// A skill gained during the dispatch is not called, and neither is one that was lost.
     /// Inline: most events have no listener at all.
     bool dispatch(const GameEvent& event) {
-        return !listeners_[static_cast<std::size_t>(event.type)].byPlace.empty() &&
-               dispatchToListeners(event);
+        return isListenedTo(event.type) && dispatchToListeners(event);
+    }
+    bool isListenedTo(TriggerEvent type) const {
+        return !listeners_[static_cast<std::size_t>(type)].byPlace.empty();
     }
 
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the

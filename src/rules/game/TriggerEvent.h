@@ -198,7 +198,6 @@ struct CardUseStruct {
 
 struct BashEffectStruct {
     GameCard* bash = nullptr;
-    CardList dodges{};
     GamePlayer* from = nullptr;
     GamePlayer* to = nullptr;
     int nature = 0; ///< 1 for a Rage Bash.

@@ -51,7 +51,7 @@ public:
     }
 
     std::uint32_t computerAbilityThreshold() const override { return threshold_; }
-    std::vector<Buff> buffs() const override { return buffs_; }
+    const std::vector<Buff>& buffs() const override { return buffs_; }
 
 private:
     struct Entry {

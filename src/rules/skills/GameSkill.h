@@ -65,8 +65,12 @@ public:
     void setHolder(GamePlayer* holder) { holder_ = holder; }
 
 private:
+    friend class SkillRegistry;
+
     std::string_view name_;
     Kind kind_;
+    /// Whether its game's registry holds it in force, kept by the registry.
+    bool inForce_ = false;
     SkillId id_ = kSkillCount;
     GamePlayer* holder_ = nullptr;
 };

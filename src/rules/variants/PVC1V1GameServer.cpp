@@ -60,8 +60,10 @@ void PVC1V1GameServer::startGame(int, GameRole) {
 }
 
 void PVC1V1GameServer::initDrawDeck() {
-    piles().initAllEntityCard(
-        DeckList().initNew1v1DrawDeck().initSTIMPACKDrawDeck().initSeniorDodgeDrawDeck1v1());
+    // The same for every game, so listed once.
+    static const DeckList deck =
+        DeckList().initNew1v1DrawDeck().initSTIMPACKDrawDeck().initSeniorDodgeDrawDeck1v1();
+    piles().initAllEntityCard(deck);
 }
 
 void PVC1V1GameServer::assignRole() {

@@ -54,11 +54,13 @@ void PVCPagodaGameServer::startGame(int, GameRole) {
 }
 
 void PVCPagodaGameServer::initDrawDeck() {
-    piles().initAllEntityCard(DeckList()
-                                  .initNew1v1DrawDeck()
-                                  .initSTIMPACKDrawDeck()
-                                  .initBashDrawDeck()
-                                  .initSeniorDodgeDrawDeck());
+    // The same for every game, so listed once.
+    static const DeckList deck = DeckList()
+                                     .initNew1v1DrawDeck()
+                                     .initSTIMPACKDrawDeck()
+                                     .initBashDrawDeck()
+                                     .initSeniorDodgeDrawDeck();
+    piles().initAllEntityCard(deck);
 }
 
 void PVCPagodaGameServer::selectBoss() {

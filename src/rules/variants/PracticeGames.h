@@ -15,7 +15,11 @@ public:
     LocalGameType getGameType() const override { return Type; }
 
 private:
-    void initDrawDeck() override { piles().initAllEntityCard(DeckList().initNewDrawDeck()); }
+    void initDrawDeck() override {
+        // The same for every game, so listed once.
+        static const DeckList deck = DeckList().initNewDrawDeck();
+        piles().initAllEntityCard(deck);
+    }
     void selectRageSkill() override {}
 };
 

@@ -142,7 +142,7 @@ void RPGGame::announceStart() {
 }
 
 void RPGGame::announceBuffs() {
-    const std::vector<RuleTables::Buff> buffs = tables().buffs();
+    const std::vector<RuleTables::Buff>& buffs = tables().buffs();
     IdList positions;
     for (std::size_t position = 0; position < buffs.size(); ++position) {
         if (listContains(task_->getRPGGameBuff(), buffs[position].skill)) {

@@ -151,6 +151,14 @@ protected:
     WeakRef<MainMenuScene> lobby_;
 };
 
+// A lost game's suggestion to visit the heroes leaves the battle for the lobby, which opens the
+// manual.
+TEST_F(ManualTest, ALobbyEnteredForTheManualOpensIt) {
+    gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::Manual);
+    enter();
+    EXPECT_TRUE(waitUntil([this] { return find<GameManualLayer>() != nullptr; }));
+}
+
 TEST_F(ManualTest, BuysHeroesSkinsAndTalentsByTouchAndTheServerAgrees) {
     enter();
     openManual();

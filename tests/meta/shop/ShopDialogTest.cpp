@@ -1,6 +1,8 @@
 #include <tuple>
 #include <vector>
 
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
 #include "foundation/dialogs/PromptMessageDialogLayer.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "lobby/LobbyTest.h"
@@ -260,6 +262,41 @@ TEST_F(VisibleOffersTest, AnOfferNeedsItsLookAndItsStars) {
     const std::vector<GameFirstChargeLocalDetailInfo> visible = visibleOffers(offers);
     ASSERT_EQ(visible.size(), 1u);
     EXPECT_EQ(visible[0].FirstChargeCommodityType, FirstChargeCommodityEnum::Hero);
+}
+
+/// The window that the card's mask opens, in window points.
+Rect windowOf(const ClippingNode& card) {
+    const Rect local = card.getStencil()->getBoundingBox();
+    const Point low = card.convertToWorldSpace(local.origin);
+    const Point high = card.convertToWorldSpace({local.maxX(), local.maxY()});
+    return Rect{low, Size{high.x - low.x, high.y - low.y}};
+}
+
+TEST_F(VisibleOffersTest, TheHerosCardShowsInAFramedWindowBesideItsFigure) {
+    gameData().loadAllData();
+    const ArrayList<GameServerFirstChargeDetailInfo> hero{{FirstChargeCommodityEnum::Hero, 42}};
+    auto* dialog = add(GameFirstChargeInfoLayer::create(hero, NodeCallback()));
+    wait(1);
+    ASSERT_EQ(dialog->tiles().size(), 1u);
+    GameFirstChargeSingleInfoSprite* tile = dialog->tiles().front();
+    const auto* card = find<ClippingNode>(tile);
+    ASSERT_NE(card, nullptr);
+    const Rect window = windowOf(*card);
+    const Rect row = tile->getWorldBoundingBox();
+    EXPECT_EQ(window.intersection(row), window) << "on the tile";
+    EXPECT_GT(window.size.height, row.size.height * 0.7F) << "as high as the other pictures";
+
+    const std::string figurePicture =
+        gameData().heroes().getSingleHeroDetailInfo(42)->getHeroCardTachieImageName();
+    const Sprite* figure = findByPicture(figurePicture, tile);
+    ASSERT_NE(figure, nullptr);
+    const Rect stands = figure->getWorldBoundingBox();
+    EXPECT_LT(stands.minX() + stands.size.width / 2, window.minX())
+        << "the figure stands left of the card";
+    EXPECT_LT(stands.maxX() - window.minX(), window.size.width / 4)
+        << "and covers only the card's left end";
+    // The window has a frame of the tile's own picture around it.
+    EXPECT_EQ(tile->getPictureName(), "ui_offer_tile_hero.png");
 }
 
 } // namespace

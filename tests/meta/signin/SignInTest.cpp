@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "lobby/LobbyTest.h"
+#include "lobby/guide/GuideFlow.h"
 #include "meta/signin/GameRegisterDetailInfoLayer.h"
 #include "meta/signin/GameRegisterHeroSprite.h"
 #include "meta/signin/SignInFlow.h"
@@ -128,6 +129,20 @@ TEST_F(SignInTest, SevenDaysOfRewardsBringTheFirstSignInHero) {
         }
     }
     EXPECT_TRUE(account().heroes.contains(kFirstHero));
+}
+
+TEST_F(SignInTest, TheGuidesOpeningOfTheDayShowsTheSignInAloneAndTheOffersOnlyAfterIt) {
+    LobbyFlows::shared().add<GuideFlow>();
+    logIn();
+    enter();
+    comeBackTomorrow();
+    ASSERT_TRUE(waitUntil([this] { return dialog() != nullptr; }));
+    wait(1);
+    EXPECT_THAT(probe().opened, testing::IsEmpty()) << "nothing waits beneath the sign-in";
+    tap(dialog()->getCloseButton());
+    wait(1);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Promotions});
 }
 
 TEST_F(SignInTest, ARefusalLeavesTheButtonAndARetryPresentsTheRewardOnce) {

@@ -102,6 +102,36 @@ TEST_F(RPGGameSceneTest, TheBriefingShowsEachLineThenTheConditionsOrSkipsToThem)
     }
 }
 
+TEST_F(RPGGameSceneTest, TheBriefingsBoxNeverShowsWithoutItsPortraits) {
+    logInWith(kIntroductionWon);
+    goToStoryBattle(kHardTask);
+    step();
+    for (int touches = 0; touches < 60 && find<RPGDialogLayer>() == nullptr; ++touches) {
+        tap({winWidth() / 2, 60});
+        for (int frame = 0; frame < 30 && find<RPGDialogLayer>() == nullptr; ++frame) {
+            step();
+        }
+    }
+    ASSERT_NE(find<RPGDialogLayer>(), nullptr);
+    bool boxSeen = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        // Only what is shown is found.
+        if (const Sprite* box = findByPicture("ui_background_dialogue.png")) {
+            boxSeen = true;
+            for (const int side :
+                 {RPGDialogLayer::kLeftPortraitTag, RPGDialogLayer::kRightPortraitTag}) {
+                const Node* portrait = findByTag(side);
+                ASSERT_NE(portrait, nullptr) << side;
+                EXPECT_GT(portrait->getWorldBoundingBox().maxY(),
+                          box->getWorldBoundingBox().maxY() + 40)
+                    << "frame " << frame << ": the portrait stands above the box";
+            }
+        }
+        step();
+    }
+    EXPECT_TRUE(boxSeen);
+}
+
 class StoryReportTest : public RPGGameSceneTest, public testing::WithParamInterface<Mishap> {};
 
 TEST_P(StoryReportTest, AWinIsPaidOnceWhateverBecomesOfTheFirstReport) {

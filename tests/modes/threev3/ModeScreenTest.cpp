@@ -6,6 +6,7 @@
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
 #include "modes/threev3/Asynchronous3V3HeroSelectLayer.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
@@ -58,6 +59,15 @@ protected:
     }
     int saves_ = 0;
 };
+
+// The special cards drop from above and the buttons come from the left, each with a bounce, and
+// come to rest where they were placed: the cards' box under the currency bar, the buttons clear of
+// the frame.
+TEST_F(ModeScreenTest, WhatSlidesInComesToRestWhereItWasPlaced) {
+    Screen* screen = open({});
+    EXPECT_EQ(screen->getCurrentGameSpecifiedCardBtnInfoLayer()->getPosition(), Point{});
+    EXPECT_EQ(screen->getFightRecordBtnSprite()->getParent()->getPosition(), Point{});
+}
 
 TEST_F(ModeScreenTest, TheShieldStepShowsTheTimeLeftAndThenNone) {
     struct Case {

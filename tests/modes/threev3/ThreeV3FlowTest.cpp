@@ -215,10 +215,24 @@ TEST_F(ThreeV3FlowTest, AFightIsPlayedOnTheTableSettledOnceAndLeavesTheProfileAs
     awaitReply();
     const Game3V3ModeSelfPlayerInfo own = flow().record();
     const Game3V3ModeCounterpartPlayerInfo opponent = *flow().opponent();
+    playerInfo().setNickName("Barnaby Mudboots"); // As long as the panels' names come.
     auto* battle = runScene(Asynchronous3V3GameScene::create(own, opponent));
     ASSERT_TRUE(waitUntil([this] { return find<LoadingLayer>() != nullptr; }, 30));
     wait(2);
     tap(winCenter());
+    ASSERT_TRUE(waitUntil([&] { return findByPicture("gameui_deck.png") != nullptr; }, 30));
+    // The deck, the two players' panels and their names keep apart.
+    const Rect deck = findByPicture("gameui_deck.png")->getWorldBoundingBox();
+    for (const char* picture :
+         {"ui_3v3_information_background_01.png", "ui_3v3_information_background_02.png"}) {
+        Sprite* panel = findByPicture(picture);
+        ASSERT_NE(panel, nullptr) << picture;
+        const Rect box = panel->getWorldBoundingBox();
+        EXPECT_TRUE(box.intersection(deck).size.isEmpty()) << picture;
+        for (const LabelTTF* name : findAll<LabelTTF>(panel)) {
+            EXPECT_GE(name->getWorldBoundingBox().minX(), box.minX()) << picture;
+        }
+    }
     ASSERT_TRUE(waitUntil(
         [&] {
             return battle->fight().isFinished() && find<Asynchronous3V3ResultLayer>() != nullptr;

@@ -60,6 +60,8 @@ MainMenuScene* showVeteran(Harness& stage) {
     player.setSingleAccordingTimeCountGameBufferInfoIntoArray(
         {GameBufferMarkEnumType::DoubleGoldTime, 0, 45});
     player.setPlayerGameCanReceiveRewardSubAchivementNumber(4);
+    // The festival's chapter is on, so that the column of offers is at its longest.
+    player.getFirstChargeDetailInfoArrayList().add({FirstChargeCommodityEnum::FestivalChapter, 0});
     gameData().setMarkCurrentWhetherExistNewEmailFlag(true);
     return showLobby(stage, std::string(30, '7'), true);
 }

@@ -89,6 +89,19 @@ void showTurn(Harness& stage, int count, int current) {
     stage.wait(3);
 }
 
+/// The seats as they stand before the heroes are dealt.
+void showEmptySeats(Harness& stage, int count, ModeType mode) {
+    addTableTop(stage);
+    stage.add(createSampleSeats(count, GameType::PracticeDojo, mode));
+    stage.wait(1);
+}
+
+const GalleryScreen kUnset("seats-unset",
+                           [](Harness& stage) { showEmptySeats(stage, 5, ModeType::FiveSeats); });
+const GalleryScreen kUnsetDuel("seats-unset-duel", [](Harness& stage) {
+    showEmptySeats(stage, 2, ModeType::OneVersusOneLocal);
+});
+
 const GalleryScreen kTwo("seats-2", [](Harness& stage) { showTurn(stage, 2, 1); });
 const GalleryScreen kFive("seats-5", [](Harness& stage) { showTurn(stage, 5, 0); });
 const GalleryScreen kSeven("seats-7", [](Harness& stage) { showTurn(stage, 7, 6); });

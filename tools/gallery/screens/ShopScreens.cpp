@@ -108,6 +108,8 @@ void showOffers(Harness& stage, int count) {
 const GalleryScreen kOffers("shop-offers", [](Harness& stage) { showOffers(stage, 10); });
 const GalleryScreen kOneOffer("shop-offers-one", [](Harness& stage) { showOffers(stage, 1); });
 const GalleryScreen kNoOffers("shop-offers-none", [](Harness& stage) { showOffers(stage, 0); });
+// The hero's row, with its card and figure, beside two rows with pictures.
+const GalleryScreen kHeroOffer("shop-offers-hero", [](Harness& stage) { showOffers(stage, 3); });
 
 constexpr std::uint16_t kKingsRage = 116;
 

@@ -91,8 +91,19 @@ void HeroInterface1V1::addCandidate(const Row& row, const Candidate& candidate, 
     }
     const int level = ownSide ? hero->getCurrentHeroPracticeLevel() : candidate.level;
     HeroSelectIcon* icon = createHeroIcon(*hero, hero->getHeroCardImageName(), level);
-    icon->setplayerHeroMaxBlood(candidate.maxLife);
-    icon->setplayerHeroMaxInitRage(candidate.initialMaxRage);
+    // The rules on the device send no life or rage with the candidates: the description then
+    // gives what the hero's records or its level unlock.
+    const HeroLevelTable& levels = gameData().heroLevels();
+    const auto id = candidate.heroID;
+    const auto atLevel = static_cast<std::uint8_t>(level);
+    icon->setplayerHeroMaxBlood(
+        candidate.maxLife != 0 ? candidate.maxLife
+        : ownSide              ? levels.getSpecifiedHeroAlreadyUnlockMaxLimitBloodValue(id)
+                  : levels.getSpecifiedAIHeroAlreadyUnlockMaxLimitBloodValue(id, atLevel));
+    icon->setplayerHeroMaxInitRage(
+        candidate.maxLife != 0 ? candidate.initialMaxRage
+        : ownSide              ? levels.getSpecifiedHeroAlreadyUnlockMaxRageInitValue(id)
+                  : levels.getSpecifiedAIHeroAlreadyUnlockMaxRageInitValue(id, atLevel));
     icon->setCurrentHeroWhetherCanSelectedFlag(ownSide);
     icon->setOnClick({this, &HeroInterface1V1::createChoiceButton});
     addSprite(icon, "ui_frame_heroframebackground_heroselection_infocus.png",

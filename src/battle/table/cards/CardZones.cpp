@@ -19,11 +19,12 @@ constexpr int kPileZ = 450;
 constexpr int kLayoutAction = 77;
 constexpr int kFloatAction = 78;
 
-/// Beside what the mode shows in the top right corner, or below the clock of a team battle, whose
-/// seats leave no room there.
+/// Beside what the mode shows in the top right corner. A team battle's seats leave no room there,
+/// and its two players' panels stand under the clock: the deck goes below them, above the seat on
+/// the right.
 Point deckPlace(ModeType mode) {
     if (mode == ModeType::ThreeVersusThree) {
-        return {winWidth() - 48, 680};
+        return {winWidth() - 48, 492};
     }
     return {winWidth() - (isOneVersusOne(mode) ? 84.0F : 208.0F), 737};
 }

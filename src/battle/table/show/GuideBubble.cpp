@@ -1,6 +1,8 @@
 #include "battle/table/show/GuideBubble.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <utility>
 #include <vector>
@@ -47,6 +49,8 @@ constexpr float kBubbleFloor = kContinueY + kContinueStripHeight / 2 + 4;
 /// The draw pile, and right of it the task's box with its flag button below, fill the window's
 /// upper right corner down to here.
 constexpr float kCornerDepth = 150;
+/// The menu's button and the round buttons below it stand in the window's upper left corner.
+constexpr Size kMenuColumn{80, 195};
 
 Rect cornerBox(const Rect& deck) {
     if (deck.size.width <= 0) {
@@ -65,10 +69,6 @@ TextColumn createNaviLogText(const std::string& text, float width) {
 } // namespace
 
 void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
-    // Where the widest bubble finds no clear room it wraps narrower, if that brings it nearer by
-    // more than the points given for each narrower step.
-    constexpr std::array kNarrowerWidths{320.0F, 260.0F, 200.0F};
-    constexpr float kNarrowerStep = 40;
     close();
     const Point seat = speaker.getPosition();
     // A speaker across the table would otherwise talk over the draw pile and the task's box in
@@ -76,24 +76,19 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
     std::vector<Rect> keepClear = chat().keepClearOf(speaker);
     keepClear.push_back(cornerBox(zones().deckBox()));
 
+    keepClear.push_back(Rect{Point{0, winHeight() - kMenuColumn.height}, kMenuColumn});
+
     const bool mirrored = SpeechBubble::create(seat)->isMirrored();
-    const float room = (mirrored ? seat.x : winWidth() - seat.x) - kSpeakerGap;
-    const float widest = std::min(kBubbleWidth, (room - kWindowMargin) / kBubbleScale);
-    SpeechBubble* bubble = placedBubble(seat, text, widest, keepClear);
-    std::pair best{lastPlacing_.covered, lastPlacing_.moved};
-    float narrowing = 0;
-    for (const float width : kNarrowerWidths) {
-        if (width >= widest || (best.first == 0 && best.second == 0)) {
-            continue;
-        }
-        narrowing += kNarrowerStep;
-        SpeechBubble* const tried = placedBubble(seat, text, width, keepClear);
-        const std::pair score{lastPlacing_.covered, lastPlacing_.moved + narrowing};
-        if (score < best) {
-            bubble = tried;
-            best = score;
+    Choice chosen = bestBubble(seat, text, mirrored, keepClear);
+    // A speaker at the middle of the table talks to its right, unless only its left has room
+    // near the seat, as in a narrow window, where the corner's boxes take the right.
+    if (std::abs(seat.x - winWidth() / 2) < 1 && chosen.score != Score{}) {
+        const Choice other = bestBubble(seat, text, !mirrored, keepClear);
+        if (other.score < chosen.score) {
+            chosen = other;
         }
     }
+    SpeechBubble* const bubble = chosen.bubble;
 
     const Point place = bubble->getPosition();
     const float height = bubble->getHeight();
@@ -106,9 +101,34 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
         sequence(spawn(moveTo(0.2F, place), scaleTo(0.2F, 1.4F)), scaleTo(0.1F, kBubbleScale)));
 }
 
+GuideBubble::Choice GuideBubble::bestBubble(Point seat, const std::string& text, bool mirrored,
+                                            std::span<const Rect> keepClear) {
+    // Where the widest bubble finds no clear room it wraps narrower, if that brings it nearer by
+    // more than the points given for each narrower step.
+    constexpr std::array kNarrowerWidths{320.0F, 260.0F, 200.0F};
+    constexpr float kNarrowerStep = 40;
+    const float room = (mirrored ? seat.x : winWidth() - seat.x) - kSpeakerGap;
+    const float widest = std::min(kBubbleWidth, (room - kWindowMargin) / kBubbleScale);
+    Choice best{placedBubble(seat, text, widest, mirrored, keepClear),
+                {lastPlacing_.covered, lastPlacing_.moved}};
+    float narrowing = 0;
+    for (const float width : kNarrowerWidths) {
+        if (width >= widest || best.score == Score{}) {
+            continue;
+        }
+        narrowing += kNarrowerStep;
+        SpeechBubble* const tried = placedBubble(seat, text, width, mirrored, keepClear);
+        const Score score{lastPlacing_.covered, lastPlacing_.moved + narrowing};
+        if (score < best.score) {
+            best = {tried, score};
+        }
+    }
+    return best;
+}
+
 SpeechBubble* GuideBubble::placedBubble(Point seat, const std::string& text, float width,
-                                        std::span<const Rect> keepClear) {
-    SpeechBubble* const bubble = SpeechBubble::create(seat);
+                                        bool mirrored, std::span<const Rect> keepClear) {
+    SpeechBubble* const bubble = SpeechBubble::create(seat, mirrored);
     const TextColumn labels = createNaviLogText(text, width - 2 * kTextMargin);
     const float textHeight = countTextHeight(labels, 0);
     const float height = std::max(bubble->getHeight(), textHeight + 26);

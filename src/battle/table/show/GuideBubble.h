@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 #include "battle/table/TableComponent.h"
 #include "battle/table/talk/SpeechBubble.h"
@@ -26,9 +27,18 @@ public:
     void close();
 
 private:
+    /// What it still covers, and how far it lies from where it was meant to, narrowing counted.
+    using Score = std::pair<float, float>;
+    struct Choice {
+        SpeechBubble* bubble;
+        Score score;
+    };
+    /// The best of the bubbles of each width tried on that side of the seat.
+    Choice bestBubble(Point seat, const std::string& text, bool mirrored,
+                      std::span<const Rect> keepClear);
     /// A bubble of that width holding the text, placed beside the seat clear of `keepClear` as
     /// far as it can be; how well is kept in `lastPlacing_`.
-    SpeechBubble* placedBubble(Point seat, const std::string& text, float width,
+    SpeechBubble* placedBubble(Point seat, const std::string& text, float width, bool mirrored,
                                std::span<const Rect> keepClear);
 
     SpeechBubble::Placing lastPlacing_;

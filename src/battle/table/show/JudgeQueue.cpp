@@ -127,16 +127,22 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
     judgement_ = {causeOf(message), message.judgementCard};
 
     dimLayer_ = layer().addChild(ColorLayer::create(), kDimZ, kDimTag);
+    // The dimming covers the whole window but changes only as it fades: kept as a picture of its
+    // own, laid over the table as it is, so that what moves above or below it costs no more than
+    // its own layers.
+    dimLayer_->setDrawnApart(true);
     dimLayer_->runAction(fadeTo(0.15F, kDimOpacity));
+    // Added after the dimming at the same z, so drawn over it.
+    overDim_ = layer().addChild(Layer::create(), kDimZ);
     playSound(battle_sound::kJudgeStart);
-    opening_ = addArmature(dimLayer_, "judge_animation_start", winCenter(), kOpeningZ);
+    opening_ = addArmature(overDim_, "judge_animation_start", winCenter(), kOpeningZ);
     layer().runAfter(kOpeningSeconds, {this, &JudgeQueue::JudegeCardAnimation});
 }
 
 void JudgeQueue::JudegeCardAnimation() {
-    addCaption(dimLayer_, fmt::format("judge_animation_icon_0{}.png", iconNumber(judgement_.cause)),
+    addCaption(overDim_, fmt::format("judge_animation_icon_0{}.png", iconNumber(judgement_.cause)),
                {-200, -20}, "cardjudge_02.plist", -1);
-    addCaption(dimLayer_, smallPortrait(heroBySeat(judgement_.cause.seat)), {-200, 96},
+    addCaption(overDim_, smallPortrait(heroBySeat(judgement_.cause.seat)), {-200, 96},
                "cardjudge_03.plist", 1);
     if (!judgement_.taken) {
         card_ = zones().createCard(judgement_.card, winCenter(), kCardScale);
@@ -156,7 +162,15 @@ void JudgeQueue::makeRoomForAnswer() {
     }
     judgement_.makesRoom = true;
     dimLayer_->stopAllActions();
-    dimLayer_->runAction(spawn(fadeTo(0.2F, 0), moveTo(0.2F, {0, 70})));
+    constexpr Point kLifted{0, 70};
+    // Faded out, it draws nothing: its picture is given back.
+    Node* const dim = dimLayer_.get();
+    dimLayer_->runAction(sequence(spawn(fadeTo(0.2F, 0), moveTo(0.2F, kLifted)),
+                                  call(this, [dim] { dim->setDrawnApart(false); })));
+    if (overDim_) {
+        overDim_->stopAllActions();
+        overDim_->runAction(moveTo(0.2F, kLifted));
+    }
     // Lifted, the word would stand on the top seats' names; the prompt now says what is asked.
     if (opening_) {
         opening_->runAction(fadeOut(0.2F));
@@ -173,7 +187,7 @@ void JudgeQueue::makeRoomForAnswer() {
 void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse& message) {
     layer().runAfter(kResultSeconds, {this, &JudgeQueue::JudegeCardAnimation2});
     if (card_ == nullptr && !judgement_.taken) {
-        removeAndForget(dimLayer_);
+        removeDimming();
         return;
     }
     // The mark tells the judged seat how it fared: a harmful delayed card that takes effect is a
@@ -234,8 +248,13 @@ void JudgeQueue::putCardAway() {
             zones().addInTableCardList(card);
         }
     }
-    removeAndForget(dimLayer_);
+    removeDimming();
     judgement_ = {};
+}
+
+void JudgeQueue::removeDimming() {
+    removeAndForget(dimLayer_);
+    removeAndForget(overDim_);
 }
 
 CardSprite* JudgeQueue::takeShownCard(CardId id) {

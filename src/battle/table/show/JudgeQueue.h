@@ -62,6 +62,7 @@ private:
     bool isHarmfulJudgement(const SpecifiedPlayerJudgeCardResultGotResponse& message) const;
     void JudegeCardAnimation2();
     void putCardAway();
+    void removeDimming();
 
     /// Runs the step at once when nothing is showing or waiting, else after what waits now.
     void afterShown(std::function<void()> step);
@@ -78,7 +79,9 @@ private:
     std::deque<Entry> messages_;
     Judgement judgement_;
     WeakRef<Node> dimLayer_;
-    WeakRef<Node> opening_; ///< The gavel and the word, on the dim layer.
+    /// What shows over the dimming and moves with it: the gavel, the word and the captions.
+    WeakRef<Node> overDim_;
+    WeakRef<Node> opening_; ///< The gavel and the word.
     WeakRef<CardSprite> card_;
 };
 

@@ -15,8 +15,10 @@ constexpr float kPointerOverhang = 19;
 
 } // namespace
 
-SpeechBubble::SpeechBubble(Point speaker)
-    : NineSliceSprite("tutorial_dialoguebubble.png"), mirrored_(speaker.x > winWidth() / 2) {
+SpeechBubble::SpeechBubble(Point speaker) : SpeechBubble(speaker, speaker.x > winWidth() / 2) {}
+
+SpeechBubble::SpeechBubble(Point /*speaker*/, bool mirrored)
+    : NineSliceSprite("tutorial_dialoguebubble.png"), mirrored_(mirrored) {
     setAnchorPoint({mirrored_ ? 1.0F : 0.0F, 0});
     pointer_ = addSprite(this, "tutorial_dialoguebubble_corner.png", {});
     pointer_->setFlipX(mirrored_);

@@ -14,6 +14,8 @@ public:
     CREATABLE(SpeechBubble);
     /// It has the height of its picture until it is resized.
     explicit SpeechBubble(Point speaker);
+    /// On the side given, whatever half of the table the speaker sits in.
+    SpeechBubble(Point speaker, bool mirrored);
 
     /// Also moves the pointer.
     void setContentSize(Size size) override;

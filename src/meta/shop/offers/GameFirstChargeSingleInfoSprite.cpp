@@ -1,7 +1,5 @@
 #include "meta/shop/offers/GameFirstChargeSingleInfoSprite.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "data/GameConfigDataManage.h"
@@ -59,12 +57,11 @@ bool GameFirstChargeSingleInfoSprite::build() {
             kind == Kind::Skin ? offer_.FirstChargeCommodityID
                                : static_cast<std::uint16_t>(
                                      offer_.FirstChargeCommodityID * kSkinsPerHero + kDefaultSkin);
+        // The mask leaves a window of the card as large as the other offers' pictures, at the
+        // left of the tile, with the hero's figure standing before its left end.
         Node* card = getHeroSkinBackgroundSprite(skin);
-        // Our small cards are larger than the 2.1 times that the tile was drawn for.
-        const float scale =
-            std::min(kCardScale, getHeight() / (card->getContentSize().height * kCardInnerScale));
-        card->setScale(scale);
-        addChildAt(card, {card->getContentSize().width * scale / 2, getHeight() / 2 - 11});
+        card->setScale(kCardScale);
+        addChildAt(card, {card->getContentSize().width * kCardScale / 2, getHeight() / 2 - 11});
     }
     if (kind == Kind::Hero) {
         const HeroCardInfo* hero =

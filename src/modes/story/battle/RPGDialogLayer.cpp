@@ -29,6 +29,8 @@ constexpr Color kListenerTint{166, 166, 166};
 constexpr Color kConditionColor{120, 23, 28};
 constexpr Color kTitleColor{246, 223, 168};
 constexpr Size kConditionsSize{480, 280};
+/// The portraits' first rise, which brings them up from behind the box.
+constexpr float kPortraitRise = 0.2F;
 
 const HeroCardInfo* findHero(int heroId) {
     return heroId == kNobody
@@ -72,6 +74,7 @@ bool RPGDialogLayer::init() {
     addDialogueFrame();
     addTitleBanner();
     refreshHeroDialog();
+    showTheBoxWithThePortraits();
     showPrompt();
     enableTouch(0, true);
     return true;
@@ -85,6 +88,16 @@ void RPGDialogLayer::addDialogueFrame() {
             {.z = kFrontZ});
     speechFrame_ = addSprite(content_, "ui_background_dialogue.png",
                              {winWidth() / 2, winHeight() - 515}, {.scale = 1.3F, .z = kSpeechZ});
+}
+
+void RPGDialogLayer::showTheBoxWithThePortraits() {
+    if (content_->getChildByTag(kLeftPortraitTag) == nullptr &&
+        content_->getChildByTag(kRightPortraitTag) == nullptr) {
+        return;
+    }
+    // The portraits rise from behind the box: until they stand above it, the box would be alone.
+    speechFrame_->setVisible(false);
+    speechFrame_->runAction(sequence(delay(kPortraitRise), show()));
 }
 
 void RPGDialogLayer::addTitleBanner() {
@@ -154,7 +167,7 @@ void RPGDialogLayer::refreshHeroDialogImage(Side& side, int heroId) {
     addSprite(ring, hero->getHeroCardTachieImageName(), {mirrored ? 90 : 100, 132},
               {.z = 1, .tag = kHeroPictureTag})
         ->setFlipX(mirrored);
-    ring->runAction(sequence(spawn(moveBy(0.2F, {0, 140}), scaleTo(0.2F, 1.7F)),
+    ring->runAction(sequence(spawn(moveBy(kPortraitRise, {0, 140}), scaleTo(kPortraitRise, 1.7F)),
                              easeBackOut(moveBy(0.4F, {0, 112}))));
 }
 

@@ -45,6 +45,7 @@ private:
     };
 
     void addDialogueFrame();
+    void showTheBoxWithThePortraits();
     void addTitleBanner();
     void showPrompt();
     void hidePrompt();

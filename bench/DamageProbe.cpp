@@ -1,0 +1,212 @@
+// Where the eight-seat battle of `leanClient` draws again, and what it draws there: for each of its
+// frames, the pieces that changed and the pieces that lie within the parts drawn again, each
+// counted by the node that drew it. With DAMAGE_EVERY_FRAME set, every frame drawn is listed too.
+
+#include <benchmark/benchmark.h>
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/Battles.h"
+#include "bench/Frames.h"
+#include "engine/render/Damage.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Display.h"
+
+namespace grumbleton {
+namespace {
+
+constexpr int kFrames = 400;
+/// How deep in the scene a node still names the group of the nodes under it.
+constexpr int kGroupDepth = 3;
+
+std::string describe(const Node& node) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+    std::string text = status == 0 ? name.get() : typeid(node).name();
+    if (const auto colons = text.rfind("::"); colons != std::string::npos) {
+        text = text.substr(colons + 2);
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        text += "(" + sprite->getPictureName() + ")";
+    } else if (const auto* armature = dynamic_cast<const Armature*>(&node)) {
+        text += "(" + armature->getName() + " " + armature->getCurrentMovement() + ")";
+    }
+    return text;
+}
+
+DrawnPieces piecesOf(Node& node) {
+    DrawnPieces pieces;
+    Renderer noting;
+    noting.notePieces(&pieces);
+    node.visit(noting, {});
+    noting.flush();
+    return pieces;
+}
+
+/// The label of each piece that the node's tree draws, in drawing order.
+void labelPieces(Node& node, const std::string& group, int depth,
+                 std::vector<std::string>& labels) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const std::string own = group.empty() ? describe(node) : group + " > " + describe(node);
+    const std::string under = depth < kGroupDepth ? own : group;
+    const std::vector<Node*> children = node.getChildren();
+    auto mine = static_cast<std::ptrdiff_t>(piecesOf(node).pieces().size());
+    for (Node* child : children) {
+        mine -= static_cast<std::ptrdiff_t>(piecesOf(*child).pieces().size());
+    }
+    std::size_t index = 0;
+    for (; index < children.size() && children[index]->getZOrder() < 0; ++index) {
+        labelPieces(*children[index], under, depth + 1, labels);
+    }
+    labels.insert(labels.end(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(mine, 0)), own);
+    for (; index < children.size(); ++index) {
+        labelPieces(*children[index], under, depth + 1, labels);
+    }
+}
+
+float overlap(const Rect& a, const Rect& b) {
+    const float width = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float height = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+struct Tally {
+    double changed = 0; ///< The area of its pieces that changed, in windows.
+    double drawn = 0;   ///< The area of its pieces within the parts drawn again, in windows.
+    /// What was drawn in the parts drawn again, shared among the pieces that changed there by
+    /// their areas within each part, in windows.
+    double caused = 0;
+    int frames = 0; ///< The frames in which one of its pieces changed.
+};
+using Tallies = std::map<std::string, Tally>;
+
+struct Frame {
+    DrawnPieces pieces;
+    std::vector<std::string> labels;
+};
+
+/// What changed from `before` to `now`, matching pieces by fingerprint whatever their order, and
+/// what lies within `areas`.
+Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& areas) {
+    const double window = static_cast<double>(winWidth()) * winHeight();
+    const auto areaOf = [window](const Rect& rect) {
+        return rect.size.width * rect.size.height / window;
+    };
+    Tallies here;
+    std::unordered_multimap<std::uint64_t, std::size_t> old;
+    for (std::size_t index = 0; index < before.pieces.pieces().size(); ++index) {
+        old.emplace(before.pieces.pieces()[index].fingerprint, index);
+    }
+    std::vector<std::pair<const DrawnPieces::Piece*, std::string>> changed;
+    std::vector<double> drawnIn(areas.size());
+    for (std::size_t index = 0; index < now.pieces.pieces().size(); ++index) {
+        const DrawnPieces::Piece& piece = now.pieces.pieces()[index];
+        Tally& counted = here[now.labels[index]];
+        if (const auto found = old.find(piece.fingerprint); found != old.end()) {
+            old.erase(found);
+        } else {
+            counted.changed += areaOf(piece.area);
+            changed.emplace_back(&piece, now.labels[index]);
+        }
+        for (std::size_t area = 0; area < areas.size(); ++area) {
+            const double inside = overlap(piece.area, areas[area]) / window;
+            counted.drawn += inside;
+            drawnIn[area] += inside;
+        }
+    }
+    for (const auto& [fingerprint, index] : old) {
+        const std::string label = before.labels[index] + " (gone)";
+        here[label].changed += areaOf(before.pieces.pieces()[index].area);
+        changed.emplace_back(&before.pieces.pieces()[index], label);
+    }
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        double causes = 0;
+        for (const auto& [piece, label] : changed) {
+            causes += overlap(piece->area, areas[area]);
+        }
+        for (const auto& [piece, label] : changed) {
+            if (causes > 0) {
+                here[label].caused += drawnIn[area] * overlap(piece->area, areas[area]) / causes;
+            }
+        }
+    }
+    return here;
+}
+
+void printFrame(int frame, const Display& display, const Tallies& here) {
+    const double window = static_cast<double>(winWidth()) * winHeight();
+    std::printf("frame %d: %.3f windows drawn, %d draw calls\n", frame,
+                display.getAreaDrawn() / window, display.getDrawCallCount());
+    for (const auto& [label, counted] : here) {
+        if (counted.changed > 0.002 || counted.drawn > 0.02) {
+            std::printf("    %6.3f changed %6.3f drawn  %s\n", counted.changed, counted.drawn,
+                        label.c_str());
+        }
+    }
+}
+
+void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
+    constexpr std::size_t kMost = 40;
+    std::vector<std::pair<std::string, Tally>> sorted(tallies.begin(), tallies.end());
+    std::ranges::sort(sorted,
+                      [by](const auto& a, const auto& b) { return a.second.*by > b.second.*by; });
+    std::printf("%s\n", title);
+    for (std::size_t index = 0; index < kMost && index < sorted.size(); ++index) {
+        const auto& [label, counted] = sorted[index];
+        std::printf("%8.2f changed %8.2f drawn %8.2f caused %4d frames  %s\n", counted.changed,
+                    counted.drawn, counted.caused, counted.frames, label.c_str());
+    }
+}
+
+void battleDamage(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            Harness stage;
+            bench::startEightSeatBattle(stage);
+            Display& display = *Director::shared().getDisplay();
+            const bool everyFrame = std::getenv("DAMAGE_EVERY_FRAME") != nullptr;
+            Tallies tallies;
+            Frame before;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                stage.step();
+                Node* scene = Director::shared().getRunningScene();
+                Frame now{piecesOf(*scene), {}};
+                labelPieces(*scene, "", 0, now.labels);
+                now.labels.resize(now.pieces.pieces().size(), "?");
+                std::vector<Rect> areas;
+                if (display.present(scene, winSize())) {
+                    areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
+                }
+                const Tallies here = tally(before, now, areas);
+                if (everyFrame && !areas.empty()) {
+                    printFrame(frame, display, here);
+                }
+                for (const auto& [label, counted] : here) {
+                    tallies[label].changed += counted.changed;
+                    tallies[label].drawn += counted.drawn;
+                    tallies[label].caused += counted.caused;
+                    tallies[label].frames += counted.changed > 0 ? 1 : 0;
+                }
+                before = std::move(now);
+            }
+            printTop("By the area that changed:", tallies, &Tally::changed);
+            printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
+            printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
+        }
+    });
+}
+BENCHMARK(battleDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+} // namespace grumbleton
