@@ -61,6 +61,13 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
         cached->addChild(Sprite::createWithTexture(plain(50, 50, {250, 200, 0, 200})));
     inCache->setPosition(100, 600);
     Texture* patched = far->getTexture();
+    // Mostly transparent, so drawn as the squares that show something; a twin shares its picture
+    // in another colour.
+    Image corner(200, 200);
+    std::fill_n(corner.data(), 40 * 200, Rgba{200, 100, 0, 255});
+    Sprite* sparse = add(Sprite::createWithTexture(Texture::create(std::move(corner))), {700, 500});
+    Sprite* twin = add(Sprite::createWithSpriteFrame(sparse->getDisplayFrame()), {750, 300});
+    twin->setColor({90, 255, 90});
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
@@ -80,6 +87,12 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
         {"the clip turns inside out", [&] { clip->setInverted(true); }},
         {"pixels of a texture are replaced", [&] { patched->replacePixels(0, 0, Image(10, 10)); }},
         {"something inside a cached drawing", [&] { inCache->setScale(1.5f); }},
+        {"a mostly transparent picture gets pixels where it had none",
+         [&] { sparse->getTexture()->replacePixels(120, 120, Image(60, 60, kRed)); }},
+        {"one of two sprites of a picture changes its colour",
+         [&] {
+             sparse->setColor({255, 120, 120});
+         }},
         {"distant changes at once",
          [&] {
              far->setPositionX(950);

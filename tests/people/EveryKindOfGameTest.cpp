@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <set>
-#include <thread>
 
 #include "people/PeopleTest.h"
 
@@ -73,9 +72,11 @@ TEST_P(EveryKindOfGame, IsPlayedOutByEachPersonAndSettledOnce) {
     for (int index = 0; index < count; ++index) {
         std::vector<std::string> more = kind.people[index].more;
         more.insert(more.end(), {"--limit", std::to_string(kind.limitSeconds)});
-        play(index, kind.people[index].road, more);
+        Process& person = play(index, kind.people[index].road, more);
+        // The first to join a room holds it, so the guests come once the host's room is there.
         if (kind.people[index].road == "host") {
-            std::this_thread::sleep_for(1s); // The host's room comes first.
+            ASSERT_TRUE(person.waitForLine("host of the room", kind.limitSeconds * 1s))
+                << person.output();
         }
     }
     awaitEveryone(std::chrono::seconds(kind.limitSeconds) + kGrace);

@@ -14,9 +14,10 @@ using testing::Not;
 using namespace std::chrono_literals;
 
 /// A whole game, with the computer's pauses shortened and the people answering at once; the
-/// clients end on their own before the test gives up on them.
-const std::vector<std::string> kLimit{"--limit", "55"};
-constexpr auto kPatience = 60s;
+/// clients end on their own before the test gives up on them. A five-seat game beside five other
+/// clients lasts about twice as long on a busy machine, and longer still under the sanitizers.
+const std::vector<std::string> kLimit{"--limit", "110"};
+constexpr auto kPatience = 120s;
 /// What the server logs when a person's time to answer runs out.
 constexpr const char* kRanOut = "let its time to answer run out";
 
@@ -44,8 +45,9 @@ TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     play(1, "rank", kLimit);
     play(2, "five", kLimit);
     play(3, "five", kLimit);
-    play(4, "host", withLimit({"--people", "2", "--seats", "3"}));
-    std::this_thread::sleep_for(1s); // The host's room comes first.
+    Process& host = play(4, "host", withLimit({"--people", "2", "--seats", "3"}));
+    // The first to join a room holds it, so the guest comes once the host's room is there.
+    ASSERT_TRUE(host.waitForLine("host of the room", kPatience)) << host.output();
     play(5, "guest", kLimit);
     awaitEveryone(kPatience);
     stopServer();

@@ -1,7 +1,8 @@
-#include <algorithm>
-#include <chrono>
-
 #include <fmt/core.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <span>
 
 #include "base/Log.h"
 #include "net/ProfileMessages.h"
@@ -122,41 +123,47 @@ TEST_F(AccountsTest, WrongPasswordsMakeTheNextGuessesWaitLongerAndLonger) {
 }
 
 TEST_F(AccountsTest, AFloodOfRegistrationsWaitsItsTurnBehindARealLogin) {
-    restart({.admission = {.newAccountsPerAddress = 1000, .newAccounts = 1000}});
+    // A long queue, so that the flood's hashes outlast the real login's by far.
+    restart(
+        {.admission = {
+             .newAccountsPerAddress = 1000, .newAccounts = 1000, .queuedHashesPerAddress = 12}});
     ASSERT_EQ(outcomeOf(ClientSendPlayerRegisterEmailLandInfoRequest("leo@inn.org", "hunter2hunter",
                                                                      "", "")),
               0);
-    // What one login's hash takes on this machine now, the slowest of three: a busy machine
-    // slows the flood's hashes and this measure alike.
-    std::chrono::steady_clock::duration oneHash{};
-    for (int login = 0; login < 3; ++login) {
-        const auto begun = std::chrono::steady_clock::now();
-        ASSERT_EQ(emailLogin("leo@inn.org", "hunter2hunter"), 0);
-        oneHash = std::max(oneHash, std::chrono::steady_clock::now() - begun);
-    }
     constexpr int kFlood = 60;
+    // Enough to fill the hash threads and the address's queue before the real login comes.
+    constexpr int kAheadOfTheLogin = 20;
     std::vector<std::unique_ptr<TestPeer>> flood;
-    for (int peer = 0; peer < kFlood; ++peer) {
-        flood.push_back(std::make_unique<TestPeer>(server_->port()));
-        flood.back()->send(ClientSendPlayerRegisterEmailLandInfoRequest(
-            fmt::format("flood{}@inn.org", peer), "hunter2hunter", "", ""));
-    }
-    const auto start = std::chrono::steady_clock::now();
+    const auto sendFlood = [&](int count) {
+        for (int peer = 0; peer < count; ++peer) {
+            flood.push_back(std::make_unique<TestPeer>(server_->port()));
+            flood.back()->send(ClientSendPlayerRegisterEmailLandInfoRequest(
+                fmt::format("flood{}@inn.org", flood.size()), "hunter2hunter", "", ""));
+        }
+    };
+    sendFlood(kAheadOfTheLogin);
     const TestPeer real = connect("127.0.0.2");
     real.send(LoginDeviceTeleRequest("leo@inn.org", "hunter2hunter", "", "Email", "99", "", false));
+    sendFlood(kFlood - kAheadOfTheLogin);
     EXPECT_FALSE(real.expect<LoginDeviceTeleResponse>().failed());
-    const auto waited = std::chrono::steady_clock::now() - start;
+    // Behind the hashes that waited when it came, the real login would be answered after them all.
+    std::vector<pollfd> ahead;
+    for (const auto& peer : std::span(flood).first(kAheadOfTheLogin)) {
+        ahead.push_back({.fd = peer->descriptor(), .events = POLLIN, .revents = 0});
+    }
+    ASSERT_GE(poll(ahead.data(), ahead.size(), 0), 0);
+    const auto unanswered =
+        std::ranges::count_if(ahead, [](const pollfd& peer) { return peer.revents == 0; });
 
     int busy = 0;
     for (const auto& peer : flood) {
         const auto reply = peer->receive();
         busy += reply && reply->failed() && reply->getErrorCode() == kBusy ? 1 : 0;
     }
-    // Two hashes run and four wait; the rest are turned away before they cost anything. A slow
+    // Two hashes run and twelve wait; the rest are turned away before they cost anything. A slow
     // build finishes a few hashes while the flood is still being sent, which frees their places.
     EXPECT_GE(busy, kFlood / 2);
-    // Its turn comes after the two hashes running; behind sixty it would wait for thirty rounds.
-    EXPECT_LT(waited, 12 * oneHash) << "behind sixty hashes it would wait for all";
+    EXPECT_GE(unanswered, 1) << "the real login waited for every hash that came before it";
 }
 
 TEST_F(AccountsTest, RefusesLoginsThatItCannotTrust) {

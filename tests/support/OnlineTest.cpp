@@ -1,5 +1,9 @@
 #include "support/OnlineTest.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -84,6 +88,7 @@ OnlineTest::~OnlineTest() {
     GameConfigDataManage::purgePlistDataManager();
     SceneRouter::shared() = {};
     Activity::install(nullptr);
+    releasePort();
 }
 
 void OnlineTest::resetClient() {
@@ -102,6 +107,7 @@ void OnlineTest::resetClient() {
 
 void OnlineTest::startServer(const std::filesystem::path& package, const std::string& version) {
     server_.reset();
+    holdPort();
     port_ = server_
                 .emplace(server::ServerOptions{.port = port_,
                                                .database = dataFolder() / "accounts.sqlite",
@@ -110,7 +116,30 @@ void OnlineTest::startServer(const std::filesystem::path& package, const std::st
                                                .clock = &clock(),
                                                .settings = settings_})
                 .port();
+    releasePort();
     pointClientAtServer();
+}
+
+void OnlineTest::holdPort() {
+    if (port_ == 0 || portHold_ >= 0) {
+        return;
+    }
+    // Both ends allow the address to be reused, so the server binds beside the hold.
+    portHold_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    const sockaddr_in address{AF_INET, htons(port_), {htonl(INADDR_LOOPBACK)}, {}};
+    if (::setsockopt(portHold_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::bind(portHold_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        releasePort();
+        throw std::runtime_error(fmt::format("another program took the port {}", port_));
+    }
+}
+
+void OnlineTest::releasePort() {
+    if (portHold_ >= 0) {
+        ::close(portHold_);
+        portHold_ = -1;
+    }
 }
 
 void OnlineTest::pointClientAtServer() {

@@ -36,6 +36,7 @@ protected:
     /// only looks open, and count as one that may have arrived.
     void stopServer() {
         server_.reset();
+        holdPort();
         settle();
     }
     /// With the same accounts and port. `package` is a zip file to offer as an update.
@@ -70,9 +71,14 @@ protected:
 private:
     void pointClientAtServer();
     void settle();
+    /// While the server is away, its port stays bound without listening: the client finds nobody
+    /// there, and no other program on the machine can take the port before the server is back.
+    void holdPort();
+    void releasePort();
 
     std::optional<server::Server> server_;
     std::uint16_t port_ = 0;
+    int portHold_ = -1;
     std::vector<std::string> openedLinks_;
     HarnessOptions options_;
     server::ServerSettings settings_;

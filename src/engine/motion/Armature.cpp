@@ -248,9 +248,21 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
             continue;
         }
         const Rgba color = tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
-        frame->makeVisibleQuads(color, parts_);
-        renderer.drawQuads({frame->getTexture()}, parts_, toWorldOf);
+        renderer.setSource(this, static_cast<int>(placements_.size()) - 1);
+        renderer.drawQuads({frame->getTexture()}, frame->visibleQuads(color), toWorldOf);
     }
+}
+
+std::string Armature::getTrackBone(int track) const {
+    if (movement_ == nullptr || track < 0 ||
+        static_cast<std::size_t>(track) >= movement_->tracks.size()) {
+        return {};
+    }
+    const TrackData& data = movement_->tracks[static_cast<std::size_t>(track)];
+    const bool pictured =
+        data.picture >= 0 && static_cast<std::size_t>(data.picture) < data_->pictures.size();
+    return data.bone + "/" + std::to_string(track) + " " +
+           (pictured ? data_->pictures[static_cast<std::size_t>(data.picture)] : "");
 }
 
 void addArmatureFileInfo(const std::string& file) {

@@ -66,6 +66,9 @@ public:
 
     const std::string& getName() const { return name_; }
     std::vector<std::string> getMovementNames() const;
+    /// The bone of a track of the movement now played, as its pieces are noted
+    /// (Renderer::setSource); empty for none.
+    std::string getTrackBone(int track) const;
 
     void play(std::string_view movement, Looping looping = Looping::AsAuthored);
     void playByIndex(int index = 0, Looping looping = Looping::AsAuthored);
@@ -112,7 +115,6 @@ private:
     std::vector<Ref<SpriteFrame>> pictures_;
     std::map<std::string, Bone> bones_;
     std::vector<Placement> placements_;
-    std::vector<Quad> parts_;
     std::vector<std::pair<Transform, Rgba>> pose_;
     std::vector<std::pair<Transform, Rgba>> poseBuffer_;
 

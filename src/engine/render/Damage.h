@@ -16,12 +16,16 @@ public:
         std::uint64_t fingerprint = 0;
         Rect area;
         int part = 0; ///< See Renderer::beginParts.
+        /// The node that drew it (Renderer::setSource), for telling what changes.
+        const void* source = nullptr;
+        int detail = -1; ///< Which of the source's own pieces, where it tells them apart.
 
         bool operator==(const Piece&) const = default;
     };
 
-    void add(std::uint64_t fingerprint, const Rect& area, int part = 0) {
-        pieces_.push_back({fingerprint, area, part});
+    void add(std::uint64_t fingerprint, const Rect& area, int part = 0,
+             const void* source = nullptr, int detail = -1) {
+        pieces_.push_back({fingerprint, area, part, source, detail});
     }
     const std::vector<Piece>& pieces() const { return pieces_; }
     bool empty() const { return pieces_.empty(); }

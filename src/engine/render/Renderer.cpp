@@ -93,7 +93,7 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
         }
     }
     countArea(corners[0].position, corners[1].position, corners[2].position, true);
-    notePlaced(material, corners, 6);
+    notePlaced(material, corners, 6, true);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
@@ -119,7 +119,8 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     notePlaced(material, corners, whole.size());
 }
 
-void Renderer::notePlaced(const Material& material, const Vertex* corners, std::size_t count) {
+void Renderer::notePlaced(const Material& material, const Vertex* corners, std::size_t count,
+                          bool quad) {
     if (count == 0) {
         return;
     }
@@ -136,15 +137,19 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
         return;
     }
     std::uint64_t fingerprint = mixFingerprint(clipState_, fingerprintOf(material));
-    for (std::size_t index = 0; index < count; ++index) {
-        const Vertex& corner = corners[index];
+    // A quad's six corners repeat two of its four.
+    static constexpr std::array<std::size_t, 4> kOwnCorners{0, 1, 2, 5};
+    const bool isQuad = count == 6 && quad;
+    for (std::size_t each = 0; each < (isQuad ? 4 : count); ++each) {
+        const Vertex& corner = corners[isQuad ? kOwnCorners[each] : each];
         fingerprint = mixFingerprint(fingerprint,
                                      bitsOf(corner.position.x) << 32 | bitsOf(corner.position.y));
         fingerprint = mixFingerprint(
             fingerprint, bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
-    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()), part_);
+    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()), part_,
+                 source_, detail_);
 }
 
 bool Renderer::isUnseen(const Rect& worldBox) const {

@@ -94,6 +94,11 @@ public:
     /// Notes each piece drawn from now on, clips included, in `pieces` (null for none). Without a
     /// device, clips are drawn as pieces of their own.
     void notePieces(DrawnPieces* pieces) { pieces_ = pieces; }
+    /// The node whose own drawing follows, noted with its pieces, and which of its own pieces.
+    void setSource(const void* source, int detail = -1) {
+        source_ = source;
+        detail_ = detail;
+    }
 
     // Where the window draws only what changed, the trees drawn apart (Node::setDrawnApart) divide
     // what a pass draws into parts, numbered in drawing order: the runs below, between and above
@@ -131,7 +136,9 @@ private:
     /// Of a triangle, or with `parallelogram` of the parallelogram on its first corner.
     void countArea(Point first, Point second, Point third, bool parallelogram);
     /// Widens the batch's box by the placed corners, and notes them as a piece.
-    void notePlaced(const Material& material, const Vertex* corners, std::size_t count);
+    /// `quad` for the six corners of a quad, two of which repeat.
+    void notePlaced(const Material& material, const Vertex* corners, std::size_t count,
+                    bool quad = false);
     bool isDrawingStencil() const;
     void drawClippedHere(const std::function<void()>& drawStencil, float alphaThreshold,
                          bool inverted, const std::function<void()>& drawContent);
@@ -149,6 +156,8 @@ private:
     std::optional<Rect> visibleArea_;
     std::optional<Rect> batchBox_;
     DrawnPieces* pieces_ = nullptr;
+    const void* source_ = nullptr;
+    int detail_ = -1;
     std::uint64_t clipState_ = 0;
     std::vector<std::uint64_t> outerClipStates_;
     bool notingStencil_ = false;

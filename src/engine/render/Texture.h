@@ -63,9 +63,9 @@ public:
     static constexpr int kCoverageCell = 32;
     /// Whether the square at that column and row, or the pixels just around it, hold anything but
     /// transparent pixels: whether drawing it can change the picture. True until the pixels have
-    /// been read, which uploading does.
+    /// been read, which uploading does, and again from when they are replaced until then.
     bool isCellCovered(int column, int row) const;
-    bool isCoverageKnown() const { return coverageColumns_ > 0; }
+    bool isCoverageKnown() const { return coverageColumns_ > 0 && !stale_; }
 
     /// Notes that something draws it, for the accounting of textures loaded but never shown.
     void markDrawn() { drawn_ = true; }

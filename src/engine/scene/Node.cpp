@@ -458,7 +458,11 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld) {
     for (; index < children_.size() && children_[index]->z_ < 0; ++index) {
         children_[index]->visit(renderer, toWorld);
     }
-    draw(renderer, toWorld);
+    renderer.setSource(this);
+    // In a pass that draws another part, only the trees drawn apart need counting.
+    if (!renderer.isSkipping()) {
+        draw(renderer, toWorld);
+    }
     for (; index < children_.size(); ++index) {
         children_[index]->visit(renderer, toWorld);
     }

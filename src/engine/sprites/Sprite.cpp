@@ -114,9 +114,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
         drawDistorted(renderer, placement);
     } else if (!renderer.isUnseen(
                    placement.bounds({frame_->getOffset(), frame_->getRect().size}))) {
-        static thread_local std::vector<Quad> parts;
-        frame_->makeVisibleQuads(getVertexColor(), parts);
-        renderer.drawQuads(getMaterial(), parts, placement);
+        renderer.drawQuads(getMaterial(), frame_->visibleQuads(getVertexColor()), placement);
     }
 }
 

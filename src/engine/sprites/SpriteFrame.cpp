@@ -86,6 +86,17 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
     }
 }
 
+std::span<const Quad> SpriteFrame::visibleQuads(Rgba color) const {
+    // Until the texture knows its coverage the picture is drawn whole, and not kept.
+    const std::uint64_t look = texture_->isCoverageKnown() ? texture_->getLook() : 0;
+    if (look == 0 || kept_.look != look || !(kept_.color == color)) {
+        makeVisibleQuads(color, kept_.quads);
+        kept_.color = color;
+        kept_.look = look;
+    }
+    return kept_.quads;
+}
+
 Quad SpriteFrame::makeQuad(const Rect& part, const Rect& area, Rgba color) const {
     const Rect kept = part.intersection({offset_, rect_.size});
     if (kept.size.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     /// The same picture as the parts of it that can show, once the texture knows its coverage:
     /// a large picture that is mostly transparent costs only what it shows.
     void makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const;
+    /// The same, kept until it is asked for with another colour or the texture's pixels change:
+    /// most pictures are drawn alike from one frame, and one pass, to the next.
+    std::span<const Quad> visibleQuads(Rgba color) const;
     /// Stretches `part` of the picture (points from its bottom left) over `area`.
     Quad makeQuad(const Rect& part, const Rect& area, Rgba color) const;
     /// The texture coordinate of a point measured from the picture's bottom left.
@@ -40,6 +45,12 @@ private:
     Point offset_;
     Size originalSize_;
     std::string name_;
+    struct KeptQuads {
+        std::vector<Quad> quads;
+        Rgba color;
+        std::uint64_t look = 0; ///< Of the texture, with its coverage known; 0 for none kept.
+    };
+    mutable KeptQuads kept_;
 };
 
 } // namespace grumbleton::engine

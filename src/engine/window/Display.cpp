@@ -182,9 +182,9 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     }
     const int width = static_cast<int>(pixelSize.width);
     const int height = static_cast<int>(pixelSize.height);
-    const bool fresh = !shown_ || shown_->context() != GraphicsDevice::currentContext() ||
-                       shown_->width() != width || shown_->height() != height ||
-                       !(shownWorld_ == worldSize);
+    const bool fresh = shownContext_ == 0 || shownContext_ != GraphicsDevice::currentContext() ||
+                       !(shownPixels_ == pixelSize) || !(shownWorld_ == worldSize) ||
+                       (!keepsInWindow() && !shown_);
     const DrawnPieces before = std::exchange(shownPieces_, std::move(pieces));
     shownWorld_ = worldSize;
     partDamage_.clear();
@@ -195,7 +195,9 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
         under_ = {}; // A scene without trees apart keeps no pictures of parts.
     }
     if (fresh) {
-        shown_ = std::make_unique<LayerTarget>(width, height);
+        shownPixels_ = pixelSize;
+        shownContext_ = GraphicsDevice::currentContext();
+        shown_ = keepsInWindow() ? nullptr : std::make_unique<LayerTarget>(width, height);
         return std::nullopt;
     }
     const Rect bounds{Point{}, worldSize};
@@ -211,6 +213,10 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     return joinAreas(std::move(changed), bounds, kMostAreas);
 }
 
+unsigned Display::shownFramebuffer() const {
+    return shown_ ? shown_->framebuffer() : 0;
+}
+
 void Display::forgetParts() {
     partPictures_.clear();
     under_ = {};
@@ -218,6 +224,9 @@ void Display::forgetParts() {
 
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     drawnAreas_ = areasToDraw(scene, worldSize, pixelSize);
+    if (showWhole_ && keepsInWindow()) {
+        drawnAreas_ = std::nullopt; // The window's buffer may have lost its pixels.
+    }
     const auto& areas = drawnAreas_;
     if (areas && areas->empty()) {
         return false;
@@ -227,11 +236,11 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     renderer_.resetDrawCallCount();
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
-        GraphicsDevice::bindFramebuffer(shown_->framebuffer());
+        GraphicsDevice::bindFramebuffer(shownFramebuffer());
         // The last part, which changes most often, over all the others kept as one.
         layParts({&under_, 1}, &partPictures_.back(), changed_, worldSize, pixelSize, !areas);
     } else {
-        GraphicsDevice::bindFramebuffer(shown_->framebuffer());
+        GraphicsDevice::bindFramebuffer(shownFramebuffer());
         if (!areas) {
             draw({scene}, worldSize, pixelSize, kBlack);
         }
@@ -248,10 +257,11 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     const Rect bounds{Point{}, worldSize};
     changed_ = SquareGrid(bounds, kSquareOfParts);
     SquareGrid lowerChanged(bounds, kSquareOfParts);
-    const bool underFresh = !under_.picture || under_.picture->context() != shown_->context() ||
-                            under_.picture->width() != shown_->width() ||
-                            under_.picture->height() != shown_->height() ||
-                            !partPictures_.front().picture;
+    const int width = static_cast<int>(shownPixels_.width);
+    const int height = static_cast<int>(shownPixels_.height);
+    const bool underFresh = !under_.picture || under_.picture->context() != shownContext_ ||
+                            under_.picture->width() != width ||
+                            under_.picture->height() != height || !partPictures_.front().picture;
     for (std::size_t index = 0; index < partPictures_.size(); ++index) {
         KeptPart& kept = partPictures_[index];
         const int part = static_cast<int>(index);
@@ -262,7 +272,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             continue;
         }
         if (fresh) {
-            kept.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
+            kept.picture = std::make_unique<LayerTarget>(width, height);
         }
         kept.shows = SquareGrid(bounds, kSquareOfParts);
         for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
@@ -295,7 +305,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         changed_.markAll();
     }
     if (underFresh) {
-        under_.picture = std::make_unique<LayerTarget>(shown_->width(), shown_->height());
+        under_.picture = std::make_unique<LayerTarget>(width, height);
         under_.shows = SquareGrid(bounds, kSquareOfParts);
         under_.shows.markAll();
         lowerChanged.markAll();
@@ -356,21 +366,21 @@ void Display::showBoxes(std::vector<PixelBox> boxes) {
         device_->copyWhole(*shown_);
         SDL_GL_SwapWindow(window_);
     } else {
-        // The back buffer is never swapped, so it keeps what was copied into it before.
-        device_->copyWhole(*shown_, boxes);
+        // The picture was drawn in the back buffer, which is never swapped.
         parts_.show(boxes);
     }
     shownBoxes_ = std::move(boxes);
 }
 
 Image Display::getShownPicture() const {
-    if (!shown_) {
+    if (shownContext_ == 0 || (!shown_ && !keepsInWindow())) {
         return {};
     }
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    GraphicsDevice::bindFramebuffer(shown_->framebuffer());
-    Image image = readPixels(shown_->width(), shown_->height());
+    GraphicsDevice::bindFramebuffer(shownFramebuffer());
+    Image image =
+        readPixels(static_cast<int>(shownPixels_.width), static_cast<int>(shownPixels_.height));
     GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return image;
 }

@@ -41,8 +41,9 @@ public:
 
     /// Shows the scene, which may be null, in the window: as large as fits, between black bars.
     /// Only the parts of the picture that can differ from the one shown before are drawn again,
-    /// into a picture of the window's size that is kept; where the window system can show parts of
-    /// a window, only those parts are copied to it, else the whole picture and the buffers swapped.
+    /// into a picture of the window's size that is kept: where the window system can show parts of
+    /// a window, the window's own back buffer, of which only those parts are shown; else a picture
+    /// of its own, copied whole to the window before the buffers are swapped.
     /// False, with nothing done, when no part can differ and the window has kept its picture.
     bool present(Node* scene, Size worldSize);
     /// The window lost its picture (uncovered, resized): the next `present` shows all of it.
@@ -76,6 +77,11 @@ private:
     std::optional<std::vector<Rect>> areasToDraw(Node* scene, Size worldSize, Size pixelSize);
     /// Sends the boxes of the kept picture to the window.
     void showBoxes(std::vector<PixelBox> boxes);
+    /// Whether the picture kept is the window's own back buffer, which is then never swapped and
+    /// keeps its pixels from one frame to the next: drawn into, it needs no copy to be shown.
+    bool keepsInWindow() const { return parts_.canShowParts(); }
+    /// The framebuffer that holds the picture kept.
+    unsigned shownFramebuffer() const;
     /// The picture of one part of the scene: a tree drawn apart (Node::setDrawnApart), or what
     /// lies between such trees, below or above them.
     struct KeptPart {
@@ -97,9 +103,13 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<GraphicsDevice> device_;
     Renderer renderer_;
+    /// The picture kept, where it is not the window's back buffer.
     std::unique_ptr<LayerTarget> shown_;
     DrawnPieces shownPieces_;
     Size shownWorld_;
+    /// The pixels and context of the picture kept; none before the first.
+    Size shownPixels_;
+    int shownContext_ = 0;
     /// Where the last `update` drew: null for everywhere.
     std::optional<std::vector<Rect>> drawnAreas_;
     WindowParts parts_;

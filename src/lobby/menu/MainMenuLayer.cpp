@@ -93,7 +93,8 @@ void MainMenuLayer::createRightBottomBtn(const LobbyOpeners& openerOf) {
         auto* button =
             ToolbarButton::create("ui_button_mainmenu_navigation_05Trophy.png", kToolbarButtonSize,
                                   languageText().getMainMenuLayerLabelInfo()[row.text], row.icon);
-        button->placeCaption(1.6F, 35);
+        // Neighbours stand 120 points apart: a caption leaves its neighbour a gap.
+        button->placeCaption(1.6F, 35, 112);
         buttons_.push_back({row.entry, toolbar_->addChildAt(button, place)});
         place.x -= kToolbarButtonSize.width - 12;
         button->connect(openerOf(row.entry), signOf_(row.entry));

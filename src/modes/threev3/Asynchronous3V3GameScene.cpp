@@ -1,11 +1,11 @@
 #include "modes/threev3/Asynchronous3V3GameScene.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "app/loading/ResourceLoader.h"
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "battle/table/TableFrame.h"
 #include "data/ErrorIds.h"
@@ -263,8 +263,8 @@ void Asynchronous3V3GameScene::updateCurrentEnergyAndGameBufferWhenComeBackMainM
     std::int64_t leftAt) {
     GameScene::updateCurrentEnergyAndGameBufferWhenComeBackMainMenuScene(leftAt);
     if (GameLayer* table = getGameLayer()) {
-        table->frame().UpGameTime(
-            static_cast<int>(std::max<std::int64_t>(0, std::time(nullptr) - leftAt)));
+        table->frame().UpGameTime(static_cast<int>(
+            std::max<std::int64_t>(0, Clock::current().calendarSeconds() - leftAt)));
     }
 }
 

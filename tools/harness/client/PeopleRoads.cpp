@@ -262,6 +262,9 @@ private:
             report("ready in the room");
             return;
         }
+        // Whoever runs the guests starts them after this line, so that the host's room is the
+        // one they find.
+        report("host of the room");
         if (!waitFor("the people", [this] { return peopleInRoom() >= plan_.people; })) {
             return;
         }
