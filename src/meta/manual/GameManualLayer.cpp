@@ -267,6 +267,9 @@ void GameManualLayer::showGameManualSingleHeroInfoLayer(std::uint16_t heroId) {
                            forward(callbacks_.talentBuy, node);
                        }}});
     page_ = addChildAt(page, {}, kTopZ);
+    // The page's frame ends above the window's foot, where the rules button's caption would
+    // show through the dimming; the button waits hidden until the page closes.
+    rulesButton_->setVisible(false);
     moneyBar_->setAllGameCurrencySpriteIsCanTouch(false);
     page->setScale(0.85F);
     page->runAction(sequence(scaleTo(0.09F, 1.05F), scaleTo(0.09F, 1)));
@@ -277,6 +280,7 @@ void GameManualLayer::onResponseGameManualSingleHeroInfoLayerReturnBtnClicked() 
         guide->removeFromParent();
     }
     returnButton_->setIsCanTouch(true);
+    rulesButton_->setVisible(true);
     if (GameManualSingleHeroInfoLayer* page = page_.get()) {
         page_.reset();
         page->playAnimiateWhenCloseCurrentLayer();

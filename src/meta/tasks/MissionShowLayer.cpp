@@ -27,6 +27,8 @@ constexpr float kNamePlatePadding = 10;
 constexpr Color kStampInk{76, 28, 9};
 constexpr Color kVipYellow{255, 222, 0};
 constexpr int kSwapTextIndex = 13;
+/// The count follows the caption as its own word: a space's breadth apart in every language.
+constexpr float kSwapCountGap = 6;
 
 struct RewardLook {
     RewardStruct::Kind kind;
@@ -283,7 +285,8 @@ void MissionShowLayer::addRefreshBanner() {
                  {.scale = 1.65F});
     title->setPosition({banner->getWidth() / 2 - count->getWidth() * 1.15F, middle});
     countLabel_ =
-        addNode(banner, count, {title->getPositionX() + title->getWidth() * 1.65F / 2, middle},
+        addNode(banner, count,
+                {title->getPositionX() + title->getWidth() * 1.65F / 2 + kSwapCountGap, middle},
                 {.anchor = Point{0, 0.5F}});
 }
 

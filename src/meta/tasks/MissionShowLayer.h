@@ -100,6 +100,9 @@ public:
     void playAnimiateWhenCloseCurrentLayer() override;
     bool onTouchBegan(const Touch& touch) override;
 
+    /// The "swaps left" banner, or null once no swap is left.
+    Node* getSwapBanner() const { return banner_.get(); }
+
 private:
     void addRefreshBanner();
     void addVipBonus();

@@ -64,6 +64,7 @@ protected:
     /// Places player rows in two columns and keeps them.
     void adjustmentAllGamePlayerInfoSpriteCoordinate(const std::vector<Node*>& rows);
     void clearShown();
+    Sprite* plank() const { return plank_.get(); }
 
 private:
     void addFrame(bool won);

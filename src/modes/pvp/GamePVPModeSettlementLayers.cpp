@@ -47,6 +47,11 @@ void GamePVPStandardModeSettlementLayer::onResponseOtherPlayerBtnClickedEnd(Node
 bool GamePVP1V1FreeModeSettlementLayer::onInitDialog() {
     const bool built = GamePVPModeSettlementLayerBase::onInitDialog();
     setCurrentLayerCutoverTabVisible(false);
+    // The plank holds only the local player's reward icons here; a game that earned nothing
+    // would leave it a bare sheet, so it stays away.
+    if (built && rewards().all.empty()) {
+        plank()->setVisible(false);
+    }
     return built;
 }
 

@@ -260,6 +260,16 @@ TEST_F(ManualTest, BrowsesTheCardsAndEveryRulePage) {
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
 }
 
+TEST_F(ManualTest, TheRulesButtonStaysHiddenWhileAHerosPageIsOpen) {
+    enter();
+    openManual();
+    ASSERT_TRUE(manual()->rulesButton()->isVisible());
+    openHero(kOwnedHero);
+    EXPECT_FALSE(manual()->rulesButton()->isVisible());
+    closePage();
+    EXPECT_TRUE(manual()->rulesButton()->isVisible());
+}
+
 TEST_F(ManualTest, PaysInDiamondsForSkinsAndTalentsToo) {
     enter(30);
     openManual();

@@ -110,6 +110,30 @@ TEST_F(TaskDeskTest, ASwapOfATaskWithoutProgressGoesAtOnceAndTheLastOneTakesTheB
     }
 }
 
+TEST_F(TaskDeskTest, TheSwapsLeftCountStandsApartFromItsCaptionAndFollowsTheSwaps) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    const auto words = [&](std::string_view text) -> const engine::Node* {
+        for (const engine::Node* child : desk().getDialog()->getSwapBanner()->getChildren()) {
+            if (child->getDisplayedText().find(text) != std::string::npos) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    const engine::Node* caption = words("Swaps left today");
+    const engine::Node* count = words("(3/3)");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(count, nullptr);
+    EXPECT_GE(count->getWorldBoundingBox().minX() - caption->getWorldBoundingBox().maxX(), 4)
+        << "a space between the caption and the count";
+
+    tap(card(2)->getGameTaskRefreshBtnSprite());
+    wait(1.5F);
+    EXPECT_NE(words("(2/3)"), nullptr);
+}
+
 TEST_F(TaskDeskTest, ASwapOfATaskWithProgressAsksFirst) {
     enterWith({kOpenPractice, kDoneWin, kTower}, 3);
     openTasks();

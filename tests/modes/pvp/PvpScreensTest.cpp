@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/GameConfigDataManage.h"
+#include "data/GameRoomAllPlayerInfo.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
@@ -8,6 +9,7 @@
 #include "modes/pvp/ChatLayer.h"
 #include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
 #include "modes/pvp/GamePVPCustomModeSettlementLayer.h"
+#include "modes/pvp/GamePVPModeSettlementLayers.h"
 #include "modes/pvp/MatchingPanels.h"
 #include "modes/pvp/ModeSelectLayer.h"
 #include "modes/pvp/RankLadderLayers.h"
@@ -52,6 +54,33 @@ TEST_F(PvpScreensTest, AWinnerOfASettledGameWaitsLongerToLeaveThanALoser) {
         tapReturn();
         EXPECT_EQ(left, won ? 1 : 2) << won;
         board->removeFromParent();
+    }
+}
+
+TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingLeavesNoBarePlank) {
+    playerInfo().setPlayerID(1);
+    GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
+    room.setGameCurrentRoomMode(GameRoomMode::OneVersusOne);
+    room.setGameRoomAllPlayerInfo({});
+    for (std::uint16_t id : {1, 2}) {
+        room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+            {.playerID = id,
+             .role = id == 1 ? GameRoleGuard : GameRoleIntruder,
+             .gameResult = static_cast<std::uint8_t>(id == 1 ? 1 : 2),
+             .seatNumber = static_cast<std::uint8_t>(id)});
+    }
+    for (const bool earned : {false, true}) {
+        SettlementResults results{{.playerID = 1, .result = 1}};
+        if (earned) {
+            results[0].goldRewards = {{1, 60}};
+        }
+        auto* board = add(GamePVP1V1FreeModeSettlementLayer::create(
+            &room, results, GameRewardAssembleInfo{}, HeroGains{}, NodeCallback{}));
+        wait(6);
+        EXPECT_EQ(findByPicture("ui_Scoreboard_pvp_bg.png") != nullptr, earned) << earned;
+        EXPECT_NE(findByPicture("ui_button_Scoreboard_return.png"), nullptr) << earned;
+        board->removeFromParent();
+        wait(0.1F);
     }
 }
 

@@ -46,6 +46,14 @@ GameManualSingleHeroInfoLayer* showPage(Harness& stage, std::uint16_t hero, bool
 
 const GalleryScreen kHeroes("manual-heroes", [](Harness& stage) { showManual(stage); });
 
+// A hero's page opened from the manual, over the manual.
+const GalleryScreen kPageOverManual("manual-hero-from-manual", [](Harness& stage) {
+    GameManualLayer* manual = showManual(stage);
+    installManualPages();
+    manual->showGameManualSingleHeroInfoLayer(kOwnedHero);
+    stage.wait(1.5F);
+});
+
 const GalleryScreen kHeroesScrolled("manual-heroes-locked", [](Harness& stage) {
     showManual(stage);
     stage.drag({500, 200}, {500, 700}, 0.5F);

@@ -67,19 +67,24 @@ SettlementResults sampleResults(bool won, bool oneVersusOne) {
              .diamondRewards = {{diamonds, 4}}}};
 }
 
-void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds) {
+void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds, bool rewarded = true) {
     wireGame();
     StagedTable::show(stage, {.seats = oneVersusOne ? 2 : 5});
     playerInfo().setCurrentStandardModePlayerScore(240);
     GameRoomAllPlayerInfo& room =
         sampleRoom(oneVersusOne ? GameRoomMode::OneVersusOne : GameRoomMode::FivePlayers, won);
-    const GameRewardAssembleInfo bonuses{0, 5, 3, 0};
-    Node* board =
-        oneVersusOne
-            ? static_cast<Node*>(GamePVP1V1FreeModeSettlementLayer::create(
-                  &room, sampleResults(won, oneVersusOne), bonuses, HeroGains{}, NodeCallback{}))
-            : GamePVPStandardModeSettlementLayer::create(&room, sampleResults(won, oneVersusOne),
-                                                         bonuses, HeroGains{}, NodeCallback{});
+    const GameRewardAssembleInfo bonuses =
+        rewarded ? GameRewardAssembleInfo{0, 5, 3, 0} : GameRewardAssembleInfo{};
+    SettlementResults results = sampleResults(won, oneVersusOne);
+    if (!rewarded) {
+        results[0].goldRewards = {};
+        results[0].otherRewards = {};
+        results[0].diamondRewards = {};
+    }
+    Node* board = oneVersusOne ? static_cast<Node*>(GamePVP1V1FreeModeSettlementLayer::create(
+                                     &room, results, bonuses, HeroGains{}, NodeCallback{}))
+                               : GamePVPStandardModeSettlementLayer::create(
+                                     &room, results, bonuses, HeroGains{}, NodeCallback{});
     stage.scene()->addChild(board, kPopupZ);
     stage.wait(seconds);
 }
@@ -116,6 +121,10 @@ const GalleryScreen kStandardOthers("pvp-board-players", [](Harness& stage) {
 
 const GalleryScreen kFreeWin("pvp-1v1-board",
                              [](Harness& stage) { showBoard(stage, true, true, 8); });
+
+// A lost duel that earned nothing.
+const GalleryScreen kFreeBareLoss("pvp-1v1-board-bare-loss",
+                                  [](Harness& stage) { showBoard(stage, true, false, 8, false); });
 
 // While the duel's promotion runs, a won duel shows the streak under the title.
 const GalleryScreen kFreeStreak("pvp-1v1-board-streak", [](Harness& stage) {
