@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Log.h"
@@ -63,6 +65,30 @@ constexpr std::array kFragmentBodies{
 int liveContext = 0;
 int layerTargetsAlive = 0;
 int contextsMade = 0;
+
+/// Whether the driver's string names any of these.
+bool glStringHasAny(GLenum which, std::initializer_list<std::string_view> names) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(which));
+    const std::string_view said = text != nullptr ? text : "";
+    return std::ranges::any_of(
+        names, [said](std::string_view name) { return said.find(name) != std::string_view::npos; });
+}
+
+/// A question about the driver, asked again only when a new context is made.
+class ContextAnswer {
+public:
+    template <typename Question>
+    bool ask(Question question) {
+        if (std::exchange(askedOf_, liveContext) != liveContext) {
+            answer_ = question();
+        }
+        return answer_;
+    }
+
+private:
+    int askedOf_ = 0;
+    bool answer_ = false;
+};
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -145,27 +171,16 @@ void GraphicsDevice::fillTextureRows(unsigned name, int firstRow, int width, int
 }
 
 bool GraphicsDevice::takesBlocks() {
-    static int askedOf = 0;
-    static bool takes = false;
-    if (std::exchange(askedOf, liveContext) != liveContext) {
-        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        const std::string_view list = extensions != nullptr ? extensions : "";
-        takes = list.find("GL_EXT_texture_compression_s3tc") != std::string_view::npos ||
-                list.find("GL_ANGLE_texture_compression_dxt5") != std::string_view::npos;
-    }
-    return takes;
+    static ContextAnswer takes;
+    return takes.ask([] {
+        return glStringHasAny(GL_EXTENSIONS, {"GL_EXT_texture_compression_s3tc",
+                                              "GL_ANGLE_texture_compression_dxt5"});
+    });
 }
 
 bool GraphicsDevice::drawsOnProcessor() {
-    static int askedOf = 0;
-    static bool onProcessor = false;
-    if (std::exchange(askedOf, liveContext) != liveContext) {
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        const std::string_view name = renderer != nullptr ? renderer : "";
-        onProcessor = name.find("llvmpipe") != std::string_view::npos ||
-                      name.find("softpipe") != std::string_view::npos;
-    }
-    return onProcessor;
+    static ContextAnswer onProcessor;
+    return onProcessor.ask([] { return glStringHasAny(GL_RENDERER, {"llvmpipe", "softpipe"}); });
 }
 
 void GraphicsDevice::fillBlockTexture(unsigned name, int width, int height) {
