@@ -181,21 +181,6 @@ TEST_F(DrawingTest, WavesBendThePictureOnlyWhileTheyRun) {
     EXPECT_EQ(cells(3, 1), "rg.");
 }
 
-/// How many pixels differ, and by how much at most in any channel.
-std::pair<int, int> difference(const Image& one, const Image& other) {
-    std::pair<int, int> found{0, 0};
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const Rgba a = one.at(x, y);
-            const Rgba b = other.at(x, y);
-            const int most =
-                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            found = {found.first + (most > 0 ? 1 : 0), std::max(found.second, most)};
-        }
-    }
-    return found;
-}
-
 TEST_F(DrawingTest, AMostlyTransparentPictureDrawsOnlyWhatShowsAndLooksTheSame) {
     const auto lampAndRug = [] {
         Image image(300, 200);
@@ -220,13 +205,13 @@ TEST_F(DrawingTest, AMostlyTransparentPictureDrawsOnlyWhatShowsAndLooksTheSame) 
     const double whole = areaDrawn();
     const Image beforeUpload = capture();
     EXPECT_LT(areaDrawn(), whole / 3);
-    EXPECT_EQ(difference(capture(), beforeUpload), std::make_pair(0, 0));
+    EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
 
     // Turned, the parts' corners interpolate the texture a rounding step apart from the whole's.
     sprite->setRotation(10);
     sprite->setTexture(lampAndRug());
     const Image turned = capture();
-    const auto [pixels, most] = difference(capture(), turned);
+    const auto [pixels, most] = pixelsApart(capture(), turned);
     EXPECT_LT(pixels, 20);
     EXPECT_LE(most, 1);
 }

@@ -53,17 +53,22 @@ int ScreenTest::pixelsUnlikeWhole(Size pixels, int tolerance) {
     display.update(scene, winSize(), pixels);
     const Image shown = display.getShownPicture();
     const Image whole = display.render({scene}, winSize(), pixels, kBlack);
-    int count = 0;
-    for (int y = 0; y < whole.height(); ++y) {
-        for (int x = 0; x < whole.width(); ++x) {
-            const Rgba a = shown.at(x, y);
-            const Rgba b = whole.at(x, y);
-            const int apart =
+    return pixelsApart(shown, whole, tolerance).first;
+}
+
+std::pair<int, int> ScreenTest::pixelsApart(const engine::Image& one, const engine::Image& other,
+                                            int tolerance) {
+    std::pair<int, int> found{0, 0};
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const Rgba a = one.at(x, y);
+            const Rgba b = other.at(x, y);
+            const int most =
                 std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            count += apart > tolerance ? 1 : 0;
+            found = {found.first + (most > tolerance ? 1 : 0), std::max(found.second, most)};
         }
     }
-    return count;
+    return found;
 }
 
 ::testing::Matcher<Point> isNear(Point expected, float tolerance) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,10 @@ protected:
     /// Brings the picture that the window keeps up to date, at `pixels`, and counts its pixels
     /// that differ by more than `tolerance` in a channel from the scene drawn whole.
     int pixelsUnlikeWhole(engine::Size pixels, int tolerance);
+    /// How many pixels of two pictures of one size differ by more than `tolerance` in a channel,
+    /// and by how much at most.
+    static std::pair<int, int> pixelsApart(const engine::Image& one, const engine::Image& other,
+                                           int tolerance = 0);
 };
 
 ::testing::Matcher<engine::Point> isNear(engine::Point expected, float tolerance = 0.01f);

@@ -150,15 +150,7 @@ void CardPiles::throwCard(const CardList& cards, GamePlayer& seat) {
 void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
     // The real cards, taken before they go: the list may be the very zone that they leave.
     SmallList<GameCard*, kUsualDraw> shown;
-    for (GameCard* card : cards) {
-        if (card->isVirtualCard()) {
-            for (GameCard* real : card->getSubCards()) {
-                shown.push_back(real);
-            }
-        } else {
-            shown.push_back(card);
-        }
-    }
+    addRealCardsOf(cards, shown);
     if (shown.size() == 0) {
         return;
     }
