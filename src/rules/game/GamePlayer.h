@@ -69,6 +69,18 @@ public:
     static constexpr int kBaseMaxRage = 3;
 
     GamePlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile);
+    /// Leaves the room of its lists to the next seat made on the thread.
+    ~GamePlayer() override;
+    GamePlayer(const GamePlayer&) = delete;
+    GamePlayer& operator=(const GamePlayer&) = delete;
+
+    /// The room of the lists that a seat fills over a game, empty.
+    struct ListRoom {
+        CardList hand;
+        CardList judgeZone;
+        std::vector<GameSkill*> skills;
+        SeatList victims;
+    };
 
     /// Whether the rules treat this as a computer seat. Who answers for it is its controller.
     bool isAI() const { return computer_; }
