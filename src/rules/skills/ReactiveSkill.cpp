@@ -83,6 +83,12 @@ bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
     return false;
 }
 
+void SkillRun::show() const {
+    if (game.broadcaster().hearsCasts()) {
+        show({&holder});
+    }
+}
+
 void SkillRun::show(const SeatList& targets, const CardList& cards) const {
     game.broadcaster().broadcastPlayerCastedAbility(holder, skill, cards, targets);
 }
