@@ -89,7 +89,9 @@ struct KeptListRooms {
 thread_local KeptListRooms* keptListRooms = nullptr;
 thread_local bool keptListRoomsGone = false;
 
+/// Destroys the thread's rooms as the thread ends.
 struct KeptListRoomsOwner {
+    bool owns = false;
     ~KeptListRoomsOwner() {
         delete keptListRooms;
         keptListRooms = nullptr;
@@ -101,8 +103,8 @@ thread_local KeptListRoomsOwner keptListRoomsOwner;
 /// Null once the thread has destroyed its rooms.
 KeptListRooms* threadListRooms() {
     if (keptListRooms == nullptr && !keptListRoomsGone) {
-        // Named, so that the owner is made on this thread and destroys the rooms with it.
-        static_cast<void>(&keptListRoomsOwner);
+        // Set, so that the owner is made on this thread and destroys the rooms with it.
+        keptListRoomsOwner.owns = true;
         keptListRooms = new KeptListRooms;
     }
     return keptListRooms;
