@@ -59,6 +59,12 @@ void NamedCounts::add(std::string_view name, int count) {
     }
 }
 
+void NamedCounts::resetKnown(std::string_view name) {
+    if (int* stored = find(name)) {
+        *stored = 0;
+    }
+}
+
 int* NamedCounts::find(std::string_view name) {
     for (auto& [key, stored] : counts_) {
         if (sameName(key, name)) {
