@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "data/AchievementTable.h"
@@ -11,11 +10,9 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameTables.h"
 #include "data/PortraitTable.h"
-#include "engine/text/BitmapFont.h"
 #include "foundation/Build.h"
 #include "foundation/CountBadge.h"
 #include "foundation/dialogs/Popups.h"
-#include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/scroll/VerticalScrollView.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/CloseButton.h"
@@ -32,18 +29,6 @@ constexpr Color kTitleInk{54, 24, 0};
 constexpr Color kDoneInk{91, 49, 49};
 constexpr Color kTabOff{185, 163, 135};
 enum Text { kPortraitCaption = 8, kOfflineTab = 99, kOnlineTab = 100 };
-
-/// Whether `text` in the body font at `scale` would have to shrink below `least` of its size to
-/// stand on one line `width` wide, and so looks better on two.
-bool wantsTwoLines(std::string_view text, float scale, float width, float least) {
-    const float wide = ExLabelBMFont::create(text, kFontBody)->getWidth() * scale;
-    return wide * least > width;
-}
-
-float bodyLineHeight(float scale) {
-    const std::shared_ptr<const BitmapFont> font = BitmapFont::load(kFontBody);
-    return (font ? font->getLineHeight() : 28) * scale;
-}
 
 /// Pops from 0.6 of the node's size.
 void popIn(Node* node) {
@@ -101,7 +86,7 @@ void AchievementItemSprite::build(bool rebuilt) {
     constexpr float kTitleScale = 15.0F / 14;
     constexpr float kTitleWidth = 170;
     const std::string& name = achievement_->getBigAchieveInfoName();
-    const bool twoLines = wantsTwoLines(name, kTitleScale, kTitleWidth, 0.8F);
+    const bool twoLines = shrinksBelow(name, kFontBody, kTitleScale, kTitleWidth, 0.8F);
     addLabel(this, name, {98, h / 2 + (twoLines ? 38 : 35)},
              {.font = kFontBody,
               .scale = kTitleScale,
@@ -170,7 +155,8 @@ void AchievementItemSprite::addDescription(const SmallAchievement& step, bool do
     // A long text breaks into two lines, the second growing upwards, clear of the button and bar.
     constexpr float kScale = 25.0F / 28;
     const std::string& text = step.getAch_description();
-    const float line = wantsTwoLines(text, kScale, width, 0.85F) ? bodyLineHeight(kScale) : 0;
+    const float line =
+        shrinksBelow(text, kFontBody, kScale, width, 0.85F) ? lineHeight(kFontBody, kScale) : 0;
     addLabel(this, text, {58 + 5.1F * s, getHeight() / 2 + (done ? 25 : 20) - line / 2},
              {.font = kFontBody,
               .scale = kScale,
