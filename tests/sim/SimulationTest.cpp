@@ -121,22 +121,36 @@ TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) 
     EXPECT_THAT(result.unfinishedSeeds, testing::ElementsAre(8));
 }
 
-// What the rules keep on a thread from one game to the next (the room of a play's targets) holds
-// nothing of the last game: a game played after another of other seats is played as on a thread
-// of its own, where nothing was kept.
+// What the rules keep on a thread from one game to the next (the room of a play's targets, and
+// of the seats' hands, judgement areas, skills and victims) holds nothing of the last game: games
+// of several variants played in turn on one thread, one of them stopped in its first round with
+// cards in hands and judgement areas, as the host stops a game that a player leaves, are each
+// played as on a thread of its own, where nothing was kept.
 TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
     for (const Policy policy : {Policy::Computer, Policy::Random}) {
-        const SimulationOptions options{.games = 3, .seed = 11, .check = true, .policy = policy};
-        SimulationResult fresh;
-        std::thread([&] { fresh = run("rage5", options); }).join();
-        run("standard8", {.games = 2, .seed = 4, .policy = policy});
-        const SimulationResult after = run("rage5", options);
-        run("duel", {.games = 2, .seed = 9, .policy = policy});
-        const SimulationResult afterTwo = run("rage5", options);
-        EXPECT_EQ(fresh.failure, std::nullopt);
-        EXPECT_EQ(after.signature, fresh.signature) << fresh.toJson();
-        EXPECT_EQ(afterTwo.signature, fresh.signature) << fresh.toJson();
-        EXPECT_EQ(std::tie(after.events, after.decisions), std::tie(fresh.events, fresh.decisions));
+        const std::vector<std::pair<std::string, SimulationOptions>> runs{
+            {"rage5", {.games = 3, .seed = 11, .check = true, .policy = policy}},
+            {"standard8", {.games = 2, .seed = 4, .check = true, .policy = policy}},
+            {"rage8", {.games = 1, .seed = 4, .roundCap = 1, .policy = policy}},
+            {"duel", {.games = 2, .seed = 9, .check = true, .policy = policy}},
+        };
+        std::vector<SimulationResult> fresh(runs.size());
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            std::thread([&] { fresh[index] = run(runs[index].first, runs[index].second); }).join();
+        }
+        EXPECT_THAT(fresh[2].unfinishedSeeds, testing::ElementsAre(4));
+        // Twice round, so that each follows every other, the stopped one included.
+        for (std::size_t step = 0; step < 2 * runs.size(); ++step) {
+            const std::size_t index = step % runs.size();
+            const SimulationResult later = run(runs[index].first, runs[index].second);
+            const SimulationResult& alone = fresh[index];
+            EXPECT_EQ(alone.failure, std::nullopt) << runs[index].first;
+            EXPECT_EQ(later.failure, std::nullopt) << runs[index].first;
+            EXPECT_EQ(later.signature, alone.signature) << runs[index].first << alone.toJson();
+            EXPECT_EQ(std::tie(later.events, later.decisions, later.wins, later.unfinishedSeeds),
+                      std::tie(alone.events, alone.decisions, alone.wins, alone.unfinishedSeeds))
+                << runs[index].first;
+        }
     }
 }
 
