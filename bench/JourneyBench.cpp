@@ -17,6 +17,7 @@
 
 #include "base/Memory.h"
 #include "bench/LobbyVisit.h"
+#include "bench/OwnHeap.h"
 #include "engine/window/WindowEvents.h"
 
 namespace grumbleton {
@@ -84,12 +85,14 @@ void reportGrowth(benchmark::State& state, const std::string& name,
 /// The peak is that of the process, so run this one by itself.
 void memoryOverBattles(benchmark::State& state) {
     inWindow(state, [&state] {
+        bench::countOwnHeap();
         Visit visit;
         visit.openPractice();
         // Room for every battle from the start, so that the figures do not count their own growth.
         std::vector<double> afterBattle;
         std::vector<double> heapAfterBattle;
-        for (auto* readings : {&afterBattle, &heapAfterBattle}) {
+        std::vector<double> ownHeapAfterBattle;
+        for (auto* readings : {&afterBattle, &heapAfterBattle, &ownHeapAfterBattle}) {
             readings->reserve(state.max_iterations);
         }
         for ([[maybe_unused]] auto battle : state) {
@@ -97,12 +100,20 @@ void memoryOverBattles(benchmark::State& state) {
             returnFreeMemory(); // Or holes in the heap, which vary by 20 MB, would hide a leak.
             afterBattle.push_back(residentMegabytes());
             heapAfterBattle.push_back(heapInUseMegabytes());
+            if (const auto own = bench::ownHeapBytes()) {
+                ownHeapAfterBattle.push_back(static_cast<double>(*own) / kMegabyte);
+            }
         }
         state.counters["peak_mb"] = peakMegabytes();
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;
+        // All the blocks of the process; with GRUMBLETON_BENCH_OWN_HEAP, those of its own C++
+        // code as well, without the graphics driver's, which keeps some of what it compiles.
         reportGrowth(state, "heap", heapAfterBattle);
+        if (bench::isOwnHeapCounted()) {
+            reportGrowth(state, "own_heap", ownHeapAfterBattle);
+        }
         // What is held after a battle stands at one of several levels where a renderer keeps
         // textures that the game let go of: the last two battles alone may not show it.
         const auto [least, most] =
