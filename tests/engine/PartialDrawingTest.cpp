@@ -1,3 +1,4 @@
+#include "engine/core/Changes.h"
 #include "engine/render/Damage.h"
 #include "engine/window/Display.h"
 #include "support/ScreenTest.h"
@@ -68,6 +69,16 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
     Sprite* sparse = add(Sprite::createWithTexture(Texture::create(std::move(corner))), {700, 500});
     Sprite* twin = add(Sprite::createWithSpriteFrame(sparse->getDisplayFrame()), {750, 300});
     twin->setColor({90, 255, 90});
+    // A group whose own changes reach trees under it that did not change themselves.
+    Node* group = add(Node::create());
+    group->setCascadeOpacityEnabled(true);
+    group->setCascadeColorEnabled(true);
+    Node* inner = group->addChild(Node::create());
+    inner->setCascadeOpacityEnabled(true);
+    inner->addChild(Sprite::createWithTexture(plain(40, 40, {220, 220, 220, 255})))
+        ->setPosition(300, 500);
+    group->addChild(Sprite::createWithTexture(plain(30, 30, {120, 220, 220, 255})))
+        ->setPosition(380, 500);
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
@@ -93,6 +104,19 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
          [&] {
              sparse->setColor({255, 120, 120});
          }},
+        {"a group fades, and its grandchild with it", [&] { group->setOpacity(90); }},
+        {"a group is tinted",
+         [&] {
+             group->setColor({255, 90, 90});
+         }},
+        {"a group moves, its trees stay as they were", [&] { group->setPosition(-40, 30); }},
+        {"a group turns", [&] { group->setRotation(5); }},
+        {"a tree is hidden, and another shown",
+         [&] {
+             inner->setVisible(false);
+             twin->setVisible(false);
+         }},
+        {"it is shown again", [&] { inner->setVisible(true); }},
         {"distant changes at once",
          [&] {
              far->setPositionX(950);
@@ -208,6 +232,37 @@ TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce)
     add(Sprite::createWithTexture(plain(300, 200, {90, 160, 40, 200})), {300, 300});
     EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
     EXPECT_EQ(LayerTarget::countAlive(), withParts - 4);
+}
+
+TEST_F(PartialDrawingTest, TreesThatDidNotChangeAreTakenFromTheLastNotesUnlessAChangeIsUnknown) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Node* still = add(Node::create());
+    for (int index = 0; index < 40; ++index) {
+        still->addChild(Sprite::createWithTexture(plain(12, 12, {200, 200, 200, 255})))
+            ->setPosition(40 + 20 * index, 600);
+    }
+    Node* holder = add(Node::create());
+    Sprite* dot = holder->addChild(Sprite::createWithTexture(plain(10, 10, kWhite)));
+    dot->setPosition(100, 100);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const auto takenAfter = [&](const std::function<void()>& change) {
+        const std::uint64_t before = display_.getTreesTaken();
+        change();
+        EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+        return display_.getTreesTaken() - before;
+    };
+    // The still row and the background are taken whole; the dot's holder and the scene are walked.
+    EXPECT_EQ(takenAfter([&] { dot->setPosition(104, 100); }), 2U);
+    // A change that no node marked, such as a bone's picture swapped, walks every tree again.
+    EXPECT_EQ(takenAfter([&] {
+                  dot->setPosition(108, 100);
+                  Changes::markChanged();
+              }),
+              0U);
+    // Within the row, the other 39 of its pictures, with the background and the dot's holder.
+    EXPECT_EQ(takenAfter([&] { still->getChildren()[7]->setPositionY(560); }), 41U);
+    // Texture pixels replaced may change how any tree draws.
+    EXPECT_EQ(takenAfter([&] { dot->getTexture()->replacePixels(0, 0, Image(4, 4, kRed)); }), 0U);
 }
 
 TEST_F(PartialDrawingTest, PicturesJustOutsideTheAreaThatShareItsEdgePixelsAreDrawnToo) {

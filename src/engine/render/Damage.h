@@ -27,7 +27,13 @@ public:
              const void* source = nullptr, int detail = -1) {
         pieces_.push_back({fingerprint, area, part, source, detail});
     }
+    /// Those of `other` from `first` on, `count` of them.
+    void addFrom(const DrawnPieces& other, std::size_t first, std::size_t count) {
+        const auto start = other.pieces_.begin() + static_cast<std::ptrdiff_t>(first);
+        pieces_.insert(pieces_.end(), start, start + static_cast<std::ptrdiff_t>(count));
+    }
     const std::vector<Piece>& pieces() const { return pieces_; }
+    std::size_t size() const { return pieces_.size(); }
     bool empty() const { return pieces_.empty(); }
 
 private:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "engine/core/Changes.h"
 #include "engine/scene/Director.h"
 
 namespace grumbleton::engine {
@@ -172,13 +173,23 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
 std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSize, Size pixelSize) {
     DrawnPieces pieces;
     partCount_ = 1;
+    const std::uint64_t lastWalk = std::exchange(notedWalk_, 0);
     if (scene != nullptr) {
         Renderer noting;
         noting.notePieces(&pieces);
+        // The trees that did not change are taken from the last frame's notes, unless something
+        // changed that no node marked.
+        noting.keepNotes(&shownPieces_, lastWalk,
+                         Changes::getUnattributedCount() == unattributedAtWalk_ &&
+                             Changes::getTextureGeneration() == texturesAtWalk_);
         noting.beginParts();
         scene->visit(noting, {});
         noting.flush();
         partCount_ = noting.getPart() + 1;
+        notedWalk_ = noting.getWalk();
+        unattributedAtWalk_ = Changes::getUnattributedCount();
+        texturesAtWalk_ = Changes::getTextureGeneration();
+        treesTaken_ += noting.getTreesTaken();
     }
     const int width = static_cast<int>(pixelSize.width);
     const int height = static_cast<int>(pixelSize.height);
@@ -234,6 +245,8 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
     renderer_.resetDrawCallCount();
+    // The trees that show nothing in a part drawn again are passed over.
+    renderer_.passByNotesOf(notedWalk_);
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
         GraphicsDevice::bindFramebuffer(shownFramebuffer());
@@ -248,6 +261,7 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
             draw({scene}, worldSize, pixelSize, kBlack, &area);
         }
     }
+    renderer_.passByNotesOf(0);
     GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return true;
 }

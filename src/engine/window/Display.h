@@ -64,6 +64,8 @@ public:
     /// The same into a picture of `pixelSize`.
     Image render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
     int getDrawCallCount() const { return renderer_.getDrawCallCount(); }
+    /// How many trees the walks that note what changed took from the frame before, unwalked.
+    std::uint64_t getTreesTaken() const { return treesTaken_; }
     /// In square points of the world; see Renderer::getAreaDrawn.
     double getAreaDrawn() const { return renderer_.getAreaDrawn(); }
 
@@ -125,6 +127,11 @@ private:
     KeptPart under_;
     /// Where the window changes in this frame, with parts.
     SquareGrid changed_;
+    /// The walk that noted `shownPieces_` (Renderer::keepNotes), and the changes counted then.
+    std::uint64_t notedWalk_ = 0;
+    std::uint64_t unattributedAtWalk_ = 0;
+    std::uint64_t texturesAtWalk_ = 0;
+    std::uint64_t treesTaken_ = 0;
 };
 
 /// The pixels of a framebuffer of `pixelSize` that show `area` of a world of `worldSize` drawn as
