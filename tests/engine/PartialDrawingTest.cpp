@@ -213,8 +213,19 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     EXPECT_NEAR(flicker(120), 8, 0.1);
     glow->setDrawnApart(true);
     flicker(100); // The pictures of what lies below and above it are drawn once.
-    // The glow's own picture, then it and those of the layers below and above it laid in turn.
-    EXPECT_NEAR(flicker(80), 5, 0.1);
+    // The glow's own picture, then the pictures of what lies below it, of it and of what lies
+    // above it laid in turn into the window.
+    EXPECT_NEAR(flicker(80), 4, 0.1);
+    EXPECT_LE(redrawnAgainstWhole().second, 1);
+    // A change above it alone: the veils again, the picture of what lies below the veils brought
+    // up to date once (what lies below the glow, and the glow), and the two laid.
+    const auto veil = [&](std::uint8_t opacity) {
+        scene()->getChildren().back()->setOpacity(opacity);
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        return display_.getAreaDrawn() / window;
+    };
+    EXPECT_NEAR(veil(40), 6 + 2 + 2, 0.1);
+    EXPECT_NEAR(veil(50), 6 + 2, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 

@@ -66,6 +66,8 @@ public:
     void add(const SquareGrid& other);
     /// Those marked in both.
     SquareGrid within(const SquareGrid& other) const;
+    /// Those marked here but not in `other`.
+    SquareGrid without(const SquareGrid& other) const;
     bool any() const { return any_; }
     /// The marked squares, as rectangles that do not overlap.
     std::vector<Rect> strips() const;
