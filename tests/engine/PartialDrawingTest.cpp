@@ -249,8 +249,10 @@ TEST_F(PartialDrawingTest, TreesThatDidNotChangeAreTakenFromTheLastNotesUnlessAC
     add(ColorLayer::create({30, 20, 10, 255}));
     Node* still = add(Node::create());
     for (int index = 0; index < 40; ++index) {
-        still->addChild(Sprite::createWithTexture(plain(12, 12, {200, 200, 200, 255})))
-            ->setPosition(40 + 20 * index, 600);
+        Sprite* item =
+            still->addChild(Sprite::createWithTexture(plain(12, 12, {200, 200, 200, 255})));
+        item->setPosition(40 + 20 * index, 600);
+        item->addChild(Sprite::createWithTexture(plain(4, 4, kRed)));
     }
     Node* holder = add(Node::create());
     Sprite* dot = holder->addChild(Sprite::createWithTexture(plain(10, 10, kWhite)));
@@ -262,16 +264,17 @@ TEST_F(PartialDrawingTest, TreesThatDidNotChangeAreTakenFromTheLastNotesUnlessAC
         EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
         return display_.getTreesTaken() - before;
     };
-    // The still row and the background are taken whole; the dot's holder and the scene are walked.
-    EXPECT_EQ(takenAfter([&] { dot->setPosition(104, 100); }), 2U);
+    // The still row is taken whole; the dot's holder and the scene are walked, and the
+    // background, a single piece, is noted again.
+    EXPECT_EQ(takenAfter([&] { dot->setPosition(104, 100); }), 1U);
     // A change that no node marked, such as a bone's picture swapped, walks every tree again.
     EXPECT_EQ(takenAfter([&] {
                   dot->setPosition(108, 100);
                   Changes::markChanged();
               }),
               0U);
-    // Within the row, the other 39 of its pictures, with the background and the dot's holder.
-    EXPECT_EQ(takenAfter([&] { still->getChildren()[7]->setPositionY(560); }), 41U);
+    // Within the row, the other 39 of its pictures, with the dot's holder.
+    EXPECT_EQ(takenAfter([&] { still->getChildren()[7]->setPositionY(560); }), 40U);
     // Texture pixels replaced may change how any tree draws.
     EXPECT_EQ(takenAfter([&] { dot->getTexture()->replacePixels(0, 0, Image(4, 4, kRed)); }), 0U);
 }

@@ -156,8 +156,8 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
     }
 }
 
-void Renderer::keepNotes(const DrawnPieces* last, std::uint64_t lastWalk, bool reusing) {
-    static std::uint64_t walks = 0;
+void Renderer::keepNotes(const DrawnPieces* last, std::uint32_t lastWalk, bool reusing) {
+    static std::uint32_t walks = 0;
     walk_ = ++walks;
     lastWalk_ = lastWalk;
     lastPieces_ = last;
@@ -171,12 +171,29 @@ std::uint64_t Renderer::stateKey() const {
                                           (splitting_ ? 2U : 0U) | (notingStencil_ ? 1U : 0U));
 }
 
+namespace {
+
+std::uint64_t circumstancesOf(const Transform& toWorld, Rgba color, int part, std::uint64_t state) {
+    std::uint64_t fingerprint =
+        mixFingerprint(state, static_cast<std::uint64_t>(part) << 32 | bitsOf(color));
+    for (const float value : {toWorld.a, toWorld.b, toWorld.c, toWorld.d, toWorld.tx, toWorld.ty}) {
+        fingerprint = mixFingerprint(fingerprint, bitsOf(value));
+    }
+    return fingerprint;
+}
+
+void widen(std::optional<Rect>& box, const Rect& by) {
+    box = box ? box->united(by) : by;
+}
+
+} // namespace
+
 bool Renderer::passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, bool changed) {
     if (passing_ != 0) {
         if (notes.walk != passing_ || device_ == nullptr) {
             return false;
         }
-        const bool unseen = !notes.box || isUnseen(*notes.box);
+        const bool unseen = notes.count == 0 || isUnseen(notes.box);
         if (!unseen && !(isSkipping() && notes.partsInside == 0)) {
             return false;
         }
@@ -187,8 +204,8 @@ bool Renderer::passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, 
         return true;
     }
     if (!reusing_ || changed || notes.clips || notes.walk != lastWalk_ || pieces_ == nullptr ||
-        !scissors_.empty() || clipDepth_ > 0 || notes.part != part_ || !(notes.color == color) ||
-        !(notes.toWorld == toWorld) || notes.clipState != stateKey() ||
+        !scissors_.empty() || clipDepth_ > 0 ||
+        notes.circumstances != circumstancesOf(toWorld, color, part_, stateKey()) ||
         notes.first + notes.count > lastPieces_->size()) {
         return false;
     }
@@ -197,11 +214,10 @@ bool Renderer::passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, 
     part_ += notes.partsInside;
     notes.first = first;
     notes.walk = walk_;
-    if (!openTrees_.empty() && notes.box) {
-        std::optional<Rect>& open = openTrees_.back().box;
-        open = open ? open->united(*notes.box) : *notes.box;
-    }
     if (notes.count > 0) {
+        if (!openTrees_.empty()) {
+            widen(openTrees_.back().box, notes.box);
+        }
         const DrawnPieces::Piece& latest = pieces_->pieces().back();
         setSource(latest.source, latest.detail);
     }
@@ -217,26 +233,32 @@ void Renderer::beginTree() {
                           clipsBegun_, stateKey()});
 }
 
-void Renderer::endTree(TreeNotes& notes, const Transform& toWorld, Rgba color) {
+void Renderer::endTree(std::unique_ptr<TreeNotes>& notes, const Transform& toWorld, Rgba color,
+                       bool branch) {
     if (walk_ == 0 || pieces_ == nullptr || openTrees_.empty()) {
         return;
     }
     const OpenTree open = openTrees_.back();
     openTrees_.pop_back();
-    notes = {.walk = walk_,
-             .first = open.first,
-             .count = static_cast<std::uint32_t>(pieces_->size() - open.first),
-             .partsInside = part_ - open.part,
-             .part = open.part,
-             .clips = clipsBegun_ != open.clipsBefore,
-             .box = open.box,
-             .toWorld = toWorld,
-             .color = color,
-             .clipState = open.clipState};
-    if (!openTrees_.empty() && open.box) {
-        std::optional<Rect>& outer = openTrees_.back().box;
-        outer = outer ? outer->united(*open.box) : *open.box;
+    const auto count = static_cast<std::uint32_t>(pieces_->size() - open.first);
+    if (open.box && !openTrees_.empty()) {
+        widen(openTrees_.back().box, *open.box);
     }
+    // A leaf of one piece costs little more to note again than to take.
+    if (!branch && count <= 1) {
+        notes.reset();
+        return;
+    }
+    if (!notes) {
+        notes = std::make_unique<TreeNotes>();
+    }
+    *notes = {.circumstances = circumstancesOf(toWorld, color, open.part, open.state),
+              .walk = walk_,
+              .first = open.first,
+              .count = count,
+              .partsInside = static_cast<std::int16_t>(part_ - open.part),
+              .clips = clipsBegun_ != open.clipsBefore,
+              .box = open.box.value_or(Rect{})};
 }
 
 bool Renderer::isUnseen(const Rect& worldBox) const {

@@ -423,7 +423,7 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     const bool byNotes = renderer.isWalkingByNotes();
     const Rgba color = renderer.getWalk() != 0 ? getVertexColor() : Rgba{};
     if (byNotes) {
-        if (renderer.passOver(notes_, placed, color, changedSinceNoted_)) {
+        if (notes_ && renderer.passOver(*notes_, placed, color, changedSinceNoted_)) {
             return;
         }
         renderer.beginTree();
@@ -438,7 +438,7 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
         renderer.endApart();
     }
     if (byNotes && renderer.getWalk() != 0) {
-        renderer.endTree(notes_, placed, color);
+        renderer.endTree(notes_, placed, color, !children_.empty());
         changedSinceNoted_ = false;
     }
 }

@@ -398,7 +398,7 @@ private:
     std::vector<std::shared_ptr<Scheduler::Timer>> timers_;
     std::unique_ptr<DrawingCache> cache_;
     /// What the tree drew when the window last noted it, and whether it changed since.
-    TreeNotes notes_;
+    std::unique_ptr<TreeNotes> notes_;
     bool changedSinceNoted_ = true;
 };
 

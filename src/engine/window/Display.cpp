@@ -173,7 +173,7 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
 std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSize, Size pixelSize) {
     DrawnPieces pieces;
     partCount_ = 1;
-    const std::uint64_t lastWalk = std::exchange(notedWalk_, 0);
+    const std::uint32_t lastWalk = std::exchange(notedWalk_, 0);
     if (scene != nullptr) {
         Renderer noting;
         noting.notePieces(&pieces);

@@ -133,7 +133,7 @@ private:
     /// Where `under_` is out of date: where parts below the last changed since it was laid.
     SquareGrid underStale_;
     /// The walk that noted `shownPieces_` (Renderer::keepNotes), and the changes counted then.
-    std::uint64_t notedWalk_ = 0;
+    std::uint32_t notedWalk_ = 0;
     std::uint64_t unattributedAtWalk_ = 0;
     std::uint64_t texturesAtWalk_ = 0;
     std::uint64_t treesTaken_ = 0;
