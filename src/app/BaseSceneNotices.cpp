@@ -96,10 +96,19 @@ void BaseScene::onReceivedServerPlayerVIPLevelUpdateInfoReturnEvent(
 void BaseScene::onReceivedAchievementFinishedEvent(const AchievementGotResponse& message) {
     SmallAchievement* step =
         gameData().achievements().getSingleSubAchievementInfo(message.subAchievementID);
-    if (!message.failed() && step != nullptr) {
-        step->setAch_IsGained(true);
-        playerInfo().setPlayerGameCanReceiveRewardSubAchivementNumber(
-            countUncollectedAchievements());
+    if (message.failed() || step == nullptr) {
+        return;
+    }
+    const bool isNew = !step->getAch_IsGained();
+    step->setAch_IsGained(true);
+    PlayerInfo& player = playerInfo();
+    if (gameData().getMarkWhetherGotPlayerAchievementInfoFromServerFlag()) {
+        player.setPlayerGameCanReceiveRewardSubAchivementNumber(countUncollectedAchievements());
+    } else if (isNew) {
+        // Until the list has come the records know only the steps pushed since the login, while
+        // the login's count knows them all.
+        player.setPlayerGameCanReceiveRewardSubAchivementNumber(
+            player.getPlayerGameCanReceiveRewardSubAchivementNumber() + 1);
     }
 }
 

@@ -48,6 +48,9 @@ public:
     /// An unknown id gives an empty record and is a recorded miss.
     ErrorMessageStruct getSpecifiedErrorMessageIDRelevanceErrorMessageContent(
         std::uint32_t id) const;
+    const std::map<std::uint32_t, ErrorMessageStruct>& getAllErrorMessages() const {
+        return errorMessages_;
+    }
 
     /// "message.plist": a battle message's name to a text or a game-string key.
     const DataRow& getMessageWord() const { return messageWords_; }

@@ -1,5 +1,9 @@
 #include "foundation/Build.h"
 
+#include <memory>
+
+#include "engine/text/BitmapFont.h"
+
 namespace grumbleton {
 namespace {
 
@@ -34,6 +38,17 @@ Sprite* addSprite(Node* parent, std::string_view picture, Point position,
 NineSliceSprite* addPanel(Node* parent, std::string_view picture, Size size, Point position,
                           const Placement& placement) {
     return addNode(parent, NineSliceSprite::create(picture, size), position, placement);
+}
+
+bool shrinksBelow(std::string_view text, std::string_view font, float scale, float width,
+                  float least) {
+    return ExLabelBMFont::create(text, font)->getWidth() * scale * least > width;
+}
+
+float lineHeight(std::string_view font, float scale) {
+    constexpr float kUsualLine = 28;
+    const std::shared_ptr<const BitmapFont> loaded = BitmapFont::load(font);
+    return (loaded ? loaded->getLineHeight() : kUsualLine) * scale;
 }
 
 ExLabelBMFont* addLabel(Node* parent, std::string_view text, Point position,

@@ -59,6 +59,14 @@ NineSliceSprite* addPanel(Node* parent, std::string_view picture, Size size, Poi
 ExLabelBMFont* addLabel(Node* parent, std::string_view text, Point position,
                         const LabelOptions& options = {});
 
+/// Whether `text` on one line in `font` at `scale` would have to shrink below `least` of its size
+/// to be at most `width` wide: such a text reads better broken into two lines.
+bool shrinksBelow(std::string_view text, std::string_view font, float scale, float width,
+                  float least);
+
+/// The height of one line of `font` at `scale`.
+float lineHeight(std::string_view font, float scale);
+
 /// A label that understands colour tags.
 ColorLabelBMFont* addColorLabel(Node* parent, std::string_view markup, Point position,
                                 const LabelOptions& options = {});

@@ -26,6 +26,8 @@ std::string skinPictureName(std::string_view cardPicture, SkinPicture which) {
         return stemOf(cardPicture) + "_tachie.png";
     case SkinPicture::Large:
         return stemOf(cardPicture) + "_hdpic.png";
+    case SkinPicture::Promotion:
+        return stemOf(cardPicture) + "_promotion.png";
     }
     return std::string(cardPicture);
 }

@@ -14,6 +14,9 @@ enum class SkinPicture {
     Tower,    ///< A larger icon.
     Standing, ///< The bust on a seat's panel.
     Large,    ///< The showpiece of the manual and the celebrations.
+    /// As large as the square icon, for the promotion row's window, which shows only its middle
+    /// enlarged: there the emblem stands whole on its rays.
+    Promotion,
 };
 
 /// The small picture of a hero who is not known yet.

@@ -80,6 +80,18 @@ TEST_F(LabelTest, ShrinksToFitWhateverTextAndScaleFollow) {
     EXPECT_LE(label->getDrawnSize().width, 80.01f);
 }
 
+TEST_F(LabelTest, BalancedLinesKeepTheirNumberAndEvenTheirLengths) {
+    auto* label = LabelBMFont::create("AA BB AA BB AA", "test.fnt", 220, TextAlignment::Center);
+    label->setScale(2);
+    EXPECT_EQ(label->getLineCount(), 2);
+    EXPECT_EQ(label->getDrawnSize(), Size(220, 80)) << "a full line and a short one";
+    label->setBalancedLines(true);
+    EXPECT_EQ(label->getLineCount(), 2);
+    EXPECT_EQ(label->getDrawnSize(), Size(160, 80)) << "AA BB AA over BB AA";
+    label->setString("AA BB");
+    EXPECT_EQ(label->getDrawnSize(), Size(100, 40)) << "one line stays as it is";
+}
+
 TEST_F(LabelTest, OutlinesLightTextOnlyAndTakesACascadingTint) {
     Node* holder = add(Node::create(), {100, 100});
     auto* label = holder->addChild(LabelBMFont::create("A", "test.fnt"));

@@ -6,12 +6,15 @@
 namespace grumbleton::engine {
 namespace {
 
+float oneEach(char32_t /*previous*/, char32_t /*character*/) {
+    return 1.0f;
+}
+
 /// The lines joined by "|", for letters that are all 1 wide.
 std::string broken(std::string_view text, float width, LineBreaks breaks) {
     const std::u32string characters = utf::decode(text);
     std::string joined;
-    for (const TextLine& line :
-         breakLines(characters, width, breaks, [](char32_t, char32_t) { return 1.0f; })) {
+    for (const TextLine& line : breakLines(characters, width, breaks, oneEach)) {
         EXPECT_EQ(line.width, static_cast<float>(line.end - line.begin));
         joined += utf::encode(characters.substr(line.begin, line.end - line.begin)) + "|";
     }
@@ -43,6 +46,39 @@ TEST(LineBreaker, BreaksWhereTheRuleAllows) {
     for (const auto& each : cases) {
         EXPECT_EQ(broken(each.text, each.width, each.breaks), each.lines) << each.text;
     }
+}
+
+// As a prompt wraps: as many lines as the box allows, each as long as the others.
+TEST(LineBreaker, ABalancedWidthKeepsTheLinesAndEvensThem) {
+    using enum LineBreaks;
+    const struct {
+        const char* text;
+        float width;
+        LineBreaks breaks;
+        const char* lines;
+    } cases[] = {
+        {"You need a team of three heroes before you can fight. Choose them now.", 64, BetweenWords,
+         "You need a team of three heroes before|you can fight. Choose them now.|"},
+        {"one two three four", 14, BetweenWords, "one two|three four|"},
+        {"Pick your team\nYou need three heroes to fight now", 30, BetweenWords,
+         "Pick your team|You need three|heroes to fight now|"},
+        {"a tankard b", 4, BetweenWords, "a|tankard|b|"},
+        {"你好世界啊你好", 5, Anywhere, "你好世界|啊你好|"},
+        {"one line", 20, BetweenWords, "one line|"},
+        {"one two three", 0, BetweenWords, "one two three|"},
+    };
+    for (const auto& each : cases) {
+        const std::u32string characters = utf::decode(each.text);
+        const float width = balancedWidth(characters, each.width, each.breaks, oneEach);
+        EXPECT_LE(width, each.width) << each.text;
+        EXPECT_EQ(broken(each.text, width, each.breaks), each.lines) << each.text;
+        EXPECT_EQ(breakLines(characters, width, each.breaks, oneEach).size(),
+                  breakLines(characters, each.width, each.breaks, oneEach).size())
+            << each.text;
+    }
+    // A text that fits on one line, or does not wrap, keeps its width.
+    EXPECT_EQ(balancedWidth(U"one line", 20, BetweenWords, oneEach), 20);
+    EXPECT_EQ(balancedWidth(U"one two three", 0, BetweenWords, oneEach), 0);
 }
 
 } // namespace

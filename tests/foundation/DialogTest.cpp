@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <map>
+
+#include "base/Utf8.h"
+#include "data/GameConfigDataManage.h"
+#include "data/TextTables.h"
 #include "foundation/debug/ReloadLayer.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/NetTransLayer.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
 #include "foundation/dialogs/Popups.h"
+#include "foundation/labels/ColorLabelBMFont.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "support/GameTest.h"
 
@@ -146,6 +153,67 @@ TEST_F(DialogTest, TheReloadLayerLeavesWhenEveryTextureIsBack) {
     ReloadLayer::create();
     EXPECT_TRUE(findByText("0.00%"));
     EXPECT_TRUE(waitUntil([&] { return find<ReloadLayer>() == nullptr; }));
+}
+
+/// The spans of a label's lines, from its glyphs, top line first.
+std::vector<float> lineSpans(const LabelBMFont& label) {
+    const Node& node = label;
+    const float lineHeight =
+        node.getContentSize().height / static_cast<float>(label.getLineCount());
+    std::vector<std::pair<float, float>> lines(static_cast<std::size_t>(label.getLineCount()),
+                                               {node.getContentSize().width, 0.0F});
+    for (const Node* glyph : node.getChildren()) {
+        const Rect box = glyph->getBoundingBox();
+        const auto row = static_cast<std::size_t>(
+            (node.getContentSize().height - glyph->getPositionY()) / lineHeight);
+        if (box.size.width > 0 && row < lines.size()) {
+            lines[row] = {std::min(lines[row].first, box.minX()),
+                          std::max(lines[row].second, box.maxX())};
+        }
+    }
+    std::vector<float> spans;
+    for (const auto& [left, right] : lines) {
+        spans.push_back(std::max(right - left, 0.0F));
+    }
+    return spans;
+}
+
+// A box wraps its message into lines of even length, every word of it inside the box: no line is
+// left with a lonely word, in any language.
+TEST_F(DialogTest, EveryPromptWrapsItsMessageIntoEvenLinesInEveryLanguage) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        useLanguage(language);
+        loadSampleGame(language);
+        for (const auto& [id, message] : gameData().texts().getAllErrorMessages()) {
+            if (message.ErrorMessageContentList.empty()) {
+                continue;
+            }
+            auto* box = add(PromptMessageDialogLayer::create(message.ErrorMessageTitle,
+                                                             message.ErrorMessageContentList,
+                                                             PromptDialogType::SmallOk, -128));
+            const std::string& text = message.ErrorMessageContentList.front();
+            const auto* label = findIf<ColorLabelBMFont>(
+                [&text](const ColorLabelBMFont& each) { return each.getSourceText() == text; },
+                box);
+            ASSERT_NE(label, nullptr) << language << " " << id;
+            const std::u32string shown = utf::decode(label->getString());
+            const std::vector<Node*> glyphs = label->getChildren();
+            EXPECT_EQ(
+                std::ranges::count_if(glyphs,
+                                      [](const Node* glyph) { return glyph->getWidth() > 0; }),
+                std::ranges::count_if(shown, [](char32_t c) { return c != U' ' && c != U'\n'; }))
+                << language << " " << id << ": every letter is drawn";
+            const Rect panel{Point{}, label->getParent()->getContentSize()};
+            const Rect drawn = label->getBoundingBox();
+            EXPECT_EQ(drawn.intersection(panel), drawn) << language << " " << id;
+            const std::vector<float> spans = lineSpans(*label);
+            if (spans.size() >= 2 && text.find("\\n") == std::string::npos) {
+                EXPECT_GT(std::ranges::min(spans), std::ranges::max(spans) * 0.4F)
+                    << language << " " << id << ": " << label->getString();
+            }
+            box->removeFromParent();
+        }
+    }
 }
 
 } // namespace

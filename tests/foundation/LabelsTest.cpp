@@ -5,6 +5,7 @@
 #include "data/Settings.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/RichText.h"
+#include "foundation/Build.h"
 #include "foundation/labels/ColorLabelLayer.h"
 #include "foundation/labels/ColorLabelTTF.h"
 #include "foundation/labels/DynamicUptateLabel.h"
@@ -118,6 +119,19 @@ TEST_F(LabelsTest, OnlyChineseBreaksInsideWordsAndLeavesNewlinesUncounted) {
         ColorLabelBMFont::create("你\\n好" + tagged(kRed, "酒馆") + "人", kFontChat, kWhite, 50);
     EXPECT_EQ(label->getLineCount(), 3);
     EXPECT_EQ(colorsOf(label), "..rr.");
+}
+
+TEST_F(LabelsTest, ATextThatWouldShrinkMuchIsToldApartFromOneThatFitsNearly) {
+    const float wide = ExLabelBMFont::create("The Grumbling Goat", kFontBody)->getWidth();
+    EXPECT_FALSE(shrinksBelow("The Grumbling Goat", kFontBody, 1, wide, 0.8F));
+    EXPECT_FALSE(shrinksBelow("The Grumbling Goat", kFontBody, 1, wide * 0.85F, 0.8F));
+    EXPECT_TRUE(shrinksBelow("The Grumbling Goat", kFontBody, 1, wide * 0.75F, 0.8F));
+    EXPECT_TRUE(shrinksBelow("The Grumbling Goat", kFontBody, 2, wide * 1.5F, 0.8F));
+
+    // Two lines of the font are twice as tall as one.
+    const auto* twoLines = ExLabelBMFont::create("ale pie", kFontBody, 1);
+    ASSERT_EQ(twoLines->getLineCount(), 2);
+    EXPECT_FLOAT_EQ(lineHeight(kFontBody, 1.5F), twoLines->getHeight() * 1.5F / 2);
 }
 
 TEST_F(LabelsTest, EveryFontOfEveryLanguageCanNameTheLanguages) {

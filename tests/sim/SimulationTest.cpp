@@ -121,9 +121,11 @@ TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) 
     EXPECT_THAT(result.unfinishedSeeds, testing::ElementsAre(8));
 }
 
-// What the rules keep on a thread from one game to the next (the room of a play's targets) holds
-// nothing of the last game: a game played after another of other seats is played as on a thread
-// of its own, where nothing was kept.
+// What the rules keep on a thread from one game to the next (the room of a play's targets, and
+// of the seats' hands, judgement areas, skills and victims) holds nothing of the last game: a game
+// played after others of other seats, one of them stopped in its first round with cards in hands
+// and judgement areas, as the host stops a game that a player leaves, is played as on a thread of
+// its own, where nothing was kept.
 TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
     for (const Policy policy : {Policy::Computer, Policy::Random}) {
         const SimulationOptions options{.games = 3, .seed = 11, .check = true, .policy = policy};
@@ -131,12 +133,19 @@ TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
         std::thread([&] { fresh = run("rage5", options); }).join();
         run("standard8", {.games = 2, .seed = 4, .policy = policy});
         const SimulationResult after = run("rage5", options);
+        const SimulationResult stopped =
+            run("rage8", {.games = 1, .seed = 4, .roundCap = 1, .policy = policy});
+        const SimulationResult afterStopped = run("rage5", options);
         run("duel", {.games = 2, .seed = 9, .policy = policy});
         const SimulationResult afterTwo = run("rage5", options);
         EXPECT_EQ(fresh.failure, std::nullopt);
-        EXPECT_EQ(after.signature, fresh.signature) << fresh.toJson();
-        EXPECT_EQ(afterTwo.signature, fresh.signature) << fresh.toJson();
-        EXPECT_EQ(std::tie(after.events, after.decisions), std::tie(fresh.events, fresh.decisions));
+        EXPECT_THAT(stopped.unfinishedSeeds, testing::ElementsAre(4));
+        for (const SimulationResult* later : {&after, &afterStopped, &afterTwo}) {
+            EXPECT_EQ(later->failure, std::nullopt);
+            EXPECT_EQ(later->signature, fresh.signature) << fresh.toJson();
+            EXPECT_EQ(std::tie(later->events, later->decisions, later->wins),
+                      std::tie(fresh.events, fresh.decisions, fresh.wins));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "server/topics/achievements/Achievements.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/AchievementTable.h"
 #include "data/GameTables.h"
@@ -48,6 +49,17 @@ void sendAchievements(Exchange& exchange, const GetAchievementInfoTeleRequest& /
     }
     // Pushes of steps that were reached just now follow the list, and the client drops them.
     exchange.reply(GetAchievementInfoTeleResponse(std::move(steps)));
+}
+
+/// Reached steps of the tables whose reward is not yet taken: the trophy's badge at login.
+std::uint16_t stepsToCollect(const Exchange& exchange) {
+    const AchievementTable& table = exchange.tables().achievements();
+    const AchievementState& state = exchange.account().part<AchievementState>();
+    const auto waiting = std::ranges::count_if(state.reached, [&](std::uint16_t tier) {
+        return !state.rewarded.contains(tier) && table.getSingleSubAchievementInfo(tier) != nullptr;
+    });
+    return static_cast<std::uint16_t>(
+        std::min<std::ptrdiff_t>(waiting, std::numeric_limits<std::uint16_t>::max()));
 }
 
 } // namespace
@@ -102,6 +114,9 @@ void addAchievementsTopic(Topics& topics) {
     topics.keeps<AchievementState>("achievements");
     topics.handles(sendAchievements);
     topics.handles(claimStep);
+    topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
+        profile.achievementsToCollect = stepsToCollect(exchange);
+    });
 }
 
 } // namespace grumbleton::server

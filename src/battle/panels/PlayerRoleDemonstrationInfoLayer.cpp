@@ -40,21 +40,41 @@ ExLabelBMFont* addText(Node* parent, int index, Point position, float scale, flo
                     {.scale = scale, .fitWidth = width, .z = z});
 }
 
+/// A text centred on `middle`, where a one-line text stands; a long one takes a second line,
+/// growing away from the picture (upwards above it, downwards below it), rather than tiny letters.
+void addCaption(Node* parent, int index, Point middle, float width, bool above) {
+    constexpr float kScale = 1.5F;
+    const std::string& text = languageText().getGameUITipTitleInfoTxt()[index];
+    if (!shrinksBelow(text, kFontCaption, kScale, width, 0.8F)) {
+        addText(parent, index, middle, kScale, width);
+        return;
+    }
+    const float line = lineHeight(kFontCaption, kScale);
+    addLabel(parent, text, middle + Point{0, above ? -line / 2 : line / 2},
+             {.scale = kScale,
+              .anchor = {0.5F, above ? 0.0F : 1.0F},
+              .alignment = TextAlignment::Center,
+              .fitWidth = width,
+              .fitHeight = 2 * line,
+              .z = kPageZ});
+}
+
 /// A role's picture, with a text below it. Offsets count from the middle of the screen.
 Sprite* addRole(Node* page, GameRole role, Point offset, float scale, int caption) {
     Sprite* picture =
         addSprite(page, kRolePictures[role], winCenter() + offset, {.scale = scale, .z = kPageZ});
-    addText(page, caption,
-            picture->getPosition() - Point{0, picture->getHeight() * scale / 2 + kCaptionGap}, 1.5F,
-            160);
+    addCaption(page, caption,
+               picture->getPosition() - Point{0, picture->getHeight() * scale / 2 + kCaptionGap},
+               160, false);
     return picture;
 }
 
 void addOwnRole(Node* page, GameRole role, float x = -260) {
     addSprite(page, kHeaders[role], winCenter() + Point{0, kPanelHeight / 2 + 113}, {.z = kPageZ});
     const Sprite* picture = addRole(page, role, {x, 0}, 1, kYouText);
-    addText(page, kFirstRoleName + role,
-            picture->getPosition() + Point{0, picture->getHeight() / 2 + kCaptionGap}, 1.5F, 200);
+    addCaption(page, kFirstRoleName + role,
+               picture->getPosition() + Point{0, picture->getHeight() / 2 + kCaptionGap}, 200,
+               true);
 }
 
 /// One role at the end of the lower arrow; the intruder and another at the end of the upper one.

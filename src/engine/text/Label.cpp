@@ -29,6 +29,13 @@ void Label::setAlignment(TextAlignment alignment) {
     updateLabel();
 }
 
+void Label::setBalancedLines(bool balanced) {
+    if (balanced != balancedLines_) {
+        balancedLines_ = balanced;
+        updateLabel();
+    }
+}
+
 void Label::shrinkToFit(Size box) {
     fitBox_ = box;
     updateLabel();

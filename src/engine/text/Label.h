@@ -30,6 +30,11 @@ public:
     /// The same for a box: the text wraps to its width, and shrinks when it is still too tall.
     void shrinkToFit(Size box);
 
+    /// Wraps into lines of even length, as many as the full width gives, rather than full lines and
+    /// a last one of a word or two: for the paragraphs of prompts and boxes.
+    void setBalancedLines(bool balanced);
+    bool getBalancedLines() const { return balancedLines_; }
+
     /// The content size times the scale, never negative.
     Size getDrawnSize() const;
 
@@ -59,6 +64,7 @@ private:
     std::string text_;
     TextAlignment alignment_;
     Size fitBox_;
+    bool balancedLines_ = false;
 };
 
 } // namespace grumbleton::engine

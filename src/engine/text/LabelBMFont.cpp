@@ -123,14 +123,20 @@ void LabelBMFont::recolorGlyphs() {
     }
 }
 
+float LabelBMFont::advance(char32_t previous, char32_t character) const {
+    const BitmapFont::Glyph* glyph = font_->findGlyph(character);
+    return glyph != nullptr ? glyph->advance + font_->getKerning(previous, character) : 0;
+}
+
+LineBreaks LabelBMFont::lineBreaks() const {
+    return breakAnywhere_ ? LineBreaks::Anywhere : LineBreaks::BetweenWords;
+}
+
 LabelBMFont::Block LabelBMFont::measure(std::u32string_view text, float wrapWidth) const {
-    const auto advance = [this](char32_t previous, char32_t character) {
-        const BitmapFont::Glyph* glyph = font_->findGlyph(character);
-        return glyph != nullptr ? glyph->advance + font_->getKerning(previous, character) : 0;
-    };
     Block block;
     block.lines = breakLines(
-        text, wrapWidth, breakAnywhere_ ? LineBreaks::Anywhere : LineBreaks::BetweenWords, advance);
+        text, wrapWidth, lineBreaks(),
+        [this](char32_t previous, char32_t character) { return advance(previous, character); });
     for (TextLine& line : block.lines) {
         if (line.end > line.begin) {
             const BitmapFont::Glyph* last = font_->findGlyph(text[line.end - 1]);
@@ -161,7 +167,13 @@ void LabelBMFont::buildGlyphs(Newlines newlines) {
     const bool wraps = wrapWidth_ > 0 && getScaleX() != 0;
     const Fit fit = findFit(wraps ? wrapWidth_ / std::abs(getScaleX()) : 0,
                             [&](float width) { return measure(text, width).size; });
-    const Block block = measure(text, fit.wrapWidth);
+    float wrapWidth = fit.wrapWidth;
+    if (getBalancedLines()) {
+        wrapWidth = balancedWidth(
+            text, wrapWidth, lineBreaks(),
+            [this](char32_t previous, char32_t character) { return advance(previous, character); });
+    }
+    const Block block = measure(text, wrapWidth);
 
     std::size_t used = 0;
     std::size_t skippedTags = 0;

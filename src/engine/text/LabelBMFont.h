@@ -5,6 +5,7 @@
 
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/LineBreaker.h"
 
 namespace grumbleton::engine {
 
@@ -72,6 +73,8 @@ private:
     struct Block;
 
     Block measure(std::u32string_view text, float wrapWidth) const;
+    float advance(char32_t previous, char32_t character) const;
+    LineBreaks lineBreaks() const;
     GlyphSprite* glyphSprite(std::size_t slot, int tag);
 
     std::string fontName_;

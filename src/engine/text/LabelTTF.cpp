@@ -132,7 +132,13 @@ void LabelTTF::updateLabel() {
     characters_ = utf::decode(getString());
     const Fit fit = findFit(dimensions_.width, [this](float width) { return breakText(width); });
     factor_ = fit.factor;
-    const Size text = breakText(fit.wrapWidth) * factor_;
+    float wrapWidth = fit.wrapWidth;
+    if (getBalancedLines()) {
+        wrapWidth =
+            balancedWidth(characters_, wrapWidth, LineBreaks::BetweenWordsOrAny,
+                          [this](char32_t, char32_t character) { return advanceOf(character); });
+    }
+    const Size text = breakText(wrapWidth) * factor_;
     const Size content{dimensions_.width > 0 ? dimensions_.width : text.width,
                        dimensions_.height > 0 ? dimensions_.height : text.height};
     float below = content.height - text.height;

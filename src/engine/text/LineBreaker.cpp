@@ -7,6 +7,8 @@ namespace {
 
 /// Lets a text that was measured and then wrapped to its own width stay on one line.
 constexpr float kWidthTolerance = 0.01f;
+/// How close the search for a balanced width comes to the narrowest one, in points.
+constexpr float kBalanceStep = 0.25f;
 
 constexpr std::u32string_view kClosingMarks = U",.!?;:)，。、！？；：）》」』】”’…";
 constexpr std::u32string_view kOpeningMarks = U"(（《「『【“‘";
@@ -80,6 +82,30 @@ std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth, LineB
         begin = end + 1;
     }
     return lines;
+}
+
+float balancedWidth(std::u32string_view text, float maxWidth, LineBreaks breaks,
+                    const AdvanceFunction& advance) {
+    if (maxWidth <= 0.0f) {
+        return maxWidth;
+    }
+    const std::size_t lines = breakLines(text, maxWidth, breaks, advance).size();
+    if (lines < 2) {
+        return maxWidth;
+    }
+    // A narrower wrap never gives fewer lines, so the narrowest width that keeps their number is
+    // found by halving between a width that keeps it and one that is too narrow.
+    float low = 0.0f;
+    float high = maxWidth;
+    while (high - low > kBalanceStep) {
+        const float middle = (low + high) / 2;
+        if (breakLines(text, middle, breaks, advance).size() <= lines) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return high;
 }
 
 } // namespace grumbleton::engine

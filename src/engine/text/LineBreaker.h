@@ -34,4 +34,10 @@ using AdvanceFunction = std::function<float(char32_t previous, char32_t characte
 std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth, LineBreaks breaks,
                                  const AdvanceFunction& advance);
 
+/// The narrowest width, up to `maxWidth`, at which `breakLines` still gives as few lines as at
+/// `maxWidth`: wrapped there, a paragraph's lines come out of even length instead of full lines and
+/// a lonely last word. A text of one line, or one that does not wrap, keeps `maxWidth`.
+float balancedWidth(std::u32string_view text, float maxWidth, LineBreaks breaks,
+                    const AdvanceFunction& advance);
+
 } // namespace grumbleton::engine

@@ -68,13 +68,14 @@ void PromptMessageDialogLayer::addTexts(std::string_view title, std::string_view
     addSprite(panel_, "ui_label_line.png",
               heading->getPosition() - Point{0, heading->getHeight() / 2 + 15},
               {.scale = isLarge ? 0.75F : 0.65F});
-    addColorLabel(panel_, text, center - Point{0, 10},
-                  {.font = kFontBody,
-                   .color = kInkColor,
-                   .width = textBox.width,
-                   .alignment = TextAlignment::Center,
-                   .fitHeight = textBox.height})
-        ->setLineBreakWithoutSpace(true);
+    ColorLabelBMFont* message = addColorLabel(panel_, text, center - Point{0, 10},
+                                              {.font = kFontBody,
+                                               .color = kInkColor,
+                                               .width = textBox.width,
+                                               .alignment = TextAlignment::Center,
+                                               .fitHeight = textBox.height});
+    message->setLineBreakWithoutSpace(true);
+    message->setBalancedLines(true);
 }
 
 void PromptMessageDialogLayer::addButton(const ButtonLayout& layout, NodeCallback onClick) {

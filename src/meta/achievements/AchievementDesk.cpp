@@ -154,11 +154,11 @@ void AchievementDesk::onReceivedAhievementRewardReturnEvent(
 // News
 
 void AchievementDesk::onReceivedAchievementFinishedEvent(const AchievementGotResponse& push) {
-    // The scene has recorded the step and queued its banner.
+    // The scene has recorded the step, counted it and queued its banner.
     if (push.failed()) {
         return;
     }
-    refreshCounts();
+    lobby_.updatePlayerPortraitShowLayerAndMoneyShowLayer();
     if (dialog_ && lobby_.getCurrentDisplayerLayerEnum() == Screen::Achievements) {
         if (const std::optional<std::uint16_t> tag = itemTagOf(push.subAchievementID)) {
             dialog_->rebuildItems(*tag);

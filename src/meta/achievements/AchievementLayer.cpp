@@ -82,8 +82,18 @@ void AchievementItemSprite::build(bool rebuilt) {
     claimable_ = nullptr;
     rewards_.clear();
     const float h = getHeight();
-    addLabel(this, achievement_->getBigAchieveInfoName(), {98, h / 2 + 35},
-             {.font = kFontBody, .scale = 15.0F / 14, .color = kTitleInk, .fitWidth = 170});
+    // A long name takes two lines between the stars and the row's edge rather than tiny letters.
+    constexpr float kTitleScale = 15.0F / 14;
+    constexpr float kTitleWidth = 170;
+    const std::string& name = achievement_->getBigAchieveInfoName();
+    const bool twoLines = shrinksBelow(name, kFontBody, kTitleScale, kTitleWidth, 0.8F);
+    addLabel(this, name, {98, h / 2 + (twoLines ? 38 : 35)},
+             {.font = kFontBody,
+              .scale = kTitleScale,
+              .color = kTitleInk,
+              .alignment = TextAlignment::Center,
+              .fitWidth = kTitleWidth,
+              .fitHeight = twoLines ? 56.0F : 0});
 
     int lit = 0;
     for (SmallAchievement* step : steps) {
@@ -142,12 +152,18 @@ void AchievementItemSprite::addDescription(const SmallAchievement& step, bool do
     const float s = Sprite::create("ui_icon_achievement_on.png")->getWidth();
     // Narrower than the row's middle, as the reward block begins at 515 and these letters are wide.
     const float width = rebuilt && (done || !step.getAch_IsGained()) ? 235 : 225;
-    addLabel(this, step.getAch_description(), {58 + 5.1F * s, getHeight() / 2 + (done ? 25 : 20)},
+    // A long text breaks into two lines, the second growing upwards, clear of the button and bar.
+    constexpr float kScale = 25.0F / 28;
+    const std::string& text = step.getAch_description();
+    const float line =
+        shrinksBelow(text, kFontBody, kScale, width, 0.85F) ? lineHeight(kFontBody, kScale) : 0;
+    addLabel(this, text, {58 + 5.1F * s, getHeight() / 2 + (done ? 25 : 20) - line / 2},
              {.font = kFontBody,
-              .scale = 25.0F / 28,
+              .scale = kScale,
               .color = kBlack,
-              .anchor = {0, 0.5F},
-              .fitWidth = width});
+              .anchor = {0, line > 0 ? 0 : 0.5F},
+              .fitWidth = width,
+              .fitHeight = 2 * line});
 }
 
 void AchievementItemSprite::addStars(int lit, bool rebuilt) {

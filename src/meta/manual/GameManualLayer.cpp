@@ -115,7 +115,7 @@ void GameManualLayer::drawPrincipalBackground() {
     Sprite* desk =
         addSprite(this, "ui_bg_manual_desktop.png", getContentCenter(), {.scale = kDeskScale});
     addSprite(this, "ui_background_manual.png", winCenter(), {.scale = 1.25F, .z = kFrameZ});
-    addSprite(this, "ui_bg_manual_currency.png", {w - 279, 730}, {.z = kFrameZ});
+    currencyPlate_ = addSprite(this, "ui_bg_manual_currency.png", {w - 279, 730}, {.z = kFrameZ});
 
     MoneyShowLayer* money = createTopRightMoneyBar(true, kControlPriority);
     money->registClickDelegate({this, [this](Node* button) { forward(callbacks_.shop, button); }});
@@ -267,12 +267,22 @@ void GameManualLayer::showGameManualSingleHeroInfoLayer(std::uint16_t heroId) {
                            forward(callbacks_.talentBuy, node);
                        }}});
     page_ = addChildAt(page, {}, kTopZ);
-    // The page's frame ends above the window's foot, where the rules button's caption would
-    // show through the dimming; the button waits hidden until the page closes.
-    rulesButton_->setVisible(false);
+    showFurnitureBesidePage(false);
     moneyBar_->setAllGameCurrencySpriteIsCanTouch(false);
     page->setScale(0.85F);
     page->runAction(sequence(scaleTo(0.09F, 1.05F), scaleTo(0.09F, 1)));
+}
+
+// The page's frame ends short of the window's head and foot: there the tabs, the currency plate
+// and the rules button would show through the dimming, so they wait hidden until it closes.
+void GameManualLayer::showFurnitureBesidePage(bool shown) {
+    for (Node* node :
+         {static_cast<Node*>(tab(TabKind::Hero)), static_cast<Node*>(tab(TabKind::Cards)),
+          rulesButton_.get(), currencyPlate_.get()}) {
+        if (node != nullptr) {
+            node->setVisible(shown);
+        }
+    }
 }
 
 void GameManualLayer::onResponseGameManualSingleHeroInfoLayerReturnBtnClicked() {
@@ -280,7 +290,7 @@ void GameManualLayer::onResponseGameManualSingleHeroInfoLayerReturnBtnClicked() 
         guide->removeFromParent();
     }
     returnButton_->setIsCanTouch(true);
-    rulesButton_->setVisible(true);
+    showFurnitureBesidePage(true);
     if (GameManualSingleHeroInfoLayer* page = page_.get()) {
         page_.reset();
         page->playAnimiateWhenCloseCurrentLayer();

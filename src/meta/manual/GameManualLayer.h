@@ -113,6 +113,9 @@ public:
 
 private:
     void drawPrincipalBackground();
+    /// Shows or hides what stands beyond the frame of a hero's page, where the page's dimming
+    /// alone would let it show through.
+    void showFurnitureBesidePage(bool shown);
     void clearContent();
     void OnBnClickedBeginButton(Node* tab);
     void clickedHeroCardSpriteResponseOnGameManualLayer(Node* tile);
@@ -141,6 +144,7 @@ private:
     WeakRef<GameManualSingleHeroInfoLayer> page_;
     WeakRef<GameBtnSpriteEffect> returnButton_;
     WeakRef<Node> rulesButton_;
+    WeakRef<Node> currencyPlate_;
     WeakRef<MoneyShowLayer> moneyBar_;
     WeakRef<HeroCardImageLayer> heroGallery_;
     WeakRef<GeneralCardImageLayer> cardGallery_;

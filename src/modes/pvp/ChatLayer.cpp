@@ -104,6 +104,10 @@ bool ChatLayer::init() {
     }
     const float height = winSize().height;
     setContentSize({kWidth, height});
+    // The column is a sunken list in a brass band, so that its bubbles do not float over whatever
+    // it covers.
+    addPanel(this, "pvp_chat_column.png", {kWidth, height}, {kWidth / 2, height / 2});
+    addPanel(this, "pvp_chat_column_rim.png", {kWidth, height}, {kWidth / 2, height / 2});
     const Size boxSize{kWidth - 50, kBoxHeight};
     const Point boxAt{boxSize.width / 2, height - boxSize.height / 2};
     // A dark plate under the half-clear box keeps the red text and green placeholder readable
@@ -127,6 +131,9 @@ bool ChatLayer::init() {
     send->setAnchorPoint({0, 0.5F});
     send->setPosition(boxSize.width + 10,
                       std::min(height - boxSize.height / 2, height - send->getHeight() / 2));
+    // The word stands on a button's face.
+    addPanel(this, "pvp_chat_send_plate.png", {send->getWidth() + 24, kBoxHeight},
+             {send->getPositionX() + send->getWidth() / 2, boxAt.y});
     addChild(Menu::create({send}));
 
     const Size view{kWidth, height - kBoxHeight};

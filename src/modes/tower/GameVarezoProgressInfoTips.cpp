@@ -39,6 +39,9 @@ GameUiTip* held(GameUiTip* tip) {
 }
 constexpr std::size_t kUsesText = 5;
 constexpr Color kHeroNameColor{127, 218, 138};
+/// The hero's name stands this much above the skill title's empty first line, so that its large
+/// letters keep clear of the skill's name on the line under it.
+constexpr float kHeroNameRise = 12;
 // Of the tips' titles: a supply, and what each of the three heals does.
 constexpr std::size_t kSupplyTitle = 7;
 constexpr std::size_t kHealSubtitles[] = {9, 8, 10};
@@ -110,7 +113,8 @@ void GameVarezoProgressInfoLayer::showRewardHeroTip() {
         static_cast<int>(hero->getHeroGotNeedConditionInfo()));
     GameUiTip* tip = GameUiTip::createCustomizeTip(title, "", {row});
     if (NineSliceSprite* frame = tip->getuiFrame()) {
-        addColorLabel(frame, hero->getHeroCardName(), {127, frame->getHeight() - 124},
+        addColorLabel(frame, hero->getHeroCardName(),
+                      {127, frame->getHeight() - 124 + kHeroNameRise},
                       {.scale = 2, .color = kHeroNameColor, .anchor = kAnchorLeft});
         frame->setPosition(frame->getPosition() + Point{kFrameShift, 0});
     }

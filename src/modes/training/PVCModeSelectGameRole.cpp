@@ -1,5 +1,6 @@
 #include "modes/training/PVCModeSelectGameRole.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Format.h"
@@ -19,6 +20,8 @@ namespace {
 // Entries of the main menu's labels.
 constexpr int kTitleText = 41;
 constexpr int kLaterTitleText = 42;
+/// What the title bar's folded ends take beside the title.
+constexpr float kTitleBarEnds = 140;
 constexpr int kClosedText = 43;
 constexpr int kRewardHeaderText = 27;
 constexpr int kCardButtonText = 53;
@@ -59,8 +62,15 @@ bool PVCModeSelectGameRole::onInitDialog() {
     paper_ = addSprite(this, "ui_bg_rpgai_paper.png", winCenter());
     const Size paper = paper_->getContentSize();
     const bool later = progress_ > kLastOpenProgress;
-    addLabel(paper_, formatText(menuText(later ? kLaterTitleText : kTitleText), int{progress_}),
-             {paper.width / 2, paper.height - 70}, {.scale = 2, .fitWidth = paper.width - 80});
+    // The title's light letters stand on the title bar of the later practice dialog, not on
+    // the bare paper.
+    const Point titlePlace{paper.width / 2, paper.height - 70};
+    Sprite* bar = addSprite(paper_, "ui_label_manual_heronamebg.png", titlePlace);
+    ExLabelBMFont* title =
+        addLabel(paper_, formatText(menuText(later ? kLaterTitleText : kTitleText), int{progress_}),
+                 titlePlace, {.scale = 2, .fitWidth = paper.width - 200, .z = 1});
+    bar->setScaleX(
+        std::max(1.0F, (title->getBoundingBox().size.width + kTitleBarEnds) / bar->getWidth()));
     addSprite(paper_, "ui_bg_pvc5p_award.png", paper_->getContentCenter() - Point{0, 58});
     addLabel(paper_, menuText(kRewardHeaderText), {60, paper.height / 2 - 19},
              {.font = kFontBody, .color = {68, 58, 21}, .anchor = Point{0, 0.5F}});

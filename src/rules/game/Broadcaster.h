@@ -73,6 +73,10 @@ public:
             sendPlayerPlayedCard(seat, cards, targets, strength);
         }
     }
+    /// Whether anybody hears of a skill cast, so that the lists of one need not be made.
+    bool hearsCasts() const {
+        return mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerReleaseAbilityGotResponse);
+    }
     void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
                                       const CardList& cards = {}, const SeatList& targets = {},
                                       bool strength = false) {

@@ -59,6 +59,12 @@ void NamedCounts::add(std::string_view name, int count) {
     }
 }
 
+void NamedCounts::resetKnown(std::string_view name) {
+    if (int* stored = find(name)) {
+        *stored = 0;
+    }
+}
+
 int* NamedCounts::find(std::string_view name) {
     for (auto& [key, stored] : counts_) {
         if (sameName(key, name)) {
@@ -75,10 +81,73 @@ void NamedCounts::append(std::string_view name, int count) {
     counts_.emplace_back(name, count);
 }
 
+namespace {
+
+/// The room of the lists of the seats last destroyed on the thread, for the next seats made on
+/// it: enough for a full table of two games that overlap. More is freed.
+struct KeptListRooms {
+    std::array<GamePlayer::ListRoom, 2 * kMaxSeats> rooms;
+    std::size_t count = 0;
+};
+
+// The thread's rooms are reached through a plain pointer, which stays readable to the end of the
+// thread: a seat destroyed after the rooms, as the thread ends, keeps its lists to itself.
+thread_local KeptListRooms* keptListRooms = nullptr;
+thread_local bool keptListRoomsGone = false;
+
+/// Destroys the thread's rooms as the thread ends.
+struct KeptListRoomsOwner {
+    bool owns = false;
+    ~KeptListRoomsOwner() {
+        delete keptListRooms;
+        keptListRooms = nullptr;
+        keptListRoomsGone = true;
+    }
+};
+thread_local KeptListRoomsOwner keptListRoomsOwner;
+
+/// Null once the thread has destroyed its rooms.
+KeptListRooms* threadListRooms() {
+    if (keptListRooms == nullptr && !keptListRoomsGone) {
+        // Set, so that the owner is made on this thread and destroys the rooms with it.
+        keptListRoomsOwner.owns = true;
+        keptListRooms = new KeptListRooms;
+    }
+    return keptListRooms;
+}
+
+} // namespace
+
 GamePlayer::GamePlayer(LocalGame& game, int seatNumber,
                        std::shared_ptr<const PlayerProfile> profile)
     : game_(game), seatNumber_(seatNumber), profile_(std::move(profile)) {
-    hand_.reserve(kUsualHand);
+    KeptListRooms* kept = threadListRooms();
+    if (kept == nullptr || kept->count == 0) {
+        hand_.reserve(kUsualHand);
+        return;
+    }
+    // The kept lists are empty; the ones left in their place have no room.
+    ListRoom& room = kept->rooms[--kept->count];
+    hand_.swap(room.hand);
+    judgeZone_.swap(room.judgeZone);
+    skills_.swap(room.skills);
+    victims_.swap(room.victims);
+}
+
+GamePlayer::~GamePlayer() {
+    KeptListRooms* kept = keptListRooms;
+    if (kept == nullptr || kept->count == kept->rooms.size()) {
+        return;
+    }
+    ListRoom& room = kept->rooms[kept->count++];
+    hand_.clear();
+    judgeZone_.clear();
+    skills_.clear();
+    victims_.clear();
+    room.hand.swap(hand_);
+    room.judgeZone.swap(judgeZone_);
+    room.skills.swap(skills_);
+    room.victims.swap(victims_);
 }
 
 GamePlayer* GamePlayer::getNextAlive() {

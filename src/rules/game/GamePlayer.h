@@ -54,11 +54,19 @@ public:
     void set(std::string_view name, int count);
     /// In one pass over the counts.
     void add(std::string_view name, int count = 1);
+    /// Sets a count to 0, taking no room for a name that has none: most seats have no marks to
+    /// clear. Inline, for the marks cleared at every turn.
+    void reset(std::string_view name) {
+        if (!counts_.empty()) {
+            resetKnown(name);
+        }
+    }
     void clear() { counts_.clear(); }
 
 private:
     int* find(std::string_view name);
     void append(std::string_view name, int count);
+    void resetKnown(std::string_view name);
 
     std::pmr::vector<std::pair<std::string_view, int>> counts_;
 };
@@ -69,6 +77,18 @@ public:
     static constexpr int kBaseMaxRage = 3;
 
     GamePlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile);
+    /// Leaves the room of its lists to the next seat made on the thread.
+    ~GamePlayer() override;
+    GamePlayer(const GamePlayer&) = delete;
+    GamePlayer& operator=(const GamePlayer&) = delete;
+
+    /// The room of the lists that a seat fills over a game, empty.
+    struct ListRoom {
+        CardList hand;
+        CardList judgeZone;
+        std::vector<GameSkill*> skills;
+        SeatList victims;
+    };
 
     /// Whether the rules treat this as a computer seat. Who answers for it is its controller.
     bool isAI() const { return computer_; }
@@ -260,7 +280,7 @@ public:
     int getSkillHistory(std::string_view name) const { return skillHistory_.get(name); }
     int getMark(std::string_view name) const { return marks_.get(name); }
     void setMark(std::string_view name, int count) { marks_.set(name, count); }
-    void clearMark(std::string_view name) { marks_.set(name, 0); }
+    void clearMark(std::string_view name) { marks_.reset(name); }
     /// Bashes played this turn.
     int getBashCount() const { return bashes_; }
     /// Whether the turn's Bash allowance is not yet used up.

@@ -193,13 +193,16 @@ GamePlayer& LocalGame::addSeat(SeatKind kind, int seatNumber) {
     if (seatNumber < 0 || seatNumber >= kMaxSeats || findPlayerAsSeatNum(seatNumber) != nullptr) {
         throw std::invalid_argument("seat number out of range or already taken");
     }
+    // Each seat is made in the next room: a seat number is taken once, so there are never more
+    // than kMaxSeats.
+    void* room = seatRoom_[ownedSeats_.size()].bytes;
     if (kind == SeatKind::Computer) {
-        ownedSeats_.push_back(std::make_unique<AIPlayer>(*this, seatNumber, environment_.profile));
+        ownedSeats_.emplace_back(::new (room) AIPlayer(*this, seatNumber, environment_.profile));
     } else {
         const auto own = environment_.seatProfiles.find(seatNumber);
         const bool guest = own != environment_.seatProfiles.end();
-        ownedSeats_.push_back(std::make_unique<GamePlayer>(
-            *this, seatNumber, guest ? own->second : environment_.profile));
+        ownedSeats_.emplace_back(
+            ::new (room) GamePlayer(*this, seatNumber, guest ? own->second : environment_.profile));
     }
     GamePlayer& seat = *ownedSeats_.back();
     if (!seats_.empty()) {

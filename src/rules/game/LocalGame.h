@@ -220,7 +220,17 @@ private:
     GameTimer timer_;
     AnswerMailbox mailbox_{timer_, environment_.answerTrust};
     ComputerController computerController_;
-    std::vector<std::unique_ptr<GamePlayer>> ownedSeats_;
+    /// Room for the seats, which are made in it and destroyed with the game, never freed one by
+    /// one.
+    struct SeatRoom {
+        alignas(AIPlayer) std::byte bytes[std::max(sizeof(AIPlayer), sizeof(GamePlayer))];
+    };
+    std::array<SeatRoom, kMaxSeats> seatRoom_;
+    struct DestroySeat {
+        void operator()(GamePlayer* seat) const { seat->~GamePlayer(); }
+    };
+    /// Declared after their room, so that they are destroyed before it.
+    std::vector<std::unique_ptr<GamePlayer, DestroySeat>> ownedSeats_;
     SeatList seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
     std::uint32_t sidesVersion_ = 0;

@@ -35,27 +35,38 @@ EventSet ownEventsOf(const SkillDefinition& definition) {
 
 GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
     static const std::array tables{equipmentSkills(), heroSkills(), rageSkills(), storySkills()};
-    // Each id to the first row that names it, in the order of the tables.
-    static const std::array<const SkillDefinition*, kSkillCount> rows = [] {
-        std::array<const SkillDefinition*, kSkillCount> first{};
+    // Each id to the first row that names it, in the order of the tables, with the events that
+    // the row reacts to, worked out once for the program.
+    struct Row {
+        const SkillDefinition* definition = nullptr;
+        EventSet events;
+        EventSet ownEvents;
+    };
+    static const std::array<Row, kSkillCount> rows = [] {
+        std::array<Row, kSkillCount> first{};
         for (const SkillTable& table : tables) {
             for (const SkillDefinition& definition : table) {
                 for (const SkillId named : definition.ids) {
-                    if (named < kSkillCount && first[named] == nullptr) {
-                        first[named] = &definition;
+                    if (named < kSkillCount && first[named].definition == nullptr) {
+                        first[named] = {&definition, eventsOf(definition), ownEventsOf(definition)};
                     }
                 }
             }
         }
         return first;
     }();
-    const SkillDefinition* row = id < kSkillCount ? rows[id] : nullptr;
-    return row != nullptr ? maker.make<ReactiveSkill>(*row) : nullptr;
+    if (id >= kSkillCount || rows[id].definition == nullptr) {
+        return nullptr;
+    }
+    const Row& row = rows[id];
+    return maker.make<ReactiveSkill>(*row.definition, row.events, row.ownEvents);
 }
 
 ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)
-    : TriggerSkill(definition.name, eventsOf(definition), ownEventsOf(definition)),
-      definition_(definition) {}
+    : ReactiveSkill(definition, eventsOf(definition), ownEventsOf(definition)) {}
+
+ReactiveSkill::ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents)
+    : TriggerSkill(definition.name, events, ownEvents), definition_(definition) {}
 
 bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
     if (definition_.silentInTutorial && listContains(kTutorialTasks, game.getStoryTaskID())) {
@@ -70,6 +81,12 @@ bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
         }
     }
     return false;
+}
+
+void SkillRun::show() const {
+    if (game.broadcaster().hearsCasts()) {
+        show({&holder});
+    }
 }
 
 void SkillRun::show(const SeatList& targets, const CardList& cards) const {

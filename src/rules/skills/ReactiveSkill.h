@@ -73,6 +73,9 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker);
 class ReactiveSkill final : public TriggerSkill {
 public:
     explicit ReactiveSkill(const SkillDefinition& definition);
+    /// With the events that the row reacts to, and those at which it waits for its holder's own,
+    /// worked out beforehand.
+    ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents);
 
     bool trigger(LocalGame& game, const GameEvent& event) override;
     const SkillDefinition& getDefinition() const { return definition_; }
@@ -109,12 +112,16 @@ public:
     bool isHoldersTurn() const { return game.getCurrent() == &holder; }
 
     /// Has the table show the skill, aimed at the holder unless said otherwise.
-    void show() const { show({&holder}); }
+    /// Shows the cast aimed at its holder; the list is made only when somebody hears it.
+    void show() const;
     void show(const SeatList& targets, const CardList& cards = {}) const;
     void count() const { count(skill.getDefinition().tally, holder); }
     void count(Tally tally, const GamePlayer& counted) const;
     /// Counts and shows.
-    void announce() const { announce({&holder}); }
+    void announce() const {
+        count();
+        show();
+    }
     void announce(const SeatList& targets, const CardList& cards = {}) const;
 
     // These act on the holder.

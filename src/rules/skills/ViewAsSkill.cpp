@@ -156,8 +156,18 @@ std::unique_ptr<GameCard> makeProduct(const ViewAsDefinition& skill, const CardL
 } // namespace
 
 GameSkill* createViewAsSkill(SkillId id, const SkillMaker& maker) {
-    const auto* row = std::ranges::find(kViewAsSkills, id, &ViewAsDefinition::id);
-    return row != std::end(kViewAsSkills) ? maker.make<ViewAsSkill>(*row) : nullptr;
+    // Each id to its row, found once for the program.
+    static const std::array<const ViewAsDefinition*, kSkillCount> rows = [] {
+        std::array<const ViewAsDefinition*, kSkillCount> found{};
+        for (const ViewAsDefinition& row : kViewAsSkills) {
+            if (row.id < kSkillCount && found[row.id] == nullptr) {
+                found[row.id] = &row;
+            }
+        }
+        return found;
+    }();
+    const ViewAsDefinition* row = id < kSkillCount ? rows[id] : nullptr;
+    return row != nullptr ? maker.make<ViewAsSkill>(*row) : nullptr;
 }
 
 ViewAsSkill::ViewAsSkill(const ViewAsDefinition& definition)

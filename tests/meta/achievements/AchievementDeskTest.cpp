@@ -3,6 +3,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameTables.h"
 #include "data/PlayerInfo.h"
+#include "foundation/CountBadge.h"
 #include "lobby/LobbyTest.h"
 #include "meta/achievements/AchievementFlow.h"
 #include "meta/achievements/AchievementLayer.h"
@@ -140,6 +141,36 @@ TEST_F(AchievementDeskTest, ARefusedOrLostClaimEndsWithTheBalancesOfAFreshLogin)
     EXPECT_EQ(account().gold, gold + 300) << "the lost reply's claim was paid";
     EXPECT_EQ(playerInfo().getGold(), account().gold);
     EXPECT_EQ(playerInfo().getDiamond(), account().diamonds);
+}
+
+} // namespace
+} // namespace grumbleton
+
+namespace grumbleton {
+namespace {
+
+// The login tells how many steps wait, so the badge needs neither the list nor a push.
+TEST_F(AchievementDeskTest, TheTrophyBadgeShowsTheWaitingStepsWithTheLobby) {
+    constexpr std::uint16_t kRewardedStep = 5;
+    constexpr std::uint16_t kSignInStep = 28;
+    logIn([&](Account& account) {
+        account.storyProgress = kEveryStar;
+        account.part<AchievementState>().reached = {kThreeWins, kOnlineStep, kRewardedStep};
+        account.part<AchievementState>().rewarded = {kRewardedStep};
+    });
+    lobby_ = runScene(MainMenuScene::create());
+    ASSERT_TRUE(waitUntil([this] { return lobby_->getLoadingLayer() == nullptr; }));
+    const auto badge = [this] {
+        const CountBadge* shown = find<CountBadge>(menu().getButton(LobbyEntry::Achievements));
+        return shown != nullptr ? shown->getCount() : 0;
+    };
+    EXPECT_EQ(badge(), 2);
+
+    // A step reached before the list was asked for adds itself to those the login counted.
+    server().push(1, AchievementGotResponse(kSignInStep));
+    server().push(1, AchievementGotResponse(kSignInStep));
+    wait(0.5F);
+    EXPECT_EQ(badge(), 3);
 }
 
 } // namespace

@@ -260,14 +260,26 @@ TEST_F(ManualTest, BrowsesTheCardsAndEveryRulePage) {
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
 }
 
-TEST_F(ManualTest, TheRulesButtonStaysHiddenWhileAHerosPageIsOpen) {
+// The page's frame leaves the window's head and foot to its dimming alone.
+TEST_F(ManualTest, WhatStandsBeyondAHerosPageStaysHiddenWhileItIsOpen) {
     enter();
     openManual();
-    ASSERT_TRUE(manual()->rulesButton()->isVisible());
+    const std::vector<Node*> beyond{manual()->rulesButton(),
+                                    manual()->tab(GameManualLayer::TabKind::Hero),
+                                    manual()->tab(GameManualLayer::TabKind::Cards),
+                                    findByPicture("ui_bg_manual_currency.png", manual())};
+    for (const Node* node : beyond) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->isVisible());
+    }
     openHero(kOwnedHero);
-    EXPECT_FALSE(manual()->rulesButton()->isVisible());
+    for (std::size_t index = 0; index < beyond.size(); ++index) {
+        EXPECT_FALSE(beyond[index]->isVisible()) << index;
+    }
     closePage();
-    EXPECT_TRUE(manual()->rulesButton()->isVisible());
+    for (std::size_t index = 0; index < beyond.size(); ++index) {
+        EXPECT_TRUE(beyond[index]->isVisible()) << index;
+    }
 }
 
 TEST_F(ManualTest, PaysInDiamondsForSkinsAndTalentsToo) {

@@ -297,6 +297,29 @@ TEST_F(VisibleOffersTest, TheHerosCardShowsInAFramedWindowBesideItsFigure) {
         << "and covers only the card's left end";
     // The window has a frame of the tile's own picture around it.
     EXPECT_EQ(tile->getPictureName(), "ui_offer_tile_hero.png");
+
+    // Through it the emblem stands whole on its rays, as on the other rows: its cream reaches
+    // none of the edges that the figure leaves free.
+    const Image shown = capture();
+    const auto isCream = [&shown](Point at) {
+        const Color color = colorAt(shown, at);
+        return color.r > 200 && color.b > 150;
+    };
+    const Rect free{window.minX() + window.size.width / 4 + 4, window.minY() + 4,
+                    window.size.width * 3 / 4 - 8, window.size.height - 8};
+    int creamOnEdges = 0;
+    for (float x = free.minX(); x <= free.maxX(); x += 2) {
+        creamOnEdges += isCream({x, free.minY()}) + isCream({x, free.maxY()});
+    }
+    for (float y = free.minY(); y <= free.maxY(); y += 2) {
+        creamOnEdges += isCream({free.maxX(), y});
+    }
+    EXPECT_EQ(creamOnEdges, 0);
+    int creamInside = 0;
+    for (float dx = -20; dx <= 20; dx += 2) {
+        creamInside += isCream(window.center() + Point{dx, 0});
+    }
+    EXPECT_GT(creamInside, 3) << "the emblem is there";
 }
 
 } // namespace

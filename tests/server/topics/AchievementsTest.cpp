@@ -88,6 +88,24 @@ TEST_F(AchievementsTest, WinsReachAStepOnceAndItsRewardIsPaidOnce) {
     EXPECT_TRUE(step(kThreeWins).rewarded);
 }
 
+// The login carries the count, so that the trophy's badge shows with the lobby.
+TEST_F(AchievementsTest, TheLoginCountsTheReachedStepsWhoseRewardWaits) {
+    const auto waitingAtLogin = [this] {
+        peer_.reset();
+        peer_.emplace(server_->port());
+        return peer_->logInAsGuest().account.achievementsToCollect;
+    };
+    EXPECT_EQ(waitingAtLogin(), 0);
+    for (int game = 0; game < 3; ++game) {
+        winPractice();
+    }
+    const std::size_t reached = reachedSteps().size();
+    ASSERT_GE(reached, 1U);
+    EXPECT_EQ(waitingAtLogin(), reached);
+    ask<Claimed>(GetAchievementRewardTeleRequest(kThreeWins));
+    EXPECT_EQ(waitingAtLogin(), reached - 1);
+}
+
 TEST_F(AchievementsTest, StoryWinsCountAsGamesWonAndTheirStarsAsAStanding) {
     ask<LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse>(
         LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest(GameType::Story, "013", {}, {},

@@ -6,6 +6,7 @@
 #include "data/ShopTable.h"
 #include "data/StoryTable.h"
 #include "foundation/Build.h"
+#include "foundation/scroll/VerticalScrollView.h"
 #include "gallery/Gallery.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "widgets/CardCharacterDescribeLayer.h"
@@ -97,6 +98,21 @@ void showDescriptions(Harness& stage) {
     onPaper(CardCharacterDescribeLayer::create(
                 cards.getSingleGameRageSkillInfoByGameRageSkillID(36), {392, 120}, true),
             {240, -150});
+}
+
+/// The rows of rage skills scroll in a window of the list's own height, in the middle of the
+/// screen where the list takes its touches; the window is as wide as the three columns.
+void showRageSkills(Harness& stage) {
+    setTable(stage);
+    auto* skills = GameRageSkillImageLayer::create(gameData().cards().getAllGameRageSkillInfo());
+    const RageSkillSprite* first = skills->getFirstCreatedRageSkillSprite();
+    const float columns = first == nullptr ? 0 : 60 + first->getWidth() * 3.6F;
+    const Size view{std::max(GameRageSkillImageLayer::getViewSize().width, columns),
+                    GameRageSkillImageLayer::getViewSize().height};
+    addPanel(stage.scene(), "ui_frame_secondpopup_03.png", {view.width + 60, view.height + 60},
+             winCenter());
+    stage.add(VerticalScrollView::createWithBar(skills, view, 0), winCenter() - view.center());
+    stage.wait(1);
 }
 
 void showCounters(Harness& stage) {
@@ -206,12 +222,7 @@ const GalleryScreen kScreens[] = {
          present(stage, GameHeroAtlasInfoLayer::create(2));
          stage.tapText(gameString("UiString_Atlas_Levels"));
      }},
-    {"widget-rage-skills",
-     [](Harness& stage) {
-         present(stage,
-                 GameRageSkillImageLayer::create(gameData().cards().getAllGameRageSkillInfo()), 1)
-             ->setPosition(winWidth() / 2 - 230, -100);
-     }},
+    {"widget-rage-skills", showRageSkills},
     {"celebration-rewards-landed", [](Harness& stage) { showRewards(stage, 1.3F); }},
     {"celebration-rewards-flying", [](Harness& stage) { showRewards(stage, 2.2F); }},
     {"celebration-level",

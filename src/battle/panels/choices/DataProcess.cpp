@@ -28,8 +28,9 @@ DataProcess::DataProcess(int seconds, GameRole role, bool teamPicture)
     : seconds_(std::max(0, seconds)) {
     Sprite* plate = addSprite(this, platePicture(role, teamPicture), {15, 0});
     captionPosition_ = plate->getContentCenter() + Point{35, 6};
+    // The caption may use the whole plate right of the number: 53 to each side of its middle.
     addLabel(plate, languageText().getCountDownTex(), captionPosition_,
-             {.font = kFontTitle, .scale = 0.8F, .fitWidth = 92});
+             {.font = kFontTitle, .scale = 0.8F, .fitWidth = 106});
     number_ = addLabel(plate, "", {}, {.font = kFontTitle, .anchor = kAnchorLeft});
     showSeconds();
     schedule(&DataProcess::tick, 1);

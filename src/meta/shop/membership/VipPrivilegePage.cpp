@@ -25,6 +25,8 @@ constexpr const char* kBox = "ui_shop_vip_frame_01.png";
 constexpr float kBoxWidth = 414;
 constexpr Color kHeadingColor{248, 207, 44};
 constexpr Color kLockColor{184, 184, 184};
+/// Between a lock note's word and the right end of its plate, as on the tower's notes.
+constexpr float kLockNoteMargin = 10;
 constexpr float kLockRotation = -10;
 constexpr float kHeroLockScale = 0.55F;
 /// Clear of the page's arrows, which stand over the boxes' outer edges.
@@ -289,8 +291,13 @@ Node* createVipLockNote(std::uint8_t level) {
     const Point middle = note->getContentCenter();
     addLabel(note, fmt::format("VIP{}", level), middle + Point{5, 0},
              {.font = kFontAmount, .scale = 1.35F, .color = kLockColor, .anchor = kAnchorRight});
+    // A long word shrinks rather than run off the plate's right end.
     addLabel(note, vipText(kRequired), middle + Point{12, 0},
-             {.font = kFontCaption, .scale = 1.65F, .color = kLockColor, .anchor = kAnchorLeft});
+             {.font = kFontCaption,
+              .scale = 1.65F,
+              .color = kLockColor,
+              .anchor = kAnchorLeft,
+              .fitWidth = middle.x - 12 - kLockNoteMargin});
     return note;
 }
 

@@ -142,7 +142,9 @@ void GameFirstChargeSingleInfoSprite::addTexts(bool decorated, Point inkpad) {
 }
 
 Node* GameFirstChargeSingleInfoSprite::getHeroSkinBackgroundSprite(std::uint16_t skinId) const {
-    const std::string picture = skinPicture(skinId, SkinPicture::Small);
+    // The window enlarges the card's middle about three times, where a square icon shows only a
+    // piece of its emblem: the card drawn for the window holds the emblem whole.
+    const std::string picture = skinPicture(skinId, SkinPicture::Promotion);
     Sprite* card = Sprite::create(picture);
     const Size size = card->getContentSize();
     Sprite* mask = Sprite::create("ui_promotion_hero_mask.png");

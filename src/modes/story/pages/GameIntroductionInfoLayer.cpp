@@ -95,6 +95,7 @@ void GameIntroductionInfoLayer::handleShowContentTextEvent(const GameIntroductio
                                              .alignment = TextAlignment::Center,
                                              .z = kPopupZ});
     label->setLineBreakWithoutSpace(true);
+    label->setBalancedLines(true);
     label->setOpacity(0);
     label->runAction(fadeIn(0.5F));
     shownNodes_.emplace_back(label);
