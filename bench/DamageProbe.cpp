@@ -1,6 +1,8 @@
 // Where the eight-seat battle of `leanClient` draws again, and what it draws there: for each of its
 // frames, the pieces that changed and the pieces that lie within the parts drawn again, each
-// counted by the node that drew it. With DAMAGE_EVERY_FRAME set, every frame drawn is listed too.
+// counted by the node that drew it. With DAMAGE_EVERY_FRAME set, every frame drawn is listed too;
+// DAMAGE_ROWS sets how many of the nodes each table lists (40), and DAMAGE_TRACKS tells the pieces
+// of an armature by the track that drew them.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -39,6 +41,8 @@ std::string describe(const Node& node) {
         text += "(" + sprite->getPictureName() + ")";
     } else if (const auto* armature = dynamic_cast<const Armature*>(&node)) {
         text += "(" + armature->getName() + " " + armature->getCurrentMovement() + ")";
+    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node)) {
+        text += "(" + particles->getFileName() + ")";
     }
     return text;
 }
@@ -75,6 +79,24 @@ void labelPieces(Node& node, const std::string& group, int depth,
     }
 }
 
+struct Frame {
+    DrawnPieces pieces;
+    std::vector<std::string> labels;
+};
+
+/// Adds to the label of each piece of an armature the track that drew it.
+void nameTracks(Frame& frame) {
+    for (std::size_t index = 0; index < frame.labels.size(); ++index) {
+        const DrawnPieces::Piece& piece = frame.pieces.pieces()[index];
+        // Only nodes name themselves as sources, and only armatures tell their pieces apart.
+        const auto* node = static_cast<const Node*>(piece.source);
+        if (const auto* armature = dynamic_cast<const Armature*>(node);
+            armature && piece.detail >= 0) {
+            frame.labels[index] += " [" + armature->getTrackBone(piece.detail) + "]";
+        }
+    }
+}
+
 float overlap(const Rect& a, const Rect& b) {
     const float width = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
     const float height = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
@@ -90,11 +112,6 @@ struct Tally {
     int frames = 0; ///< The frames in which one of its pieces changed.
 };
 using Tallies = std::map<std::string, Tally>;
-
-struct Frame {
-    DrawnPieces pieces;
-    std::vector<std::string> labels;
-};
 
 /// What changed from `before` to `now`, matching pieces by fingerprint whatever their order, and
 /// what lies within `areas`.
@@ -144,10 +161,16 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
     return here;
 }
 
-void printFrame(int frame, const Display& display, const Tallies& here) {
+void printFrame(int frame, const Display& display, const std::vector<Rect>& areas,
+                const Tallies& here) {
     const double window = static_cast<double>(winWidth()) * winHeight();
-    std::printf("frame %d: %.3f windows drawn, %d draw calls\n", frame,
-                display.getAreaDrawn() / window, display.getDrawCallCount());
+    double redrawn = 0;
+    for (const Rect& area : areas) {
+        redrawn += static_cast<double>(area.size.width) * area.size.height / window;
+    }
+    std::printf("frame %d: %.3f windows drawn, %d draw calls, %zu areas, %.3f of the window\n",
+                frame, display.getAreaDrawn() / window, display.getDrawCallCount(), areas.size(),
+                redrawn);
     for (const auto& [label, counted] : here) {
         if (counted.changed > 0.002 || counted.drawn > 0.02) {
             std::printf("    %6.3f changed %6.3f drawn  %s\n", counted.changed, counted.drawn,
@@ -157,7 +180,9 @@ void printFrame(int frame, const Display& display, const Tallies& here) {
 }
 
 void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
-    constexpr std::size_t kMost = 40;
+    // DAMAGE_ROWS=N lists N of each instead.
+    const char* rows = std::getenv("DAMAGE_ROWS");
+    const std::size_t kMost = rows != nullptr ? std::strtoul(rows, nullptr, 10) : 40;
     std::vector<std::pair<std::string, Tally>> sorted(tallies.begin(), tallies.end());
     std::ranges::sort(sorted,
                       [by](const auto& a, const auto& b) { return a.second.*by > b.second.*by; });
@@ -184,13 +209,16 @@ void battleDamage(benchmark::State& state) {
                 Frame now{piecesOf(*scene), {}};
                 labelPieces(*scene, "", 0, now.labels);
                 now.labels.resize(now.pieces.pieces().size(), "?");
+                if (std::getenv("DAMAGE_TRACKS") != nullptr) {
+                    nameTracks(now);
+                }
                 std::vector<Rect> areas;
                 if (display.present(scene, winSize())) {
                     areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
                 }
                 const Tallies here = tally(before, now, areas);
                 if (everyFrame && !areas.empty()) {
-                    printFrame(frame, display, here);
+                    printFrame(frame, display, areas, here);
                 }
                 for (const auto& [label, counted] : here) {
                     tallies[label].changed += counted.changed;

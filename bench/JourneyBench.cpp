@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,6 +17,8 @@
 
 #include "base/Memory.h"
 #include "bench/LobbyVisit.h"
+#include "bench/OwnHeap.h"
+#include "engine/window/WindowEvents.h"
 
 namespace grumbleton {
 namespace {
@@ -66,34 +70,59 @@ void lobbyDrawn(benchmark::State& state) {
 }
 BENCHMARK(lobbyDrawn)->Unit(benchmark::kMillisecond)->Iterations(kLobbyFrames)->UseRealTime();
 
+/// Reports how much of what `megabytes` read after each battle was still there after the last:
+/// `<name>_growth_kb` from the 2nd battle, `<name>_per_late_battle_b` a battle from the 10th.
+void reportGrowth(benchmark::State& state, const std::string& name,
+                  const std::vector<double>& megabytes) {
+    state.counters[name + "_growth_kb"] = (megabytes.back() - megabytes[1]) * 1000;
+    // From the 10th battle on, once every cache that a first few battles fill is full: what is
+    // still kept there, a battle, is what never stops growing.
+    const auto fromTenth = static_cast<double>(megabytes.size() - kTenth);
+    state.counters[name + "_per_late_battle_b"] =
+        (megabytes.back() - megabytes[kTenth - 1]) * kMegabyte / fromTenth;
+}
+
 /// The peak is that of the process, so run this one by itself.
 void memoryOverBattles(benchmark::State& state) {
     inWindow(state, [&state] {
+        bench::countOwnHeap();
         Visit visit;
         visit.openPractice();
+        // Room for every battle from the start, so that the figures do not count their own growth.
         std::vector<double> afterBattle;
         std::vector<double> heapAfterBattle;
+        std::vector<double> ownHeapAfterBattle;
+        for (auto* readings : {&afterBattle, &heapAfterBattle, &ownHeapAfterBattle}) {
+            readings->reserve(state.max_iterations);
+        }
         for ([[maybe_unused]] auto battle : state) {
             visit.playPractice(afterBattle.size() + 1);
             returnFreeMemory(); // Or holes in the heap, which vary by 20 MB, would hide a leak.
             afterBattle.push_back(residentMegabytes());
             heapAfterBattle.push_back(heapInUseMegabytes());
+            if (const auto own = bench::ownHeapBytes()) {
+                ownHeapAfterBattle.push_back(static_cast<double>(*own) / kMegabyte);
+            }
         }
         state.counters["peak_mb"] = peakMegabytes();
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;
-        state.counters["heap_growth_kb"] = (heapAfterBattle.back() - heapAfterBattle[1]) * 1000;
-        // From the 10th battle on, once every cache that a first few battles fill is full: what
-        // is still kept there, a battle, is what never stops growing.
-        const auto fromTenth = static_cast<double>(heapAfterBattle.size() - kTenth);
-        state.counters["heap_per_late_battle_b"] =
-            (heapAfterBattle.back() - heapAfterBattle[kTenth - 1]) * kMegabyte / fromTenth;
+        // All the blocks of the process; with GRUMBLETON_BENCH_OWN_HEAP, those of its own C++
+        // code as well, without the graphics driver's, which keeps some of what it compiles.
+        reportGrowth(state, "heap", heapAfterBattle);
+        if (bench::isOwnHeapCounted()) {
+            reportGrowth(state, "own_heap", ownHeapAfterBattle);
+        }
         // What is held after a battle stands at one of several levels where a renderer keeps
         // textures that the game let go of: the last two battles alone may not show it.
         const auto [least, most] =
             std::minmax_element(heapAfterBattle.begin() + 1, heapAfterBattle.end());
         state.counters["heap_spread_kb"] = (*most - *least) * 1000;
+        // The window's queue keeps each event until it is taken, some hundred bytes each: none
+        // should be left between frames, as the frame loop takes them all.
+        state.counters["window_events_waiting"] =
+            static_cast<double>(engine::windowEventsWaiting());
     });
 }
 BENCHMARK(memoryOverBattles)

@@ -190,6 +190,14 @@ void storeFirstVisits(const AccountInfo& account, SettingsStore& store) {
 
 } // namespace
 
+AccountInfo withLoginOnlyFields(AccountInfo profile, const PlayerInfo& player) {
+    profile.achievementsToCollect = player.getPlayerGameCanReceiveRewardSubAchivementNumber();
+    profile.bossRoles = player.getPlayerGameMultiPlayerModeBossRoleInfoArrayList();
+    profile.accountMark = player.getPlayerAccountMarkInfo();
+    profile.oneVersusOneStreak = player.getPlayerPVP1V1StreakTimes();
+    return profile;
+}
+
 void importAccount(const AccountInfo& account, GameConfigDataManage& data) {
     PlayerInfo& player = *data.getPlayerInfo();
     const bool isSamePlayer = player.getPlayerID() == account.playerID;

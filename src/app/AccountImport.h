@@ -16,6 +16,11 @@ struct PlayerDeadQuitGameSetleAccountInfo;
 /// Replaces the whole profile, and the player's state in every table. The tables must be loaded.
 void importAccount(const AccountInfo& account, GameConfigDataManage& data);
 
+/// The profile reply leaves out what only the login tells: the rewards waiting on the trophy, the
+/// boss roles, the account mark and the 1v1 streak. This is the reply's record with those as the
+/// player has them now, so that a refresh keeps them. The festival's stars keep themselves.
+AccountInfo withLoginOnlyFields(AccountInfo profile, const PlayerInfo& player);
+
 /// The settlement of a multiplayer game that the player left after dying.
 void importSettlement(const PlayerDeadQuitGameSetleAccountInfo& settlement,
                       GameConfigDataManage& data);

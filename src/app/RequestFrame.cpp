@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "app/AccountImport.h"
 #include "app/Connection.h"
 #include "base/Log.h"
 #include "data/GameConfigDataManage.h"
+#include "data/PlayerInfo.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/NetTransLayer.h"
 #include "net/AccountMessages.h"
@@ -224,7 +226,7 @@ void RequestFrame::onReceivedPlayerInfoEvent(const GetAccountInfoTeleResponse& r
     if (!accept(reply, ErrorId::kRequestNotSent)) {
         return;
     }
-    host_.updateCurrentPlayerDetailInfoInMemory(reply.account);
+    host_.updateCurrentPlayerDetailInfoInMemory(withLoginOnlyFields(reply.account, playerInfo()));
     if (then) {
         then();
     } else {

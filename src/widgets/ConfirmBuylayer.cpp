@@ -20,13 +20,15 @@ ClickableButtonLabelStyle priceStyle(std::int64_t price, bool inGold) {
 }
 
 ExLabelBMFont* addQuestion(Node* panel, const std::string& text, float y, float width) {
-    return addLabel(panel, text, {panel->getWidth() / 2, y},
-                    {.font = kFontBody,
-                     .scale = 1.0714F,
-                     .color = kInkColor,
-                     .width = width,
-                     .alignment = TextAlignment::Center,
-                     .fitHeight = 96});
+    ExLabelBMFont* question = addLabel(panel, text, {panel->getWidth() / 2, y},
+                                       {.font = kFontBody,
+                                        .scale = 1.0714F,
+                                        .color = kInkColor,
+                                        .width = width,
+                                        .alignment = TextAlignment::Center,
+                                        .fitHeight = 96});
+    question->setBalancedLines(true);
+    return question;
 }
 
 PlayerBoughtType purchaseOf(const ShopPurchaseItemInfo& item) {

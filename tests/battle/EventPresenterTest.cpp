@@ -169,17 +169,28 @@ TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
 }
 
 // The rampage shakes and swells the table for 0.8 s while its smoke and the glow behind its name
-// hold their poses for a twentieth of a second each: the window, drawn again only where pieces
-// changed, must still show every pose as the table drawn whole does.
-TEST_F(EventPresenterTest, ARampageDrawnWhereItChangedLooksAsWhenDrawnWhole) {
-    start();
+// hold their poses for a twentieth of a second each, and leaves its crack; the bluff spins its
+// runes and flies its shards over the table while the target's portrait sparkles. Large pictures
+// that are mostly transparent are drawn as the parts of them that show something. The window, drawn
+// again only where pieces changed, must still show every pose as the table drawn whole does.
+TEST_F(EventPresenterTest, ShowsDrawnWhereTheyChangedLookAsWhenDrawnWhole) {
     constexpr Size kPixels{512, 384};
     constexpr int kRounding = 4;
-    pixelsUnlikeWhole(kPixels, kRounding);
-    table().effects().bigCardEffect(RAMPAGE, false);
-    for (int frame = 0; frame < 72; ++frame) {
-        step();
-        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
+    struct Show {
+        CARDDETAILTYPE kind;
+        bool enhanced;
+        int frames;
+    };
+    for (const auto& [show, enhanced, frames] :
+         {Show{RAMPAGE, false, 72}, Show{BLUFF, false, 60}, Show{BLUFF, true, 60}}) {
+        SCOPED_TRACE(testing::Message() << "show " << show << (enhanced ? " enhanced" : ""));
+        start();
+        pixelsUnlikeWhole(kPixels, kRounding);
+        table().effects().bigCardEffect(show, enhanced, &seat(1));
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 
 #include "support/ScreenTest.h"
 
@@ -214,6 +215,35 @@ TEST_F(DrawingTest, AMostlyTransparentPictureDrawsOnlyWhatShowsAndLooksTheSame) 
     const auto [pixels, most] = pixelsApart(capture(), turned);
     EXPECT_LT(pixels, 20);
     EXPECT_LE(most, 1);
+}
+
+// A thin ring, as a wave or a crack is drawn, costs little more than its own pixels: the squares
+// that show something are joined along rows, not drawn in blocks of the grid.
+TEST_F(DrawingTest, AThinRingDrawsLittleMoreThanItselfAndLooksTheSame) {
+    const auto ring = [] {
+        Image image(256, 256);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                const float distance =
+                    std::hypot(static_cast<float>(x) - 128, static_cast<float>(y) - 128);
+                image.at(x, y) = distance > 100 && distance < 106 ? Rgba{0, 120, 200, 200} : Rgba{};
+            }
+        }
+        return Texture::create(std::move(image));
+    };
+    add(ColorLayer::create({60, 30, 0, 255}));
+    Sprite* sprite = add(Sprite::createWithTexture(ring()), {400, 380});
+    sprite->setScale(2.5f);
+    const auto areaDrawn = [this] {
+        Renderer counting;
+        scene()->visit(counting, {});
+        counting.flush();
+        return counting.getAreaDrawn() - winWidth() * winHeight();
+    };
+    const double whole = areaDrawn();
+    const Image beforeUpload = capture();
+    EXPECT_LT(areaDrawn(), whole / 4);
+    EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Changes.h"
 #include "engine/render/Damage.h"
 #include "engine/window/Display.h"
 #include "support/ScreenTest.h"
@@ -68,6 +69,16 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
     Sprite* sparse = add(Sprite::createWithTexture(Texture::create(std::move(corner))), {700, 500});
     Sprite* twin = add(Sprite::createWithSpriteFrame(sparse->getDisplayFrame()), {750, 300});
     twin->setColor({90, 255, 90});
+    // A group whose own changes reach trees under it that did not change themselves.
+    Node* group = add(Node::create());
+    group->setCascadeOpacityEnabled(true);
+    group->setCascadeColorEnabled(true);
+    Node* inner = group->addChild(Node::create());
+    inner->setCascadeOpacityEnabled(true);
+    inner->addChild(Sprite::createWithTexture(plain(40, 40, {220, 220, 220, 255})))
+        ->setPosition(300, 500);
+    group->addChild(Sprite::createWithTexture(plain(30, 30, {120, 220, 220, 255})))
+        ->setPosition(380, 500);
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
@@ -93,6 +104,19 @@ TEST_F(PartialDrawingTest, EveryKindOfChangeIsDrawnAsTheWholeSceneWouldBe) {
          [&] {
              sparse->setColor({255, 120, 120});
          }},
+        {"a group fades, and its grandchild with it", [&] { group->setOpacity(90); }},
+        {"a group is tinted",
+         [&] {
+             group->setColor({255, 90, 90});
+         }},
+        {"a group moves, its trees stay as they were", [&] { group->setPosition(-40, 30); }},
+        {"a group turns", [&] { group->setRotation(5); }},
+        {"a tree is hidden, and another shown",
+         [&] {
+             inner->setVisible(false);
+             twin->setVisible(false);
+         }},
+        {"it is shown again", [&] { inner->setVisible(true); }},
         {"distant changes at once",
          [&] {
              far->setPositionX(950);
@@ -189,8 +213,19 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     EXPECT_NEAR(flicker(120), 8, 0.1);
     glow->setDrawnApart(true);
     flicker(100); // The pictures of what lies below and above it are drawn once.
-    // The glow's own picture, then it and those of the layers below and above it laid in turn.
-    EXPECT_NEAR(flicker(80), 5, 0.1);
+    // The glow's own picture, then the pictures of what lies below it, of it and of what lies
+    // above it laid in turn into the window.
+    EXPECT_NEAR(flicker(80), 4, 0.1);
+    EXPECT_LE(redrawnAgainstWhole().second, 1);
+    // A change above it alone: the veils again, the picture of what lies below the veils brought
+    // up to date once (what lies below the glow, and the glow), and the two laid.
+    const auto veil = [&](std::uint8_t opacity) {
+        scene()->getChildren().back()->setOpacity(opacity);
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        return display_.getAreaDrawn() / window;
+    };
+    EXPECT_NEAR(veil(40), 6 + 2 + 2, 0.1);
+    EXPECT_NEAR(veil(50), 6 + 2, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 
@@ -208,6 +243,40 @@ TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce)
     add(Sprite::createWithTexture(plain(300, 200, {90, 160, 40, 200})), {300, 300});
     EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
     EXPECT_EQ(LayerTarget::countAlive(), withParts - 4);
+}
+
+TEST_F(PartialDrawingTest, TreesThatDidNotChangeAreTakenFromTheLastNotesUnlessAChangeIsUnknown) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Node* still = add(Node::create());
+    for (int index = 0; index < 40; ++index) {
+        Sprite* item =
+            still->addChild(Sprite::createWithTexture(plain(12, 12, {200, 200, 200, 255})));
+        item->setPosition(40 + 20 * index, 600);
+        item->addChild(Sprite::createWithTexture(plain(4, 4, kRed)));
+    }
+    Node* holder = add(Node::create());
+    Sprite* dot = holder->addChild(Sprite::createWithTexture(plain(10, 10, kWhite)));
+    dot->setPosition(100, 100);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const auto takenAfter = [&](const std::function<void()>& change) {
+        const std::uint64_t before = display_.getTreesTaken();
+        change();
+        EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+        return display_.getTreesTaken() - before;
+    };
+    // The still row is taken whole; the dot's holder and the scene are walked, and the
+    // background, a single piece, is noted again.
+    EXPECT_EQ(takenAfter([&] { dot->setPosition(104, 100); }), 1U);
+    // A change that no node marked, such as a bone's picture swapped, walks every tree again.
+    EXPECT_EQ(takenAfter([&] {
+                  dot->setPosition(108, 100);
+                  Changes::markChanged();
+              }),
+              0U);
+    // Within the row, the other 39 of its pictures, with the dot's holder.
+    EXPECT_EQ(takenAfter([&] { still->getChildren()[7]->setPositionY(560); }), 40U);
+    // Texture pixels replaced may change how any tree draws.
+    EXPECT_EQ(takenAfter([&] { dot->getTexture()->replacePixels(0, 0, Image(4, 4, kRed)); }), 0U);
 }
 
 TEST_F(PartialDrawingTest, PicturesJustOutsideTheAreaThatShareItsEdgePixelsAreDrawnToo) {

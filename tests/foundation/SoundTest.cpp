@@ -3,6 +3,8 @@
 #include "base/ResourceMisses.h"
 #include "data/GameConfigDataManage.h"
 #include "data/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/window/WindowEvents.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "support/OwnFilesTest.h"
 
@@ -71,6 +73,22 @@ TEST_F(SoundTest, StartsAgainAfterItsEndWithOrWithoutADevice) {
         audio().unloadEffect(sounds::kButton);
         audio().end();
     }
+}
+
+// Each battle ends the sound and the lobby opens the device again, which announces its devices in
+// the window's queue: frames run by hand take them as the frame loop does, or the queue would keep
+// two more a battle.
+TEST_F(SoundTest, DevicesOpenedAgainLeaveNothingWaitingInTheWindowsQueue) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_NE(engine::Director::shared().getDisplay(), nullptr);
+    for (int battle = 0; battle < 2; ++battle) {
+        audio().playBackgroundMusic(kTheme, true);
+        ASSERT_TRUE(audio().isBackgroundMusicPlaying());
+        wait(1);
+        audio().end();
+        wait(1);
+    }
+    EXPECT_EQ(engine::windowEventsWaiting(), 0u);
 }
 
 TEST_F(SoundTest, MissingAndDamagedFilesAreHarmless) {

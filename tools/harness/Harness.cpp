@@ -114,6 +114,7 @@ void Harness::step(int frames) {
         if (frameHook_) {
             frameHook_();
         }
+        Director::shared().handOnWindowEvents();
         Director::shared().step();
     }
 }

@@ -60,6 +60,7 @@ public:
 
     // Time. A node that nothing holds is destroyed by the next frame.
 
+    /// Each frame hands on the display's events first, as the frame loop does.
     void step(int frames = 1);
     void wait(float seconds);
     /// Runs frames until the condition holds; false when that much game time has passed first.

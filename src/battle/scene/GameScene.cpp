@@ -1,6 +1,7 @@
 #include "battle/scene/GameScene.h"
 #include "battle/scene/TablePreload.h"
 
+#include "app/AccountImport.h"
 #include "app/SceneRouter.h"
 #include "app/loading/LoadingLayer.h"
 #include "base/Log.h"
@@ -10,6 +11,7 @@
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameRoomAllPlayerInfo.h"
+#include "data/PlayerInfo.h"
 #include "data/SceneryTable.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "net/AccountMessages.h"
@@ -117,11 +119,13 @@ void GameScene::loadingResourceFinishedCallBack() {
         InitAllDisplayInterface();
         return;
     }
-    const auto onReply = [this](const auto& reply) {
+    notices().on<LoginDeviceTeleResponse>([this](const LoginDeviceTeleResponse& reply) {
         onReceivedPlayerInfoEventOnGameScene(reply, reply.account);
-    };
-    notices().on<LoginDeviceTeleResponse>(onReply);
-    notices().on<GetAccountInfoTeleResponse>(onReply);
+    });
+    notices().on<GetAccountInfoTeleResponse>([this](const GetAccountInfoTeleResponse& reply) {
+        onReceivedPlayerInfoEventOnGameScene(reply,
+                                             withLoginOnlyFields(reply.account, playerInfo()));
+    });
     scheduleOnce(kLoginTimer, {this, &GameScene::finishLoadingLogin},
                  RequestFrame::kTimeOutSeconds);
 }

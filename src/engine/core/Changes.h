@@ -9,7 +9,15 @@ namespace grumbleton::engine {
 /// when something has, and otherwise lets the last picture stand. Main thread only.
 class Changes {
 public:
-    static void markChanged() { pending_ = true; }
+    static void markChanged() {
+        pending_ = true;
+        ++unattributed_;
+    }
+    /// A change that a node marks for itself and its ancestors (Node::markChanged): the notes of
+    /// the trees that did not change still stand.
+    static void markNodeChanged() { pending_ = true; }
+    /// Counts the changes not marked by a node: after one, every tree must be noted again.
+    static std::uint64_t getUnattributedCount() { return unattributed_; }
     static bool isPending() { return pending_; }
     /// True when something changed since the last call.
     static bool take() {
@@ -28,6 +36,7 @@ public:
 private:
     static inline bool pending_ = true;
     static inline std::uint64_t textureGeneration_ = 0;
+    static inline std::uint64_t unattributed_ = 0;
 };
 
 } // namespace grumbleton::engine

@@ -213,6 +213,17 @@ SquareGrid SquareGrid::within(const SquareGrid& other) const {
     return both;
 }
 
+SquareGrid SquareGrid::without(const SquareGrid& other) const {
+    SquareGrid left = *this;
+    left.any_ = false;
+    for (std::size_t index = 0; index < marked_.size(); ++index) {
+        left.marked_[index] =
+            marked_[index] != 0 && (index >= other.marked_.size() || other.marked_[index] == 0);
+        left.any_ = left.any_ || left.marked_[index] != 0;
+    }
+    return left;
+}
+
 std::vector<Rect> SquareGrid::strips() const {
     // Each row's runs of marked squares, taller where the rows below have the same run.
     std::vector<Rect> strips;

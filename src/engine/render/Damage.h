@@ -27,7 +27,13 @@ public:
              const void* source = nullptr, int detail = -1) {
         pieces_.push_back({fingerprint, area, part, source, detail});
     }
+    /// Those of `other` from `first` on, `count` of them.
+    void addFrom(const DrawnPieces& other, std::size_t first, std::size_t count) {
+        const auto start = other.pieces_.begin() + static_cast<std::ptrdiff_t>(first);
+        pieces_.insert(pieces_.end(), start, start + static_cast<std::ptrdiff_t>(count));
+    }
     const std::vector<Piece>& pieces() const { return pieces_; }
+    std::size_t size() const { return pieces_.size(); }
     bool empty() const { return pieces_.empty(); }
 
 private:
@@ -60,6 +66,8 @@ public:
     void add(const SquareGrid& other);
     /// Those marked in both.
     SquareGrid within(const SquareGrid& other) const;
+    /// Those marked here but not in `other`.
+    SquareGrid without(const SquareGrid& other) const;
     bool any() const { return any_; }
     /// The marked squares, as rectangles that do not overlap.
     std::vector<Rect> strips() const;

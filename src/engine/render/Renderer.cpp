@@ -148,8 +148,117 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
             fingerprint, bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
-    pieces_->add(fingerprint, scissors_.empty() ? box : box.intersection(scissors_.back()), part_,
-                 source_, detail_);
+    const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
+    pieces_->add(fingerprint, area, part_, source_, detail_);
+    if (!openTrees_.empty()) {
+        std::optional<Rect>& open = openTrees_.back().box;
+        open = open ? open->united(area) : area;
+    }
+}
+
+void Renderer::keepNotes(const DrawnPieces* last, std::uint32_t lastWalk, bool reusing) {
+    static std::uint32_t walks = 0;
+    walk_ = ++walks;
+    lastWalk_ = lastWalk;
+    lastPieces_ = last;
+    reusing_ = reusing && last != nullptr && lastWalk != 0;
+    openTrees_.clear();
+}
+
+std::uint64_t Renderer::stateKey() const {
+    return mixFingerprint(clipState_, static_cast<std::uint64_t>(cachedDepth_) << 8 |
+                                          static_cast<std::uint64_t>(clipDepth_) << 4 |
+                                          (splitting_ ? 2U : 0U) | (notingStencil_ ? 1U : 0U));
+}
+
+namespace {
+
+std::uint64_t circumstancesOf(const Transform& toWorld, Rgba color, int part, std::uint64_t state) {
+    std::uint64_t fingerprint =
+        mixFingerprint(state, static_cast<std::uint64_t>(part) << 32 | bitsOf(color));
+    for (const float value : {toWorld.a, toWorld.b, toWorld.c, toWorld.d, toWorld.tx, toWorld.ty}) {
+        fingerprint = mixFingerprint(fingerprint, bitsOf(value));
+    }
+    return fingerprint;
+}
+
+void widen(std::optional<Rect>& box, const Rect& by) {
+    box = box ? box->united(by) : by;
+}
+
+} // namespace
+
+bool Renderer::passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, bool changed) {
+    if (passing_ != 0) {
+        if (notes.walk != passing_ || device_ == nullptr) {
+            return false;
+        }
+        const bool unseen = notes.count == 0 || isUnseen(notes.box);
+        if (!unseen && !(isSkipping() && notes.partsInside == 0)) {
+            return false;
+        }
+        if (notes.partsInside > 0) {
+            flush();
+            part_ += notes.partsInside;
+        }
+        return true;
+    }
+    if (!reusing_ || changed || notes.clips || notes.walk != lastWalk_ || pieces_ == nullptr ||
+        !scissors_.empty() || clipDepth_ > 0 ||
+        notes.circumstances != circumstancesOf(toWorld, color, part_, stateKey()) ||
+        notes.first + notes.count > lastPieces_->size()) {
+        return false;
+    }
+    const auto first = static_cast<std::uint32_t>(pieces_->size());
+    pieces_->addFrom(*lastPieces_, notes.first, notes.count);
+    part_ += notes.partsInside;
+    notes.first = first;
+    notes.walk = walk_;
+    if (notes.count > 0) {
+        if (!openTrees_.empty()) {
+            widen(openTrees_.back().box, notes.box);
+        }
+        const DrawnPieces::Piece& latest = pieces_->pieces().back();
+        setSource(latest.source, latest.detail);
+    }
+    ++treesTaken_;
+    return true;
+}
+
+void Renderer::beginTree() {
+    if (walk_ == 0 || pieces_ == nullptr) {
+        return;
+    }
+    openTrees_.push_back({std::nullopt, static_cast<std::uint32_t>(pieces_->size()), part_,
+                          clipsBegun_, stateKey()});
+}
+
+void Renderer::endTree(std::unique_ptr<TreeNotes>& notes, const Transform& toWorld, Rgba color,
+                       bool branch) {
+    if (walk_ == 0 || pieces_ == nullptr || openTrees_.empty()) {
+        return;
+    }
+    const OpenTree open = openTrees_.back();
+    openTrees_.pop_back();
+    const auto count = static_cast<std::uint32_t>(pieces_->size() - open.first);
+    if (open.box && !openTrees_.empty()) {
+        widen(openTrees_.back().box, *open.box);
+    }
+    // A leaf of one piece costs little more to note again than to take.
+    if (!branch && count <= 1) {
+        notes.reset();
+        return;
+    }
+    if (!notes) {
+        notes = std::make_unique<TreeNotes>();
+    }
+    *notes = {.circumstances = circumstancesOf(toWorld, color, open.part, open.state),
+              .walk = walk_,
+              .first = open.first,
+              .count = count,
+              .partsInside = static_cast<std::int16_t>(part_ - open.part),
+              .clips = clipsBegun_ != open.clipsBefore,
+              .box = open.box.value_or(Rect{})};
 }
 
 bool Renderer::isUnseen(const Rect& worldBox) const {
@@ -248,6 +357,7 @@ void Renderer::endApart() {
 
 void Renderer::pushScissor(const Rect& worldArea) {
     flush();
+    ++clipsBegun_;
     scissors_.push_back(scissors_.empty() ? worldArea : worldArea.intersection(scissors_.back()));
     if (device_ != nullptr) {
         device_->setScissor(&scissors_.back());
@@ -283,6 +393,7 @@ void Renderer::drawClipped(const std::function<void()>& drawStencil, float alpha
         return;
     }
     flush();
+    ++clipsBegun_;
     ++clipDepth_;
     drawClippedHere(drawStencil, alphaThreshold, inverted, drawContent);
     --clipDepth_;

@@ -49,6 +49,23 @@ class DrawnPieces;
 class GraphicsDevice;
 class LayerTarget;
 
+/// What a tree drew in the last walk that noted it for the window (Renderer::keepNotes): where its
+/// pieces lie in that walk's list, the box round them, and a fingerprint of what it was drawn
+/// under. Kept by a node that has children or drew more than one piece.
+struct TreeNotes {
+    /// Of its placing, colour, part and clip.
+    std::uint64_t circumstances = 0;
+    std::uint32_t walk = 0; ///< None yet.
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    /// How many parts the tree begins and ends (Renderer::beginParts): two for each tree apart.
+    std::int16_t partsInside = 0;
+    /// Whether the tree clips or scissors anything, which its notes then do not stand for.
+    bool clips = false;
+    /// Round its pieces, where it has any.
+    Rect box;
+};
+
 /// Collects what nodes draw into batches of triangles.
 class Renderer {
 public:
@@ -122,6 +139,33 @@ public:
     void enterCachedDrawing() { ++cachedDepth_; }
     void leaveCachedDrawing() { --cachedDepth_; }
 
+    // A walk that notes the pieces for the window keeps each tree's notes with the tree. A later
+    // one takes the pieces of a tree that has not changed, drawn under the same circumstances, from
+    // the last walk's list instead of walking it; a pass on a device passes over the trees whose
+    // notes of this frame's walk lie outside the visible area, or wholly in parts that it does not
+    // draw.
+
+    /// From now on each tree visited keeps its notes of this walk, and takes its pieces from
+    /// `last`, the list of the walk before, where nothing it draws can have changed since
+    /// (`reusing`).
+    void keepNotes(const DrawnPieces* last, std::uint32_t lastWalk, bool reusing);
+    /// The number of the walk that keeps its notes now; 0 for none.
+    std::uint32_t getWalk() const { return walk_; }
+    /// Whether trees are noted or passed over by their notes now.
+    bool isWalkingByNotes() const { return walk_ != 0 || passing_ != 0; }
+    /// A pass that passes over trees by their notes of `walk`; 0 for none.
+    void passByNotesOf(std::uint32_t walk) { passing_ = walk; }
+    /// Whether the tree need not be walked: its pieces were taken from the last walk, or nothing
+    /// of it shows in this pass. `changed` tells whether it changed since it was last noted.
+    bool passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, bool changed);
+    /// Around the walk of a tree that was not passed over. Notes are kept, or let go of, for a tree
+    /// that may `branch` (one with children) or drew more than one piece.
+    void beginTree();
+    void endTree(std::unique_ptr<TreeNotes>& notes, const Transform& toWorld, Rgba color,
+                 bool branch);
+    /// How many trees the last walks took from the list before; for tests and measurements.
+    std::uint64_t getTreesTaken() const { return treesTaken_; }
+
     GraphicsDevice* getDevice() const { return device_; }
     /// Whether a part of the frame can be drawn into a layer of its own now: on a device, outside
     /// every clip and scissor.
@@ -140,6 +184,8 @@ private:
     void notePlaced(const Material& material, const Vertex* corners, std::size_t count,
                     bool quad = false);
     bool isDrawingStencil() const;
+    /// What, besides its own placing and colour, decides how a tree is noted here.
+    std::uint64_t stateKey() const;
     void drawClippedHere(const std::function<void()>& drawStencil, float alphaThreshold,
                          bool inverted, const std::function<void()>& drawContent);
     /// Runs `draw` with the clip's part of the pieces' fingerprints changed by `kind`.
@@ -166,6 +212,23 @@ private:
     int part_ = 0;
     int clipDepth_ = 0;
     int cachedDepth_ = 0;
+    /// Keeping notes: the walk's number, and the one before whose list may be taken from.
+    std::uint32_t walk_ = 0;
+    std::uint32_t lastWalk_ = 0;
+    const DrawnPieces* lastPieces_ = nullptr;
+    bool reusing_ = false;
+    std::uint32_t passing_ = 0;
+    /// What each tree being walked has drawn so far, and how it began.
+    struct OpenTree {
+        std::optional<Rect> box;
+        std::uint32_t first = 0;
+        int part = 0;
+        std::uint64_t clipsBefore = 0;
+        std::uint64_t state = 0;
+    };
+    std::vector<OpenTree> openTrees_;
+    std::uint64_t clipsBegun_ = 0;
+    std::uint64_t treesTaken_ = 0;
 };
 
 } // namespace grumbleton::engine

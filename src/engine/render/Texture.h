@@ -60,7 +60,10 @@ public:
     std::uint64_t getLook() const { return look_; }
 
     /// The side, in pixels, of the squares that the texture's coverage is kept in.
-    static constexpr int kCoverageCell = 32;
+    static constexpr int kCoverageCell = 8;
+    /// The side, in those squares, of the blocks by which a picture is found mostly transparent:
+    /// a picture none of whose blocks is wholly transparent is drawn whole.
+    static constexpr int kCoverageBlock = 4;
     /// Whether the square at that column and row, or the pixels just around it, hold anything but
     /// transparent pixels: whether drawing it can change the picture. True until the pixels have
     /// been read, which uploading does, and again from when they are replaced until then.

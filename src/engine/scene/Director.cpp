@@ -79,6 +79,12 @@ void Director::runFrames() {
     }
 }
 
+void Director::handOnWindowEvents() {
+    if (display_) {
+        dispatchWindowEvents(*display_);
+    }
+}
+
 bool Director::presentIfChanged() {
     if (inBackground_ || display_ == nullptr || !Changes::take()) {
         return false;

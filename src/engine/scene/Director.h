@@ -79,6 +79,9 @@ public:
 
     /// Runs one frame without drawing. Needs no display.
     void step();
+    /// What the frame loop does before its steps: hands on what has happened in the window, or in
+    /// the off-screen stand-in once it is open, and empties its queue. For frames run by hand.
+    void handOnWindowEvents();
     /// Shows the running scene in the window when anything drawn has changed since it was last
     /// shown (see Changes), which is what the frame loop does after its steps. True when it drew.
     bool presentIfChanged();

@@ -418,6 +418,16 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     }
     const Transform toWorld = parentToWorld * getNodeToParentTransform();
     const Transform placed = orbitAngle_ == 0 ? toWorld : toWorld * orbitTransform();
+    // A walk that notes what the window draws keeps notes of each tree, by which later walks may
+    // pass over it.
+    const bool byNotes = renderer.isWalkingByNotes();
+    const Rgba color = renderer.getWalk() != 0 ? getVertexColor() : Rgba{};
+    if (byNotes) {
+        if (notes_ && renderer.passOver(*notes_, placed, color, changedSinceNoted_)) {
+            return;
+        }
+        renderer.beginTree();
+    }
     const bool apart = drawnApart_ && renderer.beginApart();
     if (cache_) {
         cache_->draw(*this, renderer, placed);
@@ -427,11 +437,16 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (apart) {
         renderer.endApart();
     }
+    if (byNotes && renderer.getWalk() != 0) {
+        renderer.endTree(notes_, placed, color, !children_.empty());
+        changedSinceNoted_ = false;
+    }
 }
 
 void Node::markChanged() {
-    Changes::markChanged();
+    Changes::markNodeChanged();
     for (Node* node = this; node != nullptr; node = node->parent_) {
+        node->changedSinceNoted_ = true;
         if (node->cache_) {
             node->cache_->invalidate();
         }

@@ -12,12 +12,12 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 
 namespace grumbleton::engine {
 
 class DrawingCache;
-class Renderer;
 struct ActionRun;
 
 inline constexpr int kNoTag = std::numeric_limits<int>::min();
@@ -397,6 +397,9 @@ private:
     std::vector<std::shared_ptr<ActionRun>> actions_;
     std::vector<std::shared_ptr<Scheduler::Timer>> timers_;
     std::unique_ptr<DrawingCache> cache_;
+    /// What the tree drew when the window last noted it, and whether it changed since.
+    std::unique_ptr<TreeNotes> notes_;
+    bool changedSinceNoted_ = true;
 };
 
 } // namespace grumbleton::engine

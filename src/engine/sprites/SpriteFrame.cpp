@@ -41,17 +41,12 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
     const auto covered = [this](int column, int row) {
         return texture_->isCellCovered(column, row);
     };
-    bool anyBare = false;
-    for (int row = firstRow; row <= lastRow && !anyBare; ++row) {
-        for (int column = firstColumn; column <= lastColumn && !anyBare; ++column) {
-            anyBare = !covered(column, row);
-        }
-    }
-    if (!texture_->isCoverageKnown() || !anyBare) {
+    if (!texture_->isCoverageKnown() || !hasBareBlock(firstColumn, lastColumn, firstRow, lastRow)) {
         quads.push_back(makeQuad(color));
         return;
     }
-    // One quad for each covered square. Neighbours share whole edges, worked out alike from the
+    // Rectangles of covered squares: runs along each row, joined with the same run of the rows
+    // below. They share whole edges or parts of edges on the same lines, worked out alike from the
     // same numbers, so that no pixel along them is drawn twice or left out however the picture is
     // turned; the outer edges are those of the whole picture.
     const Quad whole = makeQuad(color);
@@ -72,18 +67,77 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
         }
         return vertex;
     };
+    const auto left = [&](int column) {
+        return std::max(rect_.minX(), static_cast<float>(column) * cell);
+    };
+    const auto right = [&](int column) {
+        return std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
+    };
+    // The runs of the row above that are still open downwards: first and last column, top row.
+    struct Run {
+        int first;
+        int last;
+        int top;
+    };
+    std::vector<Run> open;
+    std::vector<Run> next;
+    const auto close = [&](const Run& run, int bottomRow) {
+        const float top = std::max(rect_.minY(), static_cast<float>(run.top) * cell);
+        const float bottom = std::min(rect_.maxY(), static_cast<float>(bottomRow + 1) * cell);
+        quads.push_back({corner(left(run.first), bottom), corner(right(run.last), bottom),
+                         corner(left(run.first), top), corner(right(run.last), top)});
+    };
     for (int row = firstRow; row <= lastRow; ++row) {
-        const float top = std::max(rect_.minY(), static_cast<float>(row) * cell);
-        const float bottom = std::min(rect_.maxY(), static_cast<float>(row + 1) * cell);
+        next.clear();
+        std::size_t above = 0;
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (covered(column, row)) {
-                const float left = std::max(rect_.minX(), static_cast<float>(column) * cell);
-                const float right = std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
-                quads.push_back({corner(left, bottom), corner(right, bottom), corner(left, top),
-                                 corner(right, top)});
+            if (!covered(column, row)) {
+                continue;
+            }
+            Run run{column, column, row};
+            while (run.last < lastColumn && covered(run.last + 1, row)) {
+                ++run.last;
+            }
+            column = run.last;
+            for (; above < open.size() && open[above].first < run.first; ++above) {
+                close(open[above], row - 1);
+            }
+            if (above < open.size() && open[above].first == run.first &&
+                open[above].last == run.last) {
+                run.top = open[above++].top;
+            }
+            next.push_back(run);
+        }
+        for (; above < open.size(); ++above) {
+            close(open[above], row - 1);
+        }
+        std::swap(open, next);
+    }
+    for (const Run& run : open) {
+        close(run, lastRow);
+    }
+}
+
+bool SpriteFrame::hasBareBlock(int firstColumn, int lastColumn, int firstRow, int lastRow) const {
+    constexpr int kBlock = Texture::kCoverageBlock;
+    for (int blockRow = firstRow / kBlock; blockRow <= lastRow / kBlock; ++blockRow) {
+        for (int blockColumn = firstColumn / kBlock; blockColumn <= lastColumn / kBlock;
+             ++blockColumn) {
+            bool bare = true;
+            for (int row = std::max(firstRow, blockRow * kBlock);
+                 bare && row <= std::min(lastRow, blockRow * kBlock + kBlock - 1); ++row) {
+                for (int column = std::max(firstColumn, blockColumn * kBlock);
+                     bare && column <= std::min(lastColumn, blockColumn * kBlock + kBlock - 1);
+                     ++column) {
+                    bare = !texture_->isCellCovered(column, row);
+                }
+            }
+            if (bare) {
+                return true;
             }
         }
     }
+    return false;
 }
 
 std::span<const Quad> SpriteFrame::visibleQuads(Rgba color) const {

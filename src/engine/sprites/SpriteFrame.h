@@ -40,6 +40,10 @@ public:
     Point coordinateAt(Point point) const;
 
 private:
+    /// Whether a block of the texture's coverage (Texture::kCoverageBlock) within those squares
+    /// is wholly transparent.
+    bool hasBareBlock(int firstColumn, int lastColumn, int firstRow, int lastRow) const;
+
     Ref<Texture> texture_;
     Rect rect_;
     Point offset_;

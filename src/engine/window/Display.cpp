@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "engine/core/Changes.h"
 #include "engine/scene/Director.h"
 
 namespace grumbleton::engine {
@@ -172,13 +173,23 @@ void Display::draw(const std::vector<Node*>& nodes, Size worldSize, Size pixelSi
 std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSize, Size pixelSize) {
     DrawnPieces pieces;
     partCount_ = 1;
+    const std::uint32_t lastWalk = std::exchange(notedWalk_, 0);
     if (scene != nullptr) {
         Renderer noting;
         noting.notePieces(&pieces);
+        // The trees that did not change are taken from the last frame's notes, unless something
+        // changed that no node marked.
+        noting.keepNotes(&shownPieces_, lastWalk,
+                         Changes::getUnattributedCount() == unattributedAtWalk_ &&
+                             Changes::getTextureGeneration() == texturesAtWalk_);
         noting.beginParts();
         scene->visit(noting, {});
         noting.flush();
         partCount_ = noting.getPart() + 1;
+        notedWalk_ = noting.getWalk();
+        unattributedAtWalk_ = Changes::getUnattributedCount();
+        texturesAtWalk_ = Changes::getTextureGeneration();
+        treesTaken_ += noting.getTreesTaken();
     }
     const int width = static_cast<int>(pixelSize.width);
     const int height = static_cast<int>(pixelSize.height);
@@ -234,11 +245,11 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     GLint outer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
     renderer_.resetDrawCallCount();
+    // The trees that show nothing in a part drawn again are passed over.
+    renderer_.passByNotesOf(notedWalk_);
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
-        GraphicsDevice::bindFramebuffer(shownFramebuffer());
-        // The last part, which changes most often, over all the others kept as one.
-        layParts({&under_, 1}, &partPictures_.back(), changed_, worldSize, pixelSize, !areas);
+        showParts(worldSize, pixelSize, !areas);
     } else {
         GraphicsDevice::bindFramebuffer(shownFramebuffer());
         if (!areas) {
@@ -248,6 +259,7 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
             draw({scene}, worldSize, pixelSize, kBlack, &area);
         }
     }
+    renderer_.passByNotesOf(0);
     GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return true;
 }
@@ -303,17 +315,37 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     }
     if (whole || underFresh) {
         changed_.markAll();
+        lowerChanged.markAll();
     }
     if (underFresh) {
         under_.picture = std::make_unique<LayerTarget>(width, height);
         under_.shows = SquareGrid(bounds, kSquareOfParts);
         under_.shows.markAll();
-        lowerChanged.markAll();
+        underStale_ = SquareGrid(bounds, kSquareOfParts);
     }
-    if (lowerChanged.any()) {
+    lowerChanged_ = std::move(lowerChanged);
+}
+
+void Display::showParts(Size worldSize, Size pixelSize, bool whole) {
+    // Where a part below the last changed, every part is laid straight into the window, and the
+    // picture of all but the last is left out of date there; where only the last changed, that
+    // picture is brought up to date where it is out of date, once, and laid with the last part.
+    underStale_.add(lowerChanged_);
+    const SquareGrid lastOnly = changed_.without(lowerChanged_);
+    const SquareGrid refresh = lastOnly.within(underStale_);
+    if (refresh.any()) {
         GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
-        layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, lowerChanged, worldSize,
-                 pixelSize, underFresh);
+        layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, refresh, worldSize,
+                 pixelSize, false);
+        underStale_ = underStale_.without(refresh);
+    }
+    GraphicsDevice::bindFramebuffer(shownFramebuffer());
+    if (lowerChanged_.any()) {
+        layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(),
+                 lowerChanged_, worldSize, pixelSize, whole);
+    }
+    if (lastOnly.any()) {
+        layParts({&under_, 1}, &partPictures_.back(), lastOnly, worldSize, pixelSize, false);
     }
 }
 

@@ -64,6 +64,8 @@ public:
     /// The same into a picture of `pixelSize`.
     Image render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
     int getDrawCallCount() const { return renderer_.getDrawCallCount(); }
+    /// How many trees the walks that note what changed took from the frame before, unwalked.
+    std::uint64_t getTreesTaken() const { return treesTaken_; }
     /// In square points of the world; see Renderer::getAreaDrawn.
     double getAreaDrawn() const { return renderer_.getAreaDrawn(); }
 
@@ -92,6 +94,8 @@ private:
     /// Brings the pictures of the parts of the scene up to date where they changed, and that of
     /// all but the last laid over each other; notes where the window changes.
     void keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole);
+    /// Lays the parts' pictures into the window where it changes.
+    void showParts(Size worldSize, Size pixelSize, bool whole);
     /// Lays the pictures of `parts` and then `last` over each other where `where` is marked,
     /// into the bound framebuffer, the first in place of what was there; `fresh` clears it first.
     void layParts(std::span<const KeptPart> parts, const KeptPart* last, const SquareGrid& where,
@@ -120,11 +124,19 @@ private:
     int partCount_ = 1;
     /// Where each part changed since the frame before.
     std::vector<std::vector<Rect>> partDamage_;
-    /// The parts but the last laid over each other, brought up to date where they change: the
-    /// window is drawn from this and the last part, which changes most often.
+    /// The parts but the last laid over each other: where only the last part changes, which it
+    /// does most often, the window is laid from this and the last part.
     KeptPart under_;
-    /// Where the window changes in this frame, with parts.
+    /// Where the window changes in this frame, with parts, and where a part below the last does.
     SquareGrid changed_;
+    SquareGrid lowerChanged_;
+    /// Where `under_` is out of date: where parts below the last changed since it was laid.
+    SquareGrid underStale_;
+    /// The walk that noted `shownPieces_` (Renderer::keepNotes), and the changes counted then.
+    std::uint32_t notedWalk_ = 0;
+    std::uint64_t unattributedAtWalk_ = 0;
+    std::uint64_t texturesAtWalk_ = 0;
+    std::uint64_t treesTaken_ = 0;
 };
 
 /// The pixels of a framebuffer of `pixelSize` that show `area` of a world of `worldSize` drawn as

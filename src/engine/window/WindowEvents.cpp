@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -123,6 +124,11 @@ void dispatchWindowEvents(Display& display) {
         dispatch(event, display.worldToWindow(winSize()).inverse());
     }
     followKeyboardFocus(display.worldToWindow(winSize()));
+}
+
+std::size_t windowEventsWaiting() {
+    const int waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return static_cast<std::size_t>(std::max(waiting, 0));
 }
 
 bool isQuitPending() {

@@ -95,7 +95,8 @@ void GameMissionSprite::updateGameMissionSprite() {
               .color = kBlack,
               .width = width - 60,
               .alignment = TextAlignment::Center,
-              .fitHeight = 80});
+              .fitHeight = 80})
+        ->setBalancedLines(true);
     addProgress();
     addActionButton();
 

@@ -171,6 +171,14 @@ TEST_F(AchievementDeskTest, TheTrophyBadgeShowsTheWaitingStepsWithTheLobby) {
     server().push(1, AchievementGotResponse(kSignInStep));
     wait(0.5F);
     EXPECT_EQ(badge(), 3);
+
+    // The profile reply does not tell the count, which a refresh keeps with the login's others.
+    const std::string mark = playerInfo().getPlayerAccountMarkInfo();
+    ASSERT_FALSE(mark.empty());
+    ASSERT_TRUE(lobby_->requests().sendPlayerInfoRequest());
+    wait(1);
+    EXPECT_EQ(badge(), 3);
+    EXPECT_EQ(playerInfo().getPlayerAccountMarkInfo(), mark);
 }
 
 } // namespace
