@@ -147,6 +147,28 @@ std::function<void()> turnTheCarousel(Visit& visit) {
     };
 }
 
+/// The sign at the carousel's front.
+int frontSign(Visit& visit) {
+    auto* carousel = visit.find<GameModeSelectButtonLayer>();
+    return carousel != nullptr ? carousel->getmoveIndex() : 0;
+}
+
+/// Turns the carousel back to `sign`, and waits until it rests there, so that what is measured
+/// next does not depend on how many turns the frames before made.
+void bringSignBack(Visit& visit, int sign) {
+    auto* carousel = visit.find<GameModeSelectButtonLayer>();
+    if (carousel == nullptr) {
+        return;
+    }
+    while (carousel->isTurning()) {
+        visit.step();
+    }
+    carousel->MoevHeroToIndex(sign);
+    while (carousel->isTurning()) {
+        visit.step();
+    }
+}
+
 void report(benchmark::State& state, const char* name, const FrameCost& cost,
             const FrameCost& fill) {
     state.counters[std::string(name) + "_ms"] = cost.milliseconds;
@@ -214,11 +236,13 @@ void leanClient(benchmark::State& state) {
                 Visit visit;
                 Texture::forgetDrawn();
                 visit.wait(3);
+                const int opening = frontSign(visit);
                 report(state, "lobby", loadOf(visit, [] {}));
                 report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
                 report(state, "lobby", costOfFrames(visit, kMeasuredFrames), fill);
                 report(state, "turning_lobby",
                        costOfFrames(visit, kMeasuredFrames, turnTheCarousel(visit)), fill);
+                bringSignBack(visit, opening);
                 // The lobby's fire, lamps, signs and sparkles never rest; held, it shows what a
                 // still screen costs.
                 for (Armature* armature : visit.findAll<Armature>()) {
