@@ -61,12 +61,14 @@ bool GamePVP1V1FreeModeSettlementLayer::onInitDialog() {
         Sprite* sheet = plank();
         sheet->setCascadeOpacityEnabled(true);
         const Size size = sheet->getContentSize();
-        addLabel(sheet, gameString("UiString_Settlement_NothingEarned"),
-                 {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
-                 {.font = kFontBody,
-                  .color = kInkColor,
-                  .width = size.width - 80,
-                  .alignment = TextAlignment::Center});
+        ExLabelBMFont* note =
+            addLabel(sheet, gameString("UiString_Settlement_NothingEarned"),
+                     {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
+                     {.font = kFontBody,
+                      .color = kInkColor,
+                      .width = size.width - 80,
+                      .alignment = TextAlignment::Center});
+        note->setBalancedLines(true);
     }
     return built;
 }

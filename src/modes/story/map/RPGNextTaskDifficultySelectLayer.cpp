@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGNextTaskDifficultySelectLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/GameManualLanguageTextInfo.h"
@@ -13,6 +15,10 @@ using Popup = RPGNextTaskDifficultySelectLayer;
 
 constexpr Size kFrameSize{500, 300};
 constexpr std::size_t kTitleText = 73;
+/// The frame's wood is this wide; the parchment starts inside it.
+constexpr float kFrameBorder = 17;
+/// What a difficulty's ball keeps from the frame's wood under it.
+constexpr float kBallMargin = 6;
 
 } // namespace
 
@@ -53,8 +59,11 @@ void RPGNextTaskDifficultySelectLayer::addDifficultyButtons(Node* frame) {
         button->setScaleFactor(1);
         button->registSubButtonClickDelegate(
             {this, &Popup::onResponseCurrentTaskDifferentDifficultyClickedEnd});
-        const Point offset{150.0F * static_cast<float>(difficulty - 2), -80};
-        frame->addChildAt(button, frame->getContentCenter() + offset, 3, difficulty);
+        Point place =
+            frame->getContentCenter() + Point{150.0F * static_cast<float>(difficulty - 2), -80};
+        // A ball that would reach down onto the frame's wood rises just clear of it.
+        place.y = std::max(place.y, kFrameBorder + kBallMargin + button->getHeight() / 2);
+        frame->addChildAt(button, place, 3, difficulty);
         addLabel(button, look.name, button->getContentCenter() - Point{0, 16}, {.scale = 1.5F});
     }
 }
