@@ -178,6 +178,35 @@ std::vector<float> lineSpans(const LabelBMFont& label) {
     return spans;
 }
 
+// Every kind of box keeps its buttons and their plate on the parchment, clear of the frame's wood
+// (17 wide in the panel), and a message that fills its room clear of the plate.
+TEST_F(DialogTest, TheButtonsStandOnTheParchmentAndTheMessageAboveThem) {
+    const std::string full(400, 'W');
+    for (const PromptDialogType type : {PromptDialogType::SmallYesNo, PromptDialogType::SmallOk,
+                                        PromptDialogType::LargeYesNo, PromptDialogType::LargeOk}) {
+        for (const std::string& text : {std::string{"A short note."}, full}) {
+            auto* box = add(PromptMessageDialogLayer::create("Title", ArrayList<std::string>{text},
+                                                             type, -128));
+            const Node* button = box->getCurrentOkClickableButtonSprite();
+            ASSERT_NE(button, nullptr);
+            const Node* panel = button->getParent();
+            const Node* plate = findByPicture("ui_button_shop_bg01.png", box);
+            ASSERT_NE(plate, nullptr);
+            const float parchment = 17;
+            EXPECT_GT(plate->getBoundingBox().minY(), parchment) << text.size();
+            EXPECT_GT(button->getBoundingBox().minY(), plate->getBoundingBox().minY());
+            const auto* message = findIf<ColorLabelBMFont>(
+                [&text](const ColorLabelBMFont& each) { return each.getSourceText() == text; },
+                box);
+            ASSERT_NE(message, nullptr);
+            EXPECT_GT(message->getBoundingBox().minY(), plate->getBoundingBox().maxY())
+                << text.size();
+            EXPECT_LT(message->getBoundingBox().maxY(), panel->getHeight() - parchment);
+            box->removeFromParent();
+        }
+    }
+}
+
 // A box wraps its message into lines of even length, every word of it inside the box: no line is
 // left with a lonely word, in any language.
 TEST_F(DialogTest, EveryPromptWrapsItsMessageIntoEvenLinesInEveryLanguage) {

@@ -4,8 +4,10 @@
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/StoryTable.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/labels/NumCountDownLabel.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "foundation/touch/LabelledButtons.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
@@ -62,6 +64,29 @@ TEST_F(DojoScreensTest, ARoleReplacesThePreviewWithItsOwnRewards) {
     EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("190"))) << "the boss's gold";
     const Point gold = setup->getCurrentGameRewardSpriteInfoArray().at(1).startPoint;
     EXPECT_EQ(gold, centerOf(findByPicture("ui_icon_softcurrencybig.png")));
+}
+
+// A role's name of two words takes two lines on its plate rather than shrinking to a single
+// line of small letters beside its neighbours, in the languages with the longest names.
+TEST_F(DojoScreensTest, ALongRoleNameKeepsLettersNearItsNeighboursSize) {
+    for (const char* language : {"en", "de", "ru"}) {
+        useLanguage(language);
+        loadSampleGame(language);
+        auto* setup = add(PVCPracticeDojoModeSelectlayer::create(GameRoomMode::DojoFivePlayers,
+                                                                 GameRoleNone, PlayerEnergyInfo{}));
+        const auto letters = [this, setup](const char* picture) {
+            const auto* button =
+                dynamic_cast<ZoomInOutPlusLabelButtonSprite*>(findByPicture(picture, setup));
+            EXPECT_NE(button, nullptr) << picture;
+            const ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
+            return name->getDrawnSize().height / static_cast<float>(name->getLineCount());
+        };
+        const float boss = letters("ui_button_pvc5p_role_lord.png");
+        const float traitor = letters("ui_button_pvc5p_role_traitor.png");
+        // A single line of either would have letters of half the size or less.
+        EXPECT_GT(traitor, 0.6F * boss) << language;
+        setup->removeFromParent();
+    }
 }
 
 TEST_F(DojoScreensTest, TheEnergyCountsUpAsOnTheServer) {

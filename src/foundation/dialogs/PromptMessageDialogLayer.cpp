@@ -22,6 +22,13 @@ constexpr const char* kRefusePicture = "ui_button_shop_PopUpBox_buy_exit.png";
 /// Room for the text between the separator and the buttons.
 constexpr Size kSmallTextBox{400, 84};
 constexpr Size kLargeTextBox{480, 168};
+/// The frame's wood is this wide, in the panel's space; the parchment starts inside it.
+constexpr float kFrameBorder = 17;
+/// What the buttons' plate keeps from the parchment's edge under it, and the text from the plate.
+constexpr float kPlateMargin = 4;
+constexpr float kTextMargin = 5;
+/// The plate stands this much lower than the button on it.
+constexpr float kPlateDrop = 6;
 
 } // namespace
 
@@ -41,24 +48,31 @@ PromptMessageDialogLayer::PromptMessageDialogLayer(std::string_view title,
     panel_ =
         addPanel(this, "ui_frame_secondpopup_03.png", isLarge ? Size{580, 365} : Size{500, 280},
                  {winWidth() / 2, 410}, {.scale = 1.2F});
-    addTexts(title, lines.empty() ? "" : lines.front(), isLarge);
+    Node* message = addTexts(title, lines.empty() ? "" : lines.front(), isLarge);
 
     const float width = panel_->getWidth();
+    float plateTop = 0;
     if (type == PromptDialogType::SmallOk || type == PromptDialogType::LargeOk) {
-        addButton({kAgreePicture, kOkText, kNoOrOkTag, width / 2 - 1, width / 2},
-                  {this, &PromptMessageDialogLayer::onClickedOKButtonEnd});
-        return;
+        plateTop = addButton({kAgreePicture, kOkText, kNoOrOkTag, width / 2 - 1, width / 2},
+                             {this, &PromptMessageDialogLayer::onClickedOKButtonEnd});
+    } else {
+        const float yesX = width * 0.75F - 18;
+        const float noX = width * 0.25F + 14;
+        addButton({kAgreePicture, kYesText, kYesTag, yesX, yesX},
+                  {this, &PromptMessageDialogLayer::onClickedYESButtonEnd});
+        plateTop = addButton({kRefusePicture, kNoText, kNoOrOkTag, noX, noX},
+                             {this, &PromptMessageDialogLayer::onClickedNOButtonEnd});
     }
-    const float yesX = width * 0.75F - 18;
-    const float noX = width * 0.25F + 14;
-    addButton({kAgreePicture, kYesText, kYesTag, yesX, yesX},
-              {this, &PromptMessageDialogLayer::onClickedYESButtonEnd});
-    addButton({kRefusePicture, kNoText, kNoOrOkTag, noX, noX},
-              {this, &PromptMessageDialogLayer::onClickedNOButtonEnd});
+    // A message that fills its room in a small box would reach down to the plate: it rises
+    // just clear of it, into the room under the separator.
+    const float lowest = message->getBoundingBox().minY();
+    if (lowest < plateTop + kTextMargin) {
+        message->setPositionY(message->getPositionY() + plateTop + kTextMargin - lowest);
+    }
 }
 
-void PromptMessageDialogLayer::addTexts(std::string_view title, std::string_view text,
-                                        bool isLarge) {
+Node* PromptMessageDialogLayer::addTexts(std::string_view title, std::string_view text,
+                                         bool isLarge) {
     const Size textBox = isLarge ? kLargeTextBox : kSmallTextBox;
     const Point center = panel_->getContentCenter();
     auto* heading = addLabel(
@@ -76,18 +90,23 @@ void PromptMessageDialogLayer::addTexts(std::string_view title, std::string_view
                                                .fitHeight = textBox.height});
     message->setLineBreakWithoutSpace(true);
     message->setBalancedLines(true);
+    return message;
 }
 
-void PromptMessageDialogLayer::addButton(const ButtonLayout& layout, NodeCallback onClick) {
+float PromptMessageDialogLayer::addButton(const ButtonLayout& layout, NodeCallback onClick) {
+    // The plate and its button stand on the parchment, clear of the frame's wood under them.
     Sprite* plate = addSprite(panel_, "ui_button_shop_bg01.png", {});
-    plate->setPosition(layout.plateX, plate->getHeight() / 2 + 10);
+    const float plateBottom = kFrameBorder + kPlateMargin;
+    plate->setPosition(layout.plateX, plateBottom + plate->getHeight() / 2);
 
     const ClickableButtonLabelStyle style{
         languageText().getMainMenuLayerLabelInfo()[layout.textIndex], kFontCaption, 1.9F};
     auto* button =
         ClickableButtonSprite::create(layout.picture, style, "", getButtonPriority(), true, true);
     button->setOnClick(std::move(onClick));
-    panel_->addChildAt(button, {layout.x, button->getHeight() / 2 + 16}, 0, layout.tag);
+    panel_->addChildAt(button, {layout.x, plateBottom + kPlateDrop + button->getHeight() / 2}, 0,
+                       layout.tag);
+    return plateBottom + plate->getHeight();
 }
 
 ClickableButtonSprite* PromptMessageDialogLayer::getCurrentYesClickableButtonSprite() const {

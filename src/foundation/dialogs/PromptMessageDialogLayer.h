@@ -40,8 +40,10 @@ public:
 private:
     struct ButtonLayout;
 
-    void addTexts(std::string_view title, std::string_view text, bool isLarge);
-    void addButton(const ButtonLayout& layout, NodeCallback onClick);
+    /// Adds the title, the separator and the message; returns the message.
+    Node* addTexts(std::string_view title, std::string_view text, bool isLarge);
+    /// Adds a button on its plate; returns the top of the plate, in the panel's space.
+    float addButton(const ButtonLayout& layout, NodeCallback onClick);
     void onClickedYESButtonEnd() { OnResponseCloseButtonClicked(yes_); }
     void onClickedNOButtonEnd() { OnResponseCloseButtonClicked(no_); }
     void onClickedOKButtonEnd() { OnResponseCloseButtonClicked(ok_); }

@@ -22,7 +22,7 @@ namespace {
 constexpr int kPriority = -1;
 constexpr int kSpecialCardButtonZ = 15;
 /// The plate under a role's medallion, which its name fills.
-constexpr float kRoleNameHeight = 22;
+constexpr float kRoleNameHeight = 36;
 
 // Entries of the dojo's texts.
 constexpr int kRewardHeaderText = 0;

@@ -5,11 +5,19 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/PlayerInfo.h"
+#include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "modes/pvp/GamePVPModeSettlementPlayerInfoSprite.h"
 #include "modes/results/ResultBoard.h"
 
 namespace grumbleton {
+
+namespace {
+// The first row of reward icons starts this far under the plank's top edge; the note that none
+// were earned stands half an icon lower, clear of the banner across the plank's foot.
+constexpr float kRewardGridTop = 48;
+constexpr float kNothingEarnedDrop = 55;
+} // namespace
 
 void GamePVPStandardModeSettlementLayer::onResponseScoreBtnClickedEnd(Node* tab) {
     GamePVPModeSettlementLayerBase::onResponseScoreBtnClickedEnd(tab);
@@ -48,9 +56,19 @@ bool GamePVP1V1FreeModeSettlementLayer::onInitDialog() {
     const bool built = GamePVPModeSettlementLayerBase::onInitDialog();
     setCurrentLayerCutoverTabVisible(false);
     // The plank holds only the local player's reward icons here; a game that earned nothing
-    // would leave it a bare sheet, so it stays away.
+    // says so on it, where the icons would stand.
     if (built && rewards().all.empty()) {
-        plank()->setVisible(false);
+        Sprite* sheet = plank();
+        sheet->setCascadeOpacityEnabled(true);
+        const Size size = sheet->getContentSize();
+        ExLabelBMFont* note =
+            addLabel(sheet, gameString("UiString_Settlement_NothingEarned"),
+                     {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
+                     {.font = kFontBody,
+                      .color = kInkColor,
+                      .width = size.width - 80,
+                      .alignment = TextAlignment::Center});
+        note->setBalancedLines(true);
     }
     return built;
 }

@@ -61,8 +61,11 @@ void GamePVPModeSettlementLayerBase::fillGoldTube(bool won) {
     auto* front = engine::ProgressTimer::createBar("ui_Scoreboard_pvp_tube_gold01.png");
     addNode(tube, front, middle, {.z = 3});
     if (!won) {
+        // A tube filled a little shows a small gain; one that gained nothing stays empty, its
+        // "+0" where the smallest gain would end.
         const float share = std::max(static_cast<float>(rewards_.generalGold) / 500, 0.3F);
-        front->runAction(sequence(progressFromTo(share * entries * kEntrySeconds, 0, share * 100),
+        const float fill = rewards_.generalGold == 0 ? 0 : share;
+        front->runAction(sequence(progressFromTo(fill * entries * kEntrySeconds, 0, fill * 100),
                                   call(this, [this, tube, share, size] {
                                       writeTubeAmount(tube, rewards_.generalGold,
                                                       std::min(share, 1.0F) * size.width + 10,

@@ -25,6 +25,7 @@ constexpr float kCardScale = 0.72F;
 constexpr int kGalleryPriority = -9;
 /// The slot column lies there: a touch that begins in it chooses nobody.
 constexpr float kSlotColumnWidth = 210;
+constexpr float kGalleryMargin = 40;
 /// A hero that is never sold.
 constexpr std::uint16_t kNeverSold = 999;
 constexpr Color kDarkened{100, 100, 100};
@@ -123,7 +124,7 @@ bool GameVarezoHeroSelectLayer::init() {
         }
     }
     auto* gallery = Node::create();
-    float x = 40;
+    float x = kGalleryMargin;
     float cardWidth = 0;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         auto* card = Card::create(*heroes[index]);
@@ -141,10 +142,13 @@ bool GameVarezoHeroSelectLayer::init() {
         }
         cards_.emplace_back(card);
     }
-    // Wide enough for every column and clear of the slots, whatever the count.
+    // The window's right edge holds the tower's slot column, so the gallery's view ends where
+    // that column begins and clips every card there, at any width; it scrolls on until the last
+    // column stands clear of the view's edge, with the margin it has on the left.
     const float lastColumn = heroes.size() % 2 == 1 ? cardWidth : 0;
-    gallery->setContentSize({x + lastColumn + kSlotColumnWidth, winHeight()});
-    auto* view = ExtScrollView::create(winSize(), gallery, kGalleryPriority);
+    gallery->setContentSize({x + lastColumn + kGalleryMargin, winHeight()});
+    auto* view = ExtScrollView::create({winWidth() - kSlotColumnWidth, winHeight()}, gallery,
+                                       kGalleryPriority);
     view->setDirection(ScrollDirection::Horizontal);
     addChild(view);
     // The gallery fades out at its left edge and before the slots.

@@ -35,7 +35,7 @@ constexpr float kClosedTextHeight = 100;
 constexpr float kCardCaptionScale = 1.3F;
 constexpr float kCardCaptionDrop = -28;
 /// The plate under a role's medallion, which its name fills.
-constexpr float kRoleNameHeight = 22;
+constexpr float kRoleNameHeight = 36;
 
 constexpr const char* kRolePictures[] = {
     "ui_button_pvc5p_role_lord.png", "ui_button_pvc5p_role_guard.png",

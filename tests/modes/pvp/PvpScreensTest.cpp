@@ -5,6 +5,7 @@
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
+#include "engine/sprites/ProgressTimer.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "modes/pvp/ChatLayer.h"
 #include "modes/pvp/GamePVP1V1ModeSelectLayer.h"
@@ -57,7 +58,7 @@ TEST_F(PvpScreensTest, AWinnerOfASettledGameWaitsLongerToLeaveThanALoser) {
     }
 }
 
-TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingLeavesNoBarePlank) {
+TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingSaysSoOnItsPlankAndFillsNoGold) {
     playerInfo().setPlayerID(1);
     GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
     room.setGameCurrentRoomMode(GameRoomMode::OneVersusOne);
@@ -69,16 +70,26 @@ TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingLeavesNoBarePlank) {
              .gameResult = static_cast<std::uint8_t>(id == 1 ? 1 : 2),
              .seatNumber = static_cast<std::uint8_t>(id)});
     }
-    for (const bool earned : {false, true}) {
+    const std::string nothing = gameString("UiString_Settlement_NothingEarned");
+    // Gold earned, and the share of the gold tube filled: a small gain still shows 30 %.
+    for (const auto& [gold, filled] : {std::pair{0U, 0.0F}, {60U, 30.0F}, {250U, 50.0F}}) {
         SettlementResults results{{.playerID = 1, .result = 1}};
-        if (earned) {
-            results[0].goldRewards = {{1, 60}};
+        if (gold != 0) {
+            results[0].goldRewards = {{1, static_cast<std::uint16_t>(gold)}};
         }
         auto* board = add(GamePVP1V1FreeModeSettlementLayer::create(
             &room, results, GameRewardAssembleInfo{}, HeroGains{}, NodeCallback{}));
         wait(6);
-        EXPECT_EQ(findByPicture("ui_Scoreboard_pvp_bg.png") != nullptr, earned) << earned;
-        EXPECT_NE(findByPicture("ui_button_Scoreboard_return.png"), nullptr) << earned;
+        Node* plank = findByPicture("ui_Scoreboard_pvp_bg.png");
+        ASSERT_NE(plank, nullptr) << gold;
+        EXPECT_TRUE(plank->isVisible()) << gold;
+        EXPECT_EQ(findByText(nothing) != nullptr, gold == 0) << gold;
+        const auto* bar = dynamic_cast<engine::ProgressTimer*>(
+            findByPicture("ui_Scoreboard_pvp_tube_gold01.png"));
+        ASSERT_NE(bar, nullptr) << gold;
+        EXPECT_FLOAT_EQ(bar->getPercentage(), filled) << gold;
+        EXPECT_NE(findByText("+" + std::to_string(gold)), nullptr) << gold;
+        EXPECT_NE(findByPicture("ui_button_Scoreboard_return.png"), nullptr) << gold;
         board->removeFromParent();
         wait(0.1F);
     }

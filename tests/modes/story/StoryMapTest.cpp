@@ -257,6 +257,18 @@ TEST_F(StoryMapTest, TheSmallDifficultyPopupReportsItsButtonsAndATapOutside) {
             [&](Node* button) { reports.push_back(button->getTag()); },
             [&] { reports.push_back(0); });
     wait(0.6F);
+    // Each button wears its own difficulty's ball, the same as in the task dialog, on the
+    // parchment clear of the frame's wood (17 wide).
+    for (const auto& [name, ball] : {std::pair{"Easy", "rpg_difficulty_easy.png"},
+                                     {"Normal", "rpg_difficulty_normal.png"},
+                                     {"Hard", "rpg_difficulty_hard.png"}}) {
+        const Node* label = findByText(name);
+        ASSERT_NE(label, nullptr) << name;
+        const Node* button = findByPicture(ball);
+        EXPECT_EQ(label->getParent(), button) << name;
+        EXPECT_GT(button->getBoundingBox().minY(), 17) << name;
+    }
+    EXPECT_EQ(findByPicture("rpg_difficulty_socket.png"), nullptr) << "no bare rim";
     tapText("Hard");
     tapText("Easy");
     tap(Point{10, 10});

@@ -7,6 +7,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
+#include "engine/scene/ScrollView.h"
 #include "foundation/dialogs/PlayerGuideLayer.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "lobby/LobbyTest.h"
@@ -252,6 +253,29 @@ TEST_F(TowerFlowInRussianTest, TheSecondTouchsPromptStaysOnItsLineClearOfTheManu
     const auto* line = dynamic_cast<ExLabelBMFont*>(prompt);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getLineCount(), 1) << words;
+}
+
+/// A window of 21:9, where the gallery has room for more columns than at 4:3.
+class TowerFlowWideTest : public TowerFlowTest {
+protected:
+    TowerFlowWideTest() : TowerFlowTest(HarnessOptions{.width = 2520, .height = 1080}) {}
+};
+
+TEST_F(TowerFlowWideTest, TheHeroGalleryEndsBeforeTheSlotColumnAndScrollsItsLastCardClear) {
+    logInWithRun({});
+    openTower();
+    auto* choice = openHeroChoice();
+    ASSERT_NE(choice, nullptr);
+    auto* view = find<engine::ScrollView>(choice);
+    ASSERT_NE(view, nullptr);
+    const float viewEnd = view->getWorldBoundingBox().maxX();
+    for (const GameVarezoSelfHeroSprite* slot : screen()->getAllGameVarezoSelfHeroSprite()) {
+        EXPECT_LT(viewEnd, slot->getWorldBoundingBox().minX()) << "the slots stand clear";
+    }
+    view->setContentOffset(view->minContainerOffset());
+    wait(0.5F);
+    const Node* last = choice->getAllVarezoHeroCardSpriteArrayList().back();
+    EXPECT_LE(last->getWorldBoundingBox().maxX(), viewEnd) << "the last column can be seen whole";
 }
 
 TEST_F(TowerFlowTest, AHeroListWhoseReplyIsLostIsTakenWhenItIsConfirmedAgain) {

@@ -1,5 +1,7 @@
 #include "modes/story/map/RPGNextTaskDifficultySelectLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/GameManualLanguageTextInfo.h"
@@ -13,7 +15,10 @@ using Popup = RPGNextTaskDifficultySelectLayer;
 
 constexpr Size kFrameSize{500, 300};
 constexpr std::size_t kTitleText = 73;
-constexpr const char* kButtonRows[] = {"udebtopfmu", "dvslthjlz", "yfkkhndnp"};
+/// The frame's wood is this wide; the parchment starts inside it.
+constexpr float kFrameBorder = 17;
+/// What a difficulty's ball keeps from the frame's wood under it.
+constexpr float kBallMargin = 6;
 
 } // namespace
 
@@ -45,18 +50,21 @@ bool RPGNextTaskDifficultySelectLayer::init() {
 }
 
 void RPGNextTaskDifficultySelectLayer::addDifficultyButtons(Node* frame) {
-    int difficulty = 0;
-    for (const char* row : kButtonRows) {
-        ++difficulty;
+    // Each button shows its difficulty's ball, as the task dialog and the difficulty badge do,
+    // under the name of that difficulty.
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        const DifficultyLook look = difficultyLook(difficulty);
         auto* button = ZoomInOutPlusLabelButtonSprite::create(
-            rowPicture(row), "", false, getButtonPriority(), false, "ui_icon_push_reward.png");
+            rowPicture(look.row), "", false, getButtonPriority(), false, "ui_icon_push_reward.png");
         button->setScaleFactor(1);
         button->registSubButtonClickDelegate(
             {this, &Popup::onResponseCurrentTaskDifferentDifficultyClickedEnd});
-        const Point offset{150.0F * static_cast<float>(difficulty - 2), -80};
-        frame->addChildAt(button, frame->getContentCenter() + offset, 3, difficulty);
-        addLabel(button, difficultyLook(difficulty).name, button->getContentCenter() - Point{0, 16},
-                 {.scale = 1.5F});
+        Point place =
+            frame->getContentCenter() + Point{150.0F * static_cast<float>(difficulty - 2), -80};
+        // A ball that would reach down onto the frame's wood rises just clear of it.
+        place.y = std::max(place.y, kFrameBorder + kBallMargin + button->getHeight() / 2);
+        frame->addChildAt(button, place, 3, difficulty);
+        addLabel(button, look.name, button->getContentCenter() - Point{0, 16}, {.scale = 1.5F});
     }
 }
 
