@@ -1,8 +1,8 @@
-// Where the eight-seat battle of `leanClient` draws again, and what it draws there: for each of its
-// frames, the pieces that changed and the pieces that lie within the parts drawn again, each
-// counted by the node that drew it. With DAMAGE_EVERY_FRAME set, every frame drawn is listed too;
-// DAMAGE_ROWS sets how many of the nodes each table lists (40), and DAMAGE_TRACKS tells the pieces
-// of an armature by the track that drew them.
+// Where the eight-seat battle of `leanClient`, or the lobby with its carousel turning, draws again,
+// and what it draws there: for each of its frames, the pieces that changed and the pieces that lie
+// within the parts drawn again, each counted by the node that drew it. With DAMAGE_EVERY_FRAME set,
+// every frame drawn is listed too; DAMAGE_ROWS sets how many of the nodes each table lists (40),
+// and DAMAGE_TRACKS tells the pieces of an armature by the track that drew them.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,9 +19,11 @@
 
 #include "bench/Battles.h"
 #include "bench/Frames.h"
+#include "bench/LobbyVisit.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Display.h"
+#include "lobby/carousel/GameModeSelectButtonLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -194,47 +197,73 @@ void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
     }
 }
 
+/// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables.
+void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
+    Display& display = *Director::shared().getDisplay();
+    const bool everyFrame = std::getenv("DAMAGE_EVERY_FRAME") != nullptr;
+    Tallies tallies;
+    Frame before;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (eachFrame) {
+            eachFrame();
+        }
+        stage.step();
+        Node* scene = Director::shared().getRunningScene();
+        Frame now{piecesOf(*scene), {}};
+        labelPieces(*scene, "", 0, now.labels);
+        now.labels.resize(now.pieces.pieces().size(), "?");
+        if (std::getenv("DAMAGE_TRACKS") != nullptr) {
+            nameTracks(now);
+        }
+        std::vector<Rect> areas;
+        if (display.present(scene, winSize())) {
+            areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
+        }
+        const Tallies here = tally(before, now, areas);
+        if (everyFrame && !areas.empty()) {
+            printFrame(frame, display, areas, here);
+        }
+        for (const auto& [label, counted] : here) {
+            tallies[label].changed += counted.changed;
+            tallies[label].drawn += counted.drawn;
+            tallies[label].caused += counted.caused;
+            tallies[label].frames += counted.changed > 0 ? 1 : 0;
+        }
+        before = std::move(now);
+    }
+    printTop("By the area that changed:", tallies, &Tally::changed);
+    printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
+    printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
+}
+
 void battleDamage(benchmark::State& state) {
     inWindow(state, [&state] {
         for ([[maybe_unused]] auto run : state) {
             Harness stage;
             bench::startEightSeatBattle(stage);
-            Display& display = *Director::shared().getDisplay();
-            const bool everyFrame = std::getenv("DAMAGE_EVERY_FRAME") != nullptr;
-            Tallies tallies;
-            Frame before;
-            for (int frame = 0; frame < kFrames; ++frame) {
-                stage.step();
-                Node* scene = Director::shared().getRunningScene();
-                Frame now{piecesOf(*scene), {}};
-                labelPieces(*scene, "", 0, now.labels);
-                now.labels.resize(now.pieces.pieces().size(), "?");
-                if (std::getenv("DAMAGE_TRACKS") != nullptr) {
-                    nameTracks(now);
-                }
-                std::vector<Rect> areas;
-                if (display.present(scene, winSize())) {
-                    areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
-                }
-                const Tallies here = tally(before, now, areas);
-                if (everyFrame && !areas.empty()) {
-                    printFrame(frame, display, areas, here);
-                }
-                for (const auto& [label, counted] : here) {
-                    tallies[label].changed += counted.changed;
-                    tallies[label].drawn += counted.drawn;
-                    tallies[label].caused += counted.caused;
-                    tallies[label].frames += counted.changed > 0 ? 1 : 0;
-                }
-                before = std::move(now);
-            }
-            printTop("By the area that changed:", tallies, &Tally::changed);
-            printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
-            printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
+            probeDamage(stage);
         }
     });
 }
 BENCHMARK(battleDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+/// The same for the lobby with its carousel kept turning: sent to the next sign whenever it rests.
+void turningLobbyDamage(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            bench::Visit visit;
+            visit.wait(3);
+            probeDamage(visit, [&visit, next = 0]() mutable {
+                auto* carousel = visit.find<GameModeSelectButtonLayer>();
+                if (carousel != nullptr && !carousel->isTurning()) {
+                    next = (next + 1) % 3;
+                    carousel->MoevHeroToIndex(next);
+                }
+            });
+        }
+    });
+}
+BENCHMARK(turningLobbyDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace grumbleton

@@ -217,6 +217,8 @@ void leanClient(benchmark::State& state) {
                 report(state, "lobby", loadOf(visit, [] {}));
                 report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
                 report(state, "lobby", costOfFrames(visit, kMeasuredFrames), fill);
+                report(state, "turning_lobby",
+                       costOfFrames(visit, kMeasuredFrames, turnTheCarousel(visit)), fill);
                 // The lobby's fire, lamps, signs and sparkles never rest; held, it shows what a
                 // still screen costs.
                 for (Armature* armature : visit.findAll<Armature>()) {

@@ -114,6 +114,9 @@ TEST_F(BattleMenusTest, ThePagesGoRoundTheTableAndTheCardAlwaysComesToRest) {
     tap(right);
     tap(right);
     EXPECT_TRUE(showsHero(4));
+    const Sprite* fade = findByPicture("ui_gameprofile_text_fade.png");
+    ASSERT_NE(fade, nullptr) << "the description fades out at its view's foot";
+    EXPECT_EQ(fade->getOpacity(), 255) << "the description runs on below its view";
     tap(left);
     EXPECT_TRUE(showsHero(2));
     wait(0.6F);

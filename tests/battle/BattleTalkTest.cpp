@@ -7,6 +7,7 @@
 #include "battle/table/talk/EmojiPicker.h"
 #include "battle/table/talk/HistoryPanel.h"
 #include "battle/table/talk/SpeechBubble.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/TextTables.h"
 #include "harness/StagedTable.h"
@@ -225,6 +226,25 @@ TEST_F(BattleTalk, TheEmojiPickerSendsOnceAndWaitsForTheOwnEmoji) {
     EXPECT_EQ(find<EmojiPicker>(), nullptr);
     wait(2.6F);
     EXPECT_FALSE(table.chat().getIsChating());
+}
+
+// A 4:3 window leaves the least room between the board and the side seats.
+TEST_F(BattleTalk, TheEmojiBoardLeavesTheSideSeatsPhaseTagInSight) {
+    GameLayer& table = stage(GameType::PVP);
+    staged_->startTurn(1);
+    table.chat().showChatEmojiList(table.heroBySeat(1));
+    wait(0.3F);
+    ASSERT_NE(findByText(languageText().getGameLayerPlayerPlayCardPhaseTipText()[GamePhasePlay]),
+              nullptr);
+    const Rect box = findByPicture("gameui_progressbar_frame_sm.png")->getWorldBoundingBox();
+    const Image withBoard = capture();
+    findByPicture("face_bg.png")->setVisible(false);
+    const Image withoutBoard = capture();
+    for (float x = box.minX(); x <= box.maxX(); x += 2) {
+        for (float y = box.minY(); y <= box.maxY(); y += 2) {
+            ASSERT_EQ(colorAt(withBoard, {x, y}), colorAt(withoutBoard, {x, y})) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {

@@ -35,6 +35,31 @@ TEST_F(ScrollViewsTest, TheBarFollowsTheListFromItsTop) {
     EXPECT_EQ(list->getScrollView()->getContentOffset(), Point());
 }
 
+// The fade lies over the foot of the view while more of the list is below, and goes as the end
+// comes up to the foot.
+TEST_F(ScrollViewsTest, TheFadingFootShowsWhileMoreOfTheListIsBelow) {
+    constexpr const char* kFade = "ui_gameprofile_text_fade.png";
+    VerticalScrollView* list = addList(1000);
+    list->setPosition(50, 100);
+    list->setFadingFoot(kFade);
+    const Sprite* foot = findByPicture(kFade);
+    ASSERT_NE(foot, nullptr);
+    const Rect box = foot->getWorldBoundingBox();
+    EXPECT_THAT(box.origin, isNear({50, 100}));
+    EXPECT_NEAR(box.size.width, 300, 0.01);
+    EXPECT_EQ(foot->getOpacity(), 255);
+
+    list->getScrollView()->setContentOffset({0, -box.size.height / 2});
+    EXPECT_NEAR(foot->getOpacity(), 128, 1);
+    drag({100, 120}, {100, 800});
+    wait(1);
+    EXPECT_EQ(foot->getOpacity(), 0);
+
+    scene()->removeAllChildren();
+    addList(300)->setFadingFoot(kFade);
+    EXPECT_EQ(findByPicture(kFade)->getOpacity(), 0);
+}
+
 TEST_F(ScrollViewsTest, AShortListHasNoBarToOperate) {
     VerticalScrollView* list = addList(300);
     list->setScrollBarScaleY(2);

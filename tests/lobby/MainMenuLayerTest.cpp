@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/BitmapFont.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "lobby/LobbyTest.h"
 #include "widgets/GameCurrencySprite.h"
 
@@ -61,6 +63,36 @@ TEST_F(LobbyTest, EveryOfferKeepsClearOfTheOtherButtons) {
         }
     }
 }
+
+// With every button at once, in each language, no caption shrinks far below the size that its
+// neighbours keep: a long one wraps, or takes the room that its button has beside the others.
+class LobbyCaptionsTest : public LobbyTest, public testing::WithParamInterface<const char*> {
+protected:
+    LobbyCaptionsTest() : LobbyTest(HarnessOptions{.language = GetParam()}) {}
+};
+
+TEST_P(LobbyCaptionsTest, EveryCaptionKeepsMostOfItsSize) {
+    std::vector<LobbyEntry> all = kButtons;
+    all.insert(all.end(), {LobbyEntry::Festival, LobbyEntry::Praise, LobbyEntry::AITraining});
+    ProbeFlow::plan.entries = all;
+    logInWith(kEveryStar);
+    playerInfo().getFirstChargeDetailInfoArrayList().add(
+        {FirstChargeCommodityEnum::FestivalChapter, 0});
+    enter();
+    for (const LobbyEntry entry : all) {
+        const MenuButton* button = menu().getButton(entry);
+        ASSERT_NE(button, nullptr) << static_cast<int>(entry);
+        const ExLabelBMFont* caption = button->getZoomInOutPlusButtonLabel();
+        ASSERT_NE(caption, nullptr) << static_cast<int>(entry);
+        const float kept =
+            caption->getHeight() / (static_cast<float>(std::max(caption->getLineCount(), 1)) *
+                                    caption->getFont().getLineHeight());
+        EXPECT_GE(kept, 0.65F) << caption->getString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LobbyCaptionsTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
 
 } // namespace
 } // namespace grumbleton

@@ -5,6 +5,7 @@
 #include "model/RankingRecords.h"
 #include "support/GameTest.h"
 #include "widgets/profile/GamePlayerInfoCommonLayer.h"
+#include "widgets/profile/PlayerGameInfoCommonSprite.h"
 #include "widgets/profile/PlayerInfoPanel.h"
 
 namespace grumbleton {
@@ -81,6 +82,32 @@ TEST_F(ProfileTest, TheArrowsTurnThroughEmptyCareerPages) {
     EXPECT_FALSE(findByPicture("ui_button_next_normal.png"));
     EXPECT_TRUE(findByText("0.0%"));
     EXPECT_FALSE(findByText("Medals"));
+}
+
+// The multiplayer page's two tables frame their rows and the bars of all wins and escapes under
+// them, the lowest with as wide a margin as the bars' ends keep from the sides.
+TEST_F(ProfileTest, TheMultiplayerTablesHoldTheirLastBarWithTheMarginOfTheirSides) {
+    add(PlayerGameInfoCommonSprite::create("Career", 0.95F, 1, -9), winCenter())
+        ->createPVPMultiModeGamePlayerInfoSprite({});
+    std::vector<Rect> tables;
+    std::vector<Rect> bars;
+    for (const Sprite* sprite : findAll<Sprite>()) {
+        const std::string& name = sprite->getPictureName();
+        if (name == "ui_profile_table.png") {
+            tables.push_back(sprite->getWorldBoundingBox());
+        } else if (name == "ui_profile_tube_bg.png" || name == "ui_profile_tube_bg01.png") {
+            bars.push_back(sprite->getWorldBoundingBox());
+        }
+    }
+    ASSERT_EQ(tables.size(), 2U);
+    ASSERT_EQ(bars.size(), 12U);
+    for (const Rect& bar : bars) {
+        const auto table = std::ranges::find_if(
+            tables, [&](const Rect& frame) { return frame.contains(bar.center()); });
+        ASSERT_NE(table, tables.end());
+        EXPECT_GE(bar.minY() - table->minY(), bar.minX() - table->minX() - 1) << bar.center().y;
+        EXPECT_LE(bar.maxY(), table->maxY());
+    }
 }
 
 TEST_F(ProfileTest, ATouchOutsideClosesThePanelOnce) {

@@ -104,8 +104,15 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
     const LocalGame& game = seat.getLocalGame();
     const bool bashAllowed = seat.canSlashWithoutTrashIncludeWeapon();
     Reach reach(seat);
-    plays_.clear();
-    for (GameCard* card : seat.getAllHandCards()) {
+    // Each card makes one play, or one for each seat at most: the room is made before the walk,
+    // which then writes without a test of it.
+    const CardList& hand = seat.getAllHandCards();
+    const std::size_t most = hand.size() * std::max<std::size_t>(game.getAllPlayers().size(), 1);
+    if (plays_.size() < most) {
+        plays_.resize(most);
+    }
+    Play* next = plays_.data();
+    for (GameCard* card : hand) {
         const CARDDETAILTYPE kind = card->getCardDetailType();
         if (isAnswerOnly(kind) || (kind == BEER && !seat.isWounded()) ||
             (isBash(card) && !bashAllowed)) {
@@ -119,17 +126,18 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
             for (GamePlayer* target : game.getAllPlayers()) {
                 const bool other = target != &seat || card->getTargeting() == Targeting::AnySeat;
                 if (target->isAlive() && other && reach.allows(*card, *target)) {
-                    plays_.push_back({card, target});
+                    *next++ = {card, target};
                 }
             }
             break;
         default:
-            plays_.push_back({card, nullptr});
+            *next++ = {card, nullptr};
             break;
         }
     }
-    const int chosen = random_.index(static_cast<int>(plays_.size()) + 1);
-    if (chosen == static_cast<int>(plays_.size())) {
+    const int count = static_cast<int>(next - plays_.data());
+    const int chosen = random_.index(count + 1);
+    if (chosen == count) {
         return PlayChoice::EndPhase;
     }
     const Play play = plays_[static_cast<std::size_t>(chosen)];

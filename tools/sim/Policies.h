@@ -22,7 +22,7 @@ enum class Policy {
 class RandomController final : public SeatController {
 public:
     explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {
-        plays_.reserve(kUsualPlays);
+        plays_.resize(kUsualPlays);
         suiting_.reserve(kUsualPlays);
     }
 
@@ -55,6 +55,7 @@ private:
     /// Room for the plays of a large hand against a full table.
     static constexpr std::size_t kUsualPlays = 64;
     GameRandom random_;
+    /// Room for the plays of a hand: only its first places, up to the count of a play, are read.
     std::vector<Play> plays_;
     /// The cards of the hand that suit a question, kept for their room.
     CardList suiting_;

@@ -76,6 +76,7 @@ void GamePlayerInforSprite::addHero(std::uint16_t heroId) {
                                            hero->getCurrentHeroSkillInfo(), kDescriptionSize);
     auto* view = VerticalScrollView::createWithBar(description, kDescriptionSize, kControlPriority);
     view->hideScrollBarCallBack();
+    view->setFadingFoot("ui_gameprofile_text_fade.png");
     addChildAt(view, {80, top - ground->getHeight() - 180});
 }
 

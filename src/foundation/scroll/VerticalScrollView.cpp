@@ -1,12 +1,16 @@
 #include "foundation/scroll/VerticalScrollView.h"
 
+#include "foundation/Build.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace grumbleton {
 namespace {
 
 constexpr float kBarWidth = 19;
 constexpr int kContentZ = 1;
+constexpr int kFootZ = 2;
 constexpr const char* kTrackPicture = "ui_scrollbar_01_under.png";
 constexpr const char* kBarPicture = "ui_scrollbar_01_over.png";
 
@@ -68,7 +72,26 @@ void VerticalScrollView::scrollToTop() {
     scrollView_->setContentOffset({0, viewSize_.height - getContentLayer()->getHeight()});
 }
 
+void VerticalScrollView::setFadingFoot(std::string_view picture) {
+    removeAndForget(foot_);
+    Sprite* foot = Sprite::create(picture);
+    foot->setAnchorPoint({0.5F, 0});
+    foot->setScaleX(viewSize_.width / std::max(foot->getWidth(), 1.0F));
+    foot_ = addChildAt(foot, {viewSize_.width / 2, 0}, kFootZ);
+    updateFoot();
+}
+
+void VerticalScrollView::updateFoot() {
+    if (foot_) {
+        // The offset is 0 when the content's end stands at the view's foot.
+        const float below = -scrollView_->getContentOffset().y;
+        const float shown = std::clamp(below / std::max(foot_->getHeight(), 1.0F), 0.0F, 1.0F);
+        foot_->setOpacity(static_cast<std::uint8_t>(std::lround(shown * 255)));
+    }
+}
+
 void VerticalScrollView::scrollViewDidScroll(ScrollView*) {
+    updateFoot();
     const Point offset = scrollView_->getContentOffset();
     const float contentHeight = getContentLayer()->getHeight();
     if (const float range = contentHeight - viewSize_.height; bar_ != nullptr && range > 0) {

@@ -37,6 +37,11 @@ public:
     void setScrollBarBGPositon(Point position);
     void setHolesClipperPositon(Point position);
 
+    /// Lays the picture, stretched to the view's width, over the foot of the content while more
+    /// of it lies below: a line cut by the view's edge fades into the ground. The picture is a
+    /// gradient of that ground, opaque at its foot; it fades away as the end comes into sight.
+    void setFadingFoot(std::string_view picture);
+
     /// Scales bar and track.
     void setScrollBarScale(float scale);
     /// Multiplies the bar's width by half of `scale`.
@@ -53,6 +58,7 @@ public:
 private:
     void buildBar();
     void scrollToTop();
+    void updateFoot();
 
     Size viewSize_;
     bool controlsScroll_ = false;
@@ -60,6 +66,7 @@ private:
     Ref<NineSliceSprite> bar_;
     Ref<NineSliceSprite> track_;
     Ref<ClippingNode> clipper_;
+    WeakRef<Sprite> foot_;
 };
 
 } // namespace grumbleton

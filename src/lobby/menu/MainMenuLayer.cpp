@@ -25,6 +25,11 @@ constexpr int kPraiseText = 9;
 
 constexpr Size kToolbarButtonSize{132, 112};
 constexpr Size kCornerButtonSize{130, 130};
+/// The manual's area reaches over the corner's room right of the academy, so that its caption
+/// keeps its size.
+constexpr Size kManualButtonSize{166, 130};
+/// A caption of the column may take a second line: the column stands at the window's edge.
+constexpr int kOfferCaptionLines = 2;
 constexpr float kBottomBarHeight = 86;
 constexpr float kOfferPitch = 100;
 constexpr Point kBadgePlace{26, 110};
@@ -117,9 +122,9 @@ void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
     academy->connect(openerOf(LobbyEntry::Academy), signOf_(LobbyEntry::Academy));
 
     auto* manual = ToolbarButton::create(
-        "ui_button_mainmenu_navigation_04Manual.png", kCornerButtonSize,
+        "ui_button_mainmenu_navigation_04Manual.png", kManualButtonSize,
         languageText().getMainMenuLayerLabelInfo()[kManualText], "mainmenu_ui_icon_manual", true);
-    manual->placeCaption(1.75F, 43);
+    manual->placeCaption(1.75F, 43, kManualButtonSize.width - 4);
     manual->getIcon()->setPositionY(manual->getHeight() / 2 + 3);
     corner->addChildAt(manual, {corner->getWidth() / 2 + 83, manual->getHeight() / 2 - 4}, 1);
     buttons_.push_back({LobbyEntry::Manual, manual});
@@ -138,7 +143,7 @@ void MainMenuLayer::createOfferColumn(const LobbyOpeners& openerOf) {
         setNodeAttribute(Point{winWidth() - festival->getWidth(), winHeight() / 2}, row, festival);
         festival->setZOrder(std::max(1, static_cast<int>(row.NodeZOrder)));
         // The row sets the picture; the caption sits and shrinks as the column's others do.
-        festival->placeCaption(1.6F, 35, festival->getWidth() + 4);
+        festival->placeCaption(1.6F, 35, festival->getWidth() + 4, kOfferCaptionLines);
         promotions->setPosition(festival->getPosition() - Point{0, kOfferPitch});
     }
 
@@ -170,8 +175,8 @@ MenuButton* MainMenuLayer::addOffer(LobbyEntry entry, std::string_view picture,
         (parent ? parent : this)
             ->addChild(MenuButton::create(picture, caption, false, kFurniturePriority), 2);
     button->setScaleFactor(0.98F);
-    // The column stands at the window's edge: a longer caption is shrunk to its button's width.
-    button->placeCaption(1.6F, 35, button->getWidth() + 4);
+    // The column stands at the window's edge: a longer caption wraps within its button's width.
+    button->placeCaption(1.6F, 35, button->getWidth() + 4, kOfferCaptionLines);
     LobbySign sign = signOf_(entry);
     if (sign.sound.empty()) {
         sign.sound = sounds::kButton;

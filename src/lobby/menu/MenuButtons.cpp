@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "engine/text/BitmapFont.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "widgets/GameUiTip.h"
@@ -16,6 +17,10 @@ constexpr int kStarsText = 72;
 constexpr int kStarsNeededText = 40;
 constexpr Color kLockedTint{165, 155, 150};
 constexpr Color kLockedCaption{205, 190, 170};
+/// A caption that keeps this share of its size on one line is not wrapped.
+constexpr float kLeastOneLineShare = 0.8F;
+/// The share of its size that a wrapped caption keeps at most.
+constexpr float kWrappedLineShare = 0.8F;
 
 Node* createStarTip(const std::string& heading, RPGUnlockGameModeEnum mode,
                     const std::string& text) {
@@ -116,12 +121,28 @@ void MenuButton::onExit() {
     ZoomInOutLabelAddSwichButtonFrameSprite::onExit();
 }
 
-void MenuButton::placeCaption(float scale, float drop, float width) {
-    if (ExLabelBMFont* caption = getZoomInOutPlusButtonLabel()) {
-        caption->setPosition(getContentCenter());
-        setLabelSpritePosition(scale, 0, -drop);
-        caption->shrinkToFit(width);
+void MenuButton::placeCaption(float scale, float drop, float width, int lines) {
+    ExLabelBMFont* caption = getZoomInOutPlusButtonLabel();
+    if (caption == nullptr) {
+        return;
     }
+    caption->setPosition(getContentCenter());
+    setLabelSpritePosition(scale, 0, -drop);
+    if (lines <= 1) {
+        caption->shrinkToFit(width);
+        return;
+    }
+    const float line = caption->getFont().getLineHeight() * scale;
+    caption->shrinkToFit(width);
+    if (caption->getHeight() * scale >= kLeastOneLineShare * line) {
+        return;
+    }
+    // Wrapped lines stand close, so that the upper ones cover little of the picture.
+    caption->setAnchorPoint({0.5F, 0});
+    caption->setPositionY(caption->getPositionY() - line / 2);
+    caption->setAlignment(TextAlignment::Center);
+    caption->setBalancedLines(true);
+    caption->shrinkToFit(Size{width, line * kWrappedLineShare * static_cast<float>(lines)});
 }
 
 ToolbarButton::ToolbarButton(std::string_view picture, Size size, std::string_view caption,
@@ -135,7 +156,8 @@ ToolbarButton::ToolbarButton(std::string_view picture, Size size, std::string_vi
     registerClickButtonEvent({this, &ToolbarButton::begainClickButtonEvent},
                              {this, &ToolbarButton::endClickButtonEvent});
     if (Sprite* badge = getBtnBandageNumberSprite()) {
-        badge->setPosition(0.25F * size.width, 0.85F * size.height);
+        // Up and left of the icon, however wide the area for the caption is.
+        badge->setPosition(size.width / 2 - 0.25F * size.height, 0.85F * size.height);
         badge->setZOrder(2);
         badge->setVisible(false);
     }

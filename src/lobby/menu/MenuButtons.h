@@ -32,7 +32,9 @@ public:
     void lockUntil(RPGUnlockGameModeEnum mode, const TextList& explanation);
 
     /// Puts the caption `drop` points under the middle, shrunk to `width` points if it is wider.
-    void placeCaption(float scale, float drop, float width = 116);
+    /// With more `lines` than one, a caption that would shrink much wraps instead; its further
+    /// lines rise over the picture from the foot of the first.
+    void placeCaption(float scale, float drop, float width = 116, int lines = 1);
     void onExit() override;
 
 protected:

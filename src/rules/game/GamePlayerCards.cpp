@@ -89,6 +89,12 @@ GamePlayer* GamePlayer::GetNextAllowSameBuff(CARDDETAILTYPE kind) {
 }
 
 void GamePlayer::addOneHandCard(GameCard* card) {
+    // A hand that counts none of the card's kind cannot hold it already, nor need a search.
+    if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
+        hand_.push_back(card);
+        ++handKinds_[card->getCardDetailType()];
+        return;
+    }
     if (!listContains(hand_, card)) {
         hand_.push_back(card);
         if (card != nullptr) {
@@ -98,6 +104,9 @@ void GamePlayer::addOneHandCard(GameCard* card) {
 }
 
 bool GamePlayer::removeHandCard(const GameCard* card) {
+    if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
+        return false;
+    }
     if (!eraseFirst(hand_, card)) {
         return false;
     }

@@ -77,69 +77,78 @@ bool StandGameRules::trigger(LocalGame&, const GameEvent& event) {
         }
         return false;
     }
+    // One switch for every event: nearly every event of a game passes here.
+    GamePlayer& seat = *event.seat;
     switch (event.type) {
     case GameOverCheck:
-        return game_.checkGameOver(*event.seat, event.find<DamageStruct>());
+        return game_.checkGameOver(seat, event.find<DamageStruct>());
     case BashDodgeAsked:
         return askForDodges(event.get<BashEffectStruct>());
     case CardEffectOnTarget:
         return applyCardEffect(event.get<CardEffectStruct>());
-    default:
-        handle(*event.seat, event);
-        return false;
-    }
-}
-
-void StandGameRules::handle(GamePlayer& seat, const GameEvent& event) {
-    switch (event.type) {
     case TurnStarted:
         seat.startTurn();
-        return game_.wait(0.5f);
+        game_.wait(0.5f);
+        return false;
     case PhaseStarted:
-        return onPhaseChange(seat);
+        onPhaseChange(seat);
+        return false;
     case HpRecovering: {
         const auto& recover = event.get<RecoverStruct>();
-        return changeHp(seat, std::min(recover.amount, seat.getLostHP()), recover.enhanced);
+        changeHp(seat, std::min(recover.amount, seat.getLostHP()), recover.enhanced);
+        return false;
     }
     case HpLosing:
-        return changeHp(seat, -event.get<PropertyChanges>().amount, false);
+        changeHp(seat, -event.get<PropertyChanges>().amount, false);
+        return false;
     case RageRecovering:
-        return changeRage(seat, event.get<RecoverStruct>().amount);
+        changeRage(seat, event.get<RecoverStruct>().amount);
+        return false;
     case RageLosing:
-        return changeRage(seat, -event.get<PropertyChanges>().amount);
+        changeRage(seat, -event.get<PropertyChanges>().amount);
+        return false;
     case JudgeStarting:
-        return turnJudgeCard(event.get<JudgeStruct>());
+        turnJudgeCard(event.get<JudgeStruct>());
+        return false;
     case JudgeResult:
-        return showJudgeResult(event.get<JudgeStruct>());
+        showJudgeResult(event.get<JudgeStruct>());
+        return false;
     case DamageAmountBySource:
         event.get<DamageStruct>().amount += bashDamageBonus(event.get<DamageStruct>());
-        return;
+        return false;
     case DamageApplying:
-        return game_.resolver().applyDamage(seat, event.get<DamageStruct>());
+        game_.resolver().applyDamage(seat, event.get<DamageStruct>());
+        return false;
     case DamageTaken:
         if (seat.getCurrentHP() < 1) {
             game_.resolver().enterDying(seat, event.find<DamageStruct>());
         }
-        return;
+        return false;
     case Dying:
-        return runRescueRound(event.get<DyingStruct>());
+        runRescueRound(event.get<DyingStruct>());
+        return false;
     case RescueAsked:
-        return askForRescue(seat, event.get<DyingStruct>());
+        askForRescue(seat, event.get<DyingStruct>());
+        return false;
     case RescueFinished:
-        return finishRescue(event.get<DyingStruct>());
+        finishRescue(event.get<DyingStruct>());
+        return false;
     case Death:
-        return bury(seat, event.find<DamageStruct>());
+        bury(seat, event.find<DamageStruct>());
+        return false;
     case BashEffectOnTarget:
-        return aimBash(event.get<BashEffectStruct>());
+        aimBash(event.get<BashEffectStruct>());
+        return false;
     case BashHit: {
         const auto& bash = event.get<BashEffectStruct>();
-        return game_.resolver().damage(
-            {bash.from, bash.to, bash.bash, bash.count, bash.nature, true});
+        game_.resolver().damage({bash.from, bash.to, bash.bash, bash.count, bash.nature, true});
+        return false;
     }
     case CardUsed:
-        return useCard(event.get<CardUseStruct>());
+        useCard(event.get<CardUseStruct>());
+        return false;
     default:
-        return;
+        return false;
     }
 }
 

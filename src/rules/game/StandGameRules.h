@@ -18,9 +18,6 @@ public:
     static std::optional<GameRole> getWinner(const LocalGame& game, const GamePlayer& dead);
 
 private:
-    /// Handles the events that never stop a step.
-    void handle(GamePlayer& seat, const GameEvent& event);
-
     void changeHp(GamePlayer& seat, int change, bool enhanced);
     void changeRage(GamePlayer& seat, int change);
     void turnJudgeCard(JudgeStruct& judge);

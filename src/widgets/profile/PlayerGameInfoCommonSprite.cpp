@@ -31,6 +31,9 @@ constexpr const char* kGuardIcon = "gameui_icon_playerregion_role_guard.png";
 constexpr const char* kIntruderIcon = "gameui_icon_playerregion_role_invader.png";
 constexpr const char* kWinRateIcon = "ui_icon_mainmenu_win_rate.png";
 constexpr const char* kEscapeIcon = "ui_icon_escape.png";
+/// The heights of the bars of all wins and all escapes, under the table of roles.
+constexpr float kWinsBarY = 98;
+constexpr float kEscapesBarY = 64;
 
 struct RowIcon {
     const char* picture;
@@ -145,8 +148,8 @@ void PlayerGameInfoCommonSprite::addRoleRecords(const ArrayList<GameWinRataInfo>
     }
     rows.resize(GameRoleNone);
     addTable(rows, half, true);
-    createMultiModeGameInfoSingnalProgressBar(wins, {middleOf(half), 98}, false, half);
-    createMultiModeGameInfoSingnalProgressBar(escapes, {middleOf(half), 64}, true, half);
+    createMultiModeGameInfoSingnalProgressBar(wins, {middleOf(half), kWinsBarY}, false, half);
+    createMultiModeGameInfoSingnalProgressBar(escapes, {middleOf(half), kEscapesBarY}, true, half);
 }
 
 void PlayerGameInfoCommonSprite::createAsynchronous3V3ModeGamePlayerInfo(
@@ -232,11 +235,21 @@ void PlayerGameInfoCommonSprite::createPVP1V1ModeGamePlayerInfoSprite(
 void PlayerGameInfoCommonSprite::addTable(const std::vector<Share>& rows, Half half, bool pvp) {
     const bool isWide = widthFactor_ == 1;
     const Size unit = pictureSize(kTablePicture);
-    const Size size{unit.width * (isWide ? 2.15F : 2),
-                    pvp ? 2.3F * unit.height + 42 : 1.25F * unit.height - 8};
-    Node* box =
-        addPanel(this, kTablePicture, size, {middleOf(half), getHeight() / 4 + (pvp ? 51 : 120)});
+    Size size{unit.width * (isWide ? 2.15F : 2),
+              pvp ? 2.3F * unit.height + 42 : 1.25F * unit.height - 8};
+    Point middle{middleOf(half), getHeight() / 4 + (pvp ? 51 : 120)};
     const float margin = isWide ? 15 : 10;
+    if (pvp) {
+        // The frame holds the bars of all wins and escapes too. It reaches down under the last
+        // of them by the margin of its sides, growing downwards only, so that the rows keep their
+        // places under its top beside the icons.
+        const float top = middle.y + size.height / 2;
+        const float bottom = std::min(middle.y - size.height / 2,
+                                      kEscapesBarY - pictureSize(kTubePicture).height / 2 - margin);
+        size.height = top - bottom;
+        middle.y = (top + bottom) / 2;
+    }
+    Node* box = addPanel(this, kTablePicture, size, middle);
     float y = size.height - (pvp ? 14 : 16);
     for (const Share& row : rows) {
         addShareText(box, row, {half == Half::Left ? size.width - margin : margin, y},
