@@ -8,12 +8,15 @@
 #include "base/SearchPaths.h"
 #include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/PlayerInfo.h"
 #include "data/PortraitTable.h"
 #include "data/Settings.h"
 #include "data/StoryTable.h"
+#include "engine/text/EditBox.h"
+#include "engine/text/LabelTTF.h"
 #include "model/AccountInfo.h"
 #include "net/ProfileMessages.h"
 #include "support/GameTest.h"
@@ -168,6 +171,22 @@ TEST_F(NicknameDialogTest, HandsOverTenWholeCharactersAndOnlyANameThatPasses) {
     submit("一二三四五六七八九十百千");
     EXPECT_EQ(findByText("at least three"), nullptr);
     EXPECT_THAT(registered, ::testing::ElementsAre("一二三四五六七八九十"));
+}
+
+// The name typed takes the hint's letters, not the box's smaller plain ones.
+TEST_F(NicknameDialogTest, ANameTypedReadsAsLargeAsTheHint) {
+    add(GamePlayerNickNameLayer::create());
+    const std::string hint = languageText().getGamePlayerNickNameLayerInputUserNickname();
+    const auto shown = [this](const std::string& text) {
+        return findIf<LabelTTF>(
+            [&text](const LabelTTF& label) { return label.getString() == text; });
+    };
+    ASSERT_NE(shown(hint), nullptr);
+    const float hintSize = shown(hint)->getDrawnFontSize();
+    tap(find<EditBox>());
+    type("Rosie");
+    ASSERT_NE(shown("Rosie"), nullptr);
+    EXPECT_FLOAT_EQ(shown("Rosie")->getDrawnFontSize(), hintSize);
 }
 
 } // namespace

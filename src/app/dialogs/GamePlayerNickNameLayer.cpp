@@ -50,6 +50,7 @@ void GamePlayerNickNameLayer::addEditBox() {
         slot->addChildAt(EditBox::create({286, 36}, "ui_alpha_16.png"), slot->getContentCenter());
     box->setMaxLength(20);
     box->setPlaceholderFont(kFontBody, 25);
+    box->setFont(kFontBody, 25); // the name reads as large as the hint it replaces
     // Light on the dark slot, and paler than the name that is typed.
     box->setPlaceholderFontColor({200, 184, 156});
     box->setTouchPriority(getButtonPriority());

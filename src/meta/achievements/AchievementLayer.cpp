@@ -82,18 +82,23 @@ void AchievementItemSprite::build(bool rebuilt) {
     claimable_ = nullptr;
     rewards_.clear();
     const float h = getHeight();
-    // A long name takes two lines between the stars and the row's edge rather than tiny letters.
+    // A long name takes two lines between the stars and the row's rim rather than tiny letters,
+    // when they read larger than the one line would.
     constexpr float kTitleScale = 15.0F / 14;
     constexpr float kTitleWidth = 170;
+    constexpr float kRowRim = 6;
+    const float titleY = h / 2 + 35;
+    const float twoLinesHeight = 2 * (h - kRowRim - titleY);
+    const float twoLinesScale = twoLinesHeight / (2 * lineHeight(kFontBody, kTitleScale));
     const std::string& name = achievement_->getBigAchieveInfoName();
-    const bool twoLines = shrinksBelow(name, kFontBody, kTitleScale, kTitleWidth, 0.8F);
-    addLabel(this, name, {98, h / 2 + (twoLines ? 38 : 35)},
+    const bool twoLines = shrinksBelow(name, kFontBody, kTitleScale, kTitleWidth, twoLinesScale);
+    addLabel(this, name, {98, titleY},
              {.font = kFontBody,
               .scale = kTitleScale,
               .color = kTitleInk,
               .alignment = TextAlignment::Center,
               .fitWidth = kTitleWidth,
-              .fitHeight = twoLines ? 56.0F : 0});
+              .fitHeight = twoLines ? twoLinesHeight : 0});
 
     int lit = 0;
     for (SmallAchievement* step : steps) {

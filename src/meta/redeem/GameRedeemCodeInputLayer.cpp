@@ -83,6 +83,7 @@ void GameRedeemCodeInputLayer::addEditBox() {
     box->setFontColor(kBlack);
     box->setPlaceHolder("");
     box->setPlaceholderFont(kFontBody, 25);
+    box->setFont(kFontBody, 25);
     box->setMaxLength(kFieldCharacters);
     box->setTouchPriority(kFieldPriority);
     box->setDelegate(this);

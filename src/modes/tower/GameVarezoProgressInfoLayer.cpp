@@ -310,13 +310,15 @@ void GameVarezoProgressInfoLayer::drawConfirmelectHeroView() {
     ClickableButtonSprite* confirm =
         panelButton("ui_button_shop_PopUpBox_buy_gold.png", towerTexts()[kConfirmText], 1.2F);
     const float buttonX = size.width - confirm->getWidth() * 1.2F / 2 - 50;
-    addLabel(back, towerTexts()[kReadyText],
-             {(buttonX - confirm->getWidth() * 0.6F) / 2 + 10, size.height / 2 - 17},
+    // Left of the button the words take two lines under the title rather than shrink to one.
+    const float room = buttonX - confirm->getWidth() * 0.6F - 20;
+    addLabel(back, towerTexts()[kReadyText], {room / 2 + 10, size.height / 2 - 17},
              {.scale = 1.4F,
               .color = kWarning,
-              .width = 400,
+              .width = room,
               .alignment = TextAlignment::Center,
-              .fitWidth = buttonX - confirm->getWidth() * 0.6F - 20});
+              .fitWidth = room,
+              .fitHeight = size.height - 50});
     confirm->registTouchEventListener({}, {this, &Screen::onResponseConfirmBtnClicked}, {});
     panelButton_ = addNode(back, confirm, {buttonX, size.height / 2 - 17});
 }
