@@ -27,6 +27,14 @@ protected:
         return sprite;
     }
 
+    /// The area that drawing the scene whole covers, less the window's own backdrop.
+    double areaDrawnOverTheBackdrop() {
+        Renderer counting;
+        scene()->visit(counting, {});
+        counting.flush();
+        return counting.getAreaDrawn() - winWidth() * winHeight();
+    }
+
     /// The middles of the 10-point cells at the bottom left of the screen, top row first, as
     /// letters: the initial of a pure colour, '.' for black and '?' for anything else.
     std::string cells(int columns, int rows) {
@@ -197,15 +205,9 @@ TEST_F(DrawingTest, AMostlyTransparentPictureDrawsOnlyWhatShowsAndLooksTheSame) 
     add(ColorLayer::create({0, 0, 160, 255}));
     Sprite* sprite = add(Sprite::createWithTexture(lampAndRug()), {300, 300});
     sprite->setScale(1.44f);
-    const auto areaDrawn = [this] {
-        Renderer counting;
-        scene()->visit(counting, {});
-        counting.flush();
-        return counting.getAreaDrawn() - winWidth() * winHeight();
-    };
-    const double whole = areaDrawn();
+    const double whole = areaDrawnOverTheBackdrop();
     const Image beforeUpload = capture();
-    EXPECT_LT(areaDrawn(), whole / 3);
+    EXPECT_LT(areaDrawnOverTheBackdrop(), whole / 3);
     EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
 
     // Turned, the parts' corners interpolate the texture a rounding step apart from the whole's.
@@ -234,15 +236,9 @@ TEST_F(DrawingTest, AThinRingDrawsLittleMoreThanItselfAndLooksTheSame) {
     add(ColorLayer::create({60, 30, 0, 255}));
     Sprite* sprite = add(Sprite::createWithTexture(ring()), {400, 380});
     sprite->setScale(2.5f);
-    const auto areaDrawn = [this] {
-        Renderer counting;
-        scene()->visit(counting, {});
-        counting.flush();
-        return counting.getAreaDrawn() - winWidth() * winHeight();
-    };
-    const double whole = areaDrawn();
+    const double whole = areaDrawnOverTheBackdrop();
     const Image beforeUpload = capture();
-    EXPECT_LT(areaDrawn(), whole / 4);
+    EXPECT_LT(areaDrawnOverTheBackdrop(), whole / 4);
     EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
 }
 

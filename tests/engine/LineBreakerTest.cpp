@@ -21,14 +21,17 @@ std::string broken(std::string_view text, float width, LineBreaks breaks) {
     return joined;
 }
 
+/// A text broken at a width by a rule, and the lines expected, each ended by '|'.
+struct BreakCase {
+    const char* text;
+    float width;
+    LineBreaks breaks;
+    const char* lines;
+};
+
 TEST(LineBreaker, BreaksWhereTheRuleAllows) {
     using enum LineBreaks;
-    const struct {
-        const char* text;
-        float width;
-        LineBreaks breaks;
-        const char* lines;
-    } cases[] = {
+    const BreakCase cases[] = {
         {"", 5, BetweenWords, ""},
         {"one two three", 0, BetweenWords, "one two three|"},
         {"one two three", 7, BetweenWords, "one two|three|"},
@@ -51,12 +54,7 @@ TEST(LineBreaker, BreaksWhereTheRuleAllows) {
 // As a prompt wraps: as many lines as the box allows, each as long as the others.
 TEST(LineBreaker, ABalancedWidthKeepsTheLinesAndEvensThem) {
     using enum LineBreaks;
-    const struct {
-        const char* text;
-        float width;
-        LineBreaks breaks;
-        const char* lines;
-    } cases[] = {
+    const BreakCase cases[] = {
         {"You need a team of three heroes before you can fight. Choose them now.", 64, BetweenWords,
          "You need a team of three heroes before|you can fight. Choose them now.|"},
         {"one two three four", 14, BetweenWords, "one two|three four|"},
