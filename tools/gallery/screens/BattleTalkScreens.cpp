@@ -20,11 +20,12 @@ GameLayer& networkedTable(Harness& stage, int seats = 5) {
         gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
             {.playerID = seat, .heroID = seat, .nickName = names[seat - 1], .seatNumber = seat});
     }
-    StagedTable* staged =
-        StagedTable::show(stage, {.seats = seats,
-                                  .mode = seats == 5 ? ModeType::FiveSeats : ModeType::FullTable,
-                                  .gameType = GameType::PVP,
-                                  .hand = {deckCard(BASH), deckCard(BEER)}});
+    StagedTable* staged = StagedTable::show(stage, {.seats = seats,
+                                                    .mode = seats == 2 ? ModeType::OneVersusOneFree
+                                                            : seats == 5 ? ModeType::FiveSeats
+                                                                         : ModeType::FullTable,
+                                                    .gameType = GameType::PVP,
+                                                    .hand = {deckCard(BASH), deckCard(BEER)}});
     staged->startTurn(1);
     return staged->table();
 }
@@ -120,6 +121,12 @@ const GalleryScreen kLongLine("battle-bubbles-long", [](Harness& stage) {
 
 const GalleryScreen kEmojis("battle-emojis", [](Harness& stage) {
     GameLayer& table = networkedTable(stage);
+    table.chat().showChatEmojiList(table.heroBySeat(1));
+    stage.wait(1);
+});
+
+const GalleryScreen kEmojisDuel("battle-emojis-duel", [](Harness& stage) {
+    GameLayer& table = networkedTable(stage, 2);
     table.chat().showChatEmojiList(table.heroBySeat(1));
     stage.wait(1);
 });
