@@ -50,9 +50,12 @@ bool shrinksBelow(std::string_view text, std::string_view font, float scale, flo
 void fitNameToPlate(LabelBMFont* label, Size box, float narrowest) {
     const float scale = std::abs(label->getScaleY());
     const std::string_view name = label->getString();
+    // On a plate of one line the whole name is as unbreakable as a word.
+    const bool oneLine = box.height < 2 * lineHeight(label->getFntFile(), scale);
     float widest = 0;
     for (std::size_t start = 0; start < name.size();) {
-        const std::size_t end = std::min(name.find_first_of(" \n", start), name.size());
+        const std::size_t end =
+            oneLine ? name.size() : std::min(name.find_first_of(" \n", start), name.size());
         if (end > start) {
             const std::string_view word = name.substr(start, end - start);
             widest = std::max(widest, ExLabelBMFont::create(word, label->getFntFile())->getWidth());
