@@ -90,12 +90,11 @@ public:
         ++eventsFired_;
         // Most events are neither watched nor listened to: those end here, and the event itself
         // is made only for the others.
-        const bool observed = observed_.contains(type);
-        if (!observed && !skills_.isListenedTo(type)) {
+        if (!skills_.isHeard(type)) {
             return false;
         }
         const GameEvent event{type, seat, payload};
-        if (observed) {
+        if (observed_.contains(type)) {
             environment_.observer(*this, event);
         }
         return skills_.dispatch(event);
@@ -242,7 +241,7 @@ private:
     mutable bool ringCounted_ = false;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
-    SkillRegistry skills_{*this};
+    SkillRegistry skills_{*this, observed_};
     CardPiles piles_{*this};
     Resolver resolver_{*this};
     Asker asker_{*this};

@@ -91,8 +91,10 @@ private:
     CallingOrder kept_;
 };
 
-SkillRegistry::SkillRegistry(LocalGame& game)
-    : game_(game), listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
+SkillRegistry::SkillRegistry(LocalGame& game, EventSet watched)
+    : game_(game),
+      watched_(watched),
+      listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
           return std::array<Listeners, kTriggerEventCount>{
               ((void)kEvent, Listeners{std::pmr::vector<Listener>(&listenerArena_)})...};
       }(std::make_index_sequence<kTriggerEventCount>())) {
@@ -177,6 +179,7 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
         // Room for the listeners that a full table's heroes bring, in one allocation.
         listeners.byPlace.reserve(kMaxSeats);
     }
+    heard_.add(event);
     const GamePlayer* holder = skill.getHolder();
     const auto place = holder != nullptr ? static_cast<std::uint8_t>(holder->getPlace()) : kUnheld;
     std::size_t index = listeners.firsts[place];
@@ -204,6 +207,9 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     keepOrders(event);
     const Listener gone = *found;
     listeners.byPlace.erase(found);
+    if (listeners.byPlace.empty() && !watched_.contains(event)) {
+        heard_.remove(event);
+    }
     if (!gone.ownOnly && gone.place != kUnheld) {
         --listeners.heardAbroad;
     }

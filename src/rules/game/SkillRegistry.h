@@ -19,7 +19,8 @@ class TriggerSkill;
 /// Owns a game's skills, knows which are in force and dispatches events to them.
 class SkillRegistry {
 public:
-    explicit SkillRegistry(LocalGame& game);
+    /// The events `watched` are heard even without a listener.
+    SkillRegistry(LocalGame& game, EventSet watched);
     ~SkillRegistry();
 
     /// A new skill that lives as long as the game and is not yet in force; null for an unknown id.
@@ -42,6 +43,8 @@ public:
     bool isListenedTo(TriggerEvent type) const {
         return !listeners_[static_cast<std::size_t>(type)].byPlace.empty();
     }
+    /// Whether the event is watched or has a listener: the others are only counted.
+    bool isHeard(TriggerEvent type) const { return heard_.contains(type); }
 
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
@@ -91,6 +94,9 @@ private:
     void keepOrders(TriggerEvent event);
 
     LocalGame& game_;
+    const EventSet watched_;
+    /// The watched events and those with a listener.
+    EventSet heard_ = watched_;
     /// Room for the skills made over a game, which are destroyed with it but not freed one by
     /// one; the arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;
