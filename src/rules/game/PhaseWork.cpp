@@ -139,7 +139,7 @@ constexpr std::array kPhaseWork{startPhase, preparePhase, judgePhase,  drawPhase
 
 } // namespace
 
-void onPhaseChange(GamePlayer& seat) {
+bool onPhaseChange(GamePlayer& seat) {
     LocalGame& game = seat.getLocalGame();
     if (game.getGameType() == GameTypeStory) {
         game.trigger(TriggerEvent::GameOverCheck, &seat);
@@ -147,6 +147,7 @@ void onPhaseChange(GamePlayer& seat) {
     if (!game.getIsGameFinished()) {
         kPhaseWork.at(static_cast<std::size_t>(seat.getPhase()))(game, seat);
     }
+    return false;
 }
 
 } // namespace grumbleton
