@@ -241,10 +241,24 @@ bool SkillRegistry::dispatchToListeners(const GameEvent& event) {
     const auto passedOver = [place](const Listener& listener) {
         return listener.ownOnly && listener.place != place;
     };
-    if (listeners.byPlace.size() == 1) {
-        const Listener& only = listeners.byPlace.front();
+    const auto callOnly = [&](const Listener& only) {
         return !passedOver(only) && !game_.getIsGameFinished() && heard(*only.skill, event.seat) &&
                only.skill->trigger(game_, event);
+    };
+    if (listeners.byPlace.size() == 1) {
+        return callOnly(listeners.byPlace.front());
+    }
+    if (listeners.heardAbroad == 0) {
+        // A walk would visit the seat's own listeners and those that nobody holds: where that is
+        // one listener, it is called as the only one.
+        const std::size_t own = listeners.firsts[static_cast<std::size_t>(place) + 1] -
+                                listeners.firsts[static_cast<std::size_t>(place)];
+        const std::size_t unheld = listeners.byPlace.size() - listeners.firsts[kUnheld];
+        if (own + unheld == 1) {
+            return callOnly(
+                own == 1 ? listeners.byPlace[listeners.firsts[static_cast<std::size_t>(place)]]
+                         : listeners.byPlace.back());
+        }
     }
     return dispatchRound(event, listeners, place);
 }
