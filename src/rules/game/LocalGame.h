@@ -96,8 +96,10 @@ public:
         const GameEvent event{type, seat, payload};
         if (observed_.contains(type)) {
             environment_.observer(*this, event);
+            return skills_.dispatch(event);
         }
-        return skills_.dispatch(event);
+        // Heard and not watched: it has listeners.
+        return skills_.dispatchListened(event);
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }

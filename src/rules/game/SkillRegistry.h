@@ -40,6 +40,8 @@ public:
     bool dispatch(const GameEvent& event) {
         return isListenedTo(event.type) && dispatchToListeners(event);
     }
+    /// `dispatch` for an event that has listeners.
+    bool dispatchListened(const GameEvent& event) { return dispatchToListeners(event); }
     bool isListenedTo(TriggerEvent type) const {
         return !listeners_[static_cast<std::size_t>(type)].byPlace.empty();
     }
