@@ -283,14 +283,19 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         if (!fresh && areas.empty()) {
             continue;
         }
-        if (fresh) {
-            kept.picture = std::make_unique<LayerTarget>(width, height);
-        }
         kept.shows = SquareGrid(bounds, kSquareOfParts);
         for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
             if (piece.part == part) {
                 kept.shows.mark(piece.area);
             }
+        }
+        // A run that draws nothing, as between two trees apart side by side, needs no picture
+        // until it does.
+        if (fresh && index > 0 && !kept.shows.any()) {
+            continue;
+        }
+        if (fresh) {
+            kept.picture = std::make_unique<LayerTarget>(width, height);
         }
         SquareGrid damage(bounds, kSquareOfParts);
         for (const Rect& area : areas) {
