@@ -226,6 +226,12 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     };
     EXPECT_NEAR(veil(40), 6 + 2 + 2, 0.1);
     EXPECT_NEAR(veil(50), 6 + 2, 0.1);
+    // Where what lies above kept changing, the picture of what lies below it is brought up to date
+    // as soon as the glow changes under it: the veils, the glow, those two pictures again, and the
+    // two laid; the next change above alone costs the veils and the two pictures laid.
+    glow->setOpacity(90);
+    EXPECT_NEAR(veil(60), 6 + 1 + 2 + 2, 0.1);
+    EXPECT_NEAR(veil(70), 6 + 2, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 
