@@ -136,6 +136,19 @@ void showChooser(Harness& stage) {
 
 const GalleryScreen kChooser("multiplayer-chooser", showChooser);
 
+// The duel's chooser over the lobby while the duel's promotion runs: its band and the streak's
+// plate lie over the offer column and the toolbar's left, dimmed once more than the rest.
+const GalleryScreen kDuelChooser("lobby-1v1-chooser", [](Harness& stage) {
+    LevelClockInfo& locks = *gameData().modes().getLevelClockInfo();
+    locks.setPVP1V1FreeModeUnlockLevel(1);
+    locks.setPVP1V1FreeModeUnlockLevelFlag(true);
+    SettingsStore::shared().setBoolForKey("GamePVP1V1FreeModeBtnFirstClickedFlag", true);
+    playerInfo().getFirstChargeDetailInfoArrayList().add(
+        {FirstChargeCommodityEnum::OneVersusOne, 0});
+    showVeteran(stage)->open(LobbyEntry::OneVersusOne);
+    stage.wait(2);
+});
+
 // The practice chooser alone, as the lobby's practice entry opens it once its explanation is read.
 const GalleryScreen kPracticeChooser("dojo-chooser", [](Harness& stage) {
     gameData().modes().getLevelClockInfo()->setPVC8PeopleUnlockLevel(50);
