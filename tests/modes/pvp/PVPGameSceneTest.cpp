@@ -1,6 +1,9 @@
 #include "modes/pvp/PVPGameScene.h"
 
 #include "app/SceneRouter.h"
+#include "battle/panels/HeroLayer.h"
+#include "battle/table/GameLayer.h"
+#include "battle/table/talk/BattleTexts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
@@ -218,6 +221,32 @@ TEST_F(PVPGameSceneTest, AFallenGuardIsToldThatTheSidePlaysOn) {
     EXPECT_EQ(findByText(banner), nullptr) << "another seat's death";
     push(PlayerEnterCertainStatusResponse(0, PlayerStatusDead, kNoSeatNumber));
     EXPECT_NE(findByText(banner), nullptr);
+}
+
+// The host's wait and the table's bar end together only within a frame or two: when the hero's fall
+// comes first, its question goes with it, and the next hero's choice counts down on a bar of its
+// own.
+TEST_F(PVPGameSceneTest, AHeroThatFallsWhileAskedForABeerTakesItsPromptAndBarAlong) {
+    enter();
+    start();
+    GameLayer& table = *battle()->getGameLayer();
+    const auto localBar = [&](GameLayer& on) {
+        return find<ProgressTimer>(on.localPanel().getProgressLayer());
+    };
+    push(NoticeSelfNeedPlayCardDetailTypeResponse(0, BEER, BluffCause{}, 1));
+    ASSERT_NE(table.texts().tipBox(), nullptr);
+    wait(14.7F);
+    ASSERT_NE(localBar(table), nullptr);
+    EXPECT_NEAR(localBar(table)->getPercentage(), 50, 2) << "the host waits 30 seconds";
+
+    push(PlayerEnterCertainStatusResponse(0, PlayerStatusDead, kNoSeatNumber));
+    EXPECT_EQ(table.texts().tipBox(), nullptr);
+    EXPECT_EQ(localBar(table), nullptr);
+    push(ServerAskClientCertainPlayerSelectHeroResponse(0));
+    EXPECT_EQ(table.texts().tipBox(), nullptr);
+    wait(29.7F);
+    ASSERT_NE(localBar(table), nullptr);
+    EXPECT_NEAR(localBar(table)->getPercentage(), 50, 2) << "the host waits twice as long";
 }
 
 } // namespace

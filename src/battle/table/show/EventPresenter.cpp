@@ -269,9 +269,12 @@ void EventPresenter::showDuelDeath(HeroLayer& panel) {
         state().currentSeat = seat;
         buttons().setCancelBtnEnable(false);
         buttons().setHeroAbilityEnable(false);
-        texts().del_TipMsg();
-        localPanel().removeProgressBar();
+    } else {
+        // The host may end the fallen hero's question a moment before its bar runs out here.
+        prompts().closeInput();
     }
+    texts().del_TipMsg();
+    localPanel().removeProgressBar();
     texts().constEvtMsg("EM_WAITING_FOR_NEXT_HERO_1V1",
                         {{"role1", getColorStringForRoleFor1v1(panel.getRole())}});
 }
