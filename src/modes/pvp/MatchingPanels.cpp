@@ -23,6 +23,10 @@ constexpr std::size_t kSevenTitle = 11;
 constexpr std::size_t kFiveTitle = 12;
 constexpr std::size_t kGathering = 13;
 constexpr int kDots = 3;
+/// How far the middle of the title ribbon's band lies above its picture's, and its share of the
+/// picture's width between the forked ends.
+constexpr float kRibbonBandRise = 7;
+constexpr float kRibbonBandShare = 0.7F;
 
 /// The framed box with the title on its plate; returns the frame.
 NineSliceSprite* addSearchFrame(Node* panel, std::string_view title) {
@@ -32,10 +36,10 @@ NineSliceSprite* addSearchFrame(Node* panel, std::string_view title) {
                  {window.width / 2, window.height / 2 - 30});
     Sprite* plate = addSprite(frame, "ui_label_manual_heronamebg.png", {}, {.scale = 0.7F});
     plate->setPosition(frame->getWidth() / 2, frame->getHeight() - plate->getHeight() * 0.7F / 2);
-    addLabel(plate, title, plate->getContentCenter() + Point{0, 28},
-             {.scale = 2.6F, .fitWidth = plate->getWidth() * 0.9F})
-        ->allowLayout(engine::LayoutLicence::RunOut,
-                      "the title rises above the plate's middle, over its upper rim");
+    // The ribbon's band fills its picture's upper part, above the forked ends: the title stands on
+    // the band's middle, within its rims.
+    addLabel(plate, title, plate->getContentCenter() + Point{0, kRibbonBandRise},
+             {.scale = 2.6F, .fitWidth = plate->getWidth() * kRibbonBandShare});
     return frame;
 }
 
