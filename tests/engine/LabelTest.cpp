@@ -110,6 +110,26 @@ TEST_F(LabelTest, OutlinesLightTextOnlyAndTakesACascadingTint) {
     EXPECT_THAT(colorAt(outline), isNearColor(kGreen));
 }
 
+TEST_F(LabelTest, ASteadyOutlineStaysWhileTheLetterFadesButNotWhileItsParentsDo) {
+    Node* holder = add(Node::create(), {100, 100});
+    holder->setCascadeOpacityEnabled(true);
+    auto* label = holder->addChild(LabelBMFont::create("A", "test.fnt"));
+    label->setScale(8);
+    const Point letter{100, 120};
+    const Point outline{100, 80};
+    label->setOpacity(0);
+    EXPECT_THAT(colorAt(outline), isNearColor(kBlack)) << "the outline fades with the letters";
+
+    label->setSteadyOutline(true);
+    EXPECT_THAT(colorAt(outline), isNearColor(kGreen));
+    EXPECT_THAT(colorAt(letter), isNearColor(kGreen)) << "the letter faded into its outline";
+    label->setOpacity(128);
+    EXPECT_THAT(colorAt(outline), isNearColor(kGreen));
+    holder->setOpacity(0);
+    EXPECT_THAT(colorAt(outline), isNearColor(kBlack));
+    EXPECT_THAT(colorAt(letter), isNearColor(kBlack));
+}
+
 TEST_F(LabelTest, AFontFollowsTheSearchPaths) {
     EXPECT_EQ(LabelBMFont::create("A", "test.fnt")->getHeight(), 20);
     const auto other = dataFolder() / "other";

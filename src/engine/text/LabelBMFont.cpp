@@ -39,9 +39,10 @@ public:
 
     bool hasOutline() const { return !outlineRect_.size.isEmpty(); }
 
-    void drawOutline(Renderer& renderer, const Transform& labelToWorld) const {
+    void drawOutline(Renderer& renderer, const Transform& labelToWorld, int opacity) const {
         if (isVisible() && !outlineRect_.size.isEmpty()) {
-            drawPart(renderer, outlineRect_, kWhite, labelToWorld * getNodeToParentTransform());
+            drawPart(renderer, outlineRect_, kWhite, opacity,
+                     labelToWorld * getNodeToParentTransform());
         }
     }
 
@@ -53,17 +54,17 @@ protected:
             const Color tint = holder->getDisplayedColor();
             color = {color.r * tint.r / 255, color.g * tint.g / 255, color.b * tint.b / 255};
         }
-        drawPart(renderer, getTextureRect(), color, toWorld);
+        drawPart(renderer, getTextureRect(), color, getDisplayedOpacity(), toWorld);
     }
 
 private:
-    void drawPart(Renderer& renderer, const Rect& part, Color color,
+    void drawPart(Renderer& renderer, const Rect& part, Color color, int opacity,
                   const Transform& toWorld) const {
         if (getTexture() == nullptr || part.size.isEmpty()) {
             return;
         }
         const Quad quad = Quad::make({Point{}, part.size}, getTexture()->toCoordinates(part),
-                                     Rgba(color, getDisplayedOpacity()).premultiplied());
+                                     Rgba(color, opacity).premultiplied());
         renderer.drawQuad(getMaterial(), quad, toWorld);
     }
 
@@ -218,11 +219,19 @@ bool LabelBMFont::drawsOutline() const {
 
 // All outlines go down before any glyph, so that none eats into its neighbour.
 void LabelBMFont::draw(Renderer& renderer, const Transform& toWorld) {
+    // A steady outline takes only what the label's parents give: the label's own fading is left
+    // out.
+    const Node* parent = getParent();
+    const int fromParents = parent != nullptr && parent->isCascadeOpacityEnabled()
+                                ? parent->getDisplayedOpacity()
+                                : 255;
     for (const GlyphSprite* glyph : glyphs_) {
         const bool outlined = outline_ == Outline::OnLightText ? wantsOutline(glyph->getColor())
                                                                : outline_ == Outline::Always;
         if (outlined && glyph->getParent() == this) {
-            glyph->drawOutline(renderer, toWorld);
+            glyph->drawOutline(renderer, toWorld,
+                               steadyOutline_ ? glyph->getOpacity() * fromParents / 255
+                                              : glyph->getDisplayedOpacity());
         }
     }
 }

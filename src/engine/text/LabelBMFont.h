@@ -51,6 +51,9 @@ public:
     void setOutline(Outline outline) { changeLook(outline_, outline); }
     /// Whether the letters, in the label's own colour, get the font's dark outline.
     bool drawsOutline() const;
+    /// The outline keeps its opacity while the label itself fades, as a blinking word does: the
+    /// letters fade into it and stay crisp. What the label's parents fade still reaches it.
+    void setSteadyOutline(bool steady) { changeLook(steadyOutline_, steady); }
     /// Colours the glyphs, but no other children.
     void setColor(Color color) override;
 
@@ -83,6 +86,7 @@ private:
     Point imageOffset_;
     bool breakAnywhere_ = false;
     Outline outline_ = Outline::OnLightText;
+    bool steadyOutline_ = false;
     int lineCount_ = 0;
     std::vector<Ref<GlyphSprite>> glyphs_;
 };

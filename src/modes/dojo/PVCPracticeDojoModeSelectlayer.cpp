@@ -144,7 +144,10 @@ void PVCPracticeDojoModeSelectlayer::addRoleButtons() {
 void PVCPracticeDojoModeSelectlayer::addSpecialCardPanel() {
     Sprite* panel = addSprite(this, "ui_bg_rpgai_paper4.png", {winCenter().x - 132, 188});
     const LabelOptions counter{.scale = 1.5F, .anchor = {0, 0}, .fitWidth = 245};
-    cardsLeftLabel_ = addLabel(panel, "", {180, 75}, counter);
+    ExLabelBMFont* cardsLeft = addLabel(panel, "", {180, 75}, counter);
+    // Short of cards, the count blinks in red: its letters fade into their dark outline.
+    cardsLeft->setSteadyOutline(true);
+    cardsLeftLabel_ = cardsLeft;
     usesLabel_ = addLabel(panel, "", {180, 32}, counter);
     specialCardButton_ = addChild(
         GameSpecifiedCardBtnInfoLayer::create(Point{winCenter().x - 297, 198}, getButtonPriority(),

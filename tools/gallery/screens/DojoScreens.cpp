@@ -1,5 +1,6 @@
 #include "data/GameConfigDataManage.h"
 #include "data/ModeTable.h"
+#include "data/PlayerInfo.h"
 #include "foundation/dialogs/Popups.h"
 #include "gallery/Gallery.h"
 #include "game/Wiring.h"
@@ -50,6 +51,12 @@ const GalleryScreen kSetupWithCards("dojo-setup-cards", [](Harness& stage) {
     showSetup(stage, GameRoomMode::DojoEightPlayers, true);
     stage.tap(stage.findByPicture("ui_button_pvc5p_role_traitor.png"));
     stage.wait(1);
+});
+
+// More uses left than cards held: the count of cards blinks in red.
+const GalleryScreen kSetupShortOfCards("dojo-setup-short", [](Harness& stage) {
+    playerInfo().setPlayerSpecifiedCardCanUseTimes(3);
+    showSetup(stage, GameRoomMode::DojoFivePlayers, true);
 });
 
 const GalleryScreen kLevelUp("dojo-win-level",
