@@ -1,6 +1,7 @@
 #include "battle/table/show/JudgeQueue.h"
 
 #include "base/Log.h"
+#include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/show/BattleSounds.h"
@@ -149,6 +150,7 @@ void JudgeQueue::JudegeCardAnimation() {
         card_->setZOrder(kDimZ + 1);
         card_->openCard(0.45F);
         CardSprite::addJudgeCardBorder(card_);
+        holdPoses(card_->getChildByTag<ParticleSystem>(CardSprite::kJudgeBorderTag));
     }
     if (judgement_.makesRoom) {
         makeRoomForAnswer();
