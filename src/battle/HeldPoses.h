@@ -4,14 +4,18 @@
 
 namespace grumbleton {
 
-/// How long a shimmer of soft glows that hardly move holds each pose: two frames. The glows of an
-/// outline round a button or a card fade in and out over most of a second, and so change by too
-/// little from one frame to the next to be seen, while the part of the window under them is drawn
-/// again each time they change.
-inline constexpr float kShimmerPoseSeconds = 0.05F;
+/// How long a pose is held where a motion changes by too little from one frame to the next to be
+/// seen, while the part of the window under it is drawn again each time it changes: two frames.
+/// So move the shimmers of soft glows that hardly move, the outlines round the buttons and cards,
+/// and the glows that fade in round a seat.
+inline constexpr float kHeldPoseSeconds = 0.05F;
 
-/// Moves `particles` on in steps of `seconds` instead of every frame; they are shown as they were
-/// in between. Returns `particles`.
-ParticleSystem* holdPoses(ParticleSystem* particles, float seconds = kShimmerPoseSeconds);
+/// Moves `particles`, which are in the running scene, on in steps of `seconds` instead of every
+/// frame; they are shown as they were in between. Returns `particles`.
+ParticleSystem* holdPoses(ParticleSystem* particles, float seconds = kHeldPoseSeconds);
+
+/// `action`, which lasts `seconds`, in poses held for `kHeldPoseSeconds` each, from its first
+/// step, a frame in, to its end.
+Action inHeldPoses(float seconds, Action action);
 
 } // namespace grumbleton

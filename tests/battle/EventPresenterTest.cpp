@@ -145,6 +145,23 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
 }
 
+// Every step of the dimming's fade lays each part of the table again over the whole window: it
+// darkens in three steps held for two frames each.
+TEST_F(EventPresenterTest, TheJudgementsDimmingDarkensInHeldSteps) {
+    start();
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+    turnJudgement(table(), 1, kLaxative, kBash);
+    std::vector<int> fade;
+    while (fade.size() < 8) {
+        step();
+        if (const auto* dim =
+                findIf<ColorLayer>([](const ColorLayer& layer) { return layer.isDrawnApart(); })) {
+            fade.push_back(dim->getOpacity());
+        }
+    }
+    EXPECT_THAT(fade, ElementsAre(67, 67, 133, 133, 200, 200, 200, 200));
+}
+
 // The dimming is kept as a picture of its own while the gavel, the captions and the card move
 // over it and what lies under it goes on moving; it lifts with all of them to make room for a
 // question.

@@ -19,6 +19,7 @@ namespace {
 constexpr int kDimZ = 1500;
 constexpr int kDimTag = 1025;
 constexpr int kDimOpacity = 200;
+constexpr float kDimSeconds = 0.15F;
 constexpr int kOpeningZ = 1000;
 constexpr float kCardScale = 1.6F;
 
@@ -132,7 +133,8 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
     // own, laid over the table as it is, so that what moves above or below it costs no more than
     // its own layers.
     dimLayer_->setDrawnApart(true);
-    dimLayer_->runAction(fadeTo(0.15F, kDimOpacity));
+    // Each step of its fade lays every part again over the whole window: it darkens in held steps.
+    dimLayer_->runAction(inHeldPoses(kDimSeconds, fadeTo(kDimSeconds, kDimOpacity)));
     // Added after the dimming at the same z, so drawn over it.
     overDim_ = layer().addChild(Layer::create(), kDimZ);
     playSound(battle_sound::kJudgeStart);
