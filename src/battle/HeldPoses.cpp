@@ -5,9 +5,15 @@
 
 namespace grumbleton {
 
-ParticleSystem* holdPoses(ParticleSystem* particles, float seconds) {
+ParticleSystem* holdPoses(ParticleSystem* particles, float seconds, float after) {
     if (particles == nullptr) {
         return nullptr;
+    }
+    if (after > 0) {
+        particles->scheduleOnce(
+            "poses held later",
+            {particles, [particles, seconds](float) { holdPoses(particles, seconds); }}, after);
+        return particles;
     }
     particles->unscheduleUpdate();
     particles->schedule("held poses",

@@ -11,8 +11,9 @@ namespace grumbleton {
 inline constexpr float kHeldPoseSeconds = 0.05F;
 
 /// Moves `particles`, which are in the running scene, on in steps of `seconds` instead of every
-/// frame; they are shown as they were in between. Returns `particles`.
-ParticleSystem* holdPoses(ParticleSystem* particles, float seconds = kHeldPoseSeconds);
+/// frame, from `after` on; they are shown as they were in between. Returns `particles`.
+ParticleSystem* holdPoses(ParticleSystem* particles, float seconds = kHeldPoseSeconds,
+                          float after = 0);
 
 /// `action`, which lasts `seconds`, in poses held for `kHeldPoseSeconds` each, from its first
 /// step, a frame in, to its end.

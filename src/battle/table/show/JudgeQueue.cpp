@@ -27,6 +27,8 @@ constexpr float kOpeningSeconds = 0.9F;
 constexpr float kReadingSeconds = 1.5F;
 constexpr float kResultSeconds = 0.7F;
 constexpr float kClosingSeconds = 0.3F;
+/// How long the wave round the caption of what is judged grows.
+constexpr float kCaptionWaveSeconds = 0.5F;
 
 /// The number in the name of the picture that says what is being judged.
 int iconNumber(const JudgementCause& cause) {
@@ -57,10 +59,13 @@ std::string smallPortrait(const HeroLayer* panel) {
     return skinPictureName(panel->getHeroPorptraitImageName(), SkinPicture::Small);
 }
 
+/// A caption and its particles, which hold their poses once `movingFor` has passed: the ring of a
+/// wave grows too fast for that, the glows and twinkles that follow it do not.
 void addCaption(Node* parent, const std::string& picture, Point offset, const char* particles,
-                int particlesZ) {
+                int particlesZ, float movingFor) {
     Sprite* const sprite = addSprite(parent, picture, winCenter() + offset, {.scale = 1.3F});
-    burstParticles(sprite, particles, sprite->getContentCenter(), particlesZ);
+    holdPoses(burstParticles(sprite, particles, sprite->getContentCenter(), particlesZ),
+              kHeldPoseSeconds, movingFor);
 }
 
 JudgementCause causeOf(const SpecifiedPlayerJudgeCardGotResponse& message) {
@@ -144,9 +149,9 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
 
 void JudgeQueue::JudegeCardAnimation() {
     addCaption(overDim_, fmt::format("judge_animation_icon_0{}.png", iconNumber(judgement_.cause)),
-               {-200, -20}, "cardjudge_02.plist", -1);
+               {-200, -20}, "cardjudge_02.plist", -1, kCaptionWaveSeconds);
     addCaption(overDim_, smallPortrait(heroBySeat(judgement_.cause.seat)), {-200, 96},
-               "cardjudge_03.plist", 1);
+               "cardjudge_03.plist", 1, 0);
     if (!judgement_.taken) {
         card_ = zones().createCard(judgement_.card, winCenter(), kCardScale);
         card_->setZOrder(kDimZ + 1);
