@@ -109,6 +109,16 @@ public:
         // Heard and not watched: it has listeners.
         return skills_.dispatchListened(event);
     }
+    /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
+    /// alone hear it, their work for the phase is done as they would do it at the event.
+    void startPhase(GamePlayer& seat) {
+        if (!getIsGameFinished() && skills_.isHeardByRulesAlone(TriggerEvent::PhaseStarted)) {
+            ++eventsFired_;
+            onPhaseChange(seat);
+            return;
+        }
+        trigger(TriggerEvent::PhaseStarted, &seat);
+    }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }
     void wait(float seconds) { timer_.wait(seconds); }
