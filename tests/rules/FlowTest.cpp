@@ -234,6 +234,20 @@ TEST(Dispatch, ASkillThatJoinsAnEventOfTheStandardRulesAloneIsHeardBeforeThem) {
     EXPECT_EQ(loseOne(), 2);
 }
 
+// Unwatched, the events that the standard rules alone hear, the start of each phase among them,
+// go straight to them: the turn is the same, event for event.
+TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {
+    const auto playTurn = [](EventSet watched) {
+        Table table({{.hand = {BASH}, .says = {play(BASH, 1)}}, {}, {}}, Cards{}, 20, watched);
+        table.run({GamePhaseDraw, GamePhasePlay, GamePhaseDiscard});
+        return std::pair{table.states(), table.game().eventsFired()};
+    };
+    const auto watched = playTurn(EventSet::every());
+    EXPECT_EQ(watched.first[0].hand, 3);
+    EXPECT_EQ(watched.first[1].hp, 3);
+    EXPECT_EQ(playTurn(EventSet{}), watched);
+}
+
 TEST(Piles, TheDecksHoldEachIdOnce) {
     for (const auto& [list, size] : {std::pair{DeckList().initNewDrawDeck(), 104U},
                                      std::pair{DeckList().initNew1v1DrawDeck(), 52U}}) {
