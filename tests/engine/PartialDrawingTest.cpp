@@ -316,7 +316,9 @@ TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHid
     add(ColorLayer::create({30, 20, 10, 255}));
     Sprite* glow =
         add(Sprite::createWithTexture(plain(800, 600, {250, 140, 40, 200})), winCenter());
-    Sprite* cover = add(Sprite::createWithTexture(plain(400, 300, {60, 90, 200, 255})), {500, 380});
+    Node* holder = add(Node::create());
+    Sprite* cover =
+        holder->addChild(Sprite::createWithTexture(plain(400, 300, {60, 90, 200, 255})));
     const double window = 1024.0 * 768;
     std::uint8_t opacity = 200;
     const auto flicker = [&] {
@@ -325,9 +327,13 @@ TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHid
         return display_.getAreaDrawn() / window;
     };
     const auto drawnWhole = [&] { return display_.render({scene()}, winSize(), kPixels, kBlack); };
-    for (const bool apart : {false, true}) {
-        SCOPED_TRACE(apart ? "the glow drawn apart" : "all in one picture");
+    double uncovered = 0;
+    enum { kTogether, kApart, kCached };
+    for (const int setting : {kTogether, kApart, kCached}) {
+        const bool apart = setting == kApart;
+        SCOPED_TRACE(apart ? "the glow drawn apart" : setting == kCached ? "the cover cached" : "");
         glow->setDrawnApart(apart);
+        holder->setCachedDrawing(setting == kCached);
         cover->setPosition(500, 380);
         cover->setRotation(0);
         cover->setOpacity(255);
@@ -337,6 +343,7 @@ TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHid
         cover->setOpacity(254);
         display_.update(scene(), winSize(), kPixels);
         const double uncut = flicker();
+        uncovered = uncut;
         EXPECT_LT(hidden + 0.25, uncut) << "what the cover hides is left as it was";
         const int tolerance = apart ? 1 : 0; // Pictures of parts laid over each other round.
 
@@ -376,6 +383,16 @@ TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHid
         EXPECT_LE(redrawnAgainstWhole().second, tolerance);
         cover->setVisible(true);
     }
+    // A cached drawing is laid as one picture, which a picture in it after the cover that darkens
+    // what it is drawn over by its colour makes less opaque there: the glow shows through.
+    cover->setOpacity(255);
+    Sprite* darkening =
+        holder->addChild(Sprite::createWithTexture(plain(100, 100, {255, 255, 255, 128})));
+    darkening->setPosition(500, 380);
+    darkening->setBlendFunc({BlendFactor::Zero, BlendFactor::SourceColor});
+    flicker();
+    EXPECT_GT(flicker() + 0.25, uncovered);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
 }
 
 TEST(DrawnAreas, TheWindowIsSentWholePixelsAroundEachAreaBetweenItsBars) {

@@ -56,6 +56,12 @@ public:
             }
         }
     }
+    /// The pieces from `first` on hide nothing.
+    void dropCovers(std::size_t first) {
+        for (std::size_t index = first; index < pieces_.size(); ++index) {
+            pieces_[index].covers = 0;
+        }
+    }
     std::span<const Rect> coversOf(const Piece& piece) const {
         return {covers_.data() + piece.firstCover, piece.covers};
     }

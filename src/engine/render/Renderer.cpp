@@ -238,15 +238,30 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
     }
     const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
     pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend));
+    if (cachedDepth_ > 0 && !keepsAlpha(material.blend)) {
+        noteLoweredInCache();
+    }
     // Under a scissor a cover hides only what lies within it; within a stencil, what it lets
     // through, which is not known here.
-    if (isQuad && clipDepth_ == 0 && cachedDepth_ == 0 && !notingStencil_ && hidesBelow(material)) {
+    if (isQuad && clipDepth_ == 0 && !notingStencil_ && hidesBelow(material)) {
         addCovers(*pieces_, material, corners[0], corners[1], corners[2], corners[5],
                   scissors_.empty() ? nullptr : &scissors_.back());
     }
     if (!openTrees_.empty()) {
         std::optional<Rect>& open = openTrees_.back().box;
         open = open ? open->united(area) : area;
+    }
+}
+
+void Renderer::enterCachedDrawing() {
+    if (cachedDepth_++ == 0) {
+        cachedFirst_ = pieces_ != nullptr ? pieces_->size() : 0;
+    }
+}
+
+void Renderer::noteLoweredInCache() {
+    if (pieces_ != nullptr) {
+        pieces_->dropCovers(cachedFirst_);
     }
 }
 
@@ -305,6 +320,11 @@ bool Renderer::passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, 
     }
     const auto first = static_cast<std::uint32_t>(pieces_->size());
     pieces_->addFrom(*lastPieces_, notes.first, notes.count);
+    if (cachedDepth_ > 0 &&
+        std::any_of(pieces_->pieces().begin() + first, pieces_->pieces().end(),
+                    [](const DrawnPieces::Piece& piece) { return piece.lowersAlpha; })) {
+        noteLoweredInCache();
+    }
     part_ += notes.partsInside;
     notes.first = first;
     notes.walk = walk_;
