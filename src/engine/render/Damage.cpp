@@ -100,6 +100,10 @@ struct Cover {
 
 /// Pieces smaller than this are not cut: what they spare costs more to join than to draw.
 constexpr float kLeastCut = 32 * 32;
+/// A piece is cut where that spares at least this many square points and this share of it, or
+/// wholly hides it.
+constexpr float kLeastSpared = 32 * 32;
+constexpr float kShareSpared = 0.1f;
 /// How many rectangles a piece may be cut into.
 constexpr std::size_t kMostCuts = 12;
 
@@ -257,9 +261,11 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         }
     }
     std::vector<Rect> left;
+    std::vector<Rect> hides;
     for (const Changed& each : changed) {
         const Rect& area = each.piece->area;
         left.assign(1, area);
+        hides.clear();
         const bool large = area.size.width * area.size.height >= kLeastCut;
         for (const Cover& cover :
              large ? std::span<const Cover>(covers) : std::span<const Cover>{}) {
@@ -274,13 +280,26 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
                 if (!overlaps(rect, area) || !cutAway(left, rect, kMostCuts) || samePart) {
                     continue;
                 }
-                const auto part = static_cast<std::size_t>(each.piece->part);
-                hiddenByPart->resize(std::max(hiddenByPart->size(), part + 1));
-                (*hiddenByPart)[part].push_back(rect.intersection(area));
+                hides.push_back(rect.intersection(area));
             }
+        }
+        // Pieces cut for little make more areas to join, which may then cover more.
+        float kept = 0;
+        for (const Rect& rest : left) {
+            kept += rest.size.width * rest.size.height;
+        }
+        const float spared = area.size.width * area.size.height - kept;
+        if (left.size() > 1 && spared < std::max(kLeastSpared, kShareSpared * (spared + kept))) {
+            left.assign(1, area);
+            hides.clear();
         }
         for (const Rect& rest : left) {
             note(rest, each.piece->part);
+        }
+        if (!hides.empty()) {
+            const auto part = static_cast<std::size_t>(each.piece->part);
+            hiddenByPart->resize(std::max(hiddenByPart->size(), part + 1));
+            (*hiddenByPart)[part].insert((*hiddenByPart)[part].end(), hides.begin(), hides.end());
         }
     }
     return areas;
