@@ -226,7 +226,42 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     };
     EXPECT_NEAR(veil(40), 6 + 2 + 2, 0.1);
     EXPECT_NEAR(veil(50), 6 + 2, 0.1);
+    // Where what lies above kept changing, the picture of what lies below it is brought up to date
+    // as soon as the glow changes under it: the veils, the glow, those two pictures again, and the
+    // two laid; the next change above alone costs the veils and the two pictures laid.
+    glow->setOpacity(90);
+    EXPECT_NEAR(veil(60), 6 + 1 + 2 + 2, 0.1);
+    EXPECT_NEAR(veil(70), 6 + 2, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
+}
+
+TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothingBetweenThem) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    // Light added to bright pixels saturates before the shade over it darkens them.
+    Sprite* light =
+        add(Sprite::createWithTexture(plain(700, 500, {250, 200, 90, 120})), {500, 380});
+    light->setBlendFunc(kBlendAdditive);
+    light->setDrawnApart(true);
+    Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 140})), winCenter());
+    shade->setDrawnApart(true);
+    shade->setZOrder(1);
+    Sprite* sign = add(Sprite::createWithTexture(plain(200, 200, {90, 160, 40, 230})), {400, 400});
+    sign->setZOrder(1);
+    const int before = LayerTarget::countAlive();
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // Below the light, the light, the shade and above it, the four below the last laid, and the
+    // window's.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 6);
+    for (const float x : {440.0F, 480.0F}) {
+        sign->setPositionX(x);
+        EXPECT_LE(redrawnAgainstWhole().second, 1);
+    }
+    light->setOpacity(200);
+    EXPECT_LE(redrawnAgainstWhole().second, 1);
+    // Something between them gets a picture once it is there.
+    add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {300, 300});
+    EXPECT_LE(redrawnAgainstWhole().second, 1);
+    EXPECT_EQ(LayerTarget::countAlive(), before + 7);
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {

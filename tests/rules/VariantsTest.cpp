@@ -1,5 +1,7 @@
 #include "rules/Variants.h"
 
+#include <thread>
+
 #include "net/GameEventMessages.h"
 #include "net/GameSetupMessages.h"
 #include "net/LocalMessages.h"
@@ -122,6 +124,37 @@ TEST(Practice, OpensHeroSlotsAndBuffsAsTheCollectionGrows) {
         EXPECT_EQ(buffs.empty() ? 0 : buffs[0].buffIDs.size(), row.buffs);
         EXPECT_TRUE(opening.messages->all<AllPlayerSelectedAbilityIDResponse>().empty());
     }
+}
+
+// A profile lists its owned and dealable heroes once for every game that reads it. A copy lists
+// its own, a profile changed after a game read it lists them again once told, and games on
+// several threads may read one profile at once.
+TEST(Practice, ListsTheProfilesHeroesOnceAndAgainWhenCopiedOrChanged) {
+    PlayerProfile profile;
+    for (HeroId hero = 1; hero <= 4; ++hero) {
+        profile.heroes[hero] = {.owned = hero % 2 == 1, .inPool = hero != 4};
+    }
+    EXPECT_THAT(profile.ownedHeroes(), testing::ElementsAre(1, 3));
+    EXPECT_THAT(profile.heroPool(), testing::ElementsAre(1, 2, 3));
+    profile.heroes[2].owned = true;
+    profile.heroes[4].inPool = true;
+    const PlayerProfile copy = profile;
+    EXPECT_THAT(copy.ownedHeroes(), testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(copy.heroPool(), testing::ElementsAre(1, 2, 3, 4));
+    profile.roster.forget();
+    EXPECT_EQ(profile.ownedHeroCount(), 3);
+    EXPECT_EQ(profile.heroPool().size(), 4U);
+
+    const PlayerProfile shared = copy;
+    std::array<int, 4> counts{};
+    std::vector<std::thread> games;
+    for (int& count : counts) {
+        games.emplace_back([&shared, slot = &count] { *slot = shared.ownedHeroCount(); });
+    }
+    for (std::thread& game : games) {
+        game.join();
+    }
+    EXPECT_THAT(counts, testing::Each(3));
 }
 
 TEST(Practice, AppliesTheOpeningChoices) {

@@ -121,11 +121,13 @@ TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) 
     EXPECT_THAT(result.unfinishedSeeds, testing::ElementsAre(8));
 }
 
-// What the rules keep on a thread from one game to the next (the room of a play's targets, and
-// of the seats' hands, judgement areas, skills and victims) holds nothing of the last game: games
-// of several variants played in turn on one thread, one of them stopped in its first round with
-// cards in hands and judgement areas, as the host stops a game that a player leaves, are each
-// played as on a thread of its own, where nothing was kept.
+// What the rules keep from one game to the next (on a thread, the room of a play's targets, and
+// of the seats' hands, judgement areas, skills and victims; for any thread, the deck's cards)
+// holds nothing of the last game: games of several variants played in turn on one thread, two of
+// them stopped in their first round with cards in hands and judgement areas, as the host stops a
+// game that a player leaves, are each played and logged as on a thread of its own with cards made
+// afresh. Without the reset of a card's enhancement, or of the discard pile's count on it, it
+// fails.
 TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
     for (const Policy policy : {Policy::Computer, Policy::Random}) {
         const std::vector<std::pair<std::string, SimulationOptions>> runs{
@@ -133,16 +135,29 @@ TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
             {"standard8", {.games = 2, .seed = 4, .check = true, .policy = policy}},
             {"rage8", {.games = 1, .seed = 4, .roundCap = 1, .policy = policy}},
             {"duel", {.games = 2, .seed = 9, .check = true, .policy = policy}},
+            {"rage5", {.games = 2, .seed = 7, .roundCap = 1, .policy = policy}},
+        };
+        // The log names every card of a hand as each turn starts, with what a game made of it.
+        const auto logged = [&](std::size_t index, std::string& log) {
+            std::ostringstream lines;
+            SimulationOptions options = runs[index].second;
+            options.log = &lines;
+            SimulationResult result = run(runs[index].first, options);
+            log = lines.str();
+            return result;
         };
         std::vector<SimulationResult> fresh(runs.size());
+        std::vector<std::string> freshLogs(runs.size());
         for (std::size_t index = 0; index < runs.size(); ++index) {
-            std::thread([&] { fresh[index] = run(runs[index].first, runs[index].second); }).join();
+            deckStock::forgetKept();
+            std::thread([&] { fresh[index] = logged(index, freshLogs[index]); }).join();
         }
         EXPECT_THAT(fresh[2].unfinishedSeeds, testing::ElementsAre(4));
-        // Twice round, so that each follows every other, the stopped one included.
+        // Twice round, so that each follows every other, the stopped ones included.
         for (std::size_t step = 0; step < 2 * runs.size(); ++step) {
             const std::size_t index = step % runs.size();
-            const SimulationResult later = run(runs[index].first, runs[index].second);
+            std::string log;
+            const SimulationResult later = logged(index, log);
             const SimulationResult& alone = fresh[index];
             EXPECT_EQ(alone.failure, std::nullopt) << runs[index].first;
             EXPECT_EQ(later.failure, std::nullopt) << runs[index].first;
@@ -150,6 +165,7 @@ TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
             EXPECT_EQ(std::tie(later.events, later.decisions, later.wins, later.unfinishedSeeds),
                       std::tie(alone.events, alone.decisions, alone.wins, alone.unfinishedSeeds))
                 << runs[index].first;
+            EXPECT_TRUE(log == freshLogs[index]) << runs[index].first << " at step " << step;
         }
     }
 }

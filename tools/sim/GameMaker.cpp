@@ -84,7 +84,9 @@ void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
     profile.lordshipPoints = type_ == GameTypeStory ? 0 : kVeteranLordship;
     // The heroes are those of the new account, in the same order.
     auto earnedByLevel = earnedByLevel_.begin();
+    bool bought = false;
     for (auto& [id, hero] : profile.heroes) {
+        bought = bought || !hero.owned;
         hero.owned = true;
         hero.level = heroLevel_ > 0 ? heroLevel_ : 1 + random.index(kTopLevel);
         const ComputerHeroRules& earned =
@@ -92,6 +94,9 @@ void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
         hero.maxHp = earned.maxHp;
         hero.startRage = earned.startRage;
         hero.rageSkills = earned.rageSkills;
+    }
+    if (bought) {
+        profile.roster.forget();
     }
 }
 

@@ -317,6 +317,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     const Rect bounds{Point{}, worldSize};
     changed_ = SquareGrid(bounds, kSquareOfParts);
     SquareGrid lowerChanged(bounds, kSquareOfParts);
+    SquareGrid lastChanged(bounds, kSquareOfParts);
     const int width = static_cast<int>(shownPixels_.width);
     const int height = static_cast<int>(shownPixels_.height);
     const bool underFresh = !under_.picture || under_.picture->context() != shownContext_ ||
@@ -331,21 +332,29 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         if (!fresh && areas.empty()) {
             continue;
         }
-        if (fresh) {
-            kept.picture = std::make_unique<LayerTarget>(width, height);
-            if (index < hidden_.size()) {
-                hidden_[index].clear();
-            }
-        }
         kept.shows = SquareGrid(bounds, kSquareOfParts);
         for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
             if (piece.part == part) {
                 kept.shows.mark(piece.area);
             }
         }
+        // A run that draws nothing, as between two trees apart side by side, needs no picture
+        // until it does.
+        if (fresh && index > 0 && !kept.shows.any()) {
+            continue;
+        }
+        if (fresh) {
+            kept.picture = std::make_unique<LayerTarget>(width, height);
+            if (index < hidden_.size()) {
+                hidden_[index].clear();
+            }
+        }
         SquareGrid damage(bounds, kSquareOfParts);
         for (const Rect& area : areas) {
             damage.mark(area);
+        }
+        if (index + 1 == partPictures_.size() && !fresh) {
+            lastChanged = damage;
         }
         if (fresh) {
             damage.markAll();
@@ -375,14 +384,19 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         underStale_ = SquareGrid(bounds, kSquareOfParts);
     }
     lowerChanged_ = std::move(lowerChanged);
+    lastChangedBefore_ = std::exchange(lastChanged_, std::move(lastChanged));
 }
 
 void Display::showParts(Size worldSize, Size pixelSize, bool whole) {
     // Where a part below the last changed, every part is laid straight into the window, and the
     // picture of all but the last is left out of date there; where only the last changed, that
     // picture is brought up to date where it is out of date, once, and laid with the last part.
+    // Where the last part changed on the frame before as well, as it does under something that
+    // moves, it will most likely change again: that picture is brought up to date there at once.
     underStale_.add(lowerChanged_);
-    const SquareGrid lastOnly = changed_.without(lowerChanged_);
+    const SquareGrid early = whole ? SquareGrid() : lowerChanged_.within(lastChangedBefore_);
+    const SquareGrid straight = lowerChanged_.without(early);
+    const SquareGrid lastOnly = changed_.without(straight);
     const SquareGrid refresh = lastOnly.within(underStale_);
     if (refresh.any()) {
         GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
@@ -391,9 +405,9 @@ void Display::showParts(Size worldSize, Size pixelSize, bool whole) {
         underStale_ = underStale_.without(refresh);
     }
     GraphicsDevice::bindFramebuffer(shownFramebuffer());
-    if (lowerChanged_.any()) {
-        layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(),
-                 lowerChanged_, worldSize, pixelSize, whole);
+    if (straight.any()) {
+        layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(), straight,
+                 worldSize, pixelSize, whole);
     }
     if (lastOnly.any()) {
         layParts({&under_, 1}, &partPictures_.back(), lastOnly, worldSize, pixelSize, false);

@@ -138,6 +138,9 @@ private:
     SquareGrid lowerChanged_;
     /// Where `under_` is out of date: where parts below the last changed since it was laid.
     SquareGrid underStale_;
+    /// Where the last part changed in this frame and in the one drawn before.
+    SquareGrid lastChanged_;
+    SquareGrid lastChangedBefore_;
     /// The walk that noted `shownPieces_` (Renderer::keepNotes), and the changes counted then.
     std::uint32_t notedWalk_ = 0;
     std::uint64_t unattributedAtWalk_ = 0;

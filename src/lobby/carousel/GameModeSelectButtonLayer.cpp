@@ -72,6 +72,11 @@ bool GameModeSelectButtonLayer::init() {
                       {CarouselArc::stageLeft(winWidth()) + 374, winHeight() / 2},
                       {.scale = 5, .z = kSignZ});
     mask_->setOpacity(0);
+    // The shade lies under every sign, and stays while they turn: kept as a part of its own, it is
+    // laid with the picture of what lies below the signs instead of drawn again under them. In the
+    // bands' part it would darken their light before that light is added to the fire's, which then
+    // would not saturate as it does when each is laid in turn.
+    mask_->setDrawnApart(true);
     addRainbows();
     for (int index = 0; index < CarouselArc::kButtonCount; ++index) {
         addSign(index);

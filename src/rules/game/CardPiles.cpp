@@ -63,11 +63,8 @@ void CardPiles::initAllEntityCard(const DeckList& list, bool shuffle) {
 }
 
 void CardPiles::deal(Pile destination, std::span<GameCard* const> cards) {
-    pile(destination).reserve(cards.size());
-    for (GameCard* card : cards) {
-        cards_.push_back(card);
-        pile(destination).add(card);
-    }
+    cards_.insert(cards_.end(), cards.begin(), cards.end());
+    pile(destination).addAll(cards);
 }
 
 GameCard* CardPiles::createCard(CardId id) {

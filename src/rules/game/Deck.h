@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "rules/game/RulesTypes.h"
 
 namespace grumbleton {
@@ -23,6 +25,15 @@ public:
         cards_.push_back(card);
         if (counted_) {
             count(card, 1);
+        }
+    }
+    /// `add` for each card in turn, in one copy.
+    void addAll(std::span<GameCard* const> cards) {
+        cards_.insert(cards_.end(), cards.begin(), cards.end());
+        if (counted_) {
+            for (GameCard* card : cards) {
+                count(card, 1);
+            }
         }
     }
     void reserve(std::size_t count) { cards_.reserve(count); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "model/HeroRecords.h"
@@ -69,16 +71,50 @@ struct HeroProfile {
     RageSkillOptions rageSkills{};
 };
 
+using HeroProfiles = std::map<HeroId, HeroProfile>;
+
+/// Which heroes of a profile are owned and which may be dealt, listed from its heroes the first
+/// time a game asks and kept for every later game that reads the same profile. Safe to read from
+/// several games' threads at once. A copy lists its own.
+class HeroRoster {
+public:
+    struct Lists {
+        IdList owned;
+        IdList pool;
+    };
+
+    HeroRoster() = default;
+    HeroRoster(const HeroRoster& /*other*/) {}
+    HeroRoster& operator=(const HeroRoster& other);
+    ~HeroRoster() = default;
+
+    /// In the order of the heroes' ids.
+    const Lists& of(const HeroProfiles& heroes) const;
+    /// After a change to which heroes are owned or in the pool. Not while a game reads them.
+    void forget();
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::atomic<bool> listed_{false};
+    mutable Lists lists_;
+};
+
 /// A copy of what the rules need of a player's account, taken before the game starts.
 struct PlayerProfile {
-    std::map<HeroId, HeroProfile> heroes; ///< Every hero of the game, owned or not.
+    HeroProfiles heroes; ///< Every hero of the game, owned or not.
     std::uint32_t lordshipPoints = 0;
     IdList enhancedRageSkills{};
     int tutorialProgress = 0;
     bool specialBeerAvailable = false; ///< The player holds a special Beer and may use it.
+    /// What `heroes` owns and deals. Whoever changes an `owned` or `inPool` flag of a profile
+    /// that a game has read calls `roster.forget()`.
+    HeroRoster roster{};
 
-    IdList ownedHeroes() const;
-    int ownedHeroCount() const;
+    /// In the order of their ids.
+    IdList ownedHeroes() const { return roster.of(heroes).owned; }
+    int ownedHeroCount() const { return countOf(roster.of(heroes).owned); }
+    /// The heroes that may be dealt to computer seats, in the order of their ids.
+    const IdList& heroPool() const { return roster.of(heroes).pool; }
 };
 
 using SeatSet = std::bitset<kMaxSeats>;

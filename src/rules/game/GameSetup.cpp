@@ -123,13 +123,7 @@ void GameSetup::assignRoles(const std::vector<GameRole>& roles) {
 }
 
 IdList GameSetup::getHeroPool() const {
-    IdList pool;
-    pool.reserve(game_.environment().profile->heroes.size());
-    for (const auto& [id, hero] : game_.environment().profile->heroes) {
-        if (hero.inPool) {
-            pool.push_back(id);
-        }
-    }
+    IdList pool = game_.environment().profile->heroPool();
     if (pool.empty()) {
         throw std::runtime_error("there are no heroes to deal");
     }

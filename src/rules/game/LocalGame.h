@@ -90,15 +90,16 @@ public:
         ++eventsFired_;
         // Most events are neither watched nor listened to: those end here, and the event itself
         // is made only for the others.
-        const bool observed = observed_.contains(type);
-        if (!observed && !skills_.isListenedTo(type)) {
+        if (!skills_.isHeard(type)) {
             return false;
         }
         const GameEvent event{type, seat, payload};
-        if (observed) {
+        if (observed_.contains(type)) {
             environment_.observer(*this, event);
+            return skills_.dispatch(event);
         }
-        return skills_.dispatch(event);
+        // Heard and not watched: it has listeners.
+        return skills_.dispatchListened(event);
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }
@@ -242,7 +243,7 @@ private:
     mutable bool ringCounted_ = false;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
-    SkillRegistry skills_{*this};
+    SkillRegistry skills_{*this, observed_};
     CardPiles piles_{*this};
     Resolver resolver_{*this};
     Asker asker_{*this};

@@ -137,16 +137,23 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
 constexpr std::array kPhaseWork{startPhase, preparePhase, judgePhase,  drawPhase,
                                 playPhase,  discardPhase, finishPhase, inactivePhase};
 
+/// A story's test of its end before the work of each phase. Apart, so that the other games'
+/// phases pass on without a frame for the event.
+[[gnu::noinline]] void testStoryEnd(LocalGame& game, GamePlayer& seat) {
+    game.trigger(TriggerEvent::GameOverCheck, &seat);
+}
+
 } // namespace
 
-void onPhaseChange(GamePlayer& seat) {
+bool onPhaseChange(GamePlayer& seat) {
     LocalGame& game = seat.getLocalGame();
     if (game.getGameType() == GameTypeStory) {
-        game.trigger(TriggerEvent::GameOverCheck, &seat);
+        testStoryEnd(game, seat);
     }
     if (!game.getIsGameFinished()) {
         kPhaseWork.at(static_cast<std::size_t>(seat.getPhase()))(game, seat);
     }
+    return false;
 }
 
 } // namespace grumbleton

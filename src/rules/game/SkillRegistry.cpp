@@ -91,8 +91,10 @@ private:
     CallingOrder kept_;
 };
 
-SkillRegistry::SkillRegistry(LocalGame& game)
-    : game_(game), listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
+SkillRegistry::SkillRegistry(LocalGame& game, EventSet watched)
+    : game_(game),
+      watched_(watched),
+      listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
           return std::array<Listeners, kTriggerEventCount>{
               ((void)kEvent, Listeners{std::pmr::vector<Listener>(&listenerArena_)})...};
       }(std::make_index_sequence<kTriggerEventCount>())) {
@@ -177,6 +179,7 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
         // Room for the listeners that a full table's heroes bring, in one allocation.
         listeners.byPlace.reserve(kMaxSeats);
     }
+    heard_.add(event);
     const GamePlayer* holder = skill.getHolder();
     const auto place = holder != nullptr ? static_cast<std::uint8_t>(holder->getPlace()) : kUnheld;
     std::size_t index = listeners.firsts[place];
@@ -204,6 +207,9 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     keepOrders(event);
     const Listener gone = *found;
     listeners.byPlace.erase(found);
+    if (listeners.byPlace.empty() && !watched_.contains(event)) {
+        heard_.remove(event);
+    }
     if (!gone.ownOnly && gone.place != kUnheld) {
         --listeners.heardAbroad;
     }
@@ -235,10 +241,24 @@ bool SkillRegistry::dispatchToListeners(const GameEvent& event) {
     const auto passedOver = [place](const Listener& listener) {
         return listener.ownOnly && listener.place != place;
     };
-    if (listeners.byPlace.size() == 1) {
-        const Listener& only = listeners.byPlace.front();
+    const auto callOnly = [&](const Listener& only) {
         return !passedOver(only) && !game_.getIsGameFinished() && heard(*only.skill, event.seat) &&
                only.skill->trigger(game_, event);
+    };
+    if (listeners.byPlace.size() == 1) {
+        return callOnly(listeners.byPlace.front());
+    }
+    if (listeners.heardAbroad == 0) {
+        // A walk would visit the seat's own listeners and those that nobody holds: where that is
+        // one listener, it is called as the only one.
+        const std::size_t own = listeners.firsts[static_cast<std::size_t>(place) + 1] -
+                                listeners.firsts[static_cast<std::size_t>(place)];
+        const std::size_t unheld = listeners.byPlace.size() - listeners.firsts[kUnheld];
+        if (own + unheld == 1) {
+            return callOnly(
+                own == 1 ? listeners.byPlace[listeners.firsts[static_cast<std::size_t>(place)]]
+                         : listeners.byPlace.back());
+        }
     }
     return dispatchRound(event, listeners, place);
 }

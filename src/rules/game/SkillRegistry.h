@@ -19,7 +19,8 @@ class TriggerSkill;
 /// Owns a game's skills, knows which are in force and dispatches events to them.
 class SkillRegistry {
 public:
-    explicit SkillRegistry(LocalGame& game);
+    /// The events `watched` are heard even without a listener.
+    SkillRegistry(LocalGame& game, EventSet watched);
     ~SkillRegistry();
 
     /// A new skill that lives as long as the game and is not yet in force; null for an unknown id.
@@ -39,9 +40,13 @@ public:
     bool dispatch(const GameEvent& event) {
         return isListenedTo(event.type) && dispatchToListeners(event);
     }
+    /// `dispatch` for an event that has listeners.
+    bool dispatchListened(const GameEvent& event) { return dispatchToListeners(event); }
     bool isListenedTo(TriggerEvent type) const {
         return !listeners_[static_cast<std::size_t>(type)].byPlace.empty();
     }
+    /// Whether the event is watched or has a listener: the others are only counted.
+    bool isHeard(TriggerEvent type) const { return heard_.contains(type); }
 
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
@@ -91,6 +96,9 @@ private:
     void keepOrders(TriggerEvent event);
 
     LocalGame& game_;
+    const EventSet watched_;
+    /// The watched events and those with a listener.
+    EventSet heard_ = watched_;
     /// Room for the skills made over a game, which are destroyed with it but not freed one by
     /// one; the arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;

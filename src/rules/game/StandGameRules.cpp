@@ -72,12 +72,10 @@ StandGameRules::StandGameRules(LocalGame& game)
 
 bool StandGameRules::trigger(LocalGame&, const GameEvent& event) {
     if (event.seat == nullptr) {
-        if (event.type == GuideStarted) {
-            game_.checkRPGGuildFlowPath(RPGGameTriggerEventType::GuideStarted, kGuideStartSeat);
-        }
-        return false;
+        return event.type == GuideStarted && startGuide();
     }
-    // One switch for every event: nearly every event of a game passes here.
+    // One switch for every event: nearly every event of a game passes here. Each case hands over
+    // to its handler, which says whether the step stops, so that the switch needs no frame.
     GamePlayer& seat = *event.seat;
     switch (event.type) {
     case GameOverCheck:
@@ -87,94 +85,105 @@ bool StandGameRules::trigger(LocalGame&, const GameEvent& event) {
     case CardEffectOnTarget:
         return applyCardEffect(event.get<CardEffectStruct>());
     case TurnStarted:
-        seat.startTurn();
-        game_.wait(0.5f);
-        return false;
+        return playTurn(seat);
     case PhaseStarted:
-        onPhaseChange(seat);
-        return false;
+        return onPhaseChange(seat);
     case HpRecovering: {
         const auto& recover = event.get<RecoverStruct>();
-        changeHp(seat, std::min(recover.amount, seat.getLostHP()), recover.enhanced);
-        return false;
+        return changeHp(seat, std::min(recover.amount, seat.getLostHP()), recover.enhanced);
     }
     case HpLosing:
-        changeHp(seat, -event.get<PropertyChanges>().amount, false);
-        return false;
+        return changeHp(seat, -event.get<PropertyChanges>().amount, false);
     case RageRecovering:
-        changeRage(seat, event.get<RecoverStruct>().amount);
-        return false;
+        return changeRage(seat, event.get<RecoverStruct>().amount);
     case RageLosing:
-        changeRage(seat, -event.get<PropertyChanges>().amount);
-        return false;
+        return changeRage(seat, -event.get<PropertyChanges>().amount);
     case JudgeStarting:
-        turnJudgeCard(event.get<JudgeStruct>());
-        return false;
+        return turnJudgeCard(event.get<JudgeStruct>());
     case JudgeResult:
-        showJudgeResult(event.get<JudgeStruct>());
-        return false;
+        return showJudgeResult(event.get<JudgeStruct>());
     case DamageAmountBySource:
-        event.get<DamageStruct>().amount += bashDamageBonus(event.get<DamageStruct>());
-        return false;
+        return addBashBonus(event.get<DamageStruct>());
     case DamageApplying:
-        game_.resolver().applyDamage(seat, event.get<DamageStruct>());
-        return false;
+        return applyDamage(seat, event.get<DamageStruct>());
     case DamageTaken:
-        if (seat.getCurrentHP() < 1) {
-            game_.resolver().enterDying(seat, event.find<DamageStruct>());
-        }
-        return false;
+        return seat.getCurrentHP() < 1 && enterDying(seat, event.find<DamageStruct>());
     case Dying:
-        runRescueRound(event.get<DyingStruct>());
-        return false;
+        return runRescueRound(event.get<DyingStruct>());
     case RescueAsked:
-        askForRescue(seat, event.get<DyingStruct>());
-        return false;
+        return askForRescue(seat, event.get<DyingStruct>());
     case RescueFinished:
-        finishRescue(event.get<DyingStruct>());
-        return false;
+        return finishRescue(event.get<DyingStruct>());
     case Death:
-        bury(seat, event.find<DamageStruct>());
-        return false;
+        return bury(seat, event.find<DamageStruct>());
     case BashEffectOnTarget:
-        aimBash(event.get<BashEffectStruct>());
-        return false;
-    case BashHit: {
-        const auto& bash = event.get<BashEffectStruct>();
-        game_.resolver().damage({bash.from, bash.to, bash.bash, bash.count, bash.nature, true});
-        return false;
-    }
+        return aimBash(event.get<BashEffectStruct>());
+    case BashHit:
+        return hitWithBash(event.get<BashEffectStruct>());
     case CardUsed:
-        useCard(event.get<CardUseStruct>());
-        return false;
+        return useCard(event.get<CardUseStruct>());
     default:
         return false;
     }
 }
 
-void StandGameRules::changeHp(GamePlayer& seat, int change, bool enhanced) {
-    game_.resolver().setPlayerProperty(seat, Resolver::Property::Hp, seat.getCurrentHP() + change);
-    game_.broadcaster().broadcastPlayerEatBlood(seat, change, enhanced);
+bool StandGameRules::startGuide() {
+    game_.checkRPGGuildFlowPath(RPGGameTriggerEventType::GuideStarted, kGuideStartSeat);
+    return false;
 }
 
-void StandGameRules::changeRage(GamePlayer& seat, int change) {
+bool StandGameRules::playTurn(GamePlayer& seat) {
+    seat.startTurn();
+    game_.wait(0.5f);
+    return false;
+}
+
+bool StandGameRules::addBashBonus(DamageStruct& damage) {
+    damage.amount += bashDamageBonus(damage);
+    return false;
+}
+
+bool StandGameRules::applyDamage(GamePlayer& seat, DamageStruct& damage) {
+    game_.resolver().applyDamage(seat, damage);
+    return false;
+}
+
+bool StandGameRules::enterDying(GamePlayer& seat, DamageStruct* damage) {
+    game_.resolver().enterDying(seat, damage);
+    return false;
+}
+
+bool StandGameRules::hitWithBash(const BashEffectStruct& bash) {
+    game_.resolver().damage({bash.from, bash.to, bash.bash, bash.count, bash.nature, true});
+    return false;
+}
+
+bool StandGameRules::changeHp(GamePlayer& seat, int change, bool enhanced) {
+    game_.resolver().setPlayerProperty(seat, Resolver::Property::Hp, seat.getCurrentHP() + change);
+    game_.broadcaster().broadcastPlayerEatBlood(seat, change, enhanced);
+    return false;
+}
+
+bool StandGameRules::changeRage(GamePlayer& seat, int change) {
     const int before = seat.getCurrentRage();
     const int after = std::max(0, std::min(before + change, seat.getMaxRage()));
     if (after == before || !game_.isRageAllowed()) {
-        return;
+        return false;
     }
     game_.resolver().setPlayerProperty(seat, Resolver::Property::Rage, after);
     game_.broadcaster().broadcastPlayerEatRage(seat, after - before);
+    return false;
 }
 
-void StandGameRules::turnJudgeCard(JudgeStruct& judge) {
+bool StandGameRules::turnJudgeCard(JudgeStruct& judge) {
     judge.card = game_.piles().drawCard(CardPiles::Pile::OutOfPlay);
     if (judge.card != nullptr) {
         game_.broadcaster().broadcastPlayerJudegeCardInfo(judge);
     }
+    return false;
 }
 
-void StandGameRules::showJudgeResult(JudgeStruct& judge) {
+bool StandGameRules::showJudgeResult(JudgeStruct& judge) {
     const auto& reason = dynamic_cast<const SpecialCard&>(*judge.reason);
     judge.good = reason.judgeResult(*judge.card);
     Broadcaster& table = game_.broadcaster();
@@ -184,15 +193,17 @@ void StandGameRules::showJudgeResult(JudgeStruct& judge) {
         table.broadcastPlayerJudgeAbilityResult(*judge.who, reason.getAbilityID(), judge.good);
     }
     game_.guideStep(RPGGameTriggerEventType::JudgeResult, *judge.who);
+    return false;
 }
 
-void StandGameRules::useCard(CardUseStruct& use) {
+bool StandGameRules::useCard(CardUseStruct& use) {
     if (use.card->getIsStrength()) {
         game_.resolver().loseRage(*use.from, use.card->getEnhancementCause(), 1);
     }
     if (use.apply) {
         use.card->use(game_, *use.from, use.to);
     }
+    return false;
 }
 
 bool StandGameRules::applyCardEffect(const CardEffectStruct& effect) {
@@ -206,12 +217,13 @@ bool StandGameRules::applyCardEffect(const CardEffectStruct& effect) {
     return true;
 }
 
-void StandGameRules::aimBash(BashEffectStruct& bash) {
+bool StandGameRules::aimBash(BashEffectStruct& bash) {
     DamageStruct damage{bash.from, bash.to, bash.bash, isKind(bash.bash, RAGEBASH) ? 2 : 1};
     game_.trigger(DamageAmountBySource, bash.from, &damage);
     game_.trigger(DamageAmountForTarget, bash.from, &damage);
     bash.count = damage.amount;
     game_.trigger(BashDodgeAsked, bash.from, &bash);
+    return false;
 }
 
 bool StandGameRules::askForDodges(BashEffectStruct& bash) {
@@ -227,11 +239,11 @@ bool StandGameRules::askForDodges(BashEffectStruct& bash) {
     return false;
 }
 
-void StandGameRules::runRescueRound(DyingStruct& dying) {
+bool StandGameRules::runRescueRound(DyingStruct& dying) {
     GamePlayer& seat = *dying.who;
     if (seat.getCurrentHP() > 0) {
         seat.removeFlag(seatflag::kDying);
-        return;
+        return false;
     }
     game_.broadcaster().broadcastPlayerEnterStatus(
         seat, PlayerStatusDying, dying.damage != nullptr ? dying.damage->from : nullptr);
@@ -244,6 +256,7 @@ void StandGameRules::runRescueRound(DyingStruct& dying) {
     seat.removeFlag(seatflag::kDying);
     seat.addFlag(seatflag::kRescueOver);
     game_.trigger(RescueFinished, &seat, &dying);
+    return false;
 }
 
 bool StandGameRules::mayRescue(const GamePlayer& asked, const DyingStruct& dying) const {
@@ -258,15 +271,15 @@ bool StandGameRules::mayRescue(const GamePlayer& asked, const DyingStruct& dying
            (&asked == current && &asked == dying.who);
 }
 
-void StandGameRules::askForRescue(GamePlayer& asked, DyingStruct& dying) {
+bool StandGameRules::askForRescue(GamePlayer& asked, DyingStruct& dying) {
     if (!game_.isRescueAllowed()) {
         game_.wait(0.2f);
-        return;
+        return false;
     }
     while (dying.who->getCurrentHP() < 1 && !game_.getIsGameFinished() && mayRescue(asked, dying)) {
         GameCard* card = game_.asker().askForSinglePeach(asked, *dying.who);
         if (card == nullptr) {
-            return;
+            return false;
         }
         ResponsedStruct response{.answer = card, .from = &asked};
         if (dying.damage != nullptr) {
@@ -277,9 +290,10 @@ void StandGameRules::askForRescue(GamePlayer& asked, DyingStruct& dying) {
         CardUseStruct use{.card = card, .from = &asked, .to = {dying.who}};
         game_.resolver().useCard(use);
     }
+    return false;
 }
 
-void StandGameRules::finishRescue(DyingStruct& dying) {
+bool StandGameRules::finishRescue(DyingStruct& dying) {
     if (dying.who->getCurrentHP() < 1 && dying.who->isAlive()) {
         if (dying.damage != nullptr && dying.damage->from != nullptr) {
             dying.damage->from->removeFlag(seatflag::kCastTray);
@@ -287,9 +301,10 @@ void StandGameRules::finishRescue(DyingStruct& dying) {
         game_.resolver().killPlayer(*dying.who, dying.damage);
     }
     game_.broadcaster().broadcastPhaseEndOnPlayingCard(PhaseEndDying);
+    return false;
 }
 
-void StandGameRules::bury(GamePlayer& seat, DamageStruct* damage) {
+bool StandGameRules::bury(GamePlayer& seat, DamageStruct* damage) {
     seat.dead();
     GamePlayer* killer = damage != nullptr ? damage->from : nullptr;
     game_.broadcaster().broadcastPlayerEnterStatus(seat, PlayerStatusDead, killer);
@@ -297,6 +312,7 @@ void StandGameRules::bury(GamePlayer& seat, DamageStruct* damage) {
         rewardAndPunish(*killer, seat);
     }
     game_.trigger(AfterDeath, &seat, damage);
+    return false;
 }
 
 void StandGameRules::rewardAndPunish(GamePlayer& killer, GamePlayer& victim) {

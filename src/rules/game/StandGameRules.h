@@ -18,27 +18,35 @@ public:
     static std::optional<GameRole> getWinner(const LocalGame& game, const GamePlayer& dead);
 
 private:
-    void changeHp(GamePlayer& seat, int change, bool enhanced);
-    void changeRage(GamePlayer& seat, int change);
-    void turnJudgeCard(JudgeStruct& judge);
-    void showJudgeResult(JudgeStruct& judge);
-    void useCard(CardUseStruct& use);
+    // The handlers of the events, each of which says whether the step stops. Apart from the
+    // switch that calls them, so that it hands over without a frame of its own.
+    [[gnu::noinline]] bool startGuide();
+    [[gnu::noinline]] bool playTurn(GamePlayer& seat);
+    [[gnu::noinline]] bool changeHp(GamePlayer& seat, int change, bool enhanced);
+    [[gnu::noinline]] bool changeRage(GamePlayer& seat, int change);
+    [[gnu::noinline]] bool turnJudgeCard(JudgeStruct& judge);
+    bool showJudgeResult(JudgeStruct& judge);
+    bool useCard(CardUseStruct& use);
     bool applyCardEffect(const CardEffectStruct& effect);
+    [[gnu::noinline]] bool addBashBonus(DamageStruct& damage);
+    [[gnu::noinline]] bool applyDamage(GamePlayer& seat, DamageStruct& damage);
+    [[gnu::noinline]] bool enterDying(GamePlayer& seat, DamageStruct* damage);
 
-    void aimBash(BashEffectStruct& bash);
+    bool aimBash(BashEffectStruct& bash);
     bool askForDodges(BashEffectStruct& bash);
+    [[gnu::noinline]] bool hitWithBash(const BashEffectStruct& bash);
 
-    void runRescueRound(DyingStruct& dying);
-    void askForRescue(GamePlayer& asked, DyingStruct& dying);
+    bool runRescueRound(DyingStruct& dying);
+    bool askForRescue(GamePlayer& asked, DyingStruct& dying);
     bool mayRescue(const GamePlayer& asked, const DyingStruct& dying) const;
-    void finishRescue(DyingStruct& dying);
-    void bury(GamePlayer& seat, DamageStruct* damage);
+    bool finishRescue(DyingStruct& dying);
+    bool bury(GamePlayer& seat, DamageStruct* damage);
     void rewardAndPunish(GamePlayer& killer, GamePlayer& victim);
 
     LocalGame& game_;
 };
 
-/// Does the work of the phase that `seat` has just entered.
-void onPhaseChange(GamePlayer& seat);
+/// Does the work of the phase that `seat` has just entered. False: the phase's event goes on.
+bool onPhaseChange(GamePlayer& seat);
 
 } // namespace grumbleton

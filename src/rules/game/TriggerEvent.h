@@ -98,6 +98,10 @@ public:
         const auto bit = static_cast<std::size_t>(event);
         words_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
+    void remove(TriggerEvent event) {
+        const auto bit = static_cast<std::size_t>(event);
+        words_[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
+    }
     bool contains(TriggerEvent event) const {
         const auto bit = static_cast<std::size_t>(event);
         return (words_[bit / 64] >> (bit % 64) & 1) != 0;
