@@ -1,5 +1,7 @@
 #include "foundation/Build.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/text/BitmapFont.h"
@@ -43,6 +45,27 @@ NineSliceSprite* addPanel(Node* parent, std::string_view picture, Size size, Poi
 bool shrinksBelow(std::string_view text, std::string_view font, float scale, float width,
                   float least) {
     return ExLabelBMFont::create(text, font)->getWidth() * scale * least > width;
+}
+
+void fitNameToPlate(LabelBMFont* label, Size box, float narrowest) {
+    const float scale = std::abs(label->getScaleY());
+    const std::string_view name = label->getString();
+    // On a plate of one line the whole name is as unbreakable as a word.
+    const bool oneLine = box.height < 2 * lineHeight(label->getFntFile(), scale);
+    float widest = 0;
+    for (std::size_t start = 0; start < name.size();) {
+        const std::size_t end =
+            oneLine ? name.size() : std::min(name.find_first_of(" \n", start), name.size());
+        if (end > start) {
+            const std::string_view word = name.substr(start, end - start);
+            widest = std::max(widest, ExLabelBMFont::create(word, label->getFntFile())->getWidth());
+        }
+        start = end + 1;
+    }
+    const float narrowing =
+        widest * scale > box.width ? std::max(narrowest, box.width / (widest * scale)) : 1;
+    label->setScale(std::copysign(scale * narrowing, label->getScaleX()), scale);
+    label->shrinkToFit(box);
 }
 
 float lineHeight(std::string_view font, float scale) {

@@ -64,6 +64,12 @@ ExLabelBMFont* addLabel(Node* parent, std::string_view text, Point position,
 bool shrinksBelow(std::string_view text, std::string_view font, float scale, float width,
                   float least);
 
+/// Fits a name to a plate of `box`, in the label's parent's space, at the label's present scale:
+/// the name wraps between its words, a word too long for the plate (or the whole name, on a plate
+/// of one line) is set in letters narrowed down to `narrowest` of their width, and only then do
+/// the letters shrink.
+void fitNameToPlate(LabelBMFont* label, Size box, float narrowest = 0.72F);
+
 /// The height of one line of `font` at `scale`.
 float lineHeight(std::string_view font, float scale);
 

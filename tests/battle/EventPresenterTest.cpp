@@ -212,6 +212,14 @@ TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
         EXPECT_EQ(std::ranges::count(texts, cannotWin), traitor ? 1 : 0);
         // The skill button went with the seat, and its empty well with it.
         EXPECT_EQ(findByPicture("gameui_ownbg_02.png"), nullptr);
+        // A death that ends the game brings the result board at once: the notice's "watch"
+        // would be untrue there, and would show through the board's dimmer.
+        ASSERT_NE(findByPicture("ui_bg_rpg_starlist_txtbg.png"), nullptr);
+        table().hideAnswerBar();
+        wait(0.1F);
+        EXPECT_EQ(std::ranges::count(visibleTexts(), traitor ? cannotWin : stillWins), 0);
+        EXPECT_EQ(findByPicture("ui_bg_rpg_starlist_txtbg.png"), nullptr);
+        EXPECT_EQ(findByPicture("gameui_hosting_01.png"), nullptr);
         staged_->removeFromParent();
         wait(0.1F);
     }

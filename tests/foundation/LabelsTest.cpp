@@ -134,6 +134,39 @@ TEST_F(LabelsTest, ATextThatWouldShrinkMuchIsToldApartFromOneThatFitsNearly) {
     EXPECT_FLOAT_EQ(lineHeight(kFontBody, 1.5F), twoLines->getHeight() * 1.5F / 2);
 }
 
+TEST_F(LabelsTest, ANameOnAPlateNarrowsItsLettersBeforeTheyShrinkAndWrapsOnlyBetweenWords) {
+    constexpr float kScale = 1.1F;
+    const float word = ExLabelBMFont::create("Trunkenbold", kFontBody)->getWidth() * kScale;
+    const float line = lineHeight(kFontBody, kScale);
+    struct Case {
+        std::string_view name;
+        float boxWidth;
+        int boxLines;
+        float narrowing; ///< Of the letters' width to their height.
+        int lines;
+        bool fullHeight;
+    };
+    for (const Case& c : {
+             Case{"Trunkenbold", word * 1.2F, 2, 1, 1, true},
+             Case{"Trunkenbold", word * 0.9F, 2, 0.9F, 1, true},
+             Case{"Trunkenbold", word * 0.5F, 2, 0.72F, 1, false},
+             Case{"Trunkenbold Trunkenbold", word * 1.1F, 2, 1, 2, true},
+             // A plate of one line narrows the whole name.
+             Case{"Trunkenbold Trunkenbold", word * 1.8F, 1, 0.9F, 1, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.name << " in " << c.boxWidth / word);
+        auto* label = ExLabelBMFont::create(c.name, kFontBody);
+        label->setScale(kScale);
+        fitNameToPlate(label, {c.boxWidth, static_cast<float>(c.boxLines) * line});
+
+        EXPECT_FLOAT_EQ(label->getScaleY(), kScale);
+        EXPECT_NEAR(label->getScaleX() / label->getScaleY(), c.narrowing, 0.02F);
+        EXPECT_EQ(label->getLineCount(), c.lines);
+        EXPECT_LE(label->getDrawnSize().width, c.boxWidth + 0.5F);
+        EXPECT_EQ(label->getDrawnSize().height > c.lines * line - 0.5F, c.fullHeight);
+    }
+}
+
 TEST_F(LabelsTest, EveryFontOfEveryLanguageCanNameTheLanguages) {
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
         useLanguage(language);

@@ -18,6 +18,7 @@
 #include "rules/game/AnswerMailbox.h"
 #include "rules/game/ComputerController.h"
 #include "rules/game/GamePlayer.h"
+#include "rules/game/GameTimer.h"
 #include "rules/hosts/DataSnapshots.h"
 #include "rules/variants/GameVariants.h"
 #include "server/Exchange.h"
@@ -30,27 +31,36 @@ namespace {
 
 /// Answers for a human seat from its mailbox, until its player leaves or asks the computer to
 /// play: then the computer does. A question that the person lets run out is reported.
+///
+/// The choices before play (the hero, a pick of the draft, the rage skill, the start hand) get
+/// twice the time of the other questions, as the table's countdown shows them.
 class SeatHand final : public SeatController {
 public:
     SeatHand(
         GameTimer& timer, bool computerPlays, std::chrono::milliseconds answerTime,
         std::function<void(const char*, unsigned, std::chrono::steady_clock::time_point)> ranOut)
-        : mailbox_(timer, AnswerTrust::Remote),
+        : timer_(timer),
+          mailbox_(timer, AnswerTrust::Remote),
           computerPlays_(computerPlays),
           answerTime_(answerTime),
           ranOut_(std::move(ranOut)) {}
 
-    AnswerMailbox& mailbox() { return mailbox_; }
+    /// Any thread: the player's answer to the open prompt.
+    void post(Answer answer) {
+        answered_ = true;
+        mailbox_.post(std::move(answer));
+    }
     /// Any thread. A prompt that is open is answered with silence.
     void handOver(bool computerPlays) {
         computerPlays_ = computerPlays;
         if (computerPlays) {
-            mailbox_.post(TimedOut{});
+            post(TimedOut{});
         }
     }
 
     /// Both hear of it: the seat may change hands before the question.
     void expectAnswer() override {
+        answered_ = false;
         computer_.expectAnswer();
         mailbox_.expectAnswer();
     }
@@ -58,19 +68,20 @@ public:
         return ask("the buffs", [&](SeatController& hand) { return hand.acceptBuffs(seat); });
     }
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
-        return ask("a hero", [&](SeatController& hand) { return hand.chooseHero(seat, offered); });
+        return askChoice("a hero",
+                         [&](SeatController& hand) { return hand.chooseHero(seat, offered); });
     }
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
-        return ask("a pick of the draft",
-                   [&](SeatController& hand) { return hand.draftHero(seat, offered); });
+        return askChoice("a pick of the draft",
+                         [&](SeatController& hand) { return hand.draftHero(seat, offered); });
     }
     std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
-        return ask("a rage skill",
-                   [&](SeatController& hand) { return hand.chooseRageSkill(seat, offered); });
+        return askChoice("a rage skill",
+                         [&](SeatController& hand) { return hand.chooseRageSkill(seat, offered); });
     }
     std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
-        return ask("the start hand",
-                   [&](SeatController& hand) { return hand.exchangeStartCards(seat); });
+        return askChoice("the start hand",
+                         [&](SeatController& hand) { return hand.exchangeStartCards(seat); });
     }
     PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
         return ask("a play", [&](SeatController& hand) { return hand.choosePlay(seat, use); });
@@ -100,20 +111,36 @@ public:
 private:
     template <class Question>
     std::invoke_result_t<Question, SeatController&> ask(const char* what, Question question) {
+        return askFor(what, question, false);
+    }
+    template <class Question>
+    std::invoke_result_t<Question, SeatController&> askChoice(const char* what, Question question) {
+        return askFor(what, question, true);
+    }
+    /// A choice waits one time to answer here first; the mailbox then waits at most one more.
+    template <class Question>
+    std::invoke_result_t<Question, SeatController&> askFor(const char* what, Question question,
+                                                           bool choice) {
         if (computerPlays_) {
             return question(computer_);
         }
         const auto begun = std::chrono::steady_clock::now();
+        if (choice) {
+            timer_.start([this] { return answered_ || computerPlays_; });
+        }
         auto answer = question(mailbox_);
-        if (std::chrono::steady_clock::now() - begun >= answerTime_ && !computerPlays_) {
+        const auto allowed = choice ? 2 * answerTime_ : answerTime_;
+        if (std::chrono::steady_clock::now() - begun >= allowed && !computerPlays_) {
             ranOut_(what, mailbox_.getPromptCount(), begun);
         }
         return answer;
     }
 
+    GameTimer& timer_;
     AnswerMailbox mailbox_;
     ComputerController computer_;
     std::atomic<bool> computerPlays_;
+    std::atomic<bool> answered_ = false;
     std::chrono::milliseconds answerTime_;
     std::function<void(const char*, unsigned, std::chrono::steady_clock::time_point)> ranOut_;
 };
@@ -546,7 +573,7 @@ void HostedGames::answer(PlayerId player, const PlayerAnswer& answer) {
         return;
     }
     if (std::optional<Answer> read = rulesAnswer(answer)) {
-        seat->hand->mailbox().post(std::move(*read));
+        seat->hand->post(std::move(*read));
     }
 }
 

@@ -121,6 +121,7 @@ void GameLayer::setAllButtonOnQuickMenuLayerWetherEnable(bool enabled) {
 void GameLayer::hideAnswerBar() {
     texts().tipMsg("");
     removeProgressBars();
+    events().hideKnockedOutNotice();
 }
 
 #define TABLE_PART(Type, name)        \

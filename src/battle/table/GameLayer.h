@@ -39,8 +39,9 @@ public:
     void setExCards(CardIds ids);
     /// False, as when the game is over, hides and disables the quick menu and the history tabs.
     void setAllButtonOnQuickMenuLayerWetherEnable(bool enabled);
-    /// For the end of the game: takes the local seat's prompt, one still to come, and every time
-    /// bar off the table, so that none of them shows through the result board.
+    /// For the end of the game: takes the local seat's prompt, one still to come, every time bar
+    /// and the knocked-out notice off the table, so that none of them shows through the result
+    /// board.
     void hideAnswerBar();
 
     PROPERTY(std::string, BackPic)

@@ -33,8 +33,10 @@ bool LanguageSwitchingSprite::init() {
     addLabel(this, languageText().getSettingLayerLabelInfo()[kTitle], titlePlace,
              {.font = kFontBody, .scale = 1.35F, .fitWidth = 250});
 
-    addChildAt(VerticalScrollView::createWithBar(createRows(), kView.size, kButtonPriority),
-               kView.origin);
+    auto* list = VerticalScrollView::createWithBar(createRows(), kView.size, kButtonPriority);
+    // The row that the view's foot cuts fades into the paper, a sign that more lie below.
+    list->setFadingFoot("ui_language_list_fade.png");
+    addChildAt(list, kView.origin);
 
     // It is asked before the rows, which may lie under it out of sight.
     auto* back = GameBtnSpriteEffect::create("ui_button_return_normal.png", "", false,

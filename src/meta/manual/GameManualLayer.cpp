@@ -199,10 +199,8 @@ void GameManualLayer::initHeroButtonInterface() {
     Sprite* paper = addSprite(this, "ui_bg_rpgai_paper4.png", {260 + midX(), 82}, {.z = kTopZ});
     paper->setScale(-1, 0.55F);
     const float y = paper->getPositionY() + 2;
-    heroCount_ = addLabel(this, "", {85 + midX(), y},
-                          {.scale = 2, .anchor = kAnchorLeft, .fitWidth = 180, .z = kTopZ});
-    averageLevel_ = addLabel(this, "", {465 + midX(), y},
-                             {.scale = 2, .anchor = kAnchorRight, .fitWidth = 180, .z = kTopZ});
+    heroCount_ = addLabel(this, "", {85 + midX(), y}, {.anchor = kAnchorLeft, .z = kTopZ});
+    averageLevel_ = addLabel(this, "", {465 + midX(), y}, {.anchor = kAnchorRight, .z = kTopZ});
     updateCurrentGetHeroLabel();
 }
 
@@ -215,6 +213,14 @@ void GameManualLayer::updateCurrentGetHeroLabel() {
         formatText(manualTextAt(kHeroCount), heroes.getAlreadyPurchaseHeroCountNumber()));
     averageLevel_->setString(
         formatText(manualTextAt(kAverageLevel), heroes.getAlreadyPurchaseHeroAverageLevelNumber()));
+    // Both are written at one size, the largest up to 2 at which they share the plate between
+    // their two ends with a gap between them.
+    constexpr float kScale = 2;
+    constexpr float kRoom = 465 - 85 - 24;
+    const float both = (heroCount_->getWidth() + averageLevel_->getWidth()) * kScale;
+    const float scale = kScale * std::min(1.0F, kRoom / std::max(both, 1.0F));
+    heroCount_->setScale(scale);
+    averageLevel_->setScale(scale);
 }
 
 // The hero page

@@ -14,6 +14,8 @@ constexpr int kPriority = -11;
 constexpr int kLockZ = 15;
 constexpr int kCountText = 81;
 constexpr float kBarSeconds = 0.15F;
+/// The middle of the bar above the foot of its band.
+constexpr float kBarRise = 8;
 
 const char* const kArmatures[] = {"ui_animation_sign_cumulative.ExportJson",
                                   "ui_animation_sign_unlock.ExportJson",
@@ -77,10 +79,11 @@ void GameRegisterHeroSprite::createHeroProgressBar(const HeroCardInfo* hero, int
                                {.z = kLockZ + 1, .tag = kProgressBarTag});
     groove->setPositionY(groove->getHeight() / 2 + 2);
     auto* bar = addNode(groove, ProgressTimer::createBar("gameui_progressbar_fine_02.png"),
-                        groove->getContentCenter());
+                        {groove->getWidth() / 2, kBarRise});
     bar->setPercentage(0);
     bar_ = bar;
-    label_ = addLabel(groove, "", {groove->getWidth(), groove->getHeight() + 2},
+    const Rect fill = bar->getBoundingBox();
+    label_ = addLabel(groove, "", {fill.maxX(), fill.maxY() + 1},
                       {.scale = 1.35F / kPictureScale, .anchor = {1, 0}});
     shownPercent_ = 0;
     const auto condition = hero->getHeroGotNeedConditionInfo();

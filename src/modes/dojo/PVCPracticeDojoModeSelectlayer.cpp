@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kPriority = -1;
 constexpr int kSpecialCardButtonZ = 15;
-/// The plate under a role's medallion, which its name fills.
-constexpr float kRoleNameHeight = 36;
+/// The plate under a role's medallion, which its name fills: two lines at full size.
+constexpr float kRoleNameHeight = 44;
+constexpr float kRoleNameMargin = 4;
 
 // Entries of the dojo's texts.
 constexpr int kRewardHeaderText = 0;
@@ -126,10 +127,9 @@ void PVCPracticeDojoModeSelectlayer::addRoleButtons() {
                 {.scale = kScale, .z = 1, .tag = role});
         button->setScaleFactor(1);
         button->setLabelSpritePosition(1.1F, 0, -25);
-        // A long name takes two lines on the plate where that leaves its letters larger.
         ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
         name->setAlignment(TextAlignment::Center);
-        name->shrinkToFit(Size{button->getWidth() - 4, kRoleNameHeight});
+        fitNameToPlate(name, Size{button->getWidth() - 2 * kRoleNameMargin, kRoleNameHeight});
         // The mark follows the finger at once, so the role must follow wherever that is lifted.
         button->setMarkCurrentSpriteWhetherNeedDisplayTipInfoFlag(true);
         button->setOnBegan({this, mark});

@@ -127,7 +127,8 @@ void Asynchronous3V3GameScene::addPlayerPanels(GameLayer& table) {
          static_cast<std::uint16_t>(playerInfo().getImageIndex()),
          playerInfo().getPlayerAsynchronous3V3Credit()},
     };
-    Point place{winWidth() - 150, 660};
+    const Point opponentPlace{winWidth() - 150, 660};
+    Point place = opponentPlace;
     for (const Side& side : sides) {
         Sprite* panel = addSprite(&table, side.picture, place, {.scale = 1.5F, .z = kPanelZ});
         const Size size = panel->getContentSize();
@@ -155,12 +156,11 @@ void Asynchronous3V3GameScene::addPlayerPanels(GameLayer& table) {
                   {size.width - 64, size.height / 4 + 3});
         addLabel(panel, formatText("%u", side.credit), {size.width - 78, size.height / 4 + 3},
                  {.font = kFontAmount, .scale = 0.85F, .anchor = kAnchorRight});
-        if (!side.own) {
-            addSprite(&table, "ui_3v3_information_vs.png", {place.x + 68, place.y - 42},
-                      {.z = kPanelZ});
-        }
         place.y -= size.height + 37;
     }
+    // Last, so that it lies over the corners of both portraits rather than under the own one.
+    addSprite(&table, "ui_3v3_information_vs.png", {opponentPlace.x + 68, opponentPlace.y - 42},
+              {.z = kPanelZ});
 }
 
 void Asynchronous3V3GameScene::show3v3PlayerGameInfoTips(bool ownSide) {

@@ -77,9 +77,15 @@ ClickableButtonSprite* panelButton(const char* picture, const std::string& text,
     // A long caption takes two lines, and shrinks only as far as it must to stay on its button.
     if (ExLabelBMFont* label = button->getLabel()) {
         label->setAlignment(TextAlignment::Center);
-        label->shrinkToFit(Size{button->getWidth() - 20, button->getHeight() - 12});
+        label->shrinkToFit(Size{button->getWidth() - 36, button->getHeight() - 12});
     }
     return button;
+}
+
+void addChooseTitle(Node* back) {
+    const Size size = back->getContentSize();
+    addLabel(back, towerTexts()[kChooseTitle], {size.width / 2, size.height - 19},
+             {.scale = 1.65F, .width = 500, .fitWidth = size.width - 40});
 }
 
 } // namespace
@@ -296,8 +302,7 @@ NineSliceSprite* GameVarezoProgressInfoLayer::clearPanel(const char* background)
 void GameVarezoProgressInfoLayer::drawNeedSelectHeroView(int count) {
     NineSliceSprite* back = clearPanel("ui_devilstower_txtbg_01.png");
     const Size size = back->getContentSize();
-    addLabel(back, towerTexts()[kChooseTitle], {size.width / 2, size.height - 19},
-             {.scale = 1.65F, .width = 500});
+    addChooseTitle(back);
     addLabel(back, formatText(towerTexts()[kChooseCountText], count),
              {size.width / 2, size.height / 2 - 16}, {.scale = 1.4F, .color = kWarning});
 }
@@ -305,14 +310,15 @@ void GameVarezoProgressInfoLayer::drawNeedSelectHeroView(int count) {
 void GameVarezoProgressInfoLayer::drawConfirmelectHeroView() {
     NineSliceSprite* back = clearPanel("ui_devilstower_txtbg_01.png");
     const Size size = back->getContentSize();
-    addLabel(back, towerTexts()[kChooseTitle], {size.width / 2, size.height - 19},
-             {.scale = 1.65F, .width = 500});
+    addChooseTitle(back);
     ClickableButtonSprite* confirm =
         panelButton("ui_button_shop_PopUpBox_buy_gold.png", towerTexts()[kConfirmText], 1.2F);
     const float buttonX = size.width - confirm->getWidth() * 1.2F / 2 - 50;
-    // Left of the button the words take two lines under the title rather than shrink to one.
-    const float room = buttonX - confirm->getWidth() * 0.6F - 20;
-    addLabel(back, towerTexts()[kReadyText], {room / 2 + 10, size.height / 2 - 17},
+    // Left of the button the words take two lines under the title rather than shrink to one,
+    // clear of the plate's rim and of the button.
+    constexpr float kMargin = 18;
+    const float room = buttonX - confirm->getWidth() * 0.6F - 2 * kMargin;
+    addLabel(back, towerTexts()[kReadyText], {kMargin + room / 2, size.height / 2 - 17},
              {.scale = 1.4F,
               .color = kWarning,
               .width = room,

@@ -1,5 +1,7 @@
 #include "modes/tower/VarezoReliveHeroLayer.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -22,7 +24,8 @@ constexpr int kButtonPriority = -16;
 constexpr Size kPaperSize{810, 378};
 constexpr Color kBrownInk{51, 18, 0};
 constexpr Color kLockGrey{184, 184, 184};
-constexpr float kOfferGap = 4; ///< Between an offer's words and its title or button.
+constexpr float kOfferGap = 4;   ///< Between an offer's words and its title or button.
+constexpr float kTitleRoom = 28; ///< Above an offer's box, in its picture, for its title.
 
 // The tower's texts.
 constexpr std::size_t kTitleText = 42;
@@ -76,9 +79,11 @@ Node* VarezoReliveHeroLayer::addOffer(Node* paper, Point at, int title, int body
                                       {.scale = 1.85F, .z = 1});
     Sprite* stand =
         addSprite(paper, "ui_button_shop_bg01.png", at - Point{0, halfHeight - 6}, {.z = 1});
-    // The words fill the panel between its title, on the upper rim, and the price button, on the
-    // lower one.
-    const float top = caption->getPositionY() - caption->getDrawnSize().height / 2 - kOfferGap;
+    // The words fill the panel's box, which starts under its title, down to the price button on
+    // its lower rim.
+    const float boxTop = at.y + halfHeight - kTitleRoom;
+    const float top =
+        std::min(caption->getPositionY() - caption->getDrawnSize().height / 2, boxTop) - kOfferGap;
     const float bottom = stand->getPositionY() + stand->getHeight() / 2 + kOfferGap;
     addLabel(panel, towerTexts()[body],
              panel->getContentCenter() + Point{0, (top + bottom) / 2 - at.y},

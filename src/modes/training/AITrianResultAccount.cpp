@@ -338,11 +338,9 @@ void AITrianResultAccount::addRoleAndModePlates(ModeType mode, GameRole role) {
             middle = (covered + sprite->getWidth()) / 2;
             room = sprite->getWidth() - covered - kLineMargin;
         }
-        addLabel(sprite, text, {middle, kPlateTextY},
-                 {.font = kFontBody,
-                  .scale = scale,
-                  .fitWidth = room,
-                  .fitHeight = sprite->getHeight() - 2});
+        fitNameToPlate(
+            addLabel(sprite, text, {middle, kPlateTextY}, {.font = kFontBody, .scale = scale}),
+            {room, sprite->getHeight() - 2});
     };
     plate({0.9F * w, 0.84F * h}, 5, getRoleTextAsRole(role), 1.5F);
     plate({0.9F * w, 0.8F * h}, 4, getModeSpriteFrameNameAsMode(mode), 1);

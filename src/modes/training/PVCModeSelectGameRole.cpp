@@ -34,8 +34,9 @@ constexpr float kClosedTextWidth = 300;
 constexpr float kClosedTextHeight = 100;
 constexpr float kCardCaptionScale = 1.3F;
 constexpr float kCardCaptionDrop = -28;
-/// The plate under a role's medallion, which its name fills.
-constexpr float kRoleNameHeight = 36;
+/// The plate under a role's medallion, which its name fills: two lines at full size.
+constexpr float kRoleNameHeight = 44;
+constexpr float kRoleNameMargin = 4;
 
 constexpr const char* kRolePictures[] = {
     "ui_button_pvc5p_role_lord.png", "ui_button_pvc5p_role_guard.png",
@@ -93,10 +94,9 @@ void PVCModeSelectGameRole::addRoleButtons() {
                 {.scale = kScale, .z = 1, .tag = role});
         button->setScaleFactor(1);
         button->setLabelSpritePosition(1.1F, 0, -25);
-        // A long name takes two lines on the plate where that leaves its letters larger.
         ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
         name->setAlignment(TextAlignment::Center);
-        name->shrinkToFit(Size{button->getWidth() - 4, kRoleNameHeight});
+        fitNameToPlate(name, Size{button->getWidth() - 2 * kRoleNameMargin, kRoleNameHeight});
         button->registSubButtonClickDelegate({this, &PVCModeSelectGameRole::onRoleChosen});
     }
     Node* first = paper_->getChildByTag(role_);

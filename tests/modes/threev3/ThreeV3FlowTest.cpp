@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/Connection.h"
@@ -233,6 +234,17 @@ TEST_F(ThreeV3FlowTest, AFightIsPlayedOnTheTableSettledOnceAndLeavesTheProfileAs
             EXPECT_GE(name->getWorldBoundingBox().minX(), box.minX()) << picture;
         }
     }
+    // The versus mark between them is drawn over both portraits, the own one included.
+    const std::vector<Sprite*> drawn = findAll<Sprite>(battle->getGameLayer());
+    const auto versus = std::ranges::find_if(drawn, [](const Sprite* sprite) {
+        return sprite->getPictureName() == "ui_3v3_information_vs.png";
+    });
+    ASSERT_NE(versus, drawn.end());
+    EXPECT_EQ(std::count_if(versus, drawn.end(),
+                            [](const Sprite* sprite) {
+                                return sprite->getPictureName() == "ui_mainmenu_portrait_frame.png";
+                            }),
+              0);
     ASSERT_TRUE(waitUntil(
         [&] {
             return battle->fight().isFinished() && find<Asynchronous3V3ResultLayer>() != nullptr;

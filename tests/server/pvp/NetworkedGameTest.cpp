@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <thread>
 
 #include "net/RoomMessages.h"
 #include "server/topics/pvp/Ladder.h"
@@ -274,6 +275,44 @@ TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
         ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
     }
     EXPECT_TRUE(asked.has_value());
+    peers[0]->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+}
+
+// The table counts twice the time to answer down for a choice before play, so a pick made after
+// the time of an ordinary question, but within that, is the person's own.
+TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
+    settings_.gameClock = nullptr;
+    settings_.gamePace = 20;
+    settings_.answerPace = 30;
+    restart();
+    const auto peers = players(1);
+    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    int seat = -1;
+    std::uint16_t picked = 0;
+    while (const auto message = peers[0]->receive()) {
+        if (const auto* start = message->as<GameStartGotResponse>()) {
+            seat = start->players.at(0).playerID == kPlayer ? start->players.at(0).seat
+                                                            : start->players.at(1).seat;
+        }
+        const auto* ask =
+            message
+                ->as<BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse>();
+        if (ask != nullptr && ask->seat == seat && picked == 0) {
+            // A question in play waits 2 s here: the time to answer and its second of grace.
+            std::this_thread::sleep_for(3s);
+            picked = ask->heroIDs.front();
+            peers[0]->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
+        }
+        const auto* chosen =
+            message->as<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>();
+        if (chosen != nullptr && chosen->seat == seat && picked != 0) {
+            EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
+            break;
+        }
+        ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
+    }
+    EXPECT_NE(picked, 0);
     peers[0]->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 

@@ -249,6 +249,14 @@ void showGuidedPlay(Harness& stage) {
     stage.wait(1.8F);
 }
 
+/// Two frames after a line of the lesson is said, as the prompt to touch opens under its words.
+void showOpeningPrompt(Harness& stage) {
+    const auto dialogue = makeDialogue(gameString("UiString_Lesson_12002"));
+    dialogue->setGestureType(100018);
+    lesson(stage).tutorial().naviDialogue(*dialogue, 2);
+    stage.wait(0.05F);
+}
+
 const GalleryScreen kScreens[] = {
     {"battle-effects-1",
      [](Harness& stage) {
@@ -279,6 +287,7 @@ const GalleryScreen kScreens[] = {
     {"battle-tips-table", filmTableTips},
     {"battle-tutorial-lessons", filmLessons},
     {"battle-tutorial-play", showGuidedPlay},
+    {"battle-tutorial-prompt-opening", showOpeningPrompt},
 };
 
 } // namespace

@@ -13,15 +13,19 @@
 namespace grumbleton {
 namespace {
 
-GameLayer& networkedTable(Harness& stage) {
-    const char* const names[]{"Ragna", "Grub", "Saltbeard", "Old Hazel", "Mungo"};
-    for (std::uint8_t seat = 1; const char* name : names) {
+GameLayer& networkedTable(Harness& stage, int seats = 5) {
+    const char* const names[]{"Ragna", "Grub",   "Saltbeard", "Old Hazel",
+                              "Mungo", "Wendel", "Brisk"};
+    for (std::uint8_t seat = 1; seat <= seats; ++seat) {
         gameData().getGameRoomAllPlayerInfoObjectPtr()->addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
-            {.playerID = seat, .heroID = seat, .nickName = name, .seatNumber = seat});
-        ++seat;
+            {.playerID = seat, .heroID = seat, .nickName = names[seat - 1], .seatNumber = seat});
     }
-    StagedTable* staged = StagedTable::show(
-        stage, {.gameType = GameType::PVP, .hand = {deckCard(BASH), deckCard(BEER)}});
+    StagedTable* staged = StagedTable::show(stage, {.seats = seats,
+                                                    .mode = seats == 2 ? ModeType::OneVersusOneFree
+                                                            : seats == 5 ? ModeType::FiveSeats
+                                                                         : ModeType::FullTable,
+                                                    .gameType = GameType::PVP,
+                                                    .hand = {deckCard(BASH), deckCard(BEER)}});
     staged->startTurn(1);
     return staged->table();
 }
@@ -118,6 +122,18 @@ const GalleryScreen kLongLine("battle-bubbles-long", [](Harness& stage) {
 const GalleryScreen kEmojis("battle-emojis", [](Harness& stage) {
     GameLayer& table = networkedTable(stage);
     table.chat().showChatEmojiList(table.heroBySeat(1));
+    stage.wait(1);
+});
+
+const GalleryScreen kEmojisDuel("battle-emojis-duel", [](Harness& stage) {
+    GameLayer& table = networkedTable(stage, 2);
+    table.chat().showChatEmojiList(table.heroBySeat(1));
+    stage.wait(1);
+});
+
+const GalleryScreen kEmojisSeven("battle-emojis-7", [](Harness& stage) {
+    GameLayer& table = networkedTable(stage, 7);
+    table.chat().showChatEmojiList(table.heroBySeat(2));
     stage.wait(1);
 });
 

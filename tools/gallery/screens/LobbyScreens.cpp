@@ -174,6 +174,15 @@ const GalleryScreen kLanguageList("settings-languages", [](Harness& stage) {
     stage.wait(1);
 });
 
+// Pushed up to its end: the last language stands whole at the foot of the view.
+const GalleryScreen kLanguageListEnd("settings-languages-end", [](Harness& stage) {
+    showSettings(stage, AccountType::kGuest);
+    stage.tap(winCenter() + Point{-220, -79});
+    stage.wait(1);
+    stage.drag(winCenter() + Point{0, -120}, winCenter() + Point{0, 200}, 0.5F);
+    stage.wait(2);
+});
+
 const GalleryScreen kLike("rating-like", [](Harness& stage) {
     MainMenuScene* lobby = showVeteran(stage);
     IloveLayer* popup = IloveLayer::createLoveMe();

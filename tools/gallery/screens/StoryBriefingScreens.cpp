@@ -17,6 +17,13 @@ void showBriefing(Harness& stage, int touches) {
     stage.wait(1);
 }
 
+// The first lesson's first page two frames in: the prompt's strip opens under words already whole.
+const GalleryScreen kLessonOpening("story-lesson-opening", [](Harness& stage) {
+    selectLayoutTable(GameType::Story);
+    const auto task = std::make_shared<RPGInitData>(gameData(), "task_0_1_0.plist");
+    stage.add(RPGDialogLayer::create(task, 0, 0, 1, NodeCallback{}));
+    stage.wait(0.05F);
+});
 const GalleryScreen kDialogue("story-dialogue", [](Harness& stage) { showBriefing(stage, 1); });
 const GalleryScreen kConditions("story-conditions", [](Harness& stage) { showBriefing(stage, 3); });
 

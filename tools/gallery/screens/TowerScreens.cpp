@@ -103,6 +103,25 @@ const GalleryScreen kTowerHeroTouched("tower-hero-choice-touched", [](Harness& s
     stage.wait(1);
 });
 
+/// Every free slot filled, each hero by its two touches: the tower screen asks for the team's
+/// confirmation.
+const GalleryScreen kTowerHeroesReady("tower-hero-choice-ready", [](Harness& stage) {
+    showTower(stage, 0, {}, kNew);
+    stage.tap(stage.findByPicture("u_button_devilstower_heroadd.png"));
+    stage.wait(1);
+    auto* const choice = stage.find<GameVarezoHeroSelectLayer>();
+    const int needed = choice->getCurrentNeedSelectHeroCountNumberValue();
+    for (GameVarezoHeroCardSprite* card : choice->getAllVarezoHeroCardSpriteArrayList()) {
+        const int chosen =
+            static_cast<int>(choice->getAllSelectedGameVarezoSelfHeroArrayList().size());
+        if (chosen < needed && card->getHeroCardInfo().getHeroBoughtStatus()) {
+            stage.tap(card);
+            stage.tap(card);
+        }
+    }
+    stage.wait(2);
+});
+
 /// A floor's result over a two-seat table.
 PVCVarezoResultLayer* showResult(Harness& stage, bool won, std::uint8_t floorIndex) {
     wireGame();

@@ -317,10 +317,13 @@ void EventPresenter::PlayerDead(HeroLayer& panel) {
 }
 
 void EventPresenter::showKnockedOutNotice() {
-    addSprite(&layer(), "gameui_hosting_01.png", winCenter(), {.z = kKnockedOutZ})
-        ->setScale(300, 0.6F);
+    Sprite* const band =
+        addSprite(&layer(), "gameui_hosting_01.png", winCenter(), {.z = kKnockedOutZ});
+    band->setScale(300, 0.6F);
+    knockedOutBand_ = band;
     Sprite* const plate = addSprite(&layer(), "ui_bg_rpg_starlist_txtbg.png", {},
                                     {.scale = 1.15F, .z = table_z::kMasks});
+    knockedOutPlate_ = plate;
     plate->setPosition(winWidth() / 2 - 30, 55 + plate->getHeight() / 2);
     // The Bad Bartender wins only as the last one standing, so once out it has nothing to wait for.
     const std::string& notice = state().localRole == GameRoleTraitor
@@ -331,6 +334,15 @@ void EventPresenter::showKnockedOutNotice() {
               .alignment = TextAlignment::Center,
               .fitWidth = plate->getWidth() - 30,
               .fitHeight = plate->getHeight() - 8});
+}
+
+void EventPresenter::hideKnockedOutNotice() {
+    for (WeakRef<Sprite>* part : {&knockedOutBand_, &knockedOutPlate_}) {
+        if (Sprite* const sprite = part->get()) {
+            sprite->removeFromParent();
+        }
+        *part = {};
+    }
 }
 
 } // namespace grumbleton

@@ -37,6 +37,8 @@ public:
     void changePlayerStatus(int seat, GamePlayerStatus status, int otherSeat);
     /// The first living panel without hit points, or null.
     HeroLayer* heroDying() const;
+    /// Takes the practice table's knocked-out notice away, as when the game is over.
+    void hideKnockedOutNotice();
 
 private:
     SeatNumbers knownSeats(const SeatNumbers& seats) const;
@@ -71,6 +73,8 @@ private:
     void moveSkillCards(const SkillPlay& use);
 
     bool controlsOpened_ = false;
+    WeakRef<Sprite> knockedOutBand_;
+    WeakRef<Sprite> knockedOutPlate_;
 };
 
 } // namespace grumbleton

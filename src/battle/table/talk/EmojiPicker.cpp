@@ -74,7 +74,7 @@ void EmojiPicker::addReceiver() {
     addSprite(this, "face_bg_toothers.png", place, {.z = 2});
     addLabel(this, languageText().getAgainClickedSelectThisRageSkill()[kReceiverText],
              place + Point{-45, 0},
-             {.font = kFontTitle, .scale = 1.3F, .anchor = {1, 0.5F}, .fitWidth = 90, .z = 2});
+             {.font = kFontTitle, .scale = 1.3F, .anchor = {1, 0.5F}, .fitWidth = 78, .z = 2});
     addSprite(this, heroPicture(receiverHeroId_, SkinPicture::Small), place + Point{5, 0},
               {.scale = 0.95F, .z = 3});
 }

@@ -11,6 +11,7 @@
 #include "foundation/scroll/ExtScrollView.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/menu/Boosts.h"
+#include "meta/shop/ShopBoard.h"
 #include "meta/shop/boosts/ShopFunctionBufferItemSprite.h"
 #include "widgets/GamePlayerBufferSprite.h"
 #include "widgets/GameUiTip.h"
@@ -106,9 +107,8 @@ bool GameFunctionBufferLayer::init() {
 }
 
 void GameFunctionBufferLayer::createAllAlreadyObtainFunctionBufferSprite() {
-    Sprite* plank =
-        addSprite(this, "ui_background_ messageboard_01.png", {}, {.anchor = kAnchorTop});
-    plank->setPosition(winWidth() / 2 + 155, 630 + plank->getHeight() / 2 + 265);
+    Sprite* plank = addSprite(this, "ui_background_ messageboard_01.png", {});
+    hangShopBoard(plank);
     addSprite(plank, "ui_background_ messageboard_02.png", plank->getContentCenter());
     plank_ = plank;
 

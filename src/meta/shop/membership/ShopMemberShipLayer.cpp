@@ -13,6 +13,7 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
+#include "meta/shop/ShopBoard.h"
 #include "meta/shop/membership/VipPrivilegePage.h"
 #include "widgets/GameUiTip.h"
 
@@ -62,8 +63,8 @@ void ShopMemberShipLayer::updateShopMemberShipLayer() {
 }
 
 void ShopMemberShipLayer::addBoard() {
-    plank_ = addSprite(this, "ui_background_ messageboard_01.png", {}, {.anchor = kAnchorTop});
-    plank_->setPosition(winWidth() / 2 + 155, 630 + plank_->getHeight() / 2 + 265);
+    plank_ = addSprite(this, "ui_background_ messageboard_01.png", {});
+    hangShopBoard(plank_);
     addSprite(plank_, "ui_background_ messageboard_02.png", plank_->getContentCenter());
     levelPlate_ = addSprite(plank_, "ui_vip_level_00.png", plank_->getContentCenter() + Point{0, 5},
                             {.scale = 1.4F});
