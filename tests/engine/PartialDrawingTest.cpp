@@ -237,6 +237,9 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
 
 TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothingBetweenThem) {
     add(ColorLayer::create({200, 190, 180, 255}));
+    // The window's own picture is made by the first frame drawn, whichever test drew it.
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int before = LayerTarget::countAlive();
     // Light added to bright pixels saturates before the shade over it darkens them.
     Sprite* light =
         add(Sprite::createWithTexture(plain(700, 500, {250, 200, 90, 120})), {500, 380});
@@ -247,11 +250,9 @@ TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothing
     shade->setZOrder(1);
     Sprite* sign = add(Sprite::createWithTexture(plain(200, 200, {90, 160, 40, 230})), {400, 400});
     sign->setZOrder(1);
-    const int before = LayerTarget::countAlive();
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
-    // Below the light, the light, the shade and above it, the four below the last laid, and the
-    // window's.
-    EXPECT_EQ(LayerTarget::countAlive(), before + 6);
+    // Below the light, the light, the shade and above it, and the four below the last laid.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 5);
     for (const float x : {440.0F, 480.0F}) {
         sign->setPositionX(x);
         EXPECT_LE(redrawnAgainstWhole().second, 1);
@@ -261,7 +262,7 @@ TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothing
     // Something between them gets a picture once it is there.
     add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {300, 300});
     EXPECT_LE(redrawnAgainstWhole().second, 1);
-    EXPECT_EQ(LayerTarget::countAlive(), before + 7);
+    EXPECT_EQ(LayerTarget::countAlive(), before + 6);
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
