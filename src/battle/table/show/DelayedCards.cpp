@@ -1,5 +1,6 @@
 // The delayed cards: how they come to lie on a seat, and how they leave it.
 
+#include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroLayer.h"
@@ -55,7 +56,9 @@ void showDelayedCard(Node* table, CARDDETAILTYPE kind, bool enhanced, Point plac
     Node* const aura =
         burst(enhanced ? "particle_somnolence_enhance_01.plist" : "particle_somnolence.plist");
     Node* const trail = burst(look.wordParticles);
-    burst(enhanced ? "particle_somnolence_enhance_02.plist" : "particle_somnolence2.plist");
+    // A cloud of smoke over a third of the window, as soft as the rampage's puff: held as it is.
+    holdPoses(
+        burst(enhanced ? "particle_somnolence_enhance_02.plist" : "particle_somnolence2.plist"));
     if (kind != LAXATIVE && kind != RUSSIANROULETTE) {
         return;
     }
