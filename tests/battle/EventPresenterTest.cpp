@@ -399,6 +399,34 @@ TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownLeavesFromWhereItLi
     EXPECT_EQ(seat(0).getCardNumb(), 2);
 }
 
+// The rules pass a roulette to the next seat alive when it is judged. That seat may die before the
+// pass is shown, the game ending with it, so that its throw is never told: the roulette goes with
+// it, and neither stays where it was judged nor lands on a seat further on.
+TEST_F(EventPresenterTest, ARoulettePassedToASeatThatDiesBeforeThePassIsShownGoesWithIt) {
+    struct Case {
+        int seats;
+        int judged;
+        int dies;
+    };
+    for (const auto& [seats, judged, dies] : {Case{5, 2, 3}, Case{2, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << seats << " seats");
+        start({.seats = seats});
+        seat(judged).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        turnJudgement(table(), static_cast<std::uint8_t>(judged), kRoulette, kBeer);
+        settleJudgement(table(), static_cast<std::uint8_t>(judged), kRoulette, false);
+        events().changePlayerStatus(dies, PlayerStatusDead, 0);
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        wait(2);
+        for (int number = 0; number < seats; ++number) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 // The rules run ahead of the table, which shows judgements one after another. What they did in
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.

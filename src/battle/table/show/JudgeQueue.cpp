@@ -88,7 +88,7 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
         // counts the pile without it.
         zones().setDeckNum(-1, false);
     }
-    messages_.push_back({std::move(message)});
+    messages_.push_back({std::move(message), {}, livingSeats()});
     if (messages_.size() == 1) {
         judgeTelegramDrive();
     }
@@ -209,7 +209,7 @@ void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse
     playSound(good ? battle_sound::kYes : battle_sound::kNo);
     describeResult(message);
     if (message.judgeType == JudgeTypeCard) {
-        disJudge(message.takesEffect, message.seat, message.judgedID);
+        disJudge(message.takesEffect, message.seat, message.judgedID, messages_.front().living);
     }
 }
 
