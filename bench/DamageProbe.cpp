@@ -2,7 +2,8 @@
 // and what it draws there: for each of its frames, the pieces that changed and the pieces that lie
 // within the parts drawn again, each counted by the node that drew it. With DAMAGE_EVERY_FRAME set,
 // every frame drawn is listed too; DAMAGE_ROWS sets how many of the nodes each table lists (40),
-// and DAMAGE_TRACKS tells the pieces of an armature by the track that drew them.
+// DAMAGE_TRACKS tells the pieces of an armature by the track that drew them, and DAMAGE_FRAMES=A-B
+// counts in the tables only the frames from A to B.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -201,6 +202,11 @@ void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
 void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     Display& display = *Director::shared().getDisplay();
     const bool everyFrame = std::getenv("DAMAGE_EVERY_FRAME") != nullptr;
+    int first = 0;
+    int last = kFrames - 1;
+    if (const char* frames = std::getenv("DAMAGE_FRAMES"); frames != nullptr) {
+        std::sscanf(frames, "%d-%d", &first, &last);
+    }
     Tallies tallies;
     Frame before;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -223,13 +229,16 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
         if (everyFrame && !areas.empty()) {
             printFrame(frame, display, areas, here);
         }
+        before = std::move(now);
+        if (frame < first || frame > last) {
+            continue;
+        }
         for (const auto& [label, counted] : here) {
             tallies[label].changed += counted.changed;
             tallies[label].drawn += counted.drawn;
             tallies[label].caused += counted.caused;
             tallies[label].frames += counted.changed > 0 ? 1 : 0;
         }
-        before = std::move(now);
     }
     printTop("By the area that changed:", tallies, &Tally::changed);
     printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);

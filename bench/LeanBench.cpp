@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -59,13 +60,16 @@ double shareRedrawn(const Display& display) {
 }
 
 /// Frames that are all presented, whether or not anything changed, with `eachFrame` before each
-/// step; a frame shows only what changed.
+/// step; a frame shows only what changed. With LEAN_EVERY_FRAME set, each frame's processor time
+/// and area drawn are listed.
 FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& eachFrame = {}) {
     Display& display = *Director::shared().getDisplay();
     const double window = static_cast<double>(winWidth()) * winHeight();
+    const bool everyFrame = std::getenv("LEAN_EVERY_FRAME") != nullptr;
     std::vector<double> taken;
     FrameCost cost;
     const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    double frameStart = processorStart;
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = Wall::now();
         if (eachFrame) {
@@ -80,6 +84,12 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
         cost.windowsDrawn = std::max(cost.windowsDrawn, drawn);
         cost.meanWindowsDrawn += drawn / frames;
         cost.meanRedrawn += drawn > 0 ? shareRedrawn(display) / frames : 0;
+        if (everyFrame) {
+            const double now = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+            std::printf("lean frame %d: %.2f ms, %.3f windows\n", frame, (now - frameStart) * 1e3,
+                        drawn);
+            frameStart = now;
+        }
     }
     cost.milliseconds = median(taken);
     cost.processorMilliseconds =

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroMask.h"
 #include "battle/table/TableFrame.h"
 #include "battle/table/TableTags.h"
+#include "battle/table/input/AnswerButtons.h"
 #include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
@@ -13,6 +16,9 @@
 #include "battle/table/talk/BattleTexts.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "engine/render/Damage.h"
+#include "engine/render/Renderer.h"
+#include "foundation/touch/ClickableButtonSprite.h"
 
 #include "harness/StagedEvents.h"
 #include "support/GameTest.h"
@@ -139,6 +145,23 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
 }
 
+// Every step of the dimming's fade lays each part of the table again over the whole window: it
+// darkens in three steps held for two frames each.
+TEST_F(EventPresenterTest, TheJudgementsDimmingDarkensInHeldSteps) {
+    start();
+    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+    turnJudgement(table(), 1, kLaxative, kBash);
+    std::vector<int> fade;
+    while (fade.size() < 8) {
+        step();
+        if (const auto* dim =
+                findIf<ColorLayer>([](const ColorLayer& layer) { return layer.isDrawnApart(); })) {
+            fade.push_back(dim->getOpacity());
+        }
+    }
+    EXPECT_THAT(fade, ElementsAre(67, 67, 133, 133, 200, 200, 200, 200));
+}
+
 // The dimming is kept as a picture of its own while the gavel, the captions and the card move
 // over it and what lies under it goes on moving; it lifts with all of them to make room for a
 // question.
@@ -192,6 +215,54 @@ TEST_F(EventPresenterTest, ShowsDrawnWhereTheyChangedLookAsWhenDrawnWhole) {
             ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
         }
     }
+}
+
+/// The fingerprints of what `node`'s tree draws, in drawing order.
+std::vector<std::uint64_t> drawnLook(Node& node) {
+    DrawnPieces pieces;
+    Renderer noting;
+    noting.notePieces(&pieces);
+    node.visit(noting, {});
+    noting.flush();
+    std::vector<std::uint64_t> look;
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        look.push_back(piece.fingerprint);
+    }
+    return look;
+}
+
+// The answer buttons' sparkles are hundreds of soft glows that hardly move: they hold each pose
+// for two frames, so that the part of the window round the buttons is drawn again half as often,
+// the window drawn where they changed shows what the table drawn whole does, and they still end
+// and go when their time is up.
+TEST_F(EventPresenterTest, TheAnswerButtonsSparklesHoldEachPoseForTwoFrames) {
+    constexpr Size kPixels{512, 384};
+    start();
+    table().buttons().setConfirmBtnEnable(true);
+    table().buttons().setCancelBtnEnable(true);
+    const auto sparkles = [this] {
+        return findAll<ParticleSystem>() | std::views::filter([](const ParticleSystem* each) {
+                   return each->getFileName().starts_with("particle_gameui_button_0");
+               });
+    };
+    wait(0.5F); // The buttons fade in.
+    ASSERT_EQ(std::ranges::distance(sparkles()), 2);
+    pixelsUnlikeWhole(kPixels, 0);
+    for (ParticleSystem* sparkle : sparkles()) {
+        std::vector<std::uint64_t> before = drawnLook(*sparkle);
+        int changes = 0;
+        constexpr int kFrames = 16;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            step();
+            std::vector<std::uint64_t> now = drawnLook(*sparkle);
+            ASSERT_FALSE(now.empty());
+            changes += now != std::exchange(before, now) ? 1 : 0;
+            ASSERT_EQ(pixelsUnlikeWhole(kPixels, 0), 0) << "frame " << frame;
+        }
+        EXPECT_EQ(changes, kFrames / 2) << sparkle->getFileName();
+    }
+    wait(1.5F);
+    EXPECT_EQ(std::ranges::distance(sparkles()), 0);
 }
 
 TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
@@ -326,6 +397,34 @@ TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownLeavesFromWhereItLi
     }
     EXPECT_THAT(hand(), testing::UnorderedElementsAre(kBeer, kRoulette));
     EXPECT_EQ(seat(0).getCardNumb(), 2);
+}
+
+// The rules pass a roulette to the next seat alive when it is judged. That seat may die before the
+// pass is shown, the game ending with it, so that its throw is never told: the roulette goes with
+// it, and neither stays where it was judged nor lands on a seat further on.
+TEST_F(EventPresenterTest, ARoulettePassedToASeatThatDiesBeforeThePassIsShownGoesWithIt) {
+    struct Case {
+        int seats;
+        int judged;
+        int dies;
+    };
+    for (const auto& [seats, judged, dies] : {Case{5, 2, 3}, Case{2, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << seats << " seats");
+        start({.seats = seats});
+        seat(judged).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        turnJudgement(table(), static_cast<std::uint8_t>(judged), kRoulette, kBeer);
+        settleJudgement(table(), static_cast<std::uint8_t>(judged), kRoulette, false);
+        events().changePlayerStatus(dies, PlayerStatusDead, 0);
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        wait(2);
+        for (int number = 0; number < seats; ++number) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
 }
 
 // The rules run ahead of the table, which shows judgements one after another. What they did in

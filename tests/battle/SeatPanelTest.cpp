@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "battle/BattleColors.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/SeatPlaces.h"
@@ -345,6 +347,33 @@ TEST_F(SeatPanelTest, ADeadSeatShowsItsRoleAndShrugsOffLateEvents) {
     EXPECT_EQ(panel->getAbilityButtonInstance(), nullptr);
     EXPECT_EQ(findByPicture("gameui_label_Defeated_invader.png")->getOpacity(), 255);
     EXPECT_EQ(findByPicture("gameui_icon_playerregion_hosts.png"), nullptr);
+}
+
+// The role markers rock and a seat's glow fades in over parts of the table drawn again each time
+// they change: in poses held for two frames each, and all the way to where they end.
+TEST_F(SeatPanelTest, RockingMarkersAndFadingGlowsHoldEachPoseForTwoFrames) {
+    seat();
+    HeroLayer* const rocking = panels[1];
+    Node* const marker = rocking->getRoleInstance();
+    Sprite* const glow = rocking->getOutLumiaInstance();
+    rocking->setOutLumia(ColorType::Green);
+    using Look = std::tuple<float, int, float>;
+    std::vector<Look> looks;
+    for (int frame = 0; frame < 80; ++frame) {
+        step();
+        looks.emplace_back(marker->getRotation(), glow->getOpacity(), glow->getScaleX());
+    }
+    int moves = 0;
+    for (std::size_t frame = 1; frame < looks.size(); ++frame) {
+        const bool moved = looks[frame] != looks[frame - 1];
+        moves += moved ? 1 : 0;
+        if (frame >= 2) {
+            EXPECT_FALSE(moved && looks[frame - 1] != looks[frame - 2]) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(moves, 20) << "the marker rocks";
+    EXPECT_EQ(std::get<1>(looks.back()), 255);
+    EXPECT_FLOAT_EQ(std::get<2>(looks.back()), 1);
 }
 
 TEST_F(SeatPanelTest, TheNextHeroOfADuelInheritsNothing) {

@@ -237,6 +237,9 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
 
 TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothingBetweenThem) {
     add(ColorLayer::create({200, 190, 180, 255}));
+    // The window's own picture is made by the first frame drawn, whichever test drew it.
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int before = LayerTarget::countAlive();
     // Light added to bright pixels saturates before the shade over it darkens them.
     Sprite* light =
         add(Sprite::createWithTexture(plain(700, 500, {250, 200, 90, 120})), {500, 380});
@@ -247,11 +250,9 @@ TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothing
     shade->setZOrder(1);
     Sprite* sign = add(Sprite::createWithTexture(plain(200, 200, {90, 160, 40, 230})), {400, 400});
     sign->setZOrder(1);
-    const int before = LayerTarget::countAlive();
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
-    // Below the light, the light, the shade and above it, the four below the last laid, and the
-    // window's.
-    EXPECT_EQ(LayerTarget::countAlive(), before + 6);
+    // Below the light, the light, the shade and above it, and the four below the last laid.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 5);
     for (const float x : {440.0F, 480.0F}) {
         sign->setPositionX(x);
         EXPECT_LE(redrawnAgainstWhole().second, 1);
@@ -261,7 +262,7 @@ TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothing
     // Something between them gets a picture once it is there.
     add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {300, 300});
     EXPECT_LE(redrawnAgainstWhole().second, 1);
-    EXPECT_EQ(LayerTarget::countAlive(), before + 7);
+    EXPECT_EQ(LayerTarget::countAlive(), before + 6);
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
@@ -293,6 +294,8 @@ TEST_F(PartialDrawingTest, TreesThatDidNotChangeAreTakenFromTheLastNotesUnlessAC
     Sprite* dot = holder->addChild(Sprite::createWithTexture(plain(10, 10, kWhite)));
     dot->setPosition(100, 100);
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // Once the pixels of opaque pictures have been read, every tree is noted again.
+    display_.update(scene(), winSize(), kPixels);
     const auto takenAfter = [&](const std::function<void()>& change) {
         const std::uint64_t before = display_.getTreesTaken();
         change();
@@ -345,6 +348,89 @@ TEST_F(PartialDrawingTest, NothingChangedDrawsNothingAndASmallChangeOnlyItsOwnAr
     EXPECT_EQ(display_.getDrawCallCount(), 2);
 }
 
+TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHidesIt) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* glow =
+        add(Sprite::createWithTexture(plain(800, 600, {250, 140, 40, 200})), winCenter());
+    Node* holder = add(Node::create());
+    Sprite* cover =
+        holder->addChild(Sprite::createWithTexture(plain(400, 300, {60, 90, 200, 255})));
+    const double window = 1024.0 * 768;
+    std::uint8_t opacity = 200;
+    const auto flicker = [&] {
+        glow->setOpacity(opacity -= 10);
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        return display_.getAreaDrawn() / window;
+    };
+    const auto drawnWhole = [&] { return display_.render({scene()}, winSize(), kPixels, kBlack); };
+    double uncovered = 0;
+    enum { kTogether, kApart, kCached };
+    for (const int setting : {kTogether, kApart, kCached}) {
+        const bool apart = setting == kApart;
+        SCOPED_TRACE(apart ? "the glow drawn apart" : setting == kCached ? "the cover cached" : "");
+        glow->setDrawnApart(apart);
+        holder->setCachedDrawing(setting == kCached);
+        cover->setPosition(500, 380);
+        cover->setRotation(0);
+        cover->setOpacity(255);
+        ASSERT_TRUE(display_.update(scene(), winSize(), kPixels)); // The pixels are read.
+        flicker();
+        const double hidden = flicker();
+        cover->setOpacity(254);
+        display_.update(scene(), winSize(), kPixels);
+        const double uncut = flicker();
+        uncovered = uncut;
+        EXPECT_LT(hidden + 0.25, uncut) << "what the cover hides is left as it was";
+        const int tolerance = apart ? 1 : 0; // Pictures of parts laid over each other round.
+
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"the cover is opaque again", [&] { cover->setOpacity(255); }},
+            {"it is tinted",
+             [&] {
+                 cover->setColor({200, 255, 120});
+             }},
+            {"it turns by a quarter", [&] { cover->setRotation(90); }},
+            {"it moves", [&] { cover->setPositionX(420); }},
+            {"it turns a little", [&] { cover->setRotation(100); }},
+            {"it becomes translucent",
+             [&] {
+                 cover->setRotation(180);
+                 cover->setOpacity(150);
+             }},
+        };
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name);
+            change();
+            flicker();
+            EXPECT_LE(redrawnAgainstWhole().second, tolerance);
+            flicker(); // Under the cover as it is now.
+            EXPECT_LE(difference(display_.getShownPicture(), drawnWhole()).second, tolerance);
+        }
+        // The glow left as it was under a cover drawn apart from it, which then goes: the glow's
+        // picture is drawn again where the cover was.
+        cover->setOpacity(255);
+        flicker();
+        EXPECT_LT(flicker() + 0.25, uncut);
+        cover->setPosition(200, 150);
+        EXPECT_LE(redrawnAgainstWhole().second, tolerance);
+        cover->setPosition(500, 380);
+        flicker();
+        cover->setVisible(false);
+        EXPECT_LE(redrawnAgainstWhole().second, tolerance);
+        cover->setVisible(true);
+    }
+    // A cached drawing is laid as one picture, which a picture in it after the cover that darkens
+    // what it is drawn over by its colour makes less opaque there: the glow shows through.
+    cover->setOpacity(255);
+    Sprite* darkening =
+        holder->addChild(Sprite::createWithTexture(plain(100, 100, {255, 255, 255, 128})));
+    darkening->setPosition(500, 380);
+    darkening->setBlendFunc({BlendFactor::Zero, BlendFactor::SourceColor});
+    flicker();
+    EXPECT_GT(flicker() + 0.25, uncovered);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+}
+
 TEST(DrawnAreas, TheWindowIsSentWholePixelsAroundEachAreaBetweenItsBars) {
     struct Case {
         Rect area;
@@ -386,6 +472,75 @@ TEST(DrawnAreas, OnlyWhatOnlyOneFrameHasOrWhatChangedItsOrderCounts) {
     EXPECT_EQ(changedAreas(before, frame({{1, a}, {3, c}})), std::vector<Rect>{b});
     EXPECT_EQ(changedAreas(before, frame({{1, a}, {3, c}, {2, b}})), std::vector<Rect>{b});
     EXPECT_EQ(changedAreas(frame({{1, a}, {1, a}}), frame({{1, a}})), std::vector<Rect>{a});
+}
+
+TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHidesIt) {
+    const Rect glow{0, 0, 400, 300};
+    const Rect middle{100, 100, 200, 100};
+    struct Piece {
+        std::uint64_t fingerprint;
+        int part = 0;
+        bool covers = false;
+        bool lowersAlpha = false;
+    };
+    const auto frame = [&](std::vector<Piece> pieces) {
+        DrawnPieces drawn;
+        for (const Piece& piece : pieces) {
+            drawn.add(piece.fingerprint, piece.covers ? middle : glow, piece.part, nullptr, -1,
+                      piece.lowersAlpha);
+            if (piece.covers) {
+                drawn.addCover(middle);
+            }
+        }
+        return drawn;
+    };
+    const auto area = [](const std::vector<Rect>& rects) {
+        float sum = 0;
+        for (const Rect& rect : rects) {
+            sum += rect.size.width * rect.size.height;
+        }
+        return sum;
+    };
+    constexpr float kWhole = 400 * 300;
+    constexpr float kMiddle = 200 * 100;
+    constexpr float kAround = kWhole - kMiddle;
+    struct Case {
+        const char* name;
+        std::vector<Piece> before;
+        std::vector<Piece> after;
+        float changed;
+        float hidden = 0; ///< In the glow's part, with covers of later parts taken.
+    };
+    const Case cases[] = {
+        // The glow's old and new pieces, each but for what the cover hides.
+        {"under a cover", {{1}, {9, 0, true}}, {{2}, {9, 0, true}}, 2 * kAround},
+        {"over it", {{9, 0, true}, {1}}, {{9, 0, true}, {2}}, 2 * kWhole},
+        {"the cover changed", {{1}, {9, 0, true}}, {{2}, {8, 0, true}}, 2 * (kWhole + kMiddle)},
+        // The cover, now above it, is what changed.
+        {"the glow was over the cover before", {{9, 0, true}, {1}}, {{1}, {9, 0, true}}, kMiddle},
+        {"a glow that goes, under a cover", {{1}, {9, 0, true}}, {{9, 0, true}}, kAround},
+        {"a cover in a later part",
+         {{1, 1}, {9, 2, true}},
+         {{2, 1}, {9, 2, true}},
+         2 * kAround,
+         2 * kMiddle},
+        {"whose part may lower its alpha",
+         {{1, 1}, {9, 2, true}, {5, 2, false, true}},
+         {{2, 1}, {9, 2, true}, {5, 2, false, true}},
+         2 * kWhole},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DrawnPieces before = frame(each.before);
+        const DrawnPieces after = frame(each.after);
+        std::vector<std::vector<Rect>> byPart;
+        std::vector<std::vector<Rect>> hidden;
+        EXPECT_EQ(area(changedAreas(before, after, &byPart, &hidden)), each.changed);
+        EXPECT_EQ(area(hidden.size() > 1 ? hidden[1] : std::vector<Rect>{}), each.hidden);
+        // Without a place to note what is left out of date, only covers in the same part hide.
+        const bool samePart = each.before.back().part == each.before.front().part;
+        EXPECT_EQ(area(changedAreas(before, after)), samePart ? each.changed : 2 * kWhole);
+    }
 }
 
 TEST(DrawnAreas, NeighboursJoinAndTheCountIsCapped) {

@@ -210,6 +210,44 @@ TEST(Dispatch, ListenersForTheirHolderOnlyAreLeftOutAtOtherSeatsEvents) {
     EXPECT_EQ(calls, "ndbxu");
 }
 
+// The standard rules, as the only listener of an event that nobody watches, are called straight
+// away; a skill that comes to the event is heard before them again, and once it goes they are
+// alone again.
+TEST(Dispatch, ASkillThatJoinsAnEventOfTheStandardRulesAloneIsHeardBeforeThem) {
+    Table table({{}, {}}, Cards{}, 20, EventSet{CardUsed});
+    EXPECT_FALSE(table.game().skills().isHeardByRulesAlone(CardUsed));
+    const auto loseOne = [&] {
+        PropertyChanges change{1, ChangeByDamage};
+        table.game().trigger(HpLosing, &table[0], &change);
+        return table[0].getCurrentHP();
+    };
+    EXPECT_TRUE(table.game().skills().isHeardByRulesAlone(HpLosing));
+    EXPECT_EQ(loseOne(), 3);
+    GameSkill& shield = probe(table[0], HpLosing, [] { return true; });
+    EXPECT_FALSE(table.game().skills().isHeardByRulesAlone(HpLosing));
+    EXPECT_EQ(loseOne(), 3);
+    table[0].detachSkill(shield);
+    EXPECT_TRUE(table.game().skills().isHeardByRulesAlone(HpLosing));
+    EXPECT_EQ(loseOne(), 2);
+    probe(
+        table[1], HpLosing, [] { return true; }, Probe::Hears::Unheld);
+    EXPECT_EQ(loseOne(), 2);
+}
+
+// Unwatched, the events that the standard rules alone hear, the start of each phase among them,
+// go straight to them: the turn is the same, event for event.
+TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {
+    const auto playTurn = [](EventSet watched) {
+        Table table({{.hand = {BASH}, .says = {play(BASH, 1)}}, {}, {}}, Cards{}, 20, watched);
+        table.run({GamePhaseDraw, GamePhasePlay, GamePhaseDiscard});
+        return std::pair{table.states(), table.game().eventsFired()};
+    };
+    const auto watched = playTurn(EventSet::every());
+    EXPECT_EQ(watched.first[0].hand, 3);
+    EXPECT_EQ(watched.first[1].hp, 3);
+    EXPECT_EQ(playTurn(EventSet{}), watched);
+}
+
 TEST(Piles, TheDecksHoldEachIdOnce) {
     for (const auto& [list, size] : {std::pair{DeckList().initNewDrawDeck(), 104U},
                                      std::pair{DeckList().initNew1v1DrawDeck(), 52U}}) {

@@ -160,8 +160,9 @@ Answer ScriptedController::awaitAnswer(GamePlayer&) {
     return answer;
 }
 
-Table::Table(const std::vector<Seat>& seats, const Cards& deck, int filler) {
+Table::Table(const std::vector<Seat>& seats, const Cards& deck, int filler, EventSet watched) {
     GameEnvironment environment = testEnvironment();
+    environment.observed = watched;
     environment.sink = recorder_;
     environment.controllerFor = [this](LocalGame&, GamePlayer& seat) {
         return &controllers_.at(static_cast<std::size_t>(seat.getSeatNum()));

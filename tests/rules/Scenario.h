@@ -116,8 +116,10 @@ private:
 /// The test fails if an invariant breaks at any event, or if a scripted answer is never asked for.
 class Table {
 public:
-    /// `deck` lies on top of the draw pile, first card first, above `filler` club Dodges.
-    Table(const std::vector<Seat>& seats, const Cards& deck, int filler = 20);
+    /// `deck` lies on top of the draw pile, first card first, above `filler` club Dodges. The
+    /// invariants are tested, and the events noted, at the events `watched`.
+    Table(const std::vector<Seat>& seats, const Cards& deck, int filler = 20,
+          EventSet watched = EventSet::every());
     explicit Table(std::initializer_list<Seat> seats) : Table(seats, Cards{}) {}
     ~Table();
 

@@ -16,6 +16,10 @@ public:
     /// A change that a node marks for itself and its ancestors (Node::markChanged): the notes of
     /// the trees that did not change still stand.
     static void markNodeChanged() { pending_ = true; }
+    /// Something that the notes of trees keep was learned without any change to what shows (how
+    /// much of a texture is opaque, once its pixels are read): every tree is noted again at the
+    /// next walk, with nothing drawn for it.
+    static void markNotesStale() { ++unattributed_; }
     /// Counts the changes not marked by a node: after one, every tree must be noted again.
     static std::uint64_t getUnattributedCount() { return unattributed_; }
     static bool isPending() { return pending_; }

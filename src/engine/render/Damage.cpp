@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace grumbleton::engine {
 
@@ -77,21 +78,103 @@ void joinClosest(std::vector<Rect>& areas) {
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+/// A piece whose area changed, by its places in the two frames' lists (`kNone` where it counts
+/// in only one of them).
+struct Changed {
+    const DrawnPieces::Piece* piece;
+    std::size_t now = kNone;
+    std::size_t old = kNone;
+};
+
+/// A piece that is the same in both frames, in the same order, and hides what lies below it.
+struct Cover {
+    std::size_t now;
+    std::size_t old;
+    int part;
+    std::span<const Rect> rects;
+};
+
+/// Pieces smaller than this are not cut: what they spare costs more to join than to draw.
+constexpr float kLeastCut = 32 * 32;
+/// A piece is cut where that spares at least this many square points and this share of it, or
+/// wholly hides it.
+constexpr float kLeastSpared = 32 * 32;
+constexpr float kShareSpared = 0.1f;
+/// How many rectangles a piece may be cut into.
+constexpr std::size_t kMostCuts = 12;
+
+bool overlaps(const Rect& one, const Rect& other) {
+    return one.minX() < other.maxX() && other.minX() < one.maxX() && one.minY() < other.maxY() &&
+           other.minY() < one.maxY();
+}
+
+/// What is left of the rectangles outside `cover`; false, with them as they were, where that would
+/// make more than `most`.
+bool cutAway(std::vector<Rect>& rects, const Rect& cover, std::size_t most) {
+    std::vector<Rect> left;
+    for (const Rect& rect : rects) {
+        if (!overlaps(rect, cover)) {
+            left.push_back(rect);
+            continue;
+        }
+        const Rect shared = rect.intersection(cover);
+        const Rect bands[] = {
+            {rect.minX(), rect.minY(), rect.size.width, shared.minY() - rect.minY()},
+            {rect.minX(), shared.maxY(), rect.size.width, rect.maxY() - shared.maxY()},
+            {rect.minX(), shared.minY(), shared.minX() - rect.minX(), shared.size.height},
+            {shared.maxX(), shared.minY(), rect.maxX() - shared.maxX(), shared.size.height}};
+        for (const Rect& band : bands) {
+            if (band.size.width > 0 && band.size.height > 0) {
+                left.push_back(band);
+            }
+        }
+    }
+    if (left.size() > most) {
+        return false;
+    }
+    rects = std::move(left);
+    return true;
+}
+
+} // namespace
+
+std::vector<std::vector<Rect>> coversByPart(const DrawnPieces& pieces) {
+    std::vector<bool> lowers;
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        const auto part = static_cast<std::size_t>(piece.part);
+        lowers.resize(std::max(lowers.size(), part + 1));
+        lowers[part] = lowers[part] || piece.lowersAlpha;
+    }
+    std::vector<std::vector<Rect>> covers(lowers.size());
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        const auto part = static_cast<std::size_t>(piece.part);
+        if (!lowers[part]) {
+            const auto rects = pieces.coversOf(piece);
+            covers[part].insert(covers[part].end(), rects.begin(), rects.end());
+        }
+    }
+    return covers;
+}
+
 std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after,
-                               std::vector<std::vector<Rect>>* byPart) {
+                               std::vector<std::vector<Rect>>* byPart,
+                               std::vector<std::vector<Rect>>* hiddenByPart) {
     std::vector<Rect> areas;
-    const auto note = [&areas, byPart](const DrawnPieces::Piece& piece) {
-        areas.push_back(piece.area);
+    const auto note = [&areas, byPart](const Rect& area, int partOf) {
+        areas.push_back(area);
         if (byPart != nullptr) {
-            const auto part = static_cast<std::size_t>(piece.part);
+            const auto part = static_cast<std::size_t>(partOf);
             byPart->resize(std::max(byPart->size(), part + 1));
-            (*byPart)[part].push_back(piece.area);
+            (*byPart)[part].push_back(area);
         }
     };
     const auto& old = before.pieces();
     const auto& now = after.pieces();
-    constexpr std::size_t kUnmatched = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> placeOf(now.size(), kUnmatched);
+    std::vector<std::size_t> placeOf(now.size(), kNone);
     std::vector<bool> kept(old.size());
     // Most pieces come in the same order as before: each is looked for a little way ahead of the
     // last one found.
@@ -124,7 +207,7 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     });
     std::vector<std::size_t> used(earlier.size());
     for (std::size_t index = 0; index < now.size() && !earlier.empty(); ++index) {
-        if (placeOf[index] != kUnmatched) {
+        if (placeOf[index] != kNone) {
             continue;
         }
         const std::uint64_t fingerprint = now[index].fingerprint;
@@ -138,27 +221,85 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
             kept[earlier[next].place] = true;
         }
     }
+    std::vector<Changed> changed;
+    std::vector<Cover> covers;
     std::size_t latest = 0;
     for (std::size_t index = 0; index < now.size(); ++index) {
         const DrawnPieces::Piece& piece = now[index];
         const std::size_t place = placeOf[index];
-        if (place == kUnmatched) {
-            note(piece);
+        if (place == kNone) {
+            changed.push_back({&piece, index});
             continue;
         }
-        // A piece that now comes after one it used to lie under may cover it where they overlap.
+        // A piece that now comes after one it used to lie under may cover it where they overlap:
+        // it is cut only by what lies above it in both frames.
         if (place < latest) {
-            note(piece);
+            changed.push_back({&piece, index, place});
         } else if (byPart != nullptr && old[place].part != piece.part) {
             // The same pixels, but drawn in another part: both parts' pictures change.
-            note(old[place]);
-            note(piece);
+            changed.push_back({&old[place], kNone, place});
+            changed.push_back({&piece, index});
+        } else if (piece.covers > 0) {
+            covers.push_back({index, place, piece.part, after.coversOf(piece)});
         }
         latest = std::max(latest, place);
     }
     for (std::size_t place = 0; place < old.size(); ++place) {
         if (!kept[place]) {
-            note(old[place]);
+            changed.push_back({&old[place], kNone, place});
+        }
+    }
+    // What a piece that changed shares with an opaque piece drawn after it in both frames that did
+    // not change is the same in both pictures. Where that cover lies in a later part, the picture
+    // of the piece's own part is left out of date there, and so noted, where that is asked for.
+    std::vector<bool> coversLowered;
+    if (hiddenByPart != nullptr) {
+        for (const DrawnPieces::Piece& piece : now) {
+            const auto part = static_cast<std::size_t>(piece.part);
+            coversLowered.resize(std::max(coversLowered.size(), part + 1));
+            coversLowered[part] = coversLowered[part] || piece.lowersAlpha;
+        }
+    }
+    std::vector<Rect> left;
+    std::vector<Rect> hides;
+    for (const Changed& each : changed) {
+        const Rect& area = each.piece->area;
+        left.assign(1, area);
+        hides.clear();
+        const bool large = area.size.width * area.size.height >= kLeastCut;
+        for (const Cover& cover :
+             large ? std::span<const Cover>(covers) : std::span<const Cover>{}) {
+            const bool above = (each.now == kNone || cover.now > each.now) &&
+                               (each.old == kNone || cover.old > each.old);
+            const bool samePart = cover.part == each.piece->part;
+            if (!above || (!samePart && (hiddenByPart == nullptr ||
+                                         coversLowered[static_cast<std::size_t>(cover.part)]))) {
+                continue;
+            }
+            for (const Rect& rect : cover.rects) {
+                if (!overlaps(rect, area) || !cutAway(left, rect, kMostCuts) || samePart) {
+                    continue;
+                }
+                hides.push_back(rect.intersection(area));
+            }
+        }
+        // Pieces cut for little make more areas to join, which may then cover more.
+        float kept = 0;
+        for (const Rect& rest : left) {
+            kept += rest.size.width * rest.size.height;
+        }
+        const float spared = area.size.width * area.size.height - kept;
+        if (left.size() > 1 && spared < std::max(kLeastSpared, kShareSpared * (spared + kept))) {
+            left.assign(1, area);
+            hides.clear();
+        }
+        for (const Rect& rest : left) {
+            note(rest, each.piece->part);
+        }
+        if (!hides.empty()) {
+            const auto part = static_cast<std::size_t>(each.piece->part);
+            hiddenByPart->resize(std::max(hiddenByPart->size(), part + 1));
+            (*hiddenByPart)[part].insert((*hiddenByPart)[part].end(), hides.begin(), hides.end());
         }
     }
     return areas;

@@ -43,6 +43,94 @@ std::uint64_t fingerprintOf(const Material& material) {
     return mixFingerprint(mixFingerprint(0, look), blend);
 }
 
+/// Whether drawing with it leaves no pixel less opaque than it was: a picture of a part, which
+/// starts transparent, then keeps every pixel that something opaque drew opaque.
+bool keepsAlpha(BlendFunc blend) {
+    return blend.destination == BlendFactor::One ||
+           blend.destination == BlendFactor::OneMinusSourceAlpha;
+}
+
+/// Whether a quad of the material, fully opaque where its texture is, hides what lies below it.
+bool hidesBelow(const Material& material) {
+    return material.shader == Shader::Normal &&
+           material.blend.destination == BlendFactor::OneMinusSourceAlpha &&
+           (material.blend.source == BlendFactor::One ||
+            material.blend.source == BlendFactor::SourceAlpha);
+}
+
+/// How far within its opaque squares a cover is taken, in points: pixels are drawn where their
+/// centres lie, and filtering already reads no further than the squares' own margin.
+constexpr float kCoverInset = 1;
+/// Covers smaller than this on a side hide too little to be worth cutting by.
+constexpr float kLeastCoverSide = 8;
+
+/// The rectangles of the world that a placed quad hides wholly: the boxes of opaque squares of
+/// its texture that lie within its picture, where the quad is upright or turned by quarters and
+/// fully opaque, within the scissor if there is one.
+void addCovers(DrawnPieces& pieces, const Material& material, const Vertex& bottomLeft,
+               const Vertex& bottomRight, const Vertex& topLeft, const Vertex& topRight,
+               const Rect* scissor) {
+    const auto add = [&pieces, scissor](const Rect& world) {
+        Rect inside{world.minX() + kCoverInset, world.minY() + kCoverInset,
+                    world.size.width - 2 * kCoverInset, world.size.height - 2 * kCoverInset};
+        if (scissor != nullptr) {
+            inside = inside.intersection(*scissor);
+        }
+        if (inside.size.width >= kLeastCoverSide && inside.size.height >= kLeastCoverSide) {
+            pieces.addCover(inside);
+        }
+    };
+    for (const Vertex* corner : {&bottomLeft, &bottomRight, &topLeft, &topRight}) {
+        if (corner->color.a != 255) {
+            return;
+        }
+    }
+    // Turned by a quarter or a half, the sine or cosine is not quite nothing.
+    constexpr float kStraight = 1.0f / 256;
+    const auto none = [](float value) { return std::abs(value) < kStraight; };
+    const Point along = bottomRight.position - bottomLeft.position;
+    const Point across = topLeft.position - bottomLeft.position;
+    const Point far = bottomRight.position + across;
+    const bool upright = none(along.y) && none(across.x);
+    const bool quarter = none(along.x) && none(across.y);
+    if ((!upright && !quarter) || !none(far.x - topRight.position.x) ||
+        !none(far.y - topRight.position.y)) {
+        return;
+    }
+    const auto place = [&](Point at) { return bottomLeft.position + at; };
+    if (material.texture == nullptr) {
+        add(Rect{place({}), Size{}}.united({far, Size{}}));
+        return;
+    }
+    const Texture& texture = *material.texture;
+    const Point u{bottomLeft.coordinate.x, bottomRight.coordinate.x};
+    const Point v{bottomLeft.coordinate.y, topLeft.coordinate.y};
+    if (bottomLeft.coordinate.x != topLeft.coordinate.x ||
+        bottomRight.coordinate.x != topRight.coordinate.x ||
+        bottomLeft.coordinate.y != bottomRight.coordinate.y ||
+        topLeft.coordinate.y != topRight.coordinate.y || u.x == u.y || v.x == v.y ||
+        !texture.isCoverageKnown()) {
+        return;
+    }
+    const auto wide = static_cast<float>(texture.getPixelsWide());
+    const auto high = static_cast<float>(texture.getPixelsHigh());
+    constexpr auto kCell = static_cast<float>(Texture::kCoverageCell);
+    // The squares wholly within the picture.
+    const CellBox within{static_cast<int>(std::ceil(std::min(u.x, u.y) * wide / kCell)),
+                         static_cast<int>(std::ceil(std::min(v.x, v.y) * high / kCell)),
+                         static_cast<int>(std::floor(std::max(u.x, u.y) * wide / kCell)),
+                         static_cast<int>(std::floor(std::max(v.x, v.y) * high / kCell))};
+    const auto toWorld = [&](float column, float row) {
+        const float alongShare = (column * kCell / wide - u.x) / (u.y - u.x);
+        const float acrossShare = (row * kCell / high - v.x) / (v.y - v.x);
+        return place(along * alongShare + across * acrossShare);
+    };
+    for (const CellBox& box : texture.opaqueBoxes(within)) {
+        add(Rect{toWorld(static_cast<float>(box.left), static_cast<float>(box.top)), Size{}}.united(
+            {toWorld(static_cast<float>(box.right), static_cast<float>(box.bottom)), Size{}}));
+    }
+}
+
 } // namespace
 
 Quad Quad::make(const Rect& area, const Rect& coordinates, Rgba color) {
@@ -149,10 +237,31 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
     const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
-    pieces_->add(fingerprint, area, part_, source_, detail_);
+    pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend));
+    if (cachedDepth_ > 0 && !keepsAlpha(material.blend)) {
+        noteLoweredInCache();
+    }
+    // Under a scissor a cover hides only what lies within it; within a stencil, what it lets
+    // through, which is not known here.
+    if (isQuad && clipDepth_ == 0 && !notingStencil_ && hidesBelow(material)) {
+        addCovers(*pieces_, material, corners[0], corners[1], corners[2], corners[5],
+                  scissors_.empty() ? nullptr : &scissors_.back());
+    }
     if (!openTrees_.empty()) {
         std::optional<Rect>& open = openTrees_.back().box;
         open = open ? open->united(area) : area;
+    }
+}
+
+void Renderer::enterCachedDrawing() {
+    if (cachedDepth_++ == 0) {
+        cachedFirst_ = pieces_ != nullptr ? pieces_->size() : 0;
+    }
+}
+
+void Renderer::noteLoweredInCache() {
+    if (pieces_ != nullptr) {
+        pieces_->dropCovers(cachedFirst_);
     }
 }
 
@@ -211,6 +320,11 @@ bool Renderer::passOver(TreeNotes& notes, const Transform& toWorld, Rgba color, 
     }
     const auto first = static_cast<std::uint32_t>(pieces_->size());
     pieces_->addFrom(*lastPieces_, notes.first, notes.count);
+    if (cachedDepth_ > 0 &&
+        std::any_of(pieces_->pieces().begin() + first, pieces_->pieces().end(),
+                    [](const DrawnPieces::Piece& piece) { return piece.lowersAlpha; })) {
+        noteLoweredInCache();
+    }
     part_ += notes.partsInside;
     notes.first = first;
     notes.walk = walk_;

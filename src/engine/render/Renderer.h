@@ -136,7 +136,7 @@ public:
     /// Whether what is drawn now is left out.
     bool isSkipping() const { return only_ != kAllParts && part_ != only_; }
     /// Around the drawing of a cached tree, which is drawn whole into its picture.
-    void enterCachedDrawing() { ++cachedDepth_; }
+    void enterCachedDrawing();
     void leaveCachedDrawing() { --cachedDepth_; }
 
     // A walk that notes the pieces for the window keeps each tree's notes with the tree. A later
@@ -212,6 +212,11 @@ private:
     int part_ = 0;
     int clipDepth_ = 0;
     int cachedDepth_ = 0;
+    /// Where the pieces of the outermost cached drawing begin in the list noted.
+    std::size_t cachedFirst_ = 0;
+    /// A cached drawing is laid as one picture: a piece in it that can make it less opaque may
+    /// show what lies below through any of its pieces before, which then hide nothing.
+    void noteLoweredInCache();
     /// Keeping notes: the walk's number, and the one before whose list may be taken from.
     std::uint32_t walk_ = 0;
     std::uint32_t lastWalk_ = 0;

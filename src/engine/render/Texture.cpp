@@ -72,18 +72,30 @@ void fill(unsigned name, const Picture& picture) {
     }
 }
 
-/// Which squares of a picture hold anything but transparent pixels, gathered a row at a time.
+/// Which squares of a picture hold anything but transparent pixels, and which anything but fully
+/// opaque ones, gathered a row at a time.
 struct Coverage {
     std::vector<bool> cells;
+    std::vector<bool> seeThrough;
     int columns = 0;
     int width = 0;
     int height = 0;
+    /// Of the row in hand: the columns of squares that its pixels reach, either way.
+    std::vector<char> rowCovers;
+    std::vector<char> rowSeesThrough;
 };
 
 Coverage startCoverage(int width, int height) {
     const int columns = (width + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
     const int rows = (height + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
-    return {std::vector<bool>(static_cast<std::size_t>(columns) * rows), columns, width, height};
+    const auto cells = static_cast<std::size_t>(columns) * rows;
+    return {std::vector<bool>(cells),
+            std::vector<bool>(cells),
+            columns,
+            width,
+            height,
+            std::vector<char>(static_cast<std::size_t>(columns)),
+            std::vector<char>(static_cast<std::size_t>(columns))};
 }
 
 /// Notes the squares that each pixel of row `y` reaches.
@@ -91,18 +103,42 @@ void coverRow(Coverage& coverage, const Rgba* row, int y) {
     // Filtering reads a pixel's neighbours, so a square counts what lies just around it too.
     constexpr int kReach = 2;
     constexpr int kCell = Texture::kCoverageCell;
-    const int firstRow = std::max(0, y - kReach) / kCell;
-    const int lastRow = std::min(coverage.height - 1, y + kReach) / kCell;
+    std::ranges::fill(coverage.rowCovers, 0);
+    std::ranges::fill(coverage.rowSeesThrough, 0);
     for (int x = 0; x < coverage.width; ++x) {
-        if (row[x] == Rgba{}) {
+        const bool empty = row[x] == Rgba{};
+        if (!empty && row[x].a == 255) {
             continue;
         }
-        const int firstColumn = std::max(0, x - kReach) / kCell;
-        const int lastColumn = std::min(coverage.width - 1, x + kReach) / kCell;
-        for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
+        const auto firstColumn = static_cast<std::size_t>(std::max(0, x - kReach) / kCell);
+        const auto lastColumn =
+            static_cast<std::size_t>(std::min(coverage.width - 1, x + kReach) / kCell);
+        for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
+            coverage.rowSeesThrough[column] = 1;
+            coverage.rowCovers[column] |= empty ? 0 : 1;
+        }
+    }
+    // A fully opaque pixel covers the squares it reaches as well.
+    for (int x = 0; x < coverage.width; ++x) {
+        if (row[x].a == 255) {
+            const int firstColumn = std::max(0, x - kReach) / kCell;
+            const int lastColumn = std::min(coverage.width - 1, x + kReach) / kCell;
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                coverage.cells[static_cast<std::size_t>(cellRow) * coverage.columns + column] =
-                    true;
+                coverage.rowCovers[static_cast<std::size_t>(column)] = 1;
+            }
+            x = std::max(x, (lastColumn + 1) * kCell - kReach - 1);
+        }
+    }
+    const int firstRow = std::max(0, y - kReach) / kCell;
+    const int lastRow = std::min(coverage.height - 1, y + kReach) / kCell;
+    for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
+        const auto start = static_cast<std::size_t>(cellRow) * coverage.columns;
+        for (std::size_t column = 0; column < coverage.rowCovers.size(); ++column) {
+            if (coverage.rowCovers[column] != 0) {
+                coverage.cells[start + column] = true;
+            }
+            if (coverage.rowSeesThrough[column] != 0) {
+                coverage.seeThrough[start + column] = true;
             }
         }
     }
@@ -281,6 +317,7 @@ unsigned Texture::upload() {
                                       uploadBlocks(name_, file_, coverage, asBlocks_)) {
             const bool asPeeked = coverage.width == pixelsWide_ && coverage.height == pixelsHigh_;
             coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<bool>{};
+            seeThrough_ = asPeeked ? std::move(coverage.seeThrough) : std::vector<bool>{};
             coverageColumns_ = asPeeked ? coverage.columns : 0;
         } else {
             const DecodedPicture picture(file_);
@@ -289,6 +326,9 @@ unsigned Texture::upload() {
                 noteCoverage(picture.data(), picture.width(), picture.height());
             }
         }
+        if (isCoverageKnown() && std::ranges::find(seeThrough_, false) != seeThrough_.end()) {
+            Changes::markNotesStale(); // Its pieces may now hide what lies below them.
+        }
     }
     return name_;
 }
@@ -296,6 +336,7 @@ unsigned Texture::upload() {
 void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
     if (width != pixelsWide_ || height != pixelsHigh_ || width <= 0 || height <= 0) {
         coverage_.clear();
+        seeThrough_.clear();
         coverageColumns_ = 0;
         return;
     }
@@ -304,6 +345,7 @@ void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
         coverRow(coverage, pixels + static_cast<std::size_t>(y) * width, y);
     }
     coverage_ = std::move(coverage.cells);
+    seeThrough_ = std::move(coverage.seeThrough);
     coverageColumns_ = coverage.columns;
 }
 
@@ -313,6 +355,36 @@ bool Texture::isCellCovered(int column, int row) const {
     }
     const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
     return index >= coverage_.size() || coverage_[index];
+}
+
+bool Texture::isCellOpaque(int column, int row) const {
+    if (!isCoverageKnown() || column < 0 || row < 0 || column >= coverageColumns_) {
+        return false;
+    }
+    const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
+    return index < seeThrough_.size() && !seeThrough_[index];
+}
+
+std::span<const CellBox> Texture::opaqueBoxes(const CellBox& within) const {
+    constexpr std::size_t kKept = 16;
+    if (!isCoverageKnown()) {
+        return {};
+    }
+    if (opaqueLook_ != look_) {
+        opaqueKept_.clear();
+        opaqueLook_ = look_;
+    }
+    const auto kept = std::ranges::find(opaqueKept_, within, &KeptBoxes::within);
+    if (kept != opaqueKept_.end()) {
+        return kept->boxes;
+    }
+    if (opaqueKept_.size() >= kKept) {
+        opaqueKept_.erase(opaqueKept_.begin());
+    }
+    opaqueKept_.push_back(
+        {within, largestBoxes([this](int column, int row) { return isCellOpaque(column, row); },
+                              within, kMostOpaqueBoxes, kLeastOpaqueSide)});
+    return opaqueKept_.back().boxes;
 }
 
 Texture* renderToTexture(Size size, const std::vector<Node*>& nodes) {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/Opacity.h"
 
 namespace grumbleton::engine {
 
@@ -69,6 +71,16 @@ public:
     /// been read, which uploading does, and again from when they are replaced until then.
     bool isCellCovered(int column, int row) const;
     bool isCoverageKnown() const { return coverageColumns_ > 0 && !stale_; }
+    /// Whether every pixel of the square at that column and row, and those just around it that
+    /// filtering may read, is fully opaque: whether drawing it with normal blending and full
+    /// opacity hides whatever lies below. False until the pixels have been read.
+    bool isCellOpaque(int column, int row) const;
+    /// How many boxes of opaque squares `opaqueBoxes` gives at most, and their least side.
+    static constexpr int kMostOpaqueBoxes = 4;
+    static constexpr int kLeastOpaqueSide = 3;
+    /// The largest boxes of opaque squares within `within` (see largestBoxes), kept for the last
+    /// few asked for until the pixels change; none until they have been read.
+    std::span<const CellBox> opaqueBoxes(const CellBox& within) const;
 
     /// Notes that something draws it, for the accounting of textures loaded but never shown.
     void markDrawn() { drawn_ = true; }
@@ -85,6 +97,14 @@ private:
     void noteCoverage(const Rgba* pixels, int width, int height);
 
     std::vector<bool> coverage_;
+    /// The squares that a pixel not fully opaque reaches.
+    std::vector<bool> seeThrough_;
+    struct KeptBoxes {
+        CellBox within;
+        std::vector<CellBox> boxes;
+    };
+    mutable std::vector<KeptBoxes> opaqueKept_;
+    mutable std::uint64_t opaqueLook_ = 0;
     int coverageColumns_ = 0;
     unsigned name_ = 0;
     int context_ = 0;

@@ -201,6 +201,7 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     partDamage_.clear();
     if (fresh || partCount_ != static_cast<int>(partPictures_.size())) {
         partPictures_.clear();
+        hidden_.clear();
     }
     if (partCount_ == 1) {
         under_ = {}; // A scene without trees apart keeps no pictures of parts.
@@ -215,7 +216,11 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     if (partCount_ == 1) {
         return joinAreas(changedAreas(before, shownPieces_), bounds, kMostAreas);
     }
-    std::vector<Rect> changed = changedAreas(before, shownPieces_, &partDamage_);
+    std::vector<std::vector<Rect>> hidden;
+    std::vector<Rect> changed = changedAreas(before, shownPieces_, &partDamage_, &hidden);
+    if (!partPictures_.empty()) {
+        reviewHidden(std::move(hidden));
+    }
     // A piece that moved to another part changes no pixel of the window, but the frame must be
     // drawn for the parts' pictures to follow.
     for (const std::vector<Rect>& areas : partDamage_) {
@@ -224,12 +229,55 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     return joinAreas(std::move(changed), bounds, kMostAreas);
 }
 
+namespace {
+
+/// How many rectangles of a part's picture may be left out of date under covers above it.
+constexpr std::size_t kMostHidden = 16;
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
+           inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
+}
+
+} // namespace
+
+void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
+    const std::vector<std::vector<Rect>> covers = coversByPart(shownPieces_);
+    hidden_.resize(static_cast<std::size_t>(partCount_));
+    partDamage_.resize(hidden_.size());
+    for (std::size_t part = 0; part < hidden_.size(); ++part) {
+        std::vector<Rect>& stale = hidden_[part];
+        // Where no cover of a later part hides it now, the part is drawn again.
+        std::erase_if(stale, [&](const Rect& rect) {
+            for (std::size_t above = part + 1; above < covers.size(); ++above) {
+                if (std::ranges::any_of(covers[above],
+                                        [&](const Rect& cover) { return within(rect, cover); })) {
+                    return false;
+                }
+            }
+            partDamage_[part].push_back(rect);
+            return true;
+        });
+        for (const Rect& rect : part < fresh.size() ? fresh[part] : std::vector<Rect>{}) {
+            if (std::ranges::any_of(stale, [&](const Rect& kept) { return within(rect, kept); })) {
+                continue;
+            }
+            std::erase_if(stale, [&](const Rect& kept) { return within(kept, rect); });
+            stale.push_back(rect);
+        }
+        for (; stale.size() > kMostHidden; stale.erase(stale.begin())) {
+            partDamage_[part].push_back(stale.front());
+        }
+    }
+}
+
 unsigned Display::shownFramebuffer() const {
     return shown_ ? shown_->framebuffer() : 0;
 }
 
 void Display::forgetParts() {
     partPictures_.clear();
+    hidden_.clear();
     under_ = {};
 }
 
@@ -297,6 +345,9 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         }
         if (fresh) {
             kept.picture = std::make_unique<LayerTarget>(width, height);
+            if (index < hidden_.size()) {
+                hidden_[index].clear();
+            }
         }
         SquareGrid damage(bounds, kSquareOfParts);
         for (const Rect& area : areas) {

@@ -124,6 +124,12 @@ private:
     int partCount_ = 1;
     /// Where each part changed since the frame before.
     std::vector<std::vector<Rect>> partDamage_;
+    /// Where each part's picture is out of date, left so under opaque pictures of later parts
+    /// (see changedAreas).
+    std::vector<std::vector<Rect>> hidden_;
+    /// Notes what this frame leaves out of date under covers, `fresh` by part, and has each part
+    /// drawn again where what it left so before is no longer hidden.
+    void reviewHidden(std::vector<std::vector<Rect>> fresh);
     /// The parts but the last laid over each other: where only the last part changes, which it
     /// does most often, the window is laid from this and the last part.
     KeptPart under_;

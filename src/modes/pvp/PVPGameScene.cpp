@@ -210,6 +210,8 @@ void PVPGameScene::showDeathBanner() {
     strip->setPosition(window.width / 2, strip->getContentSize().height * 0.6F / 2);
     Sprite* plate =
         addSprite(table, "ui_bg_rpg_starlist_txtbg.png", {}, {.scale = 1.15F, .z = kBannerZ});
+    deathStrip_ = strip;
+    deathPlate_ = plate;
     const Size plateSize = plate->getContentSize() * 1.15F;
     plate->setPosition(window.width / 2 - 30, 55 + plateSize.height / 2);
     addLabel(plate, languageText().getGameUITipTitleInfoTxt()[kDeathText],
@@ -233,6 +235,12 @@ void PVPGameScene::showBoard(Node* board) {
         table->hideAnswerBar();
         if (Node* autoPlay = table->getChildByTag(kAutoPlayPanelTag)) {
             autoPlay->removeFromParent();
+        }
+        // "The game goes on without you" is over with the game, and would cross the board.
+        for (Sprite* part : {deathStrip_.get(), deathPlate_.get()}) {
+            if (part != nullptr) {
+                part->removeFromParent();
+            }
         }
     }
     if (board != nullptr) {

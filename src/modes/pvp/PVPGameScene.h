@@ -83,6 +83,9 @@ private:
     bool gameOver_ = false;
     bool left_ = false;
     WeakRef<GamePVPModeSettlementLayerBase> board_;
+    /// The fallen player's band and plate, which the board takes off the table.
+    WeakRef<Sprite> deathStrip_;
+    WeakRef<Sprite> deathPlate_;
 };
 
 } // namespace grumbleton

@@ -466,7 +466,7 @@ void GamePlayer::startTurn() {
         if (phase_ != GamePhaseInactive && (stopped || isSkip(phase_))) {
             continue;
         }
-        game_.trigger(TriggerEvent::PhaseStarted, this);
+        game_.startPhase(*this);
         if (phase_ != GamePhaseInactive) {
             game_.trigger(TriggerEvent::PhaseEnded, this);
         }

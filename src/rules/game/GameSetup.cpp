@@ -73,7 +73,7 @@ void GameSetup::initGameBuffType() {
 }
 
 void GameSetup::addStandardRules() {
-    game_.skills().addSkill(*game_.skills().adopt(std::make_unique<StandGameRules>(game_)));
+    game_.addStandardRules(std::make_unique<StandGameRules>(game_));
 }
 
 void GameSetup::beginDealing() {

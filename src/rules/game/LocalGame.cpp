@@ -66,6 +66,12 @@ LocalGame::LocalGame(GameEnvironment environment)
 
 LocalGame::~LocalGame() = default;
 
+void LocalGame::addStandardRules(std::unique_ptr<StandGameRules> rules) {
+    rules_ = rules.get();
+    skills_.setRules(*rules_);
+    skills_.addSkill(*skills_.adopt(std::move(rules)));
+}
+
 void LocalGame::startGame(int seatCount, GameRole role) {
     initDrawDeck();
     setup_.initPlayers(seatCount);

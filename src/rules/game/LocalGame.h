@@ -14,6 +14,7 @@
 #include "rules/game/GameTimer.h"
 #include "rules/game/Resolver.h"
 #include "rules/game/SkillRegistry.h"
+#include "rules/game/StandGameRules.h"
 
 namespace grumbleton {
 
@@ -65,6 +66,8 @@ public:
     CardPiles& piles() { return piles_; }
     const CardPiles& piles() const { return piles_; }
     SkillRegistry& skills() { return skills_; }
+    /// Puts the rules that belong to no card or hero in force: they hear every event last.
+    void addStandardRules(std::unique_ptr<StandGameRules> rules);
     const SkillRegistry& skills() const { return skills_; }
     Resolver& resolver() { return resolver_; }
     Asker& asker() { return asker_; }
@@ -94,12 +97,27 @@ public:
             return false;
         }
         const GameEvent event{type, seat, payload};
+        // Most of the rest have the standard rules as their only listener: those go straight to
+        // them, as a dispatch would hand them over.
+        if (skills_.isHeardByRulesAlone(type)) {
+            return rules_->trigger(*this, event);
+        }
         if (observed_.contains(type)) {
             environment_.observer(*this, event);
             return skills_.dispatch(event);
         }
         // Heard and not watched: it has listeners.
         return skills_.dispatchListened(event);
+    }
+    /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
+    /// alone hear it, their work for the phase is done as they would do it at the event.
+    void startPhase(GamePlayer& seat) {
+        if (!getIsGameFinished() && skills_.isHeardByRulesAlone(TriggerEvent::PhaseStarted)) {
+            ++eventsFired_;
+            onPhaseChange(seat);
+            return;
+        }
+        trigger(TriggerEvent::PhaseStarted, &seat);
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }
@@ -244,6 +262,8 @@ private:
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this, observed_};
+    /// In force once the set-up has added them; owned by the registry.
+    StandGameRules* rules_ = nullptr;
     CardPiles piles_{*this};
     Resolver resolver_{*this};
     Asker asker_{*this};

@@ -195,6 +195,7 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
     for (std::size_t later = place + 1U; later < listeners.firsts.size(); ++later) {
         ++listeners.firsts[later];
     }
+    noteRulesAlone(event);
 }
 
 std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& skill,
@@ -216,7 +217,19 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     for (std::size_t later = gone.place + 1U; later < listeners.firsts.size(); ++later) {
         --listeners.firsts[later];
     }
+    noteRulesAlone(event);
     return gone.age;
+}
+
+void SkillRegistry::noteRulesAlone(TriggerEvent event) {
+    const auto& byPlace = listeners_[static_cast<std::size_t>(event)].byPlace;
+    // As the only listener, the rules would be called whoever the event is fired for.
+    if (byPlace.size() == 1 && byPlace.front().skill == rules_ && !byPlace.front().ownOnly &&
+        rules_->hearsEveryEvent() && !watched_.contains(event)) {
+        rulesAlone_.add(event);
+    } else {
+        rulesAlone_.remove(event);
+    }
 }
 
 void SkillRegistry::keepOrders(TriggerEvent event) {

@@ -47,6 +47,11 @@ public:
     }
     /// Whether the event is watched or has a listener: the others are only counted.
     bool isHeard(TriggerEvent type) const { return heard_.contains(type); }
+    /// Names the rules that `isHeardByRulesAlone` looks for, before they are put in force.
+    void setRules(const TriggerSkill& rules) { rules_ = &rules; }
+    /// Whether the event is not watched and its only listener is the rules named: a dispatch
+    /// would call them and nothing else, so the game may call them itself.
+    bool isHeardByRulesAlone(TriggerEvent type) const { return rulesAlone_.contains(type); }
 
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
@@ -92,6 +97,8 @@ private:
     void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
     /// Takes the skill out of the event's listeners and says when it was put in force.
     std::optional<std::uint32_t> stopListening(const TriggerSkill& skill, TriggerEvent event);
+    /// Notes whether the rules named are now the event's only listener.
+    void noteRulesAlone(TriggerEvent event);
     /// Has every dispatch of that event under way copy its order before the listeners change.
     void keepOrders(TriggerEvent event);
 
@@ -99,6 +106,9 @@ private:
     const EventSet watched_;
     /// The watched events and those with a listener.
     EventSet heard_ = watched_;
+    const TriggerSkill* rules_ = nullptr;
+    /// The events that are not watched and that only `rules_` listens to.
+    EventSet rulesAlone_;
     /// Room for the skills made over a game, which are destroyed with it but not freed one by
     /// one; the arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;

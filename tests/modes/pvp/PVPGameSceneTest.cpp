@@ -221,6 +221,13 @@ TEST_F(PVPGameSceneTest, AFallenGuardIsToldThatTheSidePlaysOn) {
     EXPECT_EQ(findByText(banner), nullptr) << "another seat's death";
     push(PlayerEnterCertainStatusResponse(0, PlayerStatusDead, kNoSeatNumber));
     EXPECT_NE(findByText(banner), nullptr);
+    // Once the game is over the board says how it went, and the band no longer shows under it.
+    GamePVPStandardModeOverResponse over;
+    over.players = {{.playerID = kMe, .result = 1, .goldRewards = {{1, 30}}}};
+    push(over);
+    ASSERT_NE(find<GamePVPStandardModeSettlementLayer>(), nullptr);
+    EXPECT_EQ(findByText(banner), nullptr);
+    EXPECT_EQ(findByPicture("ui_bg_rpg_starlist_txtbg.png"), nullptr);
 }
 
 // The host's wait and the table's bar end together only within a frame or two: when the hero's fall

@@ -52,6 +52,24 @@ protected:
         }
     }
 
+    /// A free duel of one person against the computer, on the real clock at a duel's answer pace,
+    /// with the person's table loaded.
+    std::unique_ptr<TestPeer> startPacedDuel() {
+        settings_.gameClock = nullptr;
+        settings_.gamePace = 20;
+        settings_.answerPace = 30;
+        restart();
+        auto peers = players(1);
+        match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+        peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+        return std::move(peers[0]);
+    }
+
+    static int ownSeat(const GameStartGotResponse& start) {
+        return start.players.at(0).playerID == kPlayer ? start.players.at(0).seat
+                                                       : start.players.at(1).seat;
+    }
+
     /// Plays every seat on a thread of its own; `quitter` quits after a few messages.
     static std::vector<SeatLog> play(const std::vector<std::unique_ptr<TestPeer>>& peers,
                                      int quitter = -1) {
@@ -246,19 +264,12 @@ TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscap
 // On the time of day: a person who lets a question go by is answered for once their time is up,
 // which the answer pace shortens (a duel gives 30 s).
 TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
-    settings_.gameClock = nullptr;
-    settings_.gamePace = 20;
-    settings_.answerPace = 30;
-    restart();
-    const auto peers = players(1);
-    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
-    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    const auto person = startPacedDuel();
     int seat = -1;
     std::optional<std::chrono::steady_clock::time_point> asked;
-    while (const auto message = peers[0]->receive()) {
+    while (const auto message = person->receive()) {
         if (const auto* start = message->as<GameStartGotResponse>()) {
-            seat = start->players.at(0).playerID == kPlayer ? start->players.at(0).seat
-                                                            : start->players.at(1).seat;
+            seat = ownSeat(*start);
         }
         const auto* ask =
             message
@@ -275,25 +286,18 @@ TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
         ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
     }
     EXPECT_TRUE(asked.has_value());
-    peers[0]->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+    person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
 // The table counts twice the time to answer down for a choice before play, so a pick made after
 // the time of an ordinary question, but within that, is the person's own.
 TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
-    settings_.gameClock = nullptr;
-    settings_.gamePace = 20;
-    settings_.answerPace = 30;
-    restart();
-    const auto peers = players(1);
-    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
-    peers[0]->send(ClientNoticeServerLoadingEndAndGameStartRequest());
+    const auto person = startPacedDuel();
     int seat = -1;
     std::uint16_t picked = 0;
-    while (const auto message = peers[0]->receive()) {
+    while (const auto message = person->receive()) {
         if (const auto* start = message->as<GameStartGotResponse>()) {
-            seat = start->players.at(0).playerID == kPlayer ? start->players.at(0).seat
-                                                            : start->players.at(1).seat;
+            seat = ownSeat(*start);
         }
         const auto* ask =
             message
@@ -302,7 +306,7 @@ TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
             // A question in play waits 2 s here: the time to answer and its second of grace.
             std::this_thread::sleep_for(3s);
             picked = ask->heroIDs.front();
-            peers[0]->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
+            person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
         }
         const auto* chosen =
             message->as<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>();
@@ -313,7 +317,7 @@ TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
         ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
     }
     EXPECT_NE(picked, 0);
-    peers[0]->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+    person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
 } // namespace

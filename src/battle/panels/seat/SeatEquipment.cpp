@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "battle/HeldPoses.h"
 #include "battle/panels/seat/SeatWidgets.h"
 
 namespace grumbleton {
@@ -139,7 +140,8 @@ void SeatEquipment::popIn(const Slot& slot) const {
 
 std::array<Node*, 2> SeatEquipment::addGlints(Point position) const {
     return {burstParticles(&panel(), "particle_armor_launch_icon_01.plist", position, kGlintZ),
-            burstParticles(&panel(), "particle_armor_launch_icon_02.plist", position, kGlintZ + 1)};
+            holdPoses(burstParticles(&panel(), "particle_armor_launch_icon_02.plist", position,
+                                     kGlintZ + 1))};
 }
 
 void SeatEquipment::removeEquipment(CardSubType subType) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/HeldPoses.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 
@@ -99,7 +100,11 @@ void SeatPhase::setOutLumia(ColorType color) {
     glow_->setColor(kGlowColors[static_cast<std::size_t>(color)]);
     glow_->setOpacity(1);
     glow_->setScale(color == ColorType::Green ? 1.2F : 1);
-    glow_->runAction(spawn(fadeTo(0.4F, 255), scaleTo(0.25F, 1)));
+    // The glows round the seats cover a tenth of the window together: they fade in in steps.
+    constexpr float kFadeSeconds = 0.4F;
+    constexpr float kShrinkSeconds = 0.25F;
+    glow_->runAction(spawn(inHeldPoses(kFadeSeconds, fadeTo(kFadeSeconds, 255)),
+                           inHeldPoses(kShrinkSeconds, scaleTo(kShrinkSeconds, 1))));
 }
 
 } // namespace grumbleton

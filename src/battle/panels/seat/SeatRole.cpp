@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/HeldPoses.h"
 #include "battle/panels/seat/SeatWidgets.h"
 #include "battle/panels/seat/Wreckage.h"
 
@@ -133,8 +134,10 @@ void SeatRole::playPrivateRoleIconAnimation() {
     if (!marker_) {
         return;
     }
+    // Six markers rock together for three seconds in every four: in held poses, so that a table at
+    // rest is drawn again on every other frame.
     const auto turn = [](float seconds, float degrees) {
-        return easeInOut(rotateTo(seconds, degrees), 2);
+        return inHeldPoses(seconds, easeInOut(rotateTo(seconds, degrees), 2));
     };
     const Action swing = sequence(turn(0.15F, 30), turn(0.25F, -20), turn(0.25F, 20),
                                   turn(0.25F, -10), turn(0.15F, 0));

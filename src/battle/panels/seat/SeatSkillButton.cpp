@@ -1,5 +1,6 @@
 #include "battle/panels/seat/SeatSkillButton.h"
 
+#include "battle/HeldPoses.h"
 #include "battle/panels/seat/SeatWidgets.h"
 
 namespace grumbleton {
@@ -49,21 +50,24 @@ void SeatSkillButton::setAbilityButtonCanTouch(bool available) {
 }
 
 void SeatSkillButton::setAbilityButtonActive(bool inUse) {
-    showSparkle(inUse_, inUse, "particle_heroskill_activation.plist");
+    showSparkle(inUse_, inUse, "particle_heroskill_activation.plist", true);
 }
 
 void SeatSkillButton::setAbilityButtonHighLight(bool on) {
     if (on) {
         setAbilityButtonActive(false);
     }
-    showSparkle(highlight_, on, "ui_particle_heroskillimgae_activate.plist");
+    showSparkle(highlight_, on, "ui_particle_heroskillimgae_activate.plist", true);
 }
 
-void SeatSkillButton::showSparkle(WeakRef<Node>& sparkle, bool on, std::string_view file) {
+void SeatSkillButton::showSparkle(WeakRef<Node>& sparkle, bool on, std::string_view file,
+                                  bool held) {
     if (!on) {
         removeAndForget(sparkle);
     } else if (button_ && !sparkle) {
-        sparkle = addParticles(button_->getParent(), file, kPosition, kSparkleZ);
+        ParticleSystem* const added =
+            addParticles(button_->getParent(), file, kPosition, kSparkleZ);
+        sparkle = held ? holdPoses(added) : added;
     }
 }
 

@@ -22,7 +22,8 @@ public:
 
 private:
     void touchAbilityButton();
-    void showSparkle(WeakRef<Node>& sparkle, bool on, std::string_view file);
+    /// `held`: an endless shimmer of soft glows, which holds each pose for two frames.
+    void showSparkle(WeakRef<Node>& sparkle, bool on, std::string_view file, bool held = false);
 
     WeakRef<AbillityBtn> button_;
     WeakRef<Node> click_;

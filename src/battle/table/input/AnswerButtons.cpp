@@ -1,5 +1,6 @@
 #include "battle/table/input/AnswerButtons.h"
 
+#include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/input/AnswerSender.h"
 #include "data/GameConfigDataManage.h"
@@ -94,7 +95,8 @@ void AnswerButtons::setBtnEnable(Button& button, bool on, const char* sparkle) {
     }
     removeAndForget(button.sparkle);
     if (on && sparkle != nullptr) {
-        button.sparkle = burstParticles(button.back, sparkle, button.back->getContentCenter());
+        button.sparkle =
+            holdPoses(burstParticles(button.back, sparkle, button.back->getContentCenter()));
     }
     button.sprite->setIsCanTouch(on);
     fade(button.back, on);
@@ -156,8 +158,8 @@ void AnswerButtons::setDiscardBtnEnable(bool on) {
 void AnswerButtons::sparkleDiscardButton() {
     if (discard_.isOn()) {
         removeAndForget(discard_.sparkle);
-        discard_.sparkle = burstParticles(discard_.back, "particle_gameui_button_01.plist",
-                                          discard_.back->getContentCenter());
+        discard_.sparkle = holdPoses(burstParticles(
+            discard_.back, "particle_gameui_button_01.plist", discard_.back->getContentCenter()));
     }
 }
 

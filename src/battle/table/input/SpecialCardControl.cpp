@@ -1,6 +1,7 @@
 #include "battle/table/input/SpecialCardControl.h"
 
 #include "base/SettingsStore.h"
+#include "battle/HeldPoses.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/panels/choices/CardSelectInterface.h"
 #include "battle/table/TableHost.h"
@@ -123,7 +124,7 @@ void SpecialCardControl::ExCardButtonChange(int uses) {
         removeAndForget(fullSparkle_);
         burstParticles(ring_, "particle_cheat_01.plist", middle);
     } else if (shownUses_ >= mostUses() && !fullSparkle_) {
-        fullSparkle_ = addParticles(ring_, "particle_cheat_02.plist", middle, 255);
+        fullSparkle_ = holdPoses(addParticles(ring_, "particle_cheat_02.plist", middle, 255));
     }
 }
 

@@ -1,5 +1,6 @@
 // The delayed cards: how they come to lie on a seat, and how they leave it.
 
+#include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroLayer.h"
@@ -55,7 +56,9 @@ void showDelayedCard(Node* table, CARDDETAILTYPE kind, bool enhanced, Point plac
     Node* const aura =
         burst(enhanced ? "particle_somnolence_enhance_01.plist" : "particle_somnolence.plist");
     Node* const trail = burst(look.wordParticles);
-    burst(enhanced ? "particle_somnolence_enhance_02.plist" : "particle_somnolence2.plist");
+    // A cloud of smoke over a third of the window, as soft as the rampage's puff: held as it is.
+    holdPoses(
+        burst(enhanced ? "particle_somnolence_enhance_02.plist" : "particle_somnolence2.plist"));
     if (kind != LAXATIVE && kind != RUSSIANROULETTE) {
         return;
     }
@@ -102,14 +105,22 @@ void JudgeQueue::addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, 
     }
 }
 
-void JudgeQueue::disJudge(bool result, int seat, CardId id) {
+std::vector<int> JudgeQueue::livingSeats() const {
+    std::vector<int> seats;
+    for (const HeroLayer* const panel : seatLayer().getHeros()) {
+        seats.push_back(panel->getSeat());
+    }
+    return seats;
+}
+
+void JudgeQueue::disJudge(bool result, int seat, CardId id, const std::vector<int>& living) {
     HeroLayer* const panel = heroBySeat(seat);
     const CARDDETAILTYPE kind = panel != nullptr ? panel->checkIsCardJudge(id) : ANYCARD;
     if (kind == ANYCARD) {
         return;
     }
     if (kind == RUSSIANROULETTE && !result) {
-        lightningMove(*panel, id);
+        lightningMove(*panel, id, living);
         return;
     }
     if (kind == RUSSIANROULETTE) {
@@ -120,15 +131,26 @@ void JudgeQueue::disJudge(bool result, int seat, CardId id) {
     dropJudge(*panel, id);
 }
 
-void JudgeQueue::lightningMove(HeroLayer& panel, CardId id) {
-    const ArrayList<HeroLayer*>& living = seatLayer().getHeros();
-    for (int offset = 1; offset < living.count(); ++offset) {
-        const HeroLayer* const next = living[(panel.getHeroIdInList() + offset) % living.count()];
-        if (!next->isHaveJudgeCard(RUSSIANROULETTE)) {
-            panel.removeJudgeCard(id);
-            addJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
+void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const std::vector<int>& living) {
+    const auto from = std::ranges::find(living, panel.getSeat());
+    if (from == living.end()) {
+        return;
+    }
+    const auto start = static_cast<std::size_t>(from - living.begin());
+    for (std::size_t offset = 1; offset < living.size(); ++offset) {
+        const HeroLayer* const next = heroBySeat(living[(start + offset) % living.size()]);
+        if (next == nullptr || next->isHaveJudgeCard(RUSSIANROULETTE)) {
+            continue;
+        }
+        // The seat that the rules passed it to has died since, and its cards went with it; as
+        // the game ends, that is not told.
+        if (!next->getIsSelfAlive()) {
+            dropJudge(panel, id);
             return;
         }
+        panel.removeJudgeCard(id);
+        addJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
+        return;
     }
 }
 
@@ -146,14 +168,14 @@ void JudgeQueue::bluffPendingCard(bool enhanced) {
     // The table shows a seat's delayed cards in the order in which their arrivals were shown, and
     // a roulette's pass is shown only after the judgement before it, so neither the place in that
     // list nor the list of this moment need be the rules'. The kind, and what came before, are.
-    afterShown([this, seat, kind] {
+    afterShown([this, seat, kind, living = livingSeats()] {
         const HeroLayer* const panel = heroBySeat(seat);
         if (panel == nullptr) {
             return;
         }
         for (const CardId id : panel->judgeCards()) {
             if (panel->checkIsCardJudge(id) == kind) {
-                disJudge(false, seat, id);
+                disJudge(false, seat, id, living);
                 return;
             }
         }

@@ -1,6 +1,7 @@
 #include "battle/table/show/EffectPieces.h"
 
 #include "base/Random48.h"
+#include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
@@ -9,6 +10,9 @@ namespace grumbleton {
 namespace {
 
 constexpr int kWordZ = 261;
+constexpr float kWobbleSeconds = 0.2F;
+constexpr float kRiseSeconds = 2;
+constexpr float kFallSeconds = 1;
 
 void scaleChangeAnimate(Node* word) {
     const auto someScale = [] {
@@ -16,11 +20,16 @@ void scaleChangeAnimate(Node* word) {
     };
     const float scaleX = someScale();
     const float scaleY = someScale();
-    word->runAction(sequence(scaleTo(0.2F, scaleX, scaleY), call(&scaleChangeAnimate)));
+    word->runAction(sequence(inHeldPoses(kWobbleSeconds, scaleTo(kWobbleSeconds, scaleX, scaleY)),
+                             call(&scaleChangeAnimate)));
 }
 
+/// The word drifts and wobbles on every frame for two seconds and more: in poses held for two
+/// frames each, as it does not drift by as much as a pixel a frame.
 void pickpocketEffectFunc(Node* word) {
-    word->runAction(repeatForever(sequence(moveBy(2, {0, 8}), moveBy(1, {0, -8}))));
+    word->runAction(
+        repeatForever(sequence(inHeldPoses(kRiseSeconds, moveBy(kRiseSeconds, {0, 8})),
+                               inHeldPoses(kFallSeconds, moveBy(kFallSeconds, {0, -8})))));
     scaleChangeAnimate(word);
 }
 

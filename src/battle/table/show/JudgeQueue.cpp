@@ -1,6 +1,7 @@
 #include "battle/table/show/JudgeQueue.h"
 
 #include "base/Log.h"
+#include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/show/BattleSounds.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kDimZ = 1500;
 constexpr int kDimTag = 1025;
 constexpr int kDimOpacity = 200;
+constexpr float kDimSeconds = 0.15F;
 constexpr int kOpeningZ = 1000;
 constexpr float kCardScale = 1.6F;
 
@@ -25,6 +27,8 @@ constexpr float kOpeningSeconds = 0.9F;
 constexpr float kReadingSeconds = 1.5F;
 constexpr float kResultSeconds = 0.7F;
 constexpr float kClosingSeconds = 0.3F;
+/// How long the wave round the caption of what is judged grows.
+constexpr float kCaptionWaveSeconds = 0.5F;
 
 /// The number in the name of the picture that says what is being judged.
 int iconNumber(const JudgementCause& cause) {
@@ -55,10 +59,13 @@ std::string smallPortrait(const HeroLayer* panel) {
     return skinPictureName(panel->getHeroPorptraitImageName(), SkinPicture::Small);
 }
 
+/// A caption and its particles, which hold their poses once `movingFor` has passed: the ring of a
+/// wave grows too fast for that, the glows and twinkles that follow it do not.
 void addCaption(Node* parent, const std::string& picture, Point offset, const char* particles,
-                int particlesZ) {
+                int particlesZ, float movingFor) {
     Sprite* const sprite = addSprite(parent, picture, winCenter() + offset, {.scale = 1.3F});
-    burstParticles(sprite, particles, sprite->getContentCenter(), particlesZ);
+    holdPoses(burstParticles(sprite, particles, sprite->getContentCenter(), particlesZ),
+              kHeldPoseSeconds, movingFor);
 }
 
 JudgementCause causeOf(const SpecifiedPlayerJudgeCardGotResponse& message) {
@@ -81,7 +88,7 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
         // counts the pile without it.
         zones().setDeckNum(-1, false);
     }
-    messages_.push_back({std::move(message)});
+    messages_.push_back({std::move(message), {}, livingSeats()});
     if (messages_.size() == 1) {
         judgeTelegramDrive();
     }
@@ -131,7 +138,8 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
     // own, laid over the table as it is, so that what moves above or below it costs no more than
     // its own layers.
     dimLayer_->setDrawnApart(true);
-    dimLayer_->runAction(fadeTo(0.15F, kDimOpacity));
+    // Each step of its fade lays every part again over the whole window: it darkens in held steps.
+    dimLayer_->runAction(inHeldPoses(kDimSeconds, fadeTo(kDimSeconds, kDimOpacity)));
     // Added after the dimming at the same z, so drawn over it.
     overDim_ = layer().addChild(Layer::create(), kDimZ);
     playSound(battle_sound::kJudgeStart);
@@ -141,14 +149,15 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
 
 void JudgeQueue::JudegeCardAnimation() {
     addCaption(overDim_, fmt::format("judge_animation_icon_0{}.png", iconNumber(judgement_.cause)),
-               {-200, -20}, "cardjudge_02.plist", -1);
+               {-200, -20}, "cardjudge_02.plist", -1, kCaptionWaveSeconds);
     addCaption(overDim_, smallPortrait(heroBySeat(judgement_.cause.seat)), {-200, 96},
-               "cardjudge_03.plist", 1);
+               "cardjudge_03.plist", 1, 0);
     if (!judgement_.taken) {
         card_ = zones().createCard(judgement_.card, winCenter(), kCardScale);
         card_->setZOrder(kDimZ + 1);
         card_->openCard(0.45F);
         CardSprite::addJudgeCardBorder(card_);
+        holdPoses(card_->getChildByTag<ParticleSystem>(CardSprite::kJudgeBorderTag));
     }
     if (judgement_.makesRoom) {
         makeRoomForAnswer();
@@ -200,7 +209,7 @@ void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse
     playSound(good ? battle_sound::kYes : battle_sound::kNo);
     describeResult(message);
     if (message.judgeType == JudgeTypeCard) {
-        disJudge(message.takesEffect, message.seat, message.judgedID);
+        disJudge(message.takesEffect, message.seat, message.judgedID, messages_.front().living);
     }
 }
 

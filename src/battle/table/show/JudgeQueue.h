@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "battle/table/TableComponent.h"
 
@@ -34,7 +35,7 @@ public:
     /// Puts a delayed card on a seat. It counts at once; its picture follows the show.
     void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
-    void disJudge(bool result, int seat, CardId id);
+    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, livingSeats()); }
     /// Throws a seat's delayed card on the table.
     void dropJudge(HeroLayer& panel, CardId id);
     /// A Bluff in a judge phase: the card that was about to be judged fails. That is the one of
@@ -66,13 +67,20 @@ private:
 
     /// Runs the step at once when nothing is showing or waiting, else after what waits now.
     void afterShown(std::function<void()> step);
-    void lightningMove(HeroLayer& panel, CardId id);
+    /// The seats alive now, in the order of play.
+    std::vector<int> livingSeats() const;
+    /// As above, with the seats that were alive when the rules settled the card.
+    void disJudge(bool result, int seat, CardId id, const std::vector<int>& living);
+    void lightningMove(HeroLayer& panel, CardId id, const std::vector<int>& living);
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
 
     /// A judgement card or result to show, or a step that waits for those before it.
     struct Entry {
         std::shared_ptr<const TelegramBase> message;
         std::function<void()> step = {};
+        /// The seats alive when it arrived: a seat that dies while it waits was alive for the
+        /// rules when they settled it.
+        std::vector<int> living = {};
     };
 
     /// The front one is showing.

@@ -70,11 +70,18 @@ bool EmojiPicker::init() {
 }
 
 void EmojiPicker::addReceiver() {
+    constexpr float kTextEnd = -45;
+    constexpr float kStripMargin = 8;
     const Point place = winCenter() + Point{0, 145};
-    addSprite(this, "face_bg_toothers.png", place, {.z = 2});
+    const Sprite* strip = addSprite(this, "face_bg_toothers.png", place, {.z = 2});
+    // The word stands on the strip's left half, ending short of the receiver's card.
     addLabel(this, languageText().getAgainClickedSelectThisRageSkill()[kReceiverText],
-             place + Point{-45, 0},
-             {.font = kFontTitle, .scale = 1.3F, .anchor = {1, 0.5F}, .fitWidth = 78, .z = 2});
+             place + Point{kTextEnd, 0},
+             {.font = kFontTitle,
+              .scale = 1.3F,
+              .anchor = {1, 0.5F},
+              .fitWidth = strip->getWidth() / 2 + kTextEnd - kStripMargin,
+              .z = 2});
     addSprite(this, heroPicture(receiverHeroId_, SkinPicture::Small), place + Point{5, 0},
               {.scale = 0.95F, .z = 3});
 }
