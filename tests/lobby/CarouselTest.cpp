@@ -135,31 +135,14 @@ TEST_F(CarouselTest, TheLobbyDrawnPartByPartLooksAsWhenDrawnWholeWhileItMoves) {
     arrive("777");
     Display& display = *Director::shared().getDisplay();
     constexpr Size kPixels{512, 384};
-    const auto differing = [&] {
-        const Image shown = display.getShownPicture();
-        const Image whole = display.render({scene()}, winSize(), kPixels, kBlack);
-        int count = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                const Rgba a = shown.at(x, y);
-                const Rgba b = whole.at(x, y);
-                // Layers laid over each other as pictures of their own round a few more times.
-                count +=
-                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4
-                        ? 1
-                        : 0;
-            }
-        }
-        return count;
-    };
     display.update(scene(), winSize(), kPixels);
     for (int frame = 0; frame < 60; ++frame) {
         if (frame == 30) {
             carousel().moveBtnForType(Mode::Asynchronous3V3);
         }
         step();
-        display.update(scene(), winSize(), kPixels);
-        ASSERT_EQ(differing(), 0) << "frame " << frame;
+        // Layers laid over each other as pictures of their own round a few more times.
+        ASSERT_EQ(pixelsUnlikeWhole(kPixels, 4), 0) << "frame " << frame;
     }
 }
 

@@ -164,31 +164,14 @@ TEST_F(PvpFlowTest, TheLobbyUnderThe1V1ChooserIsDimmedAlikeWhenDrawnPartByPart) 
     enter();
     Display& display = *Director::shared().getDisplay();
     constexpr Size kPixels{683, 384};
-    const auto differing = [&] {
-        const Image shown = display.getShownPicture();
-        const Image whole = display.render({scene()}, winSize(), kPixels, kBlack);
-        int count = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                const Rgba a = shown.at(x, y);
-                const Rgba b = whole.at(x, y);
-                count +=
-                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4
-                        ? 1
-                        : 0;
-            }
-        }
-        return count;
-    };
     display.update(scene(), winSize(), kPixels);
     for (int frame = 0; frame < 60; ++frame) {
         if (frame == 5) {
             lobby_->open(LobbyEntry::OneVersusOne);
         }
         step();
-        display.update(scene(), winSize(), kPixels);
         // A pixel or two of an odd width rounds apart at a picture's edge.
-        ASSERT_LE(differing(), 4) << "frame " << frame;
+        ASSERT_LE(pixelsUnlikeWhole(kPixels, 4), 4) << "frame " << frame;
     }
     EXPECT_TRUE(isDarkened());
 }
