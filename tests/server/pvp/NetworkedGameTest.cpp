@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "net/RoomMessages.h"
@@ -68,6 +70,35 @@ protected:
     static int ownSeat(const GameStartGotResponse& start) {
         return start.players.at(0).playerID == kPlayer ? start.players.at(0).seat
                                                        : start.players.at(1).seat;
+    }
+
+    using HeroQuestion = BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse;
+    using HeroesChosen = BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse;
+
+    /// Reads the person's messages until the heroes chosen for its seat, after `asked` has heard
+    /// the table ask it for them; none if the game ended first.
+    static std::optional<HeroesChosen> heroesChosenFor(
+        TestPeer& person, const std::function<void(const HeroQuestion&)>& asked) {
+        int seat = -1;
+        bool wasAsked = false;
+        while (const auto message = person.receive()) {
+            if (const auto* start = message->as<GameStartGotResponse>()) {
+                seat = ownSeat(*start);
+            }
+            const auto* ask = message->as<HeroQuestion>();
+            if (ask != nullptr && ask->seat == seat && !wasAsked) {
+                wasAsked = true;
+                asked(*ask);
+            }
+            const auto* chosen = message->as<HeroesChosen>();
+            if (chosen != nullptr && chosen->seat == seat && wasAsked) {
+                return *chosen;
+            }
+            if (isGameEnd(*message)) {
+                break;
+            }
+        }
+        return std::nullopt;
     }
 
     /// Plays every seat on a thread of its own; `quitter` quits after a few messages.
@@ -265,27 +296,11 @@ TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscap
 // which the answer pace shortens (a duel gives 30 s).
 TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
     const auto person = startPacedDuel();
-    int seat = -1;
-    std::optional<std::chrono::steady_clock::time_point> asked;
-    while (const auto message = person->receive()) {
-        if (const auto* start = message->as<GameStartGotResponse>()) {
-            seat = ownSeat(*start);
-        }
-        const auto* ask =
-            message
-                ->as<BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse>();
-        if (ask != nullptr && ask->seat == seat && !asked) {
-            asked = std::chrono::steady_clock::now();
-        }
-        const auto* chosen =
-            message->as<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>();
-        if (chosen != nullptr && chosen->seat == seat && asked) {
-            EXPECT_LT(std::chrono::steady_clock::now() - *asked, 10s) << "chosen for the person";
-            break;
-        }
-        ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
-    }
-    EXPECT_TRUE(asked.has_value());
+    std::chrono::steady_clock::time_point asked;
+    const auto chosen = heroesChosenFor(
+        *person, [&](const HeroQuestion&) { asked = std::chrono::steady_clock::now(); });
+    ASSERT_TRUE(chosen.has_value()) << "the person was never asked";
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s) << "chosen for the person";
     person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
@@ -293,30 +308,15 @@ TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
 // the time of an ordinary question, but within that, is the person's own.
 TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
     const auto person = startPacedDuel();
-    int seat = -1;
     std::uint16_t picked = 0;
-    while (const auto message = person->receive()) {
-        if (const auto* start = message->as<GameStartGotResponse>()) {
-            seat = ownSeat(*start);
-        }
-        const auto* ask =
-            message
-                ->as<BoradcastCertainPlayerNeedSelectedSeveralHeroFromSpecifiedHeroListResponse>();
-        if (ask != nullptr && ask->seat == seat && picked == 0) {
-            // A question in play waits 2 s here: the time to answer and its second of grace.
-            std::this_thread::sleep_for(3s);
-            picked = ask->heroIDs.front();
-            person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
-        }
-        const auto* chosen =
-            message->as<BroadcastCertainPlayerSelectedHeroListWhen1V1GameModeResponse>();
-        if (chosen != nullptr && chosen->seat == seat && picked != 0) {
-            EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
-            break;
-        }
-        ASSERT_FALSE(isGameEnd(*message)) << "the person was never asked";
-    }
-    EXPECT_NE(picked, 0);
+    const auto chosen = heroesChosenFor(*person, [&](const HeroQuestion& ask) {
+        // A question in play waits 2 s here: the time to answer and its second of grace.
+        std::this_thread::sleep_for(3s);
+        picked = ask.heroIDs.front();
+        person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
+    });
+    ASSERT_TRUE(chosen.has_value()) << "the person was never asked";
+    EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
     person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
