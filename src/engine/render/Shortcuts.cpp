@@ -39,11 +39,14 @@ bool readsOnlyOpaque(const Texture& texture, const std::array<Point, 4>& texels)
     const auto [left, right] = std::ranges::minmax(texels, {}, &Point::x);
     const auto [top, bottom] = std::ranges::minmax(texels, {}, &Point::y);
     // A square counts as opaque only with the texels just around it, which filtering reads.
+    // A picture cut along the squares' edges is read up to those edges, give or take rounding:
+    // the squares' margin, which filtering reads, takes that in.
     constexpr auto kCell = static_cast<float>(Texture::kCoverageCell);
-    return texture.isOpaqueWithin({static_cast<int>(std::floor(left.x / kCell)),
-                                   static_cast<int>(std::floor(top.y / kCell)),
-                                   static_cast<int>(std::ceil(right.x / kCell)),
-                                   static_cast<int>(std::ceil(bottom.y / kCell))});
+    constexpr float kRounding = 1.0f / 64;
+    return texture.isOpaqueWithin({static_cast<int>(std::floor(left.x / kCell + kRounding)),
+                                   static_cast<int>(std::floor(top.y / kCell + kRounding)),
+                                   static_cast<int>(std::ceil(right.x / kCell - kRounding)),
+                                   static_cast<int>(std::ceil(bottom.y / kCell - kRounding))});
 }
 
 } // namespace
