@@ -25,12 +25,12 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 /// Windows drawn for one figure, and the best of how many such runs is kept.
 constexpr int kWindowsARun = 12;
-constexpr int kRuns = 3;
+constexpr int kRuns = 7;
 
 enum class Shading { Tinted, TintedMedium, Untinted, Plain, Busy };
 enum class Picture { Rgba, RgbaOpaque, Bgra, Blocks, Mipmapped, Kept };
 enum class Target { Part, PartWithoutStencil, BgraPart, Window };
-enum class Blending { None, Premultiplied, Straight, Additive };
+enum class Blending { None, Premultiplied, Straight, Additive, Replacing };
 
 struct Way {
     const char* name;
@@ -223,8 +223,10 @@ void setBlending(Blending blending) {
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else if (blending == Blending::Straight) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
+    } else if (blending == Blending::Additive) {
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 }
 
@@ -306,6 +308,9 @@ const std::vector<Way> kWays{
     {.name = "bgra_picture_and_part", .picture = Picture::Bgra, .target = Target::BgraPart},
     {.name = "bgra_part", .target = Target::BgraPart},
     {.name = "blocks", .picture = Picture::Blocks},
+    {.name = "blocks_nearest", .picture = Picture::Blocks, .nearest = true},
+    {.name = "blocks_scaled_up", .picture = Picture::Blocks, .scale = 2.5f},
+    {.name = "scaled_up_more", .scale = 2.5f},
     {.name = "mipmapped", .picture = Picture::Mipmapped},
     {.name = "part_without_stencil", .target = Target::PartWithoutStencil},
     {.name = "into_window", .target = Target::Window},
@@ -323,6 +328,11 @@ const std::vector<Way> kWays{
      .blending = Blending::None,
      .nearest = true},
     {.name = "part_laid", .picture = Picture::Kept, .nearest = true},
+    {.name = "part_laid_replacing",
+     .shading = Shading::Untinted,
+     .picture = Picture::Kept,
+     .blending = Blending::Replacing,
+     .nearest = true},
     {.name = "part_laid_untinted",
      .shading = Shading::Untinted,
      .picture = Picture::Kept,
