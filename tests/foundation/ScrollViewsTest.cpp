@@ -1,4 +1,5 @@
 #include "foundation/scroll/PageScrollView.h"
+#include "foundation/scroll/ScrollFoot.h"
 #include "foundation/scroll/VerticalScrollView.h"
 #include "foundation/touch/TouchSprite.h"
 #include "support/ScreenTest.h"
@@ -58,6 +59,31 @@ TEST_F(ScrollViewsTest, TheFadingFootShowsWhileMoreOfTheListIsBelow) {
     scene()->removeAllChildren();
     addList(300)->setFadingFoot(kFade);
     EXPECT_EQ(findByPicture(kFade)->getOpacity(), 0);
+}
+
+// A foot laid beside a bare scroll view takes the view's place, scale and width, and follows its
+// offset.
+TEST_F(ScrollViewsTest, AFootBesideAScaledViewFollowsItsOffset) {
+    constexpr const char* kFade = "ui_gameprofile_text_fade.png";
+    auto* view = add(ExtScrollView::create({300, 400}, content({300, 1000}), 0));
+    view->setDirection(ScrollDirection::Vertical);
+    view->setScale(0.5F);
+    view->setPosition(50, 100);
+    view->setContentOffset({0, -600});
+    ASSERT_NE(ScrollFoot::attach(view, kFade), nullptr);
+    const Sprite* foot = findByPicture(kFade);
+    ASSERT_NE(foot, nullptr);
+    const Rect box = foot->getWorldBoundingBox();
+    EXPECT_THAT(box.origin, isNear({50, 100}));
+    EXPECT_NEAR(box.size.width, 150, 0.01);
+    EXPECT_EQ(foot->getOpacity(), 255);
+
+    view->setContentOffset({0, -box.size.height});
+    EXPECT_NEAR(foot->getOpacity(), 128, 1);
+    view->setContentOffset({});
+    EXPECT_EQ(foot->getOpacity(), 0);
+
+    EXPECT_EQ(ScrollFoot::attach(ExtScrollView::create({300, 400}, nullptr, 0), kFade), nullptr);
 }
 
 TEST_F(ScrollViewsTest, AShortListHasNoBarToOperate) {
