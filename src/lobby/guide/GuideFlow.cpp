@@ -212,9 +212,9 @@ void GuideFlow::handleGameManualReturnBtnForcedGuidClickRPGBtnOnMainMenuScene() 
         carousel->moveBtnForType(Mode::Story);
     }
     lobby().showGuide("GameManualReturnForcedGuidClickGameRPGBtn",
-                      {this, [this] {
+                      {this, [this](Node* step) {
                            returnGuideMark_ = false;
-                           lobby().open(LobbyEntry::Story);
+                           lobby().open(LobbyEntry::Story, step);
                        }});
 }
 

@@ -369,6 +369,7 @@ void AcademyGuideTest::leadKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki(
     follow(nullptr, "the story");
     EXPECT_FALSE(AcademyFlow::isReturnGuidePending());
     EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Story});
+    EXPECT_EQ(probe().openedByTouch, std::vector{true});
 }
 
 TEST_F(AcademyGuideTest,
