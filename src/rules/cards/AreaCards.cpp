@@ -43,7 +43,8 @@ void RummagingCard::onUse(LocalGame& game, CardUseStruct& use) {
 void RummagingCard::use(LocalGame& game, GamePlayer& user, const SeatList& targets) {
     GameCard::use(game, user, targets);
     Deck& revealed = game.piles().pile(Pile::Revealed);
-    for (GameCard* card : CardList(revealed.cards())) {
+    const SmallList<GameCard*, kMaxSeats + 2> left(revealed.cards());
+    for (GameCard* card : left) {
         if (getIsStrength()) {
             game.broadcaster().broadcastPlayerSelectOneCardForAG(*targets.front(), *card);
             game.piles().takeAG(*targets.front(), card);
@@ -56,7 +57,8 @@ void RummagingCard::use(LocalGame& game, GamePlayer& user, const SeatList& targe
 }
 
 void RummagingCard::onEffect(LocalGame& game, const CardEffectStruct& effect) {
-    const CardList shown = game.piles().pile(Pile::Revealed).cards();
+    // Nothing takes from the shared pick while the seat chooses.
+    const CardList& shown = game.piles().pile(Pile::Revealed).cards();
     if (GameCard* card = game.asker().askForAG(*effect.to, shown, !getIsStrength())) {
         game.piles().takeAG(*effect.to, card);
     }

@@ -270,7 +270,7 @@ void Broadcaster::broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat
 }
 
 void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                               const CardList& cards, bool inView) {
+                                               std::span<GameCard* const> cards, bool inView) {
     if (!heard<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
         return;
     }

@@ -61,7 +61,7 @@ public:
                                                  ListType location);
     /// Cards that pass from seat to seat; those not `inView` are seen only by the two.
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                      const CardList& cards, bool inView);
+                                      std::span<GameCard* const> cards, bool inView);
     void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards) {
         if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerDiscardCardIDGotResponse)) {
             sendPlayerDiscards(seat, cards);

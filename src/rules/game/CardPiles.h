@@ -6,6 +6,7 @@
 #include <span>
 
 #include "rules/game/Deck.h"
+#include "rules/game/SmallList.h"
 
 namespace grumbleton {
 
@@ -89,8 +90,8 @@ public:
     void addCardToDiscardHeap(GameCard* card);
     /// Moves cards from any zone of one seat to the hand of another and broadcasts the transfer.
     void moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from, GamePlayer& to);
-    /// The same without the broadcast; returns the real cards that moved.
-    CardList handOver(const CardList& cards, GamePlayer& from, GamePlayer& to);
+    /// The same without the broadcast.
+    void handOver(const CardList& cards, GamePlayer& from, GamePlayer& to);
     /// Puts a card of the shared pick into a hand.
     void takeAG(GamePlayer& seat, GameCard* card);
 
@@ -102,6 +103,10 @@ public:
 
 private:
     void deal(Pile pile, std::span<GameCard* const> cards);
+    /// Hands the real cards over and notes those that moved.
+    template <std::size_t kInline>
+    void handOver(std::span<GameCard* const> cards, GamePlayer& from, GamePlayer& to,
+                  SmallList<GameCard*, kInline>& moved);
     /// Swaps the piles' room with the room kept with the deck's cards; the piles are emptied.
     void exchangeRoom(DeckCards& deck);
 

@@ -23,6 +23,10 @@ IdList withoutLockedSlots(IdList heroes) {
     return heroes;
 }
 
+/// The lists of the hero choice, kept on the thread from one set-up to the next: a set-up
+/// borrows them, empty, and hands them back emptied.
+thread_local GameSetup::HeroChoiceRoom keptHeroChoiceRoom;
+
 IdList skillsWhere(const RageSkillOptions& options,
                    bool PlayerPossibleSelectRageAbilityInfo::*flag) {
     IdList skills;
@@ -123,40 +127,44 @@ void GameSetup::assignRoles(const std::vector<GameRole>& roles) {
 }
 
 IdList GameSetup::getHeroPool() const {
-    IdList pool = game_.environment().profile->heroPool();
+    return getHeroPoolList();
+}
+
+const IdList& GameSetup::getHeroPoolList() const {
+    const IdList& pool = game_.environment().profile->heroPool();
     if (pool.empty()) {
         throw std::runtime_error("there are no heroes to deal");
     }
     return pool;
 }
 
-IdList GameSetup::ownedHeroOffer(const GamePlayer& seat) {
-    IdList owned = seat.getProfile().ownedHeroes();
+void GameSetup::ownedHeroOffer(const GamePlayer& seat, IdList& owned, IdList& offer) {
+    const IdList& heroes = seat.getProfile().ownedHeroes();
+    owned.insert(owned.end(), heroes.begin(), heroes.end());
     game_.random().shuffle(owned);
     const auto& thresholds =
         game_.getSeatCount() >= kLargeTable ? kLargeTableSlots : kSmallTableSlots;
     const bool extraSlot = seat.getRole() == GameRoleLord || seat.getRole() == GameRoleTraitor;
-    IdList offer;
-    offer.reserve(thresholds.size());
     for (std::size_t slot = 0; slot < thresholds.size() - (extraSlot ? 0 : 1); ++slot) {
         offer.push_back(countOf(owned) >= thresholds[slot] ? owned[slot] : kLockedHero);
     }
-    return offer;
+    owned.clear();
 }
 
-std::vector<IdList> GameSetup::randomSelectGeneral() {
-    IdList pool = getHeroPool();
+void GameSetup::randomSelectGeneral(HeroChoiceRoom& room) {
+    IdList& pool = room.pool;
+    const IdList& dealt = getHeroPoolList();
+    pool.insert(pool.end(), dealt.begin(), dealt.end());
     game_.random().shuffle(pool);
-    std::vector<IdList> offers(kMaxSeats);
     int levelSum = 0;
     int levelCount = 0;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
-        IdList& offer = offers[static_cast<std::size_t>(seat->getSeatNum())];
+        IdList& offer = room.offers[static_cast<std::size_t>(seat->getSeatNum())];
         if (seat->isAI()) {
-            offer.assign(1, kLockedHero);
+            offer.push_back(kLockedHero);
             continue;
         }
-        offer = ownedHeroOffer(*seat);
+        ownedHeroOffer(*seat, room.owned, offer);
         for (const HeroId hero : offer) {
             if (hero != kLockedHero) {
                 eraseFirst(pool, hero);
@@ -170,22 +178,23 @@ std::vector<IdList> GameSetup::randomSelectGeneral() {
     }
     // Computer seats, and a player who owns no hero, are dealt one from the pool.
     if (pool.empty()) {
-        pool = getHeroPool();
+        pool = getHeroPoolList();
     }
     std::size_t next = 0;
-    for (IdList& offer : offers) {
+    for (IdList& offer : room.offers) {
         if (!offer.empty() && offer.front() == kLockedHero) {
             offer.front() = pool[next++ % pool.size()];
         }
     }
-    return offers;
 }
 
 void GameSetup::selectGeneral() {
-    const std::vector<IdList> offers = randomSelectGeneral();
+    // Borrowed from the set-up before on the thread, and handed back emptied.
+    HeroChoiceRoom room = std::move(keptHeroChoiceRoom);
+    randomSelectGeneral(room);
     const GamePlayer& lord = *game_.getBoss();
     for (GamePlayer* seat : game_.getPlayersFrom(lord)) {
-        askPlayerSelectGeneral(*seat, offers[static_cast<std::size_t>(seat->getSeatNum())]);
+        askPlayerSelectGeneral(*seat, room.offers[static_cast<std::size_t>(seat->getSeatNum())]);
         for (const SkillId buff : acceptedBuffs_) {
             seat->acquireSkill(buff);
         }
@@ -195,6 +204,11 @@ void GameSetup::selectGeneral() {
         }
     }
     game_.broadcaster().broadcastOtherPlayerSelectedHero();
+    room.pool.clear();
+    for (IdList& offer : room.offers) {
+        offer.clear();
+    }
+    keptHeroChoiceRoom = std::move(room);
 }
 
 int GameSetup::heroLevelFor(const GamePlayer& seat, HeroId hero) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rules/game/GameEnvironment.h"
 
 namespace grumbleton {
@@ -60,9 +62,19 @@ public:
     /// Hands out the special-card skill and fires GameStarted, for the table and then each seat.
     void openPlay();
 
+    /// The lists that the hero choice fills, each empty to begin with.
+    struct HeroChoiceRoom {
+        IdList pool;
+        IdList owned;
+        std::array<IdList, kMaxSeats> offers;
+    };
+
 private:
-    std::vector<IdList> randomSelectGeneral();
-    IdList ownedHeroOffer(const GamePlayer& seat);
+    const IdList& getHeroPoolList() const;
+    /// Fills the room's offer for each seat.
+    void randomSelectGeneral(HeroChoiceRoom& room);
+    /// Adds the slots offered to a human seat to `offer`; `owned` is the room to shuffle in.
+    void ownedHeroOffer(const GamePlayer& seat, IdList& owned, IdList& offer);
     int heroLevelFor(const GamePlayer& seat, HeroId hero) const;
     void askPlayerSelectCard(GamePlayer& seat);
 

@@ -47,6 +47,13 @@ public:
     LocalGame& operator=(const LocalGame&) = delete;
     virtual ~LocalGame();
 
+    /// A game's own block, which holds its seats, registry and piles, is kept as the game is
+    /// destroyed for the next game made on the same thread, instead of going back to the heap,
+    /// which gathers its free pieces for a block that size. Only the room is kept: each game is
+    /// made afresh in it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     /// Sets up and plays until the game is decided or stopped. `role` is the role that seat 0
     /// wants, or GameRoleNone. Variants with fixed seats ignore both.
     virtual void startGame(int seatCount, GameRole role);
