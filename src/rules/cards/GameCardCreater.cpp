@@ -96,8 +96,11 @@ std::unique_ptr<GameCard> GameCardCreater::createFromID(CardId id) {
 }
 
 std::unique_ptr<GameCard> GameCardCreater::createPlaceholder() {
-    std::unique_ptr<GameCard> card(
-        make<GameCard>(nullptr, kPlaceholderTraits, CardSuitNone, CardNumNone));
+    return std::unique_ptr<GameCard>(createPlaceholder(nullptr));
+}
+
+GameCard* GameCardCreater::createPlaceholder(std::pmr::memory_resource* arena) {
+    GameCard* card = make<GameCard>(arena, kPlaceholderTraits, CardSuitNone, CardNumNone);
     card->setCardID(kPlaceholderCardId);
     return card;
 }

@@ -18,6 +18,8 @@ public:
     /// the card, without freeing it, before the arena goes.
     static GameCard* createFromID(CardId id, std::pmr::memory_resource* arena);
     static std::unique_ptr<GameCard> createPlaceholder();
+    /// The same, made in `arena` as `createFromID` makes a card there.
+    static GameCard* createPlaceholder(std::pmr::memory_resource* arena);
 };
 
 } // namespace grumbleton

@@ -299,8 +299,8 @@ void Broadcaster::sendPlayerPlayedCard(const GamePlayer& seat, std::span<GameCar
 }
 
 void Broadcaster::sendPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                          const CardList& cards, const SeatList& targets,
-                                          bool strength) {
+                                          std::span<GameCard* const> cards,
+                                          std::span<GamePlayer* const> targets, bool strength) {
     if (!heard<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
         return;
     }

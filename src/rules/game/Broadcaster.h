@@ -78,8 +78,8 @@ public:
         return mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerReleaseAbilityGotResponse);
     }
     void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                      const CardList& cards = {}, const SeatList& targets = {},
-                                      bool strength = false) {
+                                      CallList<GameCard> cards = {},
+                                      CallList<GamePlayer> targets = {}, bool strength = false) {
         if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerReleaseAbilityGotResponse)) {
             sendPlayerCastedAbility(seat, skill, cards, targets, strength);
         }
@@ -152,7 +152,8 @@ private:
     void sendClearCenterDeck();
     void sendPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
     void sendPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                 const CardList& cards, const SeatList& targets, bool strength);
+                                 std::span<GameCard* const> cards,
+                                 std::span<GamePlayer* const> targets, bool strength);
     void sendAskToDiscardCards(const GamePlayer& seat, int count, GamePlayerDiscardReason reason);
     void sendPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code);
     void sendPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,

@@ -19,7 +19,9 @@ constexpr std::size_t kUsualCardCount = 256;
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
     cards_.reserve(kUsualCardCount);
-    placeholder_ = adopt(GameCardCreater::createPlaceholder());
+    placeholder_ = GameCardCreater::createPlaceholder(&arena_);
+    made_.push_back(placeholder_);
+    cards_.push_back(placeholder_);
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
 }

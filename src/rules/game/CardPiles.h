@@ -6,6 +6,7 @@
 #include <span>
 
 #include "rules/game/Deck.h"
+#include "rules/game/KeptList.h"
 #include "rules/game/SmallList.h"
 
 namespace grumbleton {
@@ -59,6 +60,15 @@ public:
     GameCard* createCard(CardId id);
     /// Keeps a card for the rest of the game.
     GameCard* adopt(std::unique_ptr<GameCard> card);
+    /// Makes a card for the rest of the game in room that the game holds.
+    template <class Card, typename... Arguments>
+    Card* make(Arguments&&... arguments) {
+        Card* card = ::new (arena_.allocate(sizeof(Card), alignof(Card)))
+            Card(std::forward<Arguments>(arguments)...);
+        made_.push_back(card);
+        cards_.push_back(card);
+        return card;
+    }
     /// Every card made so far, virtual ones included.
     std::span<GameCard* const> allCards() const { return cards_; }
     /// The stand-in for an answer that a skill gave in a seat's place.
@@ -118,12 +128,15 @@ private:
     LocalGame& game_;
     alignas(std::max_align_t) std::array<std::byte, kDeckRoom> deckRoom_;
     std::pmr::monotonic_buffer_resource arena_{deckRoom_.data(), deckRoom_.size()};
-    std::vector<GameCard*> cards_;
+    // These keep their room on the thread from one game to the next.
+    struct AllCards;
+    struct MadeCards;
+    KeptList<std::vector<GameCard*>, AllCards> cards_;
     /// The cards made in the arena, which are destroyed but not freed, and the adopted ones.
-    std::vector<GameCard*> made_;
-    std::vector<std::unique_ptr<GameCard>> adopted_;
+    KeptList<std::vector<GameCard*>, MadeCards> made_;
+    KeptList<std::vector<std::unique_ptr<GameCard>>, CardPiles> adopted_;
     /// The cards of the deck lists, borrowed for the game.
-    std::vector<std::unique_ptr<DeckCards>> lent_;
+    KeptList<std::vector<std::unique_ptr<DeckCards>>, CardPiles> lent_;
     /// Whether the piles' room is the first deck's, to be handed back with it.
     bool roomBorrowed_ = false;
     std::array<Deck, kPileCount> piles_;

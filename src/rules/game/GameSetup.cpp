@@ -54,7 +54,7 @@ void GameSetup::initGameBuffType() {
         return;
     }
     const std::vector<RuleTables::Buff>& buffs = game_.tables().buffs();
-    IdList positions;
+    KeptList<IdList, RuleTables::Buff> positions;
     positions.reserve(buffs.size());
     for (std::size_t position = 0; position < buffs.size(); ++position) {
         if (buffs[position].offered) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/game/GameEnvironment.h"
+#include "rules/game/KeptList.h"
 
 namespace grumbleton {
 
@@ -79,7 +80,7 @@ private:
     void askPlayerSelectCard(GamePlayer& seat);
 
     LocalGame& game_;
-    IdList acceptedBuffs_;
+    KeptList<IdList, GameSetup> acceptedBuffs_;
     int averageHeroLevel_ = 1;
 };
 

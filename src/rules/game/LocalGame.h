@@ -12,6 +12,7 @@
 #include "rules/game/GameSetup.h"
 #include "rules/game/GameStatData.h"
 #include "rules/game/GameTimer.h"
+#include "rules/game/KeptList.h"
 #include "rules/game/Resolver.h"
 #include "rules/game/SkillRegistry.h"
 #include "rules/game/StandGameRules.h"
@@ -256,8 +257,8 @@ private:
         void operator()(GamePlayer* seat) const { seat->~GamePlayer(); }
     };
     /// Declared after their room, so that they are destroyed before it.
-    std::vector<std::unique_ptr<GamePlayer, DestroySeat>> ownedSeats_;
-    SeatList seats_;
+    KeptList<std::vector<std::unique_ptr<GamePlayer, DestroySeat>>, LocalGame> ownedSeats_;
+    KeptList<SeatList, LocalGame> seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
     std::uint32_t sidesVersion_ = 0;
     std::uint32_t livesVersion_ = 0;
