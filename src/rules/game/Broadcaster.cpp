@@ -132,6 +132,9 @@ void Broadcaster::broadcastRoles() {
 }
 
 void Broadcaster::broadcardGameBuffListResponse(const IdList& positions) {
+    if (!heard<BroadcardBuffListResponse>()) {
+        return;
+    }
     post(BroadcardBuffListResponse(positions));
 }
 
@@ -197,7 +200,8 @@ void Broadcaster::broadcastAllPlayersSelectedRageSkills() {
     post(std::move(message));
 }
 
-void Broadcaster::broadcastAllPlayerDrawCardsAfterStart(bool exchange, const SeatList& seats) {
+void Broadcaster::broadcastAllPlayerDrawCardsAfterStart(bool exchange,
+                                                        std::span<GamePlayer* const> seats) {
     if (!heard<AllPlayerDispatchedHandcardIDGotResponse>()) {
         return;
     }

@@ -37,7 +37,7 @@ public:
     void broadcastRageSkillSelectList(const GamePlayer& seat, const RageSkillOptions& options);
     void broadcastAllPlayersSelectedRageSkills();
     /// Gives each human among `seats` its cards and the hand sizes of the others among them.
-    void broadcastAllPlayerDrawCardsAfterStart(bool exchange, const SeatList& seats);
+    void broadcastAllPlayerDrawCardsAfterStart(bool exchange, std::span<GamePlayer* const> seats);
     void broadcardclientsurplusedhandcardlist(const GamePlayer& seat);
     void broadcastPreSelectHeroListFor1V1(const GamePlayer& first, const IdList& firstHeroes,
                                           const GamePlayer& second, const IdList& secondHeroes);

@@ -87,30 +87,45 @@ void GameSetup::beginDealing() {
 }
 
 std::vector<GameRole> GameSetup::rolesFor(int seatCount) {
+    std::vector<GameRole> roles;
+    addRolesFor(seatCount, roles);
+    return roles;
+}
+
+void GameSetup::addRolesFor(int seatCount, std::vector<GameRole>& roles) {
     constexpr GameRole lord = GameRoleLord;
     constexpr GameRole guard = GameRoleGuard;
     constexpr GameRole traitor = GameRoleTraitor;
     constexpr GameRole intruder = GameRoleIntruder;
     switch (seatCount) {
     case 2:
-        return {lord, intruder};
+        roles.insert(roles.end(), {lord, intruder});
+        return;
     case 3:
-        return {lord, traitor, intruder};
+        roles.insert(roles.end(), {lord, traitor, intruder});
+        return;
     case 4:
-        return {lord, traitor, intruder, intruder};
+        roles.insert(roles.end(), {lord, traitor, intruder, intruder});
+        return;
     case 5:
-        return {lord, guard, traitor, intruder, intruder};
+        roles.insert(roles.end(), {lord, guard, traitor, intruder, intruder});
+        return;
     case 6:
-        return {lord, guard, traitor, intruder, intruder, intruder};
+        roles.insert(roles.end(), {lord, guard, traitor, intruder, intruder, intruder});
+        return;
     case 7:
-        return {lord, guard, guard, traitor, intruder, intruder, intruder};
+        roles.insert(roles.end(), {lord, guard, guard, traitor, intruder, intruder, intruder});
+        return;
     default:
-        return {lord, guard, guard, traitor, intruder, intruder, intruder, intruder};
+        roles.insert(roles.end(),
+                     {lord, guard, guard, traitor, intruder, intruder, intruder, intruder});
+        return;
     }
 }
 
 void GameSetup::assignRole(GameRole wanted) {
-    std::vector<GameRole> roles = rolesFor(game_.getSeatCount());
+    KeptList<std::vector<GameRole>, GameSetup> roles;
+    addRolesFor(game_.getSeatCount(), roles);
     game_.random().shuffle(roles, countOf(roles) - 1, kRoleSwaps);
     if (const auto found = std::ranges::find(roles, wanted); found != roles.end()) {
         std::iter_swap(roles.begin(), found);
@@ -302,14 +317,15 @@ void GameSetup::selectStartCard(bool offerExchange) {
 void GameSetup::showStartCards(bool offerExchange) {
     if (offerExchange) {
         game_.wait(1.0f);
-        exchangeStartCards(game_.getPlayersFrom(*game_.getAllPlayers().front()->getNext()));
+        const TableSeats seats = game_.getPlayersFrom(*game_.getAllPlayers().front()->getNext());
+        exchangeStartCards(std::span<GamePlayer* const>(seats));
     } else {
         game_.broadcaster().broadcastAllPlayerDrawCardsAfterStart(false, game_.getAllPlayers());
     }
     game_.wait(2.5f);
 }
 
-void GameSetup::exchangeStartCards(const SeatList& seats) {
+void GameSetup::exchangeStartCards(CallList<GamePlayer> seats) {
     for (GamePlayer* seat : seats) {
         seat->getController().expectAnswer();
     }

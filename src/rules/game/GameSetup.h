@@ -58,7 +58,7 @@ public:
     /// Shows the hands already dealt and, if offered, lets each seat swap cards.
     void showStartCards(bool offerExchange);
     /// Shows those seats their hands, lets each swap cards in turn and reshuffles the discards.
-    void exchangeStartCards(const SeatList& seats);
+    void exchangeStartCards(CallList<GamePlayer> seats);
 
     /// Hands out the special-card skill and fires GameStarted, for the table and then each seat.
     void openPlay();
@@ -71,6 +71,7 @@ public:
     };
 
 private:
+    static void addRolesFor(int seatCount, std::vector<GameRole>& roles);
     const IdList& getHeroPoolList() const;
     /// Fills the room's offer for each seat.
     void randomSelectGeneral(HeroChoiceRoom& room);

@@ -161,6 +161,15 @@ public:
 
     /// The distinct roles among the living.
     std::vector<GameRole> aliveRoles() const;
+    /// Whether the living are all of that role, and some are left: `aliveRoles()` is that role
+    /// alone.
+    bool isOnlyRoleAlive(GameRole role) const {
+        int others = 0;
+        for (std::size_t counted = 0; counted < livingByRole_.size(); ++counted) {
+            others += counted != static_cast<std::size_t>(role) ? livingByRole_[counted] : 0;
+        }
+        return others == 0 && aliveRolePlayerCount(role) > 0;
+    }
     int aliveRolePlayerCount(GameRole role) const {
         return livingByRole_[static_cast<std::size_t>(role)];
     }

@@ -329,8 +329,7 @@ void StandGameRules::rewardAndPunish(GamePlayer& killer, GamePlayer& victim) {
 std::optional<GameRole> StandGameRules::getWinner(const LocalGame& game, const GamePlayer& dead) {
     switch (dead.getRole()) {
     case GameRoleLord:
-        return game.aliveRoles() == std::vector{GameRoleTraitor} ? GameRoleTraitor
-                                                                 : GameRoleIntruder;
+        return game.isOnlyRoleAlive(GameRoleTraitor) ? GameRoleTraitor : GameRoleIntruder;
     case GameRoleTraitor:
     case GameRoleIntruder:
         if (game.aliveRolePlayerCount(GameRoleIntruder) == 0 &&
