@@ -81,6 +81,11 @@ std::unique_ptr<GameCard> GameCardCreater::create(CARDDETAILTYPE kind, CARDSUIT 
     return std::unique_ptr<GameCard>(build(nullptr, kind, suit, number));
 }
 
+GameCard* GameCardCreater::create(CARDDETAILTYPE kind, CARDSUIT suit, CARDNUM number,
+                                  std::pmr::memory_resource* arena) {
+    return build(arena, kind, suit, number);
+}
+
 GameCard* GameCardCreater::createFromID(CardId id, std::pmr::memory_resource* arena) {
     const Card decoded(id);
     GameCard* card =

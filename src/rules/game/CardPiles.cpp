@@ -19,9 +19,7 @@ constexpr std::size_t kUsualCardCount = 256;
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
     cards_.reserve(kUsualCardCount);
-    placeholder_ = GameCardCreater::createPlaceholder(&arena_);
-    made_.push_back(placeholder_);
-    cards_.push_back(placeholder_);
+    placeholder_ = keepMade(GameCardCreater::createPlaceholder(&arena_));
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
 }

@@ -65,6 +65,13 @@ public:
     Card* make(Arguments&&... arguments) {
         Card* card = ::new (arena_.allocate(sizeof(Card), alignof(Card)))
             Card(std::forward<Arguments>(arguments)...);
+        keepMade(card);
+        return card;
+    }
+    /// The room that the game holds for the cards it makes.
+    std::pmr::memory_resource& cardRoom() { return arena_; }
+    /// Keeps a card made in `cardRoom()` for the rest of the game, and destroys it with the game.
+    GameCard* keepMade(GameCard* card) {
         made_.push_back(card);
         cards_.push_back(card);
         return card;
@@ -121,9 +128,9 @@ private:
     void exchangeRoom(DeckCards& deck);
 
     /// Room for the cards that a game makes itself (a story's extra cards, the special cards that
-    /// players bring), so that making them costs no trip to the heap; the arena takes more from
-    /// the heap beyond it.
-    static constexpr std::size_t kDeckRoom = 2 * 1024;
+    /// players bring, the cards that skills make in play and their judgement cards), so that
+    /// making them costs no trip to the heap; the arena takes more from the heap beyond it.
+    static constexpr std::size_t kDeckRoom = 4 * 1024;
 
     LocalGame& game_;
     alignas(std::max_align_t) std::array<std::byte, kDeckRoom> deckRoom_;
