@@ -287,8 +287,11 @@ bool StandGameRules::askForRescue(GamePlayer& asked, DyingStruct& dying) {
             response.answered = dying.damage->card;
         }
         game_.trigger(CardResponded, &asked, &response);
-        CardUseStruct use{.card = card, .from = &asked, .to = {dying.who}};
+        KeptList<SeatList, CardUseStruct> targets;
+        targets.push_back(dying.who);
+        CardUseStruct use{.card = card, .from = &asked, .to = std::move(targets)};
         game_.resolver().useCard(use);
+        targets.swap(use.to);
     }
     return false;
 }
