@@ -268,13 +268,24 @@ public:
     void clearFlags() { flags_.clear(); }
     /// Keeps only what the table knows of the seat's hand.
     void clearFlagsNotAI();
-    void addHistory(std::string_view name);
+    /// Every play of the turn adds `seatflag::kOperationCard`, which the players read at every
+    /// choice: it is counted apart from the other names, inline.
+    void addHistory(std::string_view name) {
+        if (sameName(name, seatflag::kOperationCard)) {
+            ++plays_;
+        } else {
+            addNamedHistory(name);
+        }
+    }
     void clearHistory() {
         history_.clear();
         bashes_ = 0;
+        plays_ = 0;
     }
-    int getCardCount(std::string_view name) const { return history_.get(name); }
-    bool hasUsed(std::string_view name) const { return history_.get(name) > 0; }
+    int getCardCount(std::string_view name) const {
+        return sameName(name, seatflag::kOperationCard) ? plays_ : history_.get(name);
+    }
+    bool hasUsed(std::string_view name) const { return getCardCount(name) > 0; }
     void addSkillHistory(std::string_view name) { skillHistory_.add(name); }
     void clearSkillHistory() { skillHistory_.clear(); }
     int getSkillHistory(std::string_view name) const { return skillHistory_.get(name); }
@@ -283,8 +294,9 @@ public:
     void clearMark(std::string_view name) { marks_.reset(name); }
     /// Bashes played this turn.
     int getBashCount() const { return bashes_; }
-    /// Whether the turn's Bash allowance is not yet used up.
-    bool canSlashWithoutTrashIncludeWeapon() const;
+    /// Whether the turn's Bash allowance is not yet used up. Every allowance is at least one Bash
+    /// a turn, so a seat that has not bashed is answered inline.
+    bool canSlashWithoutTrashIncludeWeapon() const { return bashes_ == 0 || bashAllowanceLasts(); }
 
     // Skills.
 
@@ -333,6 +345,8 @@ protected:
     bool computer_ = false;
 
 private:
+    bool bashAllowanceLasts() const;
+    void addNamedHistory(std::string_view name);
     /// Both kinds of evidence above this mark a seat that plays both sides.
     static constexpr int kTraitorEvidence = 20;
 
@@ -394,6 +408,8 @@ private:
     NamedCounts marks_{&markArena_};
     /// Counted apart from the history, which holds the same, for the rules that ask for it often.
     int bashes_ = 0;
+    /// The history's count of `seatflag::kOperationCard`.
+    int plays_ = 0;
     std::vector<GameSkill*> skills_;
     /// A bit for the length of each held skill's name, the longest names sharing the last.
     std::uint64_t heldNameLengths_ = 0;
