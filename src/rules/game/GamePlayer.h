@@ -71,6 +71,31 @@ private:
     std::pmr::vector<std::pair<std::string_view, int>> counts_;
 };
 
+/// Names noted one after another and counted only when asked for: noting one is a write, and
+/// most are never asked for. The names are kept as views, as by `NamedCounts`.
+class NameTally {
+public:
+    /// The names take their room from `room`.
+    explicit NameTally(std::pmr::memory_resource* room) : names_(room) {}
+
+    void add(std::string_view name) {
+        if (names_.capacity() == 0) {
+            names_.reserve(kUsualNames);
+        }
+        names_.push_back(name);
+    }
+    int get(std::string_view name) const {
+        return static_cast<int>(std::ranges::count_if(
+            names_, [name](std::string_view noted) { return sameName(noted, name); }));
+    }
+    void clear() { names_.clear(); }
+
+private:
+    /// Room for the names of most turns at once.
+    static constexpr std::size_t kUsualNames = 8;
+    std::pmr::vector<std::string_view> names_;
+};
+
 /// One seat: its hero, role, life, rage, cards and skills, and the running of its turn.
 class GamePlayer : public GameObject {
 public:
@@ -217,7 +242,12 @@ public:
     /// Hand, equipment, then judge zone.
     CardList getAllCards() const;
     int getAllCardsCount() const;
-    bool isHaveCards() const { return getAllCardsCount() > 0; }
+    /// Whether the seat holds a card in any zone; most hold one in hand, which is asked first.
+    bool isHaveCards() const {
+        return !hand_.empty() || !judgeZone_.empty() ||
+               std::ranges::any_of(equipment_,
+                                   [](const EquipCard* card) { return card != nullptr; });
+    }
     /// The real card with that id in any zone, or null.
     GameCard* findOneCardFromID(CardId id) const;
 
@@ -403,7 +433,7 @@ private:
     alignas(std::max_align_t) std::array<std::byte, 768> markRoom_;
     std::pmr::monotonic_buffer_resource markArena_{markRoom_.data(), markRoom_.size()};
     std::pmr::vector<std::string_view> flags_{&markArena_};
-    NamedCounts history_{&markArena_};
+    NameTally history_{&markArena_};
     NamedCounts skillHistory_{&markArena_};
     NamedCounts marks_{&markArena_};
     /// Counted apart from the history, which holds the same, for the rules that ask for it often.

@@ -185,6 +185,14 @@ public:
     // Where variants differ.
 
     virtual LocalGameType getGameType() const { return GameTypeBase; }
+    /// `getGameType`, asked once: a game's kind never changes. Not for a game being made, whose
+    /// own kind is not yet known.
+    LocalGameType playedType() const {
+        if (!playedType_) {
+            playedType_ = getGameType();
+        }
+        return *playedType_;
+    }
     bool isRagePractice() const;
     /// Whether the host has come far enough to meet computer heroes with all their talents.
     bool isComputerAtFullAbility() const;
@@ -259,6 +267,7 @@ private:
     /// `ringDistance` for every pair of places, while `ringCounted_`.
     mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};
     mutable bool ringCounted_ = false;
+    mutable std::optional<LocalGameType> playedType_;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this, observed_};
