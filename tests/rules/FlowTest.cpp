@@ -248,6 +248,26 @@ TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {
     EXPECT_EQ(playTurn(EventSet{}), watched);
 }
 
+// A skill that acts at the start of one phase only leaves the rules alone at the start of the
+// others, and is still heard at its own; the turn is the same watched or not.
+TEST(Dispatch, ASkillOfOnePhasesStartLeavesTheRulesAloneAtTheOthers) {
+    const auto playTurn = [](EventSet watched) {
+        Table table({{.hp = 2, .rage = 2, .rageSkill = SkillLovers}, {}, {}}, Cards{}, 20, watched);
+        const SkillRegistry& skills = table.game().skills();
+        EXPECT_FALSE(skills.isHeardByRulesAlone(PhaseStarted));
+        for (const GamePhase phase : {GamePhaseStart, GamePhasePrepare, GamePhaseDraw}) {
+            const bool alone = !watched.contains(PhaseStarted) && phase != GamePhasePrepare;
+            EXPECT_EQ(skills.isPhaseStartHeardByRulesAlone(phase), alone)
+                << static_cast<int>(phase);
+        }
+        table.run({GamePhasePrepare, GamePhaseDraw});
+        return std::pair{table.states(), table.game().eventsFired()};
+    };
+    const auto watched = playTurn(EventSet::every());
+    EXPECT_EQ(watched.first[0], (SeatState{.hp = 3, .rage = 1, .hand = 3}));
+    EXPECT_EQ(playTurn(EventSet{}), watched);
+}
+
 TEST(Piles, TheDecksHoldEachIdOnce) {
     for (const auto& [list, size] : {std::pair{DeckList().initNewDrawDeck(), 104U},
                                      std::pair{DeckList().initNew1v1DrawDeck(), 52U}}) {

@@ -110,9 +110,10 @@ public:
         return skills_.dispatchListened(event);
     }
     /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
-    /// alone hear it, their work for the phase is done as they would do it at the event.
+    /// alone hear it, or the other listeners do nothing at the start of that phase, their work for
+    /// the phase is done as they would do it at the event.
     void startPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && skills_.isHeardByRulesAlone(TriggerEvent::PhaseStarted)) {
+        if (!getIsGameFinished() && skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
             ++eventsFired_;
             onPhaseChange(seat);
             return;

@@ -31,6 +31,18 @@ EventSet ownEventsOf(const SkillDefinition& definition) {
     return only;
 }
 
+/// The phases at whose start a reaction of the row may fire: a reaction to the start of a phase
+/// that names none fires at every one.
+std::uint8_t phaseStartsOf(const SkillDefinition& definition) {
+    std::uint8_t phases = 0;
+    for (const Reaction& reaction : definition.reactions) {
+        if (reaction.event == TriggerEvent::PhaseStarted) {
+            phases |= reaction.phase ? static_cast<std::uint8_t>(1U << *reaction.phase) : 0xFF;
+        }
+    }
+    return phases;
+}
+
 } // namespace
 
 GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
@@ -41,6 +53,7 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
         const SkillDefinition* definition = nullptr;
         EventSet events;
         EventSet ownEvents;
+        std::uint8_t phaseStarts = 0;
     };
     static const std::array<Row, kSkillCount> rows = [] {
         std::array<Row, kSkillCount> first{};
@@ -48,7 +61,8 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
             for (const SkillDefinition& definition : table) {
                 for (const SkillId named : definition.ids) {
                     if (named < kSkillCount && first[named].definition == nullptr) {
-                        first[named] = {&definition, eventsOf(definition), ownEventsOf(definition)};
+                        first[named] = {&definition, eventsOf(definition), ownEventsOf(definition),
+                                        phaseStartsOf(definition)};
                     }
                 }
             }
@@ -59,14 +73,18 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
         return nullptr;
     }
     const Row& row = rows[id];
-    return maker.make<ReactiveSkill>(*row.definition, row.events, row.ownEvents);
+    return maker.make<ReactiveSkill>(*row.definition, row.events, row.ownEvents, row.phaseStarts);
 }
 
 ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)
-    : ReactiveSkill(definition, eventsOf(definition), ownEventsOf(definition)) {}
+    : ReactiveSkill(definition, eventsOf(definition), ownEventsOf(definition),
+                    phaseStartsOf(definition)) {}
 
-ReactiveSkill::ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents)
-    : TriggerSkill(definition.name, events, ownEvents), definition_(definition) {}
+ReactiveSkill::ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents,
+                             std::uint8_t phaseStarts)
+    : TriggerSkill(definition.name, events, ownEvents), definition_(definition) {
+    hearPhaseStartsOnly(phaseStarts);
+}
 
 bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
     if (definition_.silentInTutorial && listContains(kTutorialTasks, game.getStoryTaskID())) {
