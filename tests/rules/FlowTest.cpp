@@ -248,19 +248,28 @@ TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {
     EXPECT_EQ(playTurn(EventSet{}), watched);
 }
 
-// A skill that acts at the start of one phase only leaves the rules alone at the start of the
-// others, and is still heard at its own; the turn is the same watched or not.
-TEST(Dispatch, ASkillOfOnePhasesStartLeavesTheRulesAloneAtTheOthers) {
+// Skills that act at the start or the end of one phase only leave the rules alone at the start
+// of the others, and the end of the others unheard, and are still heard at their own; the turn
+// is the same watched or not.
+TEST(Dispatch, SkillsOfOnePhasesStartOrEndAreLeftOutAtTheOthers) {
     const auto playTurn = [](EventSet watched) {
-        Table table({{.hp = 2, .rage = 2, .rageSkill = SkillLovers}, {}, {}}, Cards{}, 20, watched);
+        Table table({{.hp = 2,
+                      .rage = 2,
+                      .hand = {ROB},
+                      .skills = {SkillNewSpaceCowboy},
+                      .rageSkill = SkillLovers},
+                     {},
+                     {}},
+                    Cards{}, 20, watched);
         const SkillRegistry& skills = table.game().skills();
         EXPECT_FALSE(skills.isHeardByRulesAlone(PhaseStarted));
-        for (const GamePhase phase : {GamePhaseStart, GamePhasePrepare, GamePhaseDraw}) {
+        for (const GamePhase phase : {GamePhaseStart, GamePhasePrepare, GamePhaseFinish}) {
+            SCOPED_TRACE(static_cast<int>(phase));
             const bool alone = !watched.contains(PhaseStarted) && phase != GamePhasePrepare;
-            EXPECT_EQ(skills.isPhaseStartHeardByRulesAlone(phase), alone)
-                << static_cast<int>(phase);
+            EXPECT_EQ(skills.isPhaseStartHeardByRulesAlone(phase), alone);
+            EXPECT_EQ(skills.mayActAtEndOf(phase), phase == GamePhaseFinish);
         }
-        table.run({GamePhasePrepare, GamePhaseDraw});
+        table.run({GamePhasePrepare, GamePhaseFinish});
         return std::pair{table.states(), table.game().eventsFired()};
     };
     const auto watched = playTurn(EventSet::every());

@@ -464,7 +464,7 @@ void GamePlayer::startTurn() {
         }
         game_.startPhase(*this);
         if (phase_ != GamePhaseInactive) {
-            game_.trigger(TriggerEvent::PhaseEnded, this);
+            game_.endPhase(*this);
         }
     }
 }

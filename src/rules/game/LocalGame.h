@@ -120,6 +120,16 @@ public:
         }
         trigger(TriggerEvent::PhaseStarted, &seat);
     }
+    /// `trigger(PhaseEnded, &seat)` for the phase that the seat leaves. Where nobody watches it
+    /// and no listener may act at the end of that phase, it is only counted.
+    void endPhase(GamePlayer& seat) {
+        if (!getIsGameFinished() && !observed_.contains(TriggerEvent::PhaseEnded) &&
+            !skills_.mayActAtEndOf(seat.getPhase())) {
+            ++eventsFired_;
+            return;
+        }
+        trigger(TriggerEvent::PhaseEnded, &seat);
+    }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }
     void wait(float seconds) { timer_.wait(seconds); }

@@ -234,6 +234,11 @@ void SkillRegistry::noteRulesAlone(TriggerEvent event) {
     }
     if (event == TriggerEvent::PhaseStarted) {
         notePhasesOfRulesAlone(byPlace, isRules);
+    } else if (event == TriggerEvent::PhaseEnded) {
+        phaseEndsHeard_ = 0;
+        for (const Listener& listener : byPlace) {
+            phaseEndsHeard_ |= listener.skill->phaseEndsHeard();
+        }
     }
 }
 

@@ -57,6 +57,8 @@ public:
     bool isPhaseStartHeardByRulesAlone(GamePhase phase) const {
         return (rulesAlonePhases_ >> phase & 1U) != 0;
     }
+    /// Whether a listener may act at the end of that phase (`TriggerEvent::PhaseEnded`).
+    bool mayActAtEndOf(GamePhase phase) const { return (phaseEndsHeard_ >> phase & 1U) != 0; }
 
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
@@ -119,6 +121,8 @@ private:
     /// The phases at whose start `rules_` are the only listener that may react, while the start
     /// of a phase is not watched.
     std::uint8_t rulesAlonePhases_ = 0;
+    /// The phases at whose end a listener may act.
+    std::uint8_t phaseEndsHeard_ = 0;
     /// Room for the skills made over a game, which are destroyed with it but not freed one by
     /// one; the arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;
