@@ -433,6 +433,32 @@ TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHid
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
 }
 
+// Many changes one after another under a board in a later part, as a fire's steps behind a sign,
+// draw nothing while it hides them, however many, and show as they are once it goes.
+TEST_F(PartialDrawingTest, ManyChangesUnderOneCoverStayHiddenUntilItGoes) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Node* flames = add(Node::create());
+    flames->setDrawnApart(true);
+    std::vector<Sprite*> steps;
+    for (int index = 0; index < 20; ++index) {
+        steps.push_back(
+            flames->addChild(Sprite::createWithTexture(plain(40, 40, {250, 140, 40, 200}))));
+        steps.back()->setPosition(340 + index % 5 * 60, 280 + index / 5 * 60);
+    }
+    Sprite* board = add(Sprite::createWithTexture(plain(400, 300, {60, 90, 200, 255})));
+    board->setPosition(500, 380);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels)); // The pixels are read.
+    display_.update(scene(), winSize(), kPixels);
+    int framesDrawn = 0;
+    for (Sprite* step : steps) {
+        step->setOpacity(100);
+        framesDrawn += display_.update(scene(), winSize(), kPixels) ? 1 : 0;
+    }
+    EXPECT_EQ(framesDrawn, 0);
+    board->setVisible(false);
+    EXPECT_LE(redrawnAgainstWhole().second, 1); // Pictures of parts laid over each other round.
+}
+
 TEST(DrawnAreas, TheWindowIsSentWholePixelsAroundEachAreaBetweenItsBars) {
     struct Case {
         Rect area;
