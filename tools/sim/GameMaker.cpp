@@ -93,7 +93,12 @@ void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
             (*earnedByLevel++)[static_cast<std::size_t>(std::clamp(hero.level, 0, kTopLevel))];
         hero.maxHp = earned.maxHp;
         hero.startRage = earned.startRage;
-        hero.rageSkills = earned.rageSkills;
+        // Every level lists the same rage skills, so they are mostly copied over in place.
+        if (hero.rageSkills.size() == earned.rageSkills.size()) {
+            std::ranges::copy(earned.rageSkills, hero.rageSkills.begin());
+        } else {
+            hero.rageSkills = earned.rageSkills;
+        }
     }
     if (bought) {
         profile.roster.forget();
