@@ -253,10 +253,13 @@ void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat,
     if (!seat.isAI() && heard<SelfPlayerGotCardIDResponse>()) {
         postTo(seat, SelfPlayerGotCardIDResponse(idsOf(cards)));
     }
-    const bool watched = std::ranges::any_of(game_.getAllPlayers(), [&](const GamePlayer* other) {
-        return other != &seat && !other->isAI();
-    });
-    if ((seat.isAI() || watched) && heard<OtherPlayerGotCardIDResponse>()) {
+    // Whether another person sees the draw is asked only of a message that is heard.
+    const auto watched = [&] {
+        return std::ranges::any_of(game_.getAllPlayers(), [&](const GamePlayer* other) {
+            return other != &seat && !other->isAI();
+        });
+    };
+    if (heard<OtherPlayerGotCardIDResponse>() && (seat.isAI() || watched())) {
         post(OtherPlayerGotCardIDResponse(numberOf(seat), byteOf(static_cast<int>(cards.size()))),
              {~only(seat)});
     }

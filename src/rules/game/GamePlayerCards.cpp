@@ -107,9 +107,23 @@ bool GamePlayer::removeHandCard(const GameCard* card) {
     if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
         return false;
     }
-    if (!eraseFirst(hand_, card)) {
+    // A hand is short: the card is found, and the cards after it moved up one place, in plain
+    // walks that cost less than a call to move the rest of the list. The second walk goes from
+    // the last card back, each card handed down to the place before it.
+    GameCard** const cards = hand_.data();
+    const std::ptrdiff_t count = std::ssize(hand_);
+    std::ptrdiff_t taken = 0;
+    while (taken < count && cards[taken] != card) {
+        ++taken;
+    }
+    if (taken == count) {
         return false;
     }
+    GameCard* carried = cards[count - 1];
+    for (std::ptrdiff_t place = count - 2; place >= taken; --place) {
+        std::swap(cards[place], carried);
+    }
+    hand_.pop_back();
     if (card != nullptr) {
         --handKinds_[card->getCardDetailType()];
     }

@@ -118,14 +118,25 @@ public:
         return skills_.dispatchListened(event);
     }
     /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
-    /// alone hear it, their work for the phase is done as they would do it at the event.
+    /// alone hear it, or the other listeners do nothing at the start of that phase, their work for
+    /// the phase is done as they would do it at the event.
     void startPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && skills_.isHeardByRulesAlone(TriggerEvent::PhaseStarted)) {
+        if (!getIsGameFinished() && skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
             ++eventsFired_;
             onPhaseChange(seat);
             return;
         }
         trigger(TriggerEvent::PhaseStarted, &seat);
+    }
+    /// `trigger(PhaseEnded, &seat)` for the phase that the seat leaves. Where nobody watches it
+    /// and no listener may act at the end of that phase, it is only counted.
+    void endPhase(GamePlayer& seat) {
+        if (!getIsGameFinished() && !observed_.contains(TriggerEvent::PhaseEnded) &&
+            !skills_.mayActAtEndOf(seat.getPhase())) {
+            ++eventsFired_;
+            return;
+        }
+        trigger(TriggerEvent::PhaseEnded, &seat);
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }
@@ -202,6 +213,14 @@ public:
     // Where variants differ.
 
     virtual LocalGameType getGameType() const { return GameTypeBase; }
+    /// `getGameType`, asked once: a game's kind never changes. Not for a game being made, whose
+    /// own kind is not yet known.
+    LocalGameType playedType() const {
+        if (!playedType_) {
+            playedType_ = getGameType();
+        }
+        return *playedType_;
+    }
     bool isRagePractice() const;
     /// Whether the host has come far enough to meet computer heroes with all their talents.
     bool isComputerAtFullAbility() const;
@@ -276,6 +295,7 @@ private:
     /// `ringDistance` for every pair of places, while `ringCounted_`.
     mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};
     mutable bool ringCounted_ = false;
+    mutable std::optional<LocalGameType> playedType_;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this, observed_};

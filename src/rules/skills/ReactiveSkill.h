@@ -73,9 +73,10 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker);
 class ReactiveSkill final : public TriggerSkill {
 public:
     explicit ReactiveSkill(const SkillDefinition& definition);
-    /// With the events that the row reacts to, and those at which it waits for its holder's own,
-    /// worked out beforehand.
-    ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents);
+    /// With the events that the row reacts to, those at which it waits for its holder's own, and
+    /// the phases at whose start and end it may react, worked out beforehand.
+    ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents,
+                  std::uint8_t phaseStarts, std::uint8_t phaseEnds);
 
     bool trigger(LocalGame& game, const GameEvent& event) override;
     const SkillDefinition& getDefinition() const { return definition_; }
