@@ -25,12 +25,12 @@ int lordLifeBonus(int seatCount) {
 } // namespace
 
 General General::createFromID(HeroId id, const GamePlayer& seat) {
-    HeroRules rules = seat.getLocalGame().tables().hero(id);
+    const HeroRules& rules = seat.getLocalGame().tables().hero(id);
     General general;
     general.setGeneralID(id);
     general.setGeneralSkinID(seat.getHeroProfile(id).skin);
     general.setGeneralHP(rules.maxHp);
-    general.skills_ = std::move(rules.skills);
+    general.skills_ = rules.skills;
     return general;
 }
 

@@ -26,10 +26,11 @@ public:
     PROPERTY(std::uint16_t, GeneralSkinID)
     PROPERTY(int, GeneralHP)
 
-    const IdList& getSkillList() const { return skills_; }
+    /// The tables' own list, which lives as long as they do.
+    std::span<const SkillId> getSkillList() const { return skills_; }
 
 private:
-    IdList skills_;
+    std::span<const SkillId> skills_;
 };
 
 /// The equipment slots, in the order in which a seat's cards are listed.
@@ -390,7 +391,7 @@ private:
     bool holdsSkillNamed(std::string_view name) const;
 
     bool liftCard(const GameCard* card);
-    void throwAndShow(const CardList& cards);
+    void throwAndShow(std::span<GameCard* const> cards);
     int heroMaxHp() const;
     int heroStartRage() const;
     int adjusted(TriggerEvent event, int value);

@@ -173,7 +173,7 @@ void GamePlayer::throwOneCard(GameCard* card) {
     }
 }
 
-void GamePlayer::throwAndShow(const CardList& cards) {
+void GamePlayer::throwAndShow(std::span<GameCard* const> cards) {
     SmallList<GameCard*, kUsualThrow> thrown;
     addRealCardsOf(cards, thrown);
     for (GameCard* card : thrown) {
@@ -186,7 +186,14 @@ void GamePlayer::throwAndShow(const CardList& cards) {
 
 void GamePlayer::throwAllHandCardsAndEquips() {
     throwAndShow(hand_);
-    throwAndShow(getEquipCards());
+    std::array<GameCard*, kEquipSlotCount> worn{};
+    std::size_t count = 0;
+    for (EquipCard* card : equipment_) {
+        if (card != nullptr) {
+            worn[count++] = card;
+        }
+    }
+    throwAndShow({worn.data(), count});
 }
 
 void GamePlayer::throwAllCards() {

@@ -12,6 +12,7 @@
 #include "rules/game/GameSetup.h"
 #include "rules/game/GameStatData.h"
 #include "rules/game/GameTimer.h"
+#include "rules/game/KeptList.h"
 #include "rules/game/Resolver.h"
 #include "rules/game/SkillRegistry.h"
 #include "rules/game/StandGameRules.h"
@@ -46,6 +47,13 @@ public:
     LocalGame(const LocalGame&) = delete;
     LocalGame& operator=(const LocalGame&) = delete;
     virtual ~LocalGame();
+
+    /// A game's own block, which holds its seats, registry and piles, is kept as the game is
+    /// destroyed for the next game made on the same thread, instead of going back to the heap,
+    /// which gathers its free pieces for a block that size. Only the room is kept: each game is
+    /// made afresh in it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     /// Sets up and plays until the game is decided or stopped. `role` is the role that seat 0
     /// wants, or GameRoleNone. Variants with fixed seats ignore both.
@@ -164,6 +172,15 @@ public:
 
     /// The distinct roles among the living.
     std::vector<GameRole> aliveRoles() const;
+    /// Whether the living are all of that role, and some are left: `aliveRoles()` is that role
+    /// alone.
+    bool isOnlyRoleAlive(GameRole role) const {
+        int others = 0;
+        for (std::size_t counted = 0; counted < livingByRole_.size(); ++counted) {
+            others += counted != static_cast<std::size_t>(role) ? livingByRole_[counted] : 0;
+        }
+        return others == 0 && aliveRolePlayerCount(role) > 0;
+    }
     int aliveRolePlayerCount(GameRole role) const {
         return livingByRole_[static_cast<std::size_t>(role)];
     }
@@ -268,8 +285,8 @@ private:
         void operator()(GamePlayer* seat) const { seat->~GamePlayer(); }
     };
     /// Declared after their room, so that they are destroyed before it.
-    std::vector<std::unique_ptr<GamePlayer, DestroySeat>> ownedSeats_;
-    SeatList seats_;
+    KeptList<std::vector<std::unique_ptr<GamePlayer, DestroySeat>>, LocalGame> ownedSeats_;
+    KeptList<SeatList, LocalGame> seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
     std::uint32_t sidesVersion_ = 0;
     std::uint32_t livesVersion_ = 0;

@@ -111,7 +111,7 @@ void SkillRun::show() const {
     }
 }
 
-void SkillRun::show(const SeatList& targets, const CardList& cards) const {
+void SkillRun::show(CallList<GamePlayer> targets, CallList<GameCard> cards) const {
     game.broadcaster().broadcastPlayerCastedAbility(holder, skill, cards, targets);
 }
 
@@ -129,7 +129,7 @@ void SkillRun::count(Tally tally, const GamePlayer& counted) const {
     }
 }
 
-void SkillRun::announce(const SeatList& targets, const CardList& cards) const {
+void SkillRun::announce(CallList<GamePlayer> targets, CallList<GameCard> cards) const {
     count();
     show(targets, cards);
 }
@@ -151,9 +151,8 @@ std::optional<SkillAnswer> SkillRun::ask(GamePlayer* other) const {
 }
 
 JudgeStruct SkillRun::judge(SkillJudgeCard::Kind kind, GamePlayer& judged) const {
-    JudgeStruct judgement{
-        .who = &judged,
-        .reason = game.piles().adopt(std::make_unique<SkillJudgeCard>(kind, skill.getSkillID()))};
+    JudgeStruct judgement{.who = &judged,
+                          .reason = game.piles().make<SkillJudgeCard>(kind, skill.getSkillID())};
     game.resolver().judge(judgement);
     return judgement;
 }

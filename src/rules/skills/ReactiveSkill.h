@@ -115,7 +115,7 @@ public:
     /// Has the table show the skill, aimed at the holder unless said otherwise.
     /// Shows the cast aimed at its holder; the list is made only when somebody hears it.
     void show() const;
-    void show(const SeatList& targets, const CardList& cards = {}) const;
+    void show(CallList<GamePlayer> targets, CallList<GameCard> cards = {}) const;
     void count() const { count(skill.getDefinition().tally, holder); }
     void count(Tally tally, const GamePlayer& counted) const;
     /// Counts and shows.
@@ -123,7 +123,7 @@ public:
         count();
         show();
     }
-    void announce(const SeatList& targets, const CardList& cards = {}) const;
+    void announce(CallList<GamePlayer> targets, CallList<GameCard> cards = {}) const;
 
     // These act on the holder.
     void draw(int cards) const { holder.drawCards(cards); }
