@@ -1,7 +1,9 @@
 #include "tools/sim/GameMaker.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "data/GameTables.h"
 #include "data/RPGInitData.h"
@@ -95,7 +97,9 @@ void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
         hero.startRage = earned.startRage;
         // Every level lists the same rage skills, so they are mostly copied over in place.
         if (hero.rageSkills.size() == earned.rageSkills.size()) {
-            std::ranges::copy(earned.rageSkills, hero.rageSkills.begin());
+            static_assert(std::is_trivially_copyable_v<PlayerPossibleSelectRageAbilityInfo>);
+            std::memcpy(hero.rageSkills.data(), earned.rageSkills.data(),
+                        earned.rageSkills.size() * sizeof(PlayerPossibleSelectRageAbilityInfo));
         } else {
             hero.rageSkills = earned.rageSkills;
         }
