@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -461,28 +462,42 @@ public:
         bool empty() const { return right <= left || top <= bottom; }
     };
 
+    /// The first and last of some squares along a line.
+    struct Span {
+        int first = std::numeric_limits<int>::max();
+        int last = std::numeric_limits<int>::min();
+
+        void take(int at) {
+            first = std::min(first, at);
+            last = std::max(last, at);
+        }
+        bool empty() const { return first > last; }
+    };
+
     TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds)
         : origin_(bounds.origin),
           columns_(std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)))),
           rows_(std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)))),
-          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))) {
-        std::vector<int> marked(static_cast<std::size_t>(columns_ * rows_));
+          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))),
+          marked_(static_cast<std::size_t>(columns_ * rows_)) {
         for (const Rect& area : areas) {
             const Box box = boxOf(area);
             for (int row = box.bottom; row < box.top; ++row) {
-                std::fill_n(marked.begin() + row * columns_ + box.left, box.right - box.left, 1);
+                std::fill_n(marked_.begin() + row * columns_ + box.left, box.right - box.left, 1);
             }
         }
         for (int row = 0; row < rows_; ++row) {
             for (int column = 0; column < columns_; ++column) {
                 sums_[static_cast<std::size_t>((row + 1) * (columns_ + 1) + column + 1)] =
-                    marked[static_cast<std::size_t>(row * columns_ + column)] +
+                    marked_[static_cast<std::size_t>(row * columns_ + column)] +
                     sumBelow(column, row + 1) + sumBelow(column + 1, row) - sumBelow(column, row);
             }
         }
     }
 
     Box all() const { return shrunk({0, 0, columns_, rows_}); }
+    /// How many squares are marked in all.
+    int marked() const { return sumBelow(columns_, rows_); }
 
     /// The box within `box` of its marked squares.
     Box shrunk(Box box) const {
@@ -504,24 +519,70 @@ public:
     }
 
     /// The straight cut of the box that leaves the fewest squares in the two boxes of what is
-    /// marked on either side.
+    /// marked on either side. Each column's and row's first and last marked square tell, from
+    /// either end, the box of what lies before each place of a cut.
     std::pair<Box, Box> bestCut(const Box& box) const {
+        const int wide = box.right - box.left;
+        const int high = box.top - box.bottom;
+        // Each column's lowest and highest marked row, and each row's first and last column.
+        std::vector<Span> columns(static_cast<std::size_t>(wide));
+        std::vector<Span> rows(static_cast<std::size_t>(high));
+        for (int row = box.bottom; row < box.top; ++row) {
+            for (int column = box.left; column < box.right; ++column) {
+                if (isMarked(column, row)) {
+                    columns[static_cast<std::size_t>(column - box.left)].take(row);
+                    rows[static_cast<std::size_t>(row - box.bottom)].take(column);
+                }
+            }
+        }
         std::pair<Box, Box> best{box, Box{}};
         int least = box.squares();
-        const auto consider = [&](const Box& one, const Box& other) {
-            const Box first = shrunk(one);
-            const Box second = shrunk(other);
+        const auto consider = [&](const Box& first, const Box& second) {
             if (!first.empty() && !second.empty() && first.squares() + second.squares() < least) {
                 least = first.squares() + second.squares();
                 best = {first, second};
             }
         };
-        for (int column = box.left + 1; column < box.right; ++column) {
-            consider({box.left, box.bottom, column, box.top},
-                     {column, box.bottom, box.right, box.top});
+        // Boxes of what lies before each cut, from the low end and from the high end.
+        const auto sweep = [](const std::vector<Span>& lines, int start) {
+            std::vector<std::pair<Span, Span>> before(lines.size() + 1);
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                Span& along = before[index + 1].first;
+                Span& across = before[index + 1].second;
+                along = before[index].first;
+                across = before[index].second;
+                if (!lines[index].empty()) {
+                    along.take(start + static_cast<int>(index));
+                    across.take(lines[index].first);
+                    across.take(lines[index].last);
+                }
+            }
+            return before;
+        };
+        std::vector<Span> reversed(columns.rbegin(), columns.rend());
+        const auto fromLeft = sweep(columns, box.left);
+        const auto fromRight = sweep(reversed, -(box.right - 1));
+        for (int cut = 1; cut < wide; ++cut) {
+            const auto& [leftColumns, leftRows] = fromLeft[static_cast<std::size_t>(cut)];
+            const auto& [rightColumns, rightRows] = fromRight[static_cast<std::size_t>(wide - cut)];
+            if (!leftColumns.empty() && !rightColumns.empty()) {
+                consider(
+                    {leftColumns.first, leftRows.first, leftColumns.last + 1, leftRows.last + 1},
+                    {-rightColumns.last, rightRows.first, -rightColumns.first + 1,
+                     rightRows.last + 1});
+            }
         }
-        for (int row = box.bottom + 1; row < box.top; ++row) {
-            consider({box.left, box.bottom, box.right, row}, {box.left, row, box.right, box.top});
+        reversed.assign(rows.rbegin(), rows.rend());
+        const auto fromBottom = sweep(rows, box.bottom);
+        const auto fromTop = sweep(reversed, -(box.top - 1));
+        for (int cut = 1; cut < high; ++cut) {
+            const auto& [lowRows, lowColumns] = fromBottom[static_cast<std::size_t>(cut)];
+            const auto& [highRows, highColumns] = fromTop[static_cast<std::size_t>(high - cut)];
+            if (!lowRows.empty() && !highRows.empty()) {
+                consider(
+                    {lowColumns.first, lowRows.first, lowColumns.last + 1, lowRows.last + 1},
+                    {highColumns.first, -highRows.last, highColumns.last + 1, -highRows.first + 1});
+            }
         }
         return best;
     }
@@ -534,6 +595,9 @@ public:
     }
 
 private:
+    bool isMarked(int column, int row) const {
+        return marked_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+    }
     /// How many squares of the box are marked.
     int count(const Box& box) const {
         return sumBelow(box.right, box.top) - sumBelow(box.left, box.top) -
@@ -560,14 +624,30 @@ private:
     int columns_;
     int rows_;
     std::vector<int> sums_;
+    std::vector<int> marked_;
 };
+
+/// What drawing the areas costs, each of them a pass.
+float costOf(const std::vector<Rect>& areas) {
+    float total = 0;
+    for (const Rect& area : areas) {
+        total += areaOf(area) + kWorthASecondPass;
+    }
+    return total;
+}
 
 /// The areas, on whole points, in at most `most` rectangles that do not overlap: the box of them
 /// all, cut again and again where a straight cut spares most, as long as that spares more than a
-/// pass costs, each rectangle then taken in to the areas within it.
-std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, std::size_t most) {
+/// pass costs, each rectangle then taken in to the areas within it. Nothing where that cannot
+/// cost less than `toBeat`, as when the squares that the areas touch cost as much.
+std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, std::size_t most,
+                           float toBeat) {
     using Box = TouchedSquares::Box;
     const TouchedSquares touched(areas, bounds);
+    constexpr float kSquareArea = kCutSquare * kCutSquare;
+    if (static_cast<float>(touched.marked()) * kSquareArea + kWorthASecondPass >= toBeat) {
+        return {};
+    }
     struct Cut {
         Box box;
         std::pair<Box, Box> parts;
@@ -581,7 +661,6 @@ std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, s
     if (const Box all = touched.all(); !all.empty()) {
         boxes.push_back(cutOf(all));
     }
-    constexpr float kSquareArea = kCutSquare * kCutSquare;
     while (boxes.size() < std::max<std::size_t>(most, 1)) {
         const auto best = std::ranges::max_element(boxes, {}, &Cut::spared);
         if (best == boxes.end() ||
@@ -632,13 +711,14 @@ std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::si
     }
     // Joining the closest pair again and again may grow a few boxes over much that did not
     // change, as along a ring of small pieces; cut apart from the box of them all, the areas may
-    // cover less. Whichever covers less is drawn.
-    std::vector<Rect> cut = cutApart(joined, bounds, most);
+    // cover less. Whichever costs less is drawn.
+    const std::vector<Rect> wholes = joined;
     joinNeighbours(joined);
     while (joined.size() > std::max<std::size_t>(most, 1)) {
         joinClosest(joined);
     }
-    if (totalArea(cut) < totalArea(joined)) {
+    if (std::vector<Rect> cut = cutApart(wholes, bounds, most, costOf(joined));
+        !cut.empty() && costOf(cut) < costOf(joined)) {
         joined = std::move(cut);
     }
     // Parts that cover most of the bounds between them cost more as passes of their own than the
