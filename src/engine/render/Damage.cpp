@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace grumbleton::engine {
 
@@ -518,13 +519,13 @@ public:
         return box.empty() ? Box{} : box;
     }
 
-    /// The straight cut of the box that leaves the fewest squares in the two boxes of what is
-    /// marked on either side. Each column's and row's first and last marked square tell, from
-    /// either end, the box of what lies before each place of a cut.
-    std::pair<Box, Box> bestCut(const Box& box) const {
+    /// The box cut straight across, once or twice, into the bands that leave the fewest squares
+    /// in the boxes of what is marked in each, each band past the first counted as `perBand`
+    /// squares more: twice, a hole in the middle can be cut out, which no single cut spares. Each
+    /// column's and row's first and last marked square tell the box of what lies in each band.
+    std::vector<Box> bestCut(const Box& box, int perBand) const {
         const int wide = box.right - box.left;
         const int high = box.top - box.bottom;
-        // Each column's lowest and highest marked row, and each row's first and last column.
         std::vector<Span> columns(static_cast<std::size_t>(wide));
         std::vector<Span> rows(static_cast<std::size_t>(high));
         for (int row = box.bottom; row < box.top; ++row) {
@@ -535,55 +536,74 @@ public:
                 }
             }
         }
-        std::pair<Box, Box> best{box, Box{}};
+        std::vector<Box> best{box};
         int least = box.squares();
-        const auto consider = [&](const Box& first, const Box& second) {
-            if (!first.empty() && !second.empty() && first.squares() + second.squares() < least) {
-                least = first.squares() + second.squares();
-                best = {first, second};
-            }
-        };
-        // Boxes of what lies before each cut, from the low end and from the high end.
-        const auto sweep = [](const std::vector<Span>& lines, int start) {
-            std::vector<std::pair<Span, Span>> before(lines.size() + 1);
-            for (std::size_t index = 0; index < lines.size(); ++index) {
-                Span& along = before[index + 1].first;
-                Span& across = before[index + 1].second;
-                along = before[index].first;
-                across = before[index].second;
-                if (!lines[index].empty()) {
-                    along.take(start + static_cast<int>(index));
-                    across.take(lines[index].first);
-                    across.take(lines[index].last);
+        std::vector<Box> bands;
+        // Along columns when `across` is false, along rows when true.
+        const auto sweep = [&](const std::vector<Span>& lines, int start, bool across) {
+            const auto boxOf = [&](int first, int last, const Span& spread) {
+                return across ? Box{spread.first, start + first, spread.last + 1, start + last + 1}
+                              : Box{start + first, spread.first, start + last + 1, spread.last + 1};
+            };
+            const int count = static_cast<int>(lines.size());
+            // What lies from each line on.
+            std::vector<std::pair<Span, Span>> after(lines.size() + 1);
+            for (int index = count - 1; index >= 0; --index) {
+                auto& [along, spread] = after[static_cast<std::size_t>(index)];
+                std::tie(along, spread) = after[static_cast<std::size_t>(index + 1)];
+                if (const Span& line = lines[static_cast<std::size_t>(index)]; !line.empty()) {
+                    along.take(index);
+                    spread.take(line.first);
+                    spread.take(line.last);
                 }
             }
-            return before;
+            // What lies in [0, first) and in [first, second), and what is left from `second` on.
+            Span lowAlong;
+            Span lowSpread;
+            for (int first = 1; first < count; ++first) {
+                if (!lines[static_cast<std::size_t>(first - 1)].empty()) {
+                    lowAlong.take(first - 1);
+                    lowSpread.take(lines[static_cast<std::size_t>(first - 1)].first);
+                    lowSpread.take(lines[static_cast<std::size_t>(first - 1)].last);
+                }
+                if (lowAlong.empty()) {
+                    continue;
+                }
+                const Box low = boxOf(lowAlong.first, lowAlong.last, lowSpread);
+                Span midAlong;
+                Span midSpread;
+                for (int second = first + 1; second <= count; ++second) {
+                    const Span& line = lines[static_cast<std::size_t>(second - 1)];
+                    if (!line.empty()) {
+                        midAlong.take(second - 1);
+                        midSpread.take(line.first);
+                        midSpread.take(line.last);
+                    }
+                    if (midAlong.empty()) {
+                        continue;
+                    }
+                    bands = {low, boxOf(midAlong.first, midAlong.last, midSpread)};
+                    if (second < count) {
+                        const auto& [highAlong, highSpread] =
+                            after[static_cast<std::size_t>(second)];
+                        if (highAlong.empty()) {
+                            continue;
+                        }
+                        bands.push_back(boxOf(highAlong.first, highAlong.last, highSpread));
+                    }
+                    int squares = perBand * static_cast<int>(bands.size() - 1);
+                    for (const Box& band : bands) {
+                        squares += band.squares();
+                    }
+                    if (squares < least) {
+                        least = squares;
+                        best = bands;
+                    }
+                }
+            }
         };
-        std::vector<Span> reversed(columns.rbegin(), columns.rend());
-        const auto fromLeft = sweep(columns, box.left);
-        const auto fromRight = sweep(reversed, -(box.right - 1));
-        for (int cut = 1; cut < wide; ++cut) {
-            const auto& [leftColumns, leftRows] = fromLeft[static_cast<std::size_t>(cut)];
-            const auto& [rightColumns, rightRows] = fromRight[static_cast<std::size_t>(wide - cut)];
-            if (!leftColumns.empty() && !rightColumns.empty()) {
-                consider(
-                    {leftColumns.first, leftRows.first, leftColumns.last + 1, leftRows.last + 1},
-                    {-rightColumns.last, rightRows.first, -rightColumns.first + 1,
-                     rightRows.last + 1});
-            }
-        }
-        reversed.assign(rows.rbegin(), rows.rend());
-        const auto fromBottom = sweep(rows, box.bottom);
-        const auto fromTop = sweep(reversed, -(box.top - 1));
-        for (int cut = 1; cut < high; ++cut) {
-            const auto& [lowRows, lowColumns] = fromBottom[static_cast<std::size_t>(cut)];
-            const auto& [highRows, highColumns] = fromTop[static_cast<std::size_t>(high - cut)];
-            if (!lowRows.empty() && !highRows.empty()) {
-                consider(
-                    {lowColumns.first, lowRows.first, lowColumns.last + 1, lowRows.last + 1},
-                    {highColumns.first, -highRows.last, highColumns.last + 1, -highRows.first + 1});
-            }
-        }
+        sweep(columns, box.left, false);
+        sweep(rows, box.bottom, true);
         return best;
     }
 
@@ -648,28 +668,38 @@ std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, s
     if (static_cast<float>(touched.marked()) * kSquareArea + kWorthASecondPass >= toBeat) {
         return {};
     }
+    // What a pass costs, in squares.
+    const int perBand = static_cast<int>(std::ceil(kWorthASecondPass / kSquareArea));
     struct Cut {
         Box box;
-        std::pair<Box, Box> parts;
+        std::vector<Box> parts;
         int spared;
     };
-    const auto cutOf = [&touched](const Box& box) {
-        const auto parts = touched.bestCut(box);
-        return Cut{box, parts, box.squares() - parts.first.squares() - parts.second.squares()};
+    const auto cutOf = [&touched, perBand](const Box& box) {
+        Cut cut{box, touched.bestCut(box, perBand), box.squares()};
+        for (const Box& part : cut.parts) {
+            cut.spared -= part.squares();
+        }
+        cut.spared -= perBand * static_cast<int>(cut.parts.size() - 1);
+        return cut;
     };
     std::vector<Cut> boxes;
     if (const Box all = touched.all(); !all.empty()) {
         boxes.push_back(cutOf(all));
     }
-    while (boxes.size() < std::max<std::size_t>(most, 1)) {
-        const auto best = std::ranges::max_element(boxes, {}, &Cut::spared);
-        if (best == boxes.end() ||
-            static_cast<float>(best->spared) * kSquareArea <= kWorthASecondPass) {
+    for (;;) {
+        const std::size_t room = std::max<std::size_t>(most, 1) - boxes.size();
+        const auto best = std::ranges::max_element(boxes, {}, [room](const Cut& each) {
+            return each.parts.size() - 1 <= room ? each.spared : 0;
+        });
+        if (best == boxes.end() || best->spared <= 0 || best->parts.size() - 1 > room) {
             break;
         }
-        const auto [first, second] = best->parts;
-        *best = cutOf(first);
-        boxes.push_back(cutOf(second));
+        const std::vector<Box> parts = std::move(best->parts);
+        *best = cutOf(parts.front());
+        for (std::size_t index = 1; index < parts.size(); ++index) {
+            boxes.push_back(cutOf(parts[index]));
+        }
     }
     std::vector<Rect> cut;
     for (const Cut& each : boxes) {
