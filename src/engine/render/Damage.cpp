@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <tuple>
 
 namespace grumbleton::engine {
 
@@ -475,6 +474,73 @@ public:
         bool empty() const { return first > last; }
     };
 
+    /// The best bands found so far, and their squares with what a pass costs for each band past
+    /// the first.
+    struct Bands {
+        std::vector<Box> boxes;
+        int squares;
+
+        /// Tries every cut, once or twice across, of a box whose columns (or rows, `across`) from
+        /// `start` on have their marked squares between the ends of `lines`.
+        void cutAlong(const std::vector<Span>& lines, int start, bool across, int perBand) {
+            const auto boxOf = [start, across](const Span& along, const Span& spread) {
+                return across ? Box{spread.first, start + along.first, spread.last + 1,
+                                    start + along.last + 1}
+                              : Box{start + along.first, spread.first, start + along.last + 1,
+                                    spread.last + 1};
+            };
+            const std::vector<std::pair<Span, Span>> after = spansFrom(lines);
+            const int count = static_cast<int>(lines.size());
+            std::vector<Box> bands;
+            // What lies in [0, first), in [first, second) and from `second` on.
+            std::pair<Span, Span> low;
+            for (int first = 1; first < count; ++first) {
+                take(low, lines[static_cast<std::size_t>(first - 1)], first - 1);
+                if (low.first.empty()) {
+                    continue;
+                }
+                std::pair<Span, Span> middle;
+                for (int second = first + 1; second <= count; ++second) {
+                    take(middle, lines[static_cast<std::size_t>(second - 1)], second - 1);
+                    const auto& high = after[static_cast<std::size_t>(second)];
+                    if (middle.first.empty() || (second < count && high.first.empty())) {
+                        continue;
+                    }
+                    bands = {boxOf(low.first, low.second), boxOf(middle.first, middle.second)};
+                    if (second < count) {
+                        bands.push_back(boxOf(high.first, high.second));
+                    }
+                    int total = perBand * static_cast<int>(bands.size() - 1);
+                    for (const Box& band : bands) {
+                        total += band.squares();
+                    }
+                    if (total < squares) {
+                        squares = total;
+                        boxes = bands;
+                    }
+                }
+            }
+        }
+
+        /// Takes in the line at `at` whose marked squares lie between the ends of `line`.
+        static void take(std::pair<Span, Span>& spans, const Span& line, int at) {
+            if (!line.empty()) {
+                spans.first.take(at);
+                spans.second.take(line.first);
+                spans.second.take(line.last);
+            }
+        }
+        /// What lies from each line on: where along, and between which ends across.
+        static std::vector<std::pair<Span, Span>> spansFrom(const std::vector<Span>& lines) {
+            std::vector<std::pair<Span, Span>> after(lines.size() + 1);
+            for (std::size_t index = lines.size(); index-- > 0;) {
+                after[index] = after[index + 1];
+                take(after[index], lines[index], static_cast<int>(index));
+            }
+            return after;
+        }
+    };
+
     TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds)
         : origin_(bounds.origin),
           columns_(std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)))),
@@ -524,10 +590,8 @@ public:
     /// squares more: twice, a hole in the middle can be cut out, which no single cut spares. Each
     /// column's and row's first and last marked square tell the box of what lies in each band.
     std::vector<Box> bestCut(const Box& box, int perBand) const {
-        const int wide = box.right - box.left;
-        const int high = box.top - box.bottom;
-        std::vector<Span> columns(static_cast<std::size_t>(wide));
-        std::vector<Span> rows(static_cast<std::size_t>(high));
+        std::vector<Span> columns(static_cast<std::size_t>(box.right - box.left));
+        std::vector<Span> rows(static_cast<std::size_t>(box.top - box.bottom));
         for (int row = box.bottom; row < box.top; ++row) {
             for (int column = box.left; column < box.right; ++column) {
                 if (isMarked(column, row)) {
@@ -536,75 +600,10 @@ public:
                 }
             }
         }
-        std::vector<Box> best{box};
-        int least = box.squares();
-        std::vector<Box> bands;
-        // Along columns when `across` is false, along rows when true.
-        const auto sweep = [&](const std::vector<Span>& lines, int start, bool across) {
-            const auto boxOf = [&](int first, int last, const Span& spread) {
-                return across ? Box{spread.first, start + first, spread.last + 1, start + last + 1}
-                              : Box{start + first, spread.first, start + last + 1, spread.last + 1};
-            };
-            const int count = static_cast<int>(lines.size());
-            // What lies from each line on.
-            std::vector<std::pair<Span, Span>> after(lines.size() + 1);
-            for (int index = count - 1; index >= 0; --index) {
-                auto& [along, spread] = after[static_cast<std::size_t>(index)];
-                std::tie(along, spread) = after[static_cast<std::size_t>(index + 1)];
-                if (const Span& line = lines[static_cast<std::size_t>(index)]; !line.empty()) {
-                    along.take(index);
-                    spread.take(line.first);
-                    spread.take(line.last);
-                }
-            }
-            // What lies in [0, first) and in [first, second), and what is left from `second` on.
-            Span lowAlong;
-            Span lowSpread;
-            for (int first = 1; first < count; ++first) {
-                if (!lines[static_cast<std::size_t>(first - 1)].empty()) {
-                    lowAlong.take(first - 1);
-                    lowSpread.take(lines[static_cast<std::size_t>(first - 1)].first);
-                    lowSpread.take(lines[static_cast<std::size_t>(first - 1)].last);
-                }
-                if (lowAlong.empty()) {
-                    continue;
-                }
-                const Box low = boxOf(lowAlong.first, lowAlong.last, lowSpread);
-                Span midAlong;
-                Span midSpread;
-                for (int second = first + 1; second <= count; ++second) {
-                    const Span& line = lines[static_cast<std::size_t>(second - 1)];
-                    if (!line.empty()) {
-                        midAlong.take(second - 1);
-                        midSpread.take(line.first);
-                        midSpread.take(line.last);
-                    }
-                    if (midAlong.empty()) {
-                        continue;
-                    }
-                    bands = {low, boxOf(midAlong.first, midAlong.last, midSpread)};
-                    if (second < count) {
-                        const auto& [highAlong, highSpread] =
-                            after[static_cast<std::size_t>(second)];
-                        if (highAlong.empty()) {
-                            continue;
-                        }
-                        bands.push_back(boxOf(highAlong.first, highAlong.last, highSpread));
-                    }
-                    int squares = perBand * static_cast<int>(bands.size() - 1);
-                    for (const Box& band : bands) {
-                        squares += band.squares();
-                    }
-                    if (squares < least) {
-                        least = squares;
-                        best = bands;
-                    }
-                }
-            }
-        };
-        sweep(columns, box.left, false);
-        sweep(rows, box.bottom, true);
-        return best;
+        Bands best{{box}, box.squares()};
+        best.cutAlong(columns, box.left, false, perBand);
+        best.cutAlong(rows, box.bottom, true, perBand);
+        return best.boxes;
     }
 
     Rect rectOf(const Box& box) const {
