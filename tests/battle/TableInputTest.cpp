@@ -406,6 +406,36 @@ TEST_F(TableInput, FewerOfASeatsCardsThanAskedAreSentByConfirming) {
     EXPECT_THAT(answers(), ElementsAre(fmt::format("pick [{}]", kDodge)));
 }
 
+TEST_F(TableInput, ASeatsPickedCardsAreSentOnceWhetherConfirmedOrComplete) {
+    for (const bool confirming : {true, false}) {
+        SCOPED_TRACE(confirming ? "confirmed" : "complete");
+        if (staged_ != nullptr) {
+            staged_->removeFromParent();
+        }
+        open({});
+        staged_->startTurn(0);
+        table().choices().displayCardSelectInterface(1, false, false, true, confirming ? 2 : 1,
+                                                     {kBash, kDodge, kDart, kBluff});
+        wait(0.5F);
+        const ArrayList<CardSprite*> cards =
+            table().choices().cardPopup()->getHandCardSelectIconList();
+        tap(cards[0]);
+        tap(cards[0]);
+        if (confirming) {
+            tapConfirm();
+        }
+        EXPECT_THAT(answers(), ElementsAre(fmt::format("pick [{}]", kBash)));
+        // The popup stays until the game tells what was taken; an answer meanwhile would be taken
+        // for the answer to the next question.
+        wait(0.2F);
+        tap(cards[1]);
+        tap(cards[1]);
+        tapConfirm();
+        wait(0.6F);
+        EXPECT_THAT(answers(), IsEmpty());
+    }
+}
+
 TEST_F(TableInput, TheSharedCardsMakeWayForABluff) {
     open({.hand = {kBluff}});
     staged_->startTurn(1);

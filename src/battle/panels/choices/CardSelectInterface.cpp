@@ -1,6 +1,7 @@
 #include "battle/panels/choices/CardSelectInterface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/panels/choices/ChoiceParts.h"
 #include "data/CardTable.h"
@@ -78,6 +79,12 @@ PickedCards CardSelectInterface::getSelectedCards() const {
 }
 
 void CardSelectInterface::sendHandCard() {
+    // The picks are the answer. The popup stays until the game tells what was taken, and takes no
+    // more picks meanwhile: the game would take them for the answer to its next question.
+    if (std::exchange(sent_, true)) {
+        return;
+    }
+    setCardsTouchable(false);
     confirmable_(false, true);
     first_(this);
 }

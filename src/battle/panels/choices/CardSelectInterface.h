@@ -45,8 +45,9 @@ public:
     /// The last pick.
     CardId getCardId() const { return cardId_; }
     PickedCards getSelectedCards() const;
-    /// Sends the picks made so far.
+    /// Sends the picks made so far, once; then the cards take no more taps.
     void sendHandCard();
+    bool isSent() const { return sent_; }
     /// Marks a shared card as taken.
     void CardSelect(CardSprite* card);
     /// As if the player had tapped a special card once.
@@ -116,6 +117,7 @@ private:
 
     ArrayList<CardSprite*> takenCards_;
     ArrayList<Mark> marks_;
+    bool sent_ = false;
     WeakRef<Node> description_;
     WeakRef<Node> countdown_;
 };

@@ -74,7 +74,7 @@ private:
     }
 
     void onCardTapped(CardSprite* card) override {
-        if (busy_) {
+        if (busy_ || isSent()) {
             card->setSelectItemClickedTimes(0);
             return;
         }
