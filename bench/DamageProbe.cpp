@@ -256,6 +256,18 @@ void battleDamage(benchmark::State& state) {
 }
 BENCHMARK(battleDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+/// The same for the lobby as it is, its carousel at rest.
+void lobbyDamage(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            bench::Visit visit;
+            visit.wait(3);
+            probeDamage(visit);
+        }
+    });
+}
+BENCHMARK(lobbyDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 /// The same for the lobby with its carousel kept turning: sent to the next sign whenever it rests.
 void turningLobbyDamage(benchmark::State& state) {
     inWindow(state, [&state] {

@@ -242,5 +242,45 @@ TEST_F(DrawingTest, AThinRingDrawsLittleMoreThanItselfAndLooksTheSame) {
     EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
 }
 
+// A picture drawn a texel to a pixel on whole pixels is sampled at the nearest texel, and an opaque
+// one drawn without blending: the same pixels, by the renderer's faster paths. Anything else is
+// filtered and blended as before, in the same frame and from the same texture.
+TEST_F(DrawingTest, FasterPathsDrawOnlyWhatTheyDrawAlike) {
+    Image checks(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            checks.at(x, y) = (x + y) % 2 == 0 ? Rgba{kRed} : Rgba{kGreen};
+        }
+    }
+    const Ref<SpriteFrame> checked = SpriteFrame::create(Texture::create(std::move(checks)));
+    // Transparent to the left of what the frame shows, which filtering reads at its edge.
+    Image edged(32, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 10; x < 32; ++x) {
+            edged.at(x, y) = Rgba{kRed};
+        }
+    }
+    const Ref<SpriteFrame> edge =
+        SpriteFrame::create(Texture::create(std::move(edged)), Rect{10, 0, 22, 8});
+    add(ColorLayer::create({0, 0, 255, 255}));
+    add(atOrigin(checked), {100, 100});
+    add(atOrigin(checked), {200.5f, 100});
+    add(atOrigin(checked), {300, 100})->setScale(2);
+    add(atOrigin(edge), {400, 100})->setScale(2);
+    capture();
+    const Image picture = capture();
+    const auto isPure = [](Color color) {
+        return color.b == 0 && (color.r == 0) != (color.g == 0) && color.r + color.g == 255;
+    };
+    const auto isMixed = [](Color color) { return color.r > 40 && color.g > 40; };
+    EXPECT_TRUE(isPure(colorAt(picture, {102.5f, 103.5f})));
+    EXPECT_NE(colorAt(picture, {102.5f, 103.5f}), colorAt(picture, {103.5f, 103.5f}));
+    EXPECT_TRUE(isMixed(colorAt(picture, {203.5f, 103.5f})));
+    EXPECT_TRUE(isMixed(colorAt(picture, {304.5f, 104.5f})));
+    const Color left = colorAt(picture, {400.5f, 104.5f});
+    EXPECT_GT(left.b, 40) << "the transparent texel beside the frame blends with what lies below";
+    EXPECT_THAT(colorAt(picture, {420.5f, 104.5f}), isNearColor(kRed, 0));
+}
+
 } // namespace
 } // namespace grumbleton

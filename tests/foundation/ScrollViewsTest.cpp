@@ -1,4 +1,5 @@
 #include "foundation/scroll/PageScrollView.h"
+#include "foundation/scroll/ScrollFoot.h"
 #include "foundation/scroll/VerticalScrollView.h"
 #include "foundation/touch/TouchSprite.h"
 #include "support/ScreenTest.h"
@@ -58,6 +59,39 @@ TEST_F(ScrollViewsTest, TheFadingFootShowsWhileMoreOfTheListIsBelow) {
     scene()->removeAllChildren();
     addList(300)->setFadingFoot(kFade);
     EXPECT_EQ(findByPicture(kFade)->getOpacity(), 0);
+}
+
+// A foot laid beside a bare scroll view takes the view's place, scale and width, and follows its
+// offset; its head, turned over at the window's top, shows while content lies above.
+TEST_F(ScrollViewsTest, AFootBesideAScaledViewFollowsItsOffset) {
+    constexpr const char* kFade = "ui_gameprofile_text_fade.png";
+    constexpr const char* kHeadFade = "ui_language_list_fade.png";
+    auto* view = add(ExtScrollView::create({300, 400}, content({300, 1000}), 0));
+    view->setDirection(ScrollDirection::Vertical);
+    view->setScale(0.5F);
+    view->setPosition(50, 100);
+    view->setContentOffset({0, -600});
+    ASSERT_NE(ScrollFoot::attach(view, kFade, kHeadFade), nullptr);
+    const Sprite* foot = findByPicture(kFade);
+    const Sprite* head = findByPicture(kHeadFade);
+    ASSERT_NE(foot, nullptr);
+    ASSERT_NE(head, nullptr);
+    const Rect box = foot->getWorldBoundingBox();
+    EXPECT_THAT(box.origin, isNear({50, 100}));
+    EXPECT_NEAR(box.size.width, 150, 0.01);
+    const Rect top = head->getWorldBoundingBox();
+    EXPECT_NEAR(top.maxY(), 300, 0.01);
+    EXPECT_NEAR(top.size.width, 150, 0.01);
+    EXPECT_EQ(foot->getOpacity(), 255);
+    EXPECT_EQ(head->getOpacity(), 0);
+
+    view->setContentOffset({0, -box.size.height});
+    EXPECT_NEAR(foot->getOpacity(), 128, 1);
+    EXPECT_EQ(head->getOpacity(), 255);
+    view->setContentOffset({});
+    EXPECT_EQ(foot->getOpacity(), 0);
+
+    EXPECT_EQ(ScrollFoot::attach(ExtScrollView::create({300, 400}, nullptr, 0), kFade), nullptr);
 }
 
 TEST_F(ScrollViewsTest, AShortListHasNoBarToOperate) {

@@ -291,6 +291,31 @@ TEST_F(GuideTest, TheAcademysStarsLeadToItWithKingLeo) {
         << describe();
 }
 
+/// A story game that brings the academy's stars goes back to the map: the step waits for the lobby,
+/// and the map neither points at a task nor keeps its way back shut, game after game.
+TEST_F(GuideTest, TheAcademysStarsWonInAStoryGameWaitOnTheMapForTheLobby) {
+    const int stars = needOf(Mode::Academy);
+    enterWithStars(stars);
+    // The stars came in by that game, after this visit's lobby.
+    lobby()->removeGuide();
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
+    gameData().setMarkCurrentGameWhetherResponseClickEventFlag(true);
+    for (int game = 0; game < 2; ++game) {
+        gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::StoryMap);
+        comeBack();
+        ASSERT_TRUE(waitUntil([this] { return find<RPGMapLayer>() != nullptr; }, 5)) << describe();
+        wait(2);
+        EXPECT_EQ(guide(), nullptr) << "after game " << game;
+        EXPECT_FALSE(gameData().getMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag());
+    }
+    tap(findByPicture("rpg_button_back.png"));
+    ASSERT_TRUE(waitUntil([this] { return find<RPGMapLayer>() == nullptr; }, 5)) << describe();
+    wait(1);
+    touchGuided(lobby()->getMainMenuLayer()->getButton(LobbyEntry::Academy), "the academy button");
+    EXPECT_TRUE(waitUntil([this] { return find<GameAcademyHeroPracticeLayer>() != nullptr; }, 5))
+        << describe();
+}
+
 TEST_F(GuideTest, TheTowersStarsLeadToItAfterTheCarouselHasTurned) {
     enterWithStars(needOf(Mode::Tower));
     if (!lobby()->isOffered(LobbyEntry::Tower)) {

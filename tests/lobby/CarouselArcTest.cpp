@@ -30,6 +30,7 @@ TEST(CarouselArcTest, EveryButtonComesToTheFrontFromEveryOther) {
                 const CarouselArc::Pose pose = arc.getXY(to, offset);
                 EXPECT_LT(pose.position.distanceTo(front), 15) << from << " to " << to;
                 EXPECT_NEAR(pose.scale, 1.254F, 0.02F);
+                EXPECT_EQ(pose.opacity, 255) << from << " to " << to;
                 EXPECT_EQ(arc.nearestToFront(offset), to);
             }
         }

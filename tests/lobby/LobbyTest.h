@@ -28,7 +28,10 @@ public:
 
     explicit ProbeFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
         for (const LobbyEntry entry : plan.entries) {
-            lobby.offer(entry, {this, [this, entry] { opened.push_back(entry); }});
+            lobby.offer(entry, {this, [this, entry](Node* sender) {
+                                    opened.push_back(entry);
+                                    openedByTouch.push_back(sender != nullptr);
+                                }});
         }
         for (const auto& [entry, sign] : plan.signs) {
             lobby.offerSign(entry, sign);
@@ -43,6 +46,9 @@ public:
     void onTimeAway(std::int64_t away) override { secondsAway += away; }
 
     std::vector<LobbyEntry> opened;
+    /// For each opening, whether a node was touched for it (the story map then opens at the
+    /// newest stage, not at the one that the last story game left).
+    std::vector<bool> openedByTouch;
     std::vector<GameDisplayerLayerEnum> reopened;
     int seconds = 0;
     std::int64_t secondsAway = 0;

@@ -248,6 +248,35 @@ TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {
     EXPECT_EQ(playTurn(EventSet{}), watched);
 }
 
+// Skills that act at the start or the end of one phase only leave the rules alone at the start
+// of the others, and the end of the others unheard, and are still heard at their own; the turn
+// is the same watched or not.
+TEST(Dispatch, SkillsOfOnePhasesStartOrEndAreLeftOutAtTheOthers) {
+    const auto playTurn = [](EventSet watched) {
+        Table table({{.hp = 2,
+                      .rage = 2,
+                      .hand = {ROB},
+                      .skills = {SkillNewSpaceCowboy},
+                      .rageSkill = SkillLovers},
+                     {},
+                     {}},
+                    Cards{}, 20, watched);
+        const SkillRegistry& skills = table.game().skills();
+        EXPECT_FALSE(skills.isHeardByRulesAlone(PhaseStarted));
+        for (const GamePhase phase : {GamePhaseStart, GamePhasePrepare, GamePhaseFinish}) {
+            SCOPED_TRACE(static_cast<int>(phase));
+            const bool alone = !watched.contains(PhaseStarted) && phase != GamePhasePrepare;
+            EXPECT_EQ(skills.isPhaseStartHeardByRulesAlone(phase), alone);
+            EXPECT_EQ(skills.mayActAtEndOf(phase), phase == GamePhaseFinish);
+        }
+        table.run({GamePhasePrepare, GamePhaseFinish});
+        return std::pair{table.states(), table.game().eventsFired()};
+    };
+    const auto watched = playTurn(EventSet::every());
+    EXPECT_EQ(watched.first[0], (SeatState{.hp = 3, .rage = 1, .hand = 3}));
+    EXPECT_EQ(playTurn(EventSet{}), watched);
+}
+
 TEST(Piles, TheDecksHoldEachIdOnce) {
     for (const auto& [list, size] : {std::pair{DeckList().initNewDrawDeck(), 104U},
                                      std::pair{DeckList().initNew1v1DrawDeck(), 52U}}) {

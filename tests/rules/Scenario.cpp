@@ -31,9 +31,15 @@ public:
         }
     }
 
-    HeroRules hero(HeroId hero) const override {
-        const std::size_t count = heroSkills_.size();
-        return {4, {heroSkills_[hero % count], heroSkills_[(hero + count / 2) % count]}};
+    const HeroRules& hero(HeroId hero) const override {
+        const std::scoped_lock lock(madeMutex_);
+        const auto [made, fresh] = heroesMade_.try_emplace(hero);
+        if (fresh) {
+            const std::size_t count = heroSkills_.size();
+            made->second = {4,
+                            {heroSkills_[hero % count], heroSkills_[(hero + count / 2) % count]}};
+        }
+        return made->second;
     }
 
     const ComputerHeroRules& computerHero(HeroId hero, int) const override {
@@ -61,6 +67,7 @@ private:
     IdList rageSkills_;
     /// Each hero's, made when first asked for, as the real tables hold theirs.
     mutable std::map<HeroId, ComputerHeroRules> made_;
+    mutable std::map<HeroId, HeroRules> heroesMade_;
     mutable std::mutex madeMutex_;
 };
 

@@ -121,13 +121,15 @@ TEST_F(Simulation, AGameOfARunCanBePlayedAloneAndTheRoundCapLeavesItUnfinished) 
     EXPECT_THAT(result.unfinishedSeeds, testing::ElementsAre(8));
 }
 
-// What the rules keep from one game to the next (on a thread, the room of a play's targets, and
-// of the seats' hands, judgement areas, skills and victims; for any thread, the deck's cards)
-// holds nothing of the last game: games of several variants played in turn on one thread, two of
-// them stopped in their first round with cards in hands and judgement areas, as the host stops a
-// game that a player leaves, are each played and logged as on a thread of its own with cards made
-// afresh. Without the reset of a card's enhancement, or of the discard pile's count on it, it
-// fails.
+// What the rules keep from one game to the next (on a thread, the game's own block, the room of a
+// play's targets, of the hero choice's pool, shuffled owned heroes and offers, of the game's lists
+// of seats and cards, and of the seats' hands, judgement areas, skills and victims; for any
+// thread, the deck's cards) holds nothing of
+// the last game: games of several variants played in turn on one thread, two of them stopped in
+// their first round with cards in hands and judgement areas, as the host stops a game that a
+// player leaves, are each played and logged as on a thread of its own with cards made afresh.
+// Without the reset of a card's enhancement, or of the discard pile's count on it, or the emptying
+// of any of the hero choice's lists or of a list that keeps its room (`KeptList`), it fails.
 TEST_F(Simulation, AGameAfterAnotherOnTheSameThreadIsPlayedAsOnAFreshThread) {
     for (const Policy policy : {Policy::Computer, Policy::Random}) {
         const std::vector<std::pair<std::string, SimulationOptions>> runs{

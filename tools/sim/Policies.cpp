@@ -155,8 +155,9 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
 CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
     // The cards that suit are drawn in the room kept for them; the answer takes only those drawn.
     suiting_.clear();
+    const std::uint64_t kinds = answeringKinds(seat, question);
     for (GameCard* card : seat.getAllHandCards()) {
-        if (answersQuestion(card->getCardDetailType(), seat, question)) {
+        if (answersKinds(kinds, card->getCardDetailType())) {
             suiting_.push_back(card);
         }
     }

@@ -211,9 +211,12 @@ private:
         }
     }
 
+    /// Kept only for the checks, which alone read them.
     void noteResult(const LocalServerNoticeClientAITrainingGameOverResponse& result,
                     const Audience& audience) {
-        results_.emplace_back(result, audience);
+        if (options_.check) {
+            results_.emplace_back(result, audience);
+        }
     }
 
     /// Each human recipient reads its own flag; the computer seats' lines are in seat order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace grumbleton::engine {
@@ -440,6 +441,184 @@ std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
     return apart;
 }
 
+namespace {
+
+/// The squares, in points, on which `cutApart` divides the areas.
+constexpr float kCutSquare = 8;
+
+/// The squares of a grid over the bounds that the areas touch, counted so that how many of them
+/// lie in a box takes four look-ups.
+class TouchedSquares {
+public:
+    /// A box of squares: first column and row, and one past the last.
+    struct Box {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+
+        int squares() const { return (right - left) * (top - bottom); }
+        bool empty() const { return right <= left || top <= bottom; }
+    };
+
+    TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds)
+        : origin_(bounds.origin),
+          columns_(std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)))),
+          rows_(std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)))),
+          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))) {
+        std::vector<int> marked(static_cast<std::size_t>(columns_ * rows_));
+        for (const Rect& area : areas) {
+            const Box box = boxOf(area);
+            for (int row = box.bottom; row < box.top; ++row) {
+                std::fill_n(marked.begin() + row * columns_ + box.left, box.right - box.left, 1);
+            }
+        }
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                sums_[static_cast<std::size_t>((row + 1) * (columns_ + 1) + column + 1)] =
+                    marked[static_cast<std::size_t>(row * columns_ + column)] +
+                    sumBelow(column, row + 1) + sumBelow(column + 1, row) - sumBelow(column, row);
+            }
+        }
+    }
+
+    Box all() const { return shrunk({0, 0, columns_, rows_}); }
+
+    /// The box within `box` of its marked squares.
+    Box shrunk(Box box) const {
+        while (box.left < box.right && count({box.left, box.bottom, box.left + 1, box.top}) == 0) {
+            ++box.left;
+        }
+        while (box.right > box.left &&
+               count({box.right - 1, box.bottom, box.right, box.top}) == 0) {
+            --box.right;
+        }
+        while (box.bottom < box.top &&
+               count({box.left, box.bottom, box.right, box.bottom + 1}) == 0) {
+            ++box.bottom;
+        }
+        while (box.top > box.bottom && count({box.left, box.top - 1, box.right, box.top}) == 0) {
+            --box.top;
+        }
+        return box.empty() ? Box{} : box;
+    }
+
+    /// The straight cut of the box that leaves the fewest squares in the two boxes of what is
+    /// marked on either side.
+    std::pair<Box, Box> bestCut(const Box& box) const {
+        std::pair<Box, Box> best{box, Box{}};
+        int least = box.squares();
+        const auto consider = [&](const Box& one, const Box& other) {
+            const Box first = shrunk(one);
+            const Box second = shrunk(other);
+            if (!first.empty() && !second.empty() && first.squares() + second.squares() < least) {
+                least = first.squares() + second.squares();
+                best = {first, second};
+            }
+        };
+        for (int column = box.left + 1; column < box.right; ++column) {
+            consider({box.left, box.bottom, column, box.top},
+                     {column, box.bottom, box.right, box.top});
+        }
+        for (int row = box.bottom + 1; row < box.top; ++row) {
+            consider({box.left, box.bottom, box.right, row}, {box.left, row, box.right, box.top});
+        }
+        return best;
+    }
+
+    Rect rectOf(const Box& box) const {
+        return {origin_.x + static_cast<float>(box.left) * kCutSquare,
+                origin_.y + static_cast<float>(box.bottom) * kCutSquare,
+                static_cast<float>(box.right - box.left) * kCutSquare,
+                static_cast<float>(box.top - box.bottom) * kCutSquare};
+    }
+
+private:
+    /// How many squares of the box are marked.
+    int count(const Box& box) const {
+        return sumBelow(box.right, box.top) - sumBelow(box.left, box.top) -
+               sumBelow(box.right, box.bottom) + sumBelow(box.left, box.bottom);
+    }
+    /// How many squares are marked left of the column and below the row.
+    int sumBelow(int column, int row) const {
+        return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)];
+    }
+
+    Box boxOf(const Rect& area) const {
+        const auto at = [](float value, float origin, int count) {
+            return std::clamp(static_cast<int>(std::floor((value - origin) / kCutSquare)), 0,
+                              count);
+        };
+        const auto past = [](float value, float origin, int count) {
+            return std::clamp(static_cast<int>(std::ceil((value - origin) / kCutSquare)), 0, count);
+        };
+        return {at(area.minX(), origin_.x, columns_), at(area.minY(), origin_.y, rows_),
+                past(area.maxX(), origin_.x, columns_), past(area.maxY(), origin_.y, rows_)};
+    }
+
+    Point origin_;
+    int columns_;
+    int rows_;
+    std::vector<int> sums_;
+};
+
+/// The areas, on whole points, in at most `most` rectangles that do not overlap: the box of them
+/// all, cut again and again where a straight cut spares most, as long as that spares more than a
+/// pass costs, each rectangle then taken in to the areas within it.
+std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, std::size_t most) {
+    using Box = TouchedSquares::Box;
+    const TouchedSquares touched(areas, bounds);
+    struct Cut {
+        Box box;
+        std::pair<Box, Box> parts;
+        int spared;
+    };
+    const auto cutOf = [&touched](const Box& box) {
+        const auto parts = touched.bestCut(box);
+        return Cut{box, parts, box.squares() - parts.first.squares() - parts.second.squares()};
+    };
+    std::vector<Cut> boxes;
+    if (const Box all = touched.all(); !all.empty()) {
+        boxes.push_back(cutOf(all));
+    }
+    constexpr float kSquareArea = kCutSquare * kCutSquare;
+    while (boxes.size() < std::max<std::size_t>(most, 1)) {
+        const auto best = std::ranges::max_element(boxes, {}, &Cut::spared);
+        if (best == boxes.end() ||
+            static_cast<float>(best->spared) * kSquareArea <= kWorthASecondPass) {
+            break;
+        }
+        const auto [first, second] = best->parts;
+        *best = cutOf(first);
+        boxes.push_back(cutOf(second));
+    }
+    std::vector<Rect> cut;
+    for (const Cut& each : boxes) {
+        const Rect box = touched.rectOf(each.box);
+        std::optional<Rect> within;
+        for (const Rect& area : areas) {
+            const Rect inside = area.intersection(box);
+            if (!inside.size.isEmpty()) {
+                within = within ? within->united(inside) : inside;
+            }
+        }
+        if (within) {
+            cut.push_back(*within);
+        }
+    }
+    return cut;
+}
+
+float totalArea(const std::vector<Rect>& areas) {
+    float total = 0;
+    for (const Rect& area : areas) {
+        total += areaOf(area);
+    }
+    return total;
+}
+
+} // namespace
+
 std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most) {
     std::vector<Rect> joined;
     for (const Rect& area : areas) {
@@ -451,16 +630,20 @@ std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::si
             joined.push_back(whole);
         }
     }
+    // Joining the closest pair again and again may grow a few boxes over much that did not
+    // change, as along a ring of small pieces; cut apart from the box of them all, the areas may
+    // cover less. Whichever covers less is drawn.
+    std::vector<Rect> cut = cutApart(joined, bounds, most);
     joinNeighbours(joined);
     while (joined.size() > std::max<std::size_t>(most, 1)) {
         joinClosest(joined);
     }
+    if (totalArea(cut) < totalArea(joined)) {
+        joined = std::move(cut);
+    }
     // Parts that cover most of the bounds between them cost more as passes of their own than the
     // little that drawing the whole saves.
-    float covered = 0;
-    for (const Rect& area : joined) {
-        covered += areaOf(area);
-    }
+    const float covered = totalArea(joined);
     if (joined.size() > 1 && covered > kMostInParts * areaOf(bounds)) {
         return {bounds};
     }

@@ -56,6 +56,7 @@ constexpr const char* kFragmentHeader = R"(
 constexpr std::array kFragmentBodies{
     "gl_FragColor = v_color;",
     "gl_FragColor = v_color * texture2D(u_texture, v_texCoord);",
+    "gl_FragColor = texture2D(u_texture, v_texCoord);",
     "vec4 texel = texture2D(u_texture, v_texCoord);"
     "gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a);",
     "if (texture2D(u_texture, v_texCoord).a <= u_threshold) discard;"
@@ -222,26 +223,41 @@ void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
     }
 }
 
-GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material) const {
+GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material,
+                                                       DrawShortcuts shortcuts) const {
     if (material.texture == nullptr) {
         return kPlain;
     }
     if (isDrawingStencil()) {
         return clips_.back().alphaThreshold < 1 ? kAlphaTest : kPlain;
     }
-    return material.shader == Shader::Gray ? kGray : kTextured;
+    if (material.shader == Shader::Gray) {
+        return kGray;
+    }
+    return shortcuts.untinted ? kUntinted : kTextured;
 }
 
-void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vertices) {
-    const Program& program = programs_[programFor(material)];
+void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vertices,
+                          DrawShortcuts shortcuts) {
+    const Program& program = programs_[programFor(material, shortcuts)];
     glUseProgram(program.name);
     glUniform2f(program.worldSize, worldSize_.width, worldSize_.height);
     glUniform1f(program.threshold, clips_.back().alphaThreshold);
     if (material.texture != nullptr) {
         glBindTexture(GL_TEXTURE_2D, material.texture->upload());
+        material.texture->sampleNearest(shortcuts.nearest && !isDrawingStencil());
     }
-    setBlending(material.blend);
+    // Blending a fully opaque picture normally puts its colours in place.
+    const bool blends = !shortcuts.opaque || isDrawingStencil();
+    if (blends) {
+        setBlending(material.blend);
+    } else {
+        glDisable(GL_BLEND);
+    }
     sendTriangles(vertices);
+    if (!blends) {
+        glEnable(GL_BLEND);
+    }
 }
 
 void GraphicsDevice::setBlending(BlendFunc blend) {
@@ -517,7 +533,7 @@ void GraphicsDevice::copyWhole(const LayerTarget& target,
 }
 
 void GraphicsDevice::drawTextured(std::span<const Vertex> vertices, Size space) {
-    const Program& program = programs_[kTextured];
+    const Program& program = programs_[kUntinted];
     glUseProgram(program.name);
     glUniform2f(program.worldSize, space.width, space.height);
     sendTriangles(vertices);

@@ -80,7 +80,9 @@ public:
     /// clearing included, stays within its pixels (layers aside).
     void beginFrame(Size worldSize, const Rect& viewport, std::optional<Rgba> background,
                     const Rect* area = nullptr);
-    void draw(const Material& material, std::span<const Vertex> vertices);
+    /// With `shortcuts` that the vertices allow, the same pixels by a faster path.
+    void draw(const Material& material, std::span<const Vertex> vertices,
+              DrawShortcuts shortcuts = {});
     /// In world space; null for none.
     void setScissor(const Rect* area);
 
@@ -119,7 +121,7 @@ public:
     void copyWhole(const LayerTarget& target, std::span<const std::array<int, 4>> boxes = {});
 
 private:
-    enum ProgramKind { kPlain, kTextured, kGray, kAlphaTest, kProgramCount };
+    enum ProgramKind { kPlain, kTextured, kUntinted, kGray, kAlphaTest, kProgramCount };
 
     struct Program {
         unsigned name = 0;
@@ -135,10 +137,10 @@ private:
         float alphaThreshold = 1;
     };
 
-    ProgramKind programFor(const Material& material) const;
+    ProgramKind programFor(const Material& material, DrawShortcuts shortcuts) const;
     void applyClip();
     Transform worldToPixels() const;
-    /// Draws with the textured program and the texture bound.
+    /// Draws with the texture bound, which gives the colours alone.
     void drawTextured(std::span<const Vertex> vertices, Size space);
     void setBlending(BlendFunc blend);
     /// Sets the vertex attributes and draws.

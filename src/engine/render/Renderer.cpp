@@ -182,6 +182,23 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Transf
     }
     countArea(corners[0].position, corners[1].position, corners[2].position, true);
     notePlaced(material, corners, 6, true);
+    noteShortcuts(material, corners);
+}
+
+void Renderer::noteShortcuts(const Material& material, const Vertex* corners) {
+    if (device_ == nullptr) {
+        return;
+    }
+    if (isDrawingStencil()) {
+        shortcuts_ = {};
+        return;
+    }
+    const Rect viewport = device_->getViewport();
+    const Size world = device_->getWorldSize();
+    const PixelMapping pixels{
+        viewport.origin, {viewport.size.width / world.width, viewport.size.height / world.height}};
+    shortcuts_ =
+        shortcuts_ & shortcutsOf(material, corners[0], corners[1], corners[2], corners[5], pixels);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
@@ -205,6 +222,13 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
                   false);
     }
     notePlaced(material, corners, whole.size());
+    if (!whole.empty()) {
+        const bool white = std::ranges::all_of(whole, [](const Vertex& vertex) {
+            return vertex.color == Rgba{255, 255, 255, 255};
+        });
+        shortcuts_ = shortcuts_ & DrawShortcuts{.untinted = white && !isDrawingStencil() &&
+                                                            material.shader == Shader::Normal};
+    }
 }
 
 void Renderer::notePlaced(const Material& material, const Vertex* corners, std::size_t count,
@@ -539,9 +563,10 @@ void Renderer::flush() {
     }
     const bool unseen = batchBox_ && isUnseen(*batchBox_);
     if (device_ != nullptr && !unseen) {
-        device_->draw(material_, {vertices_.data(), used_});
+        device_->draw(material_, {vertices_.data(), used_}, shortcuts_);
     }
     used_ = 0;
+    shortcuts_ = DrawShortcuts::all();
     batchBox_.reset();
     drawCalls_ += unseen ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/Shortcuts.h"
 
 namespace grumbleton::engine {
 
@@ -193,6 +194,10 @@ private:
 
     GraphicsDevice* device_;
     Material material_;
+    /// What every quad of the batch in hand allows.
+    DrawShortcuts shortcuts_ = DrawShortcuts::all();
+    /// Notes what the quad whose corners were just placed allows, on a device.
+    void noteShortcuts(const Material& material, const Vertex* corners);
     std::vector<Vertex> vertices_;
     std::size_t used_ = 0;
     std::vector<Rect> scissors_;

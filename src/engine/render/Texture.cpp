@@ -310,6 +310,7 @@ unsigned Texture::upload() {
     }
     if (std::exchange(stale_, false)) {
         asBlocks_ = false;
+        nearest_ = false; // Filled anew, it is sampled between texels.
         if (file_.empty()) {
             fill(name_, image_);
             noteCoverage(image_.data(), image_.width(), image_.height());
@@ -370,10 +371,7 @@ std::span<const CellBox> Texture::opaqueBoxes(const CellBox& within) const {
     if (!isCoverageKnown()) {
         return {};
     }
-    if (opaqueLook_ != look_) {
-        opaqueKept_.clear();
-        opaqueLook_ = look_;
-    }
+    forgetOpaqueOfOldPixels();
     const auto kept = std::ranges::find(opaqueKept_, within, &KeptBoxes::within);
     if (kept != opaqueKept_.end()) {
         return kept->boxes;
@@ -385,6 +383,49 @@ std::span<const CellBox> Texture::opaqueBoxes(const CellBox& within) const {
         {within, largestBoxes([this](int column, int row) { return isCellOpaque(column, row); },
                               within, kMostOpaqueBoxes, kLeastOpaqueSide)});
     return opaqueKept_.back().boxes;
+}
+
+void Texture::forgetOpaqueOfOldPixels() const {
+    if (opaqueLook_ != look_) {
+        opaqueKept_.clear();
+        opaqueWithinKept_.clear();
+        opaqueLook_ = look_;
+    }
+}
+
+bool Texture::isOpaqueWithin(const CellBox& within) const {
+    constexpr std::size_t kKept = 16;
+    if (!isCoverageKnown()) {
+        return false;
+    }
+    forgetOpaqueOfOldPixels();
+    const auto kept =
+        std::ranges::find(opaqueWithinKept_, within, &std::pair<CellBox, bool>::first);
+    if (kept != opaqueWithinKept_.end()) {
+        return kept->second;
+    }
+    const int rows = static_cast<int>(seeThrough_.size()) / coverageColumns_;
+    const CellBox box{std::max(within.left, 0), std::max(within.top, 0),
+                      std::min(within.right, coverageColumns_), std::min(within.bottom, rows)};
+    bool opaque = true;
+    for (int row = box.top; row < box.bottom && opaque; ++row) {
+        for (int column = box.left; column < box.right && opaque; ++column) {
+            opaque = isCellOpaque(column, row);
+        }
+    }
+    if (opaqueWithinKept_.size() >= kKept) {
+        opaqueWithinKept_.erase(opaqueWithinKept_.begin());
+    }
+    opaqueWithinKept_.emplace_back(within, opaque);
+    return opaque;
+}
+
+void Texture::sampleNearest(bool nearest) {
+    if (std::exchange(nearest_, nearest) != nearest) {
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
 }
 
 Texture* renderToTexture(Size size, const std::vector<Node*>& nodes) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -81,6 +82,11 @@ public:
     /// The largest boxes of opaque squares within `within` (see largestBoxes), kept for the last
     /// few asked for until the pixels change; none until they have been read.
     std::span<const CellBox> opaqueBoxes(const CellBox& within) const;
+    /// Whether every square within `within`, clamped to the picture, is opaque; kept for the last
+    /// few asked for until the pixels change. False until the pixels have been read.
+    bool isOpaqueWithin(const CellBox& within) const;
+    /// Samples the texture, which must be bound, at the nearest texel instead of between texels.
+    void sampleNearest(bool nearest);
 
     /// Notes that something draws it, for the accounting of textures loaded but never shown.
     void markDrawn() { drawn_ = true; }
@@ -104,6 +110,9 @@ private:
         std::vector<CellBox> boxes;
     };
     mutable std::vector<KeptBoxes> opaqueKept_;
+    mutable std::vector<std::pair<CellBox, bool>> opaqueWithinKept_;
+    /// Lets go of what was kept of the opaque squares of pixels that have changed since.
+    void forgetOpaqueOfOldPixels() const;
     mutable std::uint64_t opaqueLook_ = 0;
     int coverageColumns_ = 0;
     unsigned name_ = 0;
@@ -111,6 +120,7 @@ private:
     bool stale_ = true;
     bool drawn_ = false;
     bool asBlocks_ = false;
+    bool nearest_ = false;
     std::uint64_t look_;
 };
 

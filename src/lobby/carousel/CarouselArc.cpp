@@ -42,8 +42,12 @@ CarouselArc::Pose CarouselArc::getXY(int index, float offset) const {
     const float pastFront = (angle - frontAngle_) / kSpacing;
     const float faded = pastFront > 0 ? pastFront / kVanishesAt : -pastFront / 2;
     const Point direction{std::cos(toRadians(angle)), std::sin(toRadians(angle))};
-    return {pivot_ + direction * pivot_.distanceTo(front_), 0.3F + 1.67F * (angle - 90) / 90,
-            static_cast<int>(std::max(255 * (1 - faded), 0.0F))};
+    const Point position = pivot_ + direction * pivot_.distanceTo(front_);
+    // A turn comes to rest within the front's tolerance of it, where the sign stands at full
+    // opacity: its board then hides what changes behind it.
+    const bool atFront = std::abs(frontAngle_ - angleOf(position)) <= kFrontTolerance;
+    return {position, 0.3F + 1.67F * (angle - 90) / 90,
+            atFront ? 255 : static_cast<int>(std::max(255 * (1 - faded), 0.0F))};
 }
 
 float CarouselArc::angleToFront(int index, float offset) const {

@@ -10,6 +10,7 @@
 #include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "lobby/CommonUILayer.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 
@@ -71,6 +72,13 @@ bool isSameLocalDay(std::int64_t first, std::int64_t second) {
 void GuideFlow::handleGameEnforcementGuideEvent() {
     if (lobby().hasGuide()) {
         return; // A screen that the player just left has put its own step up.
+    }
+    if (!lobby().getCommonUILayer()->isVisible()) {
+        // The lobby is made again under the story map or a task of it, coming back from a story
+        // game. A step put up now would not be seen and would keep the buttons shut, and the flag
+        // it sets would turn into the map's own step, which sends the player into a task and
+        // back to it after every game, never to the lobby. The steps wait for the lobby.
+        return;
     }
     GameConfigDataManage& data = gameData();
     const HeroCardInfo* hero = data.heroes().getSingleHeroDetailInfo(kGuideHero);
@@ -204,9 +212,9 @@ void GuideFlow::handleGameManualReturnBtnForcedGuidClickRPGBtnOnMainMenuScene() 
         carousel->moveBtnForType(Mode::Story);
     }
     lobby().showGuide("GameManualReturnForcedGuidClickGameRPGBtn",
-                      {this, [this] {
+                      {this, [this](Node* step) {
                            returnGuideMark_ = false;
-                           lobby().open(LobbyEntry::Story);
+                           lobby().open(LobbyEntry::Story, step);
                        }});
 }
 

@@ -376,6 +376,8 @@ VerticalScrollView* AchievementLayer::updateAchiList(AchievementTab tab) {
     layer->setScaleX(0.98F);
     auto* scroll = VerticalScrollView::createWithBar(layer, view, kTabPriority);
     scroll->setPosition({winSize().width / 2 - view.width / 2, view.height / 2 - 158});
+    // The row that the view's foot cuts fades into the frame's wood while more lie below.
+    scroll->setFadingFoot("ui_achievement_list_fade.png");
     for (NineSliceSprite* bar : {scroll->getScrollBar(), scroll->getScrollBarBg()}) {
         if (bar != nullptr) {
             bar->setScale(bar == scroll->getScrollBar() ? 0.35F : 0.4F, 1);

@@ -14,6 +14,7 @@
 #include "foundation/effects/AnimatePacker.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/scroll/ExtScrollView.h"
+#include "foundation/scroll/ScrollFoot.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -454,6 +455,8 @@ void GameManualLayer::addDescription(const GeneralCardInfo& card, float y) {
     scroll->setContentOffset({0, view.height - text->getContentSize().height});
     keepOnPage(addNode(this, scroll, {midX() - 430, y},
                        {.scale = 0.96F, .z = kContentZ, .tag = kDescriptionTag}));
+    // A line that the view's foot cuts fades into the well's paper while more lies below.
+    keepOnPage(ScrollFoot::attach(scroll, "ui_manual_description_fade.png"));
     enhancedShown_ = false;
 }
 

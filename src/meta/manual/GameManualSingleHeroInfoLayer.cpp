@@ -13,6 +13,7 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/scroll/ExtScrollView.h"
+#include "foundation/scroll/ScrollFoot.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -440,8 +441,13 @@ Node* GameManualSingleHeroInfoLayer::buildSkillsPanel() {
     view->setDirection(ScrollDirection::Vertical);
     view->setContentSize(text->getContentSize());
     view->setContentOffset({0, 195 - text->getContentSize().height});
-    view->setPosition({centreX() - 435, 85});
-    return view;
+    // The view and the fade over its foot come and go together, the panel standing where the
+    // view stands.
+    Node* panel = Node::create();
+    panel->setPosition({centreX() - 435, 85});
+    panel->addChildAt(view, {});
+    ScrollFoot::attach(view, "ui_hero_page_description_fade.png");
+    return panel;
 }
 
 void GameManualSingleHeroInfoLayer::onResponseCardEnhanceBtnClickedEnd() {

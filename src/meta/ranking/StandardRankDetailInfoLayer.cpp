@@ -31,6 +31,8 @@ constexpr const char* kRowPicture = "ui_leaderboard_royalbattle_listofreward_fra
 constexpr const char* kDiamond = "ui_icon_hardcurrencybig.png";
 
 enum Text { kRankHeader = 28, kDailyHeader = 29, kSeasonHeader = 30 };
+/// The season's heading, the last, stands 144 (or 191) from the panel's right edge.
+constexpr float kLastHeadingWidth = 220;
 
 bool isEventOn() {
     return gameData().judgeCurrentWetherExistPromotionsActivity(
@@ -136,9 +138,11 @@ bool StandardRankDetailInfoLayer::init() {
 
 void StandardRankDetailInfoLayer::createPVPMultiModeRankRewardListLayer() {
     const float y = panel_->getHeight() - 33;
-    const LabelOptions look{.scale = 1.6F, .fitWidth = 130, .z = kHeaderZ};
+    // Each heading may take the room its column leaves: the last has the most, up to the rim.
+    LabelOptions look{.scale = 1.6F, .fitWidth = 130, .z = kHeaderZ};
     addLabel(panel_, rankingText(kRankHeader), {87, y}, look);
     addLabel(panel_, rankingText(kDailyHeader), {231, y}, look);
+    look.fitWidth = kLastHeadingWidth;
     addLabel(panel_, rankingText(kSeasonHeader), {panel_->getWidth() - 144, y}, look);
     updateStanderdRankLayer();
     frameTheList();
@@ -146,8 +150,9 @@ void StandardRankDetailInfoLayer::createPVPMultiModeRankRewardListLayer() {
 
 void StandardRankDetailInfoLayer::createAsynchrous3v3ModeRankRewardListLayer() {
     const float y = panel_->getHeight() - 33;
-    const LabelOptions look{.scale = 1.6F, .fitWidth = 160, .z = kHeaderZ};
+    LabelOptions look{.scale = 1.6F, .fitWidth = 160, .z = kHeaderZ};
     addLabel(panel_, rankingText(kRankHeader), {87, y}, look);
+    look.fitWidth = kLastHeadingWidth;
     addLabel(panel_, rankingText(kSeasonHeader), {panel_->getWidth() - 191, y}, look);
     if (isEventOn()) {
         addEventBanner();

@@ -282,10 +282,10 @@ void AcademyFlow::handleForcedGuidClickGameAcademyKingLeoHerPracticeGotExpBtnOnG
 
 void AcademyFlow::handleGameAcademyReturnBtnForcedGuidClickRPGBtnOnMainMenuScene() {
     returnGuidePending = false;
-    lobby().showGuide("ForcedGuidClickGameRPGBtn", {this, [this](Node*) {
-                                                        lobby().removeGuide();
-                                                        lobby().open(LobbyEntry::Story);
-                                                    }});
+    // The step itself is the sender, so that the map opens at the newest stage; the story's
+    // entry takes the step away.
+    lobby().showGuide("ForcedGuidClickGameRPGBtn",
+                      {this, [this](Node* step) { lobby().open(LobbyEntry::Story, step); }});
 }
 
 // Sending

@@ -140,7 +140,8 @@ void GameAcademyHeroPracticeLayer::addActivityIcon() {
         GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, kControlPriority, true);
     icon->setMarkCurrentSpriteWhetherNeedDisplayTipInfoFlag(true);
     const Point at{51 + icon->getWidth() * 1.5F / 2, 667};
-    addParticles(this, "ui_partical_daily_icon_01.plist", at, kFrameZ, 0.9F);
+    // Beside the rooms, under the hero list that slides in over this corner.
+    addParticles(this, "ui_partical_daily_icon_01.plist", at, 0, 0.9F);
     icon->setOnBegan({this, [this](Node*) {
                           removeAndForget(activityTip_);
                           if (GameUiTip* tip =
@@ -149,7 +150,7 @@ void GameAcademyHeroPracticeLayer::addActivityIcon() {
                           }
                       }});
     icon->setOnClick({this, [this](Node*) { removeAndForget(activityTip_); }});
-    addNode(this, icon, at, {.scale = 1.5F, .z = kFrameZ});
+    addNode(this, icon, at, {.scale = 1.5F});
 }
 
 void GameAcademyHeroPracticeLayer::raise(Event event, Node* node) {

@@ -19,6 +19,9 @@ constexpr int kPractisingText = 20;
 constexpr float kTipDelay = 0.1F;
 constexpr int kTipActionTag = 0x7A1;
 constexpr Color kPlateTextColor{40, 142, 57};
+/// The green outline round the chosen card's frame: the outline's picture is drawn for the
+/// tower's taller slots, so it is brought down to the square card here.
+constexpr Point kSelectionScale{1.4F, 0.94F};
 
 } // namespace
 
@@ -153,8 +156,8 @@ void GameAcademyHeroSprite::showCurrentSelectedParticleSystem(bool show) {
     if (!selection_) {
         selection_ =
             addParticles(this, "particle_devilstower_heroselect2.plist", getContentCenter(), 15);
-        selection_->setScaleX(1.65F);
-        selection_->setScaleY(1.6F);
+        selection_->setScaleX(kSelectionScale.x);
+        selection_->setScaleY(kSelectionScale.y);
     }
 }
 

@@ -20,6 +20,8 @@ constexpr float kHeartXs[] = {240, 381, 517};
 constexpr std::uint8_t kWon = 1;
 constexpr std::size_t kCloudText = 11;
 constexpr int kFrontZ = 15;
+/// The title, the lives and the role stand over the won view's turning rays.
+constexpr int kOverRaysZ = 1;
 /// The hero and the ring at scale 1, in points; the pictures are drawn larger.
 constexpr float kHeroHeight = 120;
 constexpr float kRingWidth = 130;
@@ -68,17 +70,18 @@ void GamePVP1V1RankModeResultLayer::addCommonParts(bool won, GameRole role) {
     addFloodlights(this, won, centre.y, kFadeSeconds);
 
     Sprite* badge = addSprite(this, getRoleSpriteFrameNameAsRole(role), centre + Point{290, 245},
-                              {.scale = won ? 0.2F : 0});
+                              {.scale = won ? 0.2F : 0, .z = kOverRaysZ});
     badge->setOpacity(0);
     badge->runAction(growIn());
 
-    Sprite* title = addSprite(this, resultTitlePicture(won), centre + Point{0, 250}, {.scale = 3});
+    Sprite* title = addSprite(this, resultTitlePicture(won), centre + Point{0, 250},
+                              {.scale = 3, .z = kOverRaysZ});
     title->setOpacity(0);
     title->runAction(
         sequence(delay(0.48F), spawn(scaleTo(0.2F, 0.8F), fadeIn(0.2F)), scaleTo(0.06F, 1)));
 
     Sprite* bar = addSprite(this, "ui_background_Scoreboard_Reward.png", centre + Point{0, 120},
-                            {.scale = 0.2F});
+                            {.scale = 0.2F, .z = kOverRaysZ});
     bar->setCascadeOpacityEnabled(true);
     bar->setOpacity(0);
     bar->runAction(growIn());

@@ -102,8 +102,14 @@ bool Game1V1ModePlayerWaittingLayer::onInitDialog() {
         const char* picture = roomType_ == PVPModeSelectRoomType::OneVersusOneFree
                                   ? "ui_button_1v1_normal.png"
                                   : "ui_button_1v1rank_normal.png";
-        // Beside the compass, where it leaves the searching line readable.
-        addSprite(this, picture, {winWidth() / 2 - 160, 384}, {.scale = 0.6F});
+        // Beside the compass, where it leaves the searching line readable, and inside the frame,
+        // which narrows with the window.
+        Sprite* mode = addSprite(this, picture, {}, {.scale = 0.6F});
+        constexpr float kBesideCompass = 160;
+        constexpr float kFrameMargin = 20;
+        const float inside =
+            frame->getWidth() / 2 - mode->getBoundingBox().size.width / 2 - kFrameMargin;
+        mode->setPosition(window.width / 2 - std::min(kBesideCompass, inside), 384);
     }
     ExLabelBMFont* searching =
         addLabel(this, labels[kSearching], {window.width / 2, 245},

@@ -29,11 +29,11 @@ constexpr Color kAdviceColor{236, 52, 50};
 constexpr float kSupplyGap = 18;
 constexpr float kPromptY = 23;
 /// Under the victory title, which is drawn larger than the heading's place allows.
-constexpr float kHeadingDrop = 236;
+constexpr float kHeadingDrop = 228;
 constexpr float kHeadingWidth = 600; ///< One line in every language.
-constexpr float kItemDrop = 12;      ///< Under the headings.
+constexpr float kItemDrop = 22; ///< Under the headings, with room for the chosen one's sparkle.
 constexpr float kCardCountLift = 62; ///< Above the name band of a card's picture.
-constexpr float kDescriptionTop = 234;
+constexpr float kDescriptionTop = 222;
 constexpr int kSelectedTag = 22;
 constexpr const char* kDoors[] = {"u_devilstower_door.ExportJson",
                                   "u_devilstower_door2.ExportJson"};

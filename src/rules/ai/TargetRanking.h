@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rules/ai/SeatQueries.h"
+#include "rules/game/KeptList.h"
 
 namespace grumbleton::ai {
 
@@ -47,9 +48,11 @@ private:
     int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
 
     std::array<int, kMaxSeats> tendency_{};
-    SeatList m_Target_Ranking;
-    /// The scores of the ranking being made, kept for their room.
-    std::vector<int> scores_;
+    /// These two keep their room from one ranking to the next, and on the thread from one game
+    /// to the next.
+    KeptList<SeatList, TargetRanking> m_Target_Ranking;
+    /// The scores of the ranking being made.
+    KeptList<std::vector<int>, TargetRanking> scores_;
     std::array<KeptSides, kMaxSeats> sides_;
 };
 

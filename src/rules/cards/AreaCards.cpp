@@ -29,7 +29,9 @@ void spendAnswer(LocalGame& game, GameCard& answer, GamePlayer& seat, GamePlayer
 }
 
 void RummagingCard::onUse(LocalGame& game, CardUseStruct& use) {
-    use.to = game.getAlivePlayersFrom(favouredSeat(use));
+    // Into the room that the targets have.
+    const TableSeats seats = game.getAlivePlayersFrom(favouredSeat(use));
+    use.to.assign(seats.begin(), seats.end());
     const int wanted = countOf(use.to) + (getIsStrength() ? 2 : 0);
     const Deck& revealed = game.piles().pile(Pile::Revealed);
     while (revealed.count() < wanted && game.piles().drawCard(Pile::Revealed) != nullptr) {
@@ -43,7 +45,8 @@ void RummagingCard::onUse(LocalGame& game, CardUseStruct& use) {
 void RummagingCard::use(LocalGame& game, GamePlayer& user, const SeatList& targets) {
     GameCard::use(game, user, targets);
     Deck& revealed = game.piles().pile(Pile::Revealed);
-    for (GameCard* card : CardList(revealed.cards())) {
+    const SmallList<GameCard*, kMaxSeats + 2> left(revealed.cards());
+    for (GameCard* card : left) {
         if (getIsStrength()) {
             game.broadcaster().broadcastPlayerSelectOneCardForAG(*targets.front(), *card);
             game.piles().takeAG(*targets.front(), card);
@@ -56,7 +59,8 @@ void RummagingCard::use(LocalGame& game, GamePlayer& user, const SeatList& targe
 }
 
 void RummagingCard::onEffect(LocalGame& game, const CardEffectStruct& effect) {
-    const CardList shown = game.piles().pile(Pile::Revealed).cards();
+    // Nothing takes from the shared pick while the seat chooses.
+    const CardList& shown = game.piles().pile(Pile::Revealed).cards();
     if (GameCard* card = game.asker().askForAG(*effect.to, shown, !getIsStrength())) {
         game.piles().takeAG(*effect.to, card);
     }
@@ -64,7 +68,10 @@ void RummagingCard::onEffect(LocalGame& game, const CardEffectStruct& effect) {
 
 void BeerForEveryOneCard::onUse(LocalGame& game, CardUseStruct& use) {
     GamePlayer& favoured = favouredSeat(use);
-    use.to = getIsStrength() ? SeatList{&favoured} : SeatList{};
+    use.to.clear();
+    if (getIsStrength()) {
+        use.to.push_back(&favoured);
+    }
     for (GamePlayer* seat : game.getAlivePlayersFrom(*use.from)) {
         if (getIsStrength() ? seat != &favoured && !seat->isRageFull() : seat->isWounded()) {
             use.to.push_back(seat);
@@ -90,7 +97,8 @@ void BeerForEveryOneCard::onEffect(LocalGame& game, const CardEffectStruct& effe
 
 void AOECard::onUse(LocalGame& game, CardUseStruct& use) {
     game.piles().throwCard(this, *use.from);
-    use.to = game.getAlivePlayersFrom(*use.from);
+    const TableSeats seats = game.getAlivePlayersFrom(*use.from);
+    use.to.assign(seats.begin(), seats.end());
     eraseFirst(use.to, use.from);
     GameCard::onUse(game, use);
 }

@@ -116,7 +116,7 @@ bool isMadeBySkill(const GameCard* card, SkillId skill);
 CardList realCardsOf(const CardList& cards);
 /// The same, added to `into`: room on the stack for the few that a move or discard takes.
 template <std::size_t kInline>
-void addRealCardsOf(const CardList& cards, SmallList<GameCard*, kInline>& into) {
+void addRealCardsOf(std::span<GameCard* const> cards, SmallList<GameCard*, kInline>& into) {
     for (GameCard* card : cards) {
         if (card->isVirtualCard()) {
             for (GameCard* real : card->getSubCards()) {

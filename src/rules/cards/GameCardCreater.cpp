@@ -81,6 +81,11 @@ std::unique_ptr<GameCard> GameCardCreater::create(CARDDETAILTYPE kind, CARDSUIT 
     return std::unique_ptr<GameCard>(build(nullptr, kind, suit, number));
 }
 
+GameCard* GameCardCreater::create(CARDDETAILTYPE kind, CARDSUIT suit, CARDNUM number,
+                                  std::pmr::memory_resource* arena) {
+    return build(arena, kind, suit, number);
+}
+
 GameCard* GameCardCreater::createFromID(CardId id, std::pmr::memory_resource* arena) {
     const Card decoded(id);
     GameCard* card =
@@ -96,8 +101,11 @@ std::unique_ptr<GameCard> GameCardCreater::createFromID(CardId id) {
 }
 
 std::unique_ptr<GameCard> GameCardCreater::createPlaceholder() {
-    std::unique_ptr<GameCard> card(
-        make<GameCard>(nullptr, kPlaceholderTraits, CardSuitNone, CardNumNone));
+    return std::unique_ptr<GameCard>(createPlaceholder(nullptr));
+}
+
+GameCard* GameCardCreater::createPlaceholder(std::pmr::memory_resource* arena) {
+    GameCard* card = make<GameCard>(arena, kPlaceholderTraits, CardSuitNone, CardNumNone);
     card->setCardID(kPlaceholderCardId);
     return card;
 }

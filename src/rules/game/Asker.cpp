@@ -125,7 +125,9 @@ bool Asker::askForBluff(const CardEffectStruct& effect, BluffCause cause) {
 }
 
 void Asker::playBluff(GameCard& bluff, GamePlayer& seat) {
-    CardUseStruct use{.card = &bluff, .from = &seat, .to = {&seat}};
+    KeptList<SeatList, CardUseStruct> targets;
+    targets.push_back(&seat);
+    CardUseStruct use{.card = &bluff, .from = &seat, .to = std::move(targets)};
     if (bluff.getCardType() == CardTypeEquipment) {
         // The High Priestess passes a weapon or armour off as a Bluff.
         const GameSkill& skill = *seat.getRageSkill();
@@ -139,6 +141,7 @@ void Asker::playBluff(GameCard& bluff, GamePlayer& seat) {
         game_.piles().throwCard(&bluff, seat);
     }
     game_.resolver().useCard(use);
+    targets.swap(use.to);
 }
 
 void Asker::keepBluffedCard(GameCard& card, GamePlayer& seat) {

@@ -132,6 +132,9 @@ void Broadcaster::broadcastRoles() {
 }
 
 void Broadcaster::broadcardGameBuffListResponse(const IdList& positions) {
+    if (!heard<BroadcardBuffListResponse>()) {
+        return;
+    }
     post(BroadcardBuffListResponse(positions));
 }
 
@@ -197,7 +200,8 @@ void Broadcaster::broadcastAllPlayersSelectedRageSkills() {
     post(std::move(message));
 }
 
-void Broadcaster::broadcastAllPlayerDrawCardsAfterStart(bool exchange, const SeatList& seats) {
+void Broadcaster::broadcastAllPlayerDrawCardsAfterStart(bool exchange,
+                                                        std::span<GamePlayer* const> seats) {
     if (!heard<AllPlayerDispatchedHandcardIDGotResponse>()) {
         return;
     }
@@ -249,10 +253,13 @@ void Broadcaster::broadcastPlayerDrawCards(const GamePlayer& seat,
     if (!seat.isAI() && heard<SelfPlayerGotCardIDResponse>()) {
         postTo(seat, SelfPlayerGotCardIDResponse(idsOf(cards)));
     }
-    const bool watched = std::ranges::any_of(game_.getAllPlayers(), [&](const GamePlayer* other) {
-        return other != &seat && !other->isAI();
-    });
-    if ((seat.isAI() || watched) && heard<OtherPlayerGotCardIDResponse>()) {
+    // Whether another person sees the draw is asked only of a message that is heard.
+    const auto watched = [&] {
+        return std::ranges::any_of(game_.getAllPlayers(), [&](const GamePlayer* other) {
+            return other != &seat && !other->isAI();
+        });
+    };
+    if (heard<OtherPlayerGotCardIDResponse>() && (seat.isAI() || watched())) {
         post(OtherPlayerGotCardIDResponse(numberOf(seat), byteOf(static_cast<int>(cards.size()))),
              {~only(seat)});
     }
@@ -270,7 +277,7 @@ void Broadcaster::broadcastSelfPlayerDrawCardsForLocation(const GamePlayer& seat
 }
 
 void Broadcaster::broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                               const CardList& cards, bool inView) {
+                                               std::span<GameCard* const> cards, bool inView) {
     if (!heard<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
         return;
     }
@@ -299,8 +306,8 @@ void Broadcaster::sendPlayerPlayedCard(const GamePlayer& seat, std::span<GameCar
 }
 
 void Broadcaster::sendPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                          const CardList& cards, const SeatList& targets,
-                                          bool strength) {
+                                          std::span<GameCard* const> cards,
+                                          std::span<GamePlayer* const> targets, bool strength) {
     if (!heard<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
         return;
     }

@@ -37,7 +37,7 @@ public:
     void broadcastRageSkillSelectList(const GamePlayer& seat, const RageSkillOptions& options);
     void broadcastAllPlayersSelectedRageSkills();
     /// Gives each human among `seats` its cards and the hand sizes of the others among them.
-    void broadcastAllPlayerDrawCardsAfterStart(bool exchange, const SeatList& seats);
+    void broadcastAllPlayerDrawCardsAfterStart(bool exchange, std::span<GamePlayer* const> seats);
     void broadcardclientsurplusedhandcardlist(const GamePlayer& seat);
     void broadcastPreSelectHeroListFor1V1(const GamePlayer& first, const IdList& firstHeroes,
                                           const GamePlayer& second, const IdList& secondHeroes);
@@ -61,7 +61,7 @@ public:
                                                  ListType location);
     /// Cards that pass from seat to seat; those not `inView` are seen only by the two.
     void broadcastDrawCardsFromPlayer(const GamePlayer& from, const GamePlayer& to,
-                                      const CardList& cards, bool inView);
+                                      std::span<GameCard* const> cards, bool inView);
     void broadcastPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards) {
         if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerDiscardCardIDGotResponse)) {
             sendPlayerDiscards(seat, cards);
@@ -78,8 +78,8 @@ public:
         return mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerReleaseAbilityGotResponse);
     }
     void broadcastPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                      const CardList& cards = {}, const SeatList& targets = {},
-                                      bool strength = false) {
+                                      CallList<GameCard> cards = {},
+                                      CallList<GamePlayer> targets = {}, bool strength = false) {
         if (mayHear(TELE_DETAIL_TYPE::GameSpecifiedPlayerReleaseAbilityGotResponse)) {
             sendPlayerCastedAbility(seat, skill, cards, targets, strength);
         }
@@ -152,7 +152,8 @@ private:
     void sendClearCenterDeck();
     void sendPlayerDiscards(const GamePlayer* seat, std::span<GameCard* const> cards);
     void sendPlayerCastedAbility(const GamePlayer& seat, const GameSkill& skill,
-                                 const CardList& cards, const SeatList& targets, bool strength);
+                                 std::span<GameCard* const> cards,
+                                 std::span<GamePlayer* const> targets, bool strength);
     void sendAskToDiscardCards(const GamePlayer& seat, int count, GamePlayerDiscardReason reason);
     void sendPhaseEndOnPlayingCard(PhaseEndTypeOnPlaying code);
     void sendPlayerNeedPlaySomeTypeCard(const GamePlayer& seat, CARDDETAILTYPE kind,

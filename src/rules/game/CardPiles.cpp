@@ -19,7 +19,7 @@ constexpr std::size_t kUsualCardCount = 256;
 
 CardPiles::CardPiles(LocalGame& game) : game_(game) {
     cards_.reserve(kUsualCardCount);
-    placeholder_ = adopt(GameCardCreater::createPlaceholder());
+    placeholder_ = keepMade(GameCardCreater::createPlaceholder(&arena_));
     // Every discarded card is first looked for there.
     pile(Pile::Discard).countOnCards();
 }
@@ -188,8 +188,14 @@ void CardPiles::addCardToDiscardHeap(GameCard* card) {
     }
 }
 
-CardList CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer& to) {
-    CardList moved;
+void CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer& to) {
+    SmallList<GameCard*, kUsualDraw> moved;
+    handOver(cards, from, to, moved);
+}
+
+template <std::size_t kInline>
+void CardPiles::handOver(std::span<GameCard* const> cards, GamePlayer& from, GamePlayer& to,
+                         SmallList<GameCard*, kInline>& moved) {
     SmallList<GameCard*, kUsualDraw> real;
     addRealCardsOf(cards, real);
     for (GameCard* card : real) {
@@ -198,15 +204,14 @@ CardList CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer
             moved.push_back(card);
         }
     }
-    return moved;
 }
 
 void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from,
                                            GamePlayer& to) {
     // What lay open, worn or laid for judgement, is taken in view of everyone; hand cards pass
     // face down.
-    CardList open;
-    CardList hidden;
+    SmallList<GameCard*, kUsualDraw> open;
+    SmallList<GameCard*, kUsualDraw> hidden;
     SmallList<GameCard*, kUsualDraw> real;
     addRealCardsOf(cards, real);
     for (GameCard* card : real) {
@@ -216,11 +221,12 @@ void CardPiles::moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& fr
                           });
         (laid ? open : hidden).push_back(card);
     }
-    if (const CardList moved = handOver(open, from, to); !moved.empty()) {
-        game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved, true);
-    }
-    if (const CardList moved = handOver(hidden, from, to); !moved.empty()) {
-        game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved, false);
+    for (const auto& [cardsOf, inView] : {std::pair{&open, true}, std::pair{&hidden, false}}) {
+        SmallList<GameCard*, kUsualDraw> moved;
+        handOver(cardsOf->view(), from, to, moved);
+        if (!moved.empty()) {
+            game_.broadcaster().broadcastDrawCardsFromPlayer(from, to, moved.view(), inView);
+        }
     }
 }
 

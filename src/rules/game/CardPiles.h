@@ -6,6 +6,8 @@
 #include <span>
 
 #include "rules/game/Deck.h"
+#include "rules/game/KeptList.h"
+#include "rules/game/SmallList.h"
 
 namespace grumbleton {
 
@@ -58,6 +60,22 @@ public:
     GameCard* createCard(CardId id);
     /// Keeps a card for the rest of the game.
     GameCard* adopt(std::unique_ptr<GameCard> card);
+    /// Makes a card for the rest of the game in room that the game holds.
+    template <class Card, typename... Arguments>
+    Card* make(Arguments&&... arguments) {
+        Card* card = ::new (arena_.allocate(sizeof(Card), alignof(Card)))
+            Card(std::forward<Arguments>(arguments)...);
+        keepMade(card);
+        return card;
+    }
+    /// The room that the game holds for the cards it makes.
+    std::pmr::memory_resource& cardRoom() { return arena_; }
+    /// Keeps a card made in `cardRoom()` for the rest of the game, and destroys it with the game.
+    GameCard* keepMade(GameCard* card) {
+        made_.push_back(card);
+        cards_.push_back(card);
+        return card;
+    }
     /// Every card made so far, virtual ones included.
     std::span<GameCard* const> allCards() const { return cards_; }
     /// The stand-in for an answer that a skill gave in a seat's place.
@@ -89,8 +107,8 @@ public:
     void addCardToDiscardHeap(GameCard* card);
     /// Moves cards from any zone of one seat to the hand of another and broadcasts the transfer.
     void moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from, GamePlayer& to);
-    /// The same without the broadcast; returns the real cards that moved.
-    CardList handOver(const CardList& cards, GamePlayer& from, GamePlayer& to);
+    /// The same without the broadcast.
+    void handOver(const CardList& cards, GamePlayer& from, GamePlayer& to);
     /// Puts a card of the shared pick into a hand.
     void takeAG(GamePlayer& seat, GameCard* card);
 
@@ -102,23 +120,30 @@ public:
 
 private:
     void deal(Pile pile, std::span<GameCard* const> cards);
+    /// Hands the real cards over and notes those that moved.
+    template <std::size_t kInline>
+    void handOver(std::span<GameCard* const> cards, GamePlayer& from, GamePlayer& to,
+                  SmallList<GameCard*, kInline>& moved);
     /// Swaps the piles' room with the room kept with the deck's cards; the piles are emptied.
     void exchangeRoom(DeckCards& deck);
 
     /// Room for the cards that a game makes itself (a story's extra cards, the special cards that
-    /// players bring), so that making them costs no trip to the heap; the arena takes more from
-    /// the heap beyond it.
-    static constexpr std::size_t kDeckRoom = 2 * 1024;
+    /// players bring, the cards that skills make in play and their judgement cards), so that
+    /// making them costs no trip to the heap; the arena takes more from the heap beyond it.
+    static constexpr std::size_t kDeckRoom = 4 * 1024;
 
     LocalGame& game_;
     alignas(std::max_align_t) std::array<std::byte, kDeckRoom> deckRoom_;
     std::pmr::monotonic_buffer_resource arena_{deckRoom_.data(), deckRoom_.size()};
-    std::vector<GameCard*> cards_;
+    // These keep their room on the thread from one game to the next.
+    struct AllCards;
+    struct MadeCards;
+    KeptList<std::vector<GameCard*>, AllCards> cards_;
     /// The cards made in the arena, which are destroyed but not freed, and the adopted ones.
-    std::vector<GameCard*> made_;
-    std::vector<std::unique_ptr<GameCard>> adopted_;
+    KeptList<std::vector<GameCard*>, MadeCards> made_;
+    KeptList<std::vector<std::unique_ptr<GameCard>>, CardPiles> adopted_;
     /// The cards of the deck lists, borrowed for the game.
-    std::vector<std::unique_ptr<DeckCards>> lent_;
+    KeptList<std::vector<std::unique_ptr<DeckCards>>, CardPiles> lent_;
     /// Whether the piles' room is the first deck's, to be handed back with it.
     bool roomBorrowed_ = false;
     std::array<Deck, kPileCount> piles_;

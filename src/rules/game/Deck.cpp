@@ -5,19 +5,6 @@
 
 namespace grumbleton {
 
-void Deck::count(GameCard* card, int change) {
-    if (card != nullptr) {
-        card->timesCounted_ = static_cast<std::uint8_t>(card->timesCounted_ + change);
-    }
-}
-
-bool Deck::contains(const GameCard* card) const {
-    if (counted_) {
-        return card != nullptr && card->timesCounted_ > 0;
-    }
-    return listContains(cards_, card);
-}
-
 bool Deck::remove(const GameCard* card) {
     if (!eraseFirst(cards_, card)) {
         return false;

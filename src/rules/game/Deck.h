@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "rules/cards/GameCard.h"
 #include "rules/game/RulesTypes.h"
 
 namespace grumbleton {
@@ -18,7 +19,13 @@ public:
     const CardList& cards() const { return cards_; }
     int count() const { return countOf(cards_); }
     bool isEmpty() const { return cards_.empty(); }
-    bool contains(const GameCard* card) const;
+    /// Inline for a pile that counts on its cards: the discard pile is asked at every discard.
+    bool contains(const GameCard* card) const {
+        if (counted_) {
+            return card != nullptr && card->timesCounted_ > 0;
+        }
+        return listContains(cards_, card);
+    }
     GameCard* at(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
 
     void add(GameCard* card) {
@@ -62,7 +69,11 @@ public:
 
 private:
     /// Null is passed over.
-    static void count(GameCard* card, int change);
+    static void count(GameCard* card, int change) {
+        if (card != nullptr) {
+            card->timesCounted_ = static_cast<std::uint8_t>(card->timesCounted_ + change);
+        }
+    }
 
     CardList cards_;
     bool counted_ = false;

@@ -41,8 +41,8 @@ class RuleTables {
 public:
     virtual ~RuleTables() = default;
 
-    /// An unknown id gives a hero without life or skills.
-    virtual HeroRules hero(HeroId hero) const = 0;
+    /// An unknown id gives a hero without life or skills. Lives as long as the tables.
+    virtual const HeroRules& hero(HeroId hero) const = 0;
     /// Lives as long as the tables.
     virtual const ComputerHeroRules& computerHero(HeroId hero, int level) const = 0;
     /// Whether that hero may, at that level, play the kind in its enhanced form.
@@ -111,7 +111,7 @@ struct PlayerProfile {
     HeroRoster roster{};
 
     /// In the order of their ids.
-    IdList ownedHeroes() const { return roster.of(heroes).owned; }
+    const IdList& ownedHeroes() const { return roster.of(heroes).owned; }
     int ownedHeroCount() const { return countOf(roster.of(heroes).owned); }
     /// The heroes that may be dealt to computer seats, in the order of their ids.
     const IdList& heroPool() const { return roster.of(heroes).pool; }

@@ -25,12 +25,12 @@ int lordLifeBonus(int seatCount) {
 } // namespace
 
 General General::createFromID(HeroId id, const GamePlayer& seat) {
-    HeroRules rules = seat.getLocalGame().tables().hero(id);
+    const HeroRules& rules = seat.getLocalGame().tables().hero(id);
     General general;
     general.setGeneralID(id);
     general.setGeneralSkinID(seat.getHeroProfile(id).skin);
     general.setGeneralHP(rules.maxHp);
-    general.skills_ = std::move(rules.skills);
+    general.skills_ = rules.skills;
     return general;
 }
 
@@ -330,18 +330,14 @@ void GamePlayer::clearFlagsNotAI() {
     });
 }
 
-void GamePlayer::addHistory(std::string_view name) {
+void GamePlayer::addNamedHistory(std::string_view name) {
     history_.add(name);
     if (name == "BashCard" || name == "RageBashCard") {
         ++bashes_;
     }
 }
 
-bool GamePlayer::canSlashWithoutTrashIncludeWeapon() const {
-    // Every allowance is at least one Bash a turn.
-    if (bashes_ == 0) {
-        return true;
-    }
+bool GamePlayer::bashAllowanceLasts() const {
     int limit = hasSkill("DarkAssassinSkill") ? 3 : 1;
     if (getRageSkillLevel(SkillStrength) == GameSkill::kEnhanced && rage_ > 2) {
         limit += 1;
@@ -468,7 +464,7 @@ void GamePlayer::startTurn() {
         }
         game_.startPhase(*this);
         if (phase_ != GamePhaseInactive) {
-            game_.trigger(TriggerEvent::PhaseEnded, this);
+            game_.endPhase(*this);
         }
     }
 }

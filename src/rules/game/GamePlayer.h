@@ -26,10 +26,11 @@ public:
     PROPERTY(std::uint16_t, GeneralSkinID)
     PROPERTY(int, GeneralHP)
 
-    const IdList& getSkillList() const { return skills_; }
+    /// The tables' own list, which lives as long as they do.
+    std::span<const SkillId> getSkillList() const { return skills_; }
 
 private:
-    IdList skills_;
+    std::span<const SkillId> skills_;
 };
 
 /// The equipment slots, in the order in which a seat's cards are listed.
@@ -69,6 +70,31 @@ private:
     void resetKnown(std::string_view name);
 
     std::pmr::vector<std::pair<std::string_view, int>> counts_;
+};
+
+/// Names noted one after another and counted only when asked for: noting one is a write, and
+/// most are never asked for. The names are kept as views, as by `NamedCounts`.
+class NameTally {
+public:
+    /// The names take their room from `room`.
+    explicit NameTally(std::pmr::memory_resource* room) : names_(room) {}
+
+    void add(std::string_view name) {
+        if (names_.capacity() == 0) {
+            names_.reserve(kUsualNames);
+        }
+        names_.push_back(name);
+    }
+    int get(std::string_view name) const {
+        return static_cast<int>(std::ranges::count_if(
+            names_, [name](std::string_view noted) { return sameName(noted, name); }));
+    }
+    void clear() { names_.clear(); }
+
+private:
+    /// Room for the names of most turns at once.
+    static constexpr std::size_t kUsualNames = 8;
+    std::pmr::vector<std::string_view> names_;
 };
 
 /// One seat: its hero, role, life, rage, cards and skills, and the running of its turn.
@@ -217,7 +243,12 @@ public:
     /// Hand, equipment, then judge zone.
     CardList getAllCards() const;
     int getAllCardsCount() const;
-    bool isHaveCards() const { return getAllCardsCount() > 0; }
+    /// Whether the seat holds a card in any zone; most hold one in hand, which is asked first.
+    bool isHaveCards() const {
+        return !hand_.empty() || !judgeZone_.empty() ||
+               std::ranges::any_of(equipment_,
+                                   [](const EquipCard* card) { return card != nullptr; });
+    }
     /// The real card with that id in any zone, or null.
     GameCard* findOneCardFromID(CardId id) const;
 
@@ -268,13 +299,24 @@ public:
     void clearFlags() { flags_.clear(); }
     /// Keeps only what the table knows of the seat's hand.
     void clearFlagsNotAI();
-    void addHistory(std::string_view name);
+    /// Every play of the turn adds `seatflag::kOperationCard`, which the players read at every
+    /// choice: it is counted apart from the other names, inline.
+    void addHistory(std::string_view name) {
+        if (sameName(name, seatflag::kOperationCard)) {
+            ++plays_;
+        } else {
+            addNamedHistory(name);
+        }
+    }
     void clearHistory() {
         history_.clear();
         bashes_ = 0;
+        plays_ = 0;
     }
-    int getCardCount(std::string_view name) const { return history_.get(name); }
-    bool hasUsed(std::string_view name) const { return history_.get(name) > 0; }
+    int getCardCount(std::string_view name) const {
+        return sameName(name, seatflag::kOperationCard) ? plays_ : history_.get(name);
+    }
+    bool hasUsed(std::string_view name) const { return getCardCount(name) > 0; }
     void addSkillHistory(std::string_view name) { skillHistory_.add(name); }
     void clearSkillHistory() { skillHistory_.clear(); }
     int getSkillHistory(std::string_view name) const { return skillHistory_.get(name); }
@@ -283,8 +325,9 @@ public:
     void clearMark(std::string_view name) { marks_.reset(name); }
     /// Bashes played this turn.
     int getBashCount() const { return bashes_; }
-    /// Whether the turn's Bash allowance is not yet used up.
-    bool canSlashWithoutTrashIncludeWeapon() const;
+    /// Whether the turn's Bash allowance is not yet used up. Every allowance is at least one Bash
+    /// a turn, so a seat that has not bashed is answered inline.
+    bool canSlashWithoutTrashIncludeWeapon() const { return bashes_ == 0 || bashAllowanceLasts(); }
 
     // Skills.
 
@@ -333,6 +376,8 @@ protected:
     bool computer_ = false;
 
 private:
+    bool bashAllowanceLasts() const;
+    void addNamedHistory(std::string_view name);
     /// Both kinds of evidence above this mark a seat that plays both sides.
     static constexpr int kTraitorEvidence = 20;
 
@@ -346,7 +391,7 @@ private:
     bool holdsSkillNamed(std::string_view name) const;
 
     bool liftCard(const GameCard* card);
-    void throwAndShow(const CardList& cards);
+    void throwAndShow(std::span<GameCard* const> cards);
     int heroMaxHp() const;
     int heroStartRage() const;
     int adjusted(TriggerEvent event, int value);
@@ -389,11 +434,13 @@ private:
     alignas(std::max_align_t) std::array<std::byte, 768> markRoom_;
     std::pmr::monotonic_buffer_resource markArena_{markRoom_.data(), markRoom_.size()};
     std::pmr::vector<std::string_view> flags_{&markArena_};
-    NamedCounts history_{&markArena_};
+    NameTally history_{&markArena_};
     NamedCounts skillHistory_{&markArena_};
     NamedCounts marks_{&markArena_};
     /// Counted apart from the history, which holds the same, for the rules that ask for it often.
     int bashes_ = 0;
+    /// The history's count of `seatflag::kOperationCard`.
+    int plays_ = 0;
     std::vector<GameSkill*> skills_;
     /// A bit for the length of each held skill's name, the longest names sharing the last.
     std::uint64_t heldNameLengths_ = 0;

@@ -107,9 +107,23 @@ bool GamePlayer::removeHandCard(const GameCard* card) {
     if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
         return false;
     }
-    if (!eraseFirst(hand_, card)) {
+    // A hand is short: the card is found, and the cards after it moved up one place, in plain
+    // walks that cost less than a call to move the rest of the list. The second walk goes from
+    // the last card back, each card handed down to the place before it.
+    GameCard** const cards = hand_.data();
+    const std::ptrdiff_t count = std::ssize(hand_);
+    std::ptrdiff_t taken = 0;
+    while (taken < count && cards[taken] != card) {
+        ++taken;
+    }
+    if (taken == count) {
         return false;
     }
+    GameCard* carried = cards[count - 1];
+    for (std::ptrdiff_t place = count - 2; place >= taken; --place) {
+        std::swap(cards[place], carried);
+    }
+    hand_.pop_back();
     if (card != nullptr) {
         --handKinds_[card->getCardDetailType()];
     }
@@ -159,7 +173,7 @@ void GamePlayer::throwOneCard(GameCard* card) {
     }
 }
 
-void GamePlayer::throwAndShow(const CardList& cards) {
+void GamePlayer::throwAndShow(std::span<GameCard* const> cards) {
     SmallList<GameCard*, kUsualThrow> thrown;
     addRealCardsOf(cards, thrown);
     for (GameCard* card : thrown) {
@@ -172,7 +186,14 @@ void GamePlayer::throwAndShow(const CardList& cards) {
 
 void GamePlayer::throwAllHandCardsAndEquips() {
     throwAndShow(hand_);
-    throwAndShow(getEquipCards());
+    std::array<GameCard*, kEquipSlotCount> worn{};
+    std::size_t count = 0;
+    for (EquipCard* card : equipment_) {
+        if (card != nullptr) {
+            worn[count++] = card;
+        }
+    }
+    throwAndShow({worn.data(), count});
 }
 
 void GamePlayer::throwAllCards() {

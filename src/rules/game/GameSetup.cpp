@@ -23,6 +23,10 @@ IdList withoutLockedSlots(IdList heroes) {
     return heroes;
 }
 
+/// The lists of the hero choice, kept on the thread from one set-up to the next: a set-up
+/// borrows them, empty, and hands them back emptied.
+thread_local GameSetup::HeroChoiceRoom keptHeroChoiceRoom;
+
 IdList skillsWhere(const RageSkillOptions& options,
                    bool PlayerPossibleSelectRageAbilityInfo::*flag) {
     IdList skills;
@@ -50,7 +54,7 @@ void GameSetup::initGameBuffType() {
         return;
     }
     const std::vector<RuleTables::Buff>& buffs = game_.tables().buffs();
-    IdList positions;
+    KeptList<IdList, RuleTables::Buff> positions;
     positions.reserve(buffs.size());
     for (std::size_t position = 0; position < buffs.size(); ++position) {
         if (buffs[position].offered) {
@@ -83,30 +87,45 @@ void GameSetup::beginDealing() {
 }
 
 std::vector<GameRole> GameSetup::rolesFor(int seatCount) {
+    std::vector<GameRole> roles;
+    addRolesFor(seatCount, roles);
+    return roles;
+}
+
+void GameSetup::addRolesFor(int seatCount, std::vector<GameRole>& roles) {
     constexpr GameRole lord = GameRoleLord;
     constexpr GameRole guard = GameRoleGuard;
     constexpr GameRole traitor = GameRoleTraitor;
     constexpr GameRole intruder = GameRoleIntruder;
     switch (seatCount) {
     case 2:
-        return {lord, intruder};
+        roles.insert(roles.end(), {lord, intruder});
+        return;
     case 3:
-        return {lord, traitor, intruder};
+        roles.insert(roles.end(), {lord, traitor, intruder});
+        return;
     case 4:
-        return {lord, traitor, intruder, intruder};
+        roles.insert(roles.end(), {lord, traitor, intruder, intruder});
+        return;
     case 5:
-        return {lord, guard, traitor, intruder, intruder};
+        roles.insert(roles.end(), {lord, guard, traitor, intruder, intruder});
+        return;
     case 6:
-        return {lord, guard, traitor, intruder, intruder, intruder};
+        roles.insert(roles.end(), {lord, guard, traitor, intruder, intruder, intruder});
+        return;
     case 7:
-        return {lord, guard, guard, traitor, intruder, intruder, intruder};
+        roles.insert(roles.end(), {lord, guard, guard, traitor, intruder, intruder, intruder});
+        return;
     default:
-        return {lord, guard, guard, traitor, intruder, intruder, intruder, intruder};
+        roles.insert(roles.end(),
+                     {lord, guard, guard, traitor, intruder, intruder, intruder, intruder});
+        return;
     }
 }
 
 void GameSetup::assignRole(GameRole wanted) {
-    std::vector<GameRole> roles = rolesFor(game_.getSeatCount());
+    KeptList<std::vector<GameRole>, GameSetup> roles;
+    addRolesFor(game_.getSeatCount(), roles);
     game_.random().shuffle(roles, countOf(roles) - 1, kRoleSwaps);
     if (const auto found = std::ranges::find(roles, wanted); found != roles.end()) {
         std::iter_swap(roles.begin(), found);
@@ -123,40 +142,44 @@ void GameSetup::assignRoles(const std::vector<GameRole>& roles) {
 }
 
 IdList GameSetup::getHeroPool() const {
-    IdList pool = game_.environment().profile->heroPool();
+    return getHeroPoolList();
+}
+
+const IdList& GameSetup::getHeroPoolList() const {
+    const IdList& pool = game_.environment().profile->heroPool();
     if (pool.empty()) {
         throw std::runtime_error("there are no heroes to deal");
     }
     return pool;
 }
 
-IdList GameSetup::ownedHeroOffer(const GamePlayer& seat) {
-    IdList owned = seat.getProfile().ownedHeroes();
+void GameSetup::ownedHeroOffer(const GamePlayer& seat, IdList& owned, IdList& offer) {
+    const IdList& heroes = seat.getProfile().ownedHeroes();
+    owned.insert(owned.end(), heroes.begin(), heroes.end());
     game_.random().shuffle(owned);
     const auto& thresholds =
         game_.getSeatCount() >= kLargeTable ? kLargeTableSlots : kSmallTableSlots;
     const bool extraSlot = seat.getRole() == GameRoleLord || seat.getRole() == GameRoleTraitor;
-    IdList offer;
-    offer.reserve(thresholds.size());
     for (std::size_t slot = 0; slot < thresholds.size() - (extraSlot ? 0 : 1); ++slot) {
         offer.push_back(countOf(owned) >= thresholds[slot] ? owned[slot] : kLockedHero);
     }
-    return offer;
+    owned.clear();
 }
 
-std::vector<IdList> GameSetup::randomSelectGeneral() {
-    IdList pool = getHeroPool();
+void GameSetup::randomSelectGeneral(HeroChoiceRoom& room) {
+    IdList& pool = room.pool;
+    const IdList& dealt = getHeroPoolList();
+    pool.insert(pool.end(), dealt.begin(), dealt.end());
     game_.random().shuffle(pool);
-    std::vector<IdList> offers(kMaxSeats);
     int levelSum = 0;
     int levelCount = 0;
     for (const GamePlayer* seat : game_.getAllPlayers()) {
-        IdList& offer = offers[static_cast<std::size_t>(seat->getSeatNum())];
+        IdList& offer = room.offers[static_cast<std::size_t>(seat->getSeatNum())];
         if (seat->isAI()) {
-            offer.assign(1, kLockedHero);
+            offer.push_back(kLockedHero);
             continue;
         }
-        offer = ownedHeroOffer(*seat);
+        ownedHeroOffer(*seat, room.owned, offer);
         for (const HeroId hero : offer) {
             if (hero != kLockedHero) {
                 eraseFirst(pool, hero);
@@ -170,22 +193,23 @@ std::vector<IdList> GameSetup::randomSelectGeneral() {
     }
     // Computer seats, and a player who owns no hero, are dealt one from the pool.
     if (pool.empty()) {
-        pool = getHeroPool();
+        pool = getHeroPoolList();
     }
     std::size_t next = 0;
-    for (IdList& offer : offers) {
+    for (IdList& offer : room.offers) {
         if (!offer.empty() && offer.front() == kLockedHero) {
             offer.front() = pool[next++ % pool.size()];
         }
     }
-    return offers;
 }
 
 void GameSetup::selectGeneral() {
-    const std::vector<IdList> offers = randomSelectGeneral();
+    // Borrowed from the set-up before on the thread, and handed back emptied.
+    HeroChoiceRoom room = std::move(keptHeroChoiceRoom);
+    randomSelectGeneral(room);
     const GamePlayer& lord = *game_.getBoss();
     for (GamePlayer* seat : game_.getPlayersFrom(lord)) {
-        askPlayerSelectGeneral(*seat, offers[static_cast<std::size_t>(seat->getSeatNum())]);
+        askPlayerSelectGeneral(*seat, room.offers[static_cast<std::size_t>(seat->getSeatNum())]);
         for (const SkillId buff : acceptedBuffs_) {
             seat->acquireSkill(buff);
         }
@@ -195,6 +219,11 @@ void GameSetup::selectGeneral() {
         }
     }
     game_.broadcaster().broadcastOtherPlayerSelectedHero();
+    room.pool.clear();
+    for (IdList& offer : room.offers) {
+        offer.clear();
+    }
+    keptHeroChoiceRoom = std::move(room);
 }
 
 int GameSetup::heroLevelFor(const GamePlayer& seat, HeroId hero) const {
@@ -288,14 +317,15 @@ void GameSetup::selectStartCard(bool offerExchange) {
 void GameSetup::showStartCards(bool offerExchange) {
     if (offerExchange) {
         game_.wait(1.0f);
-        exchangeStartCards(game_.getPlayersFrom(*game_.getAllPlayers().front()->getNext()));
+        const TableSeats seats = game_.getPlayersFrom(*game_.getAllPlayers().front()->getNext());
+        exchangeStartCards(std::span<GamePlayer* const>(seats));
     } else {
         game_.broadcaster().broadcastAllPlayerDrawCardsAfterStart(false, game_.getAllPlayers());
     }
     game_.wait(2.5f);
 }
 
-void GameSetup::exchangeStartCards(const SeatList& seats) {
+void GameSetup::exchangeStartCards(CallList<GamePlayer> seats) {
     for (GamePlayer* seat : seats) {
         seat->getController().expectAnswer();
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "rules/game/GameEnvironment.h"
+#include "rules/game/KeptList.h"
 
 namespace grumbleton {
 
@@ -55,19 +58,30 @@ public:
     /// Shows the hands already dealt and, if offered, lets each seat swap cards.
     void showStartCards(bool offerExchange);
     /// Shows those seats their hands, lets each swap cards in turn and reshuffles the discards.
-    void exchangeStartCards(const SeatList& seats);
+    void exchangeStartCards(CallList<GamePlayer> seats);
 
     /// Hands out the special-card skill and fires GameStarted, for the table and then each seat.
     void openPlay();
 
+    /// The lists that the hero choice fills, each empty to begin with.
+    struct HeroChoiceRoom {
+        IdList pool;
+        IdList owned;
+        std::array<IdList, kMaxSeats> offers;
+    };
+
 private:
-    std::vector<IdList> randomSelectGeneral();
-    IdList ownedHeroOffer(const GamePlayer& seat);
+    static void addRolesFor(int seatCount, std::vector<GameRole>& roles);
+    const IdList& getHeroPoolList() const;
+    /// Fills the room's offer for each seat.
+    void randomSelectGeneral(HeroChoiceRoom& room);
+    /// Adds the slots offered to a human seat to `offer`; `owned` is the room to shuffle in.
+    void ownedHeroOffer(const GamePlayer& seat, IdList& owned, IdList& offer);
     int heroLevelFor(const GamePlayer& seat, HeroId hero) const;
     void askPlayerSelectCard(GamePlayer& seat);
 
     LocalGame& game_;
-    IdList acceptedBuffs_;
+    KeptList<IdList, GameSetup> acceptedBuffs_;
     int averageHeroLevel_ = 1;
 };
 

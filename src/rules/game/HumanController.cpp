@@ -151,21 +151,24 @@ bool isCancelled(const Answer& answer) {
 
 } // namespace
 
-bool answersQuestion(CARDDETAILTYPE kind, const GamePlayer& seat, const CardQuestion& question) {
+std::uint64_t answeringKinds(const GamePlayer& seat, const CardQuestion& question) {
+    const auto bit = [](CARDDETAILTYPE kind) { return std::uint64_t{1} << kind; };
     switch (question.kind) {
     case ANYCARD:
-        return true;
+        return ~std::uint64_t{0};
     case BASH:
-        return kind == BASH || kind == RAGEBASH;
+        return bit(BASH) | bit(RAGEBASH);
     case DODGE:
-        return kind == DODGE || kind == SENIORDODGE;
+        return bit(DODGE) | bit(SENIORDODGE);
     case BEER:
-        return kind == BEER || (kind == STIMPACK && question.from == &seat);
-    case BLUFF:
-        return kind == BLUFF || (kind >= TRASH && kind <= COMPANIONCUBE &&
-                                 seat.getRageSkillLevel(SkillHighPriestess) > 0);
+        return bit(BEER) | (question.from == &seat ? bit(STIMPACK) : 0);
+    case BLUFF: {
+        // Every equipment card, from Trash to the Companion Cube, with the rage skill.
+        const std::uint64_t equipment = (bit(COMPANIONCUBE) << 1U) - bit(TRASH);
+        return bit(BLUFF) | (seat.getRageSkillLevel(SkillHighPriestess) > 0 ? equipment : 0);
+    }
     default:
-        return kind == question.kind;
+        return question.kind < 64 ? bit(question.kind) : 0;
     }
 }
 

@@ -5,8 +5,19 @@
 
 namespace grumbleton {
 
+/// The kinds of card that may be given in answer to the question, a bit for each kind: worked
+/// out once for all the cards of a hand.
+std::uint64_t answeringKinds(const GamePlayer& seat, const CardQuestion& question);
+/// Whether a card of that kind may be given in answer to the question, as `answeringKinds` says.
+inline bool answersKinds(std::uint64_t kinds, CARDDETAILTYPE kind) {
+    static_assert(ANYCARD < 64, "a bit for each kind");
+    return kind < 64 && (kinds >> kind & 1U) != 0;
+}
 /// Whether a card of that kind may be given in answer to the question.
-bool answersQuestion(CARDDETAILTYPE kind, const GamePlayer& seat, const CardQuestion& question);
+inline bool answersQuestion(CARDDETAILTYPE kind, const GamePlayer& seat,
+                            const CardQuestion& question) {
+    return answersKinds(answeringKinds(seat, question), kind);
+}
 
 /// Turns a person's raw answers into decisions. An answer of the wrong type, or one that names a
 /// card not held, an id not offered or a seat not alive, counts as a time-out.

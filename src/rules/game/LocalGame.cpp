@@ -144,7 +144,7 @@ bool LocalGame::checkGameOver(GamePlayer& seat, DamageStruct*) {
 }
 
 void LocalGame::announceWinner(GameRole winner) {
-    std::vector<AIPlayerSettlementInfo> computerSeats;
+    KeptList<std::vector<AIPlayerSettlementInfo>, LocalGame> computerSeats;
     for (const GamePlayer* seat : seats_) {
         if (seat->isAI()) {
             computerSeats.push_back(

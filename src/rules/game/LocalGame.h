@@ -12,6 +12,7 @@
 #include "rules/game/GameSetup.h"
 #include "rules/game/GameStatData.h"
 #include "rules/game/GameTimer.h"
+#include "rules/game/KeptList.h"
 #include "rules/game/Resolver.h"
 #include "rules/game/SkillRegistry.h"
 #include "rules/game/StandGameRules.h"
@@ -46,6 +47,13 @@ public:
     LocalGame(const LocalGame&) = delete;
     LocalGame& operator=(const LocalGame&) = delete;
     virtual ~LocalGame();
+
+    /// A game's own block, which holds its seats, registry and piles, is kept as the game is
+    /// destroyed for the next game made on the same thread, instead of going back to the heap,
+    /// which gathers its free pieces for a block that size. Only the room is kept: each game is
+    /// made afresh in it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     /// Sets up and plays until the game is decided or stopped. `role` is the role that seat 0
     /// wants, or GameRoleNone. Variants with fixed seats ignore both.
@@ -110,14 +118,25 @@ public:
         return skills_.dispatchListened(event);
     }
     /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
-    /// alone hear it, their work for the phase is done as they would do it at the event.
+    /// alone hear it, or the other listeners do nothing at the start of that phase, their work for
+    /// the phase is done as they would do it at the event.
     void startPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && skills_.isHeardByRulesAlone(TriggerEvent::PhaseStarted)) {
+        if (!getIsGameFinished() && skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
             ++eventsFired_;
             onPhaseChange(seat);
             return;
         }
         trigger(TriggerEvent::PhaseStarted, &seat);
+    }
+    /// `trigger(PhaseEnded, &seat)` for the phase that the seat leaves. Where nobody watches it
+    /// and no listener may act at the end of that phase, it is only counted.
+    void endPhase(GamePlayer& seat) {
+        if (!getIsGameFinished() && !observed_.contains(TriggerEvent::PhaseEnded) &&
+            !skills_.mayActAtEndOf(seat.getPhase())) {
+            ++eventsFired_;
+            return;
+        }
+        trigger(TriggerEvent::PhaseEnded, &seat);
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }
@@ -153,6 +172,15 @@ public:
 
     /// The distinct roles among the living.
     std::vector<GameRole> aliveRoles() const;
+    /// Whether the living are all of that role, and some are left: `aliveRoles()` is that role
+    /// alone.
+    bool isOnlyRoleAlive(GameRole role) const {
+        int others = 0;
+        for (std::size_t counted = 0; counted < livingByRole_.size(); ++counted) {
+            others += counted != static_cast<std::size_t>(role) ? livingByRole_[counted] : 0;
+        }
+        return others == 0 && aliveRolePlayerCount(role) > 0;
+    }
     int aliveRolePlayerCount(GameRole role) const {
         return livingByRole_[static_cast<std::size_t>(role)];
     }
@@ -185,6 +213,14 @@ public:
     // Where variants differ.
 
     virtual LocalGameType getGameType() const { return GameTypeBase; }
+    /// `getGameType`, asked once: a game's kind never changes. Not for a game being made, whose
+    /// own kind is not yet known.
+    LocalGameType playedType() const {
+        if (!playedType_) {
+            playedType_ = getGameType();
+        }
+        return *playedType_;
+    }
     bool isRagePractice() const;
     /// Whether the host has come far enough to meet computer heroes with all their talents.
     bool isComputerAtFullAbility() const;
@@ -249,8 +285,8 @@ private:
         void operator()(GamePlayer* seat) const { seat->~GamePlayer(); }
     };
     /// Declared after their room, so that they are destroyed before it.
-    std::vector<std::unique_ptr<GamePlayer, DestroySeat>> ownedSeats_;
-    SeatList seats_;
+    KeptList<std::vector<std::unique_ptr<GamePlayer, DestroySeat>>, LocalGame> ownedSeats_;
+    KeptList<SeatList, LocalGame> seats_;
     std::array<int, GameRoleNone + 1> livingByRole_{};
     std::uint32_t sidesVersion_ = 0;
     std::uint32_t livesVersion_ = 0;
@@ -259,6 +295,7 @@ private:
     /// `ringDistance` for every pair of places, while `ringCounted_`.
     mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};
     mutable bool ringCounted_ = false;
+    mutable std::optional<LocalGameType> playedType_;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this, observed_};

@@ -18,7 +18,7 @@ void showPhase(LocalGame& game, GamePlayer& seat) {
 
 void startPhase(LocalGame& game, GamePlayer& seat) {
     showPhase(game, seat);
-    if (game.getGameType() == GameTypeThreeVsThree) {
+    if (game.playedType() == GameTypeThreeVsThree) {
         game.getTrustAi().set3v3AiPlayerFire(seat);
     }
 }
@@ -147,7 +147,7 @@ constexpr std::array kPhaseWork{startPhase, preparePhase, judgePhase,  drawPhase
 
 bool onPhaseChange(GamePlayer& seat) {
     LocalGame& game = seat.getLocalGame();
-    if (game.getGameType() == GameTypeStory) {
+    if (game.playedType() == GameTypeStory) {
         testStoryEnd(game, seat);
     }
     if (!game.getIsGameFinished()) {

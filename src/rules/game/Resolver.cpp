@@ -186,10 +186,14 @@ void Resolver::bashResult(BashEffectStruct& bash, const CardList& dodges, int ne
     const bool enhanced = dodges.front()->getIsStrength();
     GamePlayer* bashing = bash.from;
     game_.broadcaster().broadcastPlayerPlayedCard(*bash.to, dodges, {&bashing, 1}, enhanced);
+    KeptList<SeatList, CardUseStruct> targets;
     for (GameCard* dodge : dodges) {
         dodge->setIsStrength(enhanced);
-        CardUseStruct use{.card = dodge, .from = bash.to, .to = {bash.from}, .broadcast = false};
+        targets.assign(1, bash.from);
+        CardUseStruct use{
+            .card = dodge, .from = bash.to, .to = std::move(targets), .broadcast = false};
         useCard(use);
+        targets.swap(use.to);
         game_.trigger(CardLeftSeat, bash.to);
     }
     game_.trigger(BashDodged, bash.from, &bash);

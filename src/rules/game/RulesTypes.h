@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,18 @@ using CardList = std::vector<GameCard*>;
 using SeatList = std::vector<GamePlayer*>;
 /// Card, hero or skill ids.
 using IdList = std::vector<std::uint16_t>;
+
+/// Cards or seats named for the length of a call: a list, a span or a list in braces, whose
+/// elements last to the end of the call. Naming them costs no trip to the heap.
+template <typename Object>
+class CallList : public std::span<Object* const> {
+public:
+    using View = std::span<Object* const>;
+    CallList() = default;
+    CallList(std::initializer_list<Object*> listed) : View(listed.begin(), listed.size()) {}
+    CallList(View viewed) : View(viewed) {}
+    CallList(const std::vector<Object*>& list) : View(list) {}
+};
 
 enum CARDCOLOUR { CardColourNone = 0, CardColourBlack = 1, CardColourRed = 2 };
 

@@ -224,12 +224,39 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
 void SkillRegistry::noteRulesAlone(TriggerEvent event) {
     const auto& byPlace = listeners_[static_cast<std::size_t>(event)].byPlace;
     // As the only listener, the rules would be called whoever the event is fired for.
-    if (byPlace.size() == 1 && byPlace.front().skill == rules_ && !byPlace.front().ownOnly &&
-        rules_->hearsEveryEvent() && !watched_.contains(event)) {
+    const auto isRules = [this](const Listener& listener) {
+        return listener.skill == rules_ && !listener.ownOnly && rules_->hearsEveryEvent();
+    };
+    if (byPlace.size() == 1 && isRules(byPlace.front()) && !watched_.contains(event)) {
         rulesAlone_.add(event);
     } else {
         rulesAlone_.remove(event);
     }
+    if (event == TriggerEvent::PhaseStarted) {
+        notePhasesOfRulesAlone(byPlace, isRules);
+    } else if (event == TriggerEvent::PhaseEnded) {
+        phaseEndsHeard_ = 0;
+        for (const Listener& listener : byPlace) {
+            phaseEndsHeard_ |= listener.skill->phaseEndsHeard();
+        }
+    }
+}
+
+template <typename IsRules>
+void SkillRegistry::notePhasesOfRulesAlone(std::span<const Listener> listeners, IsRules isRules) {
+    // The rules among them once, and the others doing nothing at the start of those phases: a
+    // dispatch would call the rules there and nothing else that acts.
+    std::uint8_t phases = 0;
+    if (std::ranges::count_if(listeners, isRules) == 1 &&
+        !watched_.contains(TriggerEvent::PhaseStarted)) {
+        phases = 0xFF;
+        for (const Listener& listener : listeners) {
+            if (listener.skill != rules_) {
+                phases &= static_cast<std::uint8_t>(~listener.skill->phaseStartsHeard());
+            }
+        }
+    }
+    rulesAlonePhases_ = phases;
 }
 
 void SkillRegistry::keepOrders(TriggerEvent event) {

@@ -52,6 +52,13 @@ public:
     /// Whether the event is not watched and its only listener is the rules named: a dispatch
     /// would call them and nothing else, so the game may call them itself.
     bool isHeardByRulesAlone(TriggerEvent type) const { return rulesAlone_.contains(type); }
+    /// `isHeardByRulesAlone(TriggerEvent::PhaseStarted)` at the start of that phase: the other
+    /// listeners, if any, do nothing at it.
+    bool isPhaseStartHeardByRulesAlone(GamePhase phase) const {
+        return (rulesAlonePhases_ >> phase & 1U) != 0;
+    }
+    /// Whether a listener may act at the end of that phase (`TriggerEvent::PhaseEnded`).
+    bool mayActAtEndOf(GamePhase phase) const { return (phaseEndsHeard_ >> phase & 1U) != 0; }
 
     /// The sum over every distance skill in force, whoever holds it. Each correction follows the
     /// skills of the seat counted from, so the sum is kept for each seat until a skill comes or
@@ -99,6 +106,8 @@ private:
     std::optional<std::uint32_t> stopListening(const TriggerSkill& skill, TriggerEvent event);
     /// Notes whether the rules named are now the event's only listener.
     void noteRulesAlone(TriggerEvent event);
+    template <typename IsRules>
+    void notePhasesOfRulesAlone(std::span<const Listener> listeners, IsRules isRules);
     /// Has every dispatch of that event under way copy its order before the listeners change.
     void keepOrders(TriggerEvent event);
 
@@ -109,6 +118,11 @@ private:
     const TriggerSkill* rules_ = nullptr;
     /// The events that are not watched and that only `rules_` listens to.
     EventSet rulesAlone_;
+    /// The phases at whose start `rules_` are the only listener that may react, while the start
+    /// of a phase is not watched.
+    std::uint8_t rulesAlonePhases_ = 0;
+    /// The phases at whose end a listener may act.
+    std::uint8_t phaseEndsHeard_ = 0;
     /// Room for the skills made over a game, which are destroyed with it but not freed one by
     /// one; the arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;

@@ -287,8 +287,11 @@ bool StandGameRules::askForRescue(GamePlayer& asked, DyingStruct& dying) {
             response.answered = dying.damage->card;
         }
         game_.trigger(CardResponded, &asked, &response);
-        CardUseStruct use{.card = card, .from = &asked, .to = {dying.who}};
+        KeptList<SeatList, CardUseStruct> targets;
+        targets.push_back(dying.who);
+        CardUseStruct use{.card = card, .from = &asked, .to = std::move(targets)};
         game_.resolver().useCard(use);
+        targets.swap(use.to);
     }
     return false;
 }
@@ -329,8 +332,7 @@ void StandGameRules::rewardAndPunish(GamePlayer& killer, GamePlayer& victim) {
 std::optional<GameRole> StandGameRules::getWinner(const LocalGame& game, const GamePlayer& dead) {
     switch (dead.getRole()) {
     case GameRoleLord:
-        return game.aliveRoles() == std::vector{GameRoleTraitor} ? GameRoleTraitor
-                                                                 : GameRoleIntruder;
+        return game.isOnlyRoleAlive(GameRoleTraitor) ? GameRoleTraitor : GameRoleIntruder;
     case GameRoleTraitor:
     case GameRoleIntruder:
         if (game.aliveRolePlayerCount(GameRoleIntruder) == 0 &&

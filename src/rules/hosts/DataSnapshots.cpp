@@ -39,7 +39,7 @@ public:
         }
     }
 
-    HeroRules hero(HeroId hero) const override { return entryOf(hero).rules; }
+    const HeroRules& hero(HeroId hero) const override { return entryOf(hero).rules; }
 
     const ComputerHeroRules& computerHero(HeroId hero, int level) const override {
         return entryOf(hero).byLevel[static_cast<std::size_t>(std::clamp(level, 0, kTopLevel))];

@@ -87,17 +87,28 @@ public:
     /// Whether it takes part in events whoever holds it, if anybody; most take part only while a
     /// living seat holds them, and only in events fired for a seat.
     bool hearsEveryEvent() const { return hearsEveryEvent_; }
+    /// The phases at whose start (`TriggerEvent::PhaseStarted`) or end (`PhaseEnded`) it may
+    /// react, a bit for each: every phase, unless it says otherwise.
+    std::uint8_t phaseStartsHeard() const { return phaseStartsHeard_; }
+    std::uint8_t phaseEndsHeard() const { return phaseEndsHeard_; }
     /// True stops the step and the listeners behind this one.
     virtual bool trigger(LocalGame& game, const GameEvent& event) = 0;
 
 protected:
     /// For rules that nobody holds: they take part in every event, whoever it is fired for.
     void hearEveryEvent() { hearsEveryEvent_ = true; }
+    /// For a skill that does nothing at the start or the end of the other phases.
+    void hearPhasesOnly(std::uint8_t starts, std::uint8_t ends) {
+        phaseStartsHeard_ = starts;
+        phaseEndsHeard_ = ends;
+    }
 
 private:
     EventSet events_;
     EventSet ownEvents_;
     bool hearsEveryEvent_ = false;
+    std::uint8_t phaseStartsHeard_ = 0xFF;
+    std::uint8_t phaseEndsHeard_ = 0xFF;
 };
 
 /// Changes the distances measured by every seat that holds a skill of its name.

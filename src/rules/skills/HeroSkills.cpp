@@ -203,14 +203,14 @@ void soulChargeKeepsTheWeapon(SkillRun& run) {
     if (run.damage().card == nullptr) {
         return;
     }
-    CardList kept;
+    SmallList<GameCard*, 4> kept;
     for (GameCard* card : realCardsOf(run.damage().card)) {
         if (run.game.piles().takeBackToHand(card, run.holder)) {
             kept.push_back(card);
         }
     }
     if (!kept.empty()) {
-        run.announce({&run.holder}, kept);
+        run.announce({&run.holder}, kept.view());
     }
 }
 

@@ -31,6 +31,18 @@ EventSet ownEventsOf(const SkillDefinition& definition) {
     return only;
 }
 
+/// The phases at whose start or end (`event`) a reaction of the row may fire: a reaction to the
+/// start or end of a phase that names none fires at every one.
+std::uint8_t phasesOf(const SkillDefinition& definition, TriggerEvent event) {
+    std::uint8_t phases = 0;
+    for (const Reaction& reaction : definition.reactions) {
+        if (reaction.event == event) {
+            phases |= reaction.phase ? static_cast<std::uint8_t>(1U << *reaction.phase) : 0xFF;
+        }
+    }
+    return phases;
+}
+
 } // namespace
 
 GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
@@ -41,6 +53,8 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
         const SkillDefinition* definition = nullptr;
         EventSet events;
         EventSet ownEvents;
+        std::uint8_t phaseStarts = 0;
+        std::uint8_t phaseEnds = 0;
     };
     static const std::array<Row, kSkillCount> rows = [] {
         std::array<Row, kSkillCount> first{};
@@ -48,7 +62,9 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
             for (const SkillDefinition& definition : table) {
                 for (const SkillId named : definition.ids) {
                     if (named < kSkillCount && first[named].definition == nullptr) {
-                        first[named] = {&definition, eventsOf(definition), ownEventsOf(definition)};
+                        first[named] = {&definition, eventsOf(definition), ownEventsOf(definition),
+                                        phasesOf(definition, TriggerEvent::PhaseStarted),
+                                        phasesOf(definition, TriggerEvent::PhaseEnded)};
                     }
                 }
             }
@@ -59,14 +75,20 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker) {
         return nullptr;
     }
     const Row& row = rows[id];
-    return maker.make<ReactiveSkill>(*row.definition, row.events, row.ownEvents);
+    return maker.make<ReactiveSkill>(*row.definition, row.events, row.ownEvents, row.phaseStarts,
+                                     row.phaseEnds);
 }
 
 ReactiveSkill::ReactiveSkill(const SkillDefinition& definition)
-    : ReactiveSkill(definition, eventsOf(definition), ownEventsOf(definition)) {}
+    : ReactiveSkill(definition, eventsOf(definition), ownEventsOf(definition),
+                    phasesOf(definition, TriggerEvent::PhaseStarted),
+                    phasesOf(definition, TriggerEvent::PhaseEnded)) {}
 
-ReactiveSkill::ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents)
-    : TriggerSkill(definition.name, events, ownEvents), definition_(definition) {}
+ReactiveSkill::ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents,
+                             std::uint8_t phaseStarts, std::uint8_t phaseEnds)
+    : TriggerSkill(definition.name, events, ownEvents), definition_(definition) {
+    hearPhasesOnly(phaseStarts, phaseEnds);
+}
 
 bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
     if (definition_.silentInTutorial && listContains(kTutorialTasks, game.getStoryTaskID())) {
@@ -89,7 +111,7 @@ void SkillRun::show() const {
     }
 }
 
-void SkillRun::show(const SeatList& targets, const CardList& cards) const {
+void SkillRun::show(CallList<GamePlayer> targets, CallList<GameCard> cards) const {
     game.broadcaster().broadcastPlayerCastedAbility(holder, skill, cards, targets);
 }
 
@@ -107,7 +129,7 @@ void SkillRun::count(Tally tally, const GamePlayer& counted) const {
     }
 }
 
-void SkillRun::announce(const SeatList& targets, const CardList& cards) const {
+void SkillRun::announce(CallList<GamePlayer> targets, CallList<GameCard> cards) const {
     count();
     show(targets, cards);
 }
@@ -129,9 +151,8 @@ std::optional<SkillAnswer> SkillRun::ask(GamePlayer* other) const {
 }
 
 JudgeStruct SkillRun::judge(SkillJudgeCard::Kind kind, GamePlayer& judged) const {
-    JudgeStruct judgement{
-        .who = &judged,
-        .reason = game.piles().adopt(std::make_unique<SkillJudgeCard>(kind, skill.getSkillID()))};
+    JudgeStruct judgement{.who = &judged,
+                          .reason = game.piles().make<SkillJudgeCard>(kind, skill.getSkillID())};
     game.resolver().judge(judgement);
     return judgement;
 }

@@ -73,9 +73,10 @@ GameSkill* createReactiveSkill(SkillId id, const SkillMaker& maker);
 class ReactiveSkill final : public TriggerSkill {
 public:
     explicit ReactiveSkill(const SkillDefinition& definition);
-    /// With the events that the row reacts to, and those at which it waits for its holder's own,
-    /// worked out beforehand.
-    ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents);
+    /// With the events that the row reacts to, those at which it waits for its holder's own, and
+    /// the phases at whose start and end it may react, worked out beforehand.
+    ReactiveSkill(const SkillDefinition& definition, EventSet events, EventSet ownEvents,
+                  std::uint8_t phaseStarts, std::uint8_t phaseEnds);
 
     bool trigger(LocalGame& game, const GameEvent& event) override;
     const SkillDefinition& getDefinition() const { return definition_; }
@@ -114,7 +115,7 @@ public:
     /// Has the table show the skill, aimed at the holder unless said otherwise.
     /// Shows the cast aimed at its holder; the list is made only when somebody hears it.
     void show() const;
-    void show(const SeatList& targets, const CardList& cards = {}) const;
+    void show(CallList<GamePlayer> targets, CallList<GameCard> cards = {}) const;
     void count() const { count(skill.getDefinition().tally, holder); }
     void count(Tally tally, const GamePlayer& counted) const;
     /// Counts and shows.
@@ -122,7 +123,7 @@ public:
         count();
         show();
     }
-    void announce(const SeatList& targets, const CardList& cards = {}) const;
+    void announce(CallList<GamePlayer> targets, CallList<GameCard> cards = {}) const;
 
     // These act on the holder.
     void draw(int cards) const { holder.drawCards(cards); }

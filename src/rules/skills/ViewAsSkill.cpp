@@ -11,7 +11,8 @@ namespace grumbleton {
 /// The card that a skill makes: a kind of the deck, or a class of its own.
 struct SkillProduct {
     CardTraits traits;
-    std::unique_ptr<GameCard> (*make)(const CardTraits&) = nullptr;
+    /// Makes the card in the room given.
+    GameCard* (*make)(const CardTraits&, std::pmr::memory_resource&) = nullptr;
     CARDSUIT suit = CardSuitNone;
 };
 
@@ -42,8 +43,9 @@ constexpr SkillProduct deckCard(CARDDETAILTYPE kind, CARDSUIT suit = CardSuitNon
 template <typename CardClass>
 constexpr SkillProduct ownCard(std::string_view name, IdentityHint hint = {}) {
     return {{.name = name, .hint = hint},
-            [](const CardTraits& traits) -> std::unique_ptr<GameCard> {
-                return std::make_unique<CardClass>(traits, CardSuitNone, CardNumAce);
+            [](const CardTraits& traits, std::pmr::memory_resource& room) -> GameCard* {
+                return ::new (room.allocate(sizeof(CardClass), alignof(CardClass)))
+                    CardClass(traits, CardSuitNone, CardNumAce);
             }};
 }
 
@@ -141,16 +143,18 @@ constexpr std::array kSpecialKinds{BASH,
                                    CHEATCARD_PICKPOCKET,
                                    CHEATCARD_SOOTHE};
 
-std::unique_ptr<GameCard> makeProduct(const ViewAsDefinition& skill, const CardList& cards) {
+/// Made in the game's room for cards, where it lasts as long as the game.
+GameCard* makeProduct(const ViewAsDefinition& skill, const CardList& cards,
+                      std::pmr::memory_resource& room) {
     const SkillProduct& product = skill.product;
     if (product.make != nullptr) {
-        return product.make(product.traits);
+        return product.make(product.traits, room);
     }
     if (skill.id == SkillShortTemper && !cards.empty()) {
         return GameCardCreater::create(BASH, cards.front()->getCardSuit(),
-                                       cards.front()->getCardNum());
+                                       cards.front()->getCardNum(), &room);
     }
-    return GameCardCreater::create(product.traits.kind, product.suit, CardNumAce);
+    return GameCardCreater::create(product.traits.kind, product.suit, CardNumAce, &room);
 }
 
 } // namespace
@@ -195,7 +199,8 @@ CARDDETAILTYPE ViewAsSkill::getProducedKind() const {
 
 GameCard* ViewAsSkill::getViewAsCard(const CardList& cards, GamePlayer& seat) const {
     LocalGame& game = seat.getLocalGame();
-    GameCard* card = game.piles().adopt(makeProduct(definition_, cards));
+    GameCard* card =
+        game.piles().keepMade(makeProduct(definition_, cards, game.piles().cardRoom()));
     card->setAbilityID(getSkillID());
     card->setSubCards(cards);
     // Gorehowl is counted when its card takes effect; the Reaper, never.

@@ -7,6 +7,8 @@
 #include "foundation/scroll/PageScrollView.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 
+#include <algorithm>
+
 namespace grumbleton {
 namespace {
 
@@ -42,10 +44,18 @@ void ProfileLayout::addHeroSummary(int heroCount, float averageLevel) const {
     const TextList& texts = languageText().getGameManualLayerContentTextInfo();
     const Point center{space_.width / 2 + 110, 58};
     addSprite(parent_, "ui_3v3_season_countdown.png", center, {.z = kRimZ});
-    addLabel(parent_, formatText(texts[kHeroCountText], heroCount), center - Point{20, 0},
-             {.scale = 1.5F, .anchor = kAnchorRight, .fitWidth = 210, .z = kRimZ});
-    addLabel(parent_, formatText(texts[kAverageLevelText], averageLevel), center + Point{20, 0},
-             {.scale = 1.5F, .anchor = kAnchorLeft, .fitWidth = 210, .z = kRimZ});
+    Node* count = addLabel(parent_, formatText(texts[kHeroCountText], heroCount),
+                           center - Point{20, 0}, {.anchor = kAnchorRight, .z = kRimZ});
+    Node* level = addLabel(parent_, formatText(texts[kAverageLevelText], averageLevel),
+                           center + Point{20, 0}, {.anchor = kAnchorLeft, .z = kRimZ});
+    // The two are read together, so they share one size: the largest up to 1.5 at which each
+    // keeps to its 210 points.
+    constexpr float kScale = 1.5F;
+    constexpr float kRoom = 210;
+    const float widest = std::max(count->getWidth(), level->getWidth()) * kScale;
+    const float scale = kScale * std::min(1.0F, kRoom / std::max(widest, 1.0F));
+    count->setScale(scale);
+    level->setScale(scale);
 }
 
 PageScrollView* ProfileLayout::createPager(Node* content, int priority) const {

@@ -37,7 +37,7 @@ class AcademyScreenTest : public LobbyTest {
 protected:
     using Layer = GameAcademyHeroPracticeLayer;
 
-    AcademyScreenTest() {
+    explicit AcademyScreenTest(const HarnessOptions& options = {}) : LobbyTest(options) {
         LobbyFlows::shared().add<ShopFlow>();
         LobbyFlows::shared().add<AcademyFlow>();
         ProbeFlow::plan.entries = {LobbyEntry::Story};
@@ -251,7 +251,7 @@ class AcademyGuideTest : public AcademyScreenTest {
 protected:
     static constexpr std::uint16_t kGuideRageSkill = 116;
 
-    AcademyGuideTest() {
+    explicit AcademyGuideTest(const HarnessOptions& options = {}) : AcademyScreenTest(options) {
         LobbyFlows::shared().add<ManualFlow>();
         installManualPages();
     }
@@ -270,10 +270,10 @@ protected:
         tap(rect.center());
         wait(1.5F);
     }
+    void leadKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki();
 };
 
-TEST_F(AcademyGuideTest,
-       LeadsKingLeoThroughHisFirstLessonAndRageSkillThenMurasakiAndBackToTheStory) {
+void AcademyGuideTest::leadKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki() {
     logIn([](server::Account& account) {
         account.storyProgress = kEveryStar;
         account.heroes[kAcademyGuideHero];
@@ -369,6 +369,27 @@ TEST_F(AcademyGuideTest,
     follow(nullptr, "the story");
     EXPECT_FALSE(AcademyFlow::isReturnGuidePending());
     EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Story});
+    EXPECT_EQ(probe().openedByTouch, std::vector{true});
+}
+
+TEST_F(AcademyGuideTest,
+       LeadsKingLeoThroughHisFirstLessonAndRageSkillThenMurasakiAndBackToTheStory) {
+    leadKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki();
+}
+
+/// Wider than 1024 points the rooms are larger, and their buttons lower.
+class WideAcademyGuideTest : public AcademyGuideTest {
+protected:
+    WideAcademyGuideTest() : AcademyGuideTest(wide()) {}
+    static HarnessOptions wide() {
+        HarnessOptions options;
+        options.width = 1366;
+        return options;
+    }
+};
+
+TEST_F(WideAcademyGuideTest, LeadsKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki) {
+    leadKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki();
 }
 
 TEST_F(AcademyScreenTest, LeavingBringsTheLobbyBackWithThePractisingHero) {

@@ -1,6 +1,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
 #include "gallery/Gallery.h"
 #include "modes/academy/AcademyState.h"
 #include "modes/academy/GameAcademyConfirmLayerLayer.h"
@@ -79,6 +80,14 @@ Layer* touchSlot(Harness& stage, std::uint8_t slot, std::string_view button = {}
 const GalleryScreen kScreen("academy", [](Harness& stage) { showScreen(stage); });
 
 const GalleryScreen kHeroChoice("academy-hero-choice", [](Harness& stage) {
+    Layer* screen = touchSlot(stage, 3);
+    screen->onResponseHeroClickedSelectHeroInfoEvent(idleHero(screen));
+    stage.wait(1);
+});
+
+// While the academy's promotion runs, its seal in the corner lies under the hero list.
+const GalleryScreen kHeroChoiceInPromotion("academy-hero-choice-promotion", [](Harness& stage) {
+    playerInfo().getFirstChargeDetailInfoArrayList().add({FirstChargeCommodityEnum::Academy, 0});
     Layer* screen = touchSlot(stage, 3);
     screen->onResponseHeroClickedSelectHeroInfoEvent(idleHero(screen));
     stage.wait(1);

@@ -150,8 +150,12 @@ const GalleryScreen kRankWin("pvp-rank-win", [](Harness& stage) {
     wireGame();
     StagedTable::show(stage, {.seats = 2});
     sampleRoom(GameRoomMode::OneVersusOne, true);
+    // A run that has lost one of its three lives before this win.
+    ServerPVP1V1RankModeCurrentLatestInfo run;
+    run.lives = 2;
+    playerInfo().setServerPVP1V1RankModeCurrentLatestInfo(run);
     stage.scene()->addChild(GamePVP1V1RankModeResultLayer::create(
-                                ServerPVP1V1RankModeGameOverInfo{.result = 1, .livesLeft = 3}, kMe),
+                                ServerPVP1V1RankModeGameOverInfo{.result = 1, .livesLeft = 2}, kMe),
                             kPopupZ);
     stage.wait(3);
 });

@@ -12,6 +12,7 @@
 #include "data/StandingTable.h"
 #include "foundation/Build.h"
 #include "foundation/scroll/ExtScrollView.h"
+#include "foundation/scroll/ScrollFoot.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "meta/shop/membership/ShopMemberShipLayer.h"
 #include "widgets/SkinPictures.h"
@@ -311,6 +312,8 @@ Node* createVipPrivilegePage(std::uint8_t level, const VipPageHooks& hooks) {
     view->setDirection(ScrollDirection::Vertical);
     view->setContentOffset({0, kView.height - content->getContentSize().height});
     frame->addChildAt(view, {50, 60});
+    // A row that either end of the view cuts fades into the paper while more lies beyond it.
+    ScrollFoot::attach(view, "ui_shop_vip_list_foot.png", "ui_shop_vip_list_head.png");
     return frame;
 }
 

@@ -130,6 +130,8 @@ void GameFirstChargeInfoLayer::addTiles(
     view->setScrollBarScaleBGX(0.4F);
     view->setScrollBarPositon(view->gettScrollBarPositon() + Point{3, 0});
     view->setScrollBarBGPositon(view->getScrollBarBGPositon() + Point{3, 0});
+    // The offer that the view's foot cuts fades into the planks while more lie below.
+    view->setFadingFoot("ui_promotion_list_fade.png");
     frame_->addChildAt(view, {52, 72});
 }
 
