@@ -29,7 +29,7 @@ constexpr int kRuns = 7;
 
 enum class Shading { Tinted, TintedMedium, Untinted, Plain, Busy };
 enum class Picture { Rgba, RgbaOpaque, Bgra, Blocks, Mipmapped, Kept };
-enum class Target { Part, PartWithoutStencil, BgraPart, Window };
+enum class Target { Part, PartWithoutStencil, BgraPart, BgraWithoutStencil, Window };
 enum class Blending { None, Premultiplied, Straight, Additive, Replacing };
 
 struct Way {
@@ -307,6 +307,13 @@ const std::vector<Way> kWays{
     {.name = "bgra_picture", .picture = Picture::Bgra},
     {.name = "bgra_picture_and_part", .picture = Picture::Bgra, .target = Target::BgraPart},
     {.name = "bgra_part", .target = Target::BgraPart},
+    {.name = "bgra_without_stencil",
+     .picture = Picture::Bgra,
+     .target = Target::BgraWithoutStencil},
+    {.name = "bgra_without_stencil_untinted",
+     .shading = Shading::Untinted,
+     .picture = Picture::Bgra,
+     .target = Target::BgraWithoutStencil},
     {.name = "blocks", .picture = Picture::Blocks},
     {.name = "blocks_nearest", .picture = Picture::Blocks, .nearest = true},
     {.name = "blocks_scaled_up", .picture = Picture::Blocks, .scale = 2.5f},
@@ -354,10 +361,13 @@ void pixelCost(benchmark::State& state) {
         const Framebuffer kept(false, true);
         const std::unique_ptr<Framebuffer> bgraPart =
             bgra ? std::make_unique<Framebuffer>(true, true) : nullptr;
+        const std::unique_ptr<Framebuffer> bgraBare =
+            bgra ? std::make_unique<Framebuffer>(true, false) : nullptr;
         for ([[maybe_unused]] auto run : state) {
             for (const Way& way : kWays) {
-                const bool needsBgra =
-                    way.picture == Picture::Bgra || way.target == Target::BgraPart;
+                const bool needsBgra = way.picture == Picture::Bgra ||
+                                       way.target == Target::BgraPart ||
+                                       way.target == Target::BgraWithoutStencil;
                 if ((needsBgra && !bgra) || (way.picture == Picture::Blocks && !blocks)) {
                     continue;
                 }
@@ -366,6 +376,8 @@ void pixelCost(benchmark::State& state) {
                     target = bare.name;
                 } else if (way.target == Target::BgraPart) {
                     target = bgraPart->name;
+                } else if (way.target == Target::BgraWithoutStencil) {
+                    target = bgraBare->name;
                 } else if (way.target == Target::Window) {
                     target = 0;
                 }

@@ -126,6 +126,27 @@ TEST(Practice, OpensHeroSlotsAndBuffsAsTheCollectionGrows) {
     }
 }
 
+// A list that keeps its room hands the next one made on its thread the room alone, emptied; one
+// made while that room is held, or on another thread, starts without room.
+TEST(KeptRoom, HandsOnlyItsEmptiedRoomToTheNextListOnItsThread) {
+    using Kept = KeptList<std::vector<int>, struct KeptRoomTest>;
+    const int* room = nullptr;
+    {
+        Kept first;
+        first.assign({1, 2, 3});
+        room = first.data();
+    }
+    const Kept second;
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(second.data(), room);
+    const Kept meanwhile;
+    EXPECT_EQ(meanwhile.capacity(), 0U);
+    std::thread([] {
+        const Kept elsewhere;
+        EXPECT_EQ(elsewhere.capacity(), 0U);
+    }).join();
+}
+
 // A profile lists its owned and dealable heroes once for every game that reads it. A copy lists
 // its own, a profile changed after a game read it lists them again once told, and games on
 // several threads may read one profile at once.

@@ -1,7 +1,9 @@
 #include "tools/sim/GameMaker.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "data/GameTables.h"
 #include "data/RPGInitData.h"
@@ -93,7 +95,14 @@ void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
             (*earnedByLevel++)[static_cast<std::size_t>(std::clamp(hero.level, 0, kTopLevel))];
         hero.maxHp = earned.maxHp;
         hero.startRage = earned.startRage;
-        hero.rageSkills = earned.rageSkills;
+        // Every level lists the same rage skills, so they are mostly copied over in place.
+        if (hero.rageSkills.size() == earned.rageSkills.size()) {
+            static_assert(std::is_trivially_copyable_v<PlayerPossibleSelectRageAbilityInfo>);
+            std::memcpy(hero.rageSkills.data(), earned.rageSkills.data(),
+                        earned.rageSkills.size() * sizeof(PlayerPossibleSelectRageAbilityInfo));
+        } else {
+            hero.rageSkills = earned.rageSkills;
+        }
     }
     if (bought) {
         profile.roster.forget();

@@ -82,4 +82,8 @@ ArrayList<GameServerFirstChargeDetailInfo> openOffers(const Exchange& exchange) 
     return open;
 }
 
+bool offerIsOpen(const Exchange& exchange, FirstChargeCommodityEnum type) {
+    return openOffers(exchange).contains({type, 0});
+}
+
 } // namespace grumbleton::server

@@ -21,4 +21,8 @@ bool sellBoostOrMembership(Exchange& exchange, Rewards& rewards, PlayerBoughtTyp
 /// player can still use.
 ArrayList<GameServerFirstChargeDetailInfo> openOffers(const Exchange& exchange);
 
+/// Whether the offer of a kind that is no particular goods (id 0), such as a mode's double gold,
+/// is open now.
+bool offerIsOpen(const Exchange& exchange, FirstChargeCommodityEnum type);
+
 } // namespace grumbleton::server

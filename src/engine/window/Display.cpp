@@ -247,13 +247,19 @@ void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
     partDamage_.resize(hidden_.size());
     for (std::size_t part = 0; part < hidden_.size(); ++part) {
         std::vector<Rect>& stale = hidden_[part];
-        // Where no cover of a later part hides it now, the part is drawn again.
-        std::erase_if(stale, [&](const Rect& rect) {
+        const auto isHidden = [&](const Rect& rect) {
             for (std::size_t above = part + 1; above < covers.size(); ++above) {
                 if (std::ranges::any_of(covers[above],
                                         [&](const Rect& cover) { return within(rect, cover); })) {
-                    return false;
+                    return true;
                 }
+            }
+            return false;
+        };
+        // Where no cover of a later part hides it now, the part is drawn again.
+        std::erase_if(stale, [&](const Rect& rect) {
+            if (isHidden(rect)) {
+                return false;
             }
             partDamage_[part].push_back(rect);
             return true;
@@ -263,6 +269,14 @@ void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
                 continue;
             }
             std::erase_if(stale, [&](const Rect& kept) { return within(kept, rect); });
+            // Changes under one cover, as the steps of a flame behind a board, are kept as one
+            // rectangle while it stays hidden, not as many that soon pass the limit below.
+            const auto joined = std::ranges::find_if(
+                stale, [&](const Rect& kept) { return isHidden(kept.united(rect)); });
+            if (joined != stale.end()) {
+                *joined = joined->united(rect);
+                continue;
+            }
             stale.push_back(rect);
         }
         for (; stale.size() > kMostHidden; stale.erase(stale.begin())) {
