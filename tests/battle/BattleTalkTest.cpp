@@ -102,6 +102,21 @@ TEST_F(BattleTalk, TheEndOfTheGameTakesThePromptAndItsCountdownAway) {
     EXPECT_EQ(find<ProgressTimer>(countdown), nullptr);
 }
 
+TEST_F(BattleTalk, TheCountdownsBackingIsOnlyAsTallAsThePrompt) {
+    GameLayer& table = stage();
+    staged_->startTurn(1);
+    table.events().phaseChange(0, GamePhaseInactive); // asked to answer, the question not yet in
+    const auto backing = [&] {
+        return table.localPanel().getProgressLayer()->getChildByTag(HeroLayer::kTextBackingTag);
+    };
+    ASSERT_NE(backing(), nullptr);
+    EXPECT_EQ(backing()->getScaleY(), 0) << "no empty band under the countdown";
+    table.texts().tipMsg("TM_ROBED");
+    EXPECT_GT(backing()->getScaleY(), 0);
+    table.texts().del_TipMsg();
+    EXPECT_EQ(backing()->getScaleY(), 0);
+}
+
 TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {
     BattleTexts& texts = stage().texts();
     texts.showMessage(MessageType::ConstantEvent, "PM_SB__DOING", {});
