@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/Build.h"
+#include "widgets/CardNameFit.h"
 #include "widgets/UIData.h"
 
 namespace grumbleton {
@@ -117,6 +118,21 @@ void CardSprite::setCardId(CardId id) {
         showOn(name_.get(), getNamePic(id, IsEx_));
         showOn(suit_.get(), getSuitPic(CardInfo_));
         showOn(number_.get(), getNumbPic(CardInfo_));
+        fitName();
+    }
+}
+
+void CardSprite::showNameWithin(float left, float right, float leastLine) {
+    shownLeft_ = left;
+    shownRight_ = right;
+    leastNameLine_ = leastLine;
+    fitName();
+}
+
+void CardSprite::fitName() {
+    if (name_) {
+        const float right = shownRight_ > shownLeft_ ? shownRight_ : getWidth();
+        fitCardName(*name_, CardUIData().name.point, {shownLeft_, right}, leastNameLine_);
     }
 }
 

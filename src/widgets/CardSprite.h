@@ -99,6 +99,13 @@ public:
     void setToBack();
     void setToFront();
 
+    /// Sets the name within what of the card shows between `left` and `right` (its own points from
+    /// its left edge) when other cards lie over the rest: narrower letters first, then smaller, but
+    /// no line under `leastLine` points high. The name stays where it is while it fits.
+    void showNameWithin(float left, float right, float leastLine);
+    /// The name as printed, for a card that nothing covers.
+    void showWholeName() { showNameWithin(0, getWidth(), 0); }
+
     /// Sets the z order, and the scale to `halves` / 2 in whole numbers.
     void cardActivation(int z, int halves);
     /// Counts a tap: a second one on the card within 0.2 s calls the long-press callback.
@@ -112,6 +119,7 @@ public:
 
 private:
     void addPrint(CARDDETAILTYPE kind);
+    void fitName();
     void setPrintVisible(bool visible);
     Action halfTurn(float seconds, float fromAngle, void (CardSprite::*showOtherSide)());
     void beginOnHandCard(const Touch& touch);
@@ -133,6 +141,10 @@ private:
     WeakRef<Sprite> suit_;
     WeakRef<Sprite> number_;
     WeakRef<Sprite> name_;
+    /// What shows of the card, for its name: its own points from its left edge.
+    float shownLeft_ = 0;
+    float shownRight_ = 0;
+    float leastNameLine_ = 0;
     WeakRef<Sprite> glow_;
     WeakRef<Node> sparkles_;
     std::array<WeakRef<Node>, 2> smoke_;

@@ -102,5 +102,29 @@ const GalleryScreen kStory("table-story", [](Harness& stage) {
     stage.wait(1);
 });
 
+/// Hands of the names that are widest in some language, each but the last covered in part.
+const CardIds kLongNames{deckCard(RAGEBASH),      deckCard(PICKPOCKET), deckCard(TOILETPAPER),
+                         deckCard(SPLASHASHTRAY), deckCard(LAXATIVE),   deckCard(COMPANIONCUBE),
+                         deckCard(STIMPACK)};
+const CardIds kMoreLongNames{deckCard(ARMWRESTLING),    deckCard(SOOTHE),
+                             deckCard(LUCKYLOTTERY),    deckCard(VULTURE),
+                             deckCard(BARMANSHANKER),   deckCard(EXPIREDCLOAKINGDEVICE),
+                             deckCard(RELEASETHEHOUNDS)};
+
+const GalleryScreen kLongNamesShown("table-long-names", [](Harness& stage) {
+    StagedTable::show(stage, {.hand = kLongNames})->startTurn(0);
+    stage.wait(1);
+});
+
+/// The hand stays fanned round a card that was touched and let go.
+const GalleryScreen kLongNamesFanned("table-long-names-fanned", [](Harness& stage) {
+    StagedTable* const staged = StagedTable::show(stage, {.hand = kMoreLongNames});
+    staged->startTurn(0);
+    stage.press(staged->gripOf(kMoreLongNames[2]));
+    stage.step();
+    stage.release();
+    stage.wait(0.5F);
+});
+
 } // namespace
 } // namespace grumbleton

@@ -15,6 +15,8 @@ constexpr int kCrowdedHandShift = -22;
 constexpr float kNameDepth = 0.42F;
 /// What a fanned card's name keeps free above the bottom of the window.
 constexpr float kNameGap = 3;
+/// The smallest letters that read, in points of the table.
+constexpr float kSmallestLetters = 10;
 
 /// How far a card sits from the row's middle, in whole points.
 int offsetFromMiddle(int index, int gaps, int step) {
@@ -70,6 +72,32 @@ float fannedScale(int distance) {
 
 float fannedY(float scale, float cardHeight) {
     return std::max(kHandY, std::ceil(scale * cardHeight * kNameDepth + kNameGap));
+}
+
+std::vector<ShownPart> shownParts(const std::vector<RowCard>& cards, float cardWidth) {
+    std::vector<ShownPart> parts(cards.size(), ShownPart{0, cardWidth});
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const RowCard& card = cards[index];
+        // An edge of the table, in the card's own points.
+        const auto onCard = [&](float x) { return (x - card.x) / card.scale + cardWidth / 2; };
+        for (std::size_t over = 0; over < cards.size(); ++over) {
+            const RowCard& other = cards[over];
+            if (other.z <= card.z) {
+                continue;
+            }
+            const float halfWidth = other.scale * cardWidth / 2;
+            if (over > index) {
+                parts[index].right = std::min(parts[index].right, onCard(other.x - halfWidth));
+            } else {
+                parts[index].left = std::max(parts[index].left, onCard(other.x + halfWidth));
+            }
+        }
+    }
+    return parts;
+}
+
+float leastNameLine(float scale) {
+    return kSmallestLetters / scale;
 }
 
 float draggedScale(float y) {

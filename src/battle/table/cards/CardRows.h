@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Geometry.h"
 #include "model/TableEnums.h"
+#include "widgets/CardNameFit.h"
 
 // Where the cards of a row lie.
 
@@ -26,6 +29,21 @@ float fannedScale(int distance);
 /// The height of a fanned hand card: the hand's row, or as much above it as keeps the card's name
 /// on the screen. `cardHeight` is unscaled.
 float fannedY(float scale, float cardHeight);
+
+/// Where a card of a row comes to rest, and how it is drawn.
+struct RowCard {
+    float x = 0;
+    float scale = 1;
+    int z = 0;
+};
+
+/// What of each card of a row the cards drawn over it leave showing, in the card's own points from
+/// its left edge. `cardWidth` is unscaled.
+std::vector<ShownPart> shownParts(const std::vector<RowCard>& cards, float cardWidth);
+
+/// The least height of a line of a card's name, in the card's own points, at the card's `scale`:
+/// smaller letters do not read.
+float leastNameLine(float scale);
 
 /// A dragged card shrinks as it rises from the hand.
 float draggedScale(float y);

@@ -248,13 +248,30 @@ void CardZones::updateCard(const CardSprites& cards, ListType row, float seconds
         layer().removeChildByTag(table_tag::kNoticeTip);
     }
     const float cardWidth = cards.front()->getWidth();
+    std::vector<RowCard> laidOut;
     for (int index = 0; index < cards.count(); ++index) {
         CardSprite* const card = cards[index];
         if (card == focus_ && row != ListTypeTemporary) {
             handInput().letGo();
         }
-        moveToPlace(card, row, index, cardPlace(row, index, cards.count(), cardWidth, winSize()),
-                    seconds);
+        const Point place = cardPlace(row, index, cards.count(), cardWidth, winSize());
+        moveToPlace(card, row, index, place, seconds);
+        const CardRow layout = cardRow(row, winSize());
+        laidOut.push_back({place.x, layout.scale, layout.firstZ + index});
+    }
+    if (row == ListTypeHand) {
+        showHandNames(laidOut);
+    }
+}
+
+void CardZones::showHandNames(const std::vector<RowCard>& laidOut) const {
+    if (hand_.empty() || laidOut.size() != static_cast<std::size_t>(hand_.count())) {
+        return;
+    }
+    const std::vector<ShownPart> parts = shownParts(laidOut, hand_.front()->getWidth());
+    for (int index = 0; index < hand_.count(); ++index) {
+        const ShownPart part = parts[static_cast<std::size_t>(index)];
+        hand_[index]->showNameWithin(part.left, part.right, leastNameLine(laidOut[index].scale));
     }
 }
 
@@ -276,6 +293,9 @@ void CardZones::moveToPlace(CardSprite* card, ListType row, int index, Point pla
     }
     card->setTempState(stateIn(row));
     card->setBackPoint(place);
+    if (row != ListTypeHand) {
+        card->showWholeName();
+    }
     card->runAction(spawn(scaleTo(seconds, layout.scale), easeSineOut(moveTo(seconds, place)),
                           rotateTo(seconds, 0)),
                     kLayoutAction);

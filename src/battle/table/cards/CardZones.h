@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/table/TableComponent.h"
+#include "battle/table/cards/CardRows.h"
 
 namespace grumbleton {
 
@@ -45,6 +48,9 @@ public:
     void updateHandCard(float seconds);
     /// Gives each hand card its index and the state of a hand card.
     void keepId();
+    /// Sets each hand card's name within what the others leave showing of it, once the hand is
+    /// `laidOut` so, a place for each card.
+    void showHandNames(const std::vector<RowCard>& laidOut) const;
     /// Lifts the focus card into the temporary area.
     void inToTemp();
     /// Puts a lifted card back where it was in the hand.

@@ -80,6 +80,7 @@ void HandInput::updateHandCardDrag(Point location) {
 void HandInput::cardTouched(CardSprite* card) {
     const CardSprites& hand = zones().hand();
     const int touched = hand.indexOf(card);
+    std::vector<RowCard> fanned;
     for (int index = 0; index < hand.count() && touched >= 0; ++index) {
         const int distance = std::abs(touched - index);
         const float scale = fannedScale(distance);
@@ -89,7 +90,9 @@ void HandInput::cardTouched(CardSprite* card) {
         hand[index]->setZOrder(kFannedZ + hand.count() - distance);
         hand[index]->runAction(
             spawn(rotateTo(0.1F, 0), scaleTo(0.03F, scale), moveTo(0.1F, place)));
+        fanned.push_back({place.x, scale, hand[index]->getZOrder()});
     }
+    zones().showHandNames(fanned);
     zones().keepId();
 }
 
@@ -109,6 +112,7 @@ void HandInput::funcHandCardDrag(Node* card) {
     }
     focus->stopAllActions();
     focus->setTempState(HandCardOrOther::Dragged);
+    focus->showWholeName();
     if (mayDrop(*focus)) {
         halos().displayHalo(*focus);
     } else {

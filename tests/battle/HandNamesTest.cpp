@@ -1,0 +1,120 @@
+#include <tuple>
+
+#include "battle/table/cards/CardZones.h"
+#include "harness/StagedTable.h"
+#include "support/GameTest.h"
+#include "widgets/CardNameFit.h"
+#include "widgets/CardSprite.h"
+#include "widgets/UIData.h"
+
+// Every name of the hand reads whole on what shows of its card, at every width and in the
+// languages of the longest names.
+
+namespace grumbleton {
+namespace {
+
+/// The widest names in some language, the widest first.
+const CardIds kLongNames{deckCard(RAGEBASH),      deckCard(PICKPOCKET), deckCard(TOILETPAPER),
+                         deckCard(SPLASHASHTRAY), deckCard(LAXATIVE),   deckCard(COMPANIONCUBE),
+                         deckCard(STIMPACK)};
+
+using Case = std::tuple<int, const char*>;
+
+class HandNamesTest : public GameTest, public testing::WithParamInterface<Case> {
+protected:
+    HandNamesTest()
+        : GameTest({.width = std::get<0>(GetParam()), .language = std::get<1>(GetParam())}) {}
+
+    const CardSprites& deal(int count) {
+        if (staged_ != nullptr) {
+            staged_->removeFromParent();
+        }
+        CardIds cards;
+        for (int index = 0; index < count; ++index) {
+            cards.add(kLongNames[index]);
+        }
+        staged_ = StagedTable::show(*this, {.hand = cards});
+        wait(1);
+        return staged_->table().zones().hand();
+    }
+
+    static const engine::Sprite& nameOf(const CardSprite& card) {
+        return *static_cast<const engine::Sprite*>(card.getChildByTag(CardSprite::kNameTag));
+    }
+
+    /// The box of the card's name on the screen.
+    static Rect nameBox(const CardSprite& card) {
+        const Rect box = cardNameBox(nameOf(card));
+        const Point low = card.convertToWorldSpace(box.origin);
+        const Point high = card.convertToWorldSpace({box.maxX(), box.maxY()});
+        return {low, Size{high.x - low.x, high.y - low.y}};
+    }
+
+    /// No card drawn over another crosses its name.
+    static void expectNamesShow(const CardSprites& hand, const std::string& when) {
+        for (const CardSprite* card : hand) {
+            const Rect name = nameBox(*card);
+            EXPECT_GT(name.size.width, 0);
+            for (const CardSprite* over : hand) {
+                if (over->getZOrder() > card->getZOrder()) {
+                    EXPECT_FALSE(name.intersects(over->getWorldBoundingBox()))
+                        << cdNameById(card->getCardId()) << " under "
+                        << cdNameById(over->getCardId()) << ", " << when;
+                }
+            }
+        }
+    }
+
+    StagedTable* staged_ = nullptr;
+};
+
+TEST_P(HandNamesTest, NoCardOfTheHandCrossesTheNameOfTheOneBelow) {
+    for (int count = 3; count <= static_cast<int>(kLongNames.size()); ++count) {
+        const CardSprites& hand = deal(count);
+        ASSERT_EQ(hand.count(), count);
+        expectNamesShow(hand, fmt::format("{} cards at rest", count));
+        const engine::Sprite& last = nameOf(*hand.back());
+        EXPECT_EQ(last.getScaleX(), 1) << "nothing covers the last card";
+        EXPECT_EQ(last.getScaleY(), 1);
+    }
+    // Seven fanned cards on a 4:3 table show too little of some for their names to keep letters
+    // that read.
+    const CardSprites& hand = deal(6);
+    for (int touched = 0; touched < hand.count(); ++touched) {
+        press(staged_->gripOf(kLongNames[touched]));
+        wait(0.2F);
+        expectNamesShow(hand, fmt::format("card {} touched", touched));
+        const CardSprite* top = hand.front();
+        for (const CardSprite* card : hand) {
+            top = card->getZOrder() > top->getZOrder() ? card : top;
+        }
+        EXPECT_EQ(nameOf(*top).getScaleX(), 1) << "the touched card lies over its neighbours";
+        release();
+        wait(0.2F);
+    }
+}
+
+TEST_P(HandNamesTest, ANameNarrowsBeforeItShrinksAndShowsWholeOnceDragged) {
+    const CardSprites& hand = deal(static_cast<int>(kLongNames.size()));
+    for (const CardSprite* card : hand) {
+        const engine::Sprite& name = nameOf(*card);
+        EXPECT_LE(name.getScaleX(), name.getScaleY()) << cdNameById(card->getCardId());
+        EXPECT_GE(name.getScaleX(), kNarrowestCardName * name.getScaleY() - 1e-4F);
+    }
+    CardSprite* const first = hand.front();
+    press(staged_->gripOf(kLongNames.front()));
+    wait(0.2F);
+    slideTo(winCenter());
+    wait(0.2F);
+    ASSERT_EQ(first->getTempState(), HandCardOrOther::Dragged);
+    EXPECT_EQ(nameOf(*first).getScaleX(), 1);
+    EXPECT_EQ(nameOf(*first).getPosition(), CardUIData().name.point);
+    release();
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndLanguages, HandNamesTest,
+                         testing::Combine(testing::Values(1024, 1366, 1792),
+                                          testing::Values("en", "de", "ru")));
+
+} // namespace
+} // namespace grumbleton
