@@ -47,19 +47,6 @@ struct Way {
     float offset = 0;     ///< Of the quads from whole pixels.
 };
 
-constexpr const char* kVertexShader = R"(
-    attribute vec2 a_position;
-    attribute vec4 a_color;
-    attribute vec2 a_texCoord;
-    uniform vec2 u_worldSize;
-    varying vec4 v_color;
-    varying vec2 v_texCoord;
-    void main() {
-        gl_Position = vec4(a_position / u_worldSize * 2.0 - 1.0, 0.0, 1.0);
-        v_color = a_color;
-        v_texCoord = a_texCoord;
-    })";
-
 std::string fragmentShader(Shading shading) {
     const std::string precision = shading == Shading::TintedMedium ? "mediump" : "highp";
     const char* body = "gl_FragColor = v_color * texture2D(u_texture, v_texCoord);";
@@ -81,7 +68,7 @@ std::string fragmentShader(Shading shading) {
 GLuint buildProgram(Shading shading) {
     const GLuint program = glCreateProgram();
     const std::string fragment = fragmentShader(shading);
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader},
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kSpriteVertexShader},
                                        std::pair{GL_FRAGMENT_SHADER, fragment.c_str()}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);

@@ -33,6 +33,9 @@ void describe(Document& field, GameRewardAssembleInfo& reward) {
     field("base", reward.base);
     field("lordshipBonus", reward.lordshipBonus);
     field("boostBonus", reward.boostBonus);
+    if (field.isReading() || reward.eventBonus != 0) {
+        field("eventBonus", reward.eventBonus); // only while a mode's offer pays one
+    }
 }
 
 void describe(Document& field, OwnedHero& hero) {

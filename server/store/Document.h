@@ -82,6 +82,10 @@ public:
         describe(document, value);
     }
 
+    /// Whether a record is being read, so that a field which is nearly always empty can be left
+    /// out of what is written and documents from before it stay as they were.
+    bool isReading() const { return reading_; }
+
     template <class T>
     void operator()(const char* name, T& field) {
         if (!reading_) {

@@ -5,8 +5,10 @@
 #include "base/Log.h"
 #include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
+#include "data/NetworkConfig.h"
 #include "data/PlayerInfo.h"
 #include "data/StoryTable.h"
+#include "foundation/touch/ClickableButtonSprite.h"
 #include "net/AccountMessages.h"
 #include "platform/Activity.h"
 #include "platform/CredentialStore.h"
@@ -278,6 +280,29 @@ TEST_F(LoginTest, ASentRetrievalLocksItsButtonForHalfAMinute) {
     wait(3);
     steps_.press("Send");
     answerPrompt(ErrorId::kInvalidEmail);
+}
+
+TEST_F(LoginTest, TheRetrievalPanelsLinkOpensTheCommunityPage) {
+    start();
+    steps_.press("Forgot password");
+    EXPECT_NE(findByText("No letter? Have a word with the landlord on our page."), nullptr);
+    tap(findByPicture("ui_button_login_url.png"));
+    EXPECT_THAT(openedLinks(), testing::ElementsAre("https://grumbleton.example/community"));
+}
+
+TEST_F(LoginTest, WithoutAWebPageTheRetrievalLinkIsGreyedAndOpensNothing) {
+    start();
+    const NetworkConfigInfo network = gameData().getNetworkConfigInfo();
+    gameData().network().setOverride([network](NetworkConfigInfo& changed) {
+        changed = network;
+        changed.GrumbletonFacebookURLAddress = "file:///etc/passwd";
+    });
+    steps_.press("Forgot password");
+    auto* link = dynamic_cast<ClickableButtonSprite*>(findByPicture("ui_button_login_url.png"));
+    ASSERT_NE(link, nullptr) << "the panel keeps its place";
+    EXPECT_TRUE(link->getIsShowGray());
+    tap(link);
+    EXPECT_TRUE(openedLinks().empty());
 }
 
 TEST(EmailFormTest, AddressesAndPasswordsFollowTheirPatterns) {

@@ -12,6 +12,7 @@
 #include "data/TextTables.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
+#include "widgets/SkinPictures.h"
 #include "widgets/chat/GameChatLayer.h"
 #include "widgets/chat/GameChatMessageSprite.h"
 
@@ -99,6 +100,21 @@ TEST_F(BattleTalk, TheEndOfTheGameTakesThePromptAndItsCountdownAway) {
     wait(1);
     EXPECT_EQ(find<TipMessage>(), nullptr);
     EXPECT_EQ(find<ProgressTimer>(countdown), nullptr);
+}
+
+TEST_F(BattleTalk, TheCountdownsBackingIsOnlyAsTallAsThePrompt) {
+    GameLayer& table = stage();
+    staged_->startTurn(1);
+    table.events().phaseChange(0, GamePhaseInactive); // asked to answer, the question not yet in
+    const auto backing = [&] {
+        return table.localPanel().getProgressLayer()->getChildByTag(HeroLayer::kTextBackingTag);
+    };
+    ASSERT_NE(backing(), nullptr);
+    EXPECT_EQ(backing()->getScaleY(), 0) << "no empty band under the countdown";
+    table.texts().tipMsg("TM_ROBED");
+    EXPECT_GT(backing()->getScaleY(), 0);
+    table.texts().del_TipMsg();
+    EXPECT_EQ(backing()->getScaleY(), 0);
 }
 
 TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {
@@ -245,6 +261,36 @@ TEST_F(BattleTalk, TheEmojiBoardLeavesTheSideSeatsPhaseTagInSight) {
             ASSERT_EQ(colorAt(withBoard, {x, y}), colorAt(withoutBoard, {x, y})) << x << ", " << y;
         }
     }
+}
+
+// The duel's other seat has its hand count where the receiver's card stands.
+TEST_F(BattleTalk, TheDuelsHandCountStaysReadableOverTheReceiversCard) {
+    staged_ = StagedTable::show(*this, {.seats = 2,
+                                        .mode = ModeType::OneVersusOneFree,
+                                        .gameType = GameType::PVP,
+                                        .hand = {deckCard(BEER)}});
+    GameLayer& table = staged_->table();
+    staged_->startTurn(1);
+    HeroLayer* other = table.heroBySeat(1);
+    other->setCardNumb(3);
+    table.chat().showChatEmojiList(other);
+    wait(0.3F);
+    const Rect plate = other->getCardNumbInstance()->getWorldBoundingBox();
+    const Rect card =
+        findByPicture(heroPicture(other->getHeroID(), SkinPicture::Small), find<EmojiPicker>())
+            ->getWorldBoundingBox();
+    ASSERT_TRUE(plate.intersects(card));
+    // Over the board, the count is drawn after the card, in its place.
+    const Label* front = findIf<Label>(
+        [&](const Label& label) {
+            return label.getDisplayedText() == "3" &&
+                   plate.contains(label.getWorldBoundingBox().center());
+        },
+        find<EmojiPicker>());
+    ASSERT_NE(front, nullptr);
+    other->setCardNumb(5);
+    wait(0.1F);
+    EXPECT_EQ(front->getDisplayedText(), "5");
 }
 
 TEST_F(BattleTalk, AHerosLineDoesNotKeepThePlayerFromPlaying) {

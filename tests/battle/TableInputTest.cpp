@@ -13,6 +13,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "harness/StagedEvents.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
 #include "widgets/GameCardTipInfoLayer.h"
@@ -434,6 +435,33 @@ TEST_F(TableInput, ASeatsPickedCardsAreSentOnceWhetherConfirmedOrComplete) {
         wait(0.6F);
         EXPECT_THAT(answers(), IsEmpty());
     }
+}
+
+// The rules pass a roulette on at once, and the table shows the pass after the judgement: a
+// question about the cards of the seat it passes to waits for that, so as to offer it.
+TEST_F(TableInput, ASeatsCardsAreOfferedWithTheRouletteThatIsPassingToIt) {
+    constexpr CardId kRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart, 3);
+    open({.seats = 2, .mode = ModeType::OneVersusOneFree, .gameType = GameType::PVP});
+    table().events().PlayerDisCard(1, {kBash, kDodge, kDart});
+    table().judgements().addJudgeCard(0, RUSSIANROULETTE, kRoulette, false);
+    wait(2);
+    turnJudgement(table(), 0, kRoulette, deckCard(BEER, CardSuitHeart, 5));
+    settleJudgement(table(), 0, kRoulette, false);
+    table().choices().displayCardSelectInterface(1, true, true, true, 2, {});
+
+    ASSERT_TRUE(waitUntil([&] { return table().choices().cardPopup() != nullptr; }, 10));
+    const CardSelectInterface& popup = *table().choices().cardPopup();
+    ASSERT_EQ(popup.getHandCardSelectIconList().count(), 1);
+    ASSERT_EQ(popup.getCardSelectIconList().count(), 1);
+    EXPECT_EQ(popup.getCardSelectIconList().front()->getCardId(), kRoulette);
+    wait(0.5F);
+    for (const CardSprite* card :
+         {popup.getHandCardSelectIconList().front(), popup.getCardSelectIconList().front()}) {
+        tap(card);
+        tap(card);
+        wait(0.2F);
+    }
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("pick [0 {}]", kRoulette)));
 }
 
 TEST_F(TableInput, TheSharedCardsMakeWayForABluff) {

@@ -459,6 +459,41 @@ TEST_F(PartialDrawingTest, ManyChangesUnderOneCoverStayHiddenUntilItGoes) {
     EXPECT_LE(redrawnAgainstWhole().second, 1); // Pictures of parts laid over each other round.
 }
 
+TEST_F(PartialDrawingTest, AFlickeringRingOfStripsIsDrawnAlongTheRingAsTheWholeSceneWouldBe) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    add(Sprite::createWithTexture(plain(300, 60, {40, 90, 200, 255})), {512, 384});
+    // The rows of a round glow with a hole, 110 to 200 points from the middle, eight points high.
+    std::vector<Sprite*> strips;
+    for (float y = -200; y < 200; y += 8) {
+        const float middle = std::abs(y + 4);
+        const float outer = std::floor(std::sqrt(200 * 200 - middle * middle));
+        const float inner = middle < 110 ? std::ceil(std::sqrt(110 * 110 - middle * middle)) : 0;
+        const std::vector<std::pair<float, float>> runs =
+            inner > 0 ? std::vector<std::pair<float, float>>{{-outer, -inner}, {inner, outer}}
+                      : std::vector<std::pair<float, float>>{{-outer, outer}};
+        for (const auto& [from, to] : runs) {
+            Sprite* strip = add(Sprite::createWithTexture(
+                                    plain(static_cast<int>(to - from), 8, {250, 220, 120, 160})),
+                                {512 + (from + to) / 2, 384 + y + 4});
+            strips.push_back(strip);
+        }
+    }
+    ASSERT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+    for (int frame = 0; frame < 4; ++frame) {
+        for (Sprite* strip : strips) {
+            strip->setColor(frame % 2 == 0 ? Color{255, 150, 150} : kWhite);
+        }
+        EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0)) << "frame " << frame;
+        float drawn = 0;
+        for (const Rect& area : display_.getDrawnAreas().value_or(std::vector{Rect{}})) {
+            drawn += area.size.width * area.size.height;
+        }
+        // The ring shows on 0.55 of its box of 400 points a side; joined pair by pair, its strips
+        // were drawn as 0.89 of it.
+        EXPECT_LT(drawn, 0.8f * 402 * 402) << "frame " << frame;
+    }
+}
+
 TEST(DrawnAreas, TheWindowIsSentWholePixelsAroundEachAreaBetweenItsBars) {
     struct Case {
         Rect area;

@@ -17,6 +17,7 @@
 #include "engine/text/LabelTTF.h"
 #include "foundation/dialogs/DialogLayer.h"
 #include "widgets/GameUiTip.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -333,6 +334,57 @@ void findRunOuts(const std::vector<Placed>& labels, const Rect& window,
     }
 }
 
+/// The title ribbon's words keep to its band: above its forked ends and between its folds. The
+/// words of a ribbon are those whose middle lies on the last ribbon drawn before them, whichever
+/// node holds them.
+void findRibbonRunOuts(Harness& stage, const std::vector<Placed>& labels,
+                       std::vector<std::string>& faults) {
+    std::vector<Node*> drawn;
+    collectDrawn(*stage.scene(), drawn);
+    std::map<const Node*, std::size_t> order;
+    std::vector<std::pair<std::size_t, const engine::Sprite*>> ribbons;
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        order[drawn[index]] = index;
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(drawn[index]);
+        if (sprite != nullptr && sprite->getDisplayedOpacity() > 0 &&
+            sprite->getPictureName() == kTitleRibbon) {
+            ribbons.emplace_back(index, sprite);
+        }
+    }
+    for (const Placed& placed : labels) {
+        const auto found = order.find(placed.label);
+        if (placed.clipped || found == order.end() ||
+            isAllowed(*placed.label, engine::LayoutLicence::RunOut)) {
+            continue;
+        }
+        const engine::Sprite* under = nullptr;
+        std::size_t underOrder = 0;
+        for (const auto& [index, ribbon] : ribbons) {
+            if (index < found->second &&
+                ribbon->getWorldBoundingBox().contains(placed.box.center())) {
+                under = ribbon;
+                underOrder = index;
+            }
+        }
+        // Words on a picture that stands in front of the ribbon, as a card's, are that picture's.
+        const engine::Sprite* backing = backingOf(*placed.label);
+        if (under == nullptr ||
+            (backing != nullptr && backing != under && order[backing] > underOrder)) {
+            continue;
+        }
+        const Rect band = titleRibbonBand(*under);
+        const engine::Point one = under->convertToWorldSpace(band.origin);
+        const engine::Point other = under->convertToWorldSpace(
+            band.origin + engine::Point{band.size.width, band.size.height});
+        const Rect world{engine::Point{std::min(one.x, other.x), std::min(one.y, other.y)},
+                         engine::Size{std::abs(other.x - one.x), std::abs(other.y - one.y)}};
+        if (const float past = overrun(placed.box, world); past > kSlack) {
+            faults.push_back(fmt::format("{} leaves the band of its ribbon by {:.0f} points",
+                                         quoted(placed.text), past));
+        }
+    }
+}
+
 bool collide(const Placed& one, const Placed& other) {
     const float wide =
         std::min(one.box.maxX(), other.box.maxX()) - std::max(one.box.minX(), other.box.minX());
@@ -438,6 +490,7 @@ std::vector<std::string> findLayoutFaults(Harness& stage, const LayoutCheck& che
         check.contrast ? drawBehindWords(stage, labels, pixelsPerPoint) : engine::Image();
     std::vector<std::string> faults;
     findRunOuts(labels, window, faults);
+    findRibbonRunOuts(stage, labels, faults);
     findOverlaps(labels, faults);
     if (check.width == 1024 && check.height == 768) {
         findSmallLetters(labels, faults);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <type_traits>
@@ -29,11 +30,34 @@
 namespace grumbleton::server {
 namespace {
 
+/// The place of a kind of answer among the alternatives of `Answer`.
+template <class Kind, class Alternatives = Answer>
+struct KindIndex;
+template <class Kind, class... Alternatives>
+struct KindIndex<Kind, std::variant<Alternatives...>> {
+    static constexpr std::size_t value = [] {
+        std::size_t index = 0;
+        ((std::is_same_v<Kind, Alternatives> ? false : (++index, true)) && ...);
+        return index;
+    }();
+};
+
+/// The kinds of answer that a question reads; silence and a refusal answer any.
+template <class... Kinds>
+constexpr unsigned kindsOf() {
+    return (1U << KindIndex<TimedOut>::value) | (1U << KindIndex<Cancelled>::value) |
+           ((1U << KindIndex<Kinds>::value) | ...);
+}
+
 /// Answers for a human seat from its mailbox, until its player leaves or asks the computer to
 /// play: then the computer does. A question that the person lets run out is reported.
 ///
 /// The choices before play (the hero, a pick of the draft, the rage skill, the start hand) get
 /// twice the time of the other questions, as the table's countdown shows them.
+///
+/// The wire does not number the questions, so an answer of a kind that the open question does not
+/// read is one sent late to an earlier question, and is dropped rather than taken for this one.
+/// One that comes before its question is read, as before, once the question is known.
 class SeatHand final : public SeatController {
 public:
     SeatHand(
@@ -47,8 +71,13 @@ public:
 
     /// Any thread: the player's answer to the open prompt.
     void post(Answer answer) {
-        answered_ = true;
-        mailbox_.post(std::move(answer));
+        const std::lock_guard lock(gate_);
+        if (reads_ == 0) {
+            early_ = std::move(answer);
+            timer_.signal();
+        } else {
+            pass(std::move(answer));
+        }
     }
     /// Any thread. A prompt that is open is answered with silence.
     void handOver(bool computerPlays) {
@@ -60,75 +89,87 @@ public:
 
     /// Both hear of it: the seat may change hands before the question.
     void expectAnswer() override {
+        {
+            const std::lock_guard lock(gate_);
+            early_.reset();
+        }
         answered_ = false;
         computer_.expectAnswer();
         mailbox_.expectAnswer();
     }
     bool acceptBuffs(GamePlayer& seat) override {
-        return ask("the buffs", [&](SeatController& hand) { return hand.acceptBuffs(seat); });
+        return ask<NumberAnswer>("the buffs",
+                                 [&](SeatController& hand) { return hand.acceptBuffs(seat); });
     }
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
-        return askChoice("a hero",
-                         [&](SeatController& hand) { return hand.chooseHero(seat, offered); });
+        return askChoice<NumberAnswer>(
+            "a hero", [&](SeatController& hand) { return hand.chooseHero(seat, offered); });
     }
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
-        return askChoice("a pick of the draft",
-                         [&](SeatController& hand) { return hand.draftHero(seat, offered); });
+        return askChoice<IDSArrayGameObject>("a pick of the draft", [&](SeatController& hand) {
+            return hand.draftHero(seat, offered);
+        });
     }
     std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
-        return askChoice("a rage skill",
-                         [&](SeatController& hand) { return hand.chooseRageSkill(seat, offered); });
+        return askChoice<NumberAnswer>("a rage skill", [&](SeatController& hand) {
+            return hand.chooseRageSkill(seat, offered);
+        });
     }
     std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
-        return askChoice("the start hand",
-                         [&](SeatController& hand) { return hand.exchangeStartCards(seat); });
+        return askChoice<IDSArrayGameObject>(
+            "the start hand", [&](SeatController& hand) { return hand.exchangeStartCards(seat); });
     }
     PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
-        return ask("a play", [&](SeatController& hand) { return hand.choosePlay(seat, use); });
+        return ask<CardUseGameObject>(
+            "a play", [&](SeatController& hand) { return hand.choosePlay(seat, use); });
     }
     CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override {
-        return ask("cards to answer with",
-                   [&](SeatController& hand) { return hand.answerWithCards(seat, question); });
+        return ask<AskedPlayCardResultGameObject>(
+            "cards to answer with",
+            [&](SeatController& hand) { return hand.answerWithCards(seat, question); });
     }
     CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override {
-        return ask("discards",
-                   [&](SeatController& hand) { return hand.chooseDiscards(seat, question); });
+        return ask<IDSArrayGameObject>(
+            "discards", [&](SeatController& hand) { return hand.chooseDiscards(seat, question); });
     }
     CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override {
-        return ask("cards of a seat",
-                   [&](SeatController& hand) { return hand.chooseCardsOf(seat, question); });
+        return ask<PlayerCardChoseGameObject>("cards of a seat", [&](SeatController& hand) {
+            return hand.chooseCardsOf(seat, question);
+        });
     }
     GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override {
-        return ask("a shown card",
-                   [&](SeatController& hand) { return hand.pickShownCard(seat, shown); });
+        return ask<NumberAnswer>(
+            "a shown card", [&](SeatController& hand) { return hand.pickShownCard(seat, shown); });
     }
     std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
                                            const SkillQuestion& question) override {
-        return ask("a skill",
-                   [&](SeatController& hand) { return hand.invokeSkill(seat, question); });
+        return ask<CardUseGameObject>(
+            "a skill", [&](SeatController& hand) { return hand.invokeSkill(seat, question); });
     }
 
 private:
-    template <class Question>
+    template <class Kind, class Question>
     std::invoke_result_t<Question, SeatController&> ask(const char* what, Question question) {
-        return askFor(what, question, false);
+        return askFor(what, kindsOf<Kind>(), question, false);
     }
-    template <class Question>
+    template <class Kind, class Question>
     std::invoke_result_t<Question, SeatController&> askChoice(const char* what, Question question) {
-        return askFor(what, question, true);
+        return askFor(what, kindsOf<Kind>(), question, true);
     }
     /// A choice waits one time to answer here first; the mailbox then waits at most one more.
     template <class Question>
-    std::invoke_result_t<Question, SeatController&> askFor(const char* what, Question question,
-                                                           bool choice) {
+    std::invoke_result_t<Question, SeatController&> askFor(const char* what, unsigned reads,
+                                                           Question question, bool choice) {
         if (computerPlays_) {
             return question(computer_);
         }
+        open(reads);
         const auto begun = std::chrono::steady_clock::now();
         if (choice) {
             timer_.start([this] { return answered_ || computerPlays_; });
         }
         auto answer = question(mailbox_);
+        open(0);
         const auto allowed = choice ? 2 * answerTime_ : answerTime_;
         if (std::chrono::steady_clock::now() - begun >= allowed && !computerPlays_) {
             ranOut_(what, mailbox_.getPromptCount(), begun);
@@ -136,7 +177,28 @@ private:
         return answer;
     }
 
+    /// Opens the question that reads these kinds, or closes it with 0.
+    void open(unsigned reads) {
+        const std::lock_guard lock(gate_);
+        reads_ = reads;
+        if (reads_ != 0 && early_) {
+            pass(*std::exchange(early_, std::nullopt));
+        }
+    }
+    /// With the gate held.
+    void pass(Answer answer) {
+        if ((reads_ & (1U << answer.index())) == 0) {
+            logInfo("an answer that the open question does not read was dropped");
+            return;
+        }
+        answered_ = true;
+        mailbox_.post(std::move(answer));
+    }
+
     GameTimer& timer_;
+    std::mutex gate_;
+    unsigned reads_ = 0;
+    std::optional<Answer> early_;
     AnswerMailbox mailbox_;
     ComputerController computer_;
     std::atomic<bool> computerPlays_;

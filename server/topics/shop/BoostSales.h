@@ -6,6 +6,10 @@
 #include "model/ShopRecords.h"
 #include "server/Exchange.h"
 
+namespace grumbleton {
+struct GameFirstChargeLocalDetailInfo;
+}
+
 namespace grumbleton::server {
 
 class Rewards;
@@ -20,5 +24,11 @@ bool sellBoostOrMembership(Exchange& exchange, Rewards& rewards, PlayerBoughtTyp
 /// The offers that are open now: those of the tables whose dates hold now and whose goods the
 /// player can still use.
 ArrayList<GameServerFirstChargeDetailInfo> openOffers(const Exchange& exchange);
+
+/// The offer of a kind that is no particular goods (id 0), such as a mode's double gold, when it
+/// is open now; null otherwise. The same for every player, so an exchange of no player may ask.
+const GameFirstChargeLocalDetailInfo* openOffer(const Exchange& exchange,
+                                                FirstChargeCommodityEnum type);
+bool offerIsOpen(const Exchange& exchange, FirstChargeCommodityEnum type);
 
 } // namespace grumbleton::server

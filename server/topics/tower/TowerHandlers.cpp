@@ -18,6 +18,7 @@
 #include "server/Rewards.h"
 #include "server/topics/Topics.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/shop/BoostSales.h"
 #include "server/topics/tower/TowerClimb.h"
 
 namespace grumbleton::server {
@@ -203,6 +204,10 @@ void payFloor(Exchange& exchange, const Report& report, Rewards& rewards, TowerS
         const BattleReward& reward = details.at(floorNumber - 1).reward;
         paid.experience = rewards.experienceWithBonus(reward.experience);
         paid.gold = rewards.goldWithBonus(reward.gold);
+        // The tower's offer, told to the player as every floor paying double gold.
+        if (offerIsOpen(exchange, FirstChargeCommodityEnum::Tower)) {
+            paid.gold.eventBonus = paid.gold.base;
+        }
         paid.diamonds = rewards.diamondsWithBonus(reward.diamonds);
         rewards.addGold(paid.gold.total());
         rewards.addDiamonds(paid.diamonds.total());

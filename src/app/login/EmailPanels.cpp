@@ -9,6 +9,7 @@
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "platform/Activity.h"
 #include "platform/GooglePlayPaymentInterface.h"
 
 namespace grumbleton {
@@ -155,16 +156,22 @@ void EmailPanels::createGameEmailForgetPasswordInfoNode() {
     createSecondPanel(kRetrieveTitle, 1);
     addHint(second_.paper, kRetrieveExplanation, 144, 1.15F);
     addField(second_, {RetrieveAddress, kAddressCaption, kAddressPlaceholder, 80, 35});
+    addHint(second_.paper, kRetrieveHint, -40, 1);
     const std::string page = gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress;
-    if (!page.empty()) {
-        addHint(second_.paper, kRetrieveHint, -40, 1);
-        const auto openPage = [page] {
-            GooglePlayPaymentInterface::sharedGooglePlayPaymentInterface()
-                .handleConnectUsInFacebook(page);
-        };
+    const auto openPage = [page] {
+        GooglePlayPaymentInterface::sharedGooglePlayPaymentInterface().handleConnectUsInFacebook(
+            page);
+    };
+    ClickableButtonSprite* link =
         addButton(second_, "ui_button_login_url.png", "",
-                  second_.paper->getPosition() + Point{0, -105}, openPage)
-            ->setScale(1.35F);
+                  second_.paper->getPosition() + Point{0, -105}, openPage);
+    link->setScale(1.35F);
+    if (!isWebAddress(page)) {
+        // No page to open: the link stays in its place, greyed and locked, and the panel's
+        // switching leaves it so.
+        second_.buttons.pop_back();
+        link->setIsShowGray(true);
+        link->setIsCanTouch(false);
     }
     retrieveButton_ = addMainButton(second_, kConfirmPicture, kRetrieveButton, kConfirmPosition,
                                     confirmation(EmailPanel::RetrievePassword));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -461,28 +462,109 @@ public:
         bool empty() const { return right <= left || top <= bottom; }
     };
 
+    /// The first and last of some squares along a line.
+    struct Span {
+        int first = std::numeric_limits<int>::max();
+        int last = std::numeric_limits<int>::min();
+
+        void take(int at) {
+            first = std::min(first, at);
+            last = std::max(last, at);
+        }
+        bool empty() const { return first > last; }
+    };
+
+    /// The best bands found so far, and their squares with what a pass costs for each band past
+    /// the first.
+    struct Bands {
+        std::vector<Box> boxes;
+        int squares;
+
+        /// Tries every cut, once or twice across, of a box whose columns (or rows, `across`) from
+        /// `start` on have their marked squares between the ends of `lines`.
+        void cutAlong(const std::vector<Span>& lines, int start, bool across, int perBand) {
+            const auto boxOf = [start, across](const Span& along, const Span& spread) {
+                return across ? Box{spread.first, start + along.first, spread.last + 1,
+                                    start + along.last + 1}
+                              : Box{start + along.first, spread.first, start + along.last + 1,
+                                    spread.last + 1};
+            };
+            const std::vector<std::pair<Span, Span>> after = spansFrom(lines);
+            const int count = static_cast<int>(lines.size());
+            std::vector<Box> bands;
+            // What lies in [0, first), in [first, second) and from `second` on.
+            std::pair<Span, Span> low;
+            for (int first = 1; first < count; ++first) {
+                take(low, lines[static_cast<std::size_t>(first - 1)], first - 1);
+                if (low.first.empty()) {
+                    continue;
+                }
+                std::pair<Span, Span> middle;
+                for (int second = first + 1; second <= count; ++second) {
+                    take(middle, lines[static_cast<std::size_t>(second - 1)], second - 1);
+                    const auto& high = after[static_cast<std::size_t>(second)];
+                    if (middle.first.empty() || (second < count && high.first.empty())) {
+                        continue;
+                    }
+                    bands = {boxOf(low.first, low.second), boxOf(middle.first, middle.second)};
+                    if (second < count) {
+                        bands.push_back(boxOf(high.first, high.second));
+                    }
+                    int total = perBand * static_cast<int>(bands.size() - 1);
+                    for (const Box& band : bands) {
+                        total += band.squares();
+                    }
+                    if (total < squares) {
+                        squares = total;
+                        boxes = bands;
+                    }
+                }
+            }
+        }
+
+        /// Takes in the line at `at` whose marked squares lie between the ends of `line`.
+        static void take(std::pair<Span, Span>& spans, const Span& line, int at) {
+            if (!line.empty()) {
+                spans.first.take(at);
+                spans.second.take(line.first);
+                spans.second.take(line.last);
+            }
+        }
+        /// What lies from each line on: where along, and between which ends across.
+        static std::vector<std::pair<Span, Span>> spansFrom(const std::vector<Span>& lines) {
+            std::vector<std::pair<Span, Span>> after(lines.size() + 1);
+            for (std::size_t index = lines.size(); index-- > 0;) {
+                after[index] = after[index + 1];
+                take(after[index], lines[index], static_cast<int>(index));
+            }
+            return after;
+        }
+    };
+
     TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds)
         : origin_(bounds.origin),
           columns_(std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)))),
           rows_(std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)))),
-          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))) {
-        std::vector<int> marked(static_cast<std::size_t>(columns_ * rows_));
+          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))),
+          marked_(static_cast<std::size_t>(columns_ * rows_)) {
         for (const Rect& area : areas) {
             const Box box = boxOf(area);
             for (int row = box.bottom; row < box.top; ++row) {
-                std::fill_n(marked.begin() + row * columns_ + box.left, box.right - box.left, 1);
+                std::fill_n(marked_.begin() + row * columns_ + box.left, box.right - box.left, 1);
             }
         }
         for (int row = 0; row < rows_; ++row) {
             for (int column = 0; column < columns_; ++column) {
                 sums_[static_cast<std::size_t>((row + 1) * (columns_ + 1) + column + 1)] =
-                    marked[static_cast<std::size_t>(row * columns_ + column)] +
+                    marked_[static_cast<std::size_t>(row * columns_ + column)] +
                     sumBelow(column, row + 1) + sumBelow(column + 1, row) - sumBelow(column, row);
             }
         }
     }
 
     Box all() const { return shrunk({0, 0, columns_, rows_}); }
+    /// How many squares are marked in all.
+    int marked() const { return sumBelow(columns_, rows_); }
 
     /// The box within `box` of its marked squares.
     Box shrunk(Box box) const {
@@ -503,27 +585,25 @@ public:
         return box.empty() ? Box{} : box;
     }
 
-    /// The straight cut of the box that leaves the fewest squares in the two boxes of what is
-    /// marked on either side.
-    std::pair<Box, Box> bestCut(const Box& box) const {
-        std::pair<Box, Box> best{box, Box{}};
-        int least = box.squares();
-        const auto consider = [&](const Box& one, const Box& other) {
-            const Box first = shrunk(one);
-            const Box second = shrunk(other);
-            if (!first.empty() && !second.empty() && first.squares() + second.squares() < least) {
-                least = first.squares() + second.squares();
-                best = {first, second};
+    /// The box cut straight across, once or twice, into the bands that leave the fewest squares
+    /// in the boxes of what is marked in each, each band past the first counted as `perBand`
+    /// squares more: twice, a hole in the middle can be cut out, which no single cut spares. Each
+    /// column's and row's first and last marked square tell the box of what lies in each band.
+    std::vector<Box> bestCut(const Box& box, int perBand) const {
+        std::vector<Span> columns(static_cast<std::size_t>(box.right - box.left));
+        std::vector<Span> rows(static_cast<std::size_t>(box.top - box.bottom));
+        for (int row = box.bottom; row < box.top; ++row) {
+            for (int column = box.left; column < box.right; ++column) {
+                if (isMarked(column, row)) {
+                    columns[static_cast<std::size_t>(column - box.left)].take(row);
+                    rows[static_cast<std::size_t>(row - box.bottom)].take(column);
+                }
             }
-        };
-        for (int column = box.left + 1; column < box.right; ++column) {
-            consider({box.left, box.bottom, column, box.top},
-                     {column, box.bottom, box.right, box.top});
         }
-        for (int row = box.bottom + 1; row < box.top; ++row) {
-            consider({box.left, box.bottom, box.right, row}, {box.left, row, box.right, box.top});
-        }
-        return best;
+        Bands best{{box}, box.squares()};
+        best.cutAlong(columns, box.left, false, perBand);
+        best.cutAlong(rows, box.bottom, true, perBand);
+        return best.boxes;
     }
 
     Rect rectOf(const Box& box) const {
@@ -534,6 +614,9 @@ public:
     }
 
 private:
+    bool isMarked(int column, int row) const {
+        return marked_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+    }
     /// How many squares of the box are marked.
     int count(const Box& box) const {
         return sumBelow(box.right, box.top) - sumBelow(box.left, box.top) -
@@ -560,37 +643,62 @@ private:
     int columns_;
     int rows_;
     std::vector<int> sums_;
+    std::vector<int> marked_;
 };
+
+/// What drawing the areas costs, each of them a pass.
+float costOf(const std::vector<Rect>& areas) {
+    float total = 0;
+    for (const Rect& area : areas) {
+        total += areaOf(area) + kWorthASecondPass;
+    }
+    return total;
+}
 
 /// The areas, on whole points, in at most `most` rectangles that do not overlap: the box of them
 /// all, cut again and again where a straight cut spares most, as long as that spares more than a
-/// pass costs, each rectangle then taken in to the areas within it.
-std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, std::size_t most) {
+/// pass costs, each rectangle then taken in to the areas within it. Nothing where that cannot
+/// cost less than `toBeat`, as when the squares that the areas touch cost as much.
+std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, std::size_t most,
+                           float toBeat) {
     using Box = TouchedSquares::Box;
     const TouchedSquares touched(areas, bounds);
+    constexpr float kSquareArea = kCutSquare * kCutSquare;
+    if (static_cast<float>(touched.marked()) * kSquareArea + kWorthASecondPass >= toBeat) {
+        return {};
+    }
+    // What a pass costs, in squares.
+    const int perBand = static_cast<int>(std::ceil(kWorthASecondPass / kSquareArea));
     struct Cut {
         Box box;
-        std::pair<Box, Box> parts;
+        std::vector<Box> parts;
         int spared;
     };
-    const auto cutOf = [&touched](const Box& box) {
-        const auto parts = touched.bestCut(box);
-        return Cut{box, parts, box.squares() - parts.first.squares() - parts.second.squares()};
+    const auto cutOf = [&touched, perBand](const Box& box) {
+        Cut cut{box, touched.bestCut(box, perBand), box.squares()};
+        for (const Box& part : cut.parts) {
+            cut.spared -= part.squares();
+        }
+        cut.spared -= perBand * static_cast<int>(cut.parts.size() - 1);
+        return cut;
     };
     std::vector<Cut> boxes;
     if (const Box all = touched.all(); !all.empty()) {
         boxes.push_back(cutOf(all));
     }
-    constexpr float kSquareArea = kCutSquare * kCutSquare;
-    while (boxes.size() < std::max<std::size_t>(most, 1)) {
-        const auto best = std::ranges::max_element(boxes, {}, &Cut::spared);
-        if (best == boxes.end() ||
-            static_cast<float>(best->spared) * kSquareArea <= kWorthASecondPass) {
+    for (;;) {
+        const std::size_t room = std::max<std::size_t>(most, 1) - boxes.size();
+        const auto best = std::ranges::max_element(boxes, {}, [room](const Cut& each) {
+            return each.parts.size() - 1 <= room ? each.spared : 0;
+        });
+        if (best == boxes.end() || best->spared <= 0 || best->parts.size() - 1 > room) {
             break;
         }
-        const auto [first, second] = best->parts;
-        *best = cutOf(first);
-        boxes.push_back(cutOf(second));
+        const std::vector<Box> parts = std::move(best->parts);
+        *best = cutOf(parts.front());
+        for (std::size_t index = 1; index < parts.size(); ++index) {
+            boxes.push_back(cutOf(parts[index]));
+        }
     }
     std::vector<Rect> cut;
     for (const Cut& each : boxes) {
@@ -632,13 +740,14 @@ std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::si
     }
     // Joining the closest pair again and again may grow a few boxes over much that did not
     // change, as along a ring of small pieces; cut apart from the box of them all, the areas may
-    // cover less. Whichever covers less is drawn.
-    std::vector<Rect> cut = cutApart(joined, bounds, most);
+    // cover less. Whichever costs less is drawn.
+    const std::vector<Rect> wholes = joined;
     joinNeighbours(joined);
     while (joined.size() > std::max<std::size_t>(most, 1)) {
         joinClosest(joined);
     }
-    if (totalArea(cut) < totalArea(joined)) {
+    if (std::vector<Rect> cut = cutApart(wholes, bounds, most, costOf(joined));
+        !cut.empty() && costOf(cut) < costOf(joined)) {
         joined = std::move(cut);
     }
     // Parts that cover most of the bounds between them cost more as passes of their own than the

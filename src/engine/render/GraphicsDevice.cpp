@@ -26,19 +26,6 @@ constexpr GLenum kBlocksOfFourByFour = 0x83F3;
 
 enum Attribute : GLuint { kPosition, kColor, kCoordinate };
 
-constexpr const char* kVertexShader = R"(
-    attribute vec2 a_position;
-    attribute vec4 a_color;
-    attribute vec2 a_texCoord;
-    uniform vec2 u_worldSize;
-    varying vec4 v_color;
-    varying vec2 v_texCoord;
-    void main() {
-        gl_Position = vec4(a_position / u_worldSize * 2.0 - 1.0, 0.0, 1.0);
-        v_color = a_color;
-        v_texCoord = a_texCoord;
-    })";
-
 // Medium precision cannot address single pixels of a large sheet.
 constexpr const char* kFragmentHeader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -102,7 +89,7 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
 /// 0 on failure.
 GLuint buildProgram(const char* fragmentBody) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_VERTEX_SHADER, kSpriteVertexShader);
     attachShader(program, GL_FRAGMENT_SHADER,
                  fmt::format("{}void main() {{ {} }}", kFragmentHeader, fragmentBody).c_str());
     glBindAttribLocation(program, kPosition, "a_position");

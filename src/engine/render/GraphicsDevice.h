@@ -11,6 +11,21 @@
 
 namespace grumbleton::engine {
 
+/// The vertex shader of every drawing program: positions in the world's points, colour and texture
+/// coordinates passed on as they are.
+inline constexpr const char* kSpriteVertexShader = R"(
+    attribute vec2 a_position;
+    attribute vec4 a_color;
+    attribute vec2 a_texCoord;
+    uniform vec2 u_worldSize;
+    varying vec4 v_color;
+    varying vec2 v_texCoord;
+    void main() {
+        gl_Position = vec4(a_position / u_worldSize * 2.0 - 1.0, 0.0, 1.0);
+        v_color = a_color;
+        v_texCoord = a_texCoord;
+    })";
+
 /// A texture that drawing can be sent to instead of the frame, with a stencil of its own: as large
 /// as the frame, or a part of it whose bottom left pixel lies at `left`, `bottom` of the frame. It
 /// belongs to the context that was current when it was made.

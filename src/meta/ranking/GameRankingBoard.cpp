@@ -28,6 +28,15 @@ constexpr float kPortraitRise = 7.74F;
 constexpr int kEventZ = 255;
 constexpr int kActivityTipZ = 0xffff;
 
+/// Takes a footer back to its bare plaque, before a board writes its own line on it.
+void clearFooter(Node* footer) {
+    for (Node* child : footer->getChildren()) {
+        if (child->getTag() != GameRankingShowContentLayer::kFooterPlateTag) {
+            footer->removeChild(child);
+        }
+    }
+}
+
 enum Text {
     kEmptyBoard = 12,
     kSeasonLeft = 9,
@@ -205,9 +214,9 @@ void GameRankingShowContentLayer::createScrollViewLayer(const RankAllInfoFromSer
 void GameRankingShowContentLayer::addRewardPlate(Node* footer, float /*scale*/) {
     const float middle = footer->getHeight() / 2;
     Sprite* plate = addSprite(footer, "ui_goldbg.png", {footer->getWidth() - 120, middle - 3});
-    // The well is taller than the footer: it is flattened to stay inside the window, and the
-    // word stands on the footer so that it keeps its shape.
-    const float room = footer->getHeight() - 6;
+    // The well is taller than the footer: it is flattened to sit inside the footer's plaque, and
+    // the word stands on the footer so that it keeps its shape.
+    const float room = pictureSize("ui_leaderboard_explain.png").height - 12;
     if (plate->getHeight() > room) {
         plate->setScaleY(room / plate->getHeight());
         plate->setPositionY(middle);
@@ -222,7 +231,7 @@ void GameRankingShowContentLayer::updateStanderdRankLayer(const RankAllInfoFromS
                                                           Node* footer) {
     addEmptyText(reply);
     if (reply.rankBoardKind == RankBoardKind::PVP && footer != nullptr) {
-        footer->removeAllChildren();
+        clearFooter(footer);
         const float middle = footer->getHeight() / 2;
         ExLabelBMFont* season = addLabel(
             footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
@@ -257,7 +266,7 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
                                                         Node* footer) {
     addEmptyText(reply);
     if (footer != nullptr) {
-        footer->removeAllChildren();
+        clearFooter(footer);
         if (gameData().judgeCurrentWetherExistPromotionsActivity(
                 FirstChargeCommodityEnum::Asynchronous3V3, 0)) {
             addEventSeal(footer);

@@ -55,6 +55,9 @@ public:
     explicit GameRankingShowContentLayer(NodeCallback rowClicked)
         : rowClicked_(std::move(rowClicked)) {}
 
+    /// The plaque that a footer strip is made with; a board writes its line over it.
+    static constexpr int kFooterPlateTag = 1;
+
     /// A lordship board, or a multiplayer board with its footer.
     void updateStanderdRankLayer(const RankAllInfoFromServer& reply, Node* footer);
     /// A 3v3 board with its footer.

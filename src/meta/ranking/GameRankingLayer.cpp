@@ -91,7 +91,8 @@ Node* makeFooter() {
     footer->setContentSize(kFooterSize);
     footer->setAnchorPoint(kAnchorCenter);
     footer->setPosition({winWidth() / 2 + 34, 38});
-    Sprite* explain = addSprite(footer, "ui_leaderboard_explain.png", footer->getContentCenter());
+    Sprite* explain = addSprite(footer, "ui_leaderboard_explain.png", footer->getContentCenter(),
+                                {.tag = GameRankingShowContentLayer::kFooterPlateTag});
     explain->setScaleX(10.0F / 7);
     return footer;
 }

@@ -8,6 +8,7 @@
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -23,10 +24,6 @@ constexpr std::size_t kSevenTitle = 11;
 constexpr std::size_t kFiveTitle = 12;
 constexpr std::size_t kGathering = 13;
 constexpr int kDots = 3;
-/// How far the middle of the title ribbon's band lies above its picture's, and its share of the
-/// picture's width between the forked ends.
-constexpr float kRibbonBandRise = 7;
-constexpr float kRibbonBandShare = 0.7F;
 
 /// The framed box with the title on its plate; returns the frame.
 NineSliceSprite* addSearchFrame(Node* panel, std::string_view title) {
@@ -34,12 +31,9 @@ NineSliceSprite* addSearchFrame(Node* panel, std::string_view title) {
     NineSliceSprite* frame =
         addPanel(panel, "ui_frame_style_01b.png", {window.width / 2 - 123, 480},
                  {window.width / 2, window.height / 2 - 30});
-    Sprite* plate = addSprite(frame, "ui_label_manual_heronamebg.png", {}, {.scale = 0.7F});
+    Sprite* plate = addSprite(frame, kTitleRibbon, {}, {.scale = 0.7F});
     plate->setPosition(frame->getWidth() / 2, frame->getHeight() - plate->getHeight() * 0.7F / 2);
-    // The ribbon's band fills its picture's upper part, above the forked ends: the title stands on
-    // the band's middle, within its rims.
-    addLabel(plate, title, plate->getContentCenter() + Point{0, kRibbonBandRise},
-             {.scale = 2.6F, .fitWidth = plate->getWidth() * kRibbonBandShare});
+    addRibbonTitle(plate, title, {.scale = 2.6F});
     return frame;
 }
 

@@ -21,6 +21,7 @@
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/TowerTexts.h"
 #include "widgets/GameUiTip.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -134,10 +135,10 @@ void GameVarezoProgressInfoLayer::addFrame() {
 }
 
 void GameVarezoProgressInfoLayer::addTitles() {
-    Sprite* name = Sprite::create("ui_label_manual_heronamebg.png");
+    Sprite* name = Sprite::create(kTitleRibbon);
     addNode(this, name, {winWidth() / 2 - 100, winHeight() - name->getHeight() / 4 - 25}, {.z = 3});
     addLabel(name, towerTexts()[kNameText], name->getContentCenter() + Point{0, 23},
-             {.scale = 1.9F});
+             {.scale = 1.9F, .fitWidth = titleRibbonRoom(*name)});
 
     Sprite* title = Sprite::create("ui_devilstower_titlebg.png");
     addNode(this, title, {winWidth() / 2 - 100, winHeight() - title->getHeight() / 4 - 70},

@@ -13,6 +13,7 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/tower/TowerTexts.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -50,10 +51,10 @@ bool VarezoReliveHeroLayer::init() {
     const float width = kPaperSize.width;
     const float height = kPaperSize.height;
 
-    Sprite* plate = Sprite::create("ui_label_manual_heronamebg.png");
+    Sprite* plate = Sprite::create(kTitleRibbon);
     addNode(paper, plate, {width / 2, height - plate->getHeight() / 4 + 25}, {.z = 3});
     addLabel(plate, towerTexts()[kTitleText], plate->getContentCenter() + Point{0, 23},
-             {.scale = 1.9F});
+             {.scale = 1.9F, .fitWidth = titleRibbonRoom(*plate)});
 
     Sprite* title = Sprite::create("ui_devilstower_titlebg.png");
     addNode(paper, title, {width / 2, height - title->getHeight() / 4 - 20}, {.z = 2});

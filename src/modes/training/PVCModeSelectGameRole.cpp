@@ -13,6 +13,7 @@
 #include "foundation/touch/LabelledButtons.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
 #include "modes/results/RewardPreview.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr int kTitleText = 41;
 constexpr int kLaterTitleText = 42;
 /// What the title bar's folded ends take beside the title.
-constexpr float kTitleBarEnds = 140;
+constexpr float kTitleBarMargins = 24;
 constexpr int kClosedText = 43;
 constexpr int kRewardHeaderText = 27;
 constexpr int kCardButtonText = 53;
@@ -66,12 +67,13 @@ bool PVCModeSelectGameRole::onInitDialog() {
     // The title's light letters stand on the title bar of the later practice dialog, not on
     // the bare paper.
     const Point titlePlace{paper.width / 2, paper.height - 70};
-    Sprite* bar = addSprite(paper_, "ui_label_manual_heronamebg.png", titlePlace);
+    Sprite* bar = addSprite(paper_, kTitleRibbon, titlePlace);
     ExLabelBMFont* title =
         addLabel(paper_, formatText(menuText(later ? kLaterTitleText : kTitleText), int{progress_}),
                  titlePlace, {.scale = 2, .fitWidth = paper.width - 200, .z = 1});
-    bar->setScaleX(
-        std::max(1.0F, (title->getBoundingBox().size.width + kTitleBarEnds) / bar->getWidth()));
+    // A long title widens the bar until its band, between the folded ends, holds the words.
+    bar->setScaleX(std::max(1.0F, (title->getBoundingBox().size.width + kTitleBarMargins) /
+                                      titleRibbonBand(*bar).size.width));
     addSprite(paper_, "ui_bg_pvc5p_award.png", paper_->getContentCenter() - Point{0, 58});
     addLabel(paper_, menuText(kRewardHeaderText), {60, paper.height / 2 - 19},
              {.font = kFontBody, .color = {68, 58, 21}, .anchor = Point{0, 0.5F}});

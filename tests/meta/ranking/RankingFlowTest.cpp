@@ -128,6 +128,20 @@ TEST_F(RankingFlowTest, ARowOpensThatPlayersProfileAndAStandardRowItsMultiplayer
     EXPECT_EQ(find<GameRankingPlayerInfoLayer>(), nullptr);
 }
 
+TEST_F(RankingFlowTest, EachFooterKeepsItsPlaqueUnderTheLineItsBoardWrites) {
+    enter(5000);
+    openBoard();
+    for (const auto& [tab, kind] : {std::pair{Board::kPvpTab, RankBoardKind::PVP},
+                                    std::pair{Board::kTeamTab, RankBoardKind::Asynchronous3V3}}) {
+        tapTab(tab, kind);
+        Node* footer = board()->getFooter(kind);
+        ASSERT_NE(footer->getParent(), nullptr);
+        EXPECT_NE(findByPicture("ui_leaderboard_explain.png", footer), nullptr);
+        EXPECT_NE(findByPicture("ui_goldbg.png", footer), nullptr);
+        EXPECT_NE(footer->getChildByTag(Board::kQuestionTag), nullptr);
+    }
+}
+
 TEST_F(RankingFlowTest, TheQuestionMarkListsTheBandsAndMarksTheOwnOne) {
     enter(5000); // first place
     openBoard();

@@ -320,5 +320,21 @@ TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
     person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
+// The wire does not number the questions: an answer of another kind, sent late to an earlier
+// question, is not taken for the open one, which the person then answers themselves.
+TEST_F(NetworkedGameTest, AnAnswerOfAnotherKindIsNotTakenForTheOpenQuestion) {
+    const auto person = startPacedDuel();
+    std::uint16_t picked = 0;
+    const auto chosen = heroesChosenFor(*person, [&](const HeroQuestion& ask) {
+        person->send(CurrentPlayerSelectOtherPlayerCardRequest({{.position = 0, .cardID = 0}}));
+        std::this_thread::sleep_for(300ms);
+        picked = ask.heroIDs.front();
+        person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
+    });
+    ASSERT_TRUE(chosen.has_value()) << "the person was never asked";
+    EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
+    person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+}
+
 } // namespace
 } // namespace grumbleton::server

@@ -257,6 +257,13 @@ void showOpeningPrompt(Harness& stage) {
     stage.wait(0.05F);
 }
 
+/// The local seat's line on its way up from the seat to its place, across the prompt to touch.
+void showBubbleCrossingPrompt(Harness& stage) {
+    const auto dialogue = makeDialogue(gameString("UiString_Lesson_12002"));
+    lesson(stage).tutorial().naviDialogue(*dialogue, 0);
+    stage.wait(0.16F);
+}
+
 const GalleryScreen kScreens[] = {
     {"battle-effects-1",
      [](Harness& stage) {
@@ -288,6 +295,7 @@ const GalleryScreen kScreens[] = {
     {"battle-tutorial-lessons", filmLessons},
     {"battle-tutorial-play", showGuidedPlay},
     {"battle-tutorial-prompt-opening", showOpeningPrompt},
+    {"battle-tutorial-bubble-rising", showBubbleCrossingPrompt},
 };
 
 } // namespace

@@ -81,10 +81,19 @@ ArrayList<HeroLayer*> showSeats(Harness& stage, int count, GameType type = GameT
     return panels;
 }
 
+/// The table sizes the local seat's prompt backing to its prompt; these seats have no table, so
+/// no prompt, and the backing gets the no height that the table gives it then.
+void fitBackingWithoutPrompt(HeroLayer* local) {
+    if (Node* backing = local->getProgressLayer()->getChildByTag(HeroLayer::kTextBackingTag)) {
+        backing->setScaleY(0);
+    }
+}
+
 void showTurn(Harness& stage, int count, int current) {
     const ArrayList<HeroLayer*> panels = showSeats(stage, count);
     panels[current]->enterPhase(GamePhaseStart, 10);
     panels[current]->enterPhase(GamePhasePlay, 10);
+    fitBackingWithoutPrompt(panels[0]);
     panels[0]->setAbilityButtonCanTouch(current == 0);
     stage.wait(3);
 }
@@ -107,9 +116,11 @@ const GalleryScreen kFive("seats-5", [](Harness& stage) { showTurn(stage, 5, 0);
 const GalleryScreen kSeven("seats-7", [](Harness& stage) { showTurn(stage, 7, 6); });
 
 const GalleryScreen kEight("seats-8", [](Harness& stage) {
-    for (HeroLayer* panel : showSeats(stage, 8)) {
+    const ArrayList<HeroLayer*> panels = showSeats(stage, 8);
+    for (HeroLayer* panel : panels) {
         panel->enterPhase(GamePhaseInactive, 10);
     }
+    fitBackingWithoutPrompt(panels[0]);
     stage.wait(3);
 });
 

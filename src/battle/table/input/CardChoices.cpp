@@ -1,11 +1,14 @@
 #include "battle/table/input/CardChoices.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/choices/CardSelectInterface.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/show/EventPresenter.h"
+#include "battle/table/show/JudgeQueue.h"
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "foundation/Build.h"
@@ -18,6 +21,10 @@ constexpr int kPickCardZ = 600;
 constexpr int kSharedCardsZ = 500;
 /// The Rummaging's own effect plays first.
 constexpr float kSharedCardsDelay = 1.3F;
+
+/// How often a seat's cards waiting on the judgements' shows look again.
+constexpr float kShownPoll = 0.1F;
+constexpr const char* kShownTimer = "seat cards after the judgements";
 
 constexpr Color kTakenTint{200, 200, 200};
 constexpr Color kWaitingTint{150, 150, 150};
@@ -36,6 +43,28 @@ CardIds equipmentOf(const HeroLayer& panel) {
 
 void CardChoices::displayCardSelectInterface(int seat, bool equipment, bool judge, bool hand,
                                              int count, const CardIds& shownHand) {
+    // The rules pass a delayed card on at once, and the table shows the pass only after the
+    // judgement before it: until those shows are over, the seat's delayed cards are not yet the
+    // ones on offer, and a popup without them could ask for more cards than it holds.
+    waiting_ = SeatPick{seat, equipment, judge, hand, count, shownHand};
+    offerWhenShown();
+}
+
+void CardChoices::offerWhenShown() {
+    layer().unschedule(kShownTimer);
+    if (!waiting_) {
+        return;
+    }
+    if (!judgements().isIdle()) {
+        layer().scheduleOnce(kShownTimer, {this, &CardChoices::offerWhenShown}, kShownPoll);
+        return;
+    }
+    const SeatPick pick = *std::exchange(waiting_, std::nullopt);
+    offerSeatCards(pick.seat, pick.equipment, pick.judge, pick.hand, pick.count, pick.shownHand);
+}
+
+void CardChoices::offerSeatCards(int seat, bool equipment, bool judge, bool hand, int count,
+                                 const CardIds& shownHand) {
     const HeroLayer* owner = reportedPanel(seat);
     if (owner == nullptr) {
         return;
@@ -107,6 +136,8 @@ CardSelectInterface* CardChoices::cardPopup() const {
 }
 
 void CardChoices::closeCardPopup() {
+    waiting_.reset();
+    layer().unschedule(kShownTimer);
     const CardSelectInterface* popup = cardPopup();
     if (popup == nullptr) {
         return;

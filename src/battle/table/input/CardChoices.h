@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/table/TableComponent.h"
 
 namespace grumbleton {
@@ -12,6 +14,7 @@ public:
     using TableComponent::TableComponent;
 
     /// Picks `count` cards from the areas that are set. Without `shownHand` the hand is face down.
+    /// The popup comes once the judgements still being shown are over.
     void displayCardSelectInterface(int seat, bool equipment, bool judge, bool hand, int count,
                                     const CardIds& shownHand);
     void displayCardSelectInterface(const CardIds& sharedCards);
@@ -27,12 +30,25 @@ public:
     void setAside();
 
 private:
+    struct SeatPick {
+        int seat;
+        bool equipment;
+        bool judge;
+        bool hand;
+        int count;
+        CardIds shownHand;
+    };
+
+    void offerWhenShown();
+    void offerSeatCards(int seat, bool equipment, bool judge, bool hand, int count,
+                        const CardIds& shownHand);
     void present(CardSelectInterface* popup, int z, int tag, float delay);
     void funcCardSelectInterface();
     void funcAGSelectInterface();
     void funcCardOneSelectInterface();
 
     Ref<Node> setAside_;
+    std::optional<SeatPick> waiting_;
 };
 
 } // namespace grumbleton

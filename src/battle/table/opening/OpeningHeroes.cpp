@@ -45,6 +45,7 @@ void TableOpening::playerSelectHero(int seat) {
         return;
     }
     panel->enterPhase(GamePhaseInactive, choiceSeconds());
+    texts().fitBackingToTip();
     if (isNetworkedDuel(state().mode)) {
         texts().constEvtMsg("EM_WAITING_FOR_NEXT_HERO_1V1",
                             {{"role1", getColorStringForRoleFor1v1(panel->getRole())}});

@@ -84,6 +84,7 @@ void EventPresenter::enterPlayerPhase(int seat, GamePhase phase) {
     texts().del_TipMsg();
     removeProgressBars();
     panel->enterPhase(phase, state().answerTime);
+    texts().fitBackingToTip();
     showPhase(*panel, phase);
 }
 

@@ -28,8 +28,10 @@ constexpr int kBubbleTag = 100031;
 constexpr int kShadowTag = 100038;
 constexpr int kQuitButtonTag = 10005;
 constexpr int kShadowZ = 600;
-constexpr int kPromptZ = 1001;
 constexpr int kBubbleZ = 9999;
+/// A bubble from a seat below the strip that asks for a touch rises across it on its way to its
+/// place above: the strip's words stay in front of it meanwhile.
+constexpr int kPromptZ = kBubbleZ + 1;
 constexpr int kQuitButtonZ = 10000;
 
 constexpr float kBubbleWidth = 380;

@@ -190,6 +190,7 @@ void EventPresenter::describeEquipmentSkill(const SkillPlay& use) {
     }
     if (use.skill == SkillPoolCue) {
         use.user.enterPhase(kPhaseChoosing, state().answerTime);
+        texts().fitBackingToTip();
         if (!use.targets.empty()) {
             heroBySeat(use.targets.front())->removeProgressBar();
         }

@@ -101,7 +101,8 @@ void BattleChat::showChatEmojiList(HeroLayer* panel) {
                                                          ChatExpressionKind::Emoji);
     };
     picker_ = EmojiPicker::create(offeredEmojis(toSelf, withRoles), toSelf ? 0 : panel->getHeroID(),
-                                  Callback<int>{this, send});
+                                  Callback<int>{this, send},
+                                  toSelf ? nullptr : panel->getCardNumbInstance());
     layer().addChild(picker_, kPickerZ, kPickerTag);
 }
 

@@ -39,14 +39,17 @@ public:
     void record(std::string_view key, const Keywords& keywords = {});
     void heroResult(int seat, bool won);
 
+    /// Sizes the local seat's prompt backing to the prompt: without a prompt, or while it stands
+    /// aside, the backing has no height. A seat builds the backing with its countdown, before the
+    /// question and its prompt arrive, so the table fits it after every countdown it starts.
+    void fitBackingToTip();
+
     std::string heroNameBySeat(int seat) const;
     /// The same in its colour tag: the usual value of "player1".
     std::string coloredHero(int seat) const;
 
 private:
     void showTip(ColorLabelBMFont* label);
-    /// Without a prompt, or while it stands aside, the backing has no height.
-    void fitBackingToTip();
     /// Hides the prompt while the guide drags a card's outline, or the player a card, over it.
     void standAsideForDrags();
     void showEvent(MessageType type, ColorLabelBMFont* label);

@@ -1,5 +1,7 @@
 #include "battle/table/talk/EmojiPicker.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "battle/table/TableTags.h"
@@ -47,8 +49,12 @@ Action emojiWiggle() {
     return sequence(std::move(turns));
 }
 
-EmojiPicker::EmojiPicker(std::vector<int> emojis, int receiverHeroId, Callback<int> onChosen)
-    : emojis_(std::move(emojis)), receiverHeroId_(receiverHeroId), onChosen_(std::move(onChosen)) {}
+EmojiPicker::EmojiPicker(std::vector<int> emojis, int receiverHeroId, Callback<int> onChosen,
+                         Node* receiverCount)
+    : emojis_(std::move(emojis)),
+      receiverHeroId_(receiverHeroId),
+      onChosen_(std::move(onChosen)),
+      receiverCount_(receiverCount) {}
 
 bool EmojiPicker::init() {
     auto* shade = addChild(EventDialogLayer::create(table_priority::kPopup));
@@ -82,8 +88,54 @@ void EmojiPicker::addReceiver() {
               .anchor = {1, 0.5F},
               .fitWidth = strip->getWidth() / 2 + kTextEnd - kStripMargin,
               .z = 2});
-    addSprite(this, heroPicture(receiverHeroId_, SkinPicture::Small), place + Point{5, 0},
-              {.scale = 0.95F, .z = 3});
+    const Sprite* card = addSprite(this, heroPicture(receiverHeroId_, SkinPicture::Small),
+                                   place + Point{5, 0}, {.scale = 0.95F, .z = 3});
+    addReceiverCount(card->getBoundingBox());
+}
+
+void EmojiPicker::addReceiverCount(const Rect& card) {
+    // The top seat of a duel has its hand count where the receiver's card stands: the plate is
+    // drawn again in front of the card, on the same place and at the same size, so that the count
+    // stays readable while the board is open. Counts beside the card stay dimmed with the table.
+    const Node* source = receiverCount_.get();
+    const auto* sourceSprite = dynamic_cast<const Sprite*>(source);
+    // The picker is made before the table holds it, so its space is the window's.
+    if (sourceSprite == nullptr || !source->isVisible() ||
+        !source->getWorldBoundingBox().intersects(card)) {
+        return;
+    }
+    const Point middle = source->convertToWorldSpace(source->getContentCenter());
+    const Point across = source->convertToWorldSpace(source->getContentCenter() + Point{1, 0});
+    const Point up = source->convertToWorldSpace(source->getContentCenter() + Point{0, 1});
+    Sprite* plate =
+        addSprite(this, sourceSprite->getPictureName(), convertToNodeSpace(middle), {.z = 4});
+    plate->setScale(std::hypot(across.x - middle.x, across.y - middle.y),
+                    std::hypot(up.x - middle.x, up.y - middle.y));
+    for (const Node* child : source->getChildren()) {
+        if (const auto* number = dynamic_cast<const Label*>(child)) {
+            shownCount_ = addLabel(plate, number->getDisplayedText(), number->getPosition(),
+                                   {.font = kFontBadge, .fitWidth = plate->getWidth() - 4});
+            shownCount_->setScale(std::abs(number->getScaleX()), number->getScaleY());
+            scheduleUpdate();
+            break;
+        }
+    }
+}
+
+void EmojiPicker::update(float /*seconds*/) {
+    Label* shown = shownCount_.get();
+    const Node* source = receiverCount_.get();
+    if (shown == nullptr || source == nullptr) {
+        return;
+    }
+    for (const Node* child : source->getChildren()) {
+        if (const auto* number = dynamic_cast<const Label*>(child)) {
+            if (number->getDisplayedText() != shown->getDisplayedText()) {
+                shown->setString(number->getDisplayedText());
+            }
+            return;
+        }
+    }
 }
 
 Node* EmojiPicker::createItems() {

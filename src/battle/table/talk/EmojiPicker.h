@@ -17,20 +17,26 @@ Action emojiWiggle();
 class EmojiPicker : public Layer {
 public:
     CREATABLE(EmojiPicker);
-    /// `receiverHeroId` is shown above the emojis unless it is 0.
-    EmojiPicker(std::vector<int> emojis, int receiverHeroId, Callback<int> onChosen);
+    /// `receiverHeroId` is shown above the emojis unless it is 0. `receiverCount`, the receiver
+    /// seat's hand-count plate, stays readable over the board and the receiver's card.
+    EmojiPicker(std::vector<int> emojis, int receiverHeroId, Callback<int> onChosen,
+                Node* receiverCount = nullptr);
     bool init() override;
+    void update(float seconds) override;
 
     void closeChatEmojiList();
 
 private:
     void addReceiver();
+    void addReceiverCount(const Rect& card);
     Node* createItems();
     void emojiReleased(Node* item);
 
     std::vector<int> emojis_;
     int receiverHeroId_;
     Callback<int> onChosen_;
+    WeakRef<Node> receiverCount_;
+    WeakRef<Label> shownCount_;
     bool closing_ = false;
 };
 

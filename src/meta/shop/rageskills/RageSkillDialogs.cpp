@@ -14,6 +14,7 @@
 #include "widgets/CardCharacterDescribeLayer.h"
 #include "widgets/GameCurrencySprite.h"
 #include "widgets/RageSkillSprite.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -26,14 +27,13 @@ constexpr float kLowerRow = 225;
 
 // The shared parts
 
-Node* RageSkillDialog::addFrame(Size size, Point middle, int title, float titleLift) {
+Node* RageSkillDialog::addFrame(Size size, Point middle, int title) {
     frame_ = addPanel(this, "ui_bg_rpgai_paper.png", size, middle);
     setOutsideTap(frame_, {this, &RageSkillDialog::onResponseCloseCurrentLayerFromParent});
-    Sprite* plate = addSprite(frame_, "ui_label_manual_heronamebg.png", {}, {.z = kPlateZ});
+    Sprite* plate = addSprite(frame_, kTitleRibbon, {}, {.z = kPlateZ});
     plate->setPosition(size.width / 2, size.height + 30 - plate->getHeight() / 2);
-    addLabel(plate, languageText().getGameManualLayerContentTextInfo()[title],
-             plate->getContentCenter() + Point{0, titleLift},
-             {.font = kFontTitle, .scale = 1.15F, .fitWidth = plate->getWidth() - 60});
+    addRibbonTitle(plate, languageText().getGameManualLayerContentTextInfo()[title],
+                   {.font = kFontTitle, .scale = 1.15F});
 
     auto* close = GameBtnSpriteEffect::create("ui_button_close_normal01.png", "", false,
                                               kControlPriority, true);
@@ -100,7 +100,7 @@ RageSkillBoughtInfoLayer* RageSkillBoughtInfoLayer::create(const GameRageSkillIn
 
 bool RageSkillBoughtInfoLayer::onInitDialog() {
     const float x = winWidth() / 2;
-    addFrame({712, 396}, winCenter(), kBuyTitle, 26);
+    addFrame({712, 396}, winCenter(), kBuyTitle);
     addSkill(false, {x - 206, 416}, 1.35F, "ui_manual_frame_style02.png", {420, 186}, {x + 66, 400},
              {384, 132.6F}, {x - 102, 332});
     const std::uint32_t price = skill_->getRageSkillNotEnhancedBoughtDiamondPrice();
@@ -118,7 +118,7 @@ RageSkillEnhanceInfoLayer* RageSkillEnhanceInfoLayer::create(const GameRageSkill
 
 bool RageSkillEnhanceInfoLayer::onInitDialog() {
     const float x = winWidth() / 2;
-    addFrame({840, 616}, {x, winHeight() / 2 + 20}, kEnhanceTitle, 28);
+    addFrame({840, 616}, {x, winHeight() / 2 + 20}, kEnhanceTitle);
     const Point icon{x - 260, 535};
     addSkill(true, icon, 1.3F, "ui_manual_frame_style02b.png", {532, 186}, {x + 72, 528},
              {447, 132.6F}, {x - 152, 460});

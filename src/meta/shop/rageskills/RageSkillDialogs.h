@@ -29,7 +29,7 @@ protected:
     explicit RageSkillDialog(const GameRageSkillInfo* skill)
         : DialogLayer(kPriority), skill_(skill) {}
 
-    Node* addFrame(Size size, Point middle, int title, float titleLift);
+    Node* addFrame(Size size, Point middle, int title);
     /// `affordable` decides, at the click, whether it counts.
     void addPriceButton(std::uint32_t price, float labelScale, std::function<bool()> affordable,
                         PlayerBoughtType kind);

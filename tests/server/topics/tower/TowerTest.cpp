@@ -1,3 +1,5 @@
+#include "data/GameTables.h"
+#include "data/ShopTable.h"
 #include "net/TowerMessages.h"
 #include "server/Energy.h"
 #include "server/topics/tower/TowerRun.h"
@@ -127,6 +129,29 @@ TEST_F(TowerTest, AFloorIsChargedOnceAndPaidOnceEvenWhenResentAfterTheServerRest
     EXPECT_EQ(profile.towerFloor, 2) << "the floor to play next";
     EXPECT_EQ(profile.towerBestFloor, 1);
     EXPECT_EQ(profile.towerHeroes.size(), owned_.size());
+}
+
+TEST_F(TowerTest, WhileTheTowersOfferRunsAFloorPaysItsGoldTwiceAndSaysSoWhenResent) {
+    GameTables tables(GameTables::packagedLoader());
+    tables.loadAllData();
+    const auto& offers = tables.shop().offers();
+    const auto offer = std::ranges::find(offers, FirstChargeCommodityEnum::Tower,
+                                         &GameFirstChargeLocalDetailInfo::FirstChargeCommodityType);
+    ASSERT_NE(offer, offers.end());
+    clock_.setCalendarTime(std::chrono::seconds(offer->FirstChargeCommodityStartTime) + 1h);
+    beginRun();
+    const Account before = account();
+    ASSERT_TRUE(sendIn(owned_[0]));
+    const Settlement won = report(owned_[0], Report::kWon);
+    EXPECT_EQ(won.gold.base, 40);
+    EXPECT_EQ(won.gold.eventBonus, 40);
+    EXPECT_EQ(account().gold, before.gold + won.gold.total());
+
+    peer_.reset();
+    restart();
+    logInAgain();
+    EXPECT_EQ(encodeFrame(report(owned_[0], Report::kWon)), encodeFrame(won));
+    EXPECT_EQ(account().gold, before.gold + won.gold.total()) << "paid once";
 }
 
 TEST_F(TowerTest, RequestsOutsideTheRunAreRefusedAndChangeNothing) {
