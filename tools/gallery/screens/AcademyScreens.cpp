@@ -81,6 +81,12 @@ Layer* touchSlot(Harness& stage, std::uint8_t slot, std::string_view button = {}
 
 const GalleryScreen kScreen("academy", [](Harness& stage) { showScreen(stage); });
 
+/// The seal of the academy's promotion, in the upper left corner of the hall.
+const GalleryScreen kPromotion("academy-promotion", [](Harness& stage) {
+    playerInfo().getFirstChargeDetailInfoArrayList().add({FirstChargeCommodityEnum::Academy, 0});
+    showScreen(stage);
+});
+
 const GalleryScreen kHeroChoice("academy-hero-choice", [](Harness& stage) {
     Layer* screen = touchSlot(stage, 3);
     screen->onResponseHeroClickedSelectHeroInfoEvent(idleHero(screen));
