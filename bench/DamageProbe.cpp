@@ -3,7 +3,9 @@
 // within the parts drawn again, each counted by the node that drew it. With DAMAGE_EVERY_FRAME set,
 // every frame drawn is listed too; DAMAGE_ROWS sets how many of the nodes each table lists (40),
 // DAMAGE_TRACKS tells the pieces of an armature by the track that drew them, and DAMAGE_FRAMES=A-B
-// counts in the tables only the frames from A to B.
+// counts in the tables only the frames from A to B. A last table gives the area each texture drew
+// within the parts drawn again, a frame, beside its megabytes as uploaded and at four bytes a
+// pixel.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -23,6 +25,7 @@
 #include "bench/LobbyVisit.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/window/Display.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
 
@@ -198,6 +201,48 @@ void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
     }
 }
 
+struct SheetTally {
+    double drawn = 0; ///< Within the parts drawn again, in windows.
+    double megabytes = 0;
+    double plainMegabytes = 0; ///< At four bytes a pixel.
+};
+using SheetTallies = std::map<std::string, SheetTally>;
+
+void tallySheets(const DrawnPieces& pieces, const std::vector<Rect>& areas, SheetTallies& sheets) {
+    const double window = static_cast<double>(winWidth()) * winHeight();
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        const auto* texture = static_cast<const Texture*>(piece.texture);
+        std::string name = "(plain colour)";
+        if (texture != nullptr) {
+            name = texture->getFile().empty() ? "(made at run time)"
+                                              : texture->getFile().filename().string();
+        }
+        SheetTally& counted = sheets[name];
+        for (const Rect& area : areas) {
+            counted.drawn += overlap(piece.area, area) / window;
+        }
+        if (texture != nullptr && !texture->getFile().empty()) {
+            const double pixels =
+                static_cast<double>(texture->getPixelsWide()) * texture->getPixelsHigh();
+            counted.megabytes = pixels * texture->getBytesPerPixel() / 1e6;
+            counted.plainMegabytes = pixels * 4 / 1e6;
+        }
+    }
+}
+
+void printSheets(const SheetTallies& sheets, int frames) {
+    std::vector<std::pair<std::string, SheetTally>> sorted(sheets.begin(), sheets.end());
+    std::ranges::sort(sorted,
+                      [](const auto& a, const auto& b) { return a.second.drawn > b.second.drawn; });
+    std::printf("By texture, windows drawn a frame, MB as uploaded and at four bytes a pixel:\n");
+    for (const auto& [name, counted] : sorted) {
+        if (counted.drawn > 0) {
+            std::printf("%8.4f drawn %7.2f MB %7.2f plain  %s\n", counted.drawn / frames,
+                        counted.megabytes, counted.plainMegabytes, name.c_str());
+        }
+    }
+}
+
 /// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables.
 void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     Display& display = *Director::shared().getDisplay();
@@ -208,6 +253,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
         std::sscanf(frames, "%d-%d", &first, &last);
     }
     Tallies tallies;
+    SheetTallies sheets;
     Frame before;
     for (int frame = 0; frame < kFrames; ++frame) {
         if (eachFrame) {
@@ -229,8 +275,12 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
         if (everyFrame && !areas.empty()) {
             printFrame(frame, display, areas, here);
         }
+        const bool inRange = frame >= first && frame <= last;
+        if (inRange) {
+            tallySheets(now.pieces, areas, sheets);
+        }
         before = std::move(now);
-        if (frame < first || frame > last) {
+        if (!inRange) {
             continue;
         }
         for (const auto& [label, counted] : here) {
@@ -243,6 +293,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     printTop("By the area that changed:", tallies, &Tally::changed);
     printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
     printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
+    printSheets(sheets, last - first + 1);
 }
 
 void battleDamage(benchmark::State& state) {

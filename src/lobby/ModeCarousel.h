@@ -20,6 +20,8 @@ public:
     /// The main menu shows it while there is a new fight record.
     virtual Node* getMark3V3FightMarkFlagSprite() const = 0;
     virtual void updateMultipModeScoreAndRank() = 0;
+    /// Rebuilds the tower banner's floor from the profile.
+    virtual void updateVarezoCurrentFloors() = 0;
 };
 
 } // namespace grumbleton

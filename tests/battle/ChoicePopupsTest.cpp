@@ -1,4 +1,5 @@
 #include "battle/panels/SelectItem.h"
+#include "battle/panels/choices/ChoiceParts.h"
 #include "battle/panels/choices/DataProcess.h"
 #include "battle/panels/choices/HeroInterface.h"
 #include "battle/panels/choices/HeroInterface1V1.h"
@@ -280,8 +281,8 @@ protected:
     RageBackdropTest() : GameTest({.width = GetParam()}) {}
 };
 
-// However wide the window, the band behind the skills keeps the side margins it has at 1024 points
-// and the skills stay in its middle.
+// However wide the window, the band behind the skills reaches both of its edges with the full
+// shadow, its faded ends beyond them, and the skills stay in its middle.
 TEST_P(RageBackdropTest, TheBandRunsAcrossTheWindowAroundTheSkills) {
     const auto skills =
         gameData().heroLevels().getSpecifiedHeroAllPossibleSelectRageAbilityInfo(3, 1);
@@ -291,8 +292,8 @@ TEST_P(RageBackdropTest, TheBandRunsAcrossTheWindowAroundTheSkills) {
     const Rect box = band->getBoundingBox();
     const float left = band->getParent()->convertToWorldSpace(box.origin).x;
     const float width = winWidth();
-    EXPECT_NEAR(left, 62, 1);
-    EXPECT_NEAR(width - (left + box.size.width), 62, 1);
+    EXPECT_NEAR(left, -kChoiceShadowFade, 1);
+    EXPECT_NEAR(left + box.size.width, width + kChoiceShadowFade, 1);
 
     const float first = centerOf(popup->getIcons().front()).x;
     const float last = centerOf(popup->getIcons().back()).x;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/table/TableMenu.h"
 #include "battle/table/input/SpecialCardControl.h"
 #include "battle/table/show/InfoPanels.h"
 #include "battle/table/show/TableTips.h"
@@ -87,6 +88,34 @@ TEST_F(TableGuidanceTest, ATouchClosesADialogueAndLetsTheScriptGoOn) {
 
     tutorial().naviDialogue(nullptr, 1, 7);
     EXPECT_THAT(answers(), ElementsAre("dialogue closed")) << "a missing one must not stall";
+}
+
+// The bubble stands above everything on the table, the menu too: it waits while the menu is out.
+TEST_F(TableGuidanceTest, TheLessonsBubbleWaitsBehindTheOpenMenu) {
+    start();
+    table().setAllButtonOnQuickMenuLayerWetherEnable(true);
+    const Point corner = centerOf(findByPicture("ui_button_systemmenu_open_b.png"));
+    const auto bubbleShown = [this] {
+        const Node* bubble = table().getChildByTag(table_tag::kGuideBubble);
+        return bubble != nullptr && bubble->isVisible();
+    };
+    tutorial().naviDialogue(*makeDialogue("Evening, stranger."), 2);
+    wait(0.5F);
+    ASSERT_TRUE(bubbleShown());
+
+    tap(corner);
+    wait(0.3F);
+    ASSERT_TRUE(table().menu().isQuickMenuOpen());
+    EXPECT_FALSE(bubbleShown());
+    tutorial().naviDialogue(*makeDialogue("Another round?"), 1);
+    wait(0.5F);
+    EXPECT_FALSE(bubbleShown()) << "a line said while the menu is out";
+
+    tap(corner);
+    wait(0.3F);
+    EXPECT_FALSE(table().menu().isQuickMenuOpen());
+    EXPECT_TRUE(bubbleShown());
+    EXPECT_THAT(answers(), IsEmpty()) << "the menu's corner does not close the dialogue";
 }
 
 TEST_F(TableGuidanceTest, ABubbleThatAsksForAnActionWaitsForThatActionAtThatSeat) {

@@ -108,6 +108,41 @@ TEST_F(AcademyTest, PracticeGoesOnWhileThePlayerIsAwayAndAcrossARestart) {
     EXPECT_EQ(statusOf(kHero), HeroPracticeStatusInfo::Idle);
 }
 
+// While the academy's offer runs, a lesson gives what the screens show with it: its price, 2, as a
+// percentage of the normal experience, two thirds of that for a diamond course's normal experience.
+TEST_F(AcademyTest, WhileTheAcademysOfferRunsALessonGivesItsBonusAsShown) {
+    struct Case {
+        GameRewardType paid;
+        GameRewardType collected;
+        std::uint32_t gain;
+    };
+    const Case cases[] = {
+        {GameRewardType::Diamonds, GameRewardType::Gold, 500 + 6}, // 500 x 0.02 / 1.5
+        {GameRewardType::Gold, GameRewardType::Diamonds, 375 + 5}, // 250 x 0.02
+        {GameRewardType::Gold, GameRewardType::Gold, 250},         // no bonus on the free part
+    };
+    runOffer(FirstChargeCommodityEnum::Academy);
+    for (const Case& test : cases) {
+        edit([](Account& account) {
+            account.gold = 1000;
+            account.diamonds = 100;
+            account.heroes.at(kHero).level = 10; // 900 to complete: none of these levels it up
+            account.heroes.at(kHero).experience = 0;
+        });
+        // What the last lesson pushed comes before the reply to this.
+        peer_->send(GetAccountInfoTeleRequest());
+        for (auto heard = peer_->receive();
+             heard != nullptr && heard->as<GetAccountInfoTeleResponse>() == nullptr;
+             heard = peer_->receive()) {
+        }
+        ASSERT_TRUE(grants(practise(1, kHero, 1, test.paid)));
+        clock_.advance(1h);
+        ASSERT_TRUE(grants(collect(1, test.collected)));
+        EXPECT_EQ(account().heroes.at(kHero).experience, test.gain)
+            << static_cast<int>(test.paid) << " " << static_cast<int>(test.collected);
+    }
+}
+
 TEST_F(AcademyTest, SpeedUpItemsAndFinishingNowShortenAPractice) {
     edit([](Account& account) {
         account.gold = 1000;

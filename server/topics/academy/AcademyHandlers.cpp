@@ -10,6 +10,7 @@
 #include "data/HeroExperience.h"
 #include "data/ModePrices.h"
 #include "data/ModeTable.h"
+#include "data/ShopTable.h"
 #include "data/StandingTable.h"
 #include "net/AcademyMessages.h"
 #include "net/ProgressionMessages.h"
@@ -20,13 +21,10 @@
 #include "server/topics/academy/AcademyPurchase.h"
 #include "server/topics/academy/PracticeWatch.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/shop/BoostSales.h"
 
 namespace grumbleton::server {
 namespace {
-
-/// The server runs no academy activity, and the client, which hears of none, shows the gains
-/// without one.
-constexpr float kNoActivity = 0;
 
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerMinute = 60;
@@ -218,6 +216,13 @@ void finishNow(Exchange& exchange,
                                                                            price.currencyValue));
 }
 
+/// The academy's offer while it runs, as the screens count it: its price taken as a percentage.
+float activityRatioOf(const Exchange& exchange) {
+    const GameFirstChargeLocalDetailInfo* offer =
+        openOffer(exchange, FirstChargeCommodityEnum::Academy);
+    return offer == nullptr ? 0 : offer->FirstChargeCommodityPrice / 100;
+}
+
 float vipBonusOf(const Exchange& exchange) {
     const std::uint8_t grade = vipStandingOf(exchange.tables(), exchange.account().vipValue).grade;
     return exchange.tables()
@@ -245,7 +250,7 @@ void collect(Exchange& exchange,
     }
     const std::uint32_t gain =
         practiceGain(practice, isExtra ? PracticeCollection::Extra : PracticeCollection::Normal,
-                     vipBonusOf(exchange), kNoActivity);
+                     vipBonusOf(exchange), activityRatioOf(exchange));
     Rewards rewards(exchange);
     const std::optional<GameSingleHeroGotExpInfo> hero =
         rewards.addHeroExperience(slot.heroID, gain);

@@ -14,18 +14,21 @@
 #include "server/Rewards.h"
 #include "server/topics/achievements/Progress.h"
 #include "server/topics/pvp/Ladder.h"
+#include "server/topics/shop/BoostSales.h"
 
 namespace grumbleton::server {
 namespace {
 
 /// The reward ids of the settlement lines: duels (mode 1 of the reward table) and the rest.
+/// `eventGold` is the line of the mode's double gold offer while it runs.
 struct RewardIds {
     std::uint8_t gold;
+    std::uint8_t eventGold;
     std::uint8_t experience;
     std::uint8_t diamonds;
 };
-constexpr RewardIds kDuelRewards{1, 11, 21};
-constexpr RewardIds kRoomRewards{1, 51, 61};
+constexpr RewardIds kDuelRewards{1, 3, 11, 21};
+constexpr RewardIds kRoomRewards{1, 3, 51, 61};
 
 using Line = SinglePlayerGamePVPModeWinOrLoseInfo;
 
@@ -74,6 +77,11 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
     // A match that found nobody but the computer pays nothing and leaves the ladder alone.
     const bool isPractice = !isDuel && people < 2;
     const RewardIds ids = isDuel ? kDuelRewards : kRoomRewards;
+    // The duels' or the multiplayer games' offer, as it runs when the game ends: each winner's
+    // gold once more, on a line of its own.
+    const bool paysDoubleGold =
+        !isPractice && offerIsOpen(exchange, isDuel ? FirstChargeCommodityEnum::OneVersusOne
+                                                    : FirstChargeCommodityEnum::MultiPlayer);
     const int seatCount = static_cast<int>(game.seats.size());
 
     std::vector<Line> lines;
@@ -103,11 +111,16 @@ void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
         ladder.update(seat.player, standing.score);
         if (seat.won && !seat.escaped && !isPractice) {
             const BattleReward reward = exchange.tables().dojo().reward(seatCount, seat.role);
-            account.gold = balanceAfterReward(account.gold, static_cast<std::int32_t>(reward.gold));
+            const std::uint32_t eventGold = paysDoubleGold ? reward.gold : 0;
+            account.gold = balanceAfterReward(account.gold,
+                                              static_cast<std::int32_t>(reward.gold + eventGold));
             account.diamonds =
                 balanceAfterReward(account.diamonds, static_cast<std::int32_t>(reward.diamonds));
             if (reward.gold != 0) {
                 line.goldRewards.add({ids.gold, narrow(reward.gold)});
+            }
+            if (eventGold != 0) {
+                line.goldRewards.add({ids.eventGold, narrow(eventGold)});
             }
             if (reward.experience != 0) {
                 line.otherRewards.add({ids.experience, narrow(reward.experience)});

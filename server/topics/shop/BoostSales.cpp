@@ -1,5 +1,7 @@
 #include "server/topics/shop/BoostSales.h"
 
+#include <algorithm>
+
 #include "data/Economy.h"
 #include "data/GameTables.h"
 #include "data/ShopTable.h"
@@ -82,8 +84,21 @@ ArrayList<GameServerFirstChargeDetailInfo> openOffers(const Exchange& exchange) 
     return open;
 }
 
+const GameFirstChargeLocalDetailInfo* openOffer(const Exchange& exchange,
+                                                FirstChargeCommodityEnum type) {
+    // No particular goods, so nobody's account decides: a game's settlement asks it too.
+    const auto& offers = exchange.tables().shop().offers();
+    const auto open =
+        std::ranges::find_if(offers, [&](const GameFirstChargeLocalDetailInfo& offer) {
+            return offer.FirstChargeCommodityType == type && offer.FirstChargeCommodityID == 0 &&
+                   offer.FirstChargeCommodityStartTime <= exchange.now() &&
+                   exchange.now() <= offer.FirstChargeCommodityEndTime;
+        });
+    return open == offers.end() ? nullptr : &*open;
+}
+
 bool offerIsOpen(const Exchange& exchange, FirstChargeCommodityEnum type) {
-    return openOffers(exchange).contains({type, 0});
+    return openOffer(exchange, type) != nullptr;
 }
 
 } // namespace grumbleton::server

@@ -6,6 +6,10 @@
 #include "model/ShopRecords.h"
 #include "server/Exchange.h"
 
+namespace grumbleton {
+struct GameFirstChargeLocalDetailInfo;
+}
+
 namespace grumbleton::server {
 
 class Rewards;
@@ -21,8 +25,10 @@ bool sellBoostOrMembership(Exchange& exchange, Rewards& rewards, PlayerBoughtTyp
 /// player can still use.
 ArrayList<GameServerFirstChargeDetailInfo> openOffers(const Exchange& exchange);
 
-/// Whether the offer of a kind that is no particular goods (id 0), such as a mode's double gold,
-/// is open now.
+/// The offer of a kind that is no particular goods (id 0), such as a mode's double gold, when it
+/// is open now; null otherwise. The same for every player, so an exchange of no player may ask.
+const GameFirstChargeLocalDetailInfo* openOffer(const Exchange& exchange,
+                                                FirstChargeCommodityEnum type);
 bool offerIsOpen(const Exchange& exchange, FirstChargeCommodityEnum type);
 
 } // namespace grumbleton::server

@@ -23,6 +23,7 @@
 #include "server/store/AccountStore.h"
 #include "server/topics/Topics.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/shop/BoostSales.h"
 #include "server/topics/threev3/FightWatch.h"
 #include "server/topics/threev3/Ladder.h"
 #include "server/topics/threev3/Shields.h"
@@ -506,6 +507,12 @@ ReportedResult settle(Exchange& exchange, ReportedResult result, Rewards& reward
     if (result != ReportedResult::Abandoned) {
         const std::uint32_t winGold = asynchronous3V3WinGold(own, theirs);
         result3v3.gold = rewards.goldWithBonus(won ? winGold : winGold / 2);
+        // The team fights' offer pays the fight's gold twice. The result board has no line for an
+        // event, so the second part is told as part of the fight's own gold.
+        if (offerIsOpen(exchange, FirstChargeCommodityEnum::Asynchronous3V3)) {
+            result3v3.gold.base = static_cast<std::uint16_t>(
+                std::min<std::uint32_t>(2U * result3v3.gold.base, 0xFFFF));
+        }
         result3v3.experience = rewards.experienceWithBonus(won ? kWinExperience : kLossExperience);
         rewards.addGold(result3v3.gold.total());
         for (const TeamHero& hero : mode.team) {

@@ -165,6 +165,7 @@ void QuickMenu::openQuickMenu() {
 void QuickMenu::closeQuickMenu() {
     playSound(sounds::kPush);
     slide(-getWidth(), closeButton_, openButton_);
+    closed_(this);
 }
 
 void QuickMenu::slide(float distance, GameBtnSpriteEffect* pressed, GameBtnSpriteEffect* next) {

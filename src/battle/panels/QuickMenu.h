@@ -29,6 +29,8 @@ public:
     void registVoiceButtonClickDelegate(NodeCallback callback) { voice_ = std::move(callback); }
     /// Called as the menu starts to open.
     void setOnOpened(NodeCallback callback) { opened_ = std::move(callback); }
+    /// Called as the menu starts to close.
+    void setOnClosed(NodeCallback callback) { closed_ = std::move(callback); }
 
     void openQuickMenu();
     void closeQuickMenu();
@@ -68,6 +70,7 @@ private:
     NodeCallback music_;
     NodeCallback voice_;
     NodeCallback opened_;
+    NodeCallback closed_;
 };
 
 } // namespace grumbleton

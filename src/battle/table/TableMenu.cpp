@@ -29,7 +29,8 @@ void TableMenu::createQuickMenu() {
         {this, &TableMenu::seePlayerInfoBtnResponseCallFun});
     quickMenu_->registMusicButtonClickDelegate({this, &TableMenu::musicBtnResponseCallFun});
     quickMenu_->registVoiceButtonClickDelegate({this, &TableMenu::voiceBtnResponseCallFun});
-    quickMenu_->setOnOpened({&chat(), &BattleChat::foldHistory});
+    quickMenu_->setOnOpened({this, [this](Node*) { onQuickMenuSlid(true); }});
+    quickMenu_->setOnClosed({this, [this](Node*) { onQuickMenuSlid(false); }});
     layer().addChildAt(quickMenu_.get(), {-quickMenu_->getWidth(), 0}, table_z::kMenu);
 
     Sprite* const socket = Sprite::create("ui_button_systemmenu_open_b.png");
@@ -42,6 +43,18 @@ void TableMenu::createQuickMenu() {
 void TableMenu::setAllButtonOnQuickMenuLayerWetherEnable(bool enabled) {
     quickMenu_->setQuickMenuAllButtonUnable(enabled);
     chat().setHistoryEnabled(enabled);
+}
+
+void TableMenu::onQuickMenuSlid(bool open) {
+    quickMenuOpen_ = open;
+    if (open) {
+        chat().foldHistory();
+    }
+    // The tutorial's speech bubble stands above the whole table, so that no seat or card hides
+    // it, and would hide the menu's switches: it waits behind the menu until the menu goes.
+    if (Node* bubble = layer().getChildByTag(table_tag::kGuideBubble)) {
+        bubble->setVisible(!open);
+    }
 }
 
 bool TableMenu::getIsGameReady() const {

@@ -17,6 +17,8 @@ public:
     void setAllButtonOnQuickMenuLayerWetherEnable(bool enabled);
     /// True while they are on.
     bool getIsGameReady() const;
+    /// From the moment the menu starts to slide in to the moment it starts to slide out.
+    bool isQuickMenuOpen() const { return quickMenuOpen_; }
 
     /// Leaves the scripted first battle.
     void clickQuit(Node* button);
@@ -29,9 +31,11 @@ private:
     void musicBtnResponseCallFun();
     void voiceBtnResponseCallFun();
     void CancleTrustResponseCallFun();
+    void onQuickMenuSlid(bool open);
 
     WeakRef<QuickMenu> quickMenu_;
     WeakRef<TrustCancelLayer> autoPlayStrip_;
+    bool quickMenuOpen_ = false;
 };
 
 } // namespace grumbleton

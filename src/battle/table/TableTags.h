@@ -13,6 +13,7 @@ constexpr int kBuffView = 200;
 constexpr int kEquipmentTip = 100026;
 constexpr int kRageTip = 100027;
 constexpr int kSeatTip = 100028;
+constexpr int kGuideBubble = 100031;
 constexpr int kGuideFinger = 100032;
 constexpr int kGuideLock = 100037;
 constexpr int kNoticeTip = 100041; ///< Can't play, locked slot or roles; any card move closes it.

@@ -25,13 +25,16 @@ public:
         std::uint16_t covers = 0;
         /// Whether its blending can make its part's picture less opaque than it was.
         bool lowersAlpha = false;
+        /// The texture it samples, or null: for telling which sheets a frame draws most.
+        const void* texture = nullptr;
 
         bool operator==(const Piece&) const = default;
     };
 
     void add(std::uint64_t fingerprint, const Rect& area, int part = 0,
-             const void* source = nullptr, int detail = -1, bool lowersAlpha = false) {
-        pieces_.push_back({fingerprint, area, part, source, detail, 0, 0, lowersAlpha});
+             const void* source = nullptr, int detail = -1, bool lowersAlpha = false,
+             const void* texture = nullptr) {
+        pieces_.push_back({fingerprint, area, part, source, detail, 0, 0, lowersAlpha, texture});
     }
     /// A rectangle of the world that the last piece added covers with fully opaque pixels.
     void addCover(const Rect& cover) {

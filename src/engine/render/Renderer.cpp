@@ -261,7 +261,8 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
         fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
     }
     const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
-    pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend));
+    pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend),
+                 material.texture);
     if (cachedDepth_ > 0 && !keepsAlpha(material.blend)) {
         noteLoweredInCache();
     }

@@ -33,6 +33,8 @@ public:
     int getPixelsHigh() const { return pixelsHigh_; }
     float getDensity() const { return density_; }
     void setDensity(float density) { density_ = density; }
+    /// The file it was read from, or empty for a picture made at run time.
+    const std::filesystem::path& getFile() const { return file_; }
     /// As uploaded: 1 for a texture kept as blocks, else 4.
     int getBytesPerPixel() const { return asBlocks_ ? 1 : 4; }
     /// In points.

@@ -44,7 +44,7 @@ public:
 
     void updateMultipModeScoreAndRank() override;
     void update3V3GetCreditLabel();
-    void updateVarezoCurrentFloors();
+    void updateVarezoCurrentFloors() override;
 
 private:
     struct Sign {

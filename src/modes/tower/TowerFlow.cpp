@@ -19,6 +19,7 @@
 #include "lobby/CommonUILayer.h"
 #include "lobby/LobbySign.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/ModeCarousel.h"
 #include "meta/manual/ManualFlow.h"
 #include "meta/manual/ManualScreens.h"
 #include "meta/shop/ShopFlow.h"
@@ -121,6 +122,9 @@ void TowerFlow::onProgress(const ClientGotServerGameVarezoPlayerProgressInfoResp
     player.updateCurrentGameVarezoAllHeroInfo(reply.progress.towerHeroList);
     player.updateCurrentGameVarezoGamePlayerFloorInfo(reply.progress.passedFloorCount);
     player.setPlayerCurrentVarezoFloor(currentTowerFloor(reply.progress));
+    if (ModeCarousel* carousel = lobby().getCarousel()) {
+        carousel->updateVarezoCurrentFloors(); // the lobby's sign under the screen
+    }
     lobby().updatePlayerPortraitShowLayerAndMoneyShowLayer();
     if (reopens_ && screen_) {
         dropRebuildCurtain();

@@ -137,6 +137,36 @@ TEST_F(TowerFlowTest, TheSignOpensTheTowerOnlyWithTheStoryStarsItNeeds) {
     }
 }
 
+// After a won floor the lobby comes back with the floor it knew before; the tower's screen fetches
+// the new one, and the sign under it reads that one from then on.
+TEST_F(TowerFlowTest, TheLobbysTowerSignReadsTheFloorThatTheTowerFetched) {
+    LobbyFlows::shared().add<CarouselFlow>();
+    server::TowerRun climbing = readyRun();
+    climbing.state = GameVarezoProgressInfo::kRunInProgress;
+    climbing.passedFloors = 3;
+    logInWithRun(climbing);
+    enter();
+    auto& carousel = *lobby_->flow<CarouselFlow>()->carousel();
+    carousel.moveBtnForType(RPGUnlockGameModeEnum::Tower);
+    ASSERT_TRUE(waitUntil([&carousel] { return !carousel.isTurning(); }));
+    wait(1);
+    Node* sign = carousel.getChildByTag(static_cast<int>(RPGUnlockGameModeEnum::Tower));
+    const auto readsFloor = [&](int floor) {
+        const std::vector<std::string> shown = visibleTexts(sign);
+        return std::ranges::find(shown, "Floor " + std::to_string(floor)) != shown.end();
+    };
+    ASSERT_TRUE(readsFloor(4)) << describe(sign);
+
+    server().editAccount(account().playerID, [](server::Account& stored) {
+        ++stored.part<server::TowerRun>().passedFloors;
+    });
+    lobby_->flow<TowerFlow>()->open(); // from the same lobby
+    ASSERT_TRUE(waitUntil([this] { return screen() && screen()->isVisible(); }));
+    wait(1);
+    EXPECT_TRUE(readsFloor(5)) << describe(sign);
+    EXPECT_FALSE(readsFloor(4)) << describe(sign);
+}
+
 TEST_F(TowerFlowTest, ANewRunsHeroesAreChosenByTouchesAndTakenByTheServer) {
     logInWithRun({});
     openTower();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/ShopRecords.h"
 #include "net/GameRequests.h"
 #include "net/ProfileMessages.h"
 #include "net/ProgressionMessages.h"
@@ -195,6 +196,38 @@ TEST_F(SettlementTest, TheHeroEachWinnerPlayedGainsTheGamesExperienceOnceAndAsTo
     EXPECT_EQ(server_->account(1).heroes.at(kHero).level, stored.level);
     EXPECT_EQ(server_->account(1).heroes.at(kHero).experience, stored.experience);
     EXPECT_EQ(server_->account(1).heroes.count(kHeroNotOwned), 0U);
+}
+
+// While the multiplayer games' offer runs, each winner's gold comes twice: once on the game's gold
+// line and once on a line of the offer's own, both in the balance; before it, once.
+TEST_F(SettlementTest, WhileTheMultiplayerOfferRunsAWinnersGoldIsPaidTwiceOnALineOfItsOwn) {
+    std::uint64_t gameID = 90;
+    for (const bool doubles : {false, true}) {
+        if (doubles) {
+            runOffer(FirstChargeCommodityEnum::MultiPlayer);
+        }
+        game_.id = ++gameID;
+        game_.seats.at(1) = {.player = 2, .role = GameRoleTraitor, .isPresent = true};
+        const std::int32_t before = server_->account(1).gold;
+        peers_[0]->send(PlayerTrusteeshipRequest(true));
+        const auto heard = heardBy(*peers_[0]); // with what the new day brings
+        const auto end = std::ranges::find_if(heard, [](const auto& message) {
+            return message->template as<GamePVPStandardModeOverResponse>() != nullptr;
+        });
+        ASSERT_NE(end, heard.end());
+        const auto& over = *(*end)->template as<GamePVPStandardModeOverResponse>();
+        const auto& gold = over.players.at(0).goldRewards;
+        ASSERT_FALSE(gold.empty());
+        const int base = gold.at(0).amount;
+        EXPECT_EQ(gold.at(0).kind, 1);
+        ASSERT_EQ(gold.size(), doubles ? 2U : 1U);
+        if (doubles) {
+            EXPECT_EQ(gold.at(1).kind, 3) << "the offer's own line";
+            EXPECT_EQ(gold.at(1).amount, base);
+        }
+        EXPECT_EQ(server_->account(1).gold, before + base * (doubles ? 2 : 1));
+        EXPECT_TRUE(over.players.at(1).goldRewards.empty()) << "the loser gains nothing";
+    }
 }
 
 } // namespace

@@ -189,6 +189,36 @@ TEST_F(ThreeV3Test, RefusalsCarryTheCodesThatTheScreenReads) {
     EXPECT_EQ(start(attacker()).getErrorCode(), 12);
 }
 
+TEST_F(ThreeV3Test, WhileTheTeamOfferRunsAFightPaysItsGoldTwiceAsItsOwnOnceOnly) {
+    runOffer(FirstChargeCommodityEnum::Asynchronous3V3);
+    ASSERT_TRUE(save(attacker(), team()));
+    ASSERT_TRUE(save(defender(), team(4, 2, 3)));
+    setCredit(kAttacker, 100);
+    setCredit(kDefender, 120);
+    search(attacker());
+    start(attacker());
+    const std::int32_t before = server_->account(kAttacker).gold;
+    const Settled won = report(attacker(), ReportedResult::Won);
+    const std::uint16_t gold = 2 * (100 + 29); // as without the offer, twice
+    EXPECT_EQ(won.result.gold, (GameRewardAssembleInfo{gold})) << "the board shows the base";
+    EXPECT_EQ(server_->account(kAttacker).gold, before + gold);
+
+    restartServer();
+    EXPECT_EQ(encodeFrame(report(attacker(), ReportedResult::Won)), encodeFrame(won));
+    EXPECT_EQ(server_->account(kAttacker).gold, before + gold) << "paid once";
+
+    // A lost fight's half is doubled too, against the same team once its shield is down.
+    clock_.advance(9h);
+    setCredit(kAttacker, 100);
+    setCredit(kDefender, 120);
+    search(attacker());
+    start(attacker());
+    const std::int32_t beforeLoss = server_->account(kAttacker).gold;
+    const Settled lost = report(attacker(), ReportedResult::Lost);
+    EXPECT_EQ(lost.result.gold.base, 2 * ((100 + 29) / 2));
+    EXPECT_EQ(server_->account(kAttacker).gold, beforeLoss + lost.result.gold.total());
+}
+
 TEST_F(ThreeV3Test, OnlyAWinReportedWithinTheCountdownPays) {
     ASSERT_TRUE(save(attacker(), team()));
     setCredit(kAttacker, 300);

@@ -2,7 +2,9 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
 #include "gallery/Gallery.h"
+#include "modes/academy/AcademyGuide.h"
 #include "modes/academy/AcademyState.h"
 #include "modes/academy/GameAcademyConfirmLayerLayer.h"
 #include "modes/academy/GameAcademyHeroLevelUpLayer.h"
@@ -79,6 +81,12 @@ Layer* touchSlot(Harness& stage, std::uint8_t slot, std::string_view button = {}
 
 const GalleryScreen kScreen("academy", [](Harness& stage) { showScreen(stage); });
 
+/// The seal of the academy's promotion, in the upper left corner of the hall.
+const GalleryScreen kPromotion("academy-promotion", [](Harness& stage) {
+    playerInfo().getFirstChargeDetailInfoArrayList().add({FirstChargeCommodityEnum::Academy, 0});
+    showScreen(stage);
+});
+
 const GalleryScreen kHeroChoice("academy-hero-choice", [](Harness& stage) {
     Layer* screen = touchSlot(stage, 3);
     screen->onResponseHeroClickedSelectHeroInfoEvent(idleHero(screen));
@@ -149,6 +157,47 @@ const GalleryScreen kLevelUp("academy-level-up", [](Harness& stage) {
                                              .maxExperienceAfter = 300}},
         NodeCallback{}));
     stage.wait(2);
+});
+
+/// The academy as its tutorial finds it: the first room free, the others shut, King Leo new to it.
+Layer* showFirstVisit(Harness& stage) {
+    static AcademyState state;
+    state.replace(ClientGotServerAcademyInfoResponse(
+        {{.slotID = 1, .slotLevel = 1}, {.slotID = 2}, {.slotID = 3}, {.slotID = 4}},
+        {{.AccelerationPropsTimeInfo = kAcademyGuideItem, .count = 1}}));
+    HeroCardInfo& leo = *gameData().heroes().getSingleHeroDetailInfo(kAcademyGuideHero);
+    leo.setCurrentHeroWhetherPracticeStatusFlag(HeroPracticeStatusInfo::Idle);
+    leo.setCurrentHeroPracticeLevel(1);
+    leo.setHeroBoughtStatus(true);
+    auto* screen = Layer::create(state);
+    stage.add(screen);
+    screen->showGameAcademyHeroPracticeLayerHeroSlotStatusTipInfo(GameAcademyStatusTip::RowHint);
+    stage.wait(1);
+    return screen;
+}
+
+/// The tutorial's first step, which the lobby lays over the screen.
+const GalleryScreen kGuideRoom("academy-guide-room", [](Harness& stage) {
+    showFirstVisit(stage);
+    stage.add(
+        PlayerGuideLayer::create("ForcedGuidClickGameAcademyHeroSoltBtn", NodeCallback{}, -9999));
+    stage.wait(1);
+});
+
+/// The tutorial's step in the lesson's dialog, which the screen shows itself.
+const GalleryScreen kGuideLesson("academy-guide-lesson", [](Harness& stage) {
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(true);
+    Layer* screen = showFirstVisit(stage);
+    Node* room = screen->getGameAcademyHeroSlotSpriteBySpecifiedHeroSlotID(1);
+    screen->onResponseGameAcademyHeroSlotSpriteClickedBegin(room);
+    screen->onResponseGameAcademyHeroSlotSpriteClickedEnd(room);
+    stage.wait(1.5F);
+    screen->onResponseHeroClickedSelectHeroInfoEvent(
+        screen->getGameAcademyHeroSpriteBySpecifiedHeroID(kAcademyGuideHero));
+    stage.wait(1);
+    stage.tap(stage.findByPicture("ui_button_mail_g.png", room));
+    stage.wait(1.5F);
+    gameData().setMarkCurrentWhetherForcedGuidToGameAcademyPracticeHeroFlag(false);
 });
 
 } // namespace

@@ -264,6 +264,18 @@ void showBubbleCrossingPrompt(Harness& stage) {
     stage.wait(0.16F);
 }
 
+/// The table's menu, opened while a line of the lesson is said beside it.
+void showMenuInLesson(Harness& stage) {
+    GameLayer& table = midGame(stage, 1, {.seats = 4, .gameType = GameType::Story});
+    table.tutorial().setTaskId(GameType::Story, 24);
+    const auto dialogue = makeDialogue(gameString("UiString_Lesson_24001"));
+    table.tutorial().naviDialogue(*dialogue, 2);
+    table.setAllButtonOnQuickMenuLayerWetherEnable(true);
+    stage.wait(1);
+    stage.tap(stage.findByPicture("ui_button_systemmenu_open_b.png"));
+    stage.wait(0.6F);
+}
+
 const GalleryScreen kScreens[] = {
     {"battle-effects-1",
      [](Harness& stage) {
@@ -296,6 +308,7 @@ const GalleryScreen kScreens[] = {
     {"battle-tutorial-play", showGuidedPlay},
     {"battle-tutorial-prompt-opening", showOpeningPrompt},
     {"battle-tutorial-bubble-rising", showBubbleCrossingPrompt},
+    {"battle-tutorial-menu", showMenuInLesson},
 };
 
 } // namespace

@@ -76,13 +76,22 @@ const GalleryScreen kTowerHero("choice-hero-tower", [](Harness& stage) {
     stage.wait(0.5F);
 });
 
-const GalleryScreen kRageSkill("choice-rage-skill", [](Harness& stage) {
-    GameLayer& table = emptyTable(stage);
+void offerRageSkills(Harness& stage, GameLayer& table) {
     table.state().localHeroId = 3;
     auto skills = gameData().heroLevels().getSpecifiedHeroAllPossibleSelectRageAbilityInfo(3, 15);
     skills.front() = {true, skills.front().rageSkillID, true, true};
     table.opening().displayRageAbilitySelectInterface(skills);
     tapIcon<RageAbilityIcon>(stage, 0);
+}
+
+const GalleryScreen kRageSkill("choice-rage-skill",
+                               [](Harness& stage) { offerRageSkills(stage, emptyTable(stage)); });
+
+const GalleryScreen kTowerRageSkill("choice-rage-skill-tower", [](Harness& stage) {
+    offerRageSkills(stage, emptyTable(stage, {.seats = 2,
+                                              .mode = ModeType::Tower,
+                                              .gameType = GameType::Tower,
+                                              .answerTime = kNoTimeLimit}));
 });
 
 const GalleryScreen kDraft("choice-draft", [](Harness& stage) {

@@ -67,7 +67,8 @@ SettlementResults sampleResults(bool won, bool oneVersusOne) {
              .diamondRewards = {{diamonds, 4}}}};
 }
 
-void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds, bool rewarded = true) {
+void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds, bool rewarded = true,
+               bool doubleGoldEvent = false) {
     wireGame();
     StagedTable::show(stage, {.seats = oneVersusOne ? 2 : 5});
     playerInfo().setCurrentStandardModePlayerScore(240);
@@ -76,6 +77,9 @@ void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds, bool 
     const GameRewardAssembleInfo bonuses =
         rewarded ? GameRewardAssembleInfo{0, 5, 3, 0} : GameRewardAssembleInfo{};
     SettlementResults results = sampleResults(won, oneVersusOne);
+    if (doubleGoldEvent) {
+        results[0].goldRewards = {{1, 60}, {3, 60}, {9, 60}};
+    }
     if (!rewarded) {
         results[0].goldRewards = {};
         results[0].otherRewards = {};
@@ -112,6 +116,11 @@ const GalleryScreen kMatching("pvp-matching", [](Harness& stage) {
 
 const GalleryScreen kStandardWin("pvp-board-win",
                                  [](Harness& stage) { showBoard(stage, false, true, 8); });
+
+// While the multiplayer games' offer runs, the winner's gold comes again on the event's own line.
+const GalleryScreen kStandardEvent("pvp-board-event", [](Harness& stage) {
+    showBoard(stage, false, true, 8, true, true);
+});
 
 const GalleryScreen kStandardOthers("pvp-board-players", [](Harness& stage) {
     showBoard(stage, false, false, 8);

@@ -14,6 +14,9 @@ class EventDialogLayer;
 constexpr int kChoiceItemPriority = -21;
 
 inline constexpr const char* kChoiceShadowPicture = "1v1_shadow00.png";
+/// How far the shadow fades out at each side: a band that must reach the window's edges at full
+/// strength is this much wider than the window on each side.
+constexpr float kChoiceShadowFade = 18;
 inline constexpr const char* kDescriptionPicture =
     "gameui_background_heroselection_1v1_herodescription2.png";
 

@@ -63,10 +63,9 @@ Point gridPosition(int index, int count, Size icon) {
 
 RageSkInterface::RageSkInterface(Skills skills, std::uint16_t heroId, bool complete) {
     addChoiceBackdrop(this, 150);
-    // The band keeps the side margins it has in a 1024-wide window, so that on a wider one it still
-    // runs across the table like the description panel below it; the icons stay in its middle.
-    const float bandWidth =
-        std::max(kBackdropSize.width, winWidth() - (1024 - kBackdropSize.width));
+    // The band runs across the whole window, at any width, like the dimming and the description
+    // panel below it; the icons stay in its middle.
+    const float bandWidth = winWidth() + 2 * kChoiceShadowFade;
     addPanel(this, kChoiceShadowPicture, {bandWidth, kBackdropSize.height},
              winCenter() + Point{0, 20}, {.z = kBackdropZ});
 

@@ -24,7 +24,6 @@
 namespace grumbleton {
 namespace {
 
-constexpr int kBubbleTag = 100031;
 constexpr int kShadowTag = 100038;
 constexpr int kQuitButtonTag = 10005;
 constexpr int kShadowZ = 600;
@@ -98,7 +97,9 @@ void GuideBubble::open(const HeroLayer& speaker, const std::string& text) {
     pointer->setPositionY(std::clamp((seat.y - place.y) / kBubbleScale, pointer->getPositionY(),
                                      std::max(pointer->getPositionY(), height / 2 - 2)));
 
-    bubble_ = addNode(&layer(), bubble, seat, {.scale = 0.2F, .z = kBubbleZ, .tag = kBubbleTag});
+    bubble_ = addNode(&layer(), bubble, seat,
+                      {.scale = 0.2F, .z = kBubbleZ, .tag = table_tag::kGuideBubble});
+    bubble->setVisible(!menu().isQuickMenuOpen());
     bubble->runAction(
         sequence(spawn(moveTo(0.2F, place), scaleTo(0.2F, 1.4F)), scaleTo(0.1F, kBubbleScale)));
 }
