@@ -54,9 +54,13 @@ void fitCardName(engine::Sprite& name, engine::Point home, ShownPart shown, floa
     const float high = std::clamp(needed / kNarrowestCardName, least, 1.0F);
     const float wide = std::max(needed, kNarrowestCardName * high);
     const float width = box.size.width * wide;
-    const float middle = width <= room
-                             ? std::clamp(box.center().x, left + width / 2, right - width / 2)
-                             : left + width / 2;
+    // Where the name just fills its room, rounding may put the two ends of its range the wrong way
+    // round: it then stands in the room's middle.
+    const float lowest = left + width / 2;
+    const float highest = right - width / 2;
+    const float middle = width > room       ? lowest
+                         : lowest > highest ? (left + right) / 2
+                                            : std::clamp(box.center().x, lowest, highest);
     const engine::Point inkMiddle = box.center();
     name.setScale(wide, high);
     name.setPosition(
