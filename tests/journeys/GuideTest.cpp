@@ -258,13 +258,7 @@ TEST_F(GuideTest, KingLeoAtHisRageSkillsLevelIsLedToItInTheManualAndOnIntoTheSto
 /// The steps' spots follow their buttons in a wide window too.
 class WideGuideTest : public GuideTest {
 protected:
-    WideGuideTest() : GuideTest(wide()) {}
-    static HarnessOptions wide() {
-        HarnessOptions options;
-        options.width = 2016;
-        options.height = 864;
-        return options;
-    }
+    WideGuideTest() : GuideTest({.width = 2016, .height = 864}) {}
 };
 
 TEST_F(WideGuideTest, SixStars) {

@@ -2,6 +2,7 @@
 
 #include "rules/cards/EquipCard.h"
 #include "rules/game/LocalGame.h"
+#include "rules/game/ThreadRoom.h"
 #include "rules/skills/ViewAsSkill.h"
 
 namespace grumbleton {
@@ -90,38 +91,14 @@ struct KeptListRooms {
     std::size_t count = 0;
 };
 
-// The thread's rooms are reached through a plain pointer, which stays readable to the end of the
-// thread: a seat destroyed after the rooms, as the thread ends, keeps its lists to itself.
-thread_local KeptListRooms* keptListRooms = nullptr;
-thread_local bool keptListRoomsGone = false;
-
-/// Destroys the thread's rooms as the thread ends.
-struct KeptListRoomsOwner {
-    bool owns = false;
-    ~KeptListRoomsOwner() {
-        delete keptListRooms;
-        keptListRooms = nullptr;
-        keptListRoomsGone = true;
-    }
-};
-thread_local KeptListRoomsOwner keptListRoomsOwner;
-
-/// Null once the thread has destroyed its rooms.
-KeptListRooms* threadListRooms() {
-    if (keptListRooms == nullptr && !keptListRoomsGone) {
-        // Set, so that the owner is made on this thread and destroys the rooms with it.
-        keptListRoomsOwner.owns = true;
-        keptListRooms = new KeptListRooms;
-    }
-    return keptListRooms;
-}
+using ThreadListRooms = ThreadRoom<KeptListRooms>;
 
 } // namespace
 
 GamePlayer::GamePlayer(LocalGame& game, int seatNumber,
                        std::shared_ptr<const PlayerProfile> profile)
     : game_(game), seatNumber_(seatNumber), profile_(std::move(profile)) {
-    KeptListRooms* kept = threadListRooms();
+    KeptListRooms* kept = ThreadListRooms::get();
     if (kept == nullptr || kept->count == 0) {
         hand_.reserve(kUsualHand);
         return;
@@ -135,7 +112,7 @@ GamePlayer::GamePlayer(LocalGame& game, int seatNumber,
 }
 
 GamePlayer::~GamePlayer() {
-    KeptListRooms* kept = keptListRooms;
+    KeptListRooms* kept = ThreadListRooms::peek();
     if (kept == nullptr || kept->count == kept->rooms.size()) {
         return;
     }

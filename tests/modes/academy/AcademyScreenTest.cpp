@@ -380,12 +380,7 @@ TEST_F(AcademyGuideTest,
 /// Wider than 1024 points the rooms are larger, and their buttons lower.
 class WideAcademyGuideTest : public AcademyGuideTest {
 protected:
-    WideAcademyGuideTest() : AcademyGuideTest(wide()) {}
-    static HarnessOptions wide() {
-        HarnessOptions options;
-        options.width = 1366;
-        return options;
-    }
+    WideAcademyGuideTest() : AcademyGuideTest({.width = 1366}) {}
 };
 
 TEST_F(WideAcademyGuideTest, LeadsKingLeoThroughHisFirstLessonAndRageSkillThenMurasaki) {

@@ -101,6 +101,21 @@ protected:
         return std::nullopt;
     }
 
+    /// In a paced duel, the person picks the first hero offered once `beforePicking` is done, and
+    /// the server takes that pick as theirs.
+    void expectOwnPickAfter(const std::function<void(TestPeer&)>& beforePicking) {
+        const auto person = startPacedDuel();
+        std::uint16_t picked = 0;
+        const auto chosen = heroesChosenFor(*person, [&](const HeroQuestion& ask) {
+            beforePicking(*person);
+            picked = ask.heroIDs.front();
+            person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
+        });
+        ASSERT_TRUE(chosen.has_value()) << "the person was never asked";
+        EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
+        person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
+    }
+
     /// Plays every seat on a thread of its own; `quitter` quits after a few messages.
     static std::vector<SeatLog> play(const std::vector<std::unique_ptr<TestPeer>>& peers,
                                      int quitter = -1) {
@@ -307,33 +322,19 @@ TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
 // The table counts twice the time to answer down for a choice before play, so a pick made after
 // the time of an ordinary question, but within that, is the person's own.
 TEST_F(NetworkedGameTest, APickOfTheDraftHasTwiceTheTimeOfAQuestionInPlay) {
-    const auto person = startPacedDuel();
-    std::uint16_t picked = 0;
-    const auto chosen = heroesChosenFor(*person, [&](const HeroQuestion& ask) {
+    expectOwnPickAfter([](TestPeer&) {
         // A question in play waits 2 s here: the time to answer and its second of grace.
         std::this_thread::sleep_for(3s);
-        picked = ask.heroIDs.front();
-        person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
     });
-    ASSERT_TRUE(chosen.has_value()) << "the person was never asked";
-    EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
-    person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
 // The wire does not number the questions: an answer of another kind, sent late to an earlier
 // question, is not taken for the open one, which the person then answers themselves.
 TEST_F(NetworkedGameTest, AnAnswerOfAnotherKindIsNotTakenForTheOpenQuestion) {
-    const auto person = startPacedDuel();
-    std::uint16_t picked = 0;
-    const auto chosen = heroesChosenFor(*person, [&](const HeroQuestion& ask) {
-        person->send(CurrentPlayerSelectOtherPlayerCardRequest({{.position = 0, .cardID = 0}}));
+    expectOwnPickAfter([](TestPeer& person) {
+        person.send(CurrentPlayerSelectOtherPlayerCardRequest({{.position = 0, .cardID = 0}}));
         std::this_thread::sleep_for(300ms);
-        picked = ask.heroIDs.front();
-        person->send(GamePlayerSelectPreselectionHeroWhen1V1SelectHeroRequest({picked}));
     });
-    ASSERT_TRUE(chosen.has_value()) << "the person was never asked";
-    EXPECT_THAT(chosen->heroIDs, testing::ElementsAre(picked));
-    person->send(ClientNoticeServerCurrentPlayerQuitGameRequest());
 }
 
 } // namespace

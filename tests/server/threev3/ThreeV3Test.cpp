@@ -86,6 +86,14 @@ protected:
         server_->editAccount(
             player, [&](Account& account) { account.part<ThreeV3Account>().credit = credit; });
     }
+    /// Gives both players these credits and starts the attacker's fight; its gold before.
+    std::int32_t startFight(std::uint16_t attackerCredit, std::uint16_t defenderCredit) {
+        setCredit(kAttacker, attackerCredit);
+        setCredit(kDefender, defenderCredit);
+        search(attacker());
+        start(attacker());
+        return server_->account(kAttacker).gold;
+    }
 
     std::optional<TestPeer> attacker_;
     std::optional<TestPeer> defender_;
@@ -193,11 +201,7 @@ TEST_F(ThreeV3Test, WhileTheTeamOfferRunsAFightPaysItsGoldTwiceAsItsOwnOnceOnly)
     runOffer(FirstChargeCommodityEnum::Asynchronous3V3);
     ASSERT_TRUE(save(attacker(), team()));
     ASSERT_TRUE(save(defender(), team(4, 2, 3)));
-    setCredit(kAttacker, 100);
-    setCredit(kDefender, 120);
-    search(attacker());
-    start(attacker());
-    const std::int32_t before = server_->account(kAttacker).gold;
+    const std::int32_t before = startFight(100, 120);
     const Settled won = report(attacker(), ReportedResult::Won);
     const std::uint16_t gold = 2 * (100 + 29); // as without the offer, twice
     EXPECT_EQ(won.result.gold, (GameRewardAssembleInfo{gold})) << "the board shows the base";
@@ -209,11 +213,7 @@ TEST_F(ThreeV3Test, WhileTheTeamOfferRunsAFightPaysItsGoldTwiceAsItsOwnOnceOnly)
 
     // A lost fight's half is doubled too, against the same team once its shield is down.
     clock_.advance(9h);
-    setCredit(kAttacker, 100);
-    setCredit(kDefender, 120);
-    search(attacker());
-    start(attacker());
-    const std::int32_t beforeLoss = server_->account(kAttacker).gold;
+    const std::int32_t beforeLoss = startFight(100, 120);
     const Settled lost = report(attacker(), ReportedResult::Lost);
     EXPECT_EQ(lost.result.gold.base, 2 * ((100 + 29) / 2));
     EXPECT_EQ(server_->account(kAttacker).gold, beforeLoss + lost.result.gold.total());
