@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/game/LocalGame.h"
+#include "rules/game/ThreadRoom.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -22,26 +23,17 @@ constexpr std::size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 static_assert(alignof(LocalGame) <= kHeader);
 
 /// The block of the last game destroyed on the thread, with the size it was taken with.
-/// Trivially destroyed, so that it can be read to the very end of the thread.
 struct KeptBlock {
     void* block = nullptr;
     std::size_t size = 0;
-    bool gone = false; ///< Once the thread has freed it for good.
-};
-thread_local KeptBlock kept;
-
-/// Frees the thread's block as the thread ends.
-struct KeptBlockOwner {
-    bool owns = false;
-    ~KeptBlockOwner() {
-        if (kept.block != nullptr) {
-            GRUMBLETON_UNPOISON(kept.block, kept.size);
-            ::operator delete(static_cast<std::byte*>(kept.block) - kHeader);
+    ~KeptBlock() {
+        if (block != nullptr) {
+            GRUMBLETON_UNPOISON(block, size);
+            ::operator delete(static_cast<std::byte*>(block) - kHeader);
         }
-        kept = {.gone = true};
     }
 };
-thread_local KeptBlockOwner keptOwner;
+using ThreadBlock = ThreadRoom<KeptBlock>;
 
 std::size_t sizeOf(void* block) {
     return *reinterpret_cast<std::size_t*>(static_cast<std::byte*>(block) - kHeader);
@@ -50,9 +42,10 @@ std::size_t sizeOf(void* block) {
 } // namespace
 
 void* LocalGame::operator new(std::size_t size) {
-    if (kept.block != nullptr && kept.size >= size) {
-        void* block = std::exchange(kept.block, nullptr);
-        GRUMBLETON_UNPOISON(block, kept.size);
+    KeptBlock* kept = ThreadBlock::peek();
+    if (kept != nullptr && kept->block != nullptr && kept->size >= size) {
+        void* block = std::exchange(kept->block, nullptr);
+        GRUMBLETON_UNPOISON(block, kept->size);
         return block;
     }
     auto* raw = static_cast<std::byte*>(::operator new(kHeader + size));
@@ -65,15 +58,14 @@ void LocalGame::operator delete(void* block, std::size_t /*size*/) noexcept {
         return;
     }
     const std::size_t size = sizeOf(block);
-    if (!kept.gone && (kept.block == nullptr || kept.size < size)) {
-        // Made here, so that it frees the block as this thread ends.
-        keptOwner.owns = true;
-        if (kept.block != nullptr) {
-            GRUMBLETON_UNPOISON(kept.block, kept.size);
+    KeptBlock* kept = ThreadBlock::get();
+    if (kept != nullptr && (kept->block == nullptr || kept->size < size)) {
+        if (kept->block != nullptr) {
+            GRUMBLETON_UNPOISON(kept->block, kept->size);
         }
-        std::swap(kept.block, block);
-        kept.size = size;
-        GRUMBLETON_POISON(kept.block, size);
+        std::swap(kept->block, block);
+        kept->size = size;
+        GRUMBLETON_POISON(kept->block, size);
     }
     if (block != nullptr) {
         ::operator delete(static_cast<std::byte*>(block) - kHeader);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 namespace grumbleton {
 
 /// One `T` for each thread, made at its first use there and destroyed as the thread ends. It is
@@ -9,12 +11,13 @@ namespace grumbleton {
 template <typename T, typename Tag = T>
 class ThreadRoom {
 public:
-    /// The thread's room, made now if it was not yet.
+    /// The thread's room, made now if it was not yet; null where it cannot be made, so that it
+    /// may be asked for where nothing may throw.
     static T* get() {
         if (room_ == nullptr && !gone_) {
             // Set, so that the owner is made on this thread and destroys the room with it.
             owner_.owns = true;
-            room_ = new T;
+            room_ = new (std::nothrow) T;
         }
         return room_;
     }
