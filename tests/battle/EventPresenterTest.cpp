@@ -456,6 +456,34 @@ TEST_F(EventPresenterTest, WhatTheRulesDidWhileAJudgementWaitedStaysWhenItIsShow
     }
 }
 
+// A judged delayed card goes to the discards at once for the rules, and a small draw pile may
+// deal it again while the table still shows it on the seat, waiting for the judgement's turn. Its
+// throw from the hand is then a throw from the hand, for the local seat and for any other.
+TEST_F(EventPresenterTest, ADelayedCardDealtAgainBeforeItsJudgementIsShownLeavesFromTheHand) {
+    for (const int owner : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "seat " << owner);
+        start({.hand = {kBash}});
+        seat(owner).addJudgeCard(LAXATIVE, kLaxative, false);
+        turnJudgement(table(), static_cast<std::uint8_t>(owner), kLaxative, kBeer);
+        settleJudgement(table(), static_cast<std::uint8_t>(owner), kLaxative, true);
+        if (owner == 0) {
+            events().addSelfCards({kLaxative}, false);
+        } else {
+            events().addOthCards(1, owner);
+        }
+        const int held = seat(owner).getCardNumb();
+        events().PlayerDisCard(owner, {kLaxative});
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
+        wait(2);
+        EXPECT_EQ(seat(owner).getCardNumb(), held - 1);
+        EXPECT_THAT(seat(owner).judgeCards(), IsEmpty());
+        EXPECT_THAT(hand(), ElementsAre(kBash));
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 TEST_F(EventPresenterTest, OnlyAPlainBluffInTheJudgePhaseDropsADelayedCard) {
     start();
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);

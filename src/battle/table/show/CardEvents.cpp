@@ -82,7 +82,7 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
             card = zones().creatCardOnHero(id, from.getEquipment(slot), index);
             from.removeEquipment(slot);
         } else if (HeroLayer* const holder =
-                       from.checkIsCardJudge(id) != ANYCARD ? &from : judgeHolderOf(id)) {
+                       liesInJudgeZone(from, id) ? &from : judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.
             card = zones().creatCardOnHero(id, holder->getHeroBuffNode(), index);
             holder->removeJudgeCard(id);
@@ -123,12 +123,24 @@ void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLaye
     to.updateCardNumber(ids.count());
 }
 
+bool EventPresenter::liesInJudgeZone(const HeroLayer& panel, CardId id) const {
+    if (panel.checkIsCardJudge(id) == ANYCARD) {
+        return false;
+    }
+    if (isLocalSeat(panel.getSeat())) {
+        return !toIdList(zones().hand()).contains(id) &&
+               !toIdList(zones().temporary()).contains(id);
+    }
+    // Only a roulette comes back to a seat while its judgement waits: its passes go round.
+    return detailTypeById(id) == RUSSIANROULETTE || !judgements().awaitsResult(panel.getSeat(), id);
+}
+
 HeroLayer* EventPresenter::judgeHolderOf(CardId id) const {
     if (detailTypeById(id) != RUSSIANROULETTE) {
         return nullptr;
     }
     for (HeroLayer* const panel : seatLayer().getHeros()) {
-        if (panel->checkIsCardJudge(id) != ANYCARD) {
+        if (liesInJudgeZone(*panel, id)) {
             return panel;
         }
     }
@@ -144,7 +156,7 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
     for (const CardId id : ids) {
         if (const CardSubType slot = panel->checkIsCardEquip(id); slot != CardSubTypeBash) {
             dropEquipment(*panel, slot);
-        } else if (panel->checkIsCardJudge(id) != ANYCARD) {
+        } else if (liesInJudgeZone(*panel, id)) {
             judgements().dropJudge(*panel, id);
         } else if (HeroLayer* const holder = judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.

@@ -44,6 +44,9 @@ private:
     SeatNumbers knownSeats(const SeatNumbers& seats) const;
     /// The living seat whose open judgements hold this passing card, or null.
     HeroLayer* judgeHolderOf(CardId id) const;
+    /// Whether the card that a message names as the seat's lies among its delayed cards. The
+    /// table may still show a card there that the rules have judged and dealt again.
+    bool liesInJudgeZone(const HeroLayer& panel, CardId id) const;
 
     void openTableControls();
     void explainRoleOnce();

@@ -94,6 +94,16 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
     }
 }
 
+bool JudgeQueue::awaitsResult(int seat, CardId id) const {
+    return std::ranges::any_of(messages_, [&](const Entry& entry) {
+        const auto* result = entry.message
+                                 ? entry.message->as<SpecifiedPlayerJudgeCardResultGotResponse>()
+                                 : nullptr;
+        return result != nullptr && result->judgeType == JudgeTypeCard && result->seat == seat &&
+               result->judgedID == id;
+    });
+}
+
 void JudgeQueue::afterShown(std::function<void()> step) {
     if (messages_.empty()) {
         step();

@@ -23,6 +23,9 @@ public:
     void addjudgeTelegram(std::shared_ptr<const TelegramBase> message);
     /// True when no judgement is showing or waiting.
     bool isIdle() const { return messages_.empty(); }
+    /// Whether the result of the seat's delayed card waits to be shown, or is showing: for the
+    /// rules the card has left the seat.
+    bool awaitsResult(int seat, CardId id) const;
 
     /// For a seat that gets the judgement card: gives up the card that is showing, or is about to
     /// show, if it has this id. It is then not put on the table. Null when it is not showing.
