@@ -484,6 +484,20 @@ TEST_F(EventPresenterTest, ADelayedCardDealtAgainBeforeItsJudgementIsShownLeaves
     }
 }
 
+// So too for a card laid on the same seat again: the judgement's show takes the first one away, not
+// the second.
+TEST_F(EventPresenterTest, ADelayedCardLaidAgainBeforeItsJudgementIsShownStays) {
+    start();
+    seat(0).addJudgeCard(LAXATIVE, kLaxative, false);
+    turnJudgement(table(), 0, kLaxative, kBeer);
+    settleJudgement(table(), 0, kLaxative, true);
+    events().PlayerPlayOneCard(2, {kLaxative}, {0}, false);
+
+    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
+    wait(2);
+    EXPECT_THAT(seat(0).judgeCards(), ElementsAre(kLaxative));
+}
+
 TEST_F(EventPresenterTest, OnlyAPlainBluffInTheJudgePhaseDropsADelayedCard) {
     start();
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);

@@ -131,7 +131,7 @@ bool EventPresenter::liesInJudgeZone(const HeroLayer& panel, CardId id) const {
         return !toIdList(zones().hand()).contains(id) &&
                !toIdList(zones().temporary()).contains(id);
     }
-    // Only a roulette comes back to a seat while its judgement waits: its passes go round.
+    // A roulette may come back by its passes, which the judgements show in turn.
     return detailTypeById(id) == RUSSIANROULETTE || !judgements().awaitsResult(panel.getSeat(), id);
 }
 

@@ -82,6 +82,13 @@ void lightningEffect(Node* table, const HeroLayer& panel) {
 } // namespace
 
 void JudgeQueue::addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced) {
+    for (Entry& entry : messages_) {
+        entry.relaid = entry.relaid || isResultFor(entry, seat, id);
+    }
+    layJudgeCard(seat, kind, id, enhanced);
+}
+
+void JudgeQueue::layJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced) {
     HeroLayer* const panel = heroBySeat(seat);
     if (panel == nullptr) {
         return;
@@ -149,7 +156,7 @@ void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const std::vector<in
             return;
         }
         panel.removeJudgeCard(id);
-        addJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
+        layJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
         return;
     }
 }

@@ -94,13 +94,16 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
     }
 }
 
+bool JudgeQueue::isResultFor(const Entry& entry, int seat, CardId id) {
+    const auto* result =
+        entry.message ? entry.message->as<SpecifiedPlayerJudgeCardResultGotResponse>() : nullptr;
+    return result != nullptr && result->judgeType == JudgeTypeCard && result->seat == seat &&
+           result->judgedID == id;
+}
+
 bool JudgeQueue::awaitsResult(int seat, CardId id) const {
     return std::ranges::any_of(messages_, [&](const Entry& entry) {
-        const auto* result = entry.message
-                                 ? entry.message->as<SpecifiedPlayerJudgeCardResultGotResponse>()
-                                 : nullptr;
-        return result != nullptr && result->judgeType == JudgeTypeCard && result->seat == seat &&
-               result->judgedID == id;
+        return !entry.relaid && isResultFor(entry, seat, id);
     });
 }
 
@@ -218,7 +221,7 @@ void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse
     }
     playSound(good ? battle_sound::kYes : battle_sound::kNo);
     describeResult(message);
-    if (message.judgeType == JudgeTypeCard) {
+    if (message.judgeType == JudgeTypeCard && !messages_.front().relaid) {
         disJudge(message.takesEffect, message.seat, message.judgedID, messages_.front().living);
     }
 }

@@ -24,7 +24,7 @@ public:
     /// True when no judgement is showing or waiting.
     bool isIdle() const { return messages_.empty(); }
     /// Whether the result of the seat's delayed card waits to be shown, or is showing: for the
-    /// rules the card has left the seat.
+    /// rules the card has left the seat, unless it has been laid there again since.
     bool awaitsResult(int seat, CardId id) const;
 
     /// For a seat that gets the judgement card: gives up the card that is showing, or is about to
@@ -35,7 +35,8 @@ public:
 
     // Delayed cards
 
-    /// Puts a delayed card on a seat. It counts at once; its picture follows the show.
+    /// Puts a delayed card on a seat. It counts at once; its picture follows the show. A card that
+    /// the seat shows still, for a judgement that waits, has come back: that show leaves it.
     void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
     void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, livingSeats()); }
@@ -76,6 +77,8 @@ private:
     void disJudge(bool result, int seat, CardId id, const std::vector<int>& living);
     void lightningMove(HeroLayer& panel, CardId id, const std::vector<int>& living);
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
+    /// As addJudgeCard, for a pass that the show itself makes.
+    void layJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
 
     /// A judgement card or result to show, or a step that waits for those before it.
     struct Entry {
@@ -84,7 +87,11 @@ private:
         /// The seats alive when it arrived: a seat that dies while it waits was alive for the
         /// rules when they settled it.
         std::vector<int> living = {};
+        /// A result whose card has been laid on the seat again since: its show leaves it there.
+        bool relaid = false;
     };
+    /// Whether the entry is the result of that seat's delayed card.
+    static bool isResultFor(const Entry& entry, int seat, CardId id);
 
     /// The front one is showing.
     std::deque<Entry> messages_;
