@@ -19,9 +19,6 @@ namespace {
 
 const CardIds kHand{deckCard(BASH), deckCard(ARMWRESTLING), deckCard(BEER), deckCard(PICKPOCKET)};
 
-/// On the card's art the lowest ink of its name lies this share of its height above its edge.
-constexpr float kNameInk = 0.08F;
-
 class TableFitTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     TableFitTest() : GameTest({.width = GetParam()}) {}
@@ -41,8 +38,9 @@ TEST_P(TableFitTest, EveryCardOfAFannedHandShowsItsName) {
         press(staged_->gripOf(kHand[touched]));
         wait(0.2F);
         for (const CardSprite* card : table.zones().hand()) {
-            const Rect box = card->getWorldBoundingBox();
-            EXPECT_GE(box.minY() + kNameInk * box.size.height, 0)
+            const float nameFoot = card->convertToWorldSpace({0, card->getHeight() / 2}).y -
+                                   card->getScaleY() * card->nameDepth();
+            EXPECT_GE(nameFoot, 0)
                 << cdNameById(card->getCardId()) << " with card " << touched << " touched";
         }
         release();
