@@ -119,6 +119,20 @@ TEST_P(HandNamesTest, ANameNarrowsBeforeItShrinksAndShowsWholeOnceDragged) {
     release();
 }
 
+TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
+    deal(static_cast<int>(kLongNames.size()));
+    staged_->startTurn(0);
+    staged_->table().events().phaseChange(0, GamePhaseDiscard);
+    staged_->table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
+    for (int index = 0; index < 4; ++index) {
+        staged_->drop(kLongNames[index]);
+    }
+    const CardSprites& lifted = staged_->table().zones().temporary();
+    ASSERT_EQ(lifted.count(), 4);
+    expectNamesShow(lifted, "four lifted");
+    expectNamesShow(staged_->table().zones().hand(), "three left in the hand");
+}
+
 INSTANTIATE_TEST_SUITE_P(WidthsAndLanguages, HandNamesTest,
                          testing::Combine(testing::Values(1024, 1366, 1792),
                                           testing::Values("en", "de", "es", "fra", "it", "ned",
