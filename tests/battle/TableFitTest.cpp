@@ -1,7 +1,9 @@
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
+#include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/JudgeQueue.h"
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/BattleWords.h"
@@ -110,6 +112,44 @@ TEST_P(TableFitTest, TheSeatAcrossTalksClearOfTheCornerAndTheOtherSeats) {
     for (const HeroLayer* panel : table.panels()) {
         EXPECT_FALSE(box.intersects(panel->getNameBarInstance()->getWorldBoundingBox()))
             << "the name of seat " << panel->getSeat();
+    }
+}
+
+TEST_P(TableFitTest, AJudgementAskedAboutKeepsItsPicturesOffTheSeatsAndThePrompt) {
+    const CardId kLaxative = deckCard(LAXATIVE);
+    for (const std::uint8_t judged : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "seat " << int{judged} << " judged");
+        GameLayer& table = open({});
+        table.judgements().addJudgeCard(judged, LAXATIVE, kLaxative, false);
+        wait(3);
+        table.events().phaseChange(judged, GamePhaseJudge);
+        turnJudgement(table, judged, kLaxative, deckCard(DODGE, CardSuitDiamond, 9));
+        wait(1.2F);
+        table.prompts().askUseAbilityeEvent(0, SkillDeceiver);
+        wait(2);
+        const Node* prompt = table.texts().tipBox();
+        ASSERT_NE(prompt, nullptr);
+        std::vector<const Sprite*> captions;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            const std::string name = sprite->getPictureName();
+            if (name.starts_with("judge_animation_icon") || name.ends_with("_cardsmall.png")) {
+                captions.push_back(sprite);
+            }
+        }
+        ASSERT_EQ(captions.size(), 2U);
+        for (const Sprite* caption : captions) {
+            const Rect box = caption->getWorldBoundingBox();
+            EXPECT_LT(box.maxY(), winHeight());
+            EXPECT_GT(box.minY(), prompt->getPositionY() + table.texts().tipHeight());
+            for (const HeroLayer* panel : table.panels()) {
+                for (const Node* part :
+                     {panel->getCardNumbInstance(), panel->getNameBarInstance()}) {
+                    EXPECT_FALSE(box.intersects(part->getWorldBoundingBox()))
+                        << caption->getPictureName() << " over seat " << panel->getSeat();
+                }
+            }
+        }
+        staged_->removeFromParent();
     }
 }
 
