@@ -4,6 +4,7 @@
 #include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
+#include "battle/table/show/TableTips.h"
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/BattleWords.h"
@@ -151,6 +152,44 @@ TEST_P(TableFitTest, AJudgementAskedAboutKeepsItsPicturesOffTheSeatsAndThePrompt
         }
         staged_->removeFromParent();
     }
+}
+
+// A box that a finger holds open lies over seats at every width; the whole table is shaded under
+// it, so that a seat's pieces under its edge read as lying behind it.
+TEST_P(TableFitTest, ABoxHeldOpenShadesTheWholeTableUnderIt) {
+    GameLayer& table = open({});
+    staged_->startTurn(0);
+    HeroLayer* const right = table.heroBySeat(1);
+    right->setEquipment(CardSubTypeWeapon, deckCard(BARSTOOL));
+    const auto frameOf = [](const Node* box) -> const Node* {
+        for (const Node* child : box->getChildren()) {
+            if (dynamic_cast<const NineSliceSprite*>(child) != nullptr) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    const auto expectShaded = [&](const char* what) {
+        const ColorLayer* shade = findIf<ColorLayer>([&](const ColorLayer& layer) {
+            return layer.getOpacity() > 0 && layer.getParent() != nullptr &&
+                   frameOf(layer.getParent()) != nullptr;
+        });
+        ASSERT_NE(shade, nullptr) << what;
+        EXPECT_EQ(shade->getWorldBoundingBox(), Rect(Point{}, Size{winWidth(), winHeight()}))
+            << what;
+        EXPECT_LT(shade->getZOrder(), frameOf(shade->getParent())->getZOrder()) << what;
+    };
+    press(staged_->gripOf(kHand.front()));
+    wait(1.5F);
+    expectShaded("a card's description");
+    release();
+    wait(0.5F);
+    EXPECT_EQ(findIf<ColorLayer>([](const ColorLayer& layer) { return layer.getOpacity() > 0; }),
+              nullptr)
+        << "the shade goes with the box";
+    table.tips().equipTouchBegan(right);
+    expectShaded("a seat's equipment");
+    table.tips().equipTouchEnd(right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));
