@@ -86,6 +86,7 @@ TEST_P(HandNamesTest, NoCardOfTheHandCrossesTheNameOfTheOneBelow) {
     }
     for (const CardIds* names : {&kLongNames, &kTwoLineNames}) {
         const CardSprites& hand = deal(static_cast<int>(names->size()), *names);
+        expectNamesShow(hand, "seven at rest");
         for (int touched = 0; touched < hand.count(); ++touched) {
             press(staged_->gripOf((*names)[touched]));
             wait(0.2F);
