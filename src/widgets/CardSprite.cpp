@@ -136,6 +136,10 @@ void CardSprite::fitName() {
     }
 }
 
+float CardSprite::nameDepth() const {
+    return name_ ? getHeight() / 2 - cardNameBox(*name_).minY() : 0;
+}
+
 void CardSprite::setColor(Color color) {
     TouchSprite::setColor(color);
     for (Sprite* part : {face_.get(), name_.get(), suit_.get(), number_.get()}) {

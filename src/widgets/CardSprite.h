@@ -105,6 +105,8 @@ public:
     void showNameWithin(float left, float right, float leastLine);
     /// The name as printed, for a card that nothing covers.
     void showWholeName() { showNameWithin(0, getWidth(), 0); }
+    /// How far the lowest letter of the name lies below the card's middle, in its own points.
+    float nameDepth() const;
 
     /// Sets the z order, and the scale to `halves` / 2 in whole numbers.
     void cardActivation(int z, int halves);

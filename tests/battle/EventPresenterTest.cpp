@@ -163,8 +163,7 @@ TEST_F(EventPresenterTest, TheJudgementsDimmingDarkensInHeldSteps) {
 }
 
 // The dimming is kept as a picture of its own while the gavel, the captions and the card move
-// over it and what lies under it goes on moving; it lifts with all of them to make room for a
-// question.
+// over it and what lies under it goes on moving, and while it fades to make room for a question.
 TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
     start();
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
@@ -188,7 +187,7 @@ TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
     const auto* gavel = findIf<Armature>(
         [](const Armature& armature) { return armature.getName() == "judge_animation_start"; });
     ASSERT_NE(gavel, nullptr);
-    EXPECT_THAT(gavel->convertToWorldSpaceFromAnchor({}), isNear(winCenter() + Point{0, 70}));
+    EXPECT_THAT(gavel->convertToWorldSpaceFromAnchor({}), isNear(winCenter()));
 }
 
 // The rampage shakes and swells the table for 0.8 s while its smoke and the glow behind its name

@@ -17,6 +17,11 @@ namespace {
 const CardIds kLongNames{deckCard(RAGEBASH),      deckCard(PICKPOCKET), deckCard(TOILETPAPER),
                          deckCard(SPLASHASHTRAY), deckCard(LAXATIVE),   deckCard(COMPANIONCUBE),
                          deckCard(STIMPACK)};
+/// Names that take two lines in some language, which reach lowest on their cards.
+const CardIds kTwoLineNames{deckCard(ARMWRESTLING),    deckCard(SOOTHE),
+                            deckCard(LUCKYLOTTERY),    deckCard(VULTURE),
+                            deckCard(BARMANSHANKER),   deckCard(EXPIREDCLOAKINGDEVICE),
+                            deckCard(RELEASETHEHOUNDS)};
 
 using Case = std::tuple<int, const char*>;
 
@@ -25,13 +30,13 @@ protected:
     HandNamesTest()
         : GameTest({.width = std::get<0>(GetParam()), .language = std::get<1>(GetParam())}) {}
 
-    const CardSprites& deal(int count) {
+    const CardSprites& deal(int count, const CardIds& names = kLongNames) {
         if (staged_ != nullptr) {
             staged_->removeFromParent();
         }
         CardIds cards;
         for (int index = 0; index < count; ++index) {
-            cards.add(kLongNames[index]);
+            cards.add(names[index]);
         }
         staged_ = StagedTable::show(*this, {.hand = cards});
         wait(1);
@@ -50,11 +55,13 @@ protected:
         return {low, Size{high.x - low.x, high.y - low.y}};
     }
 
-    /// No card drawn over another crosses its name.
+    /// No card drawn over another crosses its name, and no name reaches below the window.
     static void expectNamesShow(const CardSprites& hand, const std::string& when) {
         for (const CardSprite* card : hand) {
             const Rect name = nameBox(*card);
             EXPECT_GT(name.size.width, 0);
+            EXPECT_GE(name.minY(), 0)
+                << cdNameById(card->getCardId()) << " below the window, " << when;
             for (const CardSprite* over : hand) {
                 if (over->getZOrder() > card->getZOrder()) {
                     EXPECT_FALSE(name.intersects(over->getWorldBoundingBox()))
@@ -77,20 +84,21 @@ TEST_P(HandNamesTest, NoCardOfTheHandCrossesTheNameOfTheOneBelow) {
         EXPECT_EQ(last.getScaleX(), 1) << "nothing covers the last card";
         EXPECT_EQ(last.getScaleY(), 1);
     }
-    // Seven fanned cards on a 4:3 table show too little of some for their names to keep letters
-    // that read.
-    const CardSprites& hand = deal(6);
-    for (int touched = 0; touched < hand.count(); ++touched) {
-        press(staged_->gripOf(kLongNames[touched]));
-        wait(0.2F);
-        expectNamesShow(hand, fmt::format("card {} touched", touched));
-        const CardSprite* top = hand.front();
-        for (const CardSprite* card : hand) {
-            top = card->getZOrder() > top->getZOrder() ? card : top;
+    for (const CardIds* names : {&kLongNames, &kTwoLineNames}) {
+        const CardSprites& hand = deal(static_cast<int>(names->size()), *names);
+        expectNamesShow(hand, "seven at rest");
+        for (int touched = 0; touched < hand.count(); ++touched) {
+            press(staged_->gripOf((*names)[touched]));
+            wait(0.2F);
+            expectNamesShow(hand, fmt::format("card {} touched", touched));
+            const CardSprite* top = hand.front();
+            for (const CardSprite* card : hand) {
+                top = card->getZOrder() > top->getZOrder() ? card : top;
+            }
+            EXPECT_EQ(nameOf(*top).getScaleX(), 1) << "the touched card lies over its neighbours";
+            release();
+            wait(0.2F);
         }
-        EXPECT_EQ(nameOf(*top).getScaleX(), 1) << "the touched card lies over its neighbours";
-        release();
-        wait(0.2F);
     }
 }
 
@@ -112,9 +120,24 @@ TEST_P(HandNamesTest, ANameNarrowsBeforeItShrinksAndShowsWholeOnceDragged) {
     release();
 }
 
+TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
+    deal(static_cast<int>(kLongNames.size()));
+    staged_->startTurn(0);
+    staged_->table().events().phaseChange(0, GamePhaseDiscard);
+    staged_->table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
+    for (int index = 0; index < 4; ++index) {
+        staged_->drop(kLongNames[index]);
+    }
+    const CardSprites& lifted = staged_->table().zones().temporary();
+    ASSERT_EQ(lifted.count(), 4);
+    expectNamesShow(lifted, "four lifted");
+    expectNamesShow(staged_->table().zones().hand(), "three left in the hand");
+}
+
 INSTANTIATE_TEST_SUITE_P(WidthsAndLanguages, HandNamesTest,
                          testing::Combine(testing::Values(1024, 1366, 1792),
-                                          testing::Values("en", "de", "ru")));
+                                          testing::Values("en", "de", "es", "fra", "it", "ned",
+                                                          "ru", "ch")));
 
 } // namespace
 } // namespace grumbleton

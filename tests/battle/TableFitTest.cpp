@@ -1,7 +1,10 @@
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
+#include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
+#include "battle/table/show/JudgeQueue.h"
+#include "battle/table/show/TableTips.h"
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/BattleWords.h"
@@ -18,9 +21,6 @@ namespace grumbleton {
 namespace {
 
 const CardIds kHand{deckCard(BASH), deckCard(ARMWRESTLING), deckCard(BEER), deckCard(PICKPOCKET)};
-
-/// On the card's art the lowest ink of its name lies this share of its height above its edge.
-constexpr float kNameInk = 0.08F;
 
 class TableFitTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -41,8 +41,9 @@ TEST_P(TableFitTest, EveryCardOfAFannedHandShowsItsName) {
         press(staged_->gripOf(kHand[touched]));
         wait(0.2F);
         for (const CardSprite* card : table.zones().hand()) {
-            const Rect box = card->getWorldBoundingBox();
-            EXPECT_GE(box.minY() + kNameInk * box.size.height, 0)
+            const float nameFoot = card->convertToWorldSpace({0, card->getHeight() / 2}).y -
+                                   card->getScaleY() * card->nameDepth();
+            EXPECT_GE(nameFoot, 0)
                 << cdNameById(card->getCardId()) << " with card " << touched << " touched";
         }
         release();
@@ -113,6 +114,82 @@ TEST_P(TableFitTest, TheSeatAcrossTalksClearOfTheCornerAndTheOtherSeats) {
         EXPECT_FALSE(box.intersects(panel->getNameBarInstance()->getWorldBoundingBox()))
             << "the name of seat " << panel->getSeat();
     }
+}
+
+TEST_P(TableFitTest, AJudgementAskedAboutKeepsItsPicturesOffTheSeatsAndThePrompt) {
+    const CardId kLaxative = deckCard(LAXATIVE);
+    for (const std::uint8_t judged : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "seat " << int{judged} << " judged");
+        GameLayer& table = open({});
+        table.judgements().addJudgeCard(judged, LAXATIVE, kLaxative, false);
+        wait(3);
+        table.events().phaseChange(judged, GamePhaseJudge);
+        turnJudgement(table, judged, kLaxative, deckCard(DODGE, CardSuitDiamond, 9));
+        wait(1.2F);
+        table.prompts().askUseAbilityeEvent(0, SkillDeceiver);
+        wait(2);
+        const Node* prompt = table.texts().tipBox();
+        ASSERT_NE(prompt, nullptr);
+        std::vector<const Sprite*> captions;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            const std::string name = sprite->getPictureName();
+            if (name.starts_with("judge_animation_icon") || name.ends_with("_cardsmall.png")) {
+                captions.push_back(sprite);
+            }
+        }
+        ASSERT_EQ(captions.size(), 2U);
+        for (const Sprite* caption : captions) {
+            const Rect box = caption->getWorldBoundingBox();
+            EXPECT_LT(box.maxY(), winHeight());
+            EXPECT_GT(box.minY(), prompt->getPositionY() + table.texts().tipHeight());
+            for (const HeroLayer* panel : table.panels()) {
+                for (const Node* part :
+                     {panel->getCardNumbInstance(), panel->getNameBarInstance()}) {
+                    EXPECT_FALSE(box.intersects(part->getWorldBoundingBox()))
+                        << caption->getPictureName() << " over seat " << panel->getSeat();
+                }
+            }
+        }
+        staged_->removeFromParent();
+    }
+}
+
+// A box that a finger holds open lies over seats at every width; the whole table is shaded under
+// it, so that a seat's pieces under its edge read as lying behind it.
+TEST_P(TableFitTest, ABoxHeldOpenShadesTheWholeTableUnderIt) {
+    GameLayer& table = open({});
+    staged_->startTurn(0);
+    HeroLayer* const right = table.heroBySeat(1);
+    right->setEquipment(CardSubTypeWeapon, deckCard(BARSTOOL));
+    const auto frameOf = [](const Node* box) -> const Node* {
+        for (const Node* child : box->getChildren()) {
+            if (dynamic_cast<const NineSliceSprite*>(child) != nullptr) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    const auto expectShaded = [&](const char* what) {
+        const ColorLayer* shade = findIf<ColorLayer>([&](const ColorLayer& layer) {
+            return layer.getOpacity() > 0 && layer.getParent() != nullptr &&
+                   frameOf(layer.getParent()) != nullptr;
+        });
+        ASSERT_NE(shade, nullptr) << what;
+        EXPECT_EQ(shade->getWorldBoundingBox(), Rect(Point{}, Size{winWidth(), winHeight()}))
+            << what;
+        EXPECT_LT(shade->getZOrder(), frameOf(shade->getParent())->getZOrder()) << what;
+    };
+    press(staged_->gripOf(kHand.front()));
+    wait(1.5F);
+    expectShaded("a card's description");
+    release();
+    wait(0.5F);
+    EXPECT_EQ(findIf<ColorLayer>([](const ColorLayer& layer) { return layer.getOpacity() > 0; }),
+              nullptr)
+        << "the shade goes with the box";
+    table.tips().equipTouchBegan(right);
+    expectShaded("a seat's equipment");
+    table.tips().equipTouchEnd(right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));

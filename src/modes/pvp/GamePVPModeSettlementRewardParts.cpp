@@ -365,12 +365,24 @@ void GamePVPModeSettlementLayerBase::createExpAddtionAnimate() {
     ExLabelBMFont* amount = addLabel(note, amountText("+%u", value), {16, -15},
                                      {.font = kFontAmount, .anchor = {0, 0.5F}});
     for (ExLabelBMFont* words : {caption, amount}) {
-        words->allowLayout(engine::LayoutLicence::Overlap,
-                           "a bonus note floats in over the board's tabs, on its own strip");
+        words->allowLayout(
+            engine::LayoutLicence::Overlap,
+            "a bonus note floats in over the board's tabs for 3 s, on a plate that covers them");
     }
     addSprite(note, "ui_icon_experience.png", {102, amount->getPositionY()}, {.scale = 0.9F});
-    keepNoteInWindow(note,
-                     std::max(kTitleLeft + caption->getWidth() * caption->getScaleX(), 120.0F));
+    const float rightEnd =
+        std::max(kTitleLeft + caption->getWidth() * caption->getScaleX(), 120.0F);
+    // The note floats over the board's tabs for a few seconds: a plate under its strip keeps the
+    // tab's words from showing through it, and reaches low enough to cover the words of the tab
+    // that the last note stands on.
+    constexpr float kPlateLeft = -48;
+    constexpr float kPlateTop = 34;
+    constexpr float kPlateBottom = -46;
+    const float plateRight = rightEnd + kStripMargin;
+    addPanel(note, "ui_frame_portrait_tips.png",
+             {plateRight - kPlateLeft, kPlateTop - kPlateBottom},
+             {(kPlateLeft + plateRight) / 2, (kPlateTop + kPlateBottom) / 2}, {.z = -1});
+    keepNoteInWindow(note, rightEnd);
     playSound("SFX_General_GetHero.mp3");
     const float push = which == 0 ? 0.25F : 0.3F;
     for (WeakRef<Node>& earlier : bonusNotes_) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
@@ -93,6 +94,47 @@ TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingSaysSoOnItsPlankAndFillsNoGold)
         board->removeFromParent();
         wait(0.1F);
     }
+}
+
+// The bonus notes float in over the board's tabs for a few seconds: each lies on a plate that
+// covers whatever words of a tab it crosses.
+TEST_F(PvpScreensTest, TheBonusNotesCoverTheTabsTheyFloatOver) {
+    playerInfo().setPlayerID(1);
+    GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
+    room.setGameCurrentRoomMode(GameRoomMode::FivePlayers);
+    room.setGameRoomAllPlayerInfo({});
+    for (std::uint16_t id : {1, 2}) {
+        room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+            {.playerID = id,
+             .role = id == 1 ? GameRoleGuard : GameRoleIntruder,
+             .gameResult = static_cast<std::uint8_t>(id == 1 ? 2 : 1),
+             .seatNumber = static_cast<std::uint8_t>(id)});
+    }
+    SettlementResults results{{.playerID = 1, .result = 2, .goldRewards = {{1, 60}}}};
+    add(GamePVPStandardModeSettlementLayer::create(
+        &room, results, GameRewardAssembleInfo{0, 5, 3, 0}, HeroGains{}, NodeCallback{}));
+    wait(4.4F);
+    std::vector<Rect> plates;
+    for (const Sprite* plate : findAll<Sprite>()) {
+        if (plate->getPictureName() == "ui_frame_portrait_tips.png") {
+            plates.push_back(plate->getWorldBoundingBox());
+        }
+    }
+    ASSERT_EQ(plates.size(), 2U) << "a plate under each of the two notes";
+    int crossed = 0;
+    for (const std::string& tab :
+         {languageText().getOtherPlayerTxt(), languageText().getAccumulatScoreTxt()}) {
+        const Node* words = findByText(tab);
+        ASSERT_NE(words, nullptr) << tab;
+        const Rect box = words->getWorldBoundingBox();
+        for (const Rect& plate : plates) {
+            if (plate.intersects(box)) {
+                ++crossed;
+                EXPECT_EQ(plate.intersection(box), box) << tab << " shows beside a note";
+            }
+        }
+    }
+    EXPECT_GT(crossed, 0) << "at 4:3 the notes stand on the tabs";
 }
 
 TEST_F(PvpScreensTest, AFullMatchingRoomCannotBeLeftUntilSomeoneGoes) {

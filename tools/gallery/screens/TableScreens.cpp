@@ -126,5 +126,28 @@ const GalleryScreen kLongNamesFanned("table-long-names-fanned", [](Harness& stag
     stage.wait(0.5F);
 });
 
+/// A hand card held still opens its description over the table.
+const GalleryScreen kDescribed("table-card-described", [](Harness& stage) {
+    StagedTable* const staged = midGame(stage, {});
+    HeroLayer* const right = staged->table().heroBySeat(1);
+    right->setEquipment(CardSubTypeWeapon, deckCard(BARSTOOL));
+    right->setEquipment(CardSubTypeArmour, deckCard(TOILETPAPER));
+    staged->startTurn(0);
+    stage.press(staged->gripOf(kBash));
+    stage.wait(1.5F);
+});
+
+/// Cards of long names lifted out of the hand, waiting for the rest of a discard.
+const GalleryScreen kLifted("table-lifted", [](Harness& stage) {
+    StagedTable* const staged = StagedTable::show(stage, {.hand = kLongNames});
+    staged->startTurn(0);
+    staged->table().events().phaseChange(0, GamePhaseDiscard);
+    staged->table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
+    for (int index = 0; index < 4; ++index) {
+        staged->drop(kLongNames[index]);
+    }
+    stage.wait(1);
+});
+
 } // namespace
 } // namespace grumbleton

@@ -11,8 +11,6 @@ constexpr float kHandY = 85;
 /// What a row leaves free at either side.
 constexpr int kMargin = 290;
 constexpr int kCrowdedHandShift = -22;
-/// The lowest ink of a card's name lies this share of the card's height below its middle.
-constexpr float kNameDepth = 0.42F;
 /// What a fanned card's name keeps free above the bottom of the window.
 constexpr float kNameGap = 3;
 /// The smallest letters that read, in points of the table.
@@ -70,8 +68,8 @@ float fannedScale(int distance) {
     return distance == 0 ? scale * 1.1F : scale;
 }
 
-float fannedY(float scale, float cardHeight) {
-    return std::max(kHandY, std::ceil(scale * cardHeight * kNameDepth + kNameGap));
+float fannedY(float scale, float nameDepth) {
+    return std::max(kHandY, std::ceil(scale * nameDepth + kNameGap));
 }
 
 std::vector<ShownPart> shownParts(const std::vector<RowCard>& cards, float cardWidth) {

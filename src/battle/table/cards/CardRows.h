@@ -27,8 +27,9 @@ engine::Point cardPlace(ListType row, int index, int count, float cardWidth, eng
 float fannedScale(int distance);
 
 /// The height of a fanned hand card: the hand's row, or as much above it as keeps the card's name
-/// on the screen. `cardHeight` is unscaled.
-float fannedY(float scale, float cardHeight);
+/// on the screen. `nameDepth` is how far the name's lowest letter lies below the card's middle,
+/// unscaled: a name of two lines reaches lower than one of one.
+float fannedY(float scale, float nameDepth);
 
 /// Where a card of a row comes to rest, and how it is drawn.
 struct RowCard {

@@ -259,19 +259,17 @@ void CardZones::updateCard(const CardSprites& cards, ListType row, float seconds
         const CardRow layout = cardRow(row, winSize());
         laidOut.push_back({place.x, layout.scale, layout.firstZ + index});
     }
-    if (row == ListTypeHand) {
-        showHandNames(laidOut);
-    }
+    showNames(cards, laidOut);
 }
 
-void CardZones::showHandNames(const std::vector<RowCard>& laidOut) const {
-    if (hand_.empty() || laidOut.size() != static_cast<std::size_t>(hand_.count())) {
+void CardZones::showNames(const CardSprites& cards, const std::vector<RowCard>& laidOut) {
+    if (cards.empty() || laidOut.size() != static_cast<std::size_t>(cards.count())) {
         return;
     }
-    const std::vector<ShownPart> parts = shownParts(laidOut, hand_.front()->getWidth());
-    for (int index = 0; index < hand_.count(); ++index) {
+    const std::vector<ShownPart> parts = shownParts(laidOut, cards.front()->getWidth());
+    for (int index = 0; index < cards.count(); ++index) {
         const ShownPart part = parts[static_cast<std::size_t>(index)];
-        hand_[index]->showNameWithin(part.left, part.right, leastNameLine(laidOut[index].scale));
+        cards[index]->showNameWithin(part.left, part.right, leastNameLine(laidOut[index].scale));
     }
 }
 
@@ -293,9 +291,6 @@ void CardZones::moveToPlace(CardSprite* card, ListType row, int index, Point pla
     }
     card->setTempState(stateIn(row));
     card->setBackPoint(place);
-    if (row != ListTypeHand) {
-        card->showWholeName();
-    }
     card->runAction(spawn(scaleTo(seconds, layout.scale), easeSineOut(moveTo(seconds, place)),
                           rotateTo(seconds, 0)),
                     kLayoutAction);

@@ -50,7 +50,7 @@ public:
     void keepId();
     /// Sets each hand card's name within what the others leave showing of it, once the hand is
     /// `laidOut` so, a place for each card.
-    void showHandNames(const std::vector<RowCard>& laidOut) const;
+    void showHandNames(const std::vector<RowCard>& laidOut) const { showNames(hand_, laidOut); }
     /// Lifts the focus card into the temporary area.
     void inToTemp();
     /// Puts a lifted card back where it was in the hand.
@@ -105,6 +105,9 @@ public:
     void cardZoomOut(CARDDETAILTYPE kind);
 
 private:
+    /// The same for the cards of any row.
+    static void showNames(const CardSprites& cards, const std::vector<RowCard>& laidOut);
+
     /// Keeps the local seat's card count to the cards that its hand shows.
     void showLiftedCount();
     void updateCard(const CardSprites& cards, ListType row, float seconds);

@@ -80,19 +80,26 @@ void HandInput::updateHandCardDrag(Point location) {
 void HandInput::cardTouched(CardSprite* card) {
     const CardSprites& hand = zones().hand();
     const int touched = hand.indexOf(card);
-    std::vector<RowCard> fanned;
-    for (int index = 0; index < hand.count() && touched >= 0; ++index) {
-        const int distance = std::abs(touched - index);
-        const float scale = fannedScale(distance);
-        Point place = cardPlace(ListTypeHand, index, hand.count(), card->getWidth(), winSize());
-        place.y = fannedY(scale, card->getHeight());
-        hand[index]->stopAllActions();
-        hand[index]->setZOrder(kFannedZ + hand.count() - distance);
-        hand[index]->runAction(
-            spawn(rotateTo(0.1F, 0), scaleTo(0.03F, scale), moveTo(0.1F, place)));
-        fanned.push_back({place.x, scale, hand[index]->getZOrder()});
+    if (touched < 0) {
+        return;
     }
+    std::vector<RowCard> fanned;
+    for (int index = 0; index < hand.count(); ++index) {
+        const int distance = std::abs(touched - index);
+        const Point place =
+            cardPlace(ListTypeHand, index, hand.count(), card->getWidth(), winSize());
+        fanned.push_back({place.x, fannedScale(distance), kFannedZ + hand.count() - distance});
+    }
+    // The names are set first: how low each reaches decides how far its card rises.
     zones().showHandNames(fanned);
+    for (int index = 0; index < hand.count(); ++index) {
+        const RowCard& fan = fanned[static_cast<std::size_t>(index)];
+        CardSprite* const each = hand[index];
+        each->stopAllActions();
+        each->setZOrder(fan.z);
+        each->runAction(spawn(rotateTo(0.1F, 0), scaleTo(0.03F, fan.scale),
+                              moveTo(0.1F, {fan.x, fannedY(fan.scale, each->nameDepth())})));
+    }
     zones().keepId();
 }
 

@@ -184,16 +184,12 @@ void JudgeQueue::makeRoomForAnswer() {
     }
     judgement_.makesRoom = true;
     dimLayer_->stopAllActions();
-    constexpr Point kLifted{0, 70};
     // Faded out, it draws nothing: its picture is given back.
     Node* const dim = dimLayer_.get();
-    dimLayer_->runAction(sequence(spawn(fadeTo(0.2F, 0), moveTo(0.2F, kLifted)),
-                                  call(this, [dim] { dim->setDrawnApart(false); })));
-    if (overDim_) {
-        overDim_->stopAllActions();
-        overDim_->runAction(moveTo(0.2F, kLifted));
-    }
-    // Lifted, the word would stand on the top seats' names; the prompt now says what is asked.
+    dimLayer_->runAction(
+        sequence(fadeTo(0.2F, 0), call(this, [dim] { dim->setDrawnApart(false); })));
+    // The icon and the judged seat's picture stay where they are, clear of the seats and of the
+    // prompt; the gavel goes, for the prompt now says what is asked.
     if (opening_) {
         opening_->runAction(fadeOut(0.2F));
     }

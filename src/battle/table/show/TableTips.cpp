@@ -63,6 +63,19 @@ enum SpecialCardText : std::size_t {
 constexpr std::size_t kEnemyScoreText = 2;
 constexpr std::size_t kOwnScoreText = 3;
 
+/// How dark the table lies under a box that a finger holds open.
+constexpr std::uint8_t kHeldBoxShade = 150;
+
+/// A box held open by a finger on a card or a seat lies over the whole table, seats included: the
+/// table under it is shaded, so that what its edge crosses reads as lying behind it.
+template <class Box>
+Box* shaded(Box* box) {
+    ColorLayer* const shade = box->addChild(ColorLayer::create(Rgba{kBlack, kHeldBoxShade}), -1);
+    shade->setContentSize(winSize());
+    shade->setPosition(box->convertToNodeSpace({0, 0}));
+    return box;
+}
+
 const std::string& title(Title index) {
     return languageText().getGameUITipTitleInfoTxt()[index];
 }
@@ -175,7 +188,7 @@ void TableTips::showHeroBox(HeroLayer& panel, GameUiTip* box, int z, int tag) {
     if (areHeroSkillsLocked()) {
         addLockOverlay(box);
     }
-    show(box, z, tag);
+    show(shaded(box), z, tag);
     panel.setCurrentHeroDisplayTipInfoScale9Sprite(box);
 }
 
@@ -209,8 +222,8 @@ void TableTips::AbilitiTip() {
 
 void TableTips::showTouchHealthPointTip(HeroLayer* panel) {
     const TextList& text = languageText().getHealthPointTip();
-    show(createTextBox(text[0], fraction({89, 234, 50}, panel->getHealth(), panel->getMaxHealth()),
-                       text[1]),
+    show(shaded(createTextBox(
+             text[0], fraction({89, 234, 50}, panel->getHealth(), panel->getMaxHealth()), text[1])),
          table_z::kTip, table_tag::kSkillTip);
 }
 
@@ -235,7 +248,7 @@ void TableTips::equipTouchBegan(HeroLayer* panel) {
         }
     }
     if (!rows.empty()) {
-        show(createSeatBox(*panel, rows), table_z::kTip, table_tag::kEquipmentTip);
+        show(shaded(createSeatBox(*panel, rows)), table_z::kTip, table_tag::kEquipmentTip);
     }
 }
 
@@ -258,7 +271,7 @@ void TableTips::buffTouchBeganFunc(HeroLayer* panel) {
     for (const HeroBuffCardInfo& card : stack->getBuffList()) {
         rows.push_back(delayedCardRow(card));
     }
-    show(createSeatBox(*panel, rows), table_z::kTip, kDelayedCardTipTag);
+    show(shaded(createSeatBox(*panel, rows)), table_z::kTip, kDelayedCardTipTag);
 }
 
 void TableTips::buffTouchEndFunc(HeroLayer* /*panel*/) {
@@ -269,7 +282,7 @@ void TableTips::touchRage(HeroLayer* panel) {
     const auto [rageSkill, form] = rageSkillOf(*panel);
     GameUiTip* const box =
         GameUiTip::createHeroTip(heroOf(*panel), levelOf(*panel), rageSkill, form, false, true);
-    show(box, table_z::kTip, table_tag::kRageTip);
+    show(shaded(box), table_z::kTip, table_tag::kRageTip);
     panel->setCurrentHeroDisplayTipInfoScale9Sprite(box);
 }
 
@@ -357,7 +370,7 @@ void TableTips::funcCardDescirbWindow(CardSprite* card) {
         hint = languageText().getBracketSymbol()[kEnhanceHintText];
     }
     cardDescription_ = layer().addChild(
-        GameCardTipInfoLayer::create(kind, status, card->getIsEx(), !forbidden, hint),
+        shaded(GameCardTipInfoLayer::create(kind, status, card->getIsEx(), !forbidden, hint)),
         kDescriptionZ);
 }
 
