@@ -152,8 +152,11 @@ void GameEmailBoxLayer::addFrame() {
     const Point middle{winSize().width / 2, 352};
     frame_ = addSprite(this, "ui_frame_style_01a.png", middle);
     addSprite(this, "ui_frame_style_01g.png", middle);
-    addSprite(this, "ui_frame_style_01e_up.png", middle, {.z = 3});
-    addSprite(this, "ui_frame_style_01e_down.png", middle, {.z = 3});
+    // The beams hold the list between them, and go with it while a mail is read over the box:
+    // the mail's narrower frame would leave their ends standing out at its sides.
+    for (const char* beam : {"ui_frame_style_01e_up.png", "ui_frame_style_01e_down.png"}) {
+        beams_.emplace_back(addSprite(this, beam, middle, {.z = 3}));
+    }
     addSprite(this, "ui_frame_style_01f.png", middle);
     const Point headline{getWidth() / 2, getHeight() - 146};
     addSprite(this, "ui_headline.png", headline);
@@ -211,6 +214,9 @@ GameEmailBoxSingleEmailSprite* GameEmailBoxLayer::getRow(std::uint32_t mailID) c
 void GameEmailBoxLayer::setScrollViewLayerHideOrShow(bool visible) {
     if (scrollView_) {
         scrollView_->setVisible(visible);
+    }
+    for (const WeakRef<Sprite>& beam : beams_) {
+        beam->setVisible(visible);
     }
 }
 
