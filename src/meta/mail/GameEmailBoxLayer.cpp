@@ -153,7 +153,8 @@ void GameEmailBoxLayer::addFrame() {
     frame_ = addSprite(this, "ui_frame_style_01a.png", middle);
     addSprite(this, "ui_frame_style_01g.png", middle);
     // The beams hold the list between them, and go with it while a mail is read over the box:
-    // the mail's narrower frame would leave their ends standing out at its sides.
+    // the mail's narrower frame would leave their ends standing out at its sides, as it would the
+    // rim of the close button in the corner (a touch out there closes the box all the same).
     for (const char* beam : {"ui_frame_style_01e_up.png", "ui_frame_style_01e_down.png"}) {
         beams_.emplace_back(addSprite(this, beam, middle, {.z = 3}));
     }
@@ -166,10 +167,10 @@ void GameEmailBoxLayer::addFrame() {
     GameBtnSpriteEffect* close = createFramedCloseButton(
         kClosePriority, {this, &GameEmailBoxLayer::onCloseCurrentLayerFromParent});
     const Size window = winSize();
-    addNode(this, close,
-            {window.width / 2 + 320 - 0.8F * close->getWidth() + 78,
-             window.height / 2 + 294.4F - 0.8F * close->getHeight() - 45},
-            {.z = 4});
+    closeButton_ = addNode(this, close,
+                           {window.width / 2 + 320 - 0.8F * close->getWidth() + 78,
+                            window.height / 2 + 294.4F - 0.8F * close->getHeight() - 45},
+                           {.z = 4});
 }
 
 void GameEmailBoxLayer::addList() {
@@ -217,6 +218,9 @@ void GameEmailBoxLayer::setScrollViewLayerHideOrShow(bool visible) {
     }
     for (const WeakRef<Sprite>& beam : beams_) {
         beam->setVisible(visible);
+    }
+    if (closeButton_) {
+        closeButton_->setVisible(visible);
     }
 }
 

@@ -92,6 +92,7 @@ private:
     WeakRef<Node> content_;
     WeakRef<Node> scrollView_;
     std::vector<WeakRef<Sprite>> beams_;
+    WeakRef<Node> closeButton_;
     WeakRef<Sprite> pigeon_;
     int lastBird_ = 0;
 };
