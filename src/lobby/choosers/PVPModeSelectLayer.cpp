@@ -146,9 +146,15 @@ void PVPModeSelectLayer::addEventBanner() {
     seal->setHoldForTip(
         {this, &PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
         {this, &PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
-    addLabel(banner, gameString("UiString_adSpk2Qf4j"),
-             {seal->getBoundingBox().maxX() + 15, place.y},
-             {.scale = 1.15F, .anchor = Point{0, 0.5F}, .fitWidth = 400});
+    // The words keep to the band's dark middle, short of where its ends fade, and take a second
+    // line there before their letters shrink.
+    constexpr float kSolidPart = 0.84F;
+    const float left = seal->getBoundingBox().maxX() + 15;
+    addLabel(banner, gameString("UiString_adSpk2Qf4j"), {left, place.y},
+             {.scale = 1.15F,
+              .anchor = Point{0, 0.5F},
+              .fitWidth = banner->getWidth() * kSolidPart - left,
+              .fitHeight = banner->getHeight() - 8});
 }
 
 void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain() {

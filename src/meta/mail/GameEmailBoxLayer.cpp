@@ -152,8 +152,12 @@ void GameEmailBoxLayer::addFrame() {
     const Point middle{winSize().width / 2, 352};
     frame_ = addSprite(this, "ui_frame_style_01a.png", middle);
     addSprite(this, "ui_frame_style_01g.png", middle);
-    addSprite(this, "ui_frame_style_01e_up.png", middle, {.z = 3});
-    addSprite(this, "ui_frame_style_01e_down.png", middle, {.z = 3});
+    // The beams hold the list between them, and go with it while a mail is read over the box:
+    // the mail's narrower frame would leave their ends standing out at its sides, as it would the
+    // rim of the close button in the corner (a touch out there closes the box all the same).
+    for (const char* beam : {"ui_frame_style_01e_up.png", "ui_frame_style_01e_down.png"}) {
+        beams_.emplace_back(addSprite(this, beam, middle, {.z = 3}));
+    }
     addSprite(this, "ui_frame_style_01f.png", middle);
     const Point headline{getWidth() / 2, getHeight() - 146};
     addSprite(this, "ui_headline.png", headline);
@@ -163,10 +167,10 @@ void GameEmailBoxLayer::addFrame() {
     GameBtnSpriteEffect* close = createFramedCloseButton(
         kClosePriority, {this, &GameEmailBoxLayer::onCloseCurrentLayerFromParent});
     const Size window = winSize();
-    addNode(this, close,
-            {window.width / 2 + 320 - 0.8F * close->getWidth() + 78,
-             window.height / 2 + 294.4F - 0.8F * close->getHeight() - 45},
-            {.z = 4});
+    closeButton_ = addNode(this, close,
+                           {window.width / 2 + 320 - 0.8F * close->getWidth() + 78,
+                            window.height / 2 + 294.4F - 0.8F * close->getHeight() - 45},
+                           {.z = 4});
 }
 
 void GameEmailBoxLayer::addList() {
@@ -211,6 +215,12 @@ GameEmailBoxSingleEmailSprite* GameEmailBoxLayer::getRow(std::uint32_t mailID) c
 void GameEmailBoxLayer::setScrollViewLayerHideOrShow(bool visible) {
     if (scrollView_) {
         scrollView_->setVisible(visible);
+    }
+    for (const WeakRef<Sprite>& beam : beams_) {
+        beam->setVisible(visible);
+    }
+    if (closeButton_) {
+        closeButton_->setVisible(visible);
     }
 }
 

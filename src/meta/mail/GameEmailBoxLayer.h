@@ -91,6 +91,8 @@ private:
     WeakRef<Node> frame_;
     WeakRef<Node> content_;
     WeakRef<Node> scrollView_;
+    std::vector<WeakRef<Sprite>> beams_;
+    WeakRef<Node> closeButton_;
     WeakRef<Sprite> pigeon_;
     int lastBird_ = 0;
 };

@@ -30,6 +30,7 @@ constexpr float kPromptHold = 0.45F;
 constexpr float kPromptScaleX = 1.5F;
 constexpr float kPromptScaleY = 1.8F;
 constexpr float kPromptTextScale = 0.85F;
+constexpr int kTitleFadeTag = 1;
 
 const std::string& text(int entry) {
     return languageText().getSettingLayerLabelInfo()[entry];
@@ -68,8 +69,9 @@ bool GameRedeemCodeInputLayer::init() {
         return false;
     }
     frame_ = addPanel(this, "ui_frame_secondpopup_03.png", kFrameSize, winCenter());
-    addLabel(frame_, text(kTitleText), {kFrameSize.width / 2, kFrameSize.height * 0.75F - 20},
-             {.font = kFontBody, .scale = 41.0F / 28, .color = kInkColor, .fitWidth = 440});
+    title_ =
+        addLabel(frame_, text(kTitleText), {kFrameSize.width / 2, kFrameSize.height * 0.75F - 20},
+                 {.font = kFontBody, .scale = 41.0F / 28, .color = kInkColor, .fitWidth = 440});
     addSprite(this, "ui_label_line.png", {winWidth() / 2, winHeight() / 2 + 21}, {.scale = 0.65F});
     addEditBox();
     addConfirmButton();
@@ -187,6 +189,13 @@ void GameRedeemCodeInputLayer::showPromptInfoAccordingToGameRedeemCodeErrorEnumV
                  spawn(easeSineIn(moveBy(kPromptMove, {0, kPromptRise})), fadeOut(kPromptMove)),
                  removeSelf()));
     prompt_ = prompt;
+
+    // The prompt halts right over the title: the title gives way while the prompt is read there,
+    // and comes back as the prompt rises on and fades.
+    title_->stopActionByTag(kTitleFadeTag);
+    title_->runAction(
+        sequence(fadeTo(kPromptMove, 0), delay(kPromptHold), fadeTo(kPromptMove, 255)),
+        kTitleFadeTag);
 }
 
 void GameRedeemCodeInputLayer::playAnimiateWhenCloseGamePlayerNickNameLayer() {

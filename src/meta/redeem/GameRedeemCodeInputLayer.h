@@ -55,6 +55,7 @@ public:
     Node* getCloseButton() const { return closeButton_; }
     /// The newest prompt while it rises; null once it is gone.
     Node* getPrompt() const { return prompt_; }
+    Node* getTitle() const { return title_; }
 
 private:
     void addEditBox();
@@ -67,6 +68,7 @@ private:
     NodeCallback confirm_;
     NodeCallback close_;
     WeakRef<Node> frame_;
+    WeakRef<Node> title_;
     WeakRef<EditBox> box_;
     WeakRef<Node> confirmButton_;
     WeakRef<Node> closeButton_;

@@ -330,8 +330,19 @@ void GameAcademyHeroPracticeLayer::showCurrentSelectedHeroExpInfoAndNextLevelLoc
             gameData().heroLevels(), heroID, hero->getCurrentHeroPracticeLevel())) {
         auto* strip = GameAcademyLevelInfoSprite::create(
             gameData().heroLevels().getGameSingleHeroSpecifiedLevelUnlockInfo(heroID, *next));
-        addNode(panel, strip,
-                {132 + middle, caption->getPositionY() - 25 - strip->getHeight() / 2});
+        Point at{132 + middle, caption->getPositionY() - 25 - strip->getHeight() / 2};
+        // On a narrow window the strip's right end reaches over the return button in the corner:
+        // there it stands just clear above the button instead.
+        if (returnButton_) {
+            constexpr float kClearance = 8;
+            const Rect button = returnButton_->getBoundingBox();
+            const float bottom = at.y - strip->getHeight() / 2;
+            if (at.x + strip->getWidth() / 2 + kClearance > button.minX() &&
+                bottom < button.maxY() + kClearance) {
+                at.y += button.maxY() + kClearance - bottom;
+            }
+        }
+        addNode(panel, strip, at);
         strip->setScale(0.65F);
         strip->runAction(sequence(scaleTo(0.05F, 1.15F), scaleTo(0.05F, 1)));
     }

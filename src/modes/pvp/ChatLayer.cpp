@@ -17,8 +17,9 @@ constexpr const char* kSender = "ORBELD";
 /// A click of the send button this soon after editing ended belongs to the same touch.
 constexpr float kReturnWindow = 1;
 constexpr Color kSenderColor{255, 127, 0};
-/// Light enough that the black text stays readable on it.
-constexpr Color kBubbleBlue{130, 160, 255};
+constexpr Color kBubbleBlue{0, 0, 255};
+/// Around the black words on their slip of paper inside the bubble.
+constexpr float kSlipMargin = 4;
 
 } // namespace
 
@@ -43,8 +44,15 @@ bool ChatMessageSprite::init() {
     NineSliceSprite* bubble =
         addPanel(this, "test.png", {width_, height}, {width_ / 2, height / 2});
     bubble->setColor(kBubbleBlue);
+    // The orange name wears a dark outline on the blue, and the black words lie on a slip of paper.
+    sender->setOutline(Outline::Always);
     addNode(this, sender, {10 + width_ / 2 - 10, height - 10 - sender->getHeight() / 2}, {.z = 1});
-    addNode(this, text, {10 + width_ / 2 - 10, 10 + text->getHeight() / 2}, {.z = 1});
+    const Point textAt{10 + width_ / 2 - 10, 10 + text->getHeight() / 2};
+    if (!text_.empty()) {
+        addPanel(this, "ui_frame_secondpopup_04.png",
+                 {inner + 2 * kSlipMargin, text->getHeight() + 2 * kSlipMargin}, textAt, {.z = 1});
+    }
+    addNode(this, text, textAt, {.z = 2});
     return true;
 }
 

@@ -136,10 +136,18 @@ void HeroUpgradeAnimationLayer::addCard(int index, const NodeCallback& cardClick
     }
 
     const auto gained = experienceGained(gain, gameData().modes().getGameHeroExpInfoArrayList());
-    addLabel(card, gain.levelBefore == kMaxHeroLevel ? "EXP:+MAX" : formatText("EXP:+%u", gained),
-             {card->getWidth() / 2, -8},
-             {.font = kFontAmount, .color = {5, 255, 247}, .z = 15, .tag = kExperienceLabelTag})
-        ->setVisible(false);
+    // The figures hang under the card, over the bright rays: a dark plate behind them holds their
+    // colour readable there.
+    Node* experience = addNode(card, Node::create(), {card->getWidth() / 2, -8},
+                               {.z = 15, .tag = kExperienceLabelTag});
+    experience->setVisible(false);
+    Sprite* plate = addSprite(experience, "gameui_playrecord_promptbg.png", {});
+    const ExLabelBMFont* figures = addLabel(
+        experience, gain.levelBefore == kMaxHeroLevel ? "EXP:+MAX" : formatText("EXP:+%u", gained),
+        {}, {.font = kFontAmount, .color = {5, 255, 247}, .z = 1});
+    const Size words = figures->getBoundingBox().size;
+    plate->setScale((words.width + 44) / plate->getWidth(),
+                    (words.height + 6) / plate->getHeight());
 
     const Action ending =
         anyUpgrade_

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
@@ -95,11 +97,23 @@ TEST_F(MailDeskTest, ReadingAMailAndTakingItsAttachmentsPaysOnceAndSortsItWithTh
     // Newest first from the server; unread, then to take, then the rest.
     EXPECT_EQ(rowsTopDown(), (std::vector<std::uint32_t>{2, 3, 1}));
 
+    // The list's beams and the box's close button would stand out beside the narrower mail.
+    const Node* furniture[] = {findByPicture("ui_frame_style_01e_up.png", desk().getBox()),
+                               findByPicture("ui_frame_style_01e_down.png", desk().getBox()),
+                               findByPicture("ui_button_close_frame.png", desk().getBox())};
+    const auto shown = [&furniture] {
+        return std::ranges::all_of(furniture, [](const Node* node) { return node->isVisible(); });
+    };
+    ASSERT_TRUE(std::ranges::none_of(furniture, [](const Node* node) { return node == nullptr; }));
+    EXPECT_TRUE(shown());
+
     const int gold = playerInfo().getGold();
     read(2);
     ASSERT_NE(desk().getDetail(), nullptr);
     EXPECT_TRUE(desk().getDetail()->hasTakeButton());
     EXPECT_NE(findByPicture("ui_icon_softcurrencybig.png", desk().getDetail()), nullptr);
+    EXPECT_TRUE(
+        std::ranges::none_of(furniture, [](const Node* node) { return node->isVisible(); }));
 
     tap(findByPicture("ui_button_shop_PopUpBox_buy_gold.png", desk().getDetail()));
     wait(1);
@@ -110,6 +124,7 @@ TEST_F(MailDeskTest, ReadingAMailAndTakingItsAttachmentsPaysOnceAndSortsItWithTh
     tap(findByPicture("ui_button_return_normal.png", desk().getDetail()));
     wait(1);
     EXPECT_EQ(desk().getDetail(), nullptr);
+    EXPECT_TRUE(shown());
     EXPECT_EQ(rowsTopDown(), (std::vector<std::uint32_t>{3, 2, 1})) << "the taken mail goes down";
     EXPECT_TRUE(account().part<MailState>().mails.at(1).isTaken);
 }

@@ -137,7 +137,11 @@ TEST_F(RedeemCodeTest, ARefusalNeverShowsSuccessWhateverItsCode) {
         confirm();
         EXPECT_EQ(prompt(), promptText(each.text)) << each.code;
         EXPECT_EQ(dialog()->getEditBox()->getText(), "TAVERN01") << each.code;
-        wait(2);
+        // Where the prompt halts, over the title, the title is gone; it comes back after.
+        wait(0.6F);
+        EXPECT_EQ(dialog()->getTitle()->getOpacity(), 0) << each.code;
+        wait(1.4F);
+        EXPECT_EQ(dialog()->getTitle()->getOpacity(), 255) << each.code;
     }
     EXPECT_TRUE(account().part<server::MailState>().mails.empty());
 }

@@ -17,6 +17,7 @@
 #include "modes/academy/GameAcademyHeroPracticeDetailInfoLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
+#include "modes/academy/GameAcademyLevelInfoSprite.h"
 #include "net/AcademyMessages.h"
 #include "server/Exchange.h"
 #include "widgets/GameCurrencyLackInfoLayer.h"
@@ -497,6 +498,17 @@ TEST_F(AcademyScreenTest, ALockedRoomsTipTellsHowItOpensAndHoldsTheRoomsForASeco
     touchSeat(1);
     EXPECT_EQ(screen()->getPlayerGameAcademyCurrentInterfaceEnumValue(),
               GameAcademyInterfaceEnum::HeroChoice);
+}
+
+TEST_F(AcademyScreenTest, TheNextLevelsStripStandsClearOfTheReturnButtonInTheCorner) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    touchSeat(1);
+    chooseHero();
+    const auto* strip = find<GameAcademyLevelInfoSprite>(screen());
+    ASSERT_NE(strip, nullptr);
+    wait(0.5F); // Past its pop.
+    EXPECT_FALSE(strip->getWorldBoundingBox().intersects(
+        findByPicture("ui_button_return_normal.png", screen())->getWorldBoundingBox()));
 }
 
 } // namespace
