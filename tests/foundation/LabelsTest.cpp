@@ -167,6 +167,23 @@ TEST_F(LabelsTest, ANameOnAPlateNarrowsItsLettersBeforeTheyShrinkAndWrapsOnlyBet
     }
 }
 
+TEST_F(LabelsTest, CaptionsSideBySideTakeTheSmallestSizeAndKeepTheirNarrowingAndMirroring) {
+    auto* shrunk = ExLabelBMFont::create("Восполнить", kFontBody);
+    shrunk->setScale(1.2F);
+    auto* narrowed = ExLabelBMFont::create("Trunkenbold", kFontBody);
+    narrowed->setScale(-1.9F * 0.8F, 1.9F);
+    auto* whole = ExLabelBMFont::create("Ja", kFontBody);
+    whole->setScale(1.9F);
+
+    shareSmallestScale({whole, narrowed, shrunk});
+
+    for (const ExLabelBMFont* label : {shrunk, narrowed, whole}) {
+        EXPECT_FLOAT_EQ(label->getScaleY(), 1.2F);
+    }
+    EXPECT_FLOAT_EQ(whole->getScaleX(), 1.2F);
+    EXPECT_FLOAT_EQ(narrowed->getScaleX(), -1.2F * 0.8F);
+}
+
 TEST_F(LabelsTest, EveryFontOfEveryLanguageCanNameTheLanguages) {
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
         useLanguage(language);

@@ -75,10 +75,13 @@ bool PlayerBuyEnergyConfirmLayer::onInitDialog() {
         addCountdown(frame, height - 116);
     }
 
-    addButton(frame, "ui_button_shop_go.png", kCancelText, width / 4 + 25,
-              {this, &PlayerBuyEnergyConfirmLayer::cancel});
-    addButton(frame, "ui_button_shop_PopUpBox_buy_gold.png", kBuyText, 3 * width / 4 - 25,
-              {this, &PlayerBuyEnergyConfirmLayer::onBuyClicked});
+    ClickableButtonSprite* rest =
+        addButton(frame, "ui_button_shop_go.png", kCancelText, width / 4 + 25,
+                  {this, &PlayerBuyEnergyConfirmLayer::cancel});
+    ClickableButtonSprite* buy =
+        addButton(frame, "ui_button_shop_PopUpBox_buy_gold.png", kBuyText, 3 * width / 4 - 25,
+                  {this, &PlayerBuyEnergyConfirmLayer::onBuyClicked});
+    shareSmallestScale({rest->getLabel(), buy->getLabel()});
     return true;
 }
 
@@ -97,14 +100,16 @@ void PlayerBuyEnergyConfirmLayer::addCountdown(Node* frame, float y) {
     countdown_ = clock;
 }
 
-void PlayerBuyEnergyConfirmLayer::addButton(Node* frame, const char* picture, int textIndex,
-                                            float x, NodeCallback onClick) {
+ClickableButtonSprite* PlayerBuyEnergyConfirmLayer::addButton(Node* frame, const char* picture,
+                                                              int textIndex, float x,
+                                                              NodeCallback onClick) {
     const ClickableButtonLabelStyle style{.text = text(textIndex), .scale = 1.9F, .icon = {}};
     auto* button =
         ClickableButtonSprite::create(picture, style, "", getButtonPriority(), true, true);
     button->getLabel()->shrinkToFit(button->getWidth() - 24);
     button->setOnClick(std::move(onClick));
     frame->addChildAt(button, {x, 28 + button->getHeight() / 2});
+    return button;
 }
 
 void PlayerBuyEnergyConfirmLayer::updateCountDownLabel(std::uint32_t elapsedSeconds) {

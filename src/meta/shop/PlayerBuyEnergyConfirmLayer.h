@@ -9,6 +9,8 @@
 
 namespace grumbleton {
 
+class ClickableButtonSprite;
+
 /// "mm:ss"; whole hours are dropped.
 std::string energyCountdownText(std::uint32_t seconds);
 
@@ -37,7 +39,8 @@ protected:
 
 private:
     void addCountdown(Node* frame, float y);
-    void addButton(Node* frame, const char* picture, int textIndex, float x, NodeCallback onClick);
+    ClickableButtonSprite* addButton(Node* frame, const char* picture, int textIndex, float x,
+                                     NodeCallback onClick);
     void onBuyClicked();
     void cancel();
 

@@ -17,11 +17,12 @@ void showBriefing(Harness& stage, int touches) {
     stage.wait(1);
 }
 
-// The first lesson's first page two frames in: the prompt's strip opens under words already whole.
+// The first lesson's first line two frames in: the prompt's strip opens under words already whole.
+// (The prologue has no briefing: its table opens at once.)
 const GalleryScreen kLessonOpening("story-lesson-opening", [](Harness& stage) {
     selectLayoutTable(GameType::Story);
-    const auto task = std::make_shared<RPGInitData>(gameData(), "task_0_1_0.plist");
-    stage.add(RPGDialogLayer::create(task, 0, 0, 1, NodeCallback{}));
+    const auto task = std::make_shared<RPGInitData>(gameData(), "task_1_1_0.plist");
+    stage.add(RPGDialogLayer::create(task, 0, 1, 1, NodeCallback{}));
     stage.wait(0.05F);
 });
 const GalleryScreen kDialogue("story-dialogue", [](Harness& stage) { showBriefing(stage, 1); });

@@ -1,5 +1,7 @@
+#include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/TextTables.h"
 #include "foundation/CountBadge.h"
 #include "foundation/debug/ReloadLayer.h"
 #include "foundation/debug/UiDebugSystem.h"
@@ -15,12 +17,11 @@ namespace {
 constexpr const char* kButtonPicture = "ui_button_shop_PopUpBox_buy_gold.png";
 constexpr int kBuyText = 50;
 
-void showPrompt(Harness& stage, PromptDialogType type) {
+/// A prompt of the table, in the language shown, as the game puts it up.
+void showPrompt(Harness& stage, std::uint32_t id, PromptDialogType type) {
+    const ErrorMessageStruct message = errorMessage(id);
     stage.add(CommonDisplayrLayer::create())
-        ->showErrorPrpmptLayer("No Connection",
-                               {"The tavern door is stuck: the server cannot be reached. Check "
-                                "your connection, then <c value = \"b0281c\">try again</c>."},
-                               type);
+        ->showErrorPrpmptLayer(message.ErrorMessageTitle, message.ErrorMessageContentList, type);
     stage.wait(0.5F);
 }
 
@@ -63,11 +64,11 @@ const GalleryScreen kControls("toolkit-controls", [](Harness& stage) {
 });
 
 const GalleryScreen kSmallPrompt("toolkit-prompt-small", [](Harness& stage) {
-    showPrompt(stage, PromptDialogType::SmallOk);
+    showPrompt(stage, ErrorId::kNotConnected, PromptDialogType::SmallOk);
 });
 
 const GalleryScreen kLargePrompt("toolkit-prompt-large", [](Harness& stage) {
-    showPrompt(stage, PromptDialogType::LargeYesNo);
+    showPrompt(stage, ErrorId::kConfirmQuitPractice, PromptDialogType::LargeYesNo);
 });
 
 const GalleryScreen kWaiting("toolkit-waiting", [](Harness& stage) {
