@@ -1,4 +1,5 @@
 #include "bake/art/ContactSheet.h"
+#include "bake/art/Lettering.h"
 #include "base/Files.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,32 @@ TEST_F(SharedArt, EveryStyleDrawsWithItsDefaultsAndIsInTheGuide) {
         if (style.size != nullptr) {
             const Image image = studio.render(studio.compose(styleSample(name).value), 0.25);
             EXPECT_TRUE(std::ranges::any_of(image.pixels(), std::identity())) << name;
+        }
+    }
+}
+
+/// Names that stand side by side are given one box and one size, so that neither is set smaller
+/// than its neighbour: in every language each must fit its box at the size it asks for.
+TEST_F(SharedArt, NamesSideBySideFitTheirBoxesAtTheirSizeInEveryLanguage) {
+    const std::vector<std::vector<std::string>> neighbours = {
+        {"ui_button_ai1v1_normal_txt.png", "ui_button_ai5v5_normal_txt.png"},
+    };
+    const StyleLibrary library(content_, plan_);
+    for (const auto& names : neighbours) {
+        for (const auto& [name, picture] : selectPictures(content_, names, plan_)) {
+            const auto [width, height] = picture.at("size").pair();
+            const std::string& english = picture.at("text").text();
+            const double size = picture.at("fontSize").number();
+            std::map<std::string, std::string, std::less<>> words = {{"en", english}};
+            if (const auto* translations = library.translations(english)) {
+                words.insert(translations->begin(), translations->end());
+            }
+            EXPECT_EQ(words.size(), 8U) << name;
+            for (const auto& [language, text] : words) {
+                const Lettering lettering{
+                    .text = text, .width = width, .height = height, .size = size, .outline = 0.09};
+                EXPECT_EQ(outlineLetters(lettering).size, size) << name << " " << language;
+            }
         }
     }
 }
