@@ -10,7 +10,7 @@ namespace grumbleton {
 enum class AttackType { Hostile = 0, Friendly = 1, ByRelation = 2 };
 
 /// Whom the player names when playing a card or casting a skill.
-enum class Targeting {
+enum class Targeting : std::uint8_t {
     None,       ///< The card finds its own targets.
     AnswerOnly, ///< Never played in the play phase.
     OtherSeat,

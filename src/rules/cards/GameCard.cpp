@@ -48,7 +48,13 @@ int skillBonus(const GameCard& card, const GamePlayer& holder) {
 } // namespace
 
 GameCard::GameCard(const CardTraits& traits, CARDSUIT suit, CARDNUM number)
-    : traits_(traits), type_(traits.type()), suit_(suit), number_(number) {}
+    : traits_(traits),
+      type_(traits.type()),
+      suit_(suit),
+      number_(number),
+      kind_(traits.kind),
+      subType_(traits.subType),
+      targeting_(traits.targeting) {}
 
 void GameCard::resetForNextGame() {
     IsStrength_ = false;

@@ -17,9 +17,9 @@ public:
 
     std::string_view objectName() const override { return traits_.name; }
     /// ANYCARD for a card that is no kind of the deck.
-    CARDDETAILTYPE getCardDetailType() const { return traits_.kind; }
+    CARDDETAILTYPE getCardDetailType() const { return kind_; }
     CARDTYPE getCardType() const { return type_; }
-    CardSubType getCardSubType() const { return traits_.subType; }
+    CardSubType getCardSubType() const { return subType_; }
     CARDSUIT getCardSuit() const { return suit_; }
     CARDNUM getCardNum() const { return number_; }
     bool isRed() const { return suit_ == CardSuitHeart || suit_ == CardSuitDiamond; }
@@ -42,7 +42,7 @@ public:
     bool isPlayerCardHeap() const { return special_; }
     void setPlayerCardHeap(bool special) { special_ = special; }
 
-    Targeting getTargeting() const { return traits_.targeting; }
+    Targeting getTargeting() const { return targeting_; }
     /// Whether the card is played without naming a target.
     bool targetFixed() const;
     BluffCause getBluffCause() const { return traits_.bluffCause; }
@@ -100,6 +100,11 @@ private:
     bool special_ = false;
     /// How often the pile that counts its cards, the discard pile, holds this card.
     std::uint8_t timesCounted_ = 0;
+    // Copied from the traits, which nearly every step of play reads: a read of the card itself,
+    // not of a table that it points to.
+    CARDDETAILTYPE kind_;
+    CardSubType subType_;
+    Targeting targeting_;
 };
 
 // These three are false for a null card.

@@ -144,7 +144,9 @@ public:
     /// Lets a story script step in. False when the game is over afterwards. Inline: every play
     /// and answer passes here, and only a story game has a script.
     bool guideStep(RPGGameTriggerEventType moment, const GamePlayer& seat) {
-        checkRPGGuildFlowPath(moment, seat.getSeatNum());
+        if (scripted_) {
+            checkRPGGuildFlowPath(moment, seat.getSeatNum());
+        }
         return !getIsGameFinished();
     }
 
@@ -249,6 +251,10 @@ public:
     virtual void checkRPGGuildFlowPath(RPGGameTriggerEventType /*moment*/, int /*seatNumber*/) {}
 
 protected:
+    /// Set by a game whose `checkRPGGuildFlowPath` runs a script: the others' steps pass on
+    /// without a call.
+    bool scripted_ = false;
+
     virtual void initDrawDeck();
     virtual void selectRageSkill();
 

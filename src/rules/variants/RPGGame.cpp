@@ -59,6 +59,7 @@ IdList customDeckOf(const RPGInitData& task) {
 
 RPGGame::RPGGame(GameEnvironment environment, std::shared_ptr<const RPGInitData> task)
     : LocalGame(std::move(environment)), task_(std::move(task)), guide_(*this, required(task_)) {
+    scripted_ = true;
     initPlayers();
     if (findPlayerAsSeatNum(task_->getStartPlayerSeatNum()) == nullptr) {
         throw std::invalid_argument("the task's start seat is empty");
