@@ -166,6 +166,16 @@ TEST(ComputerPlayer, KeepsASeatsSidesBetweenRankingsOnlyUntilTheyChange) {
     table.kill({Guard});
     EXPECT_EQ(sorted(table.rankingOf(Me)), std::vector<int>{Lord}) << "a death";
 
+    // Evidence that leaves the seat looking the same changes no side; past the mark of both
+    // sides, the mate looks like the traitor.
+    OpenTable marked;
+    EXPECT_EQ(sorted(marked.rankingOf(Me)), (std::vector<int>{Traitor, Guard, Lord}));
+    marked[Mate].addDrunkPoint(15);
+    marked[Mate].addBouncerPoint(20);
+    EXPECT_EQ(sorted(marked.rankingOf(Me)), (std::vector<int>{Traitor, Guard, Lord}));
+    marked[Mate].addBouncerPoint(1);
+    EXPECT_EQ(sorted(marked.rankingOf(Me)), (std::vector<int>{Guard, Lord})) << "both sides";
+
     OpenTable traitors;
     traitors.rankingOf(Traitor); // In its first round, the side it was tossed for.
     traitors[Traitor].setIfAIBBTFistRoundPlay(false);

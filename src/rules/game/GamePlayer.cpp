@@ -184,14 +184,23 @@ void GamePlayer::setAiRoleCheat(bool cheat) {
     game_.sidesChanged();
 }
 
+// Evidence counts towards the sides only through the role it makes a seat look like, which most
+// points leave as it was.
+
 void GamePlayer::addDrunkPoint(int points) {
+    const GameRole before = roleByEvidence();
     drunkPoints_ += points;
-    game_.sidesChanged();
+    if (roleByEvidence() != before) {
+        game_.sidesChanged();
+    }
 }
 
 void GamePlayer::addBouncerPoint(int points) {
+    const GameRole before = roleByEvidence();
     bouncerPoints_ += points;
-    game_.sidesChanged();
+    if (roleByEvidence() != before) {
+        game_.sidesChanged();
+    }
 }
 
 GameRole GamePlayer::roleByElimination(const LocalGame& game, GameRole viewpoint) {

@@ -149,16 +149,7 @@ public:
         if (role_ == GameRoleLord || (getAiRoleCheat() && isStoryGame())) {
             return role_;
         }
-        if (byElimination != GameRoleNone) {
-            return byElimination;
-        }
-        if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
-            return GameRoleTraitor;
-        }
-        if (bouncerPoints_ == drunkPoints_) {
-            return GameRoleNone;
-        }
-        return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+        return byElimination != GameRoleNone ? byElimination : roleByEvidence();
     }
     /// What the roles still alive give away to a seat of the role `viewpoint`, whatever a seat has
     /// done; GameRoleNone when nothing.
@@ -382,6 +373,16 @@ private:
     static constexpr int kTraitorEvidence = 20;
 
     bool isStoryGame() const;
+    /// What the seat's acts alone make it look like.
+    GameRole roleByEvidence() const {
+        if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
+            return GameRoleTraitor;
+        }
+        if (bouncerPoints_ == drunkPoints_) {
+            return GameRoleNone;
+        }
+        return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+    }
 
     static constexpr int kPhaseCount = 8;
 
