@@ -246,6 +246,20 @@ TEST(ComputerPlayer, SpendsRageWhereItPays) {
     });
 }
 
+TEST(ComputerPlayer, CastsTheSkillsASeatHoldsAsTheyComeAndGo) {
+    OpenTable table({.me = {.hand = {BEER, BASH}}});
+    const auto expectPlay = [&](const Choice& expected) {
+        CardUseStruct use;
+        ASSERT_EQ(ComputerController().choosePlay(table[Me], use), PlayChoice::Play);
+        expectChoice({use.card}, use.to, expected);
+    };
+    expectPlay({{BASH}, {Lord}});
+    table[Me].acquireSkill(SkillGorehowl);
+    expectPlay({{}, {Me}});
+    table[Me].detachSkill(*table[Me].findSkillByID(SkillGorehowl));
+    expectPlay({{BASH}, {Lord}});
+}
+
 TEST(ComputerPlayer, CastsSkillsWithTheCardsItWantsLeast) {
     const std::vector<int> others{Traitor, Guard, Lord, Mate};
     checkPlays({

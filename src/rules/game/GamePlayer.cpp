@@ -342,6 +342,7 @@ void GamePlayer::acquireSkill(GameSkill& skill) {
         skills_.reserve(kUsualSkills);
     }
     skills_.push_back(&skill);
+    ++skillsVersion_;
     heldNameLengths_ |= lengthBit(skill.skillName());
     skill.setHolder(this);
     game_.skills().addSkill(skill);
@@ -357,6 +358,7 @@ GameSkill* GamePlayer::acquireSkill(SkillId id) {
 
 void GamePlayer::detachSkill(GameSkill& skill) {
     if (eraseFirst(skills_, &skill)) {
+        ++skillsVersion_;
         heldNameLengths_ = 0;
         for (const GameSkill* held : skills_) {
             heldNameLengths_ |= lengthBit(held->skillName());

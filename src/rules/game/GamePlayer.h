@@ -323,6 +323,8 @@ public:
     // Skills.
 
     const std::vector<GameSkill*>& getSkillList() const { return skills_; }
+    /// Counts the changes of the skill list, for those who keep what they read of it.
+    std::uint32_t skillsVersion() const { return skillsVersion_; }
     void acquireSkill(GameSkill& skill);
     /// Acquires a new skill; null for an unknown id.
     GameSkill* acquireSkill(SkillId id);
@@ -445,6 +447,7 @@ private:
     std::vector<GameSkill*> skills_;
     /// A bit for the length of each held skill's name, the longest names sharing the last.
     std::uint64_t heldNameLengths_ = 0;
+    std::uint32_t skillsVersion_ = 0;
 
     GamePhase phase_ = GamePhaseInactive;
     int phaseIndex_ = kPhaseCount;
