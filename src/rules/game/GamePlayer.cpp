@@ -343,7 +343,7 @@ void GamePlayer::acquireSkill(GameSkill& skill) {
     }
     skills_.push_back(&skill);
     ++skillsVersion_;
-    heldNameLengths_ |= lengthBit(skill.skillName());
+    heldNameBits_ |= nameBit(skill.skillName());
     skill.setHolder(this);
     game_.skills().addSkill(skill);
 }
@@ -359,9 +359,9 @@ GameSkill* GamePlayer::acquireSkill(SkillId id) {
 void GamePlayer::detachSkill(GameSkill& skill) {
     if (eraseFirst(skills_, &skill)) {
         ++skillsVersion_;
-        heldNameLengths_ = 0;
+        heldNameBits_ = 0;
         for (const GameSkill* held : skills_) {
-            heldNameLengths_ |= lengthBit(held->skillName());
+            heldNameBits_ |= nameBit(held->skillName());
         }
         skill.setHolder(nullptr);
         game_.skills().removeSkill(skill);
