@@ -166,6 +166,16 @@ TEST(ComputerPlayer, KeepsASeatsSidesBetweenRankingsOnlyUntilTheyChange) {
     table.kill({Guard});
     EXPECT_EQ(sorted(table.rankingOf(Me)), std::vector<int>{Lord}) << "a death";
 
+    // Evidence that leaves the seat looking the same changes no side; past the mark of both
+    // sides, the mate looks like the traitor.
+    OpenTable marked;
+    EXPECT_EQ(sorted(marked.rankingOf(Me)), (std::vector<int>{Traitor, Guard, Lord}));
+    marked[Mate].addDrunkPoint(15);
+    marked[Mate].addBouncerPoint(20);
+    EXPECT_EQ(sorted(marked.rankingOf(Me)), (std::vector<int>{Traitor, Guard, Lord}));
+    marked[Mate].addBouncerPoint(1);
+    EXPECT_EQ(sorted(marked.rankingOf(Me)), (std::vector<int>{Guard, Lord})) << "both sides";
+
     OpenTable traitors;
     traitors.rankingOf(Traitor); // In its first round, the side it was tossed for.
     traitors[Traitor].setIfAIBBTFistRoundPlay(false);
@@ -234,6 +244,20 @@ TEST(ComputerPlayer, SpendsRageWhereItPays) {
          {.me = {.hp = 3, .rage = 1, .hand = {ARMWRESTLING}}}, Choice{{ARMWRESTLING}, {Lord}, true}},
         {"never a Rob", {.me = {.rage = 3, .hand = {ROB}}}, Choice{{ROB}, {Lord}}},
     });
+}
+
+TEST(ComputerPlayer, CastsTheSkillsASeatHoldsAsTheyComeAndGo) {
+    OpenTable table({.me = {.hand = {BEER, BASH}}});
+    const auto expectPlay = [&](const Choice& expected) {
+        CardUseStruct use;
+        ASSERT_EQ(ComputerController().choosePlay(table[Me], use), PlayChoice::Play);
+        expectChoice({use.card}, use.to, expected);
+    };
+    expectPlay({{BASH}, {Lord}});
+    table[Me].acquireSkill(SkillGorehowl);
+    expectPlay({{}, {Me}});
+    table[Me].detachSkill(*table[Me].findSkillByID(SkillGorehowl));
+    expectPlay({{BASH}, {Lord}});
 }
 
 TEST(ComputerPlayer, CastsSkillsWithTheCardsItWantsLeast) {

@@ -12,13 +12,11 @@ namespace {
 class CardPicker {
 public:
     CardPicker(GamePlayer& chooser, const ChoiceQuestion& question)
-        : chooser_(chooser),
-          owner_(*question.owner),
-          question_(question),
-          offered_(question.offeredCards()) {
+        : chooser_(chooser), owner_(*question.owner), question_(question) {
         // No more can be picked than are offered.
         if (question.count > 0) {
-            picked_.reserve(std::min(static_cast<std::size_t>(question.count), offered_.size()));
+            picked_.reserve(
+                static_cast<std::size_t>(std::min(question.count, question.offeredCount())));
         }
     }
 
@@ -45,8 +43,17 @@ public:
 private:
     bool isDone() const { return countOf(picked_) >= question_.count; }
 
+    /// Whether the card lies in a zone on offer: nothing picks from the owner's zones meanwhile,
+    /// so they need not be listed.
+    bool isOffered(const GameCard* card) const {
+        return card != nullptr &&
+               ((question_.hand && listContains(owner_.getAllHandCards(), card)) ||
+                (question_.equip && owner_.isWearing(card)) ||
+                (question_.judge && listContains(owner_.getBuffList(), card)));
+    }
+
     void addSelectCard(GameCard* card) {
-        if (!isDone() && listContains(offered_, card) && !listContains(picked_, card)) {
+        if (!isDone() && isOffered(card) && !listContains(picked_, card)) {
             picked_.push_back(card);
         }
     }
@@ -126,7 +133,6 @@ private:
     GamePlayer& chooser_;
     GamePlayer& owner_;
     const ChoiceQuestion& question_;
-    const CardList offered_;
     CardList picked_;
 };
 

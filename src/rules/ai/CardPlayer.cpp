@@ -8,38 +8,43 @@
 namespace grumbleton::ai {
 
 CardPlayer::CardPlayer(GamePlayer& seat, const TargetRanking& ranking, CardUseStruct& use)
-    : seat_(seat), ranking_(ranking), use_(use) {}
+    : seat_(seat), ranking_(ranking), use_(use) {
+    static_assert(ANYCARD < 64, "a bit for each kind");
+    for (const GameCard* card : seat.getAllHandCards()) {
+        heldKinds_ |= std::uint64_t{1} << card->getCardDetailType();
+    }
+}
 
 bool CardPlayer::askPlayerPlayCard() {
     const bool played =
         playedCardAIForSPLASHASHTRAY() || playedCardAIForAlly(ENRAGE) ||
         playedCardAIForAlly(CHEATCARD_ENRAGE) || playedCardAIForLAXATIVE() ||
         playedCardAIForAlly(LUCKYLOTTERY) ||
-        playAnyOf({CHEATCARD_BUYONEGETONE, CHEATCARD_SPLASHASHTRAY, CHEATCARD_PICKPOCKET,
-                   CHEATCARD_SOOTHE, BUYONEGETONE}) ||
-        playAnyOf({CRUISER, VULTURE, HARDENEDSHIELD, EXPIREDCLOAKINGDEVICE, COMPANIONCUBE,
-                   TOILETPAPER}) ||
-        playAnyOf({RUSSIANROULETTE, RELEASETHEHOUNDS, RAMPAGE}) ||
-        playAnyOf({TRAY, BARMANSHANKER, BARSTOOL, POOLCUE, DART}) ||
-        playAnyOf({BEERFOREVERYONE, RUMMAGING, BEER, SOOTHE, PICKPOCKET, SPLASHASHTRAY, ROB}) ||
-        playBash() || playAnyOf({ARMWRESTLING, LAXATIVE, TRASH});
+        playAnyOf<CHEATCARD_BUYONEGETONE, CHEATCARD_SPLASHASHTRAY, CHEATCARD_PICKPOCKET,
+                  CHEATCARD_SOOTHE, BUYONEGETONE>() ||
+        playAnyOf<CRUISER, VULTURE, HARDENEDSHIELD, EXPIREDCLOAKINGDEVICE, COMPANIONCUBE,
+                  TOILETPAPER>() ||
+        playAnyOf<RUSSIANROULETTE, RELEASETHEHOUNDS, RAMPAGE>() ||
+        playAnyOf<TRAY, BARMANSHANKER, BARSTOOL, POOLCUE, DART>() ||
+        playAnyOf<BEERFOREVERYONE, RUMMAGING, BEER, SOOTHE, PICKPOCKET, SPLASHASHTRAY, ROB>() ||
+        playBash() || playAnyOf<ARMWRESTLING, LAXATIVE, TRASH>();
     if (played) {
         return true;
     }
     seat_.addFlag(seatflag::kNothingToPlay);
-    return playAnyOf({SOOTHE, TOILETPAPER});
+    return playAnyOf<SOOTHE, TOILETPAPER>();
 }
 
 bool CardPlayer::AiIfPlayerCanFatBeatTarget(const GamePlayer& target) {
-    if (isCanUseBash(seat_) && seat_.inMyAttackRange(target) && playAnyOf({BASH, RAGEBASH})) {
+    if (isCanUseBash(seat_) && seat_.inMyAttackRange(target) && playAnyOf<BASH, RAGEBASH>()) {
         playedCardAIForCardType(STIMPACK);
         return true;
     }
-    return playedCardAIForCardType(holds(seat_, ROB) ? ROB : ARMWRESTLING);
+    return playedCardAIForCardType(holdsKind(ROB) ? ROB : ARMWRESTLING);
 }
 
 bool CardPlayer::playBash() {
-    if (!playAnyOf({RAGEBASH, BASH})) {
+    if (!playAnyOf<RAGEBASH, BASH>()) {
         return false;
     }
     // A Stimpack takes the Bash's place, and the Bash follows at the next ask.
@@ -48,11 +53,6 @@ bool CardPlayer::playBash() {
         playedCardAIForCardType(STIMPACK);
     }
     return true;
-}
-
-bool CardPlayer::playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds) {
-    return std::ranges::any_of(
-        kinds, [this](CARDDETAILTYPE kind) { return playedCardAIForCardType(kind); });
 }
 
 bool CardPlayer::playHeld(CARDDETAILTYPE kind) {
@@ -76,15 +76,15 @@ GamePlayer* CardPlayer::findTargetFor(const GameCard& card) const {
 }
 
 bool CardPlayer::playedCardAIForAlly(CARDDETAILTYPE kind) {
-    return holds(seat_, kind) && playOnFirstOf(getAiAlly(seat_, true), kind);
+    return holdsKind(kind) && playOnFirstOf(getAiAlly(seat_, true), kind);
 }
 
 bool CardPlayer::playedCardAIForLAXATIVE() {
-    return holds(seat_, LAXATIVE) && playOnFirstOf(foesAfter(seat_), LAXATIVE);
+    return holdsKind(LAXATIVE) && playOnFirstOf(foesAfter(seat_), LAXATIVE);
 }
 
 bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
-    if (!holds(seat_, PICKPOCKET) && !holds(seat_, SPLASHASHTRAY)) {
+    if (!holdsKind(PICKPOCKET) && !holdsKind(SPLASHASHTRAY)) {
         return false;
     }
     // Most often nobody suffers a Laxative, and the friends need not be sorted out.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rules/ai/TargetRanking.h"
 
 namespace grumbleton::ai {
@@ -15,16 +17,20 @@ public:
     bool AiIfPlayerCanFatBeatTarget(const GamePlayer& target);
 
 private:
-    /// The hand's counts of each kind follow its cards, and choosing a play does not change it.
-    bool playedCardAIForCardType(CARDDETAILTYPE kind) {
-        return holds(seat_, kind) && playHeld(kind);
+    /// Choosing a play does not change the hand, so the kinds it holds are noted once.
+    bool holdsKind(CARDDETAILTYPE kind) const { return (heldKinds_ >> kind & 1) != 0; }
+    bool playedCardAIForCardType(CARDDETAILTYPE kind) { return holdsKind(kind) && playHeld(kind); }
+    /// The first of the kinds, in this order, that makes a play; most hands hold none of them.
+    template <CARDDETAILTYPE... kKinds>
+    bool playAnyOf() {
+        constexpr std::uint64_t kMask = ((std::uint64_t{1} << kKinds) | ...);
+        return (heldKinds_ & kMask) != 0 && (playedCardAIForCardType(kKinds) || ...);
     }
     bool playHeld(CARDDETAILTYPE kind);
     bool playedCardAIForAlly(CARDDETAILTYPE kind);
     bool playedCardAIForLAXATIVE();
     /// Relieves a friend of a Laxative.
     bool playedCardAIForSPLASHASHTRAY();
-    bool playAnyOf(std::initializer_list<CARDDETAILTYPE> kinds);
     bool playBash();
     /// The first held card of the kind, on the first of those seats that it suits.
     bool playOnFirstOf(std::span<GamePlayer* const> seats, CARDDETAILTYPE kind);
@@ -34,6 +40,8 @@ private:
     GamePlayer& seat_;
     const TargetRanking& ranking_;
     CardUseStruct& use_;
+    /// A bit for each kind of card in the hand.
+    std::uint64_t heldKinds_ = 0;
 };
 
 } // namespace grumbleton::ai

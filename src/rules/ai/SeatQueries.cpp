@@ -310,13 +310,20 @@ SeatList seatsAfter(const GamePlayer& seat) {
 }
 
 TableSeats foesAfter(const GamePlayer& seat) {
-    const Outlook outlook(seat);
+    // The kept foes are the living ones in table order: those past the seat come first.
+    const TableSeats& kept = keptSidesOf(seat).foes;
+    const SeatList& all = seat.getLocalGame().getAllPlayers();
+    const auto start = std::ranges::find(all, &seat);
     TableSeats foes;
-    for (GamePlayer* other : seat.getLocalGame().getAlivePlayersFrom(seat)) {
-        if (other != &seat && outlook.of(*other) == Foe) {
-            foes.push_back(other);
+    const auto addFoesAmong = [&](auto from, auto to) {
+        for (auto other = from; other != to; ++other) {
+            if (listContains(kept, *other)) {
+                foes.push_back(*other);
+            }
         }
-    }
+    };
+    addFoesAmong(start, all.end());
+    addFoesAmong(all.begin(), start);
     return foes;
 }
 

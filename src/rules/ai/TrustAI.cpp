@@ -174,10 +174,20 @@ TrustAI::SkillVerdict TrustAI::AiWhetherIfUseSkill(GamePlayer& seat, CardUseStru
     return SkillVerdict::Use;
 }
 
+const ai::CastableSkills& TrustAI::castablesOf(const GamePlayer& seat) {
+    KeptCastables& kept = castables_.at(static_cast<std::size_t>(seat.getSeatNum()));
+    if (!kept.known || kept.skillsVersion != seat.skillsVersion()) {
+        kept.skills.reset(0);
+        ai::castableSkills(seat.getSkillList(), kept.skills);
+        kept.known = true;
+        kept.skillsVersion = seat.skillsVersion();
+    }
+    return kept.skills;
+}
+
 bool TrustAI::askPlayerUseSkill(GamePlayer& seat, CardUseStruct& use) {
-    // A copy, because making a card can cost the seat its hero.
-    ai::CastableSkills skills;
-    ai::castableSkills(seat.getSkillList(), skills);
+    // Making a card can cost the seat its hero, but the kept list changes only at the next ask.
+    const ai::CastableSkills& skills = castablesOf(seat);
     for (const auto& [skill, routine] : skills) {
         if (skill->getHolder() != &seat || !skill->isMeetTheConditions(seat)) {
             continue;

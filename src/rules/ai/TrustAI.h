@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/ai/SkillCasts.h"
 #include "rules/ai/TargetRanking.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/SeatController.h"
@@ -62,8 +63,17 @@ private:
 
     SkillVerdict AiWhetherIfUseSkill(GamePlayer& seat, CardUseStruct& use) const;
 
+    /// The skills of a seat that have a routine, kept until its skills change.
+    struct KeptCastables {
+        bool known = false;
+        std::uint32_t skillsVersion = 0;
+        ai::CastableSkills skills;
+    };
+    const ai::CastableSkills& castablesOf(const GamePlayer& seat);
+
     LocalGame& game_;
     ai::TargetRanking ranking_;
+    std::array<KeptCastables, kMaxSeats> castables_;
 };
 
 } // namespace grumbleton

@@ -6,23 +6,27 @@
 namespace grumbleton {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr int kSkillSynergyWeight = 15;
 constexpr int kMightyBlowWeight = 5;
 
-bool hasAnySkill(const GamePlayer& seat, std::initializer_list<std::string_view> names) {
-    return std::ranges::any_of(names, [&](std::string_view name) { return seat.hasSkill(name); });
+/// Each name spelled out, so that its quick test is worked out as the program is built.
+template <typename... Names>
+[[gnu::always_inline]] inline bool hasAnySkill(const GamePlayer& seat, Names... names) {
+    return (seat.hasSkill(names) || ...);
 }
 
 bool feedsSkillBySuit(CARDSUIT suit, const GamePlayer& holder) {
     switch (suit) {
     case CardSuitHeart:
-        return hasAnySkill(holder, {"AwakenSkill", "ShortTemperSkill"});
+        return hasAnySkill(holder, "AwakenSkill"sv, "ShortTemperSkill"sv);
     case CardSuitDiamond:
-        return hasAnySkill(holder, {"AwakenSkill", "TacticianSkill", "ShortTemperSkill"});
+        return hasAnySkill(holder, "AwakenSkill"sv, "TacticianSkill"sv, "ShortTemperSkill"sv);
     case CardSuitDark:
         return holder.hasSkill("QueenOfTheSwarmSkill");
     case CardSuitClub:
-        return hasAnySkill(holder, {"QueenOfTheSwarmSkill", "SeaforiumChargeSkill"});
+        return hasAnySkill(holder, "QueenOfTheSwarmSkill"sv, "SeaforiumChargeSkill"sv);
     default:
         return false;
     }
@@ -32,11 +36,11 @@ bool feedsSkillBySuit(CARDSUIT suit, const GamePlayer& holder) {
 int skillBonus(const GameCard& card, const GamePlayer& holder) {
     int bonus = feedsSkillBySuit(card.getCardSuit(), holder) ? kSkillSynergyWeight : 0;
     if (card.getCardType() == CardTypeEquipment &&
-        hasAnySkill(holder, {"WeaponThrowSkill", "SalvageSkill", "EquipmentPocketSkill"})) {
+        hasAnySkill(holder, "WeaponThrowSkill"sv, "SalvageSkill"sv, "EquipmentPocketSkill"sv)) {
         bonus += kSkillSynergyWeight;
     }
     if (isKind(&card, TRASH) &&
-        hasAnySkill(holder, {"GorehowlSkill", "ArcheologySkill", "ShortTemperSkill"})) {
+        hasAnySkill(holder, "GorehowlSkill"sv, "ArcheologySkill"sv, "ShortTemperSkill"sv)) {
         bonus += kSkillSynergyWeight;
     }
     if (isBash(&card) && holder.hasSkill("MightyBlowSkill")) {

@@ -184,14 +184,23 @@ void GamePlayer::setAiRoleCheat(bool cheat) {
     game_.sidesChanged();
 }
 
+// Evidence counts towards the sides only through the role it makes a seat look like, which most
+// points leave as it was.
+
 void GamePlayer::addDrunkPoint(int points) {
+    const GameRole before = roleByEvidence();
     drunkPoints_ += points;
-    game_.sidesChanged();
+    if (roleByEvidence() != before) {
+        game_.sidesChanged();
+    }
 }
 
 void GamePlayer::addBouncerPoint(int points) {
+    const GameRole before = roleByEvidence();
     bouncerPoints_ += points;
-    game_.sidesChanged();
+    if (roleByEvidence() != before) {
+        game_.sidesChanged();
+    }
 }
 
 GameRole GamePlayer::roleByElimination(const LocalGame& game, GameRole viewpoint) {
@@ -333,7 +342,8 @@ void GamePlayer::acquireSkill(GameSkill& skill) {
         skills_.reserve(kUsualSkills);
     }
     skills_.push_back(&skill);
-    heldNameLengths_ |= lengthBit(skill.skillName());
+    ++skillsVersion_;
+    heldNameBits_ |= nameBit(skill.skillName());
     skill.setHolder(this);
     game_.skills().addSkill(skill);
 }
@@ -348,9 +358,10 @@ GameSkill* GamePlayer::acquireSkill(SkillId id) {
 
 void GamePlayer::detachSkill(GameSkill& skill) {
     if (eraseFirst(skills_, &skill)) {
-        heldNameLengths_ = 0;
+        ++skillsVersion_;
+        heldNameBits_ = 0;
         for (const GameSkill* held : skills_) {
-            heldNameLengths_ |= lengthBit(held->skillName());
+            heldNameBits_ |= nameBit(held->skillName());
         }
         skill.setHolder(nullptr);
         game_.skills().removeSkill(skill);

@@ -149,16 +149,7 @@ public:
         if (role_ == GameRoleLord || (getAiRoleCheat() && isStoryGame())) {
             return role_;
         }
-        if (byElimination != GameRoleNone) {
-            return byElimination;
-        }
-        if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
-            return GameRoleTraitor;
-        }
-        if (bouncerPoints_ == drunkPoints_) {
-            return GameRoleNone;
-        }
-        return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+        return byElimination != GameRoleNone ? byElimination : roleByEvidence();
     }
     /// What the roles still alive give away to a seat of the role `viewpoint`, whatever a seat has
     /// done; GameRoleNone when nothing.
@@ -332,15 +323,17 @@ public:
     // Skills.
 
     const std::vector<GameSkill*>& getSkillList() const { return skills_; }
+    /// Counts the changes of the skill list, for those who keep what they read of it.
+    std::uint32_t skillsVersion() const { return skillsVersion_; }
     void acquireSkill(GameSkill& skill);
     /// Acquires a new skill; null for an unknown id.
     GameSkill* acquireSkill(SkillId id);
     void detachSkill(GameSkill& skill);
     void detachAllSkills();
     bool hasSkill(std::string_view name) const {
-        // Most seats asked do not hold the skill, and most often no skill of theirs has a name as
-        // long as the one asked for.
-        return (heldNameLengths_ & lengthBit(name)) != 0 && holdsSkillNamed(name);
+        // Most seats asked do not hold the skill, and most often no skill of theirs has a name
+        // with the same bit as the one asked for.
+        return (heldNameBits_ & nameBit(name)) != 0 && holdsSkillNamed(name);
     }
     GameSkill* findSkillByID(SkillId id) const;
     /// Makes the card of a view-as skill from the seat's cards and shows the cast. Null when the
@@ -382,11 +375,27 @@ private:
     static constexpr int kTraitorEvidence = 20;
 
     bool isStoryGame() const;
+    /// What the seat's acts alone make it look like.
+    GameRole roleByEvidence() const {
+        if (bouncerPoints_ > kTraitorEvidence && drunkPoints_ > kTraitorEvidence) {
+            return GameRoleTraitor;
+        }
+        if (bouncerPoints_ == drunkPoints_) {
+            return GameRoleNone;
+        }
+        return bouncerPoints_ < drunkPoints_ ? GameRoleIntruder : GameRoleGuard;
+    }
 
     static constexpr int kPhaseCount = 8;
 
-    static std::uint64_t lengthBit(std::string_view name) {
-        return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63);
+    /// One of 64 bits for a name, from its length and first two letters: most skill names end
+    /// alike, and many are as long as others.
+    static constexpr std::uint64_t nameBit(std::string_view name) {
+        const std::size_t mix = name.size() < 2
+                                    ? name.size()
+                                    : name.size() + 7 * static_cast<unsigned char>(name[0]) +
+                                          3 * static_cast<unsigned char>(name[1]);
+        return std::uint64_t{1} << (mix & 63);
     }
     bool holdsSkillNamed(std::string_view name) const;
 
@@ -442,8 +451,9 @@ private:
     /// The history's count of `seatflag::kOperationCard`.
     int plays_ = 0;
     std::vector<GameSkill*> skills_;
-    /// A bit for the length of each held skill's name, the longest names sharing the last.
-    std::uint64_t heldNameLengths_ = 0;
+    /// The `nameBit` of each held skill's name.
+    std::uint64_t heldNameBits_ = 0;
+    std::uint32_t skillsVersion_ = 0;
 
     GamePhase phase_ = GamePhaseInactive;
     int phaseIndex_ = kPhaseCount;
