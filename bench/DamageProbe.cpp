@@ -319,6 +319,26 @@ void lobbyDamage(benchmark::State& state) {
 }
 BENCHMARK(lobbyDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+/// The same for the lobby with every armature and particle system stopped, as `leanClient`'s
+/// "held" lobby: what still draws there.
+void heldLobbyDamage(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            bench::Visit visit;
+            visit.wait(3);
+            for (Armature* armature : visit.findAll<Armature>()) {
+                armature->stop();
+            }
+            for (ParticleSystem* particles : visit.findAll<ParticleSystem>()) {
+                particles->stopSystem();
+            }
+            visit.wait(3);
+            probeDamage(visit);
+        }
+    });
+}
+BENCHMARK(heldLobbyDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 /// The same for the lobby with its carousel kept turning: sent to the next sign whenever it rests.
 void turningLobbyDamage(benchmark::State& state) {
     inWindow(state, [&state] {

@@ -275,5 +275,17 @@ void leanClient(benchmark::State& state) {
 }
 BENCHMARK(leanClient)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+/// The lobby after its entrance at the frame loop's pace alone, as it is: for a profiler.
+void stillLobby(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            Visit visit;
+            visit.wait(3);
+            report(state, "lobby", loadOf(visit, [] {}));
+        }
+    });
+}
+BENCHMARK(stillLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 } // namespace
 } // namespace grumbleton

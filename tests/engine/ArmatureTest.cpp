@@ -1,6 +1,7 @@
 #include "base/ResourceMisses.h"
 #include "engine/core/Changes.h"
 #include "engine/motion/ArmatureData.h"
+#include "engine/motion/Beats.h"
 #include "support/OwnFilesTest.h"
 
 namespace grumbleton::engine {
@@ -17,9 +18,20 @@ constexpr const char* kDoor = R"({"movements": [
     {"name": "swing", "duration": 0.1, "loop": true, "events": [{"time": 0.05, "name": "tick"}],
      "tracks": [{"picture": "white.png", "size": [60, 0], "color": "004000", "additive": true}]}]})";
 
+/// A loop in steps as the baker writes one: a pose each 0.12 s, each change within one frame.
+constexpr const char* kFlicker = R"({"movements": [
+    {"name": "flicker", "duration": 0.6, "loop": true,
+     "tracks": [{"picture": "white.png", "size": [20, 0],
+                 "opacity": [[0, 0.2], [0.1, 0.2], [0.125, 0.4], [0.225, 0.4], [0.25, 0.6],
+                             [0.35, 0.6], [0.375, 0.8], [0.475, 0.8], [0.5, 1], [0.575, 1],
+                             [0.6, 0.2]]}]}]})";
+
 class ArmatureTest : public OwnFilesTest {
 protected:
-    ArmatureTest() { supply("door.ExportJson", kDoor); }
+    ArmatureTest() {
+        supply("door.ExportJson", kDoor);
+        supply("flicker.ExportJson", kFlicker);
+    }
 
     Armature* addWatched(std::string_view name = "door") {
         Armature* const armature = add(Armature::create(name), {200, 200});
@@ -129,6 +141,50 @@ TEST_F(ArmatureTest, AGlowAddsItsLightAndDoesNotCountTowardsTheSize) {
     door->play("swing");
     EXPECT_THAT(colorAt({225, 225}), isNearColor({100, 164, 100}));
     EXPECT_EQ(door->getContentSize(), Size(20, 20));
+}
+
+TEST_F(ArmatureTest, LoopsThatHoldPosesChangeOnTheSameFramesWhenEverTheyStarted) {
+    add(ColorLayer::create({0, 0, 0, 255}));
+    const Point places[] = {{100, 100}, {300, 100}};
+    add(Armature::create("flicker"), places[0])->play("flicker");
+    step(7);
+    add(Armature::create("flicker"), places[1])->play("flicker");
+    std::vector<std::uint64_t> changed[2];
+    Color shown[2] = {colorAt(places[0]), colorAt(places[1])};
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        for (int which = 0; which < 2; ++which) {
+            const Color now = colorAt(places[which]);
+            if (now != shown[which]) {
+                changed[which].push_back(Director::shared().getFrameCount());
+            }
+            shown[which] = now;
+        }
+    }
+    // The later one holds its first pose until the cycle of beats comes round, then keeps step.
+    ASSERT_GE(changed[1].size(), 8U);
+    EXPECT_THAT(changed[0], ::testing::IsSupersetOf(changed[1]));
+    for (const std::uint64_t frame : changed[0]) {
+        EXPECT_TRUE(isOnBeat(frame, 0.12f)) << frame;
+    }
+}
+
+TEST(Beats, FallOnTheFirstFramePastEachMultiple) {
+    const std::pair<float, std::vector<std::uint64_t>> cases[] = {
+        {0.12f, {0, 5, 10, 15, 20, 24, 29}},
+        {0.05f, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28}},
+        {0.5f, {0, 20}},
+        {0.025f, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                  15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}}};
+    for (const auto& [beat, frames] : cases) {
+        std::vector<std::uint64_t> onBeat;
+        for (std::uint64_t frame = 0; frame < 30; ++frame) {
+            if (isOnBeat(frame, beat)) {
+                onBeat.push_back(frame);
+            }
+        }
+        EXPECT_EQ(onBeat, frames) << beat;
+    }
 }
 
 TEST(ArmatureCurve, AHeldValueJumpsOnceWithinItsFrameWhateverTheClocksPhase) {

@@ -1,4 +1,5 @@
 #include "base/ResourceMisses.h"
+#include "engine/motion/Beats.h"
 #include "support/OwnFilesTest.h"
 
 namespace grumbleton::engine {
@@ -49,6 +50,27 @@ TEST_F(ParticleSystemTest, AnEndlessOneIsBoundedAndStopsAndRestarts) {
     system->resetSystem();
     step();
     EXPECT_GT(system->getParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, OnABeatTheyMoveOnlyOnItsFramesAndKeepTheirTime) {
+    const std::map<std::string, std::string> endless{
+        {"Rate", "40"}, {"Duration", "-1"}, {"Life", "5"}};
+    ParticleSystem* const held = add(createWith(endless));
+    ParticleSystem* const free = add(createWith(endless));
+    held->setBeat(0.12f);
+    int moves = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const int before = held->getParticleCount();
+        step();
+        const std::uint64_t now = Director::shared().getFrameCount();
+        if (!isOnBeat(now, 0.12f)) {
+            EXPECT_EQ(held->getParticleCount(), before) << now;
+            continue;
+        }
+        ++moves;
+        EXPECT_EQ(held->getParticleCount(), free->getParticleCount()) << now;
+    }
+    EXPECT_GE(moves, 5);
 }
 
 TEST_F(ParticleSystemTest, ParticlesStayWithWhatThePositionTypeNames) {

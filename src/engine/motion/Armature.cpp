@@ -5,8 +5,10 @@
 
 #include "base/ResourceMisses.h"
 #include "engine/motion/ArmatureData.h"
+#include "engine/motion/Beats.h"
 #include "engine/motion/DescriptionCache.h"
 #include "engine/motion/Tint.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/SpriteFrameCache.h"
 
 namespace grumbleton::engine {
@@ -148,6 +150,9 @@ void Armature::update(float seconds) {
         if (!isStill(run)) {
             return;
         }
+        if (loops_ && movement_ != nullptr && movement_->holdsPoses) {
+            keepInStep(seconds);
+        }
     }
     time_ += seconds;
     const float duration = movement_ != nullptr ? movement_->duration : 0;
@@ -155,6 +160,17 @@ void Armature::update(float seconds) {
         finishPass(duration);
     }
     notePose();
+}
+
+void Armature::keepInStep(float seconds) {
+    // This frame is the first of the pass where the clock stands on a whole cycle, or the one
+    // after, as when the pass had started a frame earlier; else the first pose is held until the
+    // next cycle begins.
+    const std::uint64_t intoCycle = Director::shared().getFrameCount() % kPoseCycleFrames;
+    const double framesIn =
+        intoCycle <= 1 ? static_cast<double>(intoCycle)
+                       : static_cast<double>(intoCycle) - static_cast<double>(kPoseCycleFrames);
+    time_ = framesIn * kFrameSeconds - seconds;
 }
 
 void Armature::notePose() {

@@ -104,6 +104,9 @@ private:
     void startNextInList();
     bool raiseFrameEvents();
     void finishPass(float duration);
+    /// Sets the time of a looping movement that holds poses, at its first frame of `seconds`, so
+    /// that it changes on the frames of the frame clock's beats (engine/motion/Beats.h).
+    void keepInStep(float seconds);
     /// Marks the node changed when the tracks stand otherwise than when it was last drawn.
     void notePose();
     /// False when the callbacks have ended the playing of `run`.

@@ -76,6 +76,10 @@ MovementData readMovement(const Json::Value& json, std::vector<std::string>& pic
     std::ranges::stable_sort(movement.events, {}, &MovementData::Event::time);
     for (const Json::Value& track : json["tracks"]) {
         movement.tracks.push_back(readTrack(track, movement.tracks, pictures));
+        const TrackData& read = movement.tracks.back();
+        movement.holdsPoses = movement.holdsPoses || read.x.holdsPoses() || read.y.holdsPoses() ||
+                              read.scaleX.holdsPoses() || read.scaleY.holdsPoses() ||
+                              read.rotation.holdsPoses() || read.opacity.holdsPoses();
     }
     return movement;
 }
@@ -100,6 +104,17 @@ float Curve::at(float time, float withoutKeys) const {
         return time - last.time < (next->time - last.time) / 2 ? last.value : next->value;
     }
     return std::lerp(last.value, next->value, (time - last.time) / (next->time - last.time));
+}
+
+bool Curve::holdsPoses() const {
+    for (std::size_t index = 2; index < keys.size(); ++index) {
+        if (keys[index - 2].value == keys[index - 1].value &&
+            keys[index].value != keys[index - 1].value &&
+            keys[index].time - keys[index - 1].time <= kOneFrame) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Transform TrackData::transformAt(float time) const {

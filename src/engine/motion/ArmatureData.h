@@ -20,6 +20,8 @@ struct Curve {
     std::vector<Key> keys;
 
     float at(float time, float withoutKeys) const;
+    /// Whether it holds a value and then changes it within a frame, as a motion in steps does.
+    bool holdsPoses() const;
 };
 
 /// What one picture does in one movement.
@@ -56,6 +58,9 @@ struct MovementData {
     bool loop = false;
     std::vector<Event> events;     ///< In order of time.
     std::vector<TrackData> tracks; ///< Back to front.
+    /// Whether a track holds its poses for a while (`steps`): a loop that does starts on the
+    /// frame clock's cycle of beats (engine/motion/Beats.h).
+    bool holdsPoses = false;
 };
 
 /// An armature file; docs/motion-and-sound.md describes the format.

@@ -1,9 +1,12 @@
 #include "engine/motion/ParticleSystem.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/motion/Beats.h"
 #include "engine/motion/DescriptionCache.h"
 #include "engine/motion/Emitter.h"
+#include "engine/scene/Director.h"
 
 namespace grumbleton::engine {
 
@@ -67,6 +70,13 @@ Transform ParticleSystem::toRestingSpace() const {
 void ParticleSystem::update(float seconds) {
     if (finished_) {
         return;
+    }
+    if (beat_ > 0) {
+        waited_ += seconds;
+        if (!isOnBeat(Director::shared().getFrameCount(), beat_)) {
+            return;
+        }
+        seconds = std::exchange(waited_, 0.0F);
     }
     const bool hadParticles = getParticleCount() > 0;
     const Point birthplace = toRestingSpace().apply({});

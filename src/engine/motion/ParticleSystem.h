@@ -46,6 +46,11 @@ public:
     bool isActive() const;
     int getParticleCount() const;
 
+    /// Moves the particles on only on the frames of a beat of `seconds` of the frame clock
+    /// (engine/motion/Beats.h), by the time since they last moved, and shows them as they were in
+    /// between; 0, the default, moves them every frame.
+    void setBeat(float seconds) { beat_ = seconds; }
+
     /// Draws every particle with this picture in place of the file's.
     void setDisplayFrame(SpriteFrame* frame);
 
@@ -64,6 +69,9 @@ private:
     PositionType positionType_ = PositionType::Free;
     bool autoRemove_ = false;
     bool finished_ = false;
+    float beat_ = 0;
+    /// The time since the particles last moved, on a beat.
+    float waited_ = 0;
     NodeCallback onFinish_;
 };
 

@@ -366,23 +366,43 @@ bool Texture::isCellOpaque(int column, int row) const {
     return index < seeThrough_.size() && !seeThrough_[index];
 }
 
+namespace {
+
+/// How many boxes asked for a picture keeps the answers to, before it starts again.
+constexpr std::size_t kMostKept = 4096;
+
+/// A key for each box of squares of up to 65,535 squares a side from the picture's corner.
+std::uint64_t keyOf(const CellBox& box) {
+    const auto part = [](int value, int shift) {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(value)) << shift;
+    };
+    return part(box.left, 0) | part(box.top, 16) | part(box.right, 32) | part(box.bottom, 48);
+}
+
+template <typename Kept>
+void makeRoom(Kept& kept) {
+    if (kept.size() >= kMostKept) {
+        kept.clear();
+    }
+}
+
+} // namespace
+
 std::span<const CellBox> Texture::opaqueBoxes(const CellBox& within) const {
-    constexpr std::size_t kKept = 16;
     if (!isCoverageKnown()) {
         return {};
     }
     forgetOpaqueOfOldPixels();
-    const auto kept = std::ranges::find(opaqueKept_, within, &KeptBoxes::within);
-    if (kept != opaqueKept_.end()) {
-        return kept->boxes;
+    const std::uint64_t key = keyOf(within);
+    if (const auto kept = opaqueKept_.find(key); kept != opaqueKept_.end()) {
+        return kept->second;
     }
-    if (opaqueKept_.size() >= kKept) {
-        opaqueKept_.erase(opaqueKept_.begin());
-    }
-    opaqueKept_.push_back(
-        {within, largestBoxes([this](int column, int row) { return isCellOpaque(column, row); },
-                              within, kMostOpaqueBoxes, kLeastOpaqueSide)});
-    return opaqueKept_.back().boxes;
+    makeRoom(opaqueKept_);
+    return opaqueKept_
+        .emplace(key,
+                 largestBoxes([this](int column, int row) { return isCellOpaque(column, row); },
+                              within, kMostOpaqueBoxes, kLeastOpaqueSide))
+        .first->second;
 }
 
 void Texture::forgetOpaqueOfOldPixels() const {
@@ -394,14 +414,12 @@ void Texture::forgetOpaqueOfOldPixels() const {
 }
 
 bool Texture::isOpaqueWithin(const CellBox& within) const {
-    constexpr std::size_t kKept = 16;
     if (!isCoverageKnown()) {
         return false;
     }
     forgetOpaqueOfOldPixels();
-    const auto kept =
-        std::ranges::find(opaqueWithinKept_, within, &std::pair<CellBox, bool>::first);
-    if (kept != opaqueWithinKept_.end()) {
+    const std::uint64_t key = keyOf(within);
+    if (const auto kept = opaqueWithinKept_.find(key); kept != opaqueWithinKept_.end()) {
         return kept->second;
     }
     const int rows = static_cast<int>(seeThrough_.size()) / coverageColumns_;
@@ -413,10 +431,8 @@ bool Texture::isOpaqueWithin(const CellBox& within) const {
             opaque = isCellOpaque(column, row);
         }
     }
-    if (opaqueWithinKept_.size() >= kKept) {
-        opaqueWithinKept_.erase(opaqueWithinKept_.begin());
-    }
-    opaqueWithinKept_.emplace_back(within, opaque);
+    makeRoom(opaqueWithinKept_);
+    opaqueWithinKept_.emplace(key, opaque);
     return opaque;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,12 +108,10 @@ private:
     std::vector<bool> coverage_;
     /// The squares that a pixel not fully opaque reaches.
     std::vector<bool> seeThrough_;
-    struct KeptBoxes {
-        CellBox within;
-        std::vector<CellBox> boxes;
-    };
-    mutable std::vector<KeptBoxes> opaqueKept_;
-    mutable std::vector<std::pair<CellBox, bool>> opaqueWithinKept_;
+    /// By the box asked for (keyOf): a large picture drawn as its squares that show something
+    /// asks for each square on every walk.
+    mutable std::unordered_map<std::uint64_t, std::vector<CellBox>> opaqueKept_;
+    mutable std::unordered_map<std::uint64_t, bool> opaqueWithinKept_;
     /// Lets go of what was kept of the opaque squares of pixels that have changed since.
     void forgetOpaqueOfOldPixels() const;
     mutable std::uint64_t opaqueLook_ = 0;

@@ -15,7 +15,10 @@
 #include "lobby/menu/MenuButtons.h"
 
 namespace grumbleton {
+
 namespace {
+/// The taproom's flames and the signs' glows hold each pose this long.
+constexpr float kLobbyBeatSeconds = 0.12F;
 
 constexpr int kManualText = 1;
 constexpr int kAcademyText = 37;
@@ -283,8 +286,11 @@ void MainMenuLayer::setButtonArmatureUnVisibleWhenLeaveCurrentUI(bool entering) 
          {LobbyEntry::Promotions, LobbyEntry::DailySignIn, LobbyEntry::AITraining,
           LobbyEntry::Praise, LobbyEntry::Festival}) {
         if (const MenuButton* button = getButton(offer); button && !button->getIsBtnLock()) {
-            sparkles_.push_back({offer, burstParticles(this, "ui_partical_daily_icon_01.plist",
-                                                       button->getPosition(), 1)});
+            ParticleSystem* sparkle =
+                burstParticles(this, "ui_partical_daily_icon_01.plist", button->getPosition(), 1);
+            // On the beat of the taproom's flames and the signs' glows, drawn with them.
+            sparkle->setBeat(kLobbyBeatSeconds);
+            sparkles_.push_back({offer, sparkle});
         }
     }
     scheduleOnce(&MainMenuLayer::playAcedemyCallPracticeHeroArmatureAnimation, 0.6F);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grumbleton::engine {
+
+/// Motions that hold each pose for a while change only now and then, and every frame on which one
+/// changes is drawn. Those that hold their poses on the same beat of the frame clock change on the
+/// same frames, so that one drawing serves them all.
+///
+/// The frames of a beat of 0.12 s (4.8 frames), and of every beat of whole frames that divides it,
+/// come round again every 24 frames: a looping movement that holds poses starts its time on a
+/// multiple of them, holding its first pose until then (Armature).
+inline constexpr std::uint64_t kPoseCycleFrames = 24;
+
+/// Whether the frame clock passes a multiple of `seconds` from frame `frame - 1` to `frame`: the
+/// frames on which a motion that holds each pose for `seconds`, started on a multiple of
+/// `kPoseCycleFrames`, takes its next.
+bool isOnBeat(std::uint64_t frame, float seconds);
+
+} // namespace grumbleton::engine
