@@ -187,16 +187,26 @@ void TouchPlayer::addPopupOptions(GameLayer& table, Node& popup, Options& option
     }
 }
 
+int TouchPlayer::lessIfRepeated(int weight, const std::string& name) const {
+    const auto repeats = std::ranges::count(gestures_, name);
+    return std::max(kSeldom, weight >> std::min<std::ptrdiff_t>(repeats, 8));
+}
+
 void TouchPlayer::addHandOptions(GameLayer& table, Options& options) {
+    // A card that the table took back, as one with no target in reach, is tried less each time,
+    // as a person would soon give up on it and end the turn before the time runs out.
     for (const CardSprite* card : table.zones().hand()) {
         if (!card->getIsCanPlay() || !card->getIsCanTouch()) {
             continue;
         }
         const std::string name = cdNameById(card->getCardId());
-        options.push_back({kOften, "play " + name, [&, card] { playCard(table, *card); }});
+        const std::string play = "play " + name;
+        options.push_back(
+            {lessIfRepeated(kOften, play), play, [&, card] { playCard(table, *card); }});
         if (card->getIsCanStrong()) {
-            options.push_back(
-                {kOften, "enhance " + name, [&, card] { playCard(table, *card, true); }});
+            const std::string enhance = "enhance " + name;
+            options.push_back({lessIfRepeated(kOften, enhance), enhance,
+                               [&, card] { playCard(table, *card, true); }});
         }
     }
     for (const CardSprite* card : table.zones().temporary()) {

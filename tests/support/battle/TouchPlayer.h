@@ -50,6 +50,8 @@ private:
     void addHandOptions(GameLayer& table, Options& options);
     void addButtonOptions(GameLayer& table, Options& options);
     Option tapOn(int weight, std::string name, const Node* node);
+    /// The weight halved for each time the gesture is among the latest ones, down to the least.
+    int lessIfRepeated(int weight, const std::string& name) const;
 
     Harness& stage_;
     Random48 random_;
