@@ -68,18 +68,6 @@ void fitNameToPlate(LabelBMFont* label, Size box, float narrowest) {
     label->shrinkToFit(box);
 }
 
-void shareSmallestScale(std::initializer_list<LabelBMFont*> labels) {
-    float smallest = 0;
-    for (const LabelBMFont* label : labels) {
-        const float scale = std::abs(label->getScaleY());
-        smallest = smallest == 0 ? scale : std::min(smallest, scale);
-    }
-    for (LabelBMFont* label : labels) {
-        const float factor = smallest / std::abs(label->getScaleY());
-        label->setScale(label->getScaleX() * factor, label->getScaleY() * factor);
-    }
-}
-
 float lineHeight(std::string_view font, float scale) {
     constexpr float kUsualLine = 28;
     const std::shared_ptr<const BitmapFont> loaded = BitmapFont::load(font);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -70,10 +69,6 @@ bool shrinksBelow(std::string_view text, std::string_view font, float scale, flo
 /// of one line) is set in letters narrowed down to `narrowest` of their width, and only then do
 /// the letters shrink.
 void fitNameToPlate(LabelBMFont* label, Size box, float narrowest = 0.72F);
-
-/// Shrinks each of the labels to the size of the smallest of them, each keeping its own narrowing
-/// and mirroring: captions that stand side by side, one of which had to shrink to fit, read alike.
-void shareSmallestScale(std::initializer_list<LabelBMFont*> labels);
 
 /// The height of one line of `font` at `scale`.
 float lineHeight(std::string_view font, float scale);

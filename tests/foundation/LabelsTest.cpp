@@ -11,6 +11,7 @@
 #include "foundation/labels/DynamicUptateLabel.h"
 #include "foundation/labels/MessageLayer.h"
 #include "foundation/labels/NumCountDownLabel.h"
+#include "foundation/labels/SharedScale.h"
 #include "foundation/labels/SuperRichText.h"
 #include "support/ScreenTest.h"
 

@@ -8,6 +8,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "foundation/Build.h"
+#include "foundation/labels/SharedScale.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 
 namespace grumbleton {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/text/LabelBMFont.h"
+
+namespace grumbleton {
+
+using engine::LabelBMFont;
+
+/// Shrinks each of the labels to the size of the smallest of them, each keeping its own narrowing
+/// and mirroring: captions that stand side by side, one of which had to shrink to fit, read alike.
+void shareSmallestScale(std::initializer_list<LabelBMFont*> labels);
+
+} // namespace grumbleton
