@@ -20,6 +20,8 @@ constexpr int kMatchingCancelPriority = -11;
 constexpr Color kTextColor{39, 31, 16};
 constexpr std::size_t kDuelTitle = 20;
 constexpr std::size_t kSearching = 6;
+/// Of the ranking texts.
+constexpr std::size_t kRankName = 10;
 constexpr std::size_t kSevenTitle = 11;
 constexpr std::size_t kFiveTitle = 12;
 constexpr std::size_t kGathering = 13;
@@ -93,12 +95,17 @@ bool Game1V1ModePlayerWaittingLayer::onInitDialog() {
     NineSliceSprite* frame = addSearchFrame(this, labels[kDuelTitle]);
     if (roomType_ == PVPModeSelectRoomType::OneVersusOneFree ||
         roomType_ == PVPModeSelectRoomType::OneVersusOneRank) {
-        const char* picture = roomType_ == PVPModeSelectRoomType::OneVersusOneFree
-                                  ? "ui_button_1v1_normal.png"
-                                  : "ui_button_1v1rank_normal.png";
+        const bool isFree = roomType_ == PVPModeSelectRoomType::OneVersusOneFree;
+        const char* picture = isFree ? "ui_button_1v1_normal.png" : "ui_button_1v1rank_normal.png";
         // Beside the compass, where it leaves the searching line readable, and inside the frame,
         // which narrows with the window.
         Sprite* mode = addSprite(this, picture, {}, {.scale = 0.6F});
+        // Its ribbon carries the mode's name, as on the chooser's button.
+        addLabel(mode,
+                 isFree ? languageText().getFreeRaceTxt()
+                        : languageText().getGameRankingLayerAllTextInfo()[kRankName],
+                 mode->getContentCenter() - Point{0, 26},
+                 {.scale = 2.2F, .fitWidth = mode->getWidth() * 0.72F});
         constexpr float kBesideCompass = 160;
         constexpr float kFrameMargin = 20;
         const float inside =

@@ -2,6 +2,7 @@
 #include "lobby/LobbyTest.h"
 
 #include "base/SettingsStore.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/ModeTable.h"
 #include "foundation/dialogs/NetTransLayer.h"
@@ -80,8 +81,11 @@ TEST_F(PvpFlowTest, A1V1FreeGameWaitsOnItsPanelUntilTheStart) {
     ASSERT_NE(find<GamePVP1V1ModeSelectLayer>(), nullptr) << "the rank game stays chained";
     choose("ui_button_1v1_normal.png");
     EXPECT_EQ(find<GamePVP1V1ModeSelectLayer>(), nullptr);
-    EXPECT_NE(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+    ASSERT_NE(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
     EXPECT_EQ(find<NetTransLayer>(), nullptr) << "the panel is the only sign of waiting";
+    EXPECT_NE(findByText(languageText().getFreeRaceTxt(), find<Game1V1ModePlayerWaittingLayer>()),
+              nullptr)
+        << "the mode's picture carries its name";
 
     joined(GameRoomMode::OneVersusOne, 2);
     EXPECT_NE(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
