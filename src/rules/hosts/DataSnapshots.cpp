@@ -37,6 +37,13 @@ public:
         for (const PVCBufferInfo& buff : tables.cards().getPVCBuffList()) {
             buffs_.push_back({static_cast<SkillId>(buff.abilityID), buff.pvcAllow == 1});
         }
+        // The computer and the set-up ask for heroes all through a game: by their ids' places.
+        for (const auto& [id, entry] : heroes_) {
+            if (byId_.size() <= id) {
+                byId_.resize(std::size_t{id} + 1U, nullptr);
+            }
+            byId_[id] = &entry;
+        }
     }
 
     const HeroRules& hero(HeroId hero) const override { return entryOf(hero).rules; }
@@ -86,11 +93,12 @@ private:
     }
 
     const Entry& entryOf(HeroId hero) const {
-        const auto found = heroes_.find(hero);
-        return found != heroes_.end() ? found->second : unknown_;
+        return hero < byId_.size() && byId_[hero] != nullptr ? *byId_[hero] : unknown_;
     }
 
     std::map<HeroId, Entry> heroes_;
+    /// Each entry of `heroes_` at its id's place; null where there is none.
+    std::vector<const Entry*> byId_;
     Entry unknown_{};
     std::uint32_t threshold_;
     std::vector<Buff> buffs_;
