@@ -188,13 +188,14 @@ void TouchPlayer::addPopupOptions(GameLayer& table, Node& popup, Options& option
 }
 
 int TouchPlayer::lessIfRepeated(int weight, const std::string& name) const {
+    if (!tiresOfRepeats_) {
+        return weight;
+    }
     const auto repeats = std::ranges::count(gestures_, name);
     return std::max(kSeldom, weight >> std::min<std::ptrdiff_t>(repeats, 8));
 }
 
 void TouchPlayer::addHandOptions(GameLayer& table, Options& options) {
-    // A card that the table took back, as one with no target in reach, is tried less each time,
-    // as a person would soon give up on it and end the turn before the time runs out.
     for (const CardSprite* card : table.zones().hand()) {
         if (!card->getIsCanPlay() || !card->getIsCanTouch()) {
             continue;

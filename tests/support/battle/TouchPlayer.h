@@ -33,6 +33,11 @@ public:
     void tapTwice(const Node* node);
 
     void setOpensSpecialCards(bool opens) { opensSpecialCards_ = opens; }
+    /// Plays a card less each time it was among the latest gestures: one that the table took back,
+    /// as one with no target in reach, is soon given up, and the turn ends before its time runs
+    /// out, as a person against the time of day would. Off by default, which keeps the seeded
+    /// games of the tests as they are.
+    void setTiresOfRepeats(bool tires) { tiresOfRepeats_ = tires; }
 
     /// The latest gestures, for failure messages.
     std::string recentGestures() const;
@@ -50,12 +55,14 @@ private:
     void addHandOptions(GameLayer& table, Options& options);
     void addButtonOptions(GameLayer& table, Options& options);
     Option tapOn(int weight, std::string name, const Node* node);
-    /// The weight halved for each time the gesture is among the latest ones, down to the least.
+    /// With `tiresOfRepeats_`, the weight halved for each time the gesture is among the latest
+    /// ones, down to the least.
     int lessIfRepeated(int weight, const std::string& name) const;
 
     Harness& stage_;
     Random48 random_;
     bool opensSpecialCards_ = true;
+    bool tiresOfRepeats_ = false;
     std::deque<std::string> gestures_;
 };
 

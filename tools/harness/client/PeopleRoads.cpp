@@ -93,7 +93,12 @@ public:
           player_(stage, plan.seed),
           deadline_(Clock::now() +
                     std::chrono::milliseconds(static_cast<std::int64_t>(plan.limitSeconds * 1000))),
-          wire_(plan.road == "free" || plan.road == "rank") {}
+          wire_(plan.road == "free" || plan.road == "rank") {
+        // The table's own time limit counts game time, which runs faster here than the time of
+        // day on which the server waits: a player that kept dragging a card with no one in reach
+        // would see the table close its input while the server still waited for an answer.
+        player_.setTiresOfRepeats(true);
+    }
 
     RoadResult run() {
         listen();
