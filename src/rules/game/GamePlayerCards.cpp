@@ -93,6 +93,7 @@ void GamePlayer::addOneHandCard(GameCard* card) {
     if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
         hand_.push_back(card);
         ++handKinds_[card->getCardDetailType()];
+        handKindBits_ |= std::uint64_t{1} << card->getCardDetailType();
         return;
     }
     if (!listContains(hand_, card)) {
@@ -124,8 +125,8 @@ bool GamePlayer::removeHandCard(const GameCard* card) {
         std::swap(cards[place], carried);
     }
     hand_.pop_back();
-    if (card != nullptr) {
-        --handKinds_[card->getCardDetailType()];
+    if (card != nullptr && --handKinds_[card->getCardDetailType()] == 0) {
+        handKindBits_ &= ~(std::uint64_t{1} << card->getCardDetailType());
     }
     return true;
 }
