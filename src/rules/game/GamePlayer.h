@@ -244,6 +244,9 @@ public:
     GameCard* findOneCardFromID(CardId id) const;
 
     CardList getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const;
+    /// How many hand cards pass `test`, without listing them.
+    int countHandCardsIf(FunctionRef<bool(const GameCard&)> test) const;
+    bool holdsEquipmentInHand() const;
     CardList getHandCardsforType(CARDDETAILTYPE kind) const;
     CardList getHandCardsDetailBarringType(CARDDETAILTYPE kind) const;
     CardList getHandCardsforColour(CARDCOLOUR colour) const;

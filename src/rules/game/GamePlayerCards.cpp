@@ -45,13 +45,23 @@ GameCard* GamePlayer::findOneCardFromID(CardId id) const {
 CardList GamePlayer::getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
     // Counted first, so that the list takes its room at once, and none when it stays empty.
     const auto passes = [&](const GameCard* card) { return test(*card); };
-    const auto count = std::ranges::count_if(hand_, passes);
+    const int count = countHandCardsIf(test);
     CardList cards;
     if (count > 0) {
         cards.reserve(static_cast<std::size_t>(count));
         std::ranges::copy_if(hand_, std::back_inserter(cards), passes);
     }
     return cards;
+}
+
+int GamePlayer::countHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
+    return static_cast<int>(
+        std::ranges::count_if(hand_, [&](const GameCard* card) { return test(*card); }));
+}
+
+bool GamePlayer::holdsEquipmentInHand() const {
+    return std::ranges::any_of(
+        hand_, [](const GameCard* card) { return card->getCardType() == CardTypeEquipment; });
 }
 
 CardList GamePlayer::getHandCardsforType(CARDDETAILTYPE kind) const {
