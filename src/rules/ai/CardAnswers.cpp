@@ -114,7 +114,8 @@ GameCard* findBluffCard(const GamePlayer& seat) {
 } // namespace
 
 GameCard* askForCardForRobCard(const GamePlayer& seat) {
-    GameCard* card = GetAiMinWeightForCardList(seat, handCardsExcept(seat, {BEER}));
+    GameCard* card = leastWantedHeldIf(
+        seat, [](const GameCard& held) { return held.getCardDetailType() != BEER; });
     return isKind(card, STIMPACK) ? nullptr : marked(card, false);
 }
 

@@ -38,6 +38,25 @@ GameCard* lastByWeight(const GamePlayer& seat, const CardList& cards, Order orde
     return best;
 }
 
+/// The last of the lightest hand cards that pass `test`, without making their list.
+template <typename Test>
+GameCard* lastLightestHeld(const GamePlayer& seat, const Test& test) {
+    GameCard* best = nullptr;
+    int bestWeight = 0;
+    const GameCard::KeepOutlook outlook(seat);
+    for (GameCard* card : seat.getAllHandCards()) {
+        if (!test(*card)) {
+            continue;
+        }
+        const int weight = card->getAIGetAndDiscardWeight(outlook);
+        if (best == nullptr || weight <= bestWeight) {
+            best = card;
+            bestWeight = weight;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 CardCondition& CardCondition::gType(Kinds kinds) {
@@ -108,20 +127,12 @@ GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind) {
     if (seat.getHandCardsCountforType(kind) == 0) {
         return nullptr;
     }
-    GameCard* best = nullptr;
-    int bestWeight = 0;
-    const GameCard::KeepOutlook outlook(seat);
-    for (GameCard* card : seat.getAllHandCards()) {
-        if (card->getCardDetailType() != kind) {
-            continue;
-        }
-        const int weight = card->getAIGetAndDiscardWeight(outlook);
-        if (best == nullptr || weight <= bestWeight) {
-            best = card;
-            bestWeight = weight;
-        }
-    }
-    return best;
+    return lastLightestHeld(
+        seat, [kind](const GameCard& card) { return card.getCardDetailType() == kind; });
+}
+
+GameCard* leastWantedHeldIf(const GamePlayer& seat, FunctionRef<bool(const GameCard&)> test) {
+    return lastLightestHeld(seat, test);
 }
 
 GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& cards) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "rules/game/FunctionRef.h"
 #include "rules/game/RulesTypes.h"
 
 namespace grumbleton::ai {
@@ -46,6 +47,8 @@ CardList handCardsExcept(const GamePlayer& seat, CardCondition::Kinds kinds);
 GameCard* GetAiMinWeightForCardList(const GamePlayer& seat, const CardList& cards);
 /// As `GetAiMinWeightForCardList` over the hand's cards of that kind, without making the list.
 GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
+/// The same over the hand's cards that pass `test`.
+GameCard* leastWantedHeldIf(const GamePlayer& seat, FunctionRef<bool(const GameCard&)> test);
 GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& cards);
 /// Up to `count` cards, the least wanted first.
 CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count);

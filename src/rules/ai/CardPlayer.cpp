@@ -8,11 +8,8 @@
 namespace grumbleton::ai {
 
 CardPlayer::CardPlayer(GamePlayer& seat, const TargetRanking& ranking, CardUseStruct& use)
-    : seat_(seat), ranking_(ranking), use_(use) {
+    : seat_(seat), ranking_(ranking), use_(use), heldKinds_(seat.getHandKindBits()) {
     static_assert(ANYCARD < 64, "a bit for each kind");
-    for (const GameCard* card : seat.getAllHandCards()) {
-        heldKinds_ |= std::uint64_t{1} << card->getCardDetailType();
-    }
 }
 
 bool CardPlayer::askPlayerPlayCard() {

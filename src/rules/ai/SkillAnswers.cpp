@@ -117,7 +117,7 @@ bool isWorthRetouching(const Ask& ask, std::string_view reason, bool friendly) {
     if (reason == "RussianRouletteCard") {
         return !ask.other.wears(HARDENEDSHIELD);
     }
-    const int spare = countOf(handCardsExcept(ask.seat, {BEER}));
+    const int spare = ask.seat.getHandCardsCount() - ask.seat.getHandCardsCountforType(BEER);
     const bool own = &ask.other == &ask.seat;
     if (spare == 0) {
         return false;

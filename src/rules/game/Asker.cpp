@@ -14,8 +14,7 @@ using Guide = RPGGameTriggerEventType;
 
 bool canBluff(const GamePlayer& seat) {
     return seat.getHandCardsCountforType(BLUFF) > 0 ||
-           (seat.getRageSkillLevel(SkillHighPriestess) > 0 &&
-            !seat.getHandCardsforBaseType(CardTypeEquipment).empty());
+           (seat.getRageSkillLevel(SkillHighPriestess) > 0 && seat.holdsEquipmentInHand());
 }
 
 } // namespace

@@ -244,12 +244,17 @@ public:
     GameCard* findOneCardFromID(CardId id) const;
 
     CardList getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const;
+    /// How many hand cards pass `test`, without listing them.
+    int countHandCardsIf(FunctionRef<bool(const GameCard&)> test) const;
+    bool holdsEquipmentInHand() const;
     CardList getHandCardsforType(CARDDETAILTYPE kind) const;
     CardList getHandCardsDetailBarringType(CARDDETAILTYPE kind) const;
     CardList getHandCardsforColour(CARDCOLOUR colour) const;
     CardList getHandCardsforSuit(CARDSUIT suit) const;
     CardList getHandCardsforBaseType(CARDTYPE type) const;
     int getHandCardsCountforType(CARDDETAILTYPE kind) const { return handKinds_[kind]; }
+    /// A bit for each kind the hand holds, by kind.
+    std::uint64_t getHandKindBits() const { return handKindBits_; }
 
     GameCard* getSameBuffCard(CARDDETAILTYPE kind) const;
     bool containsSameBuff(CARDDETAILTYPE kind) const { return getSameBuffCard(kind) != nullptr; }
@@ -431,6 +436,8 @@ private:
     CardList hand_;
     /// How many cards of each kind the hand holds, kept with it.
     std::array<std::uint16_t, 256> handKinds_{};
+    /// The kinds whose count is not zero, kept with the counts.
+    std::uint64_t handKindBits_ = 0;
     CardList judgeZone_;
     std::array<EquipCard*, kEquipSlotCount> equipment_{};
     mutable HeroProfile unlistedHero_;

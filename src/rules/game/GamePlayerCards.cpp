@@ -45,13 +45,23 @@ GameCard* GamePlayer::findOneCardFromID(CardId id) const {
 CardList GamePlayer::getHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
     // Counted first, so that the list takes its room at once, and none when it stays empty.
     const auto passes = [&](const GameCard* card) { return test(*card); };
-    const auto count = std::ranges::count_if(hand_, passes);
+    const int count = countHandCardsIf(test);
     CardList cards;
     if (count > 0) {
         cards.reserve(static_cast<std::size_t>(count));
         std::ranges::copy_if(hand_, std::back_inserter(cards), passes);
     }
     return cards;
+}
+
+int GamePlayer::countHandCardsIf(FunctionRef<bool(const GameCard&)> test) const {
+    return static_cast<int>(
+        std::ranges::count_if(hand_, [&](const GameCard* card) { return test(*card); }));
+}
+
+bool GamePlayer::holdsEquipmentInHand() const {
+    return std::ranges::any_of(
+        hand_, [](const GameCard* card) { return card->getCardType() == CardTypeEquipment; });
 }
 
 CardList GamePlayer::getHandCardsforType(CARDDETAILTYPE kind) const {
@@ -93,6 +103,7 @@ void GamePlayer::addOneHandCard(GameCard* card) {
     if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
         hand_.push_back(card);
         ++handKinds_[card->getCardDetailType()];
+        handKindBits_ |= std::uint64_t{1} << card->getCardDetailType();
         return;
     }
     if (!listContains(hand_, card)) {
@@ -124,8 +135,8 @@ bool GamePlayer::removeHandCard(const GameCard* card) {
         std::swap(cards[place], carried);
     }
     hand_.pop_back();
-    if (card != nullptr) {
-        --handKinds_[card->getCardDetailType()];
+    if (card != nullptr && --handKinds_[card->getCardDetailType()] == 0) {
+        handKindBits_ &= ~(std::uint64_t{1} << card->getCardDetailType());
     }
     return true;
 }

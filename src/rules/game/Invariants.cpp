@@ -60,6 +60,11 @@ std::optional<std::string> findMiscountedHand(const GamePlayer& seat) {
             return fmt::format("seat {} holds {} cards of kind {}, but counts {}",
                                seat.getSeatNum(), held[kind], kind, counted);
         }
+        const bool noted = kind < 64 && (seat.getHandKindBits() >> kind & 1) != 0;
+        if (noted != (counted > 0)) {
+            return fmt::format("seat {} holds {} cards of kind {}, but its bit says otherwise",
+                               seat.getSeatNum(), counted, kind);
+        }
     }
     return std::nullopt;
 }

@@ -60,21 +60,26 @@ bool holds(const GamePlayer& seat) {
 
 template <CARDSUIT Suit>
 bool holdsSuit(const GamePlayer& seat) {
-    return !seat.getHandCardsforSuit(Suit).empty();
+    return seat.countHandCardsIf([](const GameCard& card) { return card.getCardSuit() == Suit; }) >
+           0;
 }
 
 bool holdsTwoBlack(const GamePlayer& seat) {
-    return seat.getHandCardsforColour(CardColourBlack).size() >= 2;
+    return seat.countHandCardsIf(
+               [](const GameCard& card) { return card.getCardColour() == CardColourBlack; }) >= 2;
 }
 
 bool holdsRed(const GamePlayer& seat) {
-    return !seat.getHandCardsforColour(CardColourRed).empty();
+    return seat.countHandCardsIf(
+               [](const GameCard& card) { return card.getCardColour() == CardColourRed; }) > 0;
 }
 
 bool holdsTwoOfASuit(const GamePlayer& seat) {
     return std::ranges::any_of(
-        std::array{CardSuitClub, CardSuitDark, CardSuitDiamond, CardSuitHeart},
-        [&](CARDSUIT suit) { return seat.getHandCardsforSuit(suit).size() >= 2; });
+        std::array{CardSuitClub, CardSuitDark, CardSuitDiamond, CardSuitHeart}, [&](CARDSUIT suit) {
+            return seat.countHandCardsIf(
+                       [suit](const GameCard& card) { return card.getCardSuit() == suit; }) >= 2;
+        });
 }
 
 bool holdsDrink(const GamePlayer& seat) {
@@ -82,7 +87,7 @@ bool holdsDrink(const GamePlayer& seat) {
 }
 
 bool holdsEquipment(const GamePlayer& seat) {
-    return !seat.getHandCardsforBaseType(CardTypeEquipment).empty();
+    return seat.holdsEquipmentInHand();
 }
 
 bool isStanding(const GamePlayer& seat) {
