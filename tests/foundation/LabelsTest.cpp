@@ -185,6 +185,25 @@ TEST_F(LabelsTest, CaptionsSideBySideTakeTheSmallestSizeAndKeepTheirNarrowingAnd
     EXPECT_FLOAT_EQ(narrowed->getScaleX(), -1.2F * 0.8F);
 }
 
+// A caption kept to its button's width keeps its node's scale and shrinks its letters: the others
+// take the size its letters are drawn at.
+TEST_F(LabelsTest, CaptionsSideBySideTakeTheSizeOfOneShrunkToItsWidth) {
+    auto* kept = ExLabelBMFont::create("Ankündigungen", kFontBody);
+    kept->setScale(1.3F);
+    kept->shrinkToFit(100);
+    auto* roomy = ExLabelBMFont::create("Code", kFontBody);
+    roomy->setScale(1.3F);
+    roomy->shrinkToFit(100);
+    const float drawn = kept->getDrawnSize().height;
+    ASSERT_LT(drawn, roomy->getDrawnSize().height);
+
+    shareSmallestScale({roomy, kept});
+
+    EXPECT_NEAR(roomy->getDrawnSize().height, drawn, 0.01F);
+    EXPECT_NEAR(kept->getDrawnSize().height, drawn, 0.01F);
+    EXPECT_LE(kept->getDrawnSize().width, 100.01F);
+}
+
 TEST_F(LabelsTest, EveryFontOfEveryLanguageCanNameTheLanguages) {
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
         useLanguage(language);
