@@ -11,6 +11,8 @@
 #include "data/NetworkConfig.h"
 #include "data/PlayerInfo.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
+#include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/SharedScale.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/CloseButton.h"
 #include "lobby/menu/MenuButtons.h"
@@ -92,8 +94,7 @@ bool SettingLayer::init() {
     addSwitch(kMusic, kUpperRowY, kMusicSwitchTag, settings_->SoundStatus, delegates_.musicChanged);
     addSwitch(kEffects, kLowerRowY, kEffectsSwitchTag, settings_->SoundEffectStatus,
               delegates_.effectsChanged);
-    initLanguageShowSettingLayer();
-    initOtherSettingButton();
+    initOtherSettingButton(initLanguageShowSettingLayer());
     return true;
 }
 
@@ -182,40 +183,47 @@ void SettingLayer::addSwitch(int label, float y, int tag, bool& setting, NodeCal
                      }});
 }
 
-void SettingLayer::initLanguageShowSettingLayer() {
+ExLabelBMFont* SettingLayer::initLanguageShowSettingLayer() {
     const Language& language = languageOf(settings_->CurrentLanguageType);
     addSprite(this, language.flag, {panelX(0), kUpperRowY});
-    addButton(language.nameEntry, {panelX(0), kLowerRowY}, kPanelLabelScale, kOuterPriority,
-              {this, &SettingLayer::showLanguageSwitchingLayer});
+    return addButton(language.nameEntry, {panelX(0), kLowerRowY}, kPanelLabelScale, kOuterPriority,
+                     {this, &SettingLayer::showLanguageSwitchingLayer});
 }
 
-void SettingLayer::initOtherSettingButton() {
+void SettingLayer::initOtherSettingButton(ExLabelBMFont* languageCaption) {
     // The manual is not built, so help stays locked.
-    addButton(kHelp, {panelX(2), kUpperRowY}, kPanelLabelScale, kPanelPriority, {});
-    addButton(kAbout, {panelX(2), kLowerRowY}, kPanelLabelScale, kPanelPriority, delegates_.about);
-    addButton(kAnnouncement, {panelX(0), kBottomRowY}, kLabelScale, kOuterPriority,
-              delegates_.announcement);
-    addButton(kRedeemCode, {panelX(1), kBottomRowY}, kLabelScale, kOuterPriority,
-              delegates_.redeemCode);
+    ExLabelBMFont* help =
+        addButton(kHelp, {panelX(2), kUpperRowY}, kPanelLabelScale, kPanelPriority, {});
+    ExLabelBMFont* about = addButton(kAbout, {panelX(2), kLowerRowY}, kPanelLabelScale,
+                                     kPanelPriority, delegates_.about);
+    // The panels' buttons read alike, and so do the three under them.
+    shareSmallestScale({languageCaption, help, about});
+    ExLabelBMFont* announcement = addButton(kAnnouncement, {panelX(0), kBottomRowY}, kLabelScale,
+                                            kOuterPriority, delegates_.announcement);
+    ExLabelBMFont* redeemCode = addButton(kRedeemCode, {panelX(1), kBottomRowY}, kLabelScale,
+                                          kOuterPriority, delegates_.redeemCode);
     NodeCallback openCommunity;
     if (isWebAddress(gameData().getNetworkConfigInfo().GrumbletonFacebookURLAddress)) {
         openCommunity = {this,
                          &SettingLayer::onResponseEmailRetrievePasswordURLConnectionClickedEnd};
     }
-    addButton(kCommunity, {panelX(2), kBottomRowY}, kLabelScale, kOuterPriority, openCommunity);
+    ExLabelBMFont* community =
+        addButton(kCommunity, {panelX(2), kBottomRowY}, kLabelScale, kOuterPriority, openCommunity);
+    shareSmallestScale({announcement, redeemCode, community});
     addButton(kLogOut, {panelX(2) + 12, kAccountY}, kLabelScale, kOuterPriority, delegates_.logOut);
 }
 
-void SettingLayer::addButton(int label, Point position, float labelScale, int priority,
-                             NodeCallback clicked) {
+ExLabelBMFont* SettingLayer::addButton(int label, Point position, float labelScale, int priority,
+                                       NodeCallback clicked) {
     if (!clicked) {
         // Locked, and says so while it is held, like the lobby's other closed controls.
         auto* button = MenuButton::create(kButtonPicture, text(label), false, priority);
         button->setLabelSpritePosition(labelScale, 0, 0);
-        button->getZoomInOutPlusButtonLabel()->shrinkToFit(button->getWidth() - 24);
+        ExLabelBMFont* caption = button->getZoomInOutPlusButtonLabel();
+        caption->shrinkToFit(button->getWidth() - 24);
         button->connect({});
         addChildAt(button, position);
-        return;
+        return caption;
     }
     auto* button = ClickableButtonSprite::create(
         kButtonPicture, ClickableButtonLabelStyle{.text = text(label), .scale = labelScale}, "",
@@ -226,6 +234,7 @@ void SettingLayer::addButton(int label, Point position, float labelScale, int pr
                             clicked(this);
                         }});
     addChildAt(button, position);
+    return button->getLabel();
 }
 
 Sprite* SettingLayer::spriteClip(std::string_view picture, std::string_view shade, Point position) {

@@ -7,6 +7,7 @@
 
 namespace grumbleton {
 
+class ExLabelBMFont;
 struct SettingInfo;
 
 /// "abc********@example.org".
@@ -52,9 +53,12 @@ private:
     void initLabelImage();
     void initAccountCard(Point centre);
     void addSwitch(int label, float y, int tag, bool& setting, NodeCallback changed);
-    void initLanguageShowSettingLayer();
-    void initOtherSettingButton();
-    void addButton(int label, Point position, float labelScale, int priority, NodeCallback clicked);
+    /// Returns the caption of the language's button.
+    ExLabelBMFont* initLanguageShowSettingLayer();
+    void initOtherSettingButton(ExLabelBMFont* languageCaption);
+    /// Returns the button's caption, shrunk to fit its button.
+    ExLabelBMFont* addButton(int label, Point position, float labelScale, int priority,
+                             NodeCallback clicked);
     /// The middle of one of the three panels, counted from the left.
     float panelX(int panel) const;
     Sprite* spriteClip(std::string_view picture, std::string_view shade, Point position);
