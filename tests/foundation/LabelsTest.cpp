@@ -194,14 +194,20 @@ TEST_F(LabelsTest, CaptionsSideBySideTakeTheSizeOfOneShrunkToItsWidth) {
     auto* roomy = ExLabelBMFont::create("Code", kFontBody);
     roomy->setScale(1.3F);
     roomy->shrinkToFit(100);
+    // Shrunk too, though less: at a smaller node scale it would need less shrinking.
+    auto* squeezed = ExLabelBMFont::create("Gutscheine", kFontBody);
+    squeezed->setScale(1.3F);
+    squeezed->shrinkToFit(100);
     const float drawn = kept->getDrawnSize().height;
-    ASSERT_LT(drawn, roomy->getDrawnSize().height);
+    ASSERT_LT(drawn, squeezed->getDrawnSize().height);
+    ASSERT_LT(squeezed->getDrawnSize().height, roomy->getDrawnSize().height);
 
-    shareSmallestScale({roomy, kept});
+    shareSmallestScale({roomy, squeezed, kept});
 
-    EXPECT_NEAR(roomy->getDrawnSize().height, drawn, 0.01F);
-    EXPECT_NEAR(kept->getDrawnSize().height, drawn, 0.01F);
-    EXPECT_LE(kept->getDrawnSize().width, 100.01F);
+    for (const ExLabelBMFont* label : {roomy, squeezed, kept}) {
+        EXPECT_NEAR(label->getDrawnSize().height, drawn, 0.01F) << label->getString();
+        EXPECT_LE(label->getDrawnSize().width, 100.01F) << label->getString();
+    }
 }
 
 TEST_F(LabelsTest, EveryFontOfEveryLanguageCanNameTheLanguages) {

@@ -25,10 +25,11 @@ void shareSmallestScale(std::initializer_list<LabelBMFont*> labels) {
         const float scale = drawnScale(label);
         smallest = smallest == 0 ? scale : std::min(smallest, scale);
     }
+    // Set at the smallest size, a larger caption fits its width without shrinking, so its node
+    // takes that size itself.
     for (LabelBMFont* label : labels) {
-        const float scale = drawnScale(label);
-        if (scale > 0 && scale > smallest) {
-            const float factor = smallest / scale;
+        if (drawnScale(label) > smallest) {
+            const float factor = smallest / std::abs(label->getScaleY());
             label->setScale(label->getScaleX() * factor, label->getScaleY() * factor);
         }
     }
