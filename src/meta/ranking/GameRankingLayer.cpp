@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <vector>
 
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
@@ -12,6 +13,8 @@
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/effects/AnimatePacker.h"
+#include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/SharedScale.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/CloseButton.h"
 #include "meta/ranking/GameRankingBoard.h"
@@ -246,6 +249,7 @@ void GameRankingLayer::rankModeSelectCallBackFunc(int tab) {
 }
 
 void GameRankingLayer::rejustModeSelectButton(int tab) {
+    std::vector<ExLabelBMFont*> unselected;
     for (const int each : {kTeamTab, kPvpTab, kLordshipTab}) {
         if (ClickableButtonSprite* button = getTab(each)) {
             const bool selected = each == tab;
@@ -253,7 +257,14 @@ void GameRankingLayer::rejustModeSelectButton(int tab) {
                                                                : "ui_tab_common_off.png");
             button->replaceClickedLabelContent("", selected ? kWhite : kTabOff,
                                                selected ? 1.3F : 1.2F, 1);
+            if (!selected) {
+                unselected.push_back(button->getLabel());
+            }
         }
+    }
+    // The two tabs not chosen read alike, even when one of them had to shrink.
+    if (unselected.size() == 2) {
+        shareSmallestScale({unselected[0], unselected[1]});
     }
 }
 

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "app/Connection.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "engine/text/BitmapFont.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/MainMenuScene.h"
@@ -25,7 +29,7 @@ using Board = GameRankingLayer;
 
 class RankingFlowTest : public OnlineTest {
 protected:
-    RankingFlowTest() {
+    explicit RankingFlowTest(const HarnessOptions& options = {}) : OnlineTest(options) {
         LobbyFlows::shared().clear();
         LobbyFlows::shared().add<RankingFlow>();
     }
@@ -107,6 +111,47 @@ TEST_F(RankingFlowTest, EveryBoardIsAskedForOnceAndShowsWhatAFreshLoginSays) {
     logIn();
     const std::uint32_t loginRank = playerInfo().getCurrentStandardModePlayerRankInfo();
     EXPECT_EQ(pvpRank, loginRank <= 3 ? " " : std::to_string(loginRank));
+}
+
+// In Russian one tab's caption has to shrink; the other tab not chosen shrinks with it, whichever
+// board is in front, so that neither reads smaller than its neighbour.
+class RankingTabsInRussianTest : public RankingFlowTest {
+protected:
+    RankingTabsInRussianTest() : RankingFlowTest({.language = "ru"}) {}
+
+    /// The size the caption's letters are drawn at within its tab.
+    float captionSize(int tab) const {
+        const ExLabelBMFont* caption = board()->getTab(tab)->getLabel();
+        return caption->getDrawnSize().height /
+               (static_cast<float>(std::max(caption->getLineCount(), 1)) *
+                caption->getFont().getLineHeight());
+    }
+};
+
+TEST_F(RankingTabsInRussianTest, TheTabsNotChosenSetTheirCaptionsAtOneSize) {
+    enter();
+    openBoard();
+    float smallest = 1.2F;
+    for (const auto& [chosen, kind] : {std::pair{Board::kPvpTab, RankBoardKind::PVP},
+                                       std::pair{Board::kTeamTab, RankBoardKind::Asynchronous3V3},
+                                       std::pair{Board::kLordshipTab, RankBoardKind::Lordship}}) {
+        if (chosen != Board::kLordshipTab) {
+            tapTab(chosen, kind);
+        } else {
+            tap(board()->getTab(chosen));
+            wait(0.5F);
+        }
+        std::vector<float> sizes;
+        for (const int tab : {Board::kTeamTab, Board::kPvpTab, Board::kLordshipTab}) {
+            if (tab != chosen) {
+                sizes.push_back(captionSize(tab));
+            }
+        }
+        ASSERT_EQ(sizes.size(), 2U);
+        EXPECT_NEAR(sizes[0], sizes[1], 1e-3F) << chosen;
+        smallest = std::min({smallest, sizes[0], sizes[1]});
+    }
+    EXPECT_LT(smallest, 1.2F * 0.97F) << "a caption had to shrink";
 }
 
 TEST_F(RankingFlowTest, ARowOpensThatPlayersProfileAndAStandardRowItsMultiplayerPage) {
