@@ -220,6 +220,21 @@ TEST_P(TableFitTest, TheAnswerButtonsKeepClearOfTheDuelColumns) {
     }
 }
 
+// A hero falls while a card's description is held open: the duel's next hero choice covers the
+// hand, and the description goes with the finger's hold on the card.
+TEST_P(TableFitTest, TheNextHeroChoiceOfADuelClosesAHeldCardsDescription) {
+    GameLayer& table = open({.seats = 2, .mode = ModeType::OneVersusOneLocal});
+    staged_->startTurn(0);
+    press(staged_->gripOf(kHand.front()));
+    wait(1.5F);
+    ASSERT_TRUE(table.tips().isDescribingCard());
+    table.opening().displayHeroSelectInterface({{2, true}, {4, true}}, GameType::PracticeDojo);
+    EXPECT_FALSE(table.tips().isDescribingCard());
+    release();
+    wait(0.5F);
+    EXPECT_FALSE(table.tips().isDescribingCard()) << "lifting the finger opens nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));
 
 // The answer buttons' words stay as tall as the English ones: a long wording breaks between its
