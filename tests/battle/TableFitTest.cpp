@@ -1,4 +1,5 @@
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/choices/HeroSelectedList.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/input/AnswerButtons.h"
 #include "battle/table/input/AnswerPrompts.h"
@@ -192,7 +193,80 @@ TEST_P(TableFitTest, ABoxHeldOpenShadesTheWholeTableUnderIt) {
     table.tips().equipTouchEnd(right);
 }
 
+// In a duel the columns of heroes stand beside the table: the buttons keep clear of the heroes
+// and of the marks of those fallen, with the fighting hero enlarged.
+TEST_P(TableFitTest, TheAnswerButtonsKeepClearOfTheDuelColumns) {
+    GameLayer& table = open({.seats = 2, .mode = ModeType::OneVersusOneLocal});
+    std::vector<Rect> columnParts;
+    for (const bool ownSide : {true, false}) {
+        HeroSelectedList* const column = addNode(&table, HeroSelectedList::create(ownSide), {});
+        column->showHero(1);
+        column->setBigger(1);
+        for (const Node* part : column->getChildren()) {
+            columnParts.push_back(part->getWorldBoundingBox());
+        }
+    }
+    AnswerButtons& buttons = table.buttons();
+    for (const ClickableButtonSprite* button :
+         {buttons.confirmButton(), buttons.cancelButton(), buttons.discardButton()}) {
+        for (const Rect& part : columnParts) {
+            EXPECT_FALSE(button->getWorldBoundingBox().intersects(part))
+                << button->getPosition().x << " against a column part at " << part.origin.x;
+        }
+    }
+    if (GetParam() >= 1366) {
+        EXPECT_EQ(buttons.discardButton()->getPositionX(), 30 + 0.2F * winWidth())
+            << "where there is room";
+    }
+}
+
+// A hero falls while a card's description is held open: the duel's next hero choice covers the
+// hand, and the description goes with the finger's hold on the card.
+TEST_P(TableFitTest, TheNextHeroChoiceOfADuelClosesAHeldCardsDescription) {
+    GameLayer& table = open({.seats = 2, .mode = ModeType::OneVersusOneLocal});
+    staged_->startTurn(0);
+    press(staged_->gripOf(kHand.front()));
+    wait(1.5F);
+    ASSERT_TRUE(table.tips().isDescribingCard());
+    table.opening().displayHeroSelectInterface({{2, true}, {4, true}}, GameType::PracticeDojo);
+    EXPECT_FALSE(table.tips().isDescribingCard());
+    release();
+    wait(0.5F);
+    EXPECT_FALSE(table.tips().isDescribingCard()) << "lifting the finger opens nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));
+
+// The answer buttons' words stay as tall as the English ones: a long wording breaks between its
+// words or is set in narrower letters, within the button's face.
+class AnswerLabelTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    AnswerLabelTest() : GameTest({.width = 1024, .language = GetParam()}) {}
+};
+
+TEST_P(AnswerLabelTest, TheLabelsKeepTheirSizeOnTheButtonsFace) {
+    GameLayer& table = StagedTable::show(*this, {.hand = kHand})->table();
+    AnswerButtons& buttons = table.buttons();
+    for (const ClickableButtonSprite* button :
+         {buttons.confirmButton(), buttons.cancelButton(), buttons.discardButton()}) {
+        const LabelBMFont* label = nullptr;
+        for (const Node* child : button->getChildren()) {
+            const auto* words = dynamic_cast<const LabelBMFont*>(child);
+            if (words != nullptr && !words->getString().empty()) {
+                label = words;
+            }
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->getDrawnSize().height, 0.8F * lineHeight(label->getFntFile(), 1.8F))
+            << label->getString();
+        const Rect face = button->getWorldBoundingBox();
+        const Rect words = label->getWorldBoundingBox();
+        EXPECT_TRUE(face.contains(words.origin) && face.contains({words.maxX(), words.maxY()}))
+            << label->getString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AnswerLabelTest, testing::Values("en", "de", "es", "ned"));
 
 } // namespace
 } // namespace grumbleton

@@ -15,12 +15,27 @@ constexpr int kEnemyScorePriority = -129;
 constexpr int kScoreZ = 10;
 constexpr int kCardZ = 255;
 
+constexpr const char* kScoreFramePicture = "gameui_1v1score_frame.png";
+
+float columnX(bool ownSide, float cardWidth) {
+    return ownSide ? winWidth() - cardWidth / 2 - 110 : 115 + cardWidth / 2;
+}
+
 } // namespace
+
+float HeroSelectedList::innerEdge(bool ownSide) {
+    const float cardWidth = Sprite::create(kUnknownHeroPicture)->getWidth();
+    // The marks stand side by side on the column's axis, the middle one on it.
+    const float marksHalf = 1.5F * Sprite::create(kScoreFramePicture)->getWidth();
+    const float reach = std::max(cardWidth / 2, marksHalf);
+    const float axis = columnX(ownSide, cardWidth);
+    return ownSide ? axis - reach : axis + reach;
+}
 
 HeroSelectedList::HeroSelectedList(bool ownSide) {
     const Size size = Sprite::create(kUnknownHeroPicture)->getContentSize();
-    Point position = ownSide ? Point{winWidth() - size.width / 2 - 110, winHeight() / 2 + 190}
-                             : Point{115 + size.width / 2, winHeight() - 145};
+    Point position = ownSide ? Point{columnX(true, size.width), winHeight() / 2 + 190}
+                             : Point{columnX(false, size.width), winHeight() - 145};
     position.y -= size.height / 2;
     for (CurrentHeroSpriteInfo& slot : slots_) {
         slot.card = addNode(this, GraySprite::create(kUnknownHeroPicture, 0, false), position,
@@ -47,7 +62,7 @@ void HeroSelectedList::addScore(bool ownSide) {
     const float distance = end->getHeight() / 2 + 22;
     const Point middle = end->getPosition() + Point{0, ownSide ? distance : -distance};
     for (int index = 0; index < kScoreMarks; ++index) {
-        Sprite* frame = Sprite::create("gameui_1v1score_frame.png");
+        Sprite* frame = Sprite::create(kScoreFramePicture);
         const Point offset{static_cast<float>(1 - index) * frame->getWidth(), 0};
         addChildAt(frame, middle + offset, kScoreZ);
         marks_[index] = addSprite(frame, "gameui_1v1score_x.png", frame->getContentCenter());

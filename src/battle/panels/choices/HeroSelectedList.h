@@ -22,6 +22,10 @@ public:
     CREATABLE(HeroSelectedList);
     explicit HeroSelectedList(bool ownSide);
 
+    /// How near the middle of the window a side's column reaches, with its fighting hero enlarged
+    /// and its marks: the x of its inner edge.
+    static float innerEdge(bool ownSide);
+
     /// Both are passed the slot or the score area that is touched, a child of the column.
     void registerEvent(NodeCallback began, NodeCallback ended);
 

@@ -2,10 +2,12 @@
 
 #include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/choices/HeroSelectedList.h"
 #include "battle/table/input/AnswerSender.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "model/ModeEnums.h"
 
 namespace grumbleton {
 namespace {
@@ -19,14 +21,35 @@ constexpr int kDiscardZ = 500;
 constexpr int kExchangeZ = 2024;
 constexpr int kPickingZ = 2025;
 constexpr const char* kResetTimer = "confirm reset";
+constexpr const char* kBackPicture = "gameui_button_3bg.png";
+// The three buttons are drawn alike.
+constexpr const char* kFacePicture = "gameui_button_confirm.png";
+constexpr float kLabelScale = 1.8F;
+// The rim of the button pictures, around the face that carries the label.
+constexpr float kRim = 6;
+// Between a button and a duel's column of heroes.
+constexpr float kColumnGap = 8;
 
 // Among the language's bracket texts.
 constexpr int kConfirmText = 2;
 constexpr int kCancelText = 3;
 constexpr int kDiscardText = 4;
 
-Point leftPlace() {
-    return {30 + 0.2F * winSize().width, kButtonY};
+float halfButtonWidth() {
+    return Sprite::create(kFacePicture)->getWidth() * kButtonScale / 2;
+}
+
+/// Where the buttons of the left (confirm, discard) or the right (cancel) stand. In a duel the
+/// columns of heroes stand beside the table, and in a narrow window the buttons give way to them.
+Point homePlace(bool left, ModeType mode) {
+    const float usual = 30 + 0.2F * winSize().width;
+    float x = left ? usual : winSize().width - usual;
+    if (isOneVersusOne(mode)) {
+        const float clear = halfButtonWidth() + kColumnGap;
+        x = left ? std::max(x, HeroSelectedList::innerEdge(false) + clear)
+                 : std::min(x, HeroSelectedList::innerEdge(true) - clear);
+    }
+    return {x, kButtonY};
 }
 
 void fade(Node* node, bool in) {
@@ -49,19 +72,19 @@ void AnswerButtons::Button::moveTo(Point position, int z) const {
 
 void AnswerButtons::creatConfirmAndCancel() {
     AnswerSender* const target = &sender();
-    const Point rightPlace{winSize().width - leftPlace().x, kButtonY};
+    const Point leftPlace = homePlace(true, state().mode);
     confirm_ = drawBtn("gameui_button_confirm.png", kConfirmText,
-                       {target, &AnswerSender::sendConfirm}, leftPlace(), kButtonZ);
+                       {target, &AnswerSender::sendConfirm}, leftPlace, kButtonZ);
     cancel_ = drawBtn("gameui_button_cancel.png", kCancelText, {target, &AnswerSender::sendCancel},
-                      rightPlace, kButtonZ);
+                      homePlace(false, state().mode), kButtonZ);
     discard_ = drawBtn("gameui_button_discardl.png", kDiscardText,
-                       {target, &AnswerSender::sendDiscard}, leftPlace(), kDiscardZ);
+                       {target, &AnswerSender::sendDiscard}, leftPlace, kDiscardZ);
 }
 
 AnswerButtons::Button AnswerButtons::drawBtn(const char* picture, int textIndex,
                                              NodeCallback onClick, Point position, int z) {
     Sprite* const back =
-        addSprite(&layer(), "gameui_button_3bg.png", position, {.scale = kButtonScale, .z = z});
+        addSprite(&layer(), kBackPicture, position, {.scale = kButtonScale, .z = z});
     back->setOpacity(0);
 
     auto* const sprite = ClickableButtonSprite::create(picture, ClickableButtonLabelStyle{},
@@ -70,8 +93,12 @@ AnswerButtons::Button AnswerButtons::drawBtn(const char* picture, int textIndex,
     sprite->setIsCanTouch(false);
     sprite->setCascadeOpacityEnabled(true);
     sprite->setOpacity(0);
-    addLabel(sprite, languageText().getBracketSymbol()[textIndex], sprite->getContentCenter(),
-             {.scale = 1.8F, .fitWidth = sprite->getWidth() - 20});
+    // A long wording breaks between its words where the face has room for two lines, and is set
+    // in narrower letters before it gets smaller.
+    ExLabelBMFont* const label =
+        addLabel(sprite, languageText().getBracketSymbol()[textIndex], sprite->getContentCenter(),
+                 {.scale = kLabelScale, .alignment = TextAlignment::Center});
+    fitNameToPlate(label, {sprite->getWidth() - 2 * kRim, sprite->getHeight() - 2 * kRim});
     addNode(&layer(), sprite, position, {.scale = kButtonScale, .z = z});
     return {sprite, back, {}};
 }
@@ -143,7 +170,7 @@ void AnswerButtons::raiseConfirm(int priority, int z) {
 }
 
 void AnswerButtons::setConfirmBtnReset() {
-    confirm_.moveTo(leftPlace(), kButtonZ);
+    confirm_.moveTo(homePlace(true, state().mode), kButtonZ);
     confirm_.sprite->setHandlerPriority(table_priority::kItem);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/panels/choices/HeroInterface1V1.h"
 #include "battle/panels/choices/HeroSelectedList.h"
 #include "battle/table/TableHost.h"
+#include "battle/table/input/HandInput.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/TableTips.h"
 #include "battle/table/talk/BattleTexts.h"
@@ -25,6 +26,10 @@ bool isNetworkedDuel(ModeType mode) {
 
 void TableOpening::displayHeroSelectInterface(const HeroCandidates& candidates, GameType gameType) {
     layer().removeChildByTag(table_tag::kNoticeTip);
+    // In a duel a hand card may still be held from the fight that has just ended: the popup
+    // covers it, so its description closes as the finger's lifting would close it.
+    tips().delCardDescirbWindow();
+    handInput().letGo();
     auto* popup = HeroInterface::create(candidates, state().localRole, gameType, state().mode);
     popup->registTouchEventListener({this, &TableOpening::funcHeroInterfaceYES});
     openChoice(popup);
