@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "battle/table/cards/CardZones.h"
+#include "harness/LongCardNames.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
 #include "widgets/CardNameFit.h"
@@ -13,16 +14,6 @@
 namespace grumbleton {
 namespace {
 
-/// The widest names in some language, the widest first.
-const CardIds kLongNames{deckCard(RAGEBASH),      deckCard(PICKPOCKET), deckCard(TOILETPAPER),
-                         deckCard(SPLASHASHTRAY), deckCard(LAXATIVE),   deckCard(COMPANIONCUBE),
-                         deckCard(STIMPACK)};
-/// Names that take two lines in some language, which reach lowest on their cards.
-const CardIds kTwoLineNames{deckCard(ARMWRESTLING),    deckCard(SOOTHE),
-                            deckCard(LUCKYLOTTERY),    deckCard(VULTURE),
-                            deckCard(BARMANSHANKER),   deckCard(EXPIREDCLOAKINGDEVICE),
-                            deckCard(RELEASETHEHOUNDS)};
-
 using Case = std::tuple<int, const char*>;
 
 class HandNamesTest : public GameTest, public testing::WithParamInterface<Case> {
@@ -30,7 +21,7 @@ protected:
     HandNamesTest()
         : GameTest({.width = std::get<0>(GetParam()), .language = std::get<1>(GetParam())}) {}
 
-    const CardSprites& deal(int count, const CardIds& names = kLongNames) {
+    const CardSprites& deal(int count, const CardIds& names = kLongCardNames) {
         if (staged_ != nullptr) {
             staged_->removeFromParent();
         }
@@ -76,7 +67,7 @@ protected:
 };
 
 TEST_P(HandNamesTest, NoCardOfTheHandCrossesTheNameOfTheOneBelow) {
-    for (int count = 3; count <= static_cast<int>(kLongNames.size()); ++count) {
+    for (int count = 3; count <= static_cast<int>(kLongCardNames.size()); ++count) {
         const CardSprites& hand = deal(count);
         ASSERT_EQ(hand.count(), count);
         expectNamesShow(hand, fmt::format("{} cards at rest", count));
@@ -84,7 +75,7 @@ TEST_P(HandNamesTest, NoCardOfTheHandCrossesTheNameOfTheOneBelow) {
         EXPECT_EQ(last.getScaleX(), 1) << "nothing covers the last card";
         EXPECT_EQ(last.getScaleY(), 1);
     }
-    for (const CardIds* names : {&kLongNames, &kTwoLineNames}) {
+    for (const CardIds* names : {&kLongCardNames, &kTwoLineCardNames}) {
         const CardSprites& hand = deal(static_cast<int>(names->size()), *names);
         expectNamesShow(hand, "seven at rest");
         for (int touched = 0; touched < hand.count(); ++touched) {
@@ -103,14 +94,14 @@ TEST_P(HandNamesTest, NoCardOfTheHandCrossesTheNameOfTheOneBelow) {
 }
 
 TEST_P(HandNamesTest, ANameNarrowsBeforeItShrinksAndShowsWholeOnceDragged) {
-    const CardSprites& hand = deal(static_cast<int>(kLongNames.size()));
+    const CardSprites& hand = deal(static_cast<int>(kLongCardNames.size()));
     for (const CardSprite* card : hand) {
         const engine::Sprite& name = nameOf(*card);
         EXPECT_LE(name.getScaleX(), name.getScaleY()) << cdNameById(card->getCardId());
         EXPECT_GE(name.getScaleX(), kNarrowestCardName * name.getScaleY() - 1e-4F);
     }
     CardSprite* const first = hand.front();
-    press(staged_->gripOf(kLongNames.front()));
+    press(staged_->gripOf(kLongCardNames.front()));
     wait(0.2F);
     slideTo(winCenter());
     wait(0.2F);
@@ -121,12 +112,12 @@ TEST_P(HandNamesTest, ANameNarrowsBeforeItShrinksAndShowsWholeOnceDragged) {
 }
 
 TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
-    deal(static_cast<int>(kLongNames.size()));
+    deal(static_cast<int>(kLongCardNames.size()));
     staged_->startTurn(0);
     staged_->table().events().phaseChange(0, GamePhaseDiscard);
     staged_->table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
     for (int index = 0; index < 4; ++index) {
-        staged_->drop(kLongNames[index]);
+        staged_->drop(kLongCardNames[index]);
     }
     const CardSprites& lifted = staged_->table().zones().temporary();
     ASSERT_EQ(lifted.count(), 4);

@@ -41,21 +41,7 @@ constexpr float kLabelScale = 1.3F;
 constexpr float kPanelLabelScale = 1.4F;
 constexpr const char* kButtonPicture = "ui_button_mail_y.png";
 
-// Entries of the settings' labels.
-enum Text {
-    kMusic = 0,
-    kEffects = 1,
-    kVersion = 4,
-    kCommunity = 6,
-    kAbout = 15,
-    kHelp = 18,
-    kAnnouncement = 21,
-    kRedeemCode = 22,
-    kLogOut = 35,
-    kEmailAccount = 45,
-    kGuestAccount = 46,
-    kGuestNote = 47,
-};
+using enum SettingLayer::Text;
 
 // Entries of the lobby's.
 constexpr int kTitle = 4;

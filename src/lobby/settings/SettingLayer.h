@@ -21,6 +21,22 @@ public:
     static constexpr int kEffectsSwitchTag = 103;
     static constexpr int kLanguageChooserTag = 5000;
 
+    /// Entries of the settings' labels that the screen shows.
+    enum Text : int {
+        kMusic = 0,
+        kEffects = 1,
+        kVersion = 4,
+        kCommunity = 6,
+        kAbout = 15,
+        kHelp = 18,
+        kAnnouncement = 21,
+        kRedeemCode = 22,
+        kLogOut = 35,
+        kEmailAccount = 45,
+        kGuestAccount = 46,
+        kGuestNote = 47,
+    };
+
     /// A button without its callback is locked.
     struct Delegates {
         NodeCallback musicChanged = {};

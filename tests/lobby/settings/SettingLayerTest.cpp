@@ -5,18 +5,14 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "engine/text/BitmapFont.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/SharedScale.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/settings/SettingsFlow.h"
 
 namespace grumbleton {
 namespace {
 
-// Entries of the settings' labels, as the screen names them.
-constexpr int kCommunity = 6;
-constexpr int kAbout = 15;
-constexpr int kHelp = 18;
-constexpr int kAnnouncement = 21;
-constexpr int kRedeemCode = 22;
+using enum SettingLayer::Text;
 
 /// A language, and wordings of one caption in each row that are too long for their buttons.
 struct LongWording {
@@ -29,13 +25,6 @@ class SettingLayerTest : public LobbyTest, public testing::WithParamInterface<Lo
 protected:
     SettingLayerTest() : LobbyTest(HarnessOptions{.language = GetParam().language}) {
         LobbyFlows::shared().add<SettingsFlow>();
-    }
-
-    /// The size its letters are drawn at, whether the node is scaled or the letters shrunk.
-    static float sizeOf(const ExLabelBMFont* caption) {
-        return caption->getDrawnSize().height /
-               (static_cast<float>(std::max(caption->getLineCount(), 1)) *
-                caption->getFont().getLineHeight());
     }
 };
 
@@ -69,7 +58,7 @@ TEST_P(SettingLayerTest, EachRowOfButtonsSetsItsCaptionsAtOneSize) {
         for (const int entry : row) {
             const ExLabelBMFont* label = caption(entry);
             ASSERT_NE(label, nullptr) << texts[entry];
-            sizes.push_back(sizeOf(label));
+            sizes.push_back(drawnScale(*label));
             EXPECT_LE(label->getDrawnSize().width, label->getParent()->getWidth() - 24 + 0.5F)
                 << texts[entry];
         }

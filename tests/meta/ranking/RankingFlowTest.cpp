@@ -6,6 +6,7 @@
 #include "data/PlayerInfo.h"
 #include "engine/text/BitmapFont.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/SharedScale.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/MainMenuScene.h"
@@ -120,12 +121,7 @@ protected:
     RankingTabsInRussianTest() : RankingFlowTest({.language = "ru"}) {}
 
     /// The size the caption's letters are drawn at within its tab.
-    float captionSize(int tab) const {
-        const ExLabelBMFont* caption = board()->getTab(tab)->getLabel();
-        return caption->getDrawnSize().height /
-               (static_cast<float>(std::max(caption->getLineCount(), 1)) *
-                caption->getFont().getLineHeight());
-    }
+    float captionSize(int tab) const { return drawnScale(*board()->getTab(tab)->getLabel()); }
 };
 
 TEST_F(RankingTabsInRussianTest, TheTabsNotChosenSetTheirCaptionsAtOneSize) {

@@ -21,7 +21,26 @@
 namespace grumbleton {
 namespace {
 
-class PvpScreensTest : public GameTest {};
+class PvpScreensTest : public GameTest {
+protected:
+    /// The room of a settled game of the mode between the local player, a Bouncer (player 1), and
+    /// a Drunk (player 2): the local player's result code is `ownResult`, the other's the other of
+    /// 1 and 2.
+    GameRoomAllPlayerInfo& settledRoom(GameRoomMode mode, std::uint8_t ownResult) {
+        playerInfo().setPlayerID(1);
+        GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
+        room.setGameCurrentRoomMode(mode);
+        room.setGameRoomAllPlayerInfo({});
+        for (std::uint16_t id : {1, 2}) {
+            room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+                {.playerID = id,
+                 .role = id == 1 ? GameRoleGuard : GameRoleIntruder,
+                 .gameResult = static_cast<std::uint8_t>(id == 1 ? ownResult : 3 - ownResult),
+                 .seatNumber = static_cast<std::uint8_t>(id)});
+        }
+        return room;
+    }
+};
 
 TEST_F(PvpScreensTest, ARunWithoutATicketOffersOneAndReportsTheChoice) {
     ServerPVP1V1RankModeCurrentLatestInfo run;
@@ -60,17 +79,7 @@ TEST_F(PvpScreensTest, AWinnerOfASettledGameWaitsLongerToLeaveThanALoser) {
 }
 
 TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingSaysSoOnItsPlankAndFillsNoGold) {
-    playerInfo().setPlayerID(1);
-    GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
-    room.setGameCurrentRoomMode(GameRoomMode::OneVersusOne);
-    room.setGameRoomAllPlayerInfo({});
-    for (std::uint16_t id : {1, 2}) {
-        room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
-            {.playerID = id,
-             .role = id == 1 ? GameRoleGuard : GameRoleIntruder,
-             .gameResult = static_cast<std::uint8_t>(id == 1 ? 1 : 2),
-             .seatNumber = static_cast<std::uint8_t>(id)});
-    }
+    GameRoomAllPlayerInfo& room = settledRoom(GameRoomMode::OneVersusOne, 1);
     const std::string nothing = gameString("UiString_Settlement_NothingEarned");
     // Gold earned, and the share of the gold tube filled: a small gain still shows 30 %.
     for (const auto& [gold, filled] : {std::pair{0U, 0.0F}, {60U, 30.0F}, {250U, 50.0F}}) {
@@ -99,17 +108,7 @@ TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingSaysSoOnItsPlankAndFillsNoGold)
 // The bonus notes float in over the board's tabs for a few seconds: each lies on a plate that
 // covers whatever words of a tab it crosses.
 TEST_F(PvpScreensTest, TheBonusNotesCoverTheTabsTheyFloatOver) {
-    playerInfo().setPlayerID(1);
-    GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
-    room.setGameCurrentRoomMode(GameRoomMode::FivePlayers);
-    room.setGameRoomAllPlayerInfo({});
-    for (std::uint16_t id : {1, 2}) {
-        room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
-            {.playerID = id,
-             .role = id == 1 ? GameRoleGuard : GameRoleIntruder,
-             .gameResult = static_cast<std::uint8_t>(id == 1 ? 2 : 1),
-             .seatNumber = static_cast<std::uint8_t>(id)});
-    }
+    GameRoomAllPlayerInfo& room = settledRoom(GameRoomMode::FivePlayers, 2);
     SettlementResults results{{.playerID = 1, .result = 2, .goldRewards = {{1, 60}}}};
     add(GamePVPStandardModeSettlementLayer::create(
         &room, results, GameRewardAssembleInfo{0, 5, 3, 0}, HeroGains{}, NodeCallback{}));

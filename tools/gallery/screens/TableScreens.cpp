@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "harness/LongCardNames.h"
 #include "harness/StagedTable.h"
 
 namespace grumbleton {
@@ -102,25 +103,16 @@ const GalleryScreen kStory("table-story", [](Harness& stage) {
     stage.wait(1);
 });
 
-/// Hands of the names that are widest in some language, each but the last covered in part.
-const CardIds kLongNames{deckCard(RAGEBASH),      deckCard(PICKPOCKET), deckCard(TOILETPAPER),
-                         deckCard(SPLASHASHTRAY), deckCard(LAXATIVE),   deckCard(COMPANIONCUBE),
-                         deckCard(STIMPACK)};
-const CardIds kMoreLongNames{deckCard(ARMWRESTLING),    deckCard(SOOTHE),
-                             deckCard(LUCKYLOTTERY),    deckCard(VULTURE),
-                             deckCard(BARMANSHANKER),   deckCard(EXPIREDCLOAKINGDEVICE),
-                             deckCard(RELEASETHEHOUNDS)};
-
 const GalleryScreen kLongNamesShown("table-long-names", [](Harness& stage) {
-    StagedTable::show(stage, {.hand = kLongNames})->startTurn(0);
+    StagedTable::show(stage, {.hand = kLongCardNames})->startTurn(0);
     stage.wait(1);
 });
 
 /// The hand stays fanned round a card that was touched and let go.
 const GalleryScreen kLongNamesFanned("table-long-names-fanned", [](Harness& stage) {
-    StagedTable* const staged = StagedTable::show(stage, {.hand = kMoreLongNames});
+    StagedTable* const staged = StagedTable::show(stage, {.hand = kTwoLineCardNames});
     staged->startTurn(0);
-    stage.press(staged->gripOf(kMoreLongNames[2]));
+    stage.press(staged->gripOf(kTwoLineCardNames[2]));
     stage.step();
     stage.release();
     stage.wait(0.5F);
@@ -139,12 +131,12 @@ const GalleryScreen kDescribed("table-card-described", [](Harness& stage) {
 
 /// Cards of long names lifted out of the hand, waiting for the rest of a discard.
 const GalleryScreen kLifted("table-lifted", [](Harness& stage) {
-    StagedTable* const staged = StagedTable::show(stage, {.hand = kLongNames});
+    StagedTable* const staged = StagedTable::show(stage, {.hand = kLongCardNames});
     staged->startTurn(0);
     staged->table().events().phaseChange(0, GamePhaseDiscard);
     staged->table().prompts().setCanDiscard(0, 5, DiscardReasonPhase);
     for (int index = 0; index < 4; ++index) {
-        staged->drop(kLongNames[index]);
+        staged->drop(kLongCardNames[index]);
     }
     stage.wait(1);
 });
