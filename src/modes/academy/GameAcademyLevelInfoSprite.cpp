@@ -1,5 +1,7 @@
 #include "modes/academy/GameAcademyLevelInfoSprite.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/CardTable.h"
@@ -8,6 +10,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PortraitTable.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "widgets/GameCardTipInfoLayer.h"
@@ -26,6 +29,15 @@ constexpr int kHitPointsTitleText = 55;
 constexpr int kHitPointsText = 56;
 constexpr int kPortraitText = 58;
 constexpr int kGoldBaseText = 59;
+
+// The explanation and the row of unlock buttons right of it.
+constexpr float kTextX = 130;
+constexpr float kTextWidth = 300;
+constexpr float kTextGap = 12;
+constexpr const char* kButtonPicture = "ui_heroeslevelupgetability_02.png";
+constexpr float kFirstButtonX = 110;
+constexpr float kButtonStep = 85;
+constexpr float kButtonScale = 1.5F;
 
 constexpr int kTipZ = 255;
 constexpr Point kTipPosition{105, 0};
@@ -76,21 +88,30 @@ bool GameAcademyLevelInfoSprite::init() {
         {42 + caption->getWidth() / 2, caption->getHeight() / 2 + level->getHeight() / 2 - 10});
     level->setCascadeOpacityEnabled(true);
     addSprite(this, "u_bg_magicacademy_txt3.png", {width / 2 - 20, height / 2});
+    // The explanation wraps short of the first unlock button: a longer translation would run
+    // into it at the full 300.
+    const float firstButtonLeft =
+        kFirstButtonX + width / 2 - pictureSize(kButtonPicture).width * kButtonScale / 2;
+    const float textWidth = std::min(kTextWidth, firstButtonLeft - kTextX - kTextGap);
     addLabel(this, languageText().getGameAcademyHeroPracticeLayerTextInfo()[kExplanationText],
-             {130, height / 2},
-             {.scale = 1.55F, .anchor = {0, 0.5F}, .width = 300, .fitWidth = 300, .fitHeight = 90});
+             {kTextX, height / 2},
+             {.scale = 1.55F,
+              .anchor = {0, 0.5F},
+              .width = kTextWidth,
+              .fitWidth = textWidth,
+              .fitHeight = 90});
 
     for (std::size_t index = 0; index < unlocks_.size(); ++index) {
-        auto* button = ZoomInOutButtonSprite::create("ui_heroeslevelupgetability_02.png",
-                                                     kButtonPriority, true, false);
+        auto* button = ZoomInOutButtonSprite::create(kButtonPicture, kButtonPriority, true, false);
         button->setMarkCurrentSpriteWhetherNeedDisplayTipInfoFlag(true);
         button->setUserData(unlocks_.at(index));
         button->setOnBegan(
             {this, &GameAcademyLevelInfoSprite::onResponseHeroTalentsNodeCLickedBegin});
         button->setOnClick(
             {this, &GameAcademyLevelInfoSprite::onResponseHeroTalentsNodeCLickedEnd});
-        addNode(this, button, {110 + width / 2 + 85 * static_cast<float>(index), height / 2},
-                {.scale = 1.5F});
+        addNode(this, button,
+                {kFirstButtonX + width / 2 + kButtonStep * static_cast<float>(index), height / 2},
+                {.scale = kButtonScale});
         addUnlockIcon(button, unlocks_.at(index));
         button->setCascadeOpacityEnabled(true);
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -137,6 +138,12 @@ TEST_F(AcademyWidgetsTest, AHeroCardShowsItsPlatesOnceAndSelectsOnlyAFreeHero) {
 
 TEST_F(AcademyWidgetsTest, TheLevelStripPlacesOneButtonPerUnlock) {
     EXPECT_EQ(strengthenIconOf("cardsname_bash_EN.png"), "ui_icon_card_strengthen_bash.png");
+    // A wording as long as the longer translations: it must wrap clear of the first button.
+    constexpr int kExplanation = 41;
+    const TextList& shipped = languageText().getGameAcademyHeroPracticeLayerTextInfo();
+    std::vector<std::string> texts(shipped.begin(), shipped.end());
+    texts.at(kExplanation) = "Erreiche diese Stufe und erhalte:";
+    gameData().language().setGameAcademyHeroPracticeLayerTextInfo(texts);
     const ArrayList<GameSingleHeroSingleLevelUnlockInfo> unlocks{
         {.heroId = 4, .level = 2, .unlockValue = 20, .unlockKind = HERO_LEVEL_UNLOCK_MAX_HP},
         {.heroId = 4, .level = 2, .unlockValue = 1, .unlockKind = HERO_LEVEL_UNLOCK_RAGE_VALUE},
@@ -151,6 +158,10 @@ TEST_F(AcademyWidgetsTest, TheLevelStripPlacesOneButtonPerUnlock) {
     ASSERT_EQ(buttons.size(), 3U);
     EXPECT_FLOAT_EQ(buttons[0]->getPositionX(), strip->getWidth() / 2 + 110);
     EXPECT_FLOAT_EQ(buttons[2]->getPositionX() - buttons[1]->getPositionX(), 85);
+    auto* explanation = findByText(texts.at(kExplanation), strip);
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_LE(explanation->getBoundingBox().maxX() + 8, buttons[0]->getBoundingBox().minX())
+        << "the explanation keeps clear of the first button";
     strip->onResponseHeroTalentsNodeCLickedBegin(buttons[0]);
     EXPECT_NE(strip->getTip(), nullptr);
     strip->onResponseHeroTalentsNodeCLickedBegin(buttons[2]);
