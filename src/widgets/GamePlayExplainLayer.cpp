@@ -1,6 +1,8 @@
 #include "widgets/GamePlayExplainLayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 
 #include "base/SettingsStore.h"
@@ -45,6 +47,27 @@ constexpr std::array<Topic, 10> kTopics{{
     {4, "GameAcademyBtnFirstClickedFlag"},
     {5, "GameAsynchronousModeBtnFirstClickedFlag"},
 }};
+
+// A page's texts stand in a row of captions or alone as a foot line; each wraps, and at worst
+// shrinks, to the width it has before its neighbour or the panel's frame.
+constexpr float kFrameMargin = 30;
+constexpr float kLabelGap = 8;
+constexpr float kLabelHeight = 96;
+
+} // namespace
+
+float explanationTextRoom(const std::vector<Point>& places, std::size_t index, float panelWidth) {
+    const Point place = places.at(index);
+    float half = panelWidth / 2 - kFrameMargin - std::abs(place.x);
+    for (std::size_t other = 0; other < places.size(); ++other) {
+        if (other != index && places[other].y == place.y) {
+            half = std::min(half, (std::abs(places[other].x - place.x) - kLabelGap) / 2);
+        }
+    }
+    return 2 * std::max(half, 0.0F);
+}
+
+namespace {
 
 const Topic* topicOf(PVPModeSelectRoomType mode) {
     const auto index = static_cast<std::size_t>(mode);
@@ -124,9 +147,20 @@ void GamePlayExplainLayer::showDetailGamePlayExplainRaidersLabelInfo() {
     addSprite(page_.get(), page.readStringForPlistKey("ImageName"), {winWidth() / 2 + 16, 378},
               {.scale = 1.8F});
     const std::vector<std::string> labels = page.readArrayForPlistKey("CurrentImagelabelInfo");
+    std::vector<Point> places;
     for (std::size_t text = 0; text + 1 < labels.size(); text += 2) {
-        addLabel(page_.get(), labels[text], panel_->getPosition() + parsePoint(labels[text + 1]),
-                 {.font = kFontBody, .scale = 6.0F / 7, .alignment = TextAlignment::Center});
+        places.push_back(parsePoint(labels[text + 1]));
+    }
+    for (std::size_t text = 0; text + 1 < labels.size(); text += 2) {
+        const float room = explanationTextRoom(places, text / 2, panel_->getWidth());
+        ExLabelBMFont* label =
+            addLabel(page_.get(), labels[text], panel_->getPosition() + places[text / 2],
+                     {.font = kFontBody,
+                      .scale = 6.0F / 7,
+                      .alignment = TextAlignment::Center,
+                      .fitWidth = room,
+                      .fitHeight = kLabelHeight});
+        label->setBalancedLines(true);
     }
 }
 

@@ -11,6 +11,10 @@ namespace grumbleton {
 
 class ClickableButtonSprite;
 
+/// The width the text at `places[index]` of a page has, the places counted from the middle of a
+/// panel that wide: up to the frame, and up to halfway to a neighbour on the same line.
+float explanationTextRoom(const std::vector<Point>& places, std::size_t index, float panelWidth);
+
 /// A few illustrated pages about a game mode. Making it records in the settings store that the
 /// player has seen them.
 class GamePlayExplainLayer : public DialogLayer {

@@ -45,6 +45,27 @@ TEST_F(PagesAndBadgesTest, EveryModesPagesTurnBothWaysAndEndInItsStartButton) {
     }
 }
 
+// A page's captions stand in a row and its foot line alone: each may be as wide as it is before
+// halfway to its neighbour, and never past the frame.
+TEST(PageTextRoom, StopsHalfwayToANeighbourAndShortOfTheFrame) {
+    const std::vector<Point> row{{-198, -28}, {0, -28}, {198, -28}, {0, -128}};
+    const struct {
+        std::size_t index;
+        float panelWidth;
+        float room;
+    } cases[] = {
+        {1, 662, 190}, ///< the middle caption, between two neighbours
+        {0, 662, 190}, ///< an outer caption, its neighbour nearer than the frame
+        {0, 520, 64},  ///< an outer caption in a narrow panel: the frame comes first
+        {3, 662, 602}, ///< the foot line, alone on its line
+        {3, 40, 0},    ///< never less than nothing
+    };
+    for (const auto& [index, panelWidth, room] : cases) {
+        EXPECT_FLOAT_EQ(explanationTextRoom(row, index, panelWidth), room)
+            << "text " << index << " in a panel " << panelWidth << " wide";
+    }
+}
+
 TEST_F(PagesAndBadgesTest, PagesCloseOnAnOutsideTapOnlyWhenAllowed) {
     auto* pages = add(GamePlayExplainLayer::create(PVPModeSelectRoomType::Tower, nullptr));
     int closings = 0;
