@@ -211,32 +211,6 @@ const GalleryScreen kScreens[] = {
          present(stage, GameCurrencyLackInfoLayer::create(
                             SingleRewardInfo{GameRewardType::Diamonds, 50}, kPopupPriority));
      }},
-    {"widget-explain-first",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::MultiPlayer, false); }},
-    {"widget-explain-last",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::Asynchronous3V3, true); }},
-    {"widget-explain-practice-1",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::PracticeDojo, false); }},
-    {"widget-explain-practice-2",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::PracticeDojo, true); }},
-    {"widget-explain-multiplayer-2",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::MultiPlayer, true); }},
-    {"widget-explain-tower-1",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::Tower, false); }},
-    {"widget-explain-tower-2",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::Tower, true); }},
-    {"widget-explain-duel-1",
-     [](Harness& stage) {
-         showExplanation(stage, PVPModeSelectRoomType::OneVersusOneFree, false);
-     }},
-    {"widget-explain-duel-2",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::OneVersusOneFree, true); }},
-    {"widget-explain-cards-1",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::None, false); }},
-    {"widget-explain-cards-2",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::None, true); }},
-    {"widget-explain-3v3-1",
-     [](Harness& stage) { showExplanation(stage, PVPModeSelectRoomType::Asynchronous3V3, false); }},
     {"widget-atlas-skills",
      [](Harness& stage) { present(stage, GameHeroAtlasInfoLayer::create(2)); }},
     {"widget-atlas-levels",
@@ -297,6 +271,34 @@ const GalleryScreen kScreens[] = {
          stage.wait(0.36F);
      }},
 };
+
+/// Every page of every mode's explanation: its texts are laid out from the data, page by page.
+struct ExplanationPage {
+    const char* name;
+    PVPModeSelectRoomType mode;
+    bool turned;
+};
+constexpr ExplanationPage kExplanationPages[] = {
+    {"widget-explain-first", PVPModeSelectRoomType::MultiPlayer, false},
+    {"widget-explain-last", PVPModeSelectRoomType::Asynchronous3V3, true},
+    {"widget-explain-practice-1", PVPModeSelectRoomType::PracticeDojo, false},
+    {"widget-explain-practice-2", PVPModeSelectRoomType::PracticeDojo, true},
+    {"widget-explain-multiplayer-2", PVPModeSelectRoomType::MultiPlayer, true},
+    {"widget-explain-tower-1", PVPModeSelectRoomType::Tower, false},
+    {"widget-explain-tower-2", PVPModeSelectRoomType::Tower, true},
+    {"widget-explain-duel-1", PVPModeSelectRoomType::OneVersusOneFree, false},
+    {"widget-explain-duel-2", PVPModeSelectRoomType::OneVersusOneFree, true},
+    {"widget-explain-cards-1", PVPModeSelectRoomType::None, false},
+    {"widget-explain-cards-2", PVPModeSelectRoomType::None, true},
+    {"widget-explain-3v3-1", PVPModeSelectRoomType::Asynchronous3V3, false},
+};
+const bool kExplanationPagesShown = [] {
+    for (const ExplanationPage& page : kExplanationPages) {
+        GalleryScreen(page.name,
+                      [page](Harness& stage) { showExplanation(stage, page.mode, page.turned); });
+    }
+    return true;
+}();
 
 } // namespace
 } // namespace grumbleton
