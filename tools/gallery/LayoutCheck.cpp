@@ -44,6 +44,8 @@ struct Placed {
     /// Whether showing it changes what is drawn; a picture in front may cover it whole. Known
     /// only when the screen is drawn.
     bool seen = true;
+    /// The part of the box where its letters show: a picture in front may cover some of them.
+    Rect inSight;
     /// How many shades are drawn over it: words under a shade are the screen behind a panel that
     /// dims it on purpose, as a dialog stands in front of its screen.
     int shades = 0;
@@ -184,10 +186,11 @@ engine::Color backgroundOf(const engine::Image& behind, const Rect& box, float p
     return middle->second;
 }
 
-/// Whether showing the words changes any pixel inside their box: words that a picture drawn in
-/// front covers whole, such as a tile's name under a held tip, are not seen, so not measured.
-bool isSeen(const engine::Image& shown, const engine::Image& behind, const Rect& box,
-            float pixelsPerPoint) {
+/// The part of the box where showing the words changes a pixel: words that a picture drawn in
+/// front covers whole, such as a tile's name under a held tip, are not seen, so not measured, and
+/// of words that it covers in part only the letters left in sight are measured.
+std::optional<Rect> seenPart(const engine::Image& shown, const engine::Image& behind,
+                             const Rect& box, float pixelsPerPoint) {
     const auto toPixel = [&](float points, int limit) {
         return std::clamp(static_cast<int>(std::lround(points * pixelsPerPoint)), 0, limit);
     };
@@ -195,17 +198,25 @@ bool isSeen(const engine::Image& shown, const engine::Image& behind, const Rect&
     const int right = toPixel(box.maxX(), std::min(behind.width(), shown.width()));
     const int lower = toPixel(top - box.minY(), std::min(behind.height(), shown.height()));
     constexpr int kTolerance = 8;
+    int first = right;
+    int last = -1;
     for (int y = toPixel(top - box.maxY(), lower); y < lower; ++y) {
         for (int x = toPixel(box.minX(), right); x < right; ++x) {
             const engine::Rgba one = shown.at(x, y);
             const engine::Rgba other = behind.at(x, y);
             if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
                 kTolerance) {
-                return true;
+                first = std::min(first, x);
+                last = std::max(last, x);
             }
         }
     }
-    return false;
+    if (last < first) {
+        return std::nullopt;
+    }
+    const float left = std::max(box.minX(), static_cast<float>(first) / pixelsPerPoint);
+    const float end = std::min(box.maxX(), static_cast<float>(last + 1) / pixelsPerPoint);
+    return Rect(left, box.minY(), std::max(end - left, 0.0f), box.size.height);
 }
 
 /// Dark letters go without the outline that light ones get; a thin outline does not count.
@@ -439,7 +450,10 @@ engine::Image drawBehindWords(Harness& stage, std::vector<Placed>& labels, float
     }
     if (!behind.isEmpty()) {
         for (Placed& placed : labels) {
-            placed.seen = isSeen(withWords, behind, placed.box, pixelsPerPoint);
+            const std::optional<Rect> part =
+                seenPart(withWords, behind, placed.box, pixelsPerPoint);
+            placed.seen = part.has_value();
+            placed.inSight = part.value_or(placed.box);
         }
     }
     return behind;
@@ -465,7 +479,7 @@ void findFaintWords(Harness& stage, const std::vector<Placed>& labels, const eng
             (front != nullptr && !isAncestor(front, placed.label)) || !placed.seen) {
             continue;
         }
-        const engine::Color background = backgroundOf(behind, placed.box, pixelsPerPoint);
+        const engine::Color background = backgroundOf(behind, placed.inSight, pixelsPerPoint);
         const float letters = luminance(drawnColor(*placed.label, background));
         float best = contrast(letters, luminance(background));
         if (hasDarkOutline(*placed.label)) {

@@ -198,7 +198,7 @@ void GameAcademyHeroSlotSprite::addActionButton(std::string_view picture, std::s
         picture, ClickableButtonLabelStyle{.text = std::string(text), .scale = 1.5F}, "",
         kButtonPriority, true, true);
     if (ExLabelBMFont* label = button->getLabel()) {
-        label->shrinkToFit((button->getWidth() - 16) / 1.5F);
+        label->shrinkToFit(button->getWidth() - 16);
     }
     button->setOnClick(std::move(click));
     keep(addNode(this, button, {getWidth() / 2, button->getHeight() / 2 + raise},

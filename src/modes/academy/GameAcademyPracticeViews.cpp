@@ -181,7 +181,7 @@ void GameAcademyHeroPracticeLayer::addFinishNowButton(Node* panel) {
         ClickableButtonLabelStyle{.text = academyText(kFinishNowText), .scale = 1.5F}, "",
         kControlPriority, true, true);
     if (ExLabelBMFont* label = button->getLabel()) {
-        label->shrinkToFit((button->getWidth() - 16) / 1.5F);
+        label->shrinkToFit(button->getWidth() - 16);
     }
     button->setOnClick({this, &GameAcademyHeroPracticeLayer::showFinishNowConfirm});
     addNode(plate, button, plate->getContentCenter());

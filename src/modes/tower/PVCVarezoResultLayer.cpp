@@ -40,6 +40,8 @@ constexpr const char* kDoors[] = {"u_devilstower_door.ExportJson",
 
 // The tower's texts.
 constexpr std::size_t kAdviceText = 10;
+/// Between the loss advice and the rims of the board it stands on.
+constexpr float kAdviceMargin = 24;
 constexpr std::size_t kSupplyHeading = 13;
 constexpr std::size_t kHealTextBefore = 13;     ///< 14 to 16 tell what each heal does.
 constexpr std::size_t kFloatingTextBefore = 24; ///< 25 to 27 float up when a heal is taken.
@@ -123,7 +125,7 @@ void PVCVarezoResultLayer::initWinPVCVarezoResultLayer() {
 }
 
 void PVCVarezoResultLayer::initLosePVCVarezoResultLayer() {
-    addResultBackground(this, 0.16F);
+    const Sprite* board = addResultBackground(this, 0.16F);
     addFloodlights(this, false, winHeight() / 2, 0.16F);
     addGuideCards(this, winCenter() - Point{0, 20}, getButtonPriority(), [this](Node* button) {
         playSound(sounds::kButton);
@@ -135,8 +137,11 @@ void PVCVarezoResultLayer::initLosePVCVarezoResultLayer() {
     title->setOpacity(0);
     title->runAction(sequence(delay(0.48F), spawn(scaleTo(0.1F, 1.35F), fadeTo(0.3F, 255)),
                               scaleTo(0.08F, 1.5F)));
-    ExLabelBMFont* advice = addLabel(this, towerTexts()[kAdviceText], winCenter() - Point{0, 180},
-                                     {.scale = 1.7F, .color = kAdviceColor});
+    ExLabelBMFont* advice =
+        addLabel(this, towerTexts()[kAdviceText], winCenter() - Point{0, 180},
+                 {.scale = 1.7F,
+                  .color = kAdviceColor,
+                  .fitWidth = board->getBoundingBox().size.width - 2 * kAdviceMargin});
     advice->setOpacity(0);
     advice->runAction(sequence(delay(1.7F), fadeTo(0.3F, 255)));
     popInResultButton(addReturnButton(this, kItemPriority, {this, &Board::onQuit}), 1.95F);

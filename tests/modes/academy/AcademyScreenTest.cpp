@@ -199,6 +199,13 @@ TEST_F(AcademyScreenTest, TwoHeroesPractiseAndTheirLevelsMatchAFreshLogin) {
     tap(findByText("1h", screen()));
     settleDown();
     EXPECT_THAT(slot(1).secondsLeft, testing::AllOf(testing::Le(3600U), testing::Gt(3500U)));
+    // Its caption fits the button at the size of every other caption: it shrinks only when the
+    // button is too narrow for it.
+    const auto* caption = dynamic_cast<ExLabelBMFont*>(findByText("Finish now", screen()));
+    ASSERT_NE(caption, nullptr);
+    auto* whole = ExLabelBMFont::create("Finish now", kFontCaption);
+    whole->setScale(1.5F);
+    EXPECT_NEAR(caption->getDrawnSize().height, whole->getDrawnSize().height, 0.5F);
     tap(findByText("Finish now", screen()));
     wait(1);
     confirm();

@@ -2,8 +2,10 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
+#include "modes/tower/TowerTexts.h"
 #include "modes/tower/VarezoReliveHeroLayer.h"
 #include "support/GameTest.h"
 
@@ -131,6 +133,34 @@ TEST_F(TowerScreensTest, TheRewardsAlwaysLeadOnAndTheTopFloorOnlyOut) {
             << int{each.floorIndex};
         EXPECT_EQ(findByPicture("ui_button_Scoreboard_next.png") != nullptr, each.hasNext)
             << int{each.floorIndex};
+        result->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// The advice of a lost floor stands inside the rims of the board it is written on, in every
+// language, however long its words; words that fit keep their full size.
+TEST_F(TowerScreensTest, TheLossAdviceKeepsInsideItsBoard) {
+    constexpr float kRim = 12;
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        useLanguage(language);
+        loadSampleGame(language);
+        auto* result = add(PVCVarezoResultLayer::create(false, 3, std::uint16_t{1},
+                                                        PVCVarezoResultLayer::Callbacks{}));
+        wait(3);
+        const Node* board = findByPicture("ui_background_Scoreboard.png", result);
+        const Node* advice = findByText(towerTexts()[10], result);
+        ASSERT_NE(board, nullptr) << language;
+        ASSERT_NE(advice, nullptr) << language;
+        const engine::Rect frame = board->getWorldBoundingBox();
+        const engine::Rect words = advice->getWorldBoundingBox();
+        EXPECT_GE(words.minX(), frame.minX() + kRim) << language;
+        EXPECT_LE(words.maxX(), frame.maxX() - kRim) << language;
+        if (std::string_view(language) == "en") {
+            auto* whole = ExLabelBMFont::create(towerTexts()[10], kFontCaption);
+            whole->setScale(1.7F);
+            EXPECT_NEAR(words.size.height, whole->getDrawnSize().height, 0.5F);
+        }
         result->removeFromParent();
         wait(0.1F);
     }
