@@ -68,8 +68,8 @@ LocalGame::~LocalGame() = default;
 
 void LocalGame::addStandardRules(std::unique_ptr<StandGameRules> rules) {
     rules_ = rules.get();
-    skills_.setRules(*rules_);
-    skills_.addSkill(*skills_.adopt(std::move(rules)));
+    skills_.adopt(std::move(rules));
+    skills_.putRulesInForce(*rules_);
 }
 
 void LocalGame::startGame(int seatCount, GameRole role) {
