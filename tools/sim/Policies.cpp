@@ -94,7 +94,9 @@ std::optional<SkillId> RandomController::chooseRageSkill(GamePlayer&, const IdLi
 
 std::optional<CardList> RandomController::exchangeStartCards(GamePlayer& seat) {
     const CardList& hand = seat.getAllHandCards();
-    return sample(hand, random_.index(static_cast<int>(hand.size()) + 1));
+    const int count = random_.index(static_cast<int>(hand.size()) + 1);
+    // Keeping the whole hand costs no list.
+    return count > 0 ? sample(hand, count) : CardList{};
 }
 
 PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
@@ -206,7 +208,11 @@ std::optional<SkillAnswer> RandomController::invokeSkill(GamePlayer& seat,
         return std::nullopt;
     }
     SkillAnswer answer;
-    answer.cards = sample(seat.getAllHandCards(), random_.index(2));
+    // No card or one of the hand, drawn as `sample` would, without a copy of the hand.
+    const CardList& hand = seat.getAllHandCards();
+    if (random_.index(2) == 1 && !hand.empty()) {
+        answer.cards.push_back(random_.pick(hand));
+    }
     const SeatList living = seat.getLocalGame().getAlivePlayers();
     if (coin() && !living.empty()) {
         answer.targets.push_back(random_.pick(living));

@@ -3,6 +3,7 @@
 #include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
+#include "rules/game/SmallList.h"
 #include "rules/game/StandGameRules.h"
 
 namespace grumbleton {
@@ -11,6 +12,8 @@ namespace {
 using Guide = RPGGameTriggerEventType;
 
 constexpr int kCardsPerDraw = 3;
+/// Room for the delayed cards that a seat most often waits on at once.
+constexpr std::size_t kUsualBuffs = 4;
 
 void showPhase(LocalGame& game, GamePlayer& seat) {
     game.broadcaster().broadcastPlayerEnterPhase(seat, seat.getPhase());
@@ -42,7 +45,8 @@ void judgePhase(LocalGame& game, GamePlayer& seat) {
     if (!game.guideStep(Guide::JudgePhase, seat)) {
         return;
     }
-    const CardList waiting = seat.getBuffList();
+    // The cards waiting as the phase begins, on the stack: a card that goes meanwhile is passed.
+    const SmallList<GameCard*, kUsualBuffs> waiting(seat.getBuffList());
     if (!waiting.empty()) {
         game.wait(0.5f);
     }
