@@ -158,9 +158,12 @@ CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestio
     // The cards that suit are drawn in the room kept for them; the answer takes only those drawn.
     suiting_.clear();
     const std::uint64_t kinds = answeringKinds(seat, question);
-    for (GameCard* card : seat.getAllHandCards()) {
-        if (answersKinds(kinds, card->getCardDetailType())) {
-            suiting_.push_back(card);
+    // The hand is walked only when it holds a kind that suits.
+    if ((seat.getHandKindBits() & kinds) != 0) {
+        for (GameCard* card : seat.getAllHandCards()) {
+            if (answersKinds(kinds, card->getCardDetailType())) {
+                suiting_.push_back(card);
+            }
         }
     }
     const int most = std::min(question.count, static_cast<int>(suiting_.size()));
