@@ -234,6 +234,27 @@ TEST(Dispatch, ASkillThatJoinsAnEventOfTheStandardRulesAloneIsHeardBeforeThem) {
     EXPECT_EQ(loseOne(), 2);
 }
 
+// The standard rules come after every listener, watched or not: a listener that ends the game
+// leaves them uncalled, and one that lets the event go on is followed by them.
+TEST(Dispatch, TheStandardRulesHearAnEventAfterItsListenersAndNotOnceTheGameIsOver) {
+    for (const EventSet watched : {EventSet{}, EventSet{HpLosing}}) {
+        Table table({{}, {}}, Cards{}, 20, watched);
+        bool ends = false;
+        probe(table[1], HpLosing, [&] {
+            if (ends) {
+                table.game().gameOver();
+            }
+            return false;
+        });
+        PropertyChanges change{1, ChangeByDamage};
+        EXPECT_FALSE(table.game().trigger(HpLosing, &table[0], &change));
+        EXPECT_EQ(table[0].getCurrentHP(), 3);
+        ends = true;
+        EXPECT_FALSE(table.game().trigger(HpLosing, &table[0], &change));
+        EXPECT_EQ(table[0].getCurrentHP(), 3);
+    }
+}
+
 // Unwatched, the events that the standard rules alone hear, the start of each phase among them,
 // go straight to them: the turn is the same, event for event.
 TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {
