@@ -108,7 +108,10 @@ public:
         if (observed_.contains(type)) {
             environment_.observer(*this, event);
         }
-        if (skills_.isListenedTo(type) && skills_.dispatchListened(event)) {
+        // A listener that reacts only for its holder is passed over at another seat's event.
+        const bool listened = seat != nullptr ? skills_.isListenedToAt(type, seat->getPlace())
+                                              : skills_.isListenedTo(type);
+        if (listened && skills_.dispatchListened(event)) {
             return true;
         }
         // The standard rules are in no listener list: they hear their events last, here.

@@ -187,8 +187,9 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
         ++index;
     }
     const bool ownOnly = skill.reactsOnlyForHolder(event);
-    listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index),
-                             {&skill, age, place, ownOnly});
+    const Listener added{&skill, age, place, ownOnly};
+    listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index), added);
+    listeners.reached |= placesReached(added);
     if (!ownOnly && place != kUnheld) {
         ++listeners.heardAbroad;
     }
@@ -208,6 +209,10 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     keepOrders(event);
     const Listener gone = *found;
     listeners.byPlace.erase(found);
+    listeners.reached = 0;
+    for (const Listener& listener : listeners.byPlace) {
+        listeners.reached |= placesReached(listener);
+    }
     if (listeners.byPlace.empty() && !watched_.contains(event) && !rulesHear(event)) {
         heard_.remove(event);
     }

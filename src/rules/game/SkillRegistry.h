@@ -41,6 +41,11 @@ public:
     bool isListenedTo(TriggerEvent type) const {
         return !listeners_[static_cast<std::size_t>(type)].byPlace.empty();
     }
+    /// Whether a listener may react to the event fired for a seat at that place: one that reacts
+    /// at any seat's event, or one of that seat's own. A dispatch would pass over all the others.
+    bool isListenedToAt(TriggerEvent type, int place) const {
+        return (listeners_[static_cast<std::size_t>(type)].reached >> place & 1U) != 0;
+    }
     /// Whether the event is watched, has a listener or is one of the standard rules': the others
     /// are only counted.
     bool isHeard(TriggerEvent type) const { return heard_.contains(type); }
@@ -82,6 +87,14 @@ private:
         bool ownOnly;
     };
     static constexpr std::uint8_t kUnheld = kMaxSeats;
+    static constexpr std::uint16_t kEveryPlace = (1U << kUnheld) - 1;
+    /// The places at whose seats' events the listener may react.
+    static std::uint16_t placesReached(const Listener& listener) {
+        if (!listener.ownOnly) {
+            return kEveryPlace;
+        }
+        return listener.place != kUnheld ? static_cast<std::uint16_t>(1U << listener.place) : 0;
+    }
     /// An event's listeners by their holders' places, the skills that nobody holds last, and the
     /// newest first within a place. `firsts[place]` is where a place's listeners begin, and the
     /// last one is the end of the list.
@@ -91,6 +104,8 @@ private:
         /// The held listeners that react at any seat's event. Without any, a walk visits only the
         /// event's seat and the skills that nobody holds.
         std::uint16_t heardAbroad = 0;
+        /// A bit for each place at whose seat's events a listener may react.
+        std::uint16_t reached = 0;
     };
     /// Room for the listeners of one event without a trip to the heap.
     using CallingOrder = SmallList<Listener, 48>;
