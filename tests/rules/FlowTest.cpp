@@ -234,6 +234,43 @@ TEST(Dispatch, ASkillThatJoinsAnEventOfTheStandardRulesAloneIsHeardBeforeThem) {
     EXPECT_EQ(loseOne(), 2);
 }
 
+// A skill in force that another seat takes over listens at its new holder's place, keeping its
+// age there: it hears the new holder's events after the seat's newer skills, and no longer the old
+// holder's.
+TEST(Dispatch, ASkillTakenOverByAnotherSeatHearsItsNewHoldersEventsOnly) {
+    Table table({{}, {}, {}});
+    std::string calls;
+    const auto noting = notingInto(calls);
+    GameSkill& moved = probe(table[0], PlayFinished, noting('m'), Probe::Hears::HolderOnly);
+    probe(table[1], PlayFinished, noting('o'), Probe::Hears::HolderOnly);
+    table[1].acquireSkill(moved);
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[0]));
+    EXPECT_EQ(calls, "");
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "om");
+}
+
+// The standard rules come after every listener, watched or not: a listener that ends the game
+// leaves them uncalled, and one that lets the event go on is followed by them.
+TEST(Dispatch, TheStandardRulesHearAnEventAfterItsListenersAndNotOnceTheGameIsOver) {
+    for (const EventSet watched : {EventSet{}, EventSet{HpLosing}}) {
+        Table table({{}, {}}, Cards{}, 20, watched);
+        bool ends = false;
+        probe(table[1], HpLosing, [&] {
+            if (ends) {
+                table.game().gameOver();
+            }
+            return false;
+        });
+        PropertyChanges change{1, ChangeByDamage};
+        EXPECT_FALSE(table.game().trigger(HpLosing, &table[0], &change));
+        EXPECT_EQ(table[0].getCurrentHP(), 3);
+        ends = true;
+        EXPECT_FALSE(table.game().trigger(HpLosing, &table[0], &change));
+        EXPECT_EQ(table[0].getCurrentHP(), 3);
+    }
+}
+
 // Unwatched, the events that the standard rules alone hear, the start of each phase among them,
 // go straight to them: the turn is the same, event for event.
 TEST(Dispatch, ATurnPlaysTheSameWhetherItsEventsAreWatchedOrNot) {

@@ -94,7 +94,9 @@ std::optional<SkillId> RandomController::chooseRageSkill(GamePlayer&, const IdLi
 
 std::optional<CardList> RandomController::exchangeStartCards(GamePlayer& seat) {
     const CardList& hand = seat.getAllHandCards();
-    return sample(hand, random_.index(static_cast<int>(hand.size()) + 1));
+    const int count = random_.index(static_cast<int>(hand.size()) + 1);
+    // Keeping the whole hand costs no list.
+    return count > 0 ? sample(hand, count) : CardList{};
 }
 
 PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
@@ -156,9 +158,12 @@ CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestio
     // The cards that suit are drawn in the room kept for them; the answer takes only those drawn.
     suiting_.clear();
     const std::uint64_t kinds = answeringKinds(seat, question);
-    for (GameCard* card : seat.getAllHandCards()) {
-        if (answersKinds(kinds, card->getCardDetailType())) {
-            suiting_.push_back(card);
+    // The hand is walked only when it holds a kind that suits.
+    if ((seat.getHandKindBits() & kinds) != 0) {
+        for (GameCard* card : seat.getAllHandCards()) {
+            if (answersKinds(kinds, card->getCardDetailType())) {
+                suiting_.push_back(card);
+            }
         }
     }
     const int most = std::min(question.count, static_cast<int>(suiting_.size()));
@@ -206,7 +211,11 @@ std::optional<SkillAnswer> RandomController::invokeSkill(GamePlayer& seat,
         return std::nullopt;
     }
     SkillAnswer answer;
-    answer.cards = sample(seat.getAllHandCards(), random_.index(2));
+    // No card or one of the hand, drawn as `sample` would, without a copy of the hand.
+    const CardList& hand = seat.getAllHandCards();
+    if (random_.index(2) == 1 && !hand.empty()) {
+        answer.cards.push_back(random_.pick(hand));
+    }
     const SeatList living = seat.getLocalGame().getAlivePlayers();
     if (coin() && !living.empty()) {
         answer.targets.push_back(random_.pick(living));

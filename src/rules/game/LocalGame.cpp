@@ -49,6 +49,25 @@ int walkedDistance(const SeatList& seats, int from, int to) {
     return 1 + std::min(before, after);
 }
 
+/// The seats that pass `kept`, once round the table from `first`, which its place finds; all of
+/// them in order when `first` is not among them.
+template <typename Kept>
+TableSeats roundFrom(const SeatList& seats, const GamePlayer& first, Kept kept) {
+    auto start = static_cast<std::size_t>(first.getPlace());
+    if (start >= seats.size() || seats[start] != &first) {
+        start = static_cast<std::size_t>(std::ranges::find(seats, &first) - seats.begin());
+    }
+    TableSeats round;
+    for (std::size_t step = 0; step < seats.size(); ++step) {
+        const std::size_t place =
+            start + step < seats.size() ? start + step : start + step - seats.size();
+        if (kept(seats[place])) {
+            round.push_back(seats[place]);
+        }
+    }
+    return round;
+}
+
 } // namespace
 
 LocalGame::LocalGame(GameEnvironment environment)
@@ -68,8 +87,8 @@ LocalGame::~LocalGame() = default;
 
 void LocalGame::addStandardRules(std::unique_ptr<StandGameRules> rules) {
     rules_ = rules.get();
-    skills_.setRules(*rules_);
-    skills_.addSkill(*skills_.adopt(std::move(rules)));
+    skills_.adopt(std::move(rules));
+    skills_.putRulesInForce(*rules_);
 }
 
 void LocalGame::startGame(int seatCount, GameRole role) {
@@ -256,25 +275,11 @@ TableSeats LocalGame::getOtherPlayers(const GamePlayer& seat) const {
 }
 
 TableSeats LocalGame::getPlayersFrom(const GamePlayer& first) const {
-    TableSeats round;
-    const auto start = std::find(seats_.begin(), seats_.end(), &first);
-    for (auto seat = start; seat != seats_.end(); ++seat) {
-        round.push_back(*seat);
-    }
-    for (auto seat = seats_.begin(); seat != start; ++seat) {
-        round.push_back(*seat);
-    }
-    return round;
+    return roundFrom(seats_, first, [](const GamePlayer*) { return true; });
 }
 
 TableSeats LocalGame::getAlivePlayersFrom(const GamePlayer& first) const {
-    TableSeats living;
-    for (GamePlayer* seat : getPlayersFrom(first)) {
-        if (seat->isAlive()) {
-            living.push_back(seat);
-        }
-    }
-    return living;
+    return roundFrom(seats_, first, [](const GamePlayer* seat) { return seat->isAlive(); });
 }
 
 GamePlayer* LocalGame::findPlayerAsSeatNum(int seatNumber) const {

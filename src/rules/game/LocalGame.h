@@ -99,23 +99,23 @@ public:
             return true;
         }
         ++eventsFired_;
-        // Most events are neither watched nor listened to: those end here, and the event itself
-        // is made only for the others.
+        // Most events are neither watched nor heard: those end here, and the event itself is
+        // made only for the others.
         if (!skills_.isHeard(type)) {
             return false;
         }
         const GameEvent event{type, seat, payload};
-        // Most of the rest have the standard rules as their only listener: those go straight to
-        // them, as a dispatch would hand them over.
-        if (skills_.isHeardByRulesAlone(type)) {
-            return rules_->trigger(*this, event);
-        }
         if (observed_.contains(type)) {
             environment_.observer(*this, event);
-            return skills_.dispatch(event);
         }
-        // Heard and not watched: it has listeners.
-        return skills_.dispatchListened(event);
+        // A listener that reacts only for its holder is passed over at another seat's event.
+        const bool listened = seat != nullptr ? skills_.isListenedToAt(type, seat->getPlace())
+                                              : skills_.isListenedTo(type);
+        if (listened && skills_.dispatchListened(event)) {
+            return true;
+        }
+        // The standard rules are in no listener list: they hear their events last, here.
+        return skills_.rulesHear(type) && !getIsGameFinished() && rules_->trigger(*this, event);
     }
     /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
     /// alone hear it, or the other listeners do nothing at the start of that phase, their work for

@@ -1,8 +1,11 @@
 // What the standard rules do in each phase of a turn.
 
+#include <stdexcept>
+
 #include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCard.h"
 #include "rules/game/LocalGame.h"
+#include "rules/game/SmallList.h"
 #include "rules/game/StandGameRules.h"
 
 namespace grumbleton {
@@ -11,6 +14,8 @@ namespace {
 using Guide = RPGGameTriggerEventType;
 
 constexpr int kCardsPerDraw = 3;
+/// Room for the delayed cards that a seat most often waits on at once.
+constexpr std::size_t kUsualBuffs = 4;
 
 void showPhase(LocalGame& game, GamePlayer& seat) {
     game.broadcaster().broadcastPlayerEnterPhase(seat, seat.getPhase());
@@ -42,7 +47,8 @@ void judgePhase(LocalGame& game, GamePlayer& seat) {
     if (!game.guideStep(Guide::JudgePhase, seat)) {
         return;
     }
-    const CardList waiting = seat.getBuffList();
+    // The cards waiting as the phase begins, on the stack: a card that goes meanwhile is passed.
+    const SmallList<GameCard*, kUsualBuffs> waiting(seat.getBuffList());
     if (!waiting.empty()) {
         game.wait(0.5f);
     }
@@ -133,9 +139,28 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
     }
 }
 
-/// In the order of GamePhase.
-constexpr std::array kPhaseWork{startPhase, preparePhase, judgePhase,  drawPhase,
-                                playPhase,  discardPhase, finishPhase, inactivePhase};
+/// The work of the seat's phase. A switch, so that the short phases are done in place.
+void workPhase(LocalGame& game, GamePlayer& seat) {
+    switch (seat.getPhase()) {
+    case GamePhaseStart:
+        return startPhase(game, seat);
+    case GamePhasePrepare:
+        return preparePhase(game, seat);
+    case GamePhaseJudge:
+        return judgePhase(game, seat);
+    case GamePhaseDraw:
+        return drawPhase(game, seat);
+    case GamePhasePlay:
+        return playPhase(game, seat);
+    case GamePhaseDiscard:
+        return discardPhase(game, seat);
+    case GamePhaseFinish:
+        return finishPhase(game, seat);
+    case GamePhaseInactive:
+        return inactivePhase(game, seat);
+    }
+    throw std::out_of_range("no such phase");
+}
 
 /// A story's test of its end before the work of each phase. Apart, so that the other games'
 /// phases pass on without a frame for the event.
@@ -151,7 +176,7 @@ bool onPhaseChange(GamePlayer& seat) {
         testStoryEnd(game, seat);
     }
     if (!game.getIsGameFinished()) {
-        kPhaseWork.at(static_cast<std::size_t>(seat.getPhase()))(game, seat);
+        workPhase(game, seat);
     }
     return false;
 }

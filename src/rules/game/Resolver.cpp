@@ -64,7 +64,7 @@ void Resolver::damage(DamageStruct damage) {
         }
     }
     game_.trigger(DamageFinished, target, &damage);
-    if (game_.getGameType() == GameTypeStory) {
+    if (game_.playedType() == GameTypeStory) {
         game_.trigger(GameOverCheck, target, &damage);
     }
 }

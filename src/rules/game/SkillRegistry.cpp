@@ -187,15 +187,16 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
         ++index;
     }
     const bool ownOnly = skill.reactsOnlyForHolder(event);
-    listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index),
-                             {&skill, age, place, ownOnly});
+    const Listener added{&skill, age, place, ownOnly};
+    listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index), added);
+    listeners.reached |= placesReached(added);
     if (!ownOnly && place != kUnheld) {
         ++listeners.heardAbroad;
     }
     for (std::size_t later = place + 1U; later < listeners.firsts.size(); ++later) {
         ++listeners.firsts[later];
     }
-    noteRulesAlone(event);
+    notePhases(event);
 }
 
 std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& skill,
@@ -208,7 +209,11 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     keepOrders(event);
     const Listener gone = *found;
     listeners.byPlace.erase(found);
-    if (listeners.byPlace.empty() && !watched_.contains(event)) {
+    listeners.reached = 0;
+    for (const Listener& listener : listeners.byPlace) {
+        listeners.reached |= placesReached(listener);
+    }
+    if (listeners.byPlace.empty() && !watched_.contains(event) && !rulesHear(event)) {
         heard_.remove(event);
     }
     if (!gone.ownOnly && gone.place != kUnheld) {
@@ -217,46 +222,43 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     for (std::size_t later = gone.place + 1U; later < listeners.firsts.size(); ++later) {
         --listeners.firsts[later];
     }
-    noteRulesAlone(event);
+    notePhases(event);
     return gone.age;
 }
 
-void SkillRegistry::noteRulesAlone(TriggerEvent event) {
-    const auto& byPlace = listeners_[static_cast<std::size_t>(event)].byPlace;
-    // As the only listener, the rules would be called whoever the event is fired for.
-    const auto isRules = [this](const Listener& listener) {
-        return listener.skill == rules_ && !listener.ownOnly && rules_->hearsEveryEvent();
-    };
-    if (byPlace.size() == 1 && isRules(byPlace.front()) && !watched_.contains(event)) {
-        rulesAlone_.add(event);
-    } else {
-        rulesAlone_.remove(event);
+void SkillRegistry::putRulesInForce(TriggerSkill& rules) {
+    ++changes_;
+    if (rules.inForce_) {
+        return;
     }
+    inForce_.push_back(&rules);
+    rules.inForce_ = true;
+    rules_ = &rules;
+    rulesEvents_ = rules.getEvents();
+    rulesEvents_.forEach([this](TriggerEvent event) { heard_.add(event); });
+    notePhases(TriggerEvent::PhaseStarted);
+    notePhases(TriggerEvent::PhaseEnded);
+}
+
+void SkillRegistry::notePhases(TriggerEvent event) {
+    const auto& byPlace = listeners_[static_cast<std::size_t>(event)].byPlace;
     if (event == TriggerEvent::PhaseStarted) {
-        notePhasesOfRulesAlone(byPlace, isRules);
+        // The others doing nothing at the start of those phases: the event would call the rules
+        // there and nothing else that acts.
+        std::uint8_t phases = 0;
+        if (rulesHear(event) && !watched_.contains(event)) {
+            phases = 0xFF;
+            for (const Listener& listener : byPlace) {
+                phases &= static_cast<std::uint8_t>(~listener.skill->phaseStartsHeard());
+            }
+        }
+        rulesAlonePhases_ = phases;
     } else if (event == TriggerEvent::PhaseEnded) {
-        phaseEndsHeard_ = 0;
+        phaseEndsHeard_ = rulesHear(event) ? rules_->phaseEndsHeard() : 0;
         for (const Listener& listener : byPlace) {
             phaseEndsHeard_ |= listener.skill->phaseEndsHeard();
         }
     }
-}
-
-template <typename IsRules>
-void SkillRegistry::notePhasesOfRulesAlone(std::span<const Listener> listeners, IsRules isRules) {
-    // The rules among them once, and the others doing nothing at the start of those phases: a
-    // dispatch would call the rules there and nothing else that acts.
-    std::uint8_t phases = 0;
-    if (std::ranges::count_if(listeners, isRules) == 1 &&
-        !watched_.contains(TriggerEvent::PhaseStarted)) {
-        phases = 0xFF;
-        for (const Listener& listener : listeners) {
-            if (listener.skill != rules_) {
-                phases &= static_cast<std::uint8_t>(~listener.skill->phaseStartsHeard());
-            }
-        }
-    }
-    rulesAlonePhases_ = phases;
 }
 
 void SkillRegistry::keepOrders(TriggerEvent event) {
@@ -294,6 +296,9 @@ bool SkillRegistry::dispatchToListeners(const GameEvent& event) {
         const std::size_t own = listeners.firsts[static_cast<std::size_t>(place) + 1] -
                                 listeners.firsts[static_cast<std::size_t>(place)];
         const std::size_t unheld = listeners.byPlace.size() - listeners.firsts[kUnheld];
+        if (own + unheld == 0) {
+            return false;
+        }
         if (own + unheld == 1) {
             return callOnly(
                 own == 1 ? listeners.byPlace[listeners.firsts[static_cast<std::size_t>(place)]]

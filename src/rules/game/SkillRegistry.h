@@ -36,24 +36,30 @@ public:
     /// Calls the listeners: the skills of the event's seat, then those of each following seat, then
     /// the ones nobody holds; within a seat, the newest first. True when one stopped the step.
     /// A skill gained during the dispatch is not called, and neither is one that was lost.
-    /// Inline: most events have no listener at all.
-    bool dispatch(const GameEvent& event) {
-        return isListenedTo(event.type) && dispatchToListeners(event);
-    }
-    /// `dispatch` for an event that has listeners.
+    /// The standard rules are none of them: the game calls them after the listeners.
     bool dispatchListened(const GameEvent& event) { return dispatchToListeners(event); }
     bool isListenedTo(TriggerEvent type) const {
         return !listeners_[static_cast<std::size_t>(type)].byPlace.empty();
     }
-    /// Whether the event is watched or has a listener: the others are only counted.
+    /// Whether a listener may react to the event fired for a seat at that place: one that reacts
+    /// at any seat's event, or one of that seat's own. A dispatch would pass over all the others.
+    bool isListenedToAt(TriggerEvent type, int place) const {
+        return (listeners_[static_cast<std::size_t>(type)].reached >> place & 1U) != 0;
+    }
+    /// Whether the event is watched, has a listener or is one of the standard rules': the others
+    /// are only counted.
     bool isHeard(TriggerEvent type) const { return heard_.contains(type); }
-    /// Names the rules that `isHeardByRulesAlone` looks for, before they are put in force.
-    void setRules(const TriggerSkill& rules) { rules_ = &rules; }
-    /// Whether the event is not watched and its only listener is the rules named: a dispatch
-    /// would call them and nothing else, so the game may call them itself.
-    bool isHeardByRulesAlone(TriggerEvent type) const { return rulesAlone_.contains(type); }
-    /// `isHeardByRulesAlone(TriggerEvent::PhaseStarted)` at the start of that phase: the other
-    /// listeners, if any, do nothing at it.
+    /// Puts the rules that belong to no card or hero in force. They are in no listener list: each
+    /// event that they hear is theirs after its listeners, as the oldest skill that nobody holds.
+    void putRulesInForce(TriggerSkill& rules);
+    /// Whether the standard rules hear the event, once in force.
+    bool rulesHear(TriggerEvent type) const { return rulesEvents_.contains(type); }
+    /// Whether the event is not watched and the standard rules are all that hear it.
+    bool isHeardByRulesAlone(TriggerEvent type) const {
+        return rulesHear(type) && !isListenedTo(type) && !watched_.contains(type);
+    }
+    /// Whether the start of that phase may be worked by the standard rules alone, without its
+    /// event: they hear it, nobody watches it, and its listeners, if any, do nothing at it.
     bool isPhaseStartHeardByRulesAlone(GamePhase phase) const {
         return (rulesAlonePhases_ >> phase & 1U) != 0;
     }
@@ -81,6 +87,14 @@ private:
         bool ownOnly;
     };
     static constexpr std::uint8_t kUnheld = kMaxSeats;
+    static constexpr std::uint16_t kEveryPlace = (1U << kUnheld) - 1;
+    /// The places at whose seats' events the listener may react.
+    static std::uint16_t placesReached(const Listener& listener) {
+        if (!listener.ownOnly) {
+            return kEveryPlace;
+        }
+        return listener.place != kUnheld ? static_cast<std::uint16_t>(1U << listener.place) : 0;
+    }
     /// An event's listeners by their holders' places, the skills that nobody holds last, and the
     /// newest first within a place. `firsts[place]` is where a place's listeners begin, and the
     /// last one is the end of the list.
@@ -90,6 +104,8 @@ private:
         /// The held listeners that react at any seat's event. Without any, a walk visits only the
         /// event's seat and the skills that nobody holds.
         std::uint16_t heardAbroad = 0;
+        /// A bit for each place at whose seat's events a listener may react.
+        std::uint16_t reached = 0;
     };
     /// Room for the listeners of one event without a trip to the heap.
     using CallingOrder = SmallList<Listener, 48>;
@@ -104,22 +120,21 @@ private:
     void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
     /// Takes the skill out of the event's listeners and says when it was put in force.
     std::optional<std::uint32_t> stopListening(const TriggerSkill& skill, TriggerEvent event);
-    /// Notes whether the rules named are now the event's only listener.
-    void noteRulesAlone(TriggerEvent event);
-    template <typename IsRules>
-    void notePhasesOfRulesAlone(std::span<const Listener> listeners, IsRules isRules);
+    /// Notes the phases at whose start or end the listeners may act, after a change to those of
+    /// the start or end of a phase.
+    void notePhases(TriggerEvent event);
     /// Has every dispatch of that event under way copy its order before the listeners change.
     void keepOrders(TriggerEvent event);
 
     LocalGame& game_;
     const EventSet watched_;
-    /// The watched events and those with a listener.
+    /// The watched events, those with a listener and those of the rules in force.
     EventSet heard_ = watched_;
     const TriggerSkill* rules_ = nullptr;
-    /// The events that are not watched and that only `rules_` listens to.
-    EventSet rulesAlone_;
-    /// The phases at whose start `rules_` are the only listener that may react, while the start
-    /// of a phase is not watched.
+    /// The events that `rules_` hear, while they are in force.
+    EventSet rulesEvents_;
+    /// The phases at whose start `rules_` are the only ones that may react, while the start of a
+    /// phase is not watched.
     std::uint8_t rulesAlonePhases_ = 0;
     /// The phases at whose end a listener may act.
     std::uint8_t phaseEndsHeard_ = 0;
