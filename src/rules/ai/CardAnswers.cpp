@@ -21,17 +21,17 @@ struct CardSkill {
     std::string_view skill;
     CARDDETAILTYPE makes;
     bool forItselfOnly;
-    CardList (*fuel)(const GamePlayer&);
+    LentCards (*fuel)(const GamePlayer&);
 };
 
-CardList heartsButBeer(const GamePlayer& seat) {
+LentCards heartsButBeer(const GamePlayer& seat) {
     return CardCondition()
         .gSuit({CardSuitHeart})
         .exceptType({BEER})
         .getPlayerCardFfromCondition(seat);
 }
 
-CardList dodgeCards(const GamePlayer& seat) {
+LentCards dodgeCards(const GamePlayer& seat) {
     return handCardsOf(seat, {DODGE, SENIORDODGE});
 }
 

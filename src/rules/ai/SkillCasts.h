@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "rules/ai/LentCards.h"
 #include "rules/ai/TargetRanking.h"
 #include "rules/game/SmallList.h"
 
@@ -9,7 +10,7 @@ namespace grumbleton::ai {
 
 /// A use of an active skill that has been decided on but not yet made.
 struct SkillCast {
-    CardList cards{};
+    LentCards cards{};
     SeatList targets{};
     bool enhanced = false;
 };
@@ -37,6 +38,6 @@ using CastableSkills = SmallList<CastableSkill, 16>;
 void castableSkills(std::span<GameSkill* const> skills, CastableSkills& into);
 
 /// The cards that the computer is willing to turn into a Bash with Short Temper.
-CardList shortTemperFuel(const GamePlayer& seat);
+LentCards shortTemperFuel(const GamePlayer& seat);
 
 } // namespace grumbleton::ai
