@@ -90,13 +90,16 @@ bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
         })) {
         return false;
     }
-    const SeatList ailing = seatsWhere(getAiAlly(seat_, true), [](const GamePlayer& ally) {
-        return ally.containsSameBuff(LAXATIVE);
-    });
-    if (ailing.empty()) {
+    // The last friend who suffers one.
+    const TableSeats allies = getAiAlly(seat_, true);
+    const auto* ailing = allies.end();
+    while (ailing != allies.begin() && !(*(ailing - 1))->containsSameBuff(LAXATIVE)) {
+        --ailing;
+    }
+    if (ailing == allies.begin()) {
         return false;
     }
-    const std::span<GamePlayer* const> last(&ailing.back(), 1);
+    const std::span<GamePlayer* const> last(ailing - 1, 1);
     return playOnFirstOf(last, PICKPOCKET) || playOnFirstOf(last, SPLASHASHTRAY);
 }
 

@@ -30,6 +30,7 @@ thread_local GameSetup::HeroChoiceRoom keptHeroChoiceRoom;
 IdList skillsWhere(const RageSkillOptions& options,
                    bool PlayerPossibleSelectRageAbilityInfo::*flag) {
     IdList skills;
+    skills.reserve(options.size());
     for (const auto& option : options) {
         if (option.*flag) {
             skills.push_back(option.rageSkillID);
