@@ -130,17 +130,19 @@ int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) 
     return points;
 }
 
+/// Inline in the ranking's loop, which asks it for each target.
+[[gnu::always_inline]] inline int score(const std::array<int, kMaxSeats>& tendency,
+                                        GamePlayer& seat, GamePlayer& target, const Means& means) {
+    return tendency.at(static_cast<std::size_t>(target.getSeatNum())) +
+           pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
+           rolePoints(seat, target, means) + opportunityPoints(seat, target, means) +
+           getSkillMenaceTarget(target);
+}
+
 } // namespace
 
 void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& target) {
     tendency_.at(static_cast<std::size_t>(target.getSeatNum())) += user.isAI() ? 2 : 5;
-}
-
-int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& means) const {
-    return tendency_.at(static_cast<std::size_t>(target.getSeatNum())) +
-           pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
-           rolePoints(seat, target, means) + opportunityPoints(seat, target, means) +
-           getSkillMenaceTarget(target);
 }
 
 const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
@@ -177,14 +179,15 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
         return;
     }
     const Means means(seat, sides.allies);
-    std::vector<int>& scores = scores_;
-    scores.clear();
-    for (GamePlayer* target : m_Target_Ranking) {
-        scores.push_back(score(seat, *target, means));
+    // Every candidate is another seat.
+    const std::size_t count = std::min(m_Target_Ranking.size(), std::size_t{kMaxSeats});
+    std::array<int, kMaxSeats> scores;
+    for (std::size_t place = 0; place < count; ++place) {
+        scores[place] = score(tendency_, seat, *m_Target_Ranking[place], means);
     }
     // These very exchanges settle the order of tied targets; no library sort gives the same.
-    for (std::size_t place = 0; place < scores.size(); ++place) {
-        for (std::size_t rival = scores.size() - 1; rival > place; --rival) {
+    for (std::size_t place = 0; place < count; ++place) {
+        for (std::size_t rival = count - 1; rival > place; --rival) {
             if (scores[rival] > scores[place]) {
                 std::swap(scores[rival], scores[place]);
                 std::swap(m_Target_Ranking[rival], m_Target_Ranking[place]);
