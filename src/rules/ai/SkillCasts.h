@@ -8,10 +8,22 @@
 
 namespace grumbleton::ai {
 
+/// The seats that a cast names, in room for a whole table.
+class CastTargets : public TableSeats {
+public:
+    CastTargets() = default;
+    CastTargets(std::initializer_list<GamePlayer*> seats) {
+        for (GamePlayer* seat : seats) {
+            push_back(seat);
+        }
+    }
+    CastTargets(const TableSeats& seats) : TableSeats(seats) {}
+};
+
 /// A use of an active skill that has been decided on but not yet made.
 struct SkillCast {
     LentCards cards{};
-    SeatList targets{};
+    CastTargets targets{};
     bool enhanced = false;
 };
 
