@@ -24,7 +24,8 @@ private:
     template <CARDDETAILTYPE... kKinds>
     bool playAnyOf() {
         constexpr std::uint64_t kMask = ((std::uint64_t{1} << kKinds) | ...);
-        return (heldKinds_ & kMask) != 0 && (playedCardAIForCardType(kKinds) || ...);
+        // The tests of the bits inline, so that only a kind held costs a call.
+        return (heldKinds_ & kMask) != 0 && ((holdsKind(kKinds) && playHeld(kKinds)) || ...);
     }
     bool playHeld(CARDDETAILTYPE kind);
     bool playedCardAIForAlly(CARDDETAILTYPE kind);
