@@ -72,18 +72,15 @@ GamePlayer* CardPlayer::findTargetFor(const GameCard& card) const {
         [&](GamePlayer& target) { return isCanPlayerToPlayerPlayCard(seat_, target, card); });
 }
 
-bool CardPlayer::playedCardAIForAlly(CARDDETAILTYPE kind) {
-    return holdsKind(kind) && playOnFirstOf(getAiAlly(seat_, true), kind);
+bool CardPlayer::playOnAllies(CARDDETAILTYPE kind) {
+    return playOnFirstOf(getAiAlly(seat_, true), kind);
 }
 
-bool CardPlayer::playedCardAIForLAXATIVE() {
-    return holdsKind(LAXATIVE) && playOnFirstOf(foesAfter(seat_), LAXATIVE);
+bool CardPlayer::playLaxative() {
+    return playOnFirstOf(foesAfter(seat_), LAXATIVE);
 }
 
-bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
-    if (!holdsKind(PICKPOCKET) && !holdsKind(SPLASHASHTRAY)) {
-        return false;
-    }
+bool CardPlayer::relieveLaxative() {
     // Most often nobody suffers a Laxative, and the friends need not be sorted out.
     if (std::ranges::none_of(seat_.getLocalGame().getAllPlayers(), [](const GamePlayer* seat) {
             return seat->isAlive() && seat->containsSameBuff(LAXATIVE);
