@@ -145,17 +145,12 @@ void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& 
     tendency_.at(static_cast<std::size_t>(target.getSeatNum())) += user.isAI() ? 2 : 5;
 }
 
-const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
-    // A seat's view of the sides reads the roles, deaths, evidence and team lists, which the game
-    // counts the changes of; a traitor's also the lives of all, and its own first round.
-    KeptSides& kept = sides_.at(static_cast<std::size_t>(seat.getSeatNum()));
+namespace {
+
+/// Apart, so that the test of the kept sides, most often all that is asked, saves no registers
+/// for it.
+[[gnu::noinline]] void workOutSides(const GamePlayer& seat, TargetRanking::KeptSides& kept) {
     const LocalGame& game = seat.getLocalGame();
-    const bool readsLives = seat.getRole() == GameRoleTraitor;
-    if (kept.known && kept.sidesVersion == game.sidesVersion() &&
-        (!readsLives || kept.livesVersion == game.livesVersion()) &&
-        kept.firstRound == seat.getIfAIBBTFistRoundPlay()) {
-        return kept;
-    }
     kept.allies = {};
     kept.foes = {};
     getAiSides(seat, kept.allies, kept.foes);
@@ -163,6 +158,21 @@ const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
     kept.sidesVersion = game.sidesVersion();
     kept.livesVersion = game.livesVersion();
     kept.firstRound = seat.getIfAIBBTFistRoundPlay();
+}
+
+} // namespace
+
+const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
+    // A seat's view of the sides reads the roles, deaths, evidence and team lists, which the game
+    // counts the changes of; a traitor's also the lives of all, and its own first round.
+    KeptSides& kept = sides_.at(static_cast<std::size_t>(seat.getSeatNum()));
+    const LocalGame& game = seat.getLocalGame();
+    const bool readsLives = seat.getRole() == GameRoleTraitor;
+    if (!kept.known || kept.sidesVersion != game.sidesVersion() ||
+        (readsLives && kept.livesVersion != game.livesVersion()) ||
+        kept.firstRound != seat.getIfAIBBTFistRoundPlay()) {
+        workOutSides(seat, kept);
+    }
     return kept;
 }
 
