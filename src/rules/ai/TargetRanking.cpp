@@ -6,6 +6,14 @@
 namespace grumbleton::ai {
 
 constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
+constexpr std::uint64_t kOpportunityBits = std::uint64_t{1} << ARMWRESTLING |
+                                           std::uint64_t{1} << SPLASHASHTRAY |
+                                           std::uint64_t{1} << PICKPOCKET;
+
+/// Whether the seat holds a card of any of `kOpportunityKinds`: most hold none.
+bool holdsOpportunity(const GamePlayer& seat) {
+    return (seat.getHandKindBits() & kOpportunityBits) != 0;
+}
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
@@ -16,8 +24,11 @@ struct Means {
           intrudersGone(seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0),
           byElimination(GamePlayer::roleByElimination(seat.getLocalGame(), seat.getRole())),
           allies(allies) {
-        for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
-            held[index] = holds(seat, kOpportunityKinds[index]);
+        if (holdsOpportunity(seat)) {
+            for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
+                held[index] = holds(seat, kOpportunityKinds[index]);
+                anyHeld = anyHeld || held[index];
+            }
         }
         for (std::size_t index = 0; index < allies.size() && index < kMaxSeats; ++index) {
             allyBashAllowed[index] = allies[index]->canSlashWithoutTrashIncludeWeapon();
@@ -32,6 +43,7 @@ struct Means {
     GameRole byElimination;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
+    bool anyHeld = false;
     std::span<GamePlayer* const> allies;
 };
 
@@ -107,6 +119,9 @@ bool bashReaches(const GamePlayer& user, bool allowed, const GamePlayer& target)
 
 /// The tests of `opportunityPoints` that may change the game, in its order, for their effects.
 void askOpportunities(GamePlayer& seat, GamePlayer& target) {
+    if (!holdsOpportunity(seat)) {
+        return;
+    }
     for (const CARDDETAILTYPE kind : kOpportunityKinds) {
         if (holds(seat, kind)) {
             isCanPlayerToPlayerPlayCard(seat, target, kind);
@@ -116,7 +131,7 @@ void askOpportunities(GamePlayer& seat, GamePlayer& target) {
 
 int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
     int points = pointsIf(means.bash && bashReaches(seat, means.bashAllowed, target), 5);
-    for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
+    for (std::size_t index = 0; means.anyHeld && index < kOpportunityKinds.size(); ++index) {
         points += pointsIf(means.held[index] &&
                                isCanPlayerToPlayerPlayCard(seat, target, kOpportunityKinds[index]),
                            5);
