@@ -21,14 +21,7 @@ bool GameTimer::start(const std::function<bool()>& done) {
     return poll(tickLimit_, done);
 }
 
-void GameTimer::wait(float seconds) {
-    if (clock_ == nullptr) {
-        // Without a clock a pause takes no time: what it would do comes down to this.
-        if (!isGameOver()) {
-            runDeferred();
-        }
-        return;
-    }
+void GameTimer::waitOnClock(float seconds) {
     const unsigned mark = signals_;
     poll(std::max(0, ticksIn(seconds)), [&] { return signals_ != mark; });
 }

@@ -22,8 +22,15 @@ public:
 
     /// Waits until `done` holds. False when time ran out or the game ended first.
     bool start(const std::function<bool()>& done);
-    /// A pause, which any signal cuts short.
-    void wait(float seconds);
+    /// A pause, which any signal cuts short. Without a clock it takes no time, and what it would
+    /// do comes down to running the deferred tasks: inline, as the computer pauses at every act.
+    void wait(float seconds) {
+        if (clock_ != nullptr) {
+            waitOnClock(seconds);
+        } else if (anyDeferred_.load(std::memory_order_acquire) && !isGameOver()) {
+            runDeferred();
+        }
+    }
 
     /// Tells the game thread that a player did something.
     void signal() { ++signals_; }
@@ -44,6 +51,7 @@ public:
     bool isGameOver() const { return over_.load(std::memory_order_acquire); }
 
 private:
+    void waitOnClock(float seconds);
     bool poll(int ticks, const std::function<bool()>& done);
     void runDeferred();
 
