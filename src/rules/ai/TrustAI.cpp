@@ -160,8 +160,11 @@ void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
     if (seat.holdsNoFlag()) {
         return;
     }
+    // Most of these are not held, and the test of a held flag is quicker than its search.
     for (const std::string_view flag : seatflag::kKnowledgeFlags) {
-        seat.removeFlag(flag);
+        if (seat.hasFlag(flag)) {
+            seat.removeFlag(flag);
+        }
     }
 }
 
