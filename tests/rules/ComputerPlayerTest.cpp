@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "rules/Scenario.h"
+#include "rules/ai/LentCards.h"
 #include "rules/ai/TrustAI.h"
 #include "rules/skills/GameSkill.h"
 
@@ -409,6 +412,39 @@ TEST(ComputerPlayer, AnswersWhetherToUseASkill) {
 }
 
 // clang-format on
+
+// The computer's lists of cards hand their room back emptied to the next one made on the thread,
+// the last given back first; a list moved into a plain one gives it its room, and another thread
+// lends none of this one's.
+TEST(ComputerPlayer, LendsItsListsRoomOnItsThread) {
+    // These hold whatever room earlier lists of the thread gave back.
+    const std::array<ai::LentCards, 8> earlier;
+    GameCard* const card = nullptr;
+    const GameCard* const* firstRoom = nullptr;
+    const GameCard* const* secondRoom = nullptr;
+    {
+        ai::LentCards first;
+        first.assign({card, card, card});
+        firstRoom = first.data();
+        ai::LentCards second;
+        second.push_back(card);
+        secondRoom = second.data();
+    }
+    ai::LentCards again;
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(again.data(), firstRoom);
+    const CardList plain = [] {
+        ai::LentCards moved;
+        return CardList(std::move(moved));
+    }();
+    EXPECT_EQ(plain.data(), secondRoom);
+    const ai::LentCards none;
+    EXPECT_EQ(none.capacity(), 0U);
+    std::thread([] {
+        const ai::LentCards elsewhere;
+        EXPECT_EQ(elsewhere.capacity(), 0U);
+    }).join();
+}
 
 } // namespace
 } // namespace grumbleton::scenario

@@ -21,17 +21,17 @@ struct CardSkill {
     std::string_view skill;
     CARDDETAILTYPE makes;
     bool forItselfOnly;
-    CardList (*fuel)(const GamePlayer&);
+    LentCards (*fuel)(const GamePlayer&);
 };
 
-CardList heartsButBeer(const GamePlayer& seat) {
+LentCards heartsButBeer(const GamePlayer& seat) {
     return CardCondition()
         .gSuit({CardSuitHeart})
         .exceptType({BEER})
         .getPlayerCardFfromCondition(seat);
 }
 
-CardList dodgeCards(const GamePlayer& seat) {
+LentCards dodgeCards(const GamePlayer& seat) {
     return handCardsOf(seat, {DODGE, SENIORDODGE});
 }
 
@@ -81,7 +81,8 @@ bool wouldEnhanceDodge(const GamePlayer& seat, const CardQuestion& question) {
     const bool worthDisarming = from->getHandCardsCount() > 0 ||
                                 from->wears(EXPIREDCLOAKINGDEVICE) || from->wears(TRAY) ||
                                 from->wears(TRASH);
-    return isFoe(seat, *from) && worthDisarming && canAffordEnhancement(question.kind, seat);
+    // The cheaper tests first: none of them changes anything.
+    return canAffordEnhancement(question.kind, seat) && worthDisarming && isFoe(seat, *from);
 }
 
 bool wouldRescue(GamePlayer& saver, GamePlayer& dying) {
@@ -127,7 +128,7 @@ GameCard* askForCard(GamePlayer& seat, const CardQuestion& question) {
     if (card == nullptr) {
         card = makeCardWithSkill(seat, question.kind, question.from);
     }
-    return marked(card, wouldEnhanceDodge(seat, question));
+    return card != nullptr ? marked(card, wouldEnhanceDodge(seat, question)) : nullptr;
 }
 
 CardList askForDodges(GamePlayer& seat, const CardQuestion& question) {
@@ -135,8 +136,9 @@ CardList askForDodges(GamePlayer& seat, const CardQuestion& question) {
     if (first == nullptr || (question.kind != DODGE && question.kind != SENIORDODGE)) {
         return {};
     }
+    // Whose side the attacker is on matters only to a seat that can enhance its Dodge.
     const bool canEnhance = canAffordEnhancement(first->getCardDetailType(), seat);
-    const bool friendly = isFriend(seat, *question.from);
+    const bool friendly = canEnhance && isFriend(seat, *question.from);
     if (question.count == 1) {
         return {marked(first, canEnhance && !friendly)};
     }
@@ -169,8 +171,10 @@ GameCard* askForBluff(const GameCard& card, GamePlayer& target, const GamePlayer
         isAnyKind(&card, {RUSSIANROULETTE, RUMMAGING, BEERFOREVERYONE, ENRAGE, LUCKYLOTTERY})) {
         return nullptr;
     }
-    return marked(findBluffCard(target), !isAnyKind(&card, {RELEASETHEHOUNDS, RAMPAGE}) &&
-                                             canAffordEnhancement(BLUFF, target));
+    GameCard* bluff = findBluffCard(target);
+    return bluff != nullptr ? marked(bluff, !isAnyKind(&card, {RELEASETHEHOUNDS, RAMPAGE}) &&
+                                                canAffordEnhancement(BLUFF, target))
+                            : nullptr;
 }
 
 CardList askForDiscard(const GamePlayer& seat, const DiscardQuestion& question) {

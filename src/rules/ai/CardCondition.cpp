@@ -96,14 +96,26 @@ bool CardCondition::isMeetConditionsCard(const GameCard& card) const {
            (card.getCardSuit() != numberedSuit_ || isIn(numbers_, card.getCardNum()));
 }
 
-CardList CardCondition::getPlayerCardFfromCondition(const GamePlayer& seat) const {
-    return seat.getHandCardsIf([this](const GameCard& card) { return isMeetConditionsCard(card); });
+LentCards CardCondition::getPlayerCardFfromCondition(const GamePlayer& seat) const {
+    LentCards cards;
+    for (GameCard* card : seat.getAllHandCards()) {
+        if (isMeetConditionsCard(*card)) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
 }
 
-CardList CardCondition::getPlayerCardsOfOneSuit(const GamePlayer& seat) const {
-    CardList cards;
+LentCards CardCondition::getPlayerCardsOfOneSuit(const GamePlayer& seat) const {
+    LentCards cards;
     for (const CARDSUIT suit : {CardSuitClub, CardSuitDark, CardSuitDiamond, CardSuitHeart}) {
-        cards = CardCondition(*this).gSuit({suit}).getPlayerCardFfromCondition(seat);
+        const CardCondition ofSuit = CardCondition(*this).gSuit({suit});
+        cards.clear();
+        for (GameCard* card : seat.getAllHandCards()) {
+            if (ofSuit.isMeetConditionsCard(*card)) {
+                cards.push_back(card);
+            }
+        }
         if (cards.size() >= 2) {
             break;
         }
@@ -111,11 +123,11 @@ CardList CardCondition::getPlayerCardsOfOneSuit(const GamePlayer& seat) const {
     return cards;
 }
 
-CardList handCardsOf(const GamePlayer& seat, CardCondition::Kinds kinds) {
+LentCards handCardsOf(const GamePlayer& seat, CardCondition::Kinds kinds) {
     return CardCondition().gType(kinds).getPlayerCardFfromCondition(seat);
 }
 
-CardList handCardsExcept(const GamePlayer& seat, CardCondition::Kinds kinds) {
+LentCards handCardsExcept(const GamePlayer& seat, CardCondition::Kinds kinds) {
     return CardCondition().exceptType(kinds).getPlayerCardFfromCondition(seat);
 }
 
@@ -139,7 +151,8 @@ GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& card
     return lastByWeight(seat, cards, std::greater_equal());
 }
 
-CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count) {
+void leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count,
+                 CardList& into) {
     // Taking a card out of the list changes no weight, so each is worked out once; each turn takes
     // the last of the lightest, as GetAiMinWeightForCardList would over what is left. A taken card
     // keeps its place and is passed over, which leaves the others in their order.
@@ -152,7 +165,7 @@ CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, i
         weights[index] = cards[index]->getAIGetAndDiscardWeight(outlook);
         isTaken[index] = 0;
     }
-    CardList taken;
+    CardList& taken = into;
     // The room for what is taken, at once.
     if (count > 0 && !cards.empty()) {
         taken.reserve(std::min(static_cast<std::size_t>(count), cards.size()));
@@ -168,6 +181,11 @@ CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, i
         taken.push_back(cards[lightest]);
         isTaken[lightest] = 1;
     }
+}
+
+CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count) {
+    CardList taken;
+    leastWanted(seat, cards, count, taken);
     return taken;
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "rules/ai/LentCards.h"
 #include "rules/game/FunctionRef.h"
 #include "rules/game/RulesTypes.h"
 
@@ -23,9 +24,9 @@ public:
 
     bool isMeetConditionsCard(const GameCard& card) const;
     /// The hand cards that pass, in hand order.
-    CardList getPlayerCardFfromCondition(const GamePlayer& seat) const;
+    LentCards getPlayerCardFfromCondition(const GamePlayer& seat) const;
     /// Those of the first suit, of club, spade and diamond, that has two; else the hearts.
-    CardList getPlayerCardsOfOneSuit(const GamePlayer& seat) const;
+    LentCards getPlayerCardsOfOneSuit(const GamePlayer& seat) const;
 
 private:
     using Mask = std::uint64_t;
@@ -40,8 +41,8 @@ private:
 };
 
 /// The hand cards of these kinds, and those of any other.
-CardList handCardsOf(const GamePlayer& seat, CardCondition::Kinds kinds);
-CardList handCardsExcept(const GamePlayer& seat, CardCondition::Kinds kinds);
+LentCards handCardsOf(const GamePlayer& seat, CardCondition::Kinds kinds);
+LentCards handCardsExcept(const GamePlayer& seat, CardCondition::Kinds kinds);
 
 /// The card that the seat wants least, or most: the last among equals, null for an empty list.
 GameCard* GetAiMinWeightForCardList(const GamePlayer& seat, const CardList& cards);
@@ -50,7 +51,9 @@ GameCard* leastWantedHeld(const GamePlayer& seat, CARDDETAILTYPE kind);
 /// The same over the hand's cards that pass `test`.
 GameCard* leastWantedHeldIf(const GamePlayer& seat, FunctionRef<bool(const GameCard&)> test);
 GameCard* GetAiMaxWeightForCardList(const GamePlayer& seat, const CardList& cards);
-/// Up to `count` cards, the least wanted first.
+/// Up to `count` cards, the least wanted first, into `into`, which starts empty.
+void leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count,
+                 CardList& into);
 CardList leastWanted(const GamePlayer& seat, std::span<GameCard* const> cards, int count);
 
 } // namespace grumbleton::ai

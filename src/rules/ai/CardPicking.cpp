@@ -22,9 +22,9 @@ public:
 
     /// Asked once: the picks are handed over.
     CardList pick() {
-        addIf(isFriend(chooser_, owner_), owner_.getSameBuffCard(LAXATIVE));
+        addIf(owner_.getSameBuffCard(LAXATIVE), [&] { return isFriend(chooser_, owner_); });
         if (question_.reason == "PoolCue") {
-            addIf(owner_.wears(TRASH), owner_.getWeapon());
+            addIf(owner_.getWeapon(), [&] { return owner_.wears(TRASH); });
             addSelectCard(owner_.getArmor());
             addSelectCard(owner_.getWeapon());
             return isDone() ? std::move(picked_) : CardList{};
@@ -52,22 +52,26 @@ private:
                 (question_.judge && listContains(owner_.getBuffList(), card)));
     }
 
-    void addSelectCard(GameCard* card) {
-        if (!isDone() && isOffered(card) && !listContains(picked_, card)) {
+    /// Asks whether the card is wanted only while more are picked and there is a card: the tests
+    /// change nothing, and some cost more than the rest of the pick.
+    template <typename Wanted>
+    void addIf(GameCard* card, const Wanted& wanted) {
+        if (!isDone() && card != nullptr && wanted() && isOffered(card) &&
+            !listContains(picked_, card)) {
             picked_.push_back(card);
         }
     }
 
-    void addIf(bool wanted, GameCard* card) {
-        if (wanted) {
-            addSelectCard(card);
-        }
+    void addSelectCard(GameCard* card) {
+        addIf(card, [] { return true; });
     }
 
     void pickKnownHandCards() {
         for (GameCard* card : owner_.getAllHandCards()) {
-            addIf(owner_.getHandCardsCount() == 1 || (question_.handRevealed && isKind(card, BEER)),
-                  card);
+            addIf(card, [&] {
+                return owner_.getHandCardsCount() == 1 ||
+                       (question_.handRevealed && isKind(card, BEER));
+            });
         }
     }
 
@@ -87,10 +91,12 @@ private:
     }
 
     void pickUrgentEquipment() {
-        addIf(threatensTheLord() || owner_.wears(TRASH) || chooser_.getCurrentHP() < 3,
-              owner_.getWeapon());
-        addIf(owner_.wears(HARDENEDSHIELD) && !owner_.isWounded(), owner_.getArmor());
-        addIf(threatensAWeakFriend(), owner_.getWeapon());
+        addIf(owner_.getWeapon(), [&] {
+            return threatensTheLord() || owner_.wears(TRASH) || chooser_.getCurrentHP() < 3;
+        });
+        addIf(owner_.getArmor(),
+              [&] { return owner_.wears(HARDENEDSHIELD) && !owner_.isWounded(); });
+        addIf(owner_.getWeapon(), [&] { return threatensAWeakFriend(); });
     }
 
     void pickLastDefences() {
@@ -107,10 +113,12 @@ private:
 
     /// A wounded owner heals on losing a shield, so that goes only for want of anything else.
     void pickArmour() {
-        const bool nothingElse =
-            owner_.getEquipCount() == 1 && (owner_.getHandCardsCount() == 0 || !question_.hand);
-        addIf(owner_.wears(EXPIREDCLOAKINGDEVICE) || (owner_.wears(HARDENEDSHIELD) && nothingElse),
-              owner_.getArmor());
+        addIf(owner_.getArmor(), [&] {
+            const bool nothingElse =
+                owner_.getEquipCount() == 1 && (owner_.getHandCardsCount() == 0 || !question_.hand);
+            return owner_.wears(EXPIREDCLOAKINGDEVICE) ||
+                   (owner_.wears(HARDENEDSHIELD) && nothingElse);
+        });
     }
 
     void pickRandomHandCard() {
@@ -126,7 +134,9 @@ private:
         CardList cards = owner_.getAllCards();
         owner_.getLocalGame().random().shuffle(cards);
         for (GameCard* card : cards) {
-            addIf(!isKind(card, LAXATIVE) || !listContains(owner_.getBuffList(), card), card);
+            addIf(card, [&] {
+                return !isKind(card, LAXATIVE) || !listContains(owner_.getBuffList(), card);
+            });
         }
     }
 

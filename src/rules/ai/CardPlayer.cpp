@@ -72,31 +72,31 @@ GamePlayer* CardPlayer::findTargetFor(const GameCard& card) const {
         [&](GamePlayer& target) { return isCanPlayerToPlayerPlayCard(seat_, target, card); });
 }
 
-bool CardPlayer::playedCardAIForAlly(CARDDETAILTYPE kind) {
-    return holdsKind(kind) && playOnFirstOf(getAiAlly(seat_, true), kind);
+bool CardPlayer::playOnAllies(CARDDETAILTYPE kind) {
+    return playOnFirstOf(getAiAlly(seat_, true), kind);
 }
 
-bool CardPlayer::playedCardAIForLAXATIVE() {
-    return holdsKind(LAXATIVE) && playOnFirstOf(foesAfter(seat_), LAXATIVE);
+bool CardPlayer::playLaxative() {
+    return playOnFirstOf(foesAfter(seat_), LAXATIVE);
 }
 
-bool CardPlayer::playedCardAIForSPLASHASHTRAY() {
-    if (!holdsKind(PICKPOCKET) && !holdsKind(SPLASHASHTRAY)) {
-        return false;
-    }
+bool CardPlayer::relieveLaxative() {
     // Most often nobody suffers a Laxative, and the friends need not be sorted out.
     if (std::ranges::none_of(seat_.getLocalGame().getAllPlayers(), [](const GamePlayer* seat) {
             return seat->isAlive() && seat->containsSameBuff(LAXATIVE);
         })) {
         return false;
     }
-    const SeatList ailing = seatsWhere(getAiAlly(seat_, true), [](const GamePlayer& ally) {
-        return ally.containsSameBuff(LAXATIVE);
-    });
-    if (ailing.empty()) {
+    // The last friend who suffers one.
+    const TableSeats allies = getAiAlly(seat_, true);
+    const auto* ailing = allies.end();
+    while (ailing != allies.begin() && !(*(ailing - 1))->containsSameBuff(LAXATIVE)) {
+        --ailing;
+    }
+    if (ailing == allies.begin()) {
         return false;
     }
-    const std::span<GamePlayer* const> last(&ailing.back(), 1);
+    const std::span<GamePlayer* const> last(ailing - 1, 1);
     return playOnFirstOf(last, PICKPOCKET) || playOnFirstOf(last, SPLASHASHTRAY);
 }
 

@@ -24,13 +24,20 @@ private:
     template <CARDDETAILTYPE... kKinds>
     bool playAnyOf() {
         constexpr std::uint64_t kMask = ((std::uint64_t{1} << kKinds) | ...);
-        return (heldKinds_ & kMask) != 0 && (playedCardAIForCardType(kKinds) || ...);
+        // The tests of the bits inline, so that only a kind held costs a call.
+        return (heldKinds_ & kMask) != 0 && ((holdsKind(kKinds) && playHeld(kKinds)) || ...);
     }
     bool playHeld(CARDDETAILTYPE kind);
-    bool playedCardAIForAlly(CARDDETAILTYPE kind);
-    bool playedCardAIForLAXATIVE();
+    // These test the hand inline, as most hands hold none of their cards.
+    bool playedCardAIForAlly(CARDDETAILTYPE kind) { return holdsKind(kind) && playOnAllies(kind); }
+    bool playedCardAIForLAXATIVE() { return holdsKind(LAXATIVE) && playLaxative(); }
     /// Relieves a friend of a Laxative.
-    bool playedCardAIForSPLASHASHTRAY();
+    bool playedCardAIForSPLASHASHTRAY() {
+        return (holdsKind(PICKPOCKET) || holdsKind(SPLASHASHTRAY)) && relieveLaxative();
+    }
+    bool playOnAllies(CARDDETAILTYPE kind);
+    bool playLaxative();
+    bool relieveLaxative();
     bool playBash();
     /// The first held card of the kind, on the first of those seats that it suits.
     bool playOnFirstOf(std::span<GamePlayer* const> seats, CARDDETAILTYPE kind);

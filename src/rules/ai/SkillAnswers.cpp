@@ -166,7 +166,7 @@ Reply answerDeceiver(const Ask& ask) {
     const std::string_view reason = judgement.reason->objectName();
     const bool friendly = isFriend(ask.seat, ask.other);
     const CardCondition wanted = wantedJudgeCard(reason, friendly);
-    const CardList cards = wanted.getPlayerCardFfromCondition(ask.seat);
+    const LentCards cards = wanted.getPlayerCardFfromCondition(ask.seat);
     if (!isWorthRetouching(ask, reason, friendly) || wanted.isMeetConditionsCard(*judgement.card) ||
         cards.empty()) {
         return std::nullopt;

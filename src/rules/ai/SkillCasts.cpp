@@ -21,7 +21,9 @@ Decision spend(GamePlayer& seat, const CardList& cards, int count, GamePlayer* t
     if (target == nullptr || countOf(cards) < count) {
         return std::nullopt;
     }
-    return SkillCast{leastWanted(seat, cards, count), {target}};
+    SkillCast cast{.targets = {target}};
+    leastWanted(seat, cards, count, cast.cards);
+    return cast;
 }
 
 Decision castFreely(GamePlayer* target) {
@@ -51,15 +53,15 @@ Decision bashWith(GamePlayer& seat, const CardList& cards, int count,
     return cast;
 }
 
-CardList dodgeCardsOf(const GamePlayer& seat) {
+LentCards dodgeCardsOf(const GamePlayer& seat) {
     return handCardsOf(seat, {DODGE, SENIORDODGE});
 }
 
-CardList cardsOfSuit(const GamePlayer& seat, CARDSUIT suit, CardCondition::Kinds kept) {
+LentCards cardsOfSuit(const GamePlayer& seat, CARDSUIT suit, CardCondition::Kinds kept) {
     return CardCondition().gSuit({suit}).exceptType(kept).getPlayerCardFfromCondition(seat);
 }
 
-CardList blackCards(const GamePlayer& seat, CardCondition::Kinds kept) {
+LentCards blackCards(const GamePlayer& seat, CardCondition::Kinds kept) {
     return CardCondition()
         .gColour(CardColourBlack)
         .exceptType(kept)
@@ -73,8 +75,8 @@ int roll(const GamePlayer& seat) {
 // Attacks.
 
 Decision AiUseRecklessSkill(GamePlayer& seat, const TargetRanking& ranking) {
-    const CardList cards = blackCards(seat, {BEER, BASH, RAGEBASH, ARMWRESTLING, BUYONEGETONE,
-                                             LUCKYLOTTERY, RELEASETHEHOUNDS, RAMPAGE, TRASH});
+    const LentCards cards = blackCards(seat, {BEER, BASH, RAGEBASH, ARMWRESTLING, BUYONEGETONE,
+                                              LUCKYLOTTERY, RELEASETHEHOUNDS, RAMPAGE, TRASH});
     return bashWith(seat, cards, 2, ranking);
 }
 
@@ -83,10 +85,10 @@ Decision AiUseShortTemperSkill(GamePlayer& seat, const TargetRanking& ranking) {
 }
 
 Decision AiUseWeaponThrowSkill(GamePlayer& seat, const TargetRanking& ranking) {
-    const CardList cards = CardCondition()
-                               .equipmentOnly()
-                               .exceptType({TRASH, EXPIREDCLOAKINGDEVICE})
-                               .getPlayerCardFfromCondition(seat);
+    const LentCards cards = CardCondition()
+                                .equipmentOnly()
+                                .exceptType({TRASH, EXPIREDCLOAKINGDEVICE})
+                                .getPlayerCardFfromCondition(seat);
     return spend(seat, cards, 1, ranking.getAiTargetForAiPlayer());
 }
 
@@ -107,27 +109,27 @@ Decision AiUseQueenOfTheSwarmSkill(GamePlayer& seat, const TargetRanking&) {
     if (spent || seat.getCurrentHP() >= seat.getHandCardsCount()) {
         return std::nullopt;
     }
-    const CardList cards = blackCards(seat, {BEER, BUYONEGETONE, RELEASETHEHOUNDS, RAMPAGE});
+    const LentCards cards = blackCards(seat, {BEER, BUYONEGETONE, RELEASETHEHOUNDS, RAMPAGE});
     return aimedAtOthers(seat, attackEverybody(seat, cards, 2, RELEASETHEHOUNDS));
 }
 
 Decision AiUseRampagerSkill(GamePlayer& seat, const TargetRanking&) {
-    const CardList cards = CardCondition()
-                               .exceptType({BEER, BUYONEGETONE, RAMPAGE, RELEASETHEHOUNDS, TRASH,
-                                            EXPIREDCLOAKINGDEVICE})
-                               .getPlayerCardsOfOneSuit(seat);
+    const LentCards cards = CardCondition()
+                                .exceptType({BEER, BUYONEGETONE, RAMPAGE, RELEASETHEHOUNDS, TRASH,
+                                             EXPIREDCLOAKINGDEVICE})
+                                .getPlayerCardsOfOneSuit(seat);
     return aimedAtOthers(seat, attackEverybody(seat, cards, 2, RELEASETHEHOUNDS));
 }
 
 Decision AiUseReaperSkill(GamePlayer& seat, const TargetRanking&) {
-    const CardList cards =
+    const LentCards cards =
         handCardsOf(seat, {RUMMAGING, BEERFOREVERYONE, SPLASHASHTRAY, PICKPOCKET, ARMWRESTLING,
                            RELEASETHEHOUNDS, RAMPAGE, BLUFF, ROB, ENRAGE, SOOTHE});
     return attackEverybody(seat, cards, 1, RELEASETHEHOUNDS);
 }
 
 Decision AiUseEarthshakerSkill(GamePlayer& seat, const TargetRanking&) {
-    const CardList cards = handCardsOf(seat, {BASH, RAGEBASH});
+    const LentCards cards = handCardsOf(seat, {BASH, RAGEBASH});
     return cards.size() >= 3 ? attackEverybody(seat, cards, 2, RAMPAGE) : std::nullopt;
 }
 
@@ -140,7 +142,7 @@ Decision AiUseTacticianSkill(GamePlayer& seat, const TargetRanking&) {
         const int worth = foe.getHandCardsCount() + pointsIf(foe.getRole() == GameRoleLord, 1);
         return 50 + 5 * (worth - countOf(foes)) + getSkillMenaceTarget(foe);
     });
-    const CardList cards =
+    const LentCards cards =
         handCardsExcept(seat, {BEER, PICKPOCKET, BASH, RAGEBASH, DODGE, SENIORDODGE, STIMPACK});
     const int count = std::max(1, std::min(seat.getCurrentRage() + 1, countOf(cards)));
     return spend(seat, cards, count, target);
@@ -172,21 +174,23 @@ Decision AiUseGasAttackSkill(GamePlayer& seat, const TargetRanking& ranking) {
 
 // Helping a friend.
 
-CardList inspireCost(const GamePlayer& seat, CardList spare) {
+LentCards inspireCost(const GamePlayer& seat, LentCards spare) {
     constexpr int kCost = 2;
-    CardList cost;
+    LentCards cost;
     if (dodgesOf(seat) >= seat.getCurrentHP()) {
         cost = seat.getHandCardsforType(DODGE);
         std::ranges::copy(seat.getHandCardsforType(SENIORDODGE), std::back_inserter(cost));
         cost.resize(std::min<std::size_t>(cost.size(), kCost));
     }
     std::erase_if(spare, [&](GameCard* card) { return listContains(cost, card); });
-    std::ranges::copy(leastWanted(seat, spare, kCost - countOf(cost)), std::back_inserter(cost));
+    LentCards least;
+    leastWanted(seat, spare, kCost - countOf(cost), least);
+    std::ranges::copy(least, std::back_inserter(cost));
     return cost;
 }
 
 Decision AiUseInspireSkill(GamePlayer& seat, const TargetRanking&) {
-    const CardList spare = handCardsExcept(seat, {BEER});
+    LentCards spare = handCardsExcept(seat, {BEER});
     GamePlayer& weakest =
         isLoneTraitor(seat) ? seat : *getAiTargetForMinLife(getAiAlly(seat, true));
     if (spare.size() < 2 || !weakest.isWounded()) {
@@ -199,7 +203,7 @@ Decision AiUseInspireSkill(GamePlayer& seat, const TargetRanking&) {
         return std::nullopt;
     }
     TrustAI::setPlayerIdentityIntegral(seat, weakest, kFavourPoints, AttackType::Friendly);
-    return SkillCast{inspireCost(seat, spare), {&weakest}};
+    return SkillCast{inspireCost(seat, std::move(spare)), {&weakest}};
 }
 
 /// What the Elder would give that friend; empty when the friend's skills suggest nothing.
@@ -243,7 +247,7 @@ SkillCast elderOffer(GamePlayer& seat) {
     if (friends.empty() || seat.getHandCardsCount() < 2) {
         return {};
     }
-    return {seat.getAllHandCards(), {seat.getLocalGame().random().pick(friends)}};
+    return {CardList(seat.getAllHandCards()), {seat.getLocalGame().random().pick(friends)}};
 }
 
 bool elderWouldSupply(const GamePlayer& seat, const GamePlayer& recipient) {
@@ -290,8 +294,8 @@ Decision AiUseEquipmentPocketSkill(GamePlayer& seat, const TargetRanking&) {
             return 85 + pointsIf(ally.getRole() == GameRoleLord, 10) + 10 * emptySlots(ally) -
                    20 * emptySlots(seat) - pointsIf(!ally.hasSkill("SalvageSkill"), 25);
         });
-    const Decision cast = spend(seat, seat.getHandCardsforBaseType(CardTypeEquipment), 1, target);
-    return cast && canSpareEquipment(seat, *cast->cards.front()) ? cast : std::nullopt;
+    Decision cast = spend(seat, seat.getHandCardsforBaseType(CardTypeEquipment), 1, target);
+    return cast && canSpareEquipment(seat, *cast->cards.front()) ? std::move(cast) : std::nullopt;
 }
 
 // Helping itself.
@@ -322,19 +326,21 @@ Decision AiUseArcheologySkill(GamePlayer& seat, const TargetRanking&) {
 }
 
 Decision AiUseAwakenSkill(GamePlayer& seat, const TargetRanking&) {
-    const CardList cards = cardsOfSuit(seat, CardSuitHeart, {BEER, BUYONEGETONE});
+    const LentCards cards = cardsOfSuit(seat, CardSuitHeart, {BEER, BUYONEGETONE});
     return seat.isWounded() ? spend(seat, cards, 1, &seat) : std::nullopt;
 }
 
 Decision AiUseGreedIsGoodSkill(GamePlayer& seat, const TargetRanking&) {
-    const CardList cards = handCardsExcept(seat, {BEER});
+    const LentCards cards = handCardsExcept(seat, {BEER});
     if (cards.empty() || !queryAiPlayNoTargetCard(seat, RUMMAGING)) {
         return std::nullopt;
     }
-    return SkillCast{leastWanted(seat, cards, 1)};
+    SkillCast cast;
+    leastWanted(seat, cards, 1, cast.cards);
+    return cast;
 }
 
-CardList timeWarpDiscards(GamePlayer& seat) {
+LentCards timeWarpDiscards(GamePlayer& seat) {
     if (seat.getHandCardsCount() - seat.getCurrentHP() >= -1) {
         return handCardsExcept(seat, {BEER, STIMPACK});
     }
@@ -344,16 +350,21 @@ CardList timeWarpDiscards(GamePlayer& seat) {
     if (dodgesOf(seat) >= 3) {
         return dodgeCardsOf(seat);
     }
-    return seat.getHandCardsIf(
-        [&](const GameCard& card) { return seat.wears(card.getCardDetailType()); });
+    LentCards worn;
+    for (GameCard* card : seat.getAllHandCards()) {
+        if (seat.wears(card->getCardDetailType())) {
+            worn.push_back(card);
+        }
+    }
+    return worn;
 }
 
 Decision AiUseTimeWarpSkill(GamePlayer& seat, const TargetRanking&) {
     if (!seat.hasFlag(seatflag::kNothingToPlay)) {
         return std::nullopt;
     }
-    const CardList cards = timeWarpDiscards(seat);
-    return cards.size() >= 2 ? Decision({cards, {&seat}}) : std::nullopt;
+    LentCards cards = timeWarpDiscards(seat);
+    return cards.size() >= 2 ? Decision({std::move(cards), {&seat}}) : std::nullopt;
 }
 
 Decision AiUseLordofTerrorSkill(GamePlayer& seat, const TargetRanking&) {
@@ -440,7 +451,7 @@ void castableSkills(std::span<GameSkill* const> skills, CastableSkills& into) {
     }
 }
 
-CardList shortTemperFuel(const GamePlayer& seat) {
+LentCards shortTemperFuel(const GamePlayer& seat) {
     return handCardsExcept(seat, {BEER, BASH, RAGEBASH, ARMWRESTLING, BUYONEGETONE, LUCKYLOTTERY,
                                   RELEASETHEHOUNDS, RAMPAGE, STIMPACK});
 }

@@ -2,15 +2,28 @@
 
 #include <optional>
 
+#include "rules/ai/LentCards.h"
 #include "rules/ai/TargetRanking.h"
 #include "rules/game/SmallList.h"
 
 namespace grumbleton::ai {
 
+/// The seats that a cast names, in room for a whole table.
+class CastTargets : public TableSeats {
+public:
+    CastTargets() = default;
+    CastTargets(std::initializer_list<GamePlayer*> seats) {
+        for (GamePlayer* seat : seats) {
+            push_back(seat);
+        }
+    }
+    CastTargets(const TableSeats& seats) : TableSeats(seats) {}
+};
+
 /// A use of an active skill that has been decided on but not yet made.
 struct SkillCast {
-    CardList cards{};
-    SeatList targets{};
+    LentCards cards{};
+    CastTargets targets{};
     bool enhanced = false;
 };
 
@@ -37,6 +50,6 @@ using CastableSkills = SmallList<CastableSkill, 16>;
 void castableSkills(std::span<GameSkill* const> skills, CastableSkills& into);
 
 /// The cards that the computer is willing to turn into a Bash with Short Temper.
-CardList shortTemperFuel(const GamePlayer& seat);
+LentCards shortTemperFuel(const GamePlayer& seat);
 
 } // namespace grumbleton::ai

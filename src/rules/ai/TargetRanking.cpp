@@ -6,6 +6,14 @@
 namespace grumbleton::ai {
 
 constexpr std::array kOpportunityKinds{ARMWRESTLING, SPLASHASHTRAY, PICKPOCKET};
+constexpr std::uint64_t kOpportunityBits = std::uint64_t{1} << ARMWRESTLING |
+                                           std::uint64_t{1} << SPLASHASHTRAY |
+                                           std::uint64_t{1} << PICKPOCKET;
+
+/// Whether the seat holds a card of any of `kOpportunityKinds`: most hold none.
+bool holdsOpportunity(const GamePlayer& seat) {
+    return (seat.getHandKindBits() & kOpportunityBits) != 0;
+}
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
@@ -16,8 +24,11 @@ struct Means {
           intrudersGone(seat.getLocalGame().aliveRolePlayerCount(GameRoleIntruder) == 0),
           byElimination(GamePlayer::roleByElimination(seat.getLocalGame(), seat.getRole())),
           allies(allies) {
-        for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
-            held[index] = holds(seat, kOpportunityKinds[index]);
+        if (holdsOpportunity(seat)) {
+            for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
+                held[index] = holds(seat, kOpportunityKinds[index]);
+                anyHeld = anyHeld || held[index];
+            }
         }
         for (std::size_t index = 0; index < allies.size() && index < kMaxSeats; ++index) {
             allyBashAllowed[index] = allies[index]->canSlashWithoutTrashIncludeWeapon();
@@ -32,6 +43,7 @@ struct Means {
     GameRole byElimination;
     std::array<bool, kMaxSeats> allyBashAllowed{};
     std::array<bool, kOpportunityKinds.size()> held{};
+    bool anyHeld = false;
     std::span<GamePlayer* const> allies;
 };
 
@@ -107,6 +119,9 @@ bool bashReaches(const GamePlayer& user, bool allowed, const GamePlayer& target)
 
 /// The tests of `opportunityPoints` that may change the game, in its order, for their effects.
 void askOpportunities(GamePlayer& seat, GamePlayer& target) {
+    if (!holdsOpportunity(seat)) {
+        return;
+    }
     for (const CARDDETAILTYPE kind : kOpportunityKinds) {
         if (holds(seat, kind)) {
             isCanPlayerToPlayerPlayCard(seat, target, kind);
@@ -116,7 +131,7 @@ void askOpportunities(GamePlayer& seat, GamePlayer& target) {
 
 int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
     int points = pointsIf(means.bash && bashReaches(seat, means.bashAllowed, target), 5);
-    for (std::size_t index = 0; index < kOpportunityKinds.size(); ++index) {
+    for (std::size_t index = 0; means.anyHeld && index < kOpportunityKinds.size(); ++index) {
         points += pointsIf(means.held[index] &&
                                isCanPlayerToPlayerPlayCard(seat, target, kOpportunityKinds[index]),
                            5);
@@ -130,30 +145,27 @@ int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) 
     return points;
 }
 
+/// Inline in the ranking's loop, which asks it for each target.
+[[gnu::always_inline]] inline int score(const std::array<int, kMaxSeats>& tendency,
+                                        GamePlayer& seat, GamePlayer& target, const Means& means) {
+    return tendency.at(static_cast<std::size_t>(target.getSeatNum())) +
+           pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
+           rolePoints(seat, target, means) + opportunityPoints(seat, target, means) +
+           getSkillMenaceTarget(target);
+}
+
 } // namespace
 
 void TargetRanking::addTargetTendency(const GamePlayer& user, const GamePlayer& target) {
     tendency_.at(static_cast<std::size_t>(target.getSeatNum())) += user.isAI() ? 2 : 5;
 }
 
-int TargetRanking::score(GamePlayer& seat, GamePlayer& target, const Means& means) const {
-    return tendency_.at(static_cast<std::size_t>(target.getSeatNum())) +
-           pointsIf(target.isAiFireTarget(), 99999) + weaknessPoints(target) +
-           rolePoints(seat, target, means) + opportunityPoints(seat, target, means) +
-           getSkillMenaceTarget(target);
-}
+namespace {
 
-const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
-    // A seat's view of the sides reads the roles, deaths, evidence and team lists, which the game
-    // counts the changes of; a traitor's also the lives of all, and its own first round.
-    KeptSides& kept = sides_.at(static_cast<std::size_t>(seat.getSeatNum()));
+/// Apart, so that the test of the kept sides, most often all that is asked, saves no registers
+/// for it.
+[[gnu::noinline]] void workOutSides(const GamePlayer& seat, TargetRanking::KeptSides& kept) {
     const LocalGame& game = seat.getLocalGame();
-    const bool readsLives = seat.getRole() == GameRoleTraitor;
-    if (kept.known && kept.sidesVersion == game.sidesVersion() &&
-        (!readsLives || kept.livesVersion == game.livesVersion()) &&
-        kept.firstRound == seat.getIfAIBBTFistRoundPlay()) {
-        return kept;
-    }
     kept.allies = {};
     kept.foes = {};
     getAiSides(seat, kept.allies, kept.foes);
@@ -161,6 +173,21 @@ const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
     kept.sidesVersion = game.sidesVersion();
     kept.livesVersion = game.livesVersion();
     kept.firstRound = seat.getIfAIBBTFistRoundPlay();
+}
+
+} // namespace
+
+const TargetRanking::KeptSides& TargetRanking::sidesOf(const GamePlayer& seat) {
+    // A seat's view of the sides reads the roles, deaths, evidence and team lists, which the game
+    // counts the changes of; a traitor's also the lives of all, and its own first round.
+    KeptSides& kept = sides_.at(static_cast<std::size_t>(seat.getSeatNum()));
+    const LocalGame& game = seat.getLocalGame();
+    const bool readsLives = seat.getRole() == GameRoleTraitor;
+    if (!kept.known || kept.sidesVersion != game.sidesVersion() ||
+        (readsLives && kept.livesVersion != game.livesVersion()) ||
+        kept.firstRound != seat.getIfAIBBTFistRoundPlay()) {
+        workOutSides(seat, kept);
+    }
     return kept;
 }
 
@@ -177,14 +204,15 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
         return;
     }
     const Means means(seat, sides.allies);
-    std::vector<int>& scores = scores_;
-    scores.clear();
-    for (GamePlayer* target : m_Target_Ranking) {
-        scores.push_back(score(seat, *target, means));
+    // Every candidate is another seat.
+    const std::size_t count = std::min(m_Target_Ranking.size(), std::size_t{kMaxSeats});
+    std::array<int, kMaxSeats> scores;
+    for (std::size_t place = 0; place < count; ++place) {
+        scores[place] = score(tendency_, seat, *m_Target_Ranking[place], means);
     }
     // These very exchanges settle the order of tied targets; no library sort gives the same.
-    for (std::size_t place = 0; place < scores.size(); ++place) {
-        for (std::size_t rival = scores.size() - 1; rival > place; --rival) {
+    for (std::size_t place = 0; place < count; ++place) {
+        for (std::size_t rival = count - 1; rival > place; --rival) {
             if (scores[rival] > scores[place]) {
                 std::swap(scores[rival], scores[place]);
                 std::swap(m_Target_Ranking[rival], m_Target_Ranking[place]);

@@ -8,8 +8,6 @@
 
 namespace grumbleton::ai {
 
-struct Means;
-
 /// Whom the computer seat that is playing would most like to hurt.
 class TargetRanking {
 public:
@@ -45,14 +43,9 @@ public:
     const KeptSides& sidesOf(const GamePlayer& seat);
 
 private:
-    int score(GamePlayer& seat, GamePlayer& target, const Means& means) const;
-
     std::array<int, kMaxSeats> tendency_{};
-    /// These two keep their room from one ranking to the next, and on the thread from one game
-    /// to the next.
+    /// Keeps its room from one ranking to the next, and on the thread from one game to the next.
     KeptList<SeatList, TargetRanking> m_Target_Ranking;
-    /// The scores of the ranking being made.
-    KeptList<std::vector<int>, TargetRanking> scores_;
     std::array<KeptSides, kMaxSeats> sides_;
 };
 

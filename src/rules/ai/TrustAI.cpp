@@ -72,12 +72,15 @@ TableSeats decisiveTargets(const GamePlayer& seat) {
 
 /// Hands the cast's targets over to `use`.
 bool castSkill(GamePlayer& seat, const GameSkill& skill, ai::SkillCast& cast, CardUseStruct& use) {
-    GameCard* card =
-        seat.makeSkillCard(skill.getSkillID(), cast.cards, cast.targets, cast.enhanced);
+    const std::span<GamePlayer* const> targets(cast.targets);
+    GameCard* card = seat.makeSkillCard(skill.getSkillID(), cast.cards, targets, cast.enhanced);
     if (card == nullptr) {
         return false;
     }
-    use = {.card = card, .from = &seat, .to = std::move(cast.targets)};
+    // Into the room that the play keeps for its targets.
+    SeatList room = std::move(use.to);
+    room.assign(targets.begin(), targets.end());
+    use = {.card = card, .from = &seat, .to = std::move(room)};
     seat.addSkillHistory(skill.objectName());
     seat.addHistory(seatflag::kOperationCard);
     return true;
@@ -157,8 +160,11 @@ void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
     if (seat.holdsNoFlag()) {
         return;
     }
+    // Most of these are not held, and the test of a held flag is quicker than its search.
     for (const std::string_view flag : seatflag::kKnowledgeFlags) {
-        seat.removeFlag(flag);
+        if (seat.hasFlag(flag)) {
+            seat.removeFlag(flag);
+        }
     }
 }
 

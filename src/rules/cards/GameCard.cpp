@@ -68,18 +68,6 @@ void GameCard::resetForNextGame() {
     timesCounted_ = 0;
 }
 
-CARDCOLOUR GameCard::getCardColour() const {
-    if (isRed()) {
-        return CardColourRed;
-    }
-    return isBlack() ? CardColourBlack : CardColourNone;
-}
-
-bool GameCard::targetFixed() const {
-    return type_ != CardTypeSkillMade && getTargeting() != Targeting::OtherSeat &&
-           getTargeting() != Targeting::AnySeat;
-}
-
 ChangesType GameCard::getEnhancementCause() const {
     switch (getCardSubType()) {
     case CardSubTypeBash:

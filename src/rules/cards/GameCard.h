@@ -24,7 +24,12 @@ public:
     CARDNUM getCardNum() const { return number_; }
     bool isRed() const { return suit_ == CardSuitHeart || suit_ == CardSuitDiamond; }
     bool isBlack() const { return suit_ == CardSuitDark || suit_ == CardSuitClub; }
-    CARDCOLOUR getCardColour() const;
+    CARDCOLOUR getCardColour() const {
+        if (isRed()) {
+            return CardColourRed;
+        }
+        return isBlack() ? CardColourBlack : CardColourNone;
+    }
 
     PROPERTY(CardId, CardID, kSkillMadeCardId)
     /// The user paid rage to play it in its enhanced form.
@@ -44,7 +49,10 @@ public:
 
     Targeting getTargeting() const { return targeting_; }
     /// Whether the card is played without naming a target.
-    bool targetFixed() const;
+    bool targetFixed() const {
+        return type_ != CardTypeSkillMade && targeting_ != Targeting::OtherSeat &&
+               targeting_ != Targeting::AnySeat;
+    }
     BluffCause getBluffCause() const { return traits_.bluffCause; }
     bool isCancelable() const { return traits_.bluffCause != BluffCauseNone; }
     /// The group under which the rage for its enhanced form is charged.

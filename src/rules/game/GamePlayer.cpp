@@ -389,7 +389,7 @@ GameSkill* GamePlayer::findSkillByID(SkillId id) const {
     return found != skills_.end() ? *found : nullptr;
 }
 
-GameCard* GamePlayer::makeSkillCard(SkillId id, const CardList& cards, SeatList targets,
+GameCard* GamePlayer::makeSkillCard(SkillId id, const CardList& cards, CallList<GamePlayer> targets,
                                     bool strength) {
     auto* skill = dynamic_cast<ViewAsSkill*>(findSkillByID(id));
     if (skill == nullptr) {
@@ -400,11 +400,15 @@ GameCard* GamePlayer::makeSkillCard(SkillId id, const CardList& cards, SeatList 
         return nullptr;
     }
     card->setIsStrength(strength);
+    // The targets shown: on the stack, not copied.
+    const TableSeats others =
+        skill->getTargeting() == Targeting::AllOthers ? game_.getOtherPlayers(*this) : TableSeats{};
+    GamePlayer* const self = this;
     if (skill->getTargeting() == Targeting::AllOthers) {
-        targets = game_.getOtherPlayers(*this);
+        targets = std::span<GamePlayer* const>(others);
     }
     if (targets.empty()) {
-        targets.push_back(this);
+        targets = std::span<GamePlayer* const>(&self, 1);
     }
     game_.broadcaster().broadcastPlayerCastedAbility(*this, *skill, cards, targets, strength);
     return card;

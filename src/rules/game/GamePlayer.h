@@ -343,7 +343,8 @@ public:
     GameSkill* findSkillByID(SkillId id) const;
     /// Makes the card of a view-as skill from the seat's cards and shows the cast. Null when the
     /// seat has no such skill, or its hero did not survive the making.
-    GameCard* makeSkillCard(SkillId id, const CardList& cards, SeatList targets, bool strength);
+    GameCard* makeSkillCard(SkillId id, const CardList& cards, CallList<GamePlayer> targets,
+                            bool strength);
 
     // Distance.
 

@@ -30,6 +30,7 @@ thread_local GameSetup::HeroChoiceRoom keptHeroChoiceRoom;
 IdList skillsWhere(const RageSkillOptions& options,
                    bool PlayerPossibleSelectRageAbilityInfo::*flag) {
     IdList skills;
+    skills.reserve(options.size());
     for (const auto& option : options) {
         if (option.*flag) {
             skills.push_back(option.rageSkillID);
@@ -265,7 +266,8 @@ void GameSetup::selectRageSkill() {
 }
 
 bool GameSetup::offerBoughtRageSkills(GamePlayer& seat) {
-    const RageSkillOptions options = seat.getHeroProfile(seat.getHeroID()).rageSkills;
+    // Read in place: a hero that the profile does not list has no rage skills to offer.
+    const RageSkillOptions& options = seat.getHeroProfile(seat.getHeroID()).rageSkills;
     const IdList bought = skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::bought);
     askPlayerSelectRageSkill(seat, bought, options);
     return !bought.empty();
@@ -295,8 +297,10 @@ void GameSetup::giveRageSkill(GamePlayer& seat, SkillId id, int level) {
 int GameSetup::earnedRageLevel(const GamePlayer& seat, SkillId skill) const {
     const RageSkillOptions& options =
         game_.tables().computerHero(seat.getHeroID(), seat.getHeroLevel()).rageSkills;
-    const IdList enhanced = skillsWhere(options, &PlayerPossibleSelectRageAbilityInfo::enhanced);
-    return listContains(enhanced, skill) ? GameSkill::kEnhanced : GameSkill::kNormal;
+    const bool enhanced = std::ranges::any_of(options, [skill](const auto& option) {
+        return option.enhanced && option.rageSkillID == skill;
+    });
+    return enhanced ? GameSkill::kEnhanced : GameSkill::kNormal;
 }
 
 void GameSetup::initCardStrength() {
