@@ -491,7 +491,6 @@ public:
             };
             const std::vector<std::pair<Span, Span>> after = spansFrom(lines);
             const int count = static_cast<int>(lines.size());
-            std::vector<Box> bands;
             // What lies in [0, first), in [first, second) and from `second` on.
             std::pair<Span, Span> low;
             for (int first = 1; first < count; ++first) {
@@ -499,24 +498,34 @@ public:
                 if (low.first.empty()) {
                     continue;
                 }
+                const Box lowBox = boxOf(low.first, low.second);
+                const int lowTotal = lowBox.squares() + perBand;
+                if (lowTotal >= squares) {
+                    continue; // Every cut from here on has the low band, and then more.
+                }
                 std::pair<Span, Span> middle;
                 for (int second = first + 1; second <= count; ++second) {
                     take(middle, lines[static_cast<std::size_t>(second - 1)], second - 1);
                     const auto& high = after[static_cast<std::size_t>(second)];
-                    if (middle.first.empty() || (second < count && high.first.empty())) {
+                    const bool third = second < count;
+                    if (middle.first.empty() || (third && high.first.empty())) {
                         continue;
                     }
-                    bands = {boxOf(low.first, low.second), boxOf(middle.first, middle.second)};
-                    if (second < count) {
-                        bands.push_back(boxOf(high.first, high.second));
+                    const Box middleBox = boxOf(middle.first, middle.second);
+                    int total = lowTotal + middleBox.squares();
+                    if (total >= squares) {
+                        break; // The middle band only grows from here on.
                     }
-                    int total = perBand * static_cast<int>(bands.size() - 1);
-                    for (const Box& band : bands) {
-                        total += band.squares();
+                    const Box highBox = third ? boxOf(high.first, high.second) : Box{};
+                    if (third) {
+                        total += perBand + highBox.squares();
                     }
                     if (total < squares) {
                         squares = total;
-                        boxes = bands;
+                        boxes.assign({lowBox, middleBox});
+                        if (third) {
+                            boxes.push_back(highBox);
+                        }
                     }
                 }
             }
