@@ -24,9 +24,14 @@ float areaOf(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
 
-/// What drawing the two as one would draw in vain.
+/// What drawing the two as one would draw in vain: the area of their union less theirs, worked
+/// out here as Rect::united would, as it is asked for again and again.
 float wasteOfJoining(const Rect& first, const Rect& second) {
-    return areaOf(first.united(second)) - areaOf(first) - areaOf(second);
+    const float left = std::min(first.minX(), second.minX());
+    const float bottom = std::min(first.minY(), second.minY());
+    const float width = std::max(first.maxX(), second.maxX()) - left;
+    const float height = std::max(first.maxY(), second.maxY()) - bottom;
+    return width * height - areaOf(first) - areaOf(second);
 }
 
 Rect onWholePoints(const Rect& area, const Rect& bounds) {
@@ -491,32 +496,45 @@ public:
             };
             const std::vector<std::pair<Span, Span>> after = spansFrom(lines);
             const int count = static_cast<int>(lines.size());
-            std::vector<Box> bands;
             // What lies in [0, first), in [first, second) and from `second` on.
             std::pair<Span, Span> low;
             for (int first = 1; first < count; ++first) {
-                take(low, lines[static_cast<std::size_t>(first - 1)], first - 1);
-                if (low.first.empty()) {
+                const Span& below = lines[static_cast<std::size_t>(first - 1)];
+                take(low, below, first - 1);
+                // With an empty line below the cut, the bands are those of the cut a line lower.
+                if (low.first.empty() || (below.empty() && first > 1)) {
                     continue;
+                }
+                const Box lowBox = boxOf(low.first, low.second);
+                const int lowTotal = lowBox.squares() + perBand;
+                if (lowTotal >= squares) {
+                    continue; // Every cut from here on has the low band, and then more.
                 }
                 std::pair<Span, Span> middle;
                 for (int second = first + 1; second <= count; ++second) {
-                    take(middle, lines[static_cast<std::size_t>(second - 1)], second - 1);
+                    const Span& last = lines[static_cast<std::size_t>(second - 1)];
+                    take(middle, last, second - 1);
                     const auto& high = after[static_cast<std::size_t>(second)];
-                    if (middle.first.empty() || (second < count && high.first.empty())) {
+                    const bool third = second < count;
+                    // So too with an empty line just below the second cut, but for the last.
+                    if (middle.first.empty() || (third && (high.first.empty() || last.empty()))) {
                         continue;
                     }
-                    bands = {boxOf(low.first, low.second), boxOf(middle.first, middle.second)};
-                    if (second < count) {
-                        bands.push_back(boxOf(high.first, high.second));
+                    const Box middleBox = boxOf(middle.first, middle.second);
+                    int total = lowTotal + middleBox.squares();
+                    if (total >= squares) {
+                        break; // The middle band only grows from here on.
                     }
-                    int total = perBand * static_cast<int>(bands.size() - 1);
-                    for (const Box& band : bands) {
-                        total += band.squares();
+                    const Box highBox = third ? boxOf(high.first, high.second) : Box{};
+                    if (third) {
+                        total += perBand + highBox.squares();
                     }
                     if (total < squares) {
                         squares = total;
-                        boxes = bands;
+                        boxes.assign({lowBox, middleBox});
+                        if (third) {
+                            boxes.push_back(highBox);
+                        }
                     }
                 }
             }
