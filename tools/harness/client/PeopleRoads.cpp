@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "WireCheck.h"
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "base/SettingsStore.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/choices/HeroInterface.h"
 #include "battle/table/GameLayer.h"
 #include "battle/table/cards/CardZones.h"
 
@@ -55,6 +57,8 @@ struct Pace {
 constexpr Pace kLobbyPace{0.1F, std::chrono::milliseconds(25)};
 constexpr Pace kTablePace{0.25F, std::chrono::milliseconds(2)};
 constexpr Pace kAskedPace{0.02F, std::chrono::milliseconds(5)};
+/// The frame of the local seat's large time bar; the other seats' bars are small.
+constexpr const char* kLargeBarFrame = "gameui_progressbar_frame.png";
 /// After the end, while the board counts up.
 constexpr float kBoardSeconds = 8;
 constexpr int kCustomRoomSeats = 7;
@@ -310,6 +314,7 @@ private:
         while (!battle()->isGameOver()) {
             PVPGameScene& scene = *battle();
             GameLayer* table = scene.getGameLayer();
+            watchHeroChoice();
             // The heroes are chosen before the play begins.
             if (table != nullptr && isAsked(*table) && !player_.closeRolePage(*table) &&
                 player_.act(*table) && table->state().inPlay) {
@@ -335,6 +340,18 @@ private:
             }
         }
         awaitBoard();
+    }
+
+    /// The first hero choice tells the seat its time by its own countdown: the seat's large time
+    /// bar, under the popup's dimming, is not shown as well. Told once the choice has closed.
+    void watchHeroChoice() {
+        if (stage_.find<HeroInterface>() != nullptr) {
+            heroChoiceOpen_ = true;
+            barUnderHeroChoice_ |= stage_.findByPicture(kLargeBarFrame) != nullptr;
+        } else if (std::exchange(heroChoiceOpen_, false) && !heroChoiceTold_) {
+            heroChoiceTold_ = true;
+            report("hero choice: own time bar {}", barUnderHeroChoice_ ? "shown" : "hidden");
+        }
     }
 
     /// A person answers what the table asks of their own seat, and nothing else.
@@ -430,6 +447,9 @@ private:
     std::optional<GameApplication> application_;
     WeakRef<MainMenuScene> lobby_;
     std::string where_;
+    bool heroChoiceOpen_ = false;
+    bool heroChoiceTold_ = false;
+    bool barUnderHeroChoice_ = false;
     std::string lastTable_ = "never at rest";
     std::string problem_;
 };
