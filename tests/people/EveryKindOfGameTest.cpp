@@ -100,6 +100,7 @@ TEST_P(EveryKindOfGame, IsPlayedOutByEachPersonAndSettledOnce) {
         seats.insert(seat);
         EXPECT_THAT(output, HasSubstr("leaks: none"));
         EXPECT_THAT(output, HasSubstr("board: "));
+        EXPECT_EQ(lineAfter(output, "hero choice: "), "own time bar hidden");
         // Its table at rest is what the server's rules let its seat see at the end.
         const std::string seen = lineAfter(server, fmt::format("player {} sees ", player));
         EXPECT_FALSE(seen.empty()) << "the server told nothing of player " << player;

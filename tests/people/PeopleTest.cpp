@@ -28,6 +28,9 @@ server::Server openStore(const std::filesystem::path& database) {
 
 /// The clients play at once, so the computer's pauses are what a game waits on.
 constexpr double kGamePace = 20;
+/// A person's time to answer passes this many times faster on the server, and on the clients'
+/// tables while they are asked, so that both count it down together.
+constexpr double kAnswerPace = 4;
 
 } // namespace
 
@@ -63,7 +66,8 @@ void PeopleTest::startServer(double matchWaitSeconds) {
                                  (folder_.path() / "accounts.sqlite").string(), "--match-wait",
                                  fmt::format("{}", matchWaitSeconds), "--heartbeat", "0.3",
                                  "--game-seed", std::to_string(seed), "--game-pace",
-                                 fmt::format("{}", kGamePace)},
+                                 fmt::format("{}", kGamePace), "--answer-pace",
+                                 fmt::format("{}", kAnswerPace)},
         // A log of its own, so that the lines of a server before it are not taken for its own.
         folder_.path() / fmt::format("server-{}.log", seed),
         std::vector<std::string>{"GRUMBLETON_LOG=info"});
@@ -85,6 +89,7 @@ Process& PeopleTest::play(int index, const std::string& road, std::vector<std::s
     std::vector<std::string> arguments{CLIENT_PROGRAM, "--port",      std::to_string(port_),
                                        "--device",     device(index), "--road",
                                        road,           "--seed",      std::to_string(index + 1)};
+    arguments.insert(arguments.end(), {"--answer-pace", fmt::format("{}", kAnswerPace)});
     arguments.insert(arguments.end(), more.begin(), more.end());
     Client& client = clients_.at(static_cast<std::size_t>(index));
     client.process = std::make_unique<Process>(

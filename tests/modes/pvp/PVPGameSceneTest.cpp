@@ -232,13 +232,18 @@ TEST_F(PVPGameSceneTest, AFallenGuardIsToldThatTheSidePlaysOn) {
 
 // The host's wait and the table's bar end together only within a frame or two: when the hero's fall
 // comes first, its question goes with it, and the next hero's choice counts down on a bar of its
-// own.
+// own, which runs unseen: the choice's countdown shows the time.
 TEST_F(PVPGameSceneTest, AHeroThatFallsWhileAskedForABeerTakesItsPromptAndBarAlong) {
     enter();
     start();
     GameLayer& table = *battle()->getGameLayer();
-    const auto localBar = [&](GameLayer& on) {
-        return find<ProgressTimer>(on.localPanel().getProgressLayer());
+    const auto localBar = [&](GameLayer& on) -> ProgressTimer* {
+        for (Node* child : on.localPanel().getProgressLayer()->getChildren()) {
+            if (auto* bar = dynamic_cast<ProgressTimer*>(child)) {
+                return bar;
+            }
+        }
+        return nullptr;
     };
     push(NoticeSelfNeedPlayCardDetailTypeResponse(0, BEER, BluffCause{}, 1));
     ASSERT_NE(table.texts().tipBox(), nullptr);
@@ -251,6 +256,7 @@ TEST_F(PVPGameSceneTest, AHeroThatFallsWhileAskedForABeerTakesItsPromptAndBarAlo
     EXPECT_EQ(localBar(table), nullptr);
     push(ServerAskClientCertainPlayerSelectHeroResponse(0));
     EXPECT_EQ(table.texts().tipBox(), nullptr);
+    EXPECT_FALSE(table.localPanel().getProgressLayer()->isVisible());
     wait(29.7F);
     ASSERT_NE(localBar(table), nullptr);
     EXPECT_NEAR(localBar(table)->getPercentage(), 50, 2) << "the host waits twice as long";

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "WireCheck.h"
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "base/SettingsStore.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/choices/HeroInterface.h"
 #include "battle/table/GameLayer.h"
 #include "battle/table/cards/CardZones.h"
 
@@ -45,8 +47,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// Game time runs faster than the time of day, so that the table's animations do not hold a game
-/// up, and much faster once the table is there. While the local seat is asked, it runs slowly: the
-/// table's time limit then counts the same time as the server's, which waits on the time of day.
+/// up, and much faster once the table is there. While the local seat is asked, it keeps to the
+/// server's answer pace: the table's time limit then counts the same time as the server's, which
+/// waits on the time of day shortened by that pace (see RoadPlan::answerPace).
 /// The watchdogs of the game count game time, so the server's heartbeat must come often.
 struct Pace {
     float gameSeconds;
@@ -54,7 +57,8 @@ struct Pace {
 };
 constexpr Pace kLobbyPace{0.1F, std::chrono::milliseconds(25)};
 constexpr Pace kTablePace{0.25F, std::chrono::milliseconds(2)};
-constexpr Pace kAskedPace{0.02F, std::chrono::milliseconds(5)};
+/// The frame of the local seat's large time bar; the other seats' bars are small.
+constexpr const char* kLargeBarFrame = "gameui_progressbar_frame.png";
 /// After the end, while the board counts up.
 constexpr float kBoardSeconds = 8;
 constexpr int kCustomRoomSeats = 7;
@@ -94,9 +98,8 @@ public:
           deadline_(Clock::now() +
                     std::chrono::milliseconds(static_cast<std::int64_t>(plan.limitSeconds * 1000))),
           wire_(plan.road == "free" || plan.road == "rank") {
-        // The table's own time limit counts game time, which runs faster here than the time of
-        // day on which the server waits: a player that kept dragging a card with no one in reach
-        // would see the table close its input while the server still waited for an answer.
+        // The table's time limit runs out with the server's: a player that kept dragging a card
+        // with no one in reach would let its time to answer run out.
         player_.setTiresOfRepeats(true);
     }
 
@@ -133,10 +136,38 @@ private:
         }
         const PVPGameScene* scene = battle();
         const GameLayer* table = scene != nullptr ? scene->getGameLayer() : nullptr;
-        const Pace pace = table == nullptr ? kLobbyPace : isAsked(*table) ? kAskedPace : kTablePace;
+        if (table != nullptr && isAsked(*table)) {
+            keepToAnswerPace();
+            return true;
+        }
+        askedSince_.reset();
+        const Pace pace = table == nullptr ? kLobbyPace : kTablePace;
         std::this_thread::sleep_for(pace.realTime);
         stage_.wait(pace.gameSeconds);
         return true;
+    }
+
+    /// At least one frame, and never more game time since the seat was asked than the answer pace
+    /// gives the time of day that has passed: a frame slower than that is caught up, and the
+    /// frames of a gesture are waited out.
+    void keepToAnswerPace() {
+        const ManualClock::Duration game = stage_.clock().now();
+        if (!askedSince_) {
+            askedSince_ = {Clock::now(), game};
+        }
+        const auto due = [this] {
+            const std::chrono::duration<double> real = Clock::now() - askedSince_->real;
+            return askedSince_->game +
+                   std::chrono::duration_cast<ManualClock::Duration>(real * plan_.answerPace);
+        };
+        const ManualClock::Duration frameEnd = game + kFrameDuration;
+        if (due() < frameEnd) {
+            std::this_thread::sleep_for(std::chrono::duration_cast<ManualClock::Duration>(
+                (frameEnd - due()) / plan_.answerPace));
+        }
+        do {
+            stage_.step();
+        } while (stage_.clock().now() + kFrameDuration <= due());
     }
 
     bool waitFor(const char* where, const std::function<bool()>& done) {
@@ -310,6 +341,7 @@ private:
         while (!battle()->isGameOver()) {
             PVPGameScene& scene = *battle();
             GameLayer* table = scene.getGameLayer();
+            watchHeroChoice();
             // The heroes are chosen before the play begins.
             if (table != nullptr && isAsked(*table) && !player_.closeRolePage(*table) &&
                 player_.act(*table) && table->state().inPlay) {
@@ -335,6 +367,18 @@ private:
             }
         }
         awaitBoard();
+    }
+
+    /// The first hero choice tells the seat its time by its own countdown: the seat's large time
+    /// bar, under the popup's dimming, is not shown as well. Told once the choice has closed.
+    void watchHeroChoice() {
+        if (stage_.find<HeroInterface>() != nullptr) {
+            heroChoiceOpen_ = true;
+            barUnderHeroChoice_ |= stage_.findByPicture(kLargeBarFrame) != nullptr;
+        } else if (std::exchange(heroChoiceOpen_, false) && !heroChoiceTold_) {
+            heroChoiceTold_ = true;
+            report("hero choice: own time bar {}", barUnderHeroChoice_ ? "shown" : "hidden");
+        }
     }
 
     /// A person answers what the table asks of their own seat, and nothing else.
@@ -430,6 +474,15 @@ private:
     std::optional<GameApplication> application_;
     WeakRef<MainMenuScene> lobby_;
     std::string where_;
+    /// When the local seat was asked, on both clocks; none while it is not.
+    struct Asked {
+        Clock::time_point real;
+        ManualClock::Duration game;
+    };
+    std::optional<Asked> askedSince_;
+    bool heroChoiceOpen_ = false;
+    bool heroChoiceTold_ = false;
+    bool barUnderHeroChoice_ = false;
     std::string lastTable_ = "never at rest";
     std::string problem_;
 };

@@ -22,6 +22,9 @@ struct RoadPlan {
     int leaveAfter = 0;
     std::string say;
     double limitSeconds = 50;
+    /// The server's answer pace (its --answer-pace): while the seat is asked, game time runs this
+    /// many times as fast as the time of day, as the server's time to answer does.
+    double answerPace = 1;
 };
 
 /// On the way it prints lines of what it saw: its seat, the table at rest, the wire check, the

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     command.add_option("--leave-after", plan.leaveAfter, "Gestures before leaving");
     command.add_option("--say", plan.say, "A line to say at the table once the game is on");
     command.add_option("--limit", plan.limitSeconds, "Seconds of real time for the whole game");
+    command
+        .add_option("--answer-pace", plan.answerPace,
+                    "The server's --answer-pace, which the table's time to answer keeps to")
+        ->check(CLI::Range(1.0, 100.0));
     CLI11_PARSE(command, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -51,12 +51,14 @@ void TableOpening::playerSelectHero(int seat) {
     }
     panel->enterPhase(GamePhaseInactive, choiceSeconds());
     texts().fitBackingToTip();
+    // The choice's own countdown tells the asked local seat its time, in a duel too; the large
+    // bar would stand empty-looking under it, behind the popup's dimming.
+    panel->removeMeProgressBar();
     if (isNetworkedDuel(state().mode)) {
         texts().constEvtMsg("EM_WAITING_FOR_NEXT_HERO_1V1",
                             {{"role1", getColorStringForRoleFor1v1(panel->getRole())}});
         return;
     }
-    panel->removeMeProgressBar();
     if (panel->getRole() == GameRoleLord && !isLocalSeat(seat)) {
         texts().constEvtMsg("EM_WAITING_BOSS_CHOICE_HERO",
                             {{"role1", getColorStringForRole(GameRoleLord)}});
