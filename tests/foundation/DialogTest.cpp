@@ -230,7 +230,8 @@ TEST_F(DialogTest, EveryPromptWrapsItsMessageIntoEvenLinesInEveryLanguage) {
             EXPECT_EQ(
                 std::ranges::count_if(glyphs,
                                       [](const Node* glyph) { return glyph->getWidth() > 0; }),
-                std::ranges::count_if(shown, [](char32_t c) { return c != U' ' && c != U'\n'; }))
+                std::ranges::count_if(
+                    shown, [](char32_t c) { return c != U' ' && c != U'\u00A0' && c != U'\n'; }))
                 << language << " " << id << ": every letter is drawn";
             const Rect panel{Point{}, label->getParent()->getContentSize()};
             const Rect drawn = label->getBoundingBox();
