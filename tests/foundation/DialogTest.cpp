@@ -227,11 +227,13 @@ TEST_F(DialogTest, EveryPromptWrapsItsMessageIntoEvenLinesInEveryLanguage) {
             ASSERT_NE(label, nullptr) << language << " " << id;
             const std::u32string shown = utf::decode(label->getString());
             const std::vector<Node*> glyphs = label->getChildren();
-            EXPECT_EQ(
-                std::ranges::count_if(glyphs,
-                                      [](const Node* glyph) { return glyph->getWidth() > 0; }),
-                std::ranges::count_if(
-                    shown, [](char32_t c) { return c != U' ' && c != U'\u00A0' && c != U'\n'; }))
+            EXPECT_EQ(std::ranges::count_if(
+                          glyphs, [](const Node* glyph) { return glyph->getWidth() > 0; }),
+                      std::ranges::count_if(shown,
+                                            [](char32_t c) {
+                                                // French keeps a no-break space before : ; ! ?
+                                                return c != U' ' && c != U'\n' && c != U'\u00A0';
+                                            }))
                 << language << " " << id << ": every letter is drawn";
             const Rect panel{Point{}, label->getParent()->getContentSize()};
             const Rect drawn = label->getBoundingBox();
