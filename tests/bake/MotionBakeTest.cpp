@@ -56,6 +56,19 @@ TEST_F(MotionBakeTest, InStepsAMotionHoldsEachPoseUntilTheNext) {
     EXPECT_EQ(motion(0.99).x, 25);
     EXPECT_EQ(motion(1.9).x, 75);
     EXPECT_EQ(motion(2).x, 100);
+
+    // From `steps from` on only: an entrance moves smoothly, the slow motion after it is held.
+    const Motion late = movementOf(R"yaml({duration: 2, picture: a.png, motion: "move(100,0)",
+        steps: 3, steps from: 0.5})yaml")
+                            .layers.at(0)
+                            .motion;
+    EXPECT_EQ(late(0.2).x, 10);
+    EXPECT_EQ(late(0.49).x, 24.5);
+    EXPECT_EQ(late(0.5).x, 25);
+    EXPECT_EQ(late(0.99).x, 25);
+    EXPECT_EQ(late(1).x, 50);
+    EXPECT_EQ(late(1.6).x, 75);
+    EXPECT_EQ(late(2).x, 100);
 }
 
 TEST_F(MotionBakeTest, AKindTakesArgumentsAndThePlaceAndTimeOfItsUse) {
@@ -147,6 +160,7 @@ TEST_F(MotionBakeTest, MistakesAreNamed) {
         {"{picture: a.png, parent: arm}", "parent 'arm'"},
         {"{events: {late: 3}}", "outside its movement"},
         {"{picture: a.png, steps: -1}", "steps are from 1"},
+        {"{duration: 1, picture: a.png, steps: 2, steps from: 1}", "steps start within"},
     };
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { movementOf(mistake.first); },
