@@ -2,10 +2,10 @@
 // and what it draws there: for each of its frames, the pieces that changed and the pieces that lie
 // within the parts drawn again, each counted by the node that drew it. With DAMAGE_EVERY_FRAME set,
 // every frame drawn is listed too; DAMAGE_ROWS sets how many of the nodes each table lists (40),
-// DAMAGE_TRACKS tells the pieces of an armature by the track that drew them, and DAMAGE_FRAMES=A-B
-// counts in the tables only the frames from A to B. A last table gives the area each texture drew
-// within the parts drawn again, a frame, beside its megabytes as uploaded and at four bytes a
-// pixel.
+// DAMAGE_TRACKS tells the pieces of an armature by the track that drew them, DAMAGE_FRAMES=A-B
+// counts in the tables only the frames from A to B, and DAMAGE_LENGTH=N steps N frames, not 400. A
+// last table gives the area each texture drew within the parts drawn again, a frame, beside its
+// megabytes as uploaded and at four bytes a pixel.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -247,15 +247,19 @@ void printSheets(const SheetTallies& sheets, int frames) {
 void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     Display& display = *Director::shared().getDisplay();
     const bool everyFrame = std::getenv("DAMAGE_EVERY_FRAME") != nullptr;
+    int length = kFrames;
+    if (const char* frames = std::getenv("DAMAGE_LENGTH"); frames != nullptr) {
+        length = std::max(1, std::atoi(frames));
+    }
     int first = 0;
-    int last = kFrames - 1;
+    int last = length - 1;
     if (const char* frames = std::getenv("DAMAGE_FRAMES"); frames != nullptr) {
         std::sscanf(frames, "%d-%d", &first, &last);
     }
     Tallies tallies;
     SheetTallies sheets;
     Frame before;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < length; ++frame) {
         if (eachFrame) {
             eachFrame();
         }

@@ -1,6 +1,8 @@
 #include "BakeFixture.h"
 
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "bake/motion/ArmatureWriter.h"
 #include "bake/motion/FrameSeries.h"
@@ -47,15 +49,23 @@ TEST_F(MotionBakeTest, MotionsCombineWithinTheirWindows) {
 }
 
 TEST_F(MotionBakeTest, InStepsAMotionHoldsEachPoseUntilTheNext) {
-    const Motion motion =
-        movementOf(R"yaml({duration: 2, picture: a.png, motion: "move(100,0)", steps: 4})yaml")
-            .layers.at(0)
-            .motion;
-    EXPECT_EQ(motion(0.2).x, 0);
-    EXPECT_EQ(motion(0.5).x, 25);
-    EXPECT_EQ(motion(0.99).x, 25);
-    EXPECT_EQ(motion(1.9).x, 75);
-    EXPECT_EQ(motion(2).x, 100);
+    // With `steps from` only the time after it is held: an entrance moves smoothly.
+    const struct {
+        const char* yaml;
+        std::vector<std::pair<double, double>> xAt;
+    } cases[] = {
+        {R"yaml({duration: 2, picture: a.png, motion: "move(100,0)", steps: 4})yaml",
+         {{0.2, 0}, {0.5, 25}, {0.99, 25}, {1.9, 75}, {2, 100}}},
+        {R"yaml({duration: 2, picture: a.png, motion: "move(100,0)", steps: 3,
+            steps from: 0.5})yaml",
+         {{0.2, 10}, {0.49, 24.5}, {0.5, 25}, {0.99, 25}, {1, 50}, {1.6, 75}, {2, 100}}},
+    };
+    for (const auto& [yaml, xAt] : cases) {
+        const Motion motion = movementOf(yaml).layers.at(0).motion;
+        for (const auto& [time, x] : xAt) {
+            EXPECT_EQ(motion(time).x, x) << yaml << " at " << time;
+        }
+    }
 }
 
 TEST_F(MotionBakeTest, AKindTakesArgumentsAndThePlaceAndTimeOfItsUse) {
@@ -147,6 +157,7 @@ TEST_F(MotionBakeTest, MistakesAreNamed) {
         {"{picture: a.png, parent: arm}", "parent 'arm'"},
         {"{events: {late: 3}}", "outside its movement"},
         {"{picture: a.png, steps: -1}", "steps are from 1"},
+        {"{duration: 1, picture: a.png, steps: 2, steps from: 1}", "steps start within"},
     };
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { movementOf(mistake.first); },

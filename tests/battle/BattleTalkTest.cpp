@@ -129,6 +129,24 @@ TEST_F(BattleTalk, EventLinesRiseAndFadeAndBannersStack) {
     wait(0.4F);
     EXPECT_EQ(findAll<EventMessage>().size(), 1U);
     texts.delConstEvtMsg();
+
+    // A line fades too slowly to change from one frame to the next: its words and parchment take
+    // each step together and hold it for two frames, and it still goes 0.9 s after it starts.
+    texts.evtMsg("EM_WAITING_OTH_CHOICE_HERO");
+    wait(3.3F);
+    const std::vector<Node*> parts = find<EventMessage>()->getChildren();
+    ASSERT_EQ(parts.size(), 2U);
+    std::vector<int> fade;
+    while (find<EventMessage>() != nullptr) {
+        EXPECT_EQ(parts[0]->getOpacity(), parts[1]->getOpacity());
+        fade.push_back(parts[0]->getOpacity());
+        step();
+    }
+    EXPECT_NEAR(static_cast<double>(fade.size()), 0.9 / kFrameSeconds, 2);
+    for (std::size_t frame = 1; frame + 1 < fade.size(); ++frame) {
+        EXPECT_TRUE(fade[frame - 1] == fade[frame] || fade[frame] == fade[frame + 1]) << frame;
+    }
+    EXPECT_LT(fade.back(), 255 / 10);
     EXPECT_EQ(find<EventMessage>(), nullptr);
 
     texts.PcsMsg("PM_SB__USE_AOE");

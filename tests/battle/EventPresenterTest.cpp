@@ -216,6 +216,35 @@ TEST_F(EventPresenterTest, ShowsDrawnWhereTheyChangedLookAsWhenDrawnWhole) {
     }
 }
 
+// The rampage's crack, over much of the table, outlasts the play and then fades too slowly to
+// change from one frame to the next: in poses held for two frames, and it goes on time.
+TEST_F(EventPresenterTest, TheCrackAnAreaCardLeavesFadesInHeldPosesAndGoes) {
+    start();
+    table().effects().bigCardEffect(RAMPAGE, false, &seat(1));
+    wait(2);
+    const auto isCrack = [](const Armature& armature) {
+        return armature.getName() == "cardeffect_aoe_01_earthquake" &&
+               armature.getCurrentMovement() == "stay_b";
+    };
+    const auto* crack = findIf<Armature>(isCrack);
+    ASSERT_NE(crack, nullptr);
+    const Ref<Node> area(crack->getParent());
+    endThePlay();
+    wait(1);
+    std::vector<int> fade;
+    for (int frame = 0; frame < 32; ++frame) {
+        fade.push_back(area->getOpacity());
+        step();
+    }
+    EXPECT_GT(fade.front(), 200);
+    EXPECT_LT(fade.back(), 40);
+    for (std::size_t frame = 1; frame + 1 < fade.size(); ++frame) {
+        EXPECT_TRUE(fade[frame - 1] == fade[frame] || fade[frame] == fade[frame + 1]) << frame;
+    }
+    wait(0.3F);
+    EXPECT_EQ(findIf<Armature>(isCrack), nullptr);
+}
+
 /// The fingerprints of what `node`'s tree draws, in drawing order.
 std::vector<std::uint64_t> drawnLook(Node& node) {
     DrawnPieces pieces;

@@ -350,6 +350,35 @@ TEST_F(PartialDrawingTest, NothingChangedDrawsNothingAndASmallChangeOnlyItsOwnAr
     EXPECT_EQ(display_.getDrawCallCount(), 2);
 }
 
+// A popup swells and settles with the dimming over the whole window that it holds: the dimming
+// looks the same at every step, so only the popup's own pictures are drawn again; moved off the
+// window's edge, the dimming is drawn again as it should be.
+TEST_F(PartialDrawingTest, ADimmingOverTheWholeWindowIsNotDrawnAgainAsItsPopupSwells) {
+    add(Sprite::createWithTexture(plain(200, 100, {90, 160, 40, 255})), {300, 300});
+    Layer* popup = add(Layer::create());
+    popup->addChild(ColorLayer::create({0, 0, 0, 120}));
+    popup->addChild(Sprite::createWithTexture(plain(100, 60, kWhite)))->setPosition(winCenter());
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const double window = static_cast<double>(winWidth()) * winHeight();
+    const auto areaRedrawn = [&] {
+        double area = 0;
+        for (const Rect& each :
+             display_.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}})) {
+            area += static_cast<double>(each.size.width) * each.size.height;
+        }
+        return area / window;
+    };
+    for (const float scale : {1.02F, 1.05F, 1.0F}) {
+        SCOPED_TRACE(scale);
+        popup->setScale(scale);
+        EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+        EXPECT_LT(areaRedrawn(), 0.02);
+    }
+    popup->setPositionX(100);
+    EXPECT_EQ(redrawnAgainstWhole(), std::make_pair(0, 0));
+    EXPECT_GT(areaRedrawn(), 0.9);
+}
+
 TEST_F(PartialDrawingTest, WhatAnOpaquePictureHidesIsDrawnAgainOnceItNoLongerHidesIt) {
     add(ColorLayer::create({30, 20, 10, 255}));
     Sprite* glow =

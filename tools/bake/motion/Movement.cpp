@@ -84,17 +84,25 @@ Motion readKeys(const std::string& channel, const Source& source, double duratio
 
 /// With `steps`, the motion holds each of that many poses, evenly spread over its time, until the
 /// next: a large picture that changes a few times a second costs far less to show than one that
-/// changes every frame.
+/// changes every frame. With `steps from`, it moves smoothly until then and holds its poses over
+/// the rest of its time.
 Motion inSteps(Motion motion, const Source& source, double duration) {
     const int steps = source.integer("steps", 0);
     if (steps < 0 || steps > kMostSteps) {
         source.fail("steps are from 1 to " + std::to_string(kMostSteps));
     }
+    const double from = readTime(source.text("steps from", "0"), duration);
+    if (from < 0 || (steps > 0 && from >= duration)) {
+        source.fail("steps start within the motion's time");
+    }
     if (steps == 0 || duration <= 0) {
         return motion;
     }
-    return [motion = std::move(motion), step = duration / steps](double seconds) {
-        return motion(step * std::floor(seconds / step + kSameMoment));
+    return [motion = std::move(motion), from, step = (duration - from) / steps](double seconds) {
+        if (seconds < from) {
+            return motion(seconds);
+        }
+        return motion(from + step * std::floor((seconds - from) / step + kSameMoment));
     };
 }
 
@@ -183,10 +191,10 @@ public:
 
 private:
     void addPicture(const Source& source, const Frame& frame) {
-        source.allowKeys({"picture",  "bone",    "parent", "size",     "anchor",  "color",
-                          "additive", "at",      "scale",  "rotation", "opacity", "delay",
-                          "time",     "motion",  "keys",   "count",    "radial",  "scatter",
-                          "vary",     "stagger", "steps"});
+        source.allowKeys({"picture",  "bone",    "parent", "size",      "anchor",  "color",
+                          "additive", "at",      "scale",  "rotation",  "opacity", "delay",
+                          "time",     "motion",  "keys",   "count",     "radial",  "scatter",
+                          "vary",     "stagger", "steps",  "steps from"});
         Layer layer{source.text("bone", ""), source.text("parent", ""), source.text("picture", "")};
         layer.size = readPair(source, "size", layer.size);
         if (const Source* size = source.find("size"); size != nullptr && size->isText()) {

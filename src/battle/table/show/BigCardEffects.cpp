@@ -1,6 +1,7 @@
 // The spells' shows in the middle of the table, and their second stages on the seats they reach.
 
 #include "base/Random48.h"
+#include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/TableFrame.h"
@@ -198,10 +199,14 @@ Node* TableEffects::replaceAreaLayers(int frontZ) {
 }
 
 void TableEffects::removeAoeCardEffect() {
+    // What an area card leaves, such as the rampage's crack over much of the table, fades too
+    // slowly to change from one frame to the next: in poses held for two frames.
+    constexpr float kFadeSeconds = 0.8F;
     for (Node* area : {areaBack_.get(), areaFront_.get()}) {
         if (area != nullptr && area->getNumberOfRunningActions() == 0) {
             area->setCascadeOpacityEnabled(true);
-            area->runAction(sequence(delay(1), fadeOut(0.8F), delay(0.2F), removeSelf()));
+            area->runAction(sequence(delay(1), inHeldPoses(kFadeSeconds, fadeOut(kFadeSeconds)),
+                                     delay(0.2F), removeSelf()));
         }
     }
 }

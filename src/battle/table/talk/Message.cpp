@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/HeldPoses.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -90,9 +91,12 @@ float EventMessage::step() const {
 }
 
 void EventMessage::disappear() {
-    label_->runAction(fadeOut(kFadeSeconds));
-    background_->runAction(
-        sequence(fadeOut(kFadeSeconds), call(this, [this] { onExpired_(this); })));
+    // A fade this slow changes a line by too little to see from one frame to the next, while the
+    // table under it is drawn again each time: it fades in held poses, the line and its parchment
+    // on the same frames.
+    label_->runAction(inHeldPoses(kFadeSeconds, fadeOut(kFadeSeconds)));
+    background_->runAction(sequence(inHeldPoses(kFadeSeconds, fadeOut(kFadeSeconds)),
+                                    call(this, [this] { onExpired_(this); })));
 }
 
 ProcessMessage::ProcessMessage(ColorLabelBMFont* label)
