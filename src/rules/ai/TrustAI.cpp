@@ -133,8 +133,12 @@ void TrustAI::aiCalculateScoreOnCard(const CardEffectStruct& effect) {
 
 void TrustAI::setPlayerIdentityIntegral(GamePlayer& actor, const GamePlayer& target, int points,
                                         AttackType type) {
+    // A card on oneself shows nothing: asked first, so that no guess is made for it.
+    if (&actor == &target) {
+        return;
+    }
     const GameRole guess = target.getGuessRole(actor.getRole());
-    if (&actor == &target || guess == GameRoleTraitor || guess == GameRoleNone) {
+    if (guess == GameRoleTraitor || guess == GameRoleNone) {
         return;
     }
     const bool friendly =

@@ -68,9 +68,10 @@ CardAnswer Asker::promptForCards(GamePlayer& seat, const CardQuestion& question,
         CardAskedDataObject asked{&seat, question.from, BEER};
         game_.trigger(TriggerEvent::CardAsked, &seat, &asked);
     }
+    // One answer object, returned in place: an answer after the end of the game is dropped.
     CardAnswer answer = seat.getController().answerWithCards(seat, question);
     if (game_.getIsGameFinished()) {
-        return {};
+        answer = CardAnswer{};
     }
     return answer;
 }
@@ -83,11 +84,11 @@ CardList Asker::askForCard(CARDDETAILTYPE kind, GamePlayer& from, GamePlayer& as
         return game_.getIsGameFinished() ? CardList{} : CardList{game_.piles().placeholder()};
     }
     // Fetching a special card repeats the prompt, but gives armour no second chance.
-    CardAnswer answer;
-    do {
-        answer =
-            promptForCards(asked, {Purpose::Respond, kind, &from, cause, count}, BluffCauseNone);
-    } while (answer.tookSpecialCard);
+    const CardQuestion question{Purpose::Respond, kind, &from, cause, count};
+    CardAnswer answer = promptForCards(asked, question, BluffCauseNone);
+    while (answer.tookSpecialCard) {
+        answer = promptForCards(asked, question, BluffCauseNone);
+    }
 
     for (GameCard* card : answer.cards) {
         ResponsedStruct response{cause, card, &from};
@@ -97,10 +98,11 @@ CardList Asker::askForCard(CARDDETAILTYPE kind, GamePlayer& from, GamePlayer& as
 }
 
 GameCard* Asker::askForSinglePeach(GamePlayer& asked, GamePlayer& dying) {
-    CardAnswer answer;
-    do {
-        answer = promptForCards(asked, {Purpose::Rescue, BEER, &dying}, BluffCauseNone);
-    } while (answer.tookSpecialCard);
+    const CardQuestion question{Purpose::Rescue, BEER, &dying};
+    CardAnswer answer = promptForCards(asked, question, BluffCauseNone);
+    while (answer.tookSpecialCard) {
+        answer = promptForCards(asked, question, BluffCauseNone);
+    }
     return answer.cards.empty() ? nullptr : answer.cards.front();
 }
 

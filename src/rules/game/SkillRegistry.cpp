@@ -153,7 +153,12 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
     if (!skill.inForce_) {
         return;
     }
-    eraseFirst(inForce_, &skill);
+    // A skill is in the list once, and the one that goes is most often among the last to come
+    // (equipment, and a dead seat's skills from its last): it is sought from the end.
+    auto last = inForce_.end();
+    while (*--last != &skill) {
+    }
+    inForce_.erase(last);
     skill.inForce_ = false;
     switch (skill.kind()) {
     case GameSkill::Kind::Trigger: {
