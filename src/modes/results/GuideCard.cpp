@@ -26,6 +26,7 @@ constexpr Suggestion kSuggestions[] = {
 };
 
 constexpr int kLockedText = 7;
+/// The lines keep inside the banner picture: at 146 they would meet its edges.
 constexpr float kTextWidth = 132;
 constexpr Color kLockedColor{100, 100, 100};
 
