@@ -245,6 +245,14 @@ Rect onWholePixels(const Rect& area, Size worldSize, Size pixelSize) {
             (top - bottom) / up};
 }
 
+double areaOf(const std::vector<Rect>& areas) {
+    double sum = 0;
+    for (const Rect& area : areas) {
+        sum += static_cast<double>(area.size.width) * area.size.height;
+    }
+    return sum;
+}
+
 /// How many rectangles of a part's picture may be left out of date under covers above it.
 constexpr std::size_t kMostHidden = 16;
 
@@ -443,15 +451,26 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     const Rect bounds{Point{}, worldSize};
     const int last = static_cast<int>(partPictures_.size()) - 1;
     // Where only the last part changed, the picture below it is laid and the last part drawn over
-    // it in the window: its own picture is brought up to date only where it is laid.
+    // it in the window, in the areas it is drawn in: its own picture is brought up to date only
+    // where it is laid. Where those areas cover much more than the squares that changed, its
+    // picture is drawn and the two pictures laid on the squares instead.
+    const KeptPart& top = partPictures_.back();
     std::vector<Rect> direct = joinAreas(lastOnly.strips(), bounds, kMostAreas);
     SquareGrid directSquares(bounds, kSquareOfParts);
     for (Rect& area : direct) {
         area = onWholePixels(area, worldSize, pixelSize);
         directSquares.mark(area);
     }
-    const SquareGrid redo =
-        partPictures_.back().picture ? straight.within(lastStale_) : SquareGrid();
+    const double laidLast = top.picture ? areaOf(lastOnly.within(top.shows).strips()) : 0;
+    if (areaOf(direct) > areaOf(lastOnly.strips()) + laidLast) {
+        direct.clear();
+        directSquares = lastOnly;
+    }
+    SquareGrid inPicture = straight;
+    if (direct.empty()) {
+        inPicture.add(lastOnly);
+    }
+    const SquareGrid redo = top.picture ? inPicture.within(lastStale_) : SquareGrid();
     if (redo.any()) {
         GraphicsDevice::bindFramebuffer(partPictures_.back().picture->framebuffer());
         drawPart(scene, last, joinAreas(redo.strips(), bounds, kMostAreas), worldSize, pixelSize,
@@ -469,6 +488,9 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     if (straight.any()) {
         layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(), straight,
                  worldSize, pixelSize, whole);
+    }
+    if (direct.empty() && lastOnly.any()) {
+        layParts({&under_, 1}, &top, lastOnly, worldSize, pixelSize, false);
     }
     // Each area in turn, so that where two overlap the second is laid afresh, not drawn twice.
     for (const Rect& area : direct) {
