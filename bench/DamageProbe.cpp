@@ -5,7 +5,8 @@
 // DAMAGE_TRACKS tells the pieces of an armature by the track that drew them, DAMAGE_FRAMES=A-B
 // counts in the tables only the frames from A to B, and DAMAGE_LENGTH=N steps N frames, not 400. A
 // last table gives the area each texture drew within the parts drawn again, a frame, beside its
-// megabytes as uploaded and at four bytes a pixel.
+// megabytes as uploaded and at four bytes a pixel. With DAMAGE_COMPARE set, the picture kept at the
+// end is compared with the scene drawn whole.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -243,6 +244,27 @@ void printSheets(const SheetTallies& sheets, int frames) {
     }
 }
 
+/// How many pixels of the picture the display kept after the frames differ from the scene drawn
+/// whole, and by how much at most.
+void comparePictures(Display& display) {
+    const Image shown = display.getShownPicture();
+    const Image whole = display.render({Director::shared().getRunningScene()}, winSize(),
+                                       display.getPixelSize(), kBlack);
+    int differing = 0;
+    int most = 0;
+    for (int y = 0; y < shown.height() && y < whole.height(); ++y) {
+        for (int x = 0; x < shown.width() && x < whole.width(); ++x) {
+            const Rgba a = shown.at(x, y);
+            const Rgba b = whole.at(x, y);
+            const int apart =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += apart > 0 ? 1 : 0;
+            most = std::max(most, apart);
+        }
+    }
+    std::printf("Kept against drawn whole: %d pixels differ, by at most %d\n", differing, most);
+}
+
 /// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables.
 void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     Display& display = *Director::shared().getDisplay();
@@ -293,6 +315,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
             tallies[label].caused += counted.caused;
             tallies[label].frames += counted.changed > 0 ? 1 : 0;
         }
+    }
+    if (std::getenv("DAMAGE_COMPARE") != nullptr) {
+        comparePictures(display);
     }
     printTop("By the area that changed:", tallies, &Tally::changed);
     printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);

@@ -177,6 +177,9 @@ TEST_F(PartialDrawingTest, TreesDrawnApartShowAsTheWholeSceneWouldThroughEveryCh
          }},
         {"within a clip above", [&] { clipped->setPositionX(90); }},
         {"within a cached drawing", [&] { inCache->setScale(1.3f); }},
+        // What changed above was drawn into the window only: laid over the glow now, the picture
+        // of what lies above must show it.
+        {"the glow flickers under what changed above", [&] { glow->setOpacity(120); }},
         {"the glow is drawn with the rest again", [&] { glow->setDrawnApart(false); }},
         {"and apart again, flickering",
          [&] {
@@ -219,21 +222,21 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     // above it laid in turn into the window.
     EXPECT_NEAR(flicker(80), 4, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
-    // A change above it alone: the veils again, the picture of what lies below the veils brought
-    // up to date once (what lies below the glow, and the glow), and the two laid.
+    // A change above it alone: the picture of what lies below the veils brought up to date once
+    // (what lies below the glow, and the glow), laid, and the veils drawn over it in the window.
     const auto veil = [&](std::uint8_t opacity) {
         scene()->getChildren().back()->setOpacity(opacity);
         EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
         return display_.getAreaDrawn() / window;
     };
-    EXPECT_NEAR(veil(40), 6 + 2 + 2, 0.1);
-    EXPECT_NEAR(veil(50), 6 + 2, 0.1);
+    EXPECT_NEAR(veil(40), 2 + 1 + 6, 0.1);
+    EXPECT_NEAR(veil(50), 1 + 6, 0.1);
     // Where what lies above kept changing, the picture of what lies below it is brought up to date
-    // as soon as the glow changes under it: the veils, the glow, those two pictures again, and the
-    // two laid; the next change above alone costs the veils and the two pictures laid.
+    // as soon as the glow changes under it: the glow, those two pictures again, that picture laid
+    // and the veils; the next change above alone costs that picture laid and the veils.
     glow->setOpacity(90);
-    EXPECT_NEAR(veil(60), 6 + 1 + 2 + 2, 0.1);
-    EXPECT_NEAR(veil(70), 6 + 2, 0.1);
+    EXPECT_NEAR(veil(60), 1 + 2 + 1 + 6, 0.1);
+    EXPECT_NEAR(veil(70), 1 + 6, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 

@@ -231,6 +231,28 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
 
 namespace {
 
+/// `area` of a world of `worldSize` drawn into `pixelSize`, grown to whole pixels: where a picture
+/// is laid and where drawing is cut off then agree.
+Rect onWholePixels(const Rect& area, Size worldSize, Size pixelSize) {
+    const Rect view = fitWithBars(worldSize, pixelSize);
+    const float across = view.size.width / worldSize.width;
+    const float up = view.size.height / worldSize.height;
+    const float left = std::floor(view.minX() + area.minX() * across);
+    const float bottom = std::floor(view.minY() + area.minY() * up);
+    const float right = std::ceil(view.minX() + area.maxX() * across);
+    const float top = std::ceil(view.minY() + area.maxY() * up);
+    return {(left - view.minX()) / across, (bottom - view.minY()) / up, (right - left) / across,
+            (top - bottom) / up};
+}
+
+double areaOf(const std::vector<Rect>& areas) {
+    double sum = 0;
+    for (const Rect& area : areas) {
+        sum += static_cast<double>(area.size.width) * area.size.height;
+    }
+    return sum;
+}
+
 /// How many rectangles of a part's picture may be left out of date under covers above it.
 constexpr std::size_t kMostHidden = 16;
 
@@ -311,7 +333,7 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     renderer_.passByNotesOf(notedWalk_);
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
-        showParts(worldSize, pixelSize, !areas);
+        showParts(*scene, worldSize, pixelSize, !areas);
     } else {
         GraphicsDevice::bindFramebuffer(shownFramebuffer());
         if (!areas) {
@@ -362,6 +384,9 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             if (index < hidden_.size()) {
                 hidden_[index].clear();
             }
+            if (index + 1 == partPictures_.size()) {
+                lastStale_ = SquareGrid(bounds, kSquareOfParts);
+            }
         }
         SquareGrid damage(bounds, kSquareOfParts);
         for (const Rect& area : areas) {
@@ -376,16 +401,17 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         changed_.add(damage);
         if (index + 1 < partPictures_.size()) {
             lowerChanged.add(damage);
+        } else if (!fresh) {
+            // The last part's changes are drawn where the window shows them (showParts), and into
+            // its picture only where the parts below change too.
+            lastStale_.add(damage);
+            continue;
         }
         GraphicsDevice::bindFramebuffer(kept.picture->framebuffer());
-        for (const Rect& area :
-             fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas)) {
-            device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), Rgba{}, &area);
-            renderer_.setVisibleArea(area);
-            renderer_.beginParts(part);
-            scene.visit(renderer_, {});
-            renderer_.endParts();
-        }
+        drawPart(
+            scene, part,
+            fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas),
+            worldSize, pixelSize, Rgba{});
     }
     if (whole || underFresh) {
         changed_.markAll();
@@ -401,7 +427,18 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     lastChangedBefore_ = std::exchange(lastChanged_, std::move(lastChanged));
 }
 
-void Display::showParts(Size worldSize, Size pixelSize, bool whole) {
+void Display::drawPart(Node& scene, int part, const std::vector<Rect>& areas, Size worldSize,
+                       Size pixelSize, std::optional<Rgba> background) {
+    for (const Rect& area : areas) {
+        device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), background, &area);
+        renderer_.setVisibleArea(area);
+        renderer_.beginParts(part);
+        scene.visit(renderer_, {});
+        renderer_.endParts();
+    }
+}
+
+void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
     // Where a part below the last changed, every part is laid straight into the window, and the
     // picture of all but the last is left out of date there; where only the last changed, that
     // picture is brought up to date where it is out of date, once, and laid with the last part.
@@ -411,7 +448,36 @@ void Display::showParts(Size worldSize, Size pixelSize, bool whole) {
     const SquareGrid early = whole ? SquareGrid() : lowerChanged_.within(lastChangedBefore_);
     const SquareGrid straight = lowerChanged_.without(early);
     const SquareGrid lastOnly = changed_.without(straight);
-    const SquareGrid refresh = lastOnly.within(underStale_);
+    const Rect bounds{Point{}, worldSize};
+    const int last = static_cast<int>(partPictures_.size()) - 1;
+    // Where only the last part changed, the picture below it is laid and the last part drawn over
+    // it in the window, in the areas it is drawn in: its own picture is brought up to date only
+    // where it is laid. Where those areas cover much more than the squares that changed, its
+    // picture is drawn and the two pictures laid on the squares instead.
+    const KeptPart& top = partPictures_.back();
+    std::vector<Rect> direct = joinAreas(lastOnly.strips(), bounds, kMostAreas);
+    SquareGrid directSquares(bounds, kSquareOfParts);
+    for (Rect& area : direct) {
+        area = onWholePixels(area, worldSize, pixelSize);
+        directSquares.mark(area);
+    }
+    const double laidLast = top.picture ? areaOf(lastOnly.within(top.shows).strips()) : 0;
+    if (areaOf(direct) > areaOf(lastOnly.strips()) + laidLast) {
+        direct.clear();
+        directSquares = lastOnly;
+    }
+    SquareGrid inPicture = straight;
+    if (direct.empty()) {
+        inPicture.add(lastOnly);
+    }
+    const SquareGrid redo = top.picture ? inPicture.within(lastStale_) : SquareGrid();
+    if (redo.any()) {
+        GraphicsDevice::bindFramebuffer(partPictures_.back().picture->framebuffer());
+        drawPart(scene, last, joinAreas(redo.strips(), bounds, kMostAreas), worldSize, pixelSize,
+                 Rgba{});
+        lastStale_ = lastStale_.without(redo);
+    }
+    const SquareGrid refresh = directSquares.within(underStale_);
     if (refresh.any()) {
         GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
         layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, refresh, worldSize,
@@ -423,8 +489,15 @@ void Display::showParts(Size worldSize, Size pixelSize, bool whole) {
         layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(), straight,
                  worldSize, pixelSize, whole);
     }
-    if (lastOnly.any()) {
-        layParts({&under_, 1}, &partPictures_.back(), lastOnly, worldSize, pixelSize, false);
+    if (direct.empty() && lastOnly.any()) {
+        layParts({&under_, 1}, &top, lastOnly, worldSize, pixelSize, false);
+    }
+    // Each area in turn, so that where two overlap the second is laid afresh, not drawn twice.
+    for (const Rect& area : direct) {
+        device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), std::nullopt);
+        renderer_.setVisibleArea(bounds);
+        renderer_.drawLayer(*under_.picture, {&area, 1}, true);
+        drawPart(scene, last, {area}, worldSize, pixelSize, std::nullopt);
     }
 }
 

@@ -95,7 +95,11 @@ private:
     /// all but the last laid over each other; notes where the window changes.
     void keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole);
     /// Lays the parts' pictures into the window where it changes.
-    void showParts(Size worldSize, Size pixelSize, bool whole);
+    void showParts(Node& scene, Size worldSize, Size pixelSize, bool whole);
+    /// Draws `part` of the scene within each of `areas` into the bound framebuffer, each cleared
+    /// to `background` first unless it is empty.
+    void drawPart(Node& scene, int part, const std::vector<Rect>& areas, Size worldSize,
+                  Size pixelSize, std::optional<Rgba> background);
     /// Lays the pictures of `parts` and then `last` over each other where `where` is marked,
     /// into the bound framebuffer, the first in place of what was there; `fresh` clears it first.
     void layParts(std::span<const KeptPart> parts, const KeptPart* last, const SquareGrid& where,
@@ -141,6 +145,8 @@ private:
     /// Where the last part changed in this frame and in the one drawn before.
     SquareGrid lastChanged_;
     SquareGrid lastChangedBefore_;
+    /// Where the last part's picture is out of date: its changes were drawn into the window only.
+    SquareGrid lastStale_;
     /// The walk that noted `shownPieces_` (Renderer::keepNotes), and the changes counted then.
     std::uint32_t notedWalk_ = 0;
     std::uint64_t unattributedAtWalk_ = 0;
