@@ -7,6 +7,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/scroll/ExtScrollView.h"
@@ -264,7 +265,7 @@ void GameRegisterDetailInfoLayer::addRewardLook(Node* tile,
                    .academy()
                    .getSingleAccelerationPropsBaseInfoByAccelerationPropsTimeInfo(reward.rewardID)
                    .AccelerationPropsRewardImageInfo;
-        corner = speedUpCorner(reward.rewardID);
+        corner = speedUpText(reward.rewardID);
         break;
     default:
         return; // No picture of its own.

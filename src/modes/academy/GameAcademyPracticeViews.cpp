@@ -11,6 +11,7 @@
 #include "data/HeroTable.h"
 #include "data/ModePrices.h"
 #include "data/OperationReport.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/scroll/VerticalScrollView.h"
@@ -158,7 +159,7 @@ void GameAcademyHeroPracticeLayer::dressSpeedUpItem(Node* node,
     }
     const std::uint16_t key = item.AccelerationPropsTimeInfo;
     ExLabelBMFont* length =
-        addLabel(button, key < 60 ? formatText("%um", key) : formatText("%uh", key / 60), {},
+        addLabel(button, speedUpText(key), {},
                  {.font = kFontAmount, .scale = 1.15F, .z = 256, .tag = 0x5EED + 2});
     length->setPosition(
         {button->getWidth() - length->getWidth() * 1.15F / 2 - 20, length->getHeight() / 2 + 18});

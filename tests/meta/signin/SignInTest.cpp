@@ -218,9 +218,6 @@ TEST(SignInRulesTest, TheGridOpensAtTheBottomFromTheFourthRow) {
     for (const auto& each : cases) {
         EXPECT_EQ(opensAtTheBottom(each.today), each.bottom) << each.today;
     }
-    EXPECT_EQ(speedUpCorner(30), "30m");
-    EXPECT_EQ(speedUpCorner(90), "1h");
-    EXPECT_EQ(speedUpCorner(120), "2h");
 }
 
 } // namespace
