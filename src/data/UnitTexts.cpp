@@ -12,6 +12,7 @@ namespace grumbleton {
 namespace {
 
 constexpr std::uint32_t kMinutesPerHour = 60;
+enum LevelTag : std::uint8_t { kCardLevel, kTipLevel, kTopLevel };
 /// Enough for any figure a screen shows.
 constexpr int kMostDecimals = 6;
 
@@ -24,6 +25,18 @@ std::string shortTimeText(TimeUnit unit, std::uint32_t count) {
 std::string speedUpText(std::uint32_t minutes) {
     return minutes < kMinutesPerHour ? shortTimeText(TimeUnit::Minutes, minutes)
                                      : shortTimeText(TimeUnit::Hours, minutes / kMinutesPerHour);
+}
+
+std::string levelText(std::uint32_t level) {
+    return formatText(languageText().list("LevelTags")[kCardLevel], level);
+}
+
+std::string tipLevelText(std::uint32_t level) {
+    return formatText(languageText().list("LevelTags")[kTipLevel], level);
+}
+
+std::string topLevelText() {
+    return languageText().list("LevelTags")[kTopLevel];
 }
 
 std::string decimalText(double value, int decimals) {

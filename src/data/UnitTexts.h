@@ -6,7 +6,8 @@
 namespace grumbleton {
 
 // Numbers with their units, written the way the player's language writes them. The units and
-// marks come from the language texts (key "ShortTimeUnits", "DecimalMark", "PercentText").
+// marks come from the language texts (keys "ShortTimeUnits",
+// "LevelTags", "DecimalMark" and "PercentText").
 
 enum class TimeUnit { Days, Hours, Minutes, Seconds };
 
@@ -18,6 +19,13 @@ std::string speedUpText(std::uint32_t minutes);
 
 /// `value` with `decimals` digits after the language's decimal mark: "4.5", "4,5".
 std::string decimalText(double value, int decimals);
+
+/// A hero's level as a card, a plate or an icon tags it: "Lv:7".
+std::string levelText(std::uint32_t level);
+/// The same as the subtitle of a tip: "Lv : 7".
+std::string tipLevelText(std::uint32_t level);
+/// The tag of a hero at the highest level: "Lv:MAX".
+std::string topLevelText();
 
 /// A percentage with `decimals` digits, and the sign as the language sets it: "64.6%", "64,6 %".
 std::string percentText(double percent, int decimals = 1);

@@ -55,6 +55,31 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
     }
 }
 
+// A hero card tags its level as the other level labels of the language do.
+TEST_F(PagesAndBadgesTest, AHeroCardTagsItsLevelInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* before;
+        const char* after;
+        const char* top;
+    } cases[] = {
+        {"en", "Lv:", "", "Lv:MAX"},      {"de", "St. ", "", "St. MAX"},
+        {"fra", "Niv. ", "", "Niv. MAX"}, {"es", "Nv. ", "", "Nv. MÁX."},
+        {"it", "Liv. ", "", "Liv. MAX"},  {"ned", "Niv. ", "", "Niv. MAX"},
+        {"ru", "Ур. ", "", "Ур. МАКС"},   {"ch", "", "级", "满级"},
+    };
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        loadSampleGame(each.language);
+        HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(2);
+        auto* card = add(PvC3v3HeroCardSprite::create(hero), {512, 384});
+        const std::string tag =
+            each.before + std::to_string(hero->getCurrentHeroPracticeLevel()) + each.after;
+        EXPECT_THAT(visibleTexts(card), testing::Contains(tag)) << each.language;
+        EXPECT_EQ(topLevelText(), each.top) << each.language;
+    }
+}
+
 TEST_F(PagesAndBadgesTest, EveryModesPagesTurnBothWaysAndEndInItsStartButton) {
     for (int number = 0; number <= 9; ++number) {
         const auto mode = static_cast<PVPModeSelectRoomType>(number);

@@ -207,7 +207,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addExperienceBar() {
     const float left = at.x - track->getWidth() / 2;
     const float right = at.x + track->getWidth() / 2;
     const float labelY = at.y + 30;
-    const std::string level = formatText("Lv:%u", hero->getCurrentHeroPracticeLevel());
+    const std::string level = levelText(hero->getCurrentHeroPracticeLevel());
     addLabel(paper, level, {left, labelY},
              {.font = kFontAmount, .scale = 0.95F, .anchor = {0, 0.5F}});
     ExLabelBMFont* target = addLabel(

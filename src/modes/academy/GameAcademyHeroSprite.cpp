@@ -5,6 +5,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroExperience.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -90,7 +91,7 @@ void GameAcademyHeroSprite::updateCurrentHero() {
         {.font = kFontAmount, .scale = 0.7F, .anchor = kAnchorLeft, .z = 10, .tag = kLevelTag});
 
     if (hero_->getCurrentHeroPracticeLevel() >= kMaxHeroLevel) {
-        createHeroStatusSprite("Lv:MAX");
+        createHeroStatusSprite(topLevelText());
     }
     if (hero_->getHeroBoughtStatus()) {
         if (isAtTheAcademy()) {
