@@ -247,11 +247,11 @@ void GameRegisterDetailInfoLayer::addRewardLook(Node* tile,
         break;
     case GameRewardType::ExperienceBoostDays:
         icon = "ui_icon_goods028.png";
-        amount += "d";
+        amount = "+" + shortTimeText(TimeUnit::Days, reward.rewardNumber);
         break;
     case GameRewardType::GoldBoostDays:
         icon = "ui_icon_goods026.png";
-        amount += "d";
+        amount = "+" + shortTimeText(TimeUnit::Days, reward.rewardNumber);
         break;
     case GameRewardType::SpecialCard:
         if (const SpecialCardInfo* card =
