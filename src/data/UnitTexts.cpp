@@ -31,6 +31,16 @@ std::string levelText(std::uint32_t level) {
     return formatText(languageText().list("LevelTags")[kCardLevel], level);
 }
 
+LevelWords levelWords() {
+    constexpr std::string_view kNumber = "%u";
+    const std::string& tag = languageText().list("LevelTags")[kCardLevel];
+    const std::size_t at = tag.find(kNumber);
+    if (at == std::string::npos) {
+        return {tag, ""};
+    }
+    return {tag.substr(0, at), tag.substr(at + kNumber.size())};
+}
+
 std::string tipLevelText(std::uint32_t level) {
     return formatText(languageText().list("LevelTags")[kTipLevel], level);
 }

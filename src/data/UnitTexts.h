@@ -22,6 +22,12 @@ std::string decimalText(double value, int decimals);
 
 /// A hero's level as a card, a plate or an icon tags it: "Lv:7".
 std::string levelText(std::uint32_t level);
+/// The words of levelText() before and after its number, for a screen that sets the number apart.
+struct LevelWords {
+    std::string before;
+    std::string after;
+};
+LevelWords levelWords();
 /// The same as the subtitle of a tip: "Lv : 7".
 std::string tipLevelText(std::uint32_t level);
 /// The tag of a hero at the highest level: "Lv:MAX".
