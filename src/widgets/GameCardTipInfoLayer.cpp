@@ -7,6 +7,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "widgets/CardSprite.h"
 
@@ -86,7 +87,7 @@ bool GameHeroTipInfoLayer::init() {
         addNode(background, skill, corner);
 
         const Rect name = lines.front()->getBoundingBox();
-        addLabel(background, fmt::format("Lv:{}", level_), {name.maxX() + 20, name.center().y},
+        addLabel(background, levelText(level_), {name.maxX() + 20, name.center().y},
                  {.font = kFontAmount, .anchor = kAnchorLeft});
     }
     return true;

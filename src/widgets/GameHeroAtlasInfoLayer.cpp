@@ -8,6 +8,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/dialogs/DialogLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/CloseButton.h"
@@ -101,7 +102,7 @@ GameHeroLevelInfoSprite::GameHeroLevelInfoSprite(GameSingleHeroSingleLevelUnlock
 bool GameHeroLevelInfoSprite::init() {
     const Subject subject = subjectOf(unlock_);
     const float middle = getHeight() / 2;
-    addLabel(this, fmt::format("Lv:{}", unlock_.level), {62, middle + 11},
+    addLabel(this, levelText(unlock_.level), {62, middle + 11},
              {.font = kFontAmount, .scale = 0.75F, .anchor = kAnchorLeft});
     if (!subject.picture.empty()) {
         Sprite* icon = addSprite(this, subject.picture, {32, middle});

@@ -5,6 +5,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -36,11 +37,11 @@ std::string timedIcon(GameBufferMarkEnumType kind, bool listStyle) {
 std::string boostTimeText(GameBufferCountdownInfo left) {
     if (left.hours == 0) {
         return left.minutes == 0 ? languageText().getBeReadyTxt()
-                                 : fmt::format("{}m", left.minutes);
+                                 : shortTimeText(TimeUnit::Minutes, left.minutes);
     }
     const int hours = left.hours + (left.minutes > 0 ? 1 : 0);
-    return hours >= kHoursPerDay ? fmt::format("{}d", hours / kHoursPerDay)
-                                 : fmt::format("{}h", hours);
+    return hours >= kHoursPerDay ? shortTimeText(TimeUnit::Days, hours / kHoursPerDay)
+                                 : shortTimeText(TimeUnit::Hours, hours);
 }
 
 GamePlayerBufferSprite* GamePlayerBufferSprite::create(bool listStyle,

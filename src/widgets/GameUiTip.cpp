@@ -14,6 +14,7 @@
 #include "data/HeroTable.h"
 #include "data/Nickname.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -166,8 +167,8 @@ GameUiTip* GameUiTip::createCustomizeTip(int playerId, std::string title, std::s
 GameUiTip* GameUiTip::createHeroTip(std::uint16_t heroId, std::uint16_t level, int rageSkillId,
                                     std::uint16_t rageLevel, bool showHeroSkill, bool showRageSkill,
                                     const ArrayList<SkillIDS>& extraSkills, int playerId) {
-    GameUiTip* tip = create(heroName(heroId), level > 0 ? fmt::format("Lv : {}", level) : "",
-                            kDefaultWidth, playerId);
+    GameUiTip* tip =
+        create(heroName(heroId), level > 0 ? tipLevelText(level) : "", kDefaultWidth, playerId);
     tip->ShowHeroInfo(heroId, rageSkillId, rageLevel, showHeroSkill, showRageSkill, extraSkills);
     return tip;
 }
@@ -181,7 +182,7 @@ GameUiTip* GameUiTip::createHeroTipManySkill(std::uint16_t heroId, std::uint16_t
 
 GameUiTip* GameUiTip::createPokedexRageSkillTip(std::uint16_t heroId, std::uint16_t level,
                                                 std::uint16_t rageSkillId, std::uint16_t forms) {
-    GameUiTip* tip = create(heroName(heroId), fmt::format("Lv:{}", level));
+    GameUiTip* tip = create(heroName(heroId), levelText(level));
     tip->ShowRageSkillInfo(rageSkillId, forms);
     return tip;
 }

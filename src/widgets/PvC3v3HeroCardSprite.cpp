@@ -6,6 +6,7 @@
 
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "widgets/SkinPictures.h"
 
@@ -70,7 +71,7 @@ void PvC3v3HeroCardSprite::addLevel() {
 
 void PvC3v3HeroCardSprite::updateHeroLevel(int level) {
     if (auto* label = getChildByTag<Label>(kLevelTag)) {
-        label->setString(fmt::format("Lv:{}", level));
+        label->setString(levelText(level));
     }
 }
 

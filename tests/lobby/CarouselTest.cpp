@@ -3,6 +3,7 @@
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/carousel/ModeBanner.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "support/GameTest.h"
 
 namespace grumbleton {
 namespace {
@@ -123,7 +124,9 @@ TEST_F(CarouselTest, ABannerFollowsTheProfile) {
     EXPECT_NE(findByPicture("ui_leaderboard_icon_num04.png", sign(Mode::MultiPlayer)), nullptr);
 }
 
-TEST(WinRateTest, CountsTheFirstTwoRecords) {
+using WinRateTest = GameTest;
+
+TEST_F(WinRateTest, CountsTheFirstTwoRecords) {
     EXPECT_EQ(winRateText({}), "");
     EXPECT_EQ(winRateText({{0, 3, 1}}), "");
     EXPECT_EQ(winRateText({{2, 0, 1}, {1, 0, 0}, {0, 50, 0}}), "75.0%");

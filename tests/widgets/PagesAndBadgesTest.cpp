@@ -1,6 +1,7 @@
 #include "base/SettingsStore.h"
 #include "data/CardTable.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "support/GameTest.h"
 #include "widgets/GameHeroAtlasInfoLayer.h"
 #include "widgets/GamePlayExplainLayer.h"
@@ -24,6 +25,58 @@ TEST_F(PagesAndBadgesTest, ABoostShowsItsTimeInTheLargestUnit) {
     for (const auto& [left, text] : cases) {
         badge->updateAccordingTimeCountGameBufferResidualTime(left);
         EXPECT_EQ(visibleTexts(badge), std::vector<std::string>{text});
+    }
+}
+
+// Each language writes its own short units: on the badge, and on every speed-up item.
+TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* minutes;
+        const char* hours;
+        const char* days;
+        const char* speedUp; ///< Of 120 minutes.
+    };
+    const Case cases[] = {
+        {"en", "45m", "23h", "1d", "2h"},    {"de", "45Min", "23Std", "1T", "2Std"},
+        {"fra", "45min", "23h", "1j", "2h"}, {"es", "45min", "23h", "1d", "2h"},
+        {"it", "45min", "23h", "1g", "2h"},  {"ned", "45min", "23u", "1d", "2u"},
+        {"ru", "45мин", "23ч", "1д", "2ч"},  {"ch", "45分钟", "23小时", "1天", "2小时"},
+    };
+    for (const Case& each : cases) {
+        useLanguage(each.language);
+        loadSampleGame(each.language);
+        EXPECT_EQ(boostTimeText({0, 45}), each.minutes) << each.language;
+        EXPECT_EQ(boostTimeText({22, 10}), each.hours) << each.language;
+        EXPECT_EQ(boostTimeText({23, 10}), each.days) << each.language;
+        EXPECT_EQ(speedUpText(120), each.speedUp) << each.language;
+        EXPECT_EQ(speedUpText(45), each.minutes) << each.language;
+        EXPECT_EQ(speedUpText(119), speedUpText(60)) << each.language;
+    }
+}
+
+// A hero card tags its level as the other level labels of the language do.
+TEST_F(PagesAndBadgesTest, AHeroCardTagsItsLevelInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* before;
+        const char* after;
+        const char* top;
+    } cases[] = {
+        {"en", "Lv:", "", "Lv:MAX"},      {"de", "St. ", "", "St. MAX"},
+        {"fra", "Niv. ", "", "Niv. MAX"}, {"es", "Nv. ", "", "Nv. MÁX."},
+        {"it", "Liv. ", "", "Liv. MAX"},  {"ned", "Niv. ", "", "Niv. MAX"},
+        {"ru", "Ур. ", "", "Ур. МАКС"},   {"ch", "", "级", "满级"},
+    };
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        loadSampleGame(each.language);
+        HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(2);
+        auto* card = add(PvC3v3HeroCardSprite::create(hero), {512, 384});
+        const std::string tag =
+            each.before + std::to_string(hero->getCurrentHeroPracticeLevel()) + each.after;
+        EXPECT_THAT(visibleTexts(card), testing::Contains(tag)) << each.language;
+        EXPECT_EQ(topLevelText(), each.top) << each.language;
     }
 }
 

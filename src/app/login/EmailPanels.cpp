@@ -6,6 +6,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/NetworkConfig.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -332,14 +333,15 @@ void EmailPanels::showFindPasswordSucceedCurrentLayerCountdownLabel() {
     retrieveButton_->setIsCanTouch(false);
     secondsLeft_ = kRetrieveLockSeconds;
     countdownPlate_ = addSprite(second_.node, "ui_bg_retrieve_stop.png", kMiddle + Point{0, -115});
-    countdownLabel_ = addLabel(
-        countdownPlate_, formatText("%u s", secondsLeft_), countdownPlate_->getContentCenter(),
-        {.font = kFontBody, .scale = 1.35F, .color = {255, 0, 0}, .width = 200});
+    countdownLabel_ =
+        addLabel(countdownPlate_, shortTimeText(TimeUnit::Seconds, secondsLeft_),
+                 countdownPlate_->getContentCenter(),
+                 {.font = kFontBody, .scale = 1.35F, .color = {255, 0, 0}, .width = 200});
     schedule(&EmailPanels::countDown, 1);
 }
 
 void EmailPanels::countDown() {
-    countdownLabel_->setString(formatText("%u s", --secondsLeft_));
+    countdownLabel_->setString(shortTimeText(TimeUnit::Seconds, --secondsLeft_));
     if (secondsLeft_ == 0) {
         stopCountdown();
         retrieveButton_->setIsShowGray(false);

@@ -9,6 +9,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
 #include "data/TextTables.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "platform/DeviceHelper.h"
@@ -99,7 +100,8 @@ void UpdateFlow::askToDownload() {
     const ErrorMessageStruct message = errorMessage(ErrorId::kUpdateAvailable);
     ArrayList<std::string> lines;
     if (!message.ErrorMessageContentList.empty()) {
-        lines.add(formatText(message.ErrorMessageContentList[0], packageBytes_ / 1000));
+        lines.add(
+            formatText(message.ErrorMessageContentList[0], decimalText(packageBytes_ / 1000, 1)));
     }
     host_.showPrompt(message.ErrorMessageTitle, lines, PromptDialogType::SmallOk)
         ->registerOKButtonClickedDelegate({this, [this](Node* prompt) {

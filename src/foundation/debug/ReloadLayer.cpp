@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
+#include "data/UnitTexts.h"
 
 namespace grumbleton {
 namespace {
@@ -39,7 +40,7 @@ void ReloadLayer::showProgress() {
     const TextureCache& cache = TextureCache::shared();
     const int count = cache.getReloadCount();
     const double percent = count == 0 ? 100.0 : 100.0 * cache.getReloadIndex() / count;
-    progress_->setString(formatText("%.2f%s", std::min(percent, 100.0), "%"));
+    progress_->setString(percentText(std::min(percent, 100.0), 2));
 }
 
 } // namespace grumbleton

@@ -9,6 +9,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -40,7 +41,7 @@ std::string winRateText(const ArrayList<GameWinRataInfo>& records) {
             games += record.wins + record.losses + record.escapes;
         }
     }
-    return wins == 0 ? "" : fmt::format("{:.1f}%", 100.0 * wins / games);
+    return wins == 0 ? "" : percentText(100.0 * wins / games);
 }
 
 ModeBanner::ModeBanner(RPGUnlockGameModeEnum mode, std::function<ModeSummary()> summary, int number,

@@ -11,6 +11,7 @@
 #include "data/GameTables.h"
 #include "data/MailBody.h"
 #include "data/MedalTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -84,12 +85,6 @@ std::string tipTitleOf(GameRewardType kind) {
     default:
         return texts.getGamePVPModeSettlementLayerProgressBarTipInfo()[2];
     }
-}
-
-/// A speed-up item's minutes, in whole hours from an hour on.
-std::string durationOf(std::uint16_t minutes) {
-    constexpr std::uint16_t kHour = 60;
-    return minutes < kHour ? fmt::format("{}m", minutes) : fmt::format("{}h", minutes / kHour);
 }
 
 } // namespace
@@ -227,7 +222,7 @@ void GameSpecifiedEmailDetailInfoLayer::addAttachment(std::size_t slot,
             {background->getWidth() / 2, 2 + amount->getHeight() * 0.9F / 2})));
     }
     if (look->kind == GameRewardType::SpeedUpItem) {
-        ExLabelBMFont* duration = addLabel(this, durationOf(attachment.extraValue), {},
+        ExLabelBMFont* duration = addLabel(this, speedUpText(attachment.extraValue), {},
                                            {.font = kFontAmount,
                                             .color = grey ? kGreyDuration : kBrightDuration,
                                             .z = kAmountZ,

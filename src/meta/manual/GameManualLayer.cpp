@@ -9,6 +9,7 @@
 #include "data/GameStringTable.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/effects/AnimatePacker.h"
@@ -213,7 +214,8 @@ void GameManualLayer::updateCurrentGetHeroLabel() {
     heroCount_->setString(
         formatText(manualTextAt(kHeroCount), heroes.getAlreadyPurchaseHeroCountNumber()));
     averageLevel_->setString(
-        formatText(manualTextAt(kAverageLevel), heroes.getAlreadyPurchaseHeroAverageLevelNumber()));
+        formatText(manualTextAt(kAverageLevel),
+                   decimalText(heroes.getAlreadyPurchaseHeroAverageLevelNumber(), 1)));
     // Both are written at one size, the largest up to 2 at which they share the plate between
     // their two ends with a gap between them.
     constexpr float kScale = 2;

@@ -9,6 +9,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/SceneryTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/labels/ExLabelBMFont.h"
@@ -258,7 +259,7 @@ void GameManualSingleHeroInfoLayer::createHeroLevelInfoProgressTimer() {
     Node* line = Node::create();
     const float w = centreX();
     if (hero->getHeroBoughtStatus()) {
-        addLabel(line, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), {w - 60, 594},
+        addLabel(line, levelText(hero->getCurrentHeroPracticeLevel()), {w - 60, 594},
                  {.font = kFontAmount, .scale = 1.1F, .anchor = kAnchorLeft});
     } else {
         addLabel(line, manualTextAt(kNotOwned), {w - 60, 594},
@@ -483,7 +484,7 @@ Node* GameManualSingleHeroInfoLayer::buildCardsPanel() {
                        : "ui_frame_manual_heroes_ragecards_01lock.png",
                   card->getContentCenter());
         if (!open) {
-            addLabel(card, formatText("Lv:%u", entry.level), {card->getWidth() / 2, 30},
+            addLabel(card, levelText(entry.level), {card->getWidth() / 2, 30},
                      {.font = kFontAmount, .scale = 1.6F});
         }
         if (fresh_.contains(entry)) {

@@ -10,6 +10,7 @@
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
@@ -109,8 +110,8 @@ bool ManualSceneHeroCardSprite::init() {
                        static_cast<float>(maximum)));
         addSprite(this, "ui__frame_manual_hero_smallframe2b.png",
                   {size.width / 2, size.height / 2 + 5}, {.z = 3});
-        addLabel(this, formatText("Lv:%u", hero_->getCurrentHeroPracticeLevel()),
-                 {size.width / 2, barY - 32}, {.font = kFontAmount, .scale = 1.3F, .z = 4});
+        addLabel(this, levelText(hero_->getCurrentHeroPracticeLevel()), {size.width / 2, barY - 32},
+                 {.font = kFontAmount, .scale = 1.3F, .z = 4});
     }
     return true;
 }

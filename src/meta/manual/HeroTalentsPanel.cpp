@@ -8,6 +8,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PortraitTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/scroll/ExtScrollView.h"
@@ -312,9 +313,9 @@ void GameManualSingleHeroInfoLayer::onTalentPressed(Node* pressed) {
             rows.emplace_back("", formatText(manualTextAt(kFrameTip), 1));
             break;
         }
-        tip = GameUiTip::createCustomizeTip(
-            hero->getHeroCardName(), formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()),
-            std::move(rows));
+        tip = GameUiTip::createCustomizeTip(hero->getHeroCardName(),
+                                            levelText(hero->getCurrentHeroPracticeLevel()),
+                                            std::move(rows));
     }
     if (tip != nullptr) {
         tip->allowLayout(engine::LayoutLicence::Overlap,

@@ -9,6 +9,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PortraitTable.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/scroll/VerticalScrollView.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -128,12 +129,12 @@ void GameRankingSinglePlayerSprite::addRates() {
     std::string lower;
     if (entry_.rankKind == RankBoardKind::Asynchronous3V3) {
         const TextList& texts = languageText().getGameAsynchronous3V3InfoLayerContentTextInfo();
-        upper = fmt::format("{}: {:.1f}%", texts[kAttacksWon], entry_.rank3V3Value2 * 100);
-        lower = fmt::format("{}: {:.1f}%", texts[kDefencesWon], entry_.rank3V3Value3 * 100);
+        upper = fmt::format("{}: {}", texts[kAttacksWon], percentText(entry_.rank3V3Value2 * 100));
+        lower = fmt::format("{}: {}", texts[kDefencesWon], percentText(entry_.rank3V3Value3 * 100));
     } else if (entry_.rankKind == RankBoardKind::Lordship) {
         const TextList& texts = languageText().getGameManualLayerContentTextInfo();
         upper = formatText(texts[kHeroCount], entry_.rankLordshipExtra);
-        lower = formatText(texts[kAverageLevel], entry_.rankLordshipRate);
+        lower = formatText(texts[kAverageLevel], decimalText(entry_.rankLordshipRate, 1));
     } else {
         return;
     }

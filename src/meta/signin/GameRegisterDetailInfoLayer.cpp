@@ -7,6 +7,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/scroll/ExtScrollView.h"
@@ -246,11 +247,11 @@ void GameRegisterDetailInfoLayer::addRewardLook(Node* tile,
         break;
     case GameRewardType::ExperienceBoostDays:
         icon = "ui_icon_goods028.png";
-        amount += "d";
+        amount = "+" + shortTimeText(TimeUnit::Days, reward.rewardNumber);
         break;
     case GameRewardType::GoldBoostDays:
         icon = "ui_icon_goods026.png";
-        amount += "d";
+        amount = "+" + shortTimeText(TimeUnit::Days, reward.rewardNumber);
         break;
     case GameRewardType::SpecialCard:
         if (const SpecialCardInfo* card =
@@ -264,7 +265,7 @@ void GameRegisterDetailInfoLayer::addRewardLook(Node* tile,
                    .academy()
                    .getSingleAccelerationPropsBaseInfoByAccelerationPropsTimeInfo(reward.rewardID)
                    .AccelerationPropsRewardImageInfo;
-        corner = speedUpCorner(reward.rewardID);
+        corner = speedUpText(reward.rewardID);
         break;
     default:
         return; // No picture of its own.

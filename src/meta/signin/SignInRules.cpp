@@ -1,7 +1,5 @@
 #include "meta/signin/SignInRules.h"
 
-#include <fmt/format.h>
-
 #include "data/CardTable.h"
 #include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
@@ -30,11 +28,6 @@ std::vector<HeroCardInfo*> signInHeroes() {
 
 bool opensAtTheBottom(int today) {
     return today > 0 && (today + kDaysPerRow - 1) / kDaysPerRow > kRowsShownFromTheTop;
-}
-
-std::string speedUpCorner(std::uint16_t minutes) {
-    constexpr std::uint16_t kHour = 60;
-    return minutes < kHour ? fmt::format("{}m", minutes) : fmt::format("{}h", minutes / kHour);
 }
 
 void applySignInReward(const SingleRegisterRewardInfo& reward) {

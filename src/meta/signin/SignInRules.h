@@ -19,9 +19,6 @@ std::vector<HeroCardInfo*> signInHeroes();
 inline constexpr int kDaysPerRow = 5;
 bool opensAtTheBottom(int today);
 
-/// A speed-up item's corner: its minutes below an hour, else its whole hours.
-std::string speedUpCorner(std::uint16_t minutes);
-
 /// Adds today's reward to the profile as the server has: gold and diamonds up to the balance
 /// limit, special cards to the count held. The top bar shows boosts; nothing else changes here.
 void applySignInReward(const SingleRegisterRewardInfo& reward);

@@ -8,6 +8,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 
@@ -72,8 +73,7 @@ void ExperiencePreview::preview(Node* owner, std::uint32_t gain, bool bought) {
     bar_->runAction(sequence(std::move(steps)));
     if (held.experience + gain < held.most) {
         panel_->getChildByTag(tags_.arrow)->setVisible(false);
-        panel_->getChildByTag<ExLabelBMFont>(tags_.targetLevel)
-            ->setString(formatText("Lv:%u", held.level));
+        panel_->getChildByTag<ExLabelBMFont>(tags_.targetLevel)->setString(levelText(held.level));
         return;
     }
     showTargetLevel(owner, gain, bought);
@@ -82,9 +82,9 @@ void ExperiencePreview::preview(Node* owner, std::uint32_t gain, bool bought) {
 void ExperiencePreview::showTargetLevel(Node* owner, std::uint32_t gain, bool dropsIn) {
     auto* target = panel_->getChildByTag<ExLabelBMFont>(tags_.targetLevel);
     Node* arrow = panel_->getChildByTag(tags_.arrow);
-    target->setString(formatText(
-        "Lv:%u", gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
-                     heroID_, gain)));
+    target->setString(
+        levelText(gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
+            heroID_, gain)));
     arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
                         arrow->getWidth() / 2);
     for (Node* node : {static_cast<Node*>(target), arrow}) {

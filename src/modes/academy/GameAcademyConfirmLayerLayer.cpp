@@ -5,6 +5,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/ModePrices.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -87,7 +88,7 @@ void GameAcademyConfirmLayerLayer::addDuration(std::uint8_t hours) {
             hours);
     Sprite* picture = addSprite(panel, label.HeroPracticeDurationValueImageName,
                                 {panel->getWidth() / 2 - 2, 105});
-    addLabel(picture, formatText("%uh", hours), {picture->getWidth() - 2, 0},
+    addLabel(picture, shortTimeText(TimeUnit::Hours, hours), {picture->getWidth() - 2, 0},
              {.font = kFontAmount, .scale = 0.78F, .anchor = {1, 0}});
     addSprite(picture, "u_icon_upgradearrows.png", picture->getContentCenter(), {.z = 3});
 }

@@ -11,6 +11,7 @@
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -114,9 +115,9 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createExpProgressBarAndLeve
                                {.tag = kPreviewBarTag});
     previewBar->setPercentage(static_cast<float>(preview_.percent()));
     const float labelY = at.y + 30;
-    addLabel(panel, formatText("Lv:%u", level), {at.x - track->getWidth() / 2, labelY},
+    addLabel(panel, levelText(level), {at.x - track->getWidth() / 2, labelY},
              {.font = kFontAmount, .scale = 0.95F, .anchor = {0, 0.5F}});
-    addLabel(panel, formatText("Lv:%u", level), {at.x + track->getWidth() / 2, labelY},
+    addLabel(panel, levelText(level), {at.x + track->getWidth() / 2, labelY},
              {.font = kFontAmount, .scale = 0.95F, .anchor = {1, 0.5F}, .tag = kTargetLevelTag});
     addLabel(panel,
              formatText(languageText().getMainMenuLayerLabelInfo()[kGoalText],
@@ -287,7 +288,7 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::playSuccessReceiveExpAnimat
         return;
     }
     auto* target = bars->getChildByTag<ExLabelBMFont>(kTargetLevelTag);
-    target->setString(formatText("Lv:%u", newLevel));
+    target->setString(levelText(newLevel));
     Node* arrow = bars->getChildByTag(kArrowTag);
     arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
                         arrow->getWidth() / 2);

@@ -12,6 +12,7 @@
 #include "data/PlayerInfo.h"
 #include "data/ShopTable.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/dialogs/Popups.h"
@@ -206,7 +207,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addExperienceBar() {
     const float left = at.x - track->getWidth() / 2;
     const float right = at.x + track->getWidth() / 2;
     const float labelY = at.y + 30;
-    const std::string level = formatText("Lv:%u", hero->getCurrentHeroPracticeLevel());
+    const std::string level = levelText(hero->getCurrentHeroPracticeLevel());
     addLabel(paper, level, {left, labelY},
              {.font = kFontAmount, .scale = 0.95F, .anchor = {0, 0.5F}});
     ExLabelBMFont* target = addLabel(
@@ -245,7 +246,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
         if (index < level) {
             sprite->setOnBegan(
                 {this, &GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayerShowInfoByHour});
-            addLabel(sprite, formatText("%uh", hours), {sprite->getWidth() - 2, 0},
+            addLabel(sprite, shortTimeText(TimeUnit::Hours, hours), {sprite->getWidth() - 2, 0},
                      {.font = kFontAmount, .scale = 1.1F, .anchor = {1, 0}});
             if (openingLevel_ < level && index + 1 == level) {
                 playArmatureOnce(sprite, kUnlockEffect, sprite->getContentCenter(), 1, "unlock");
@@ -254,7 +255,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
             addSprite(sprite, "u_icon_magicacademy_timelock.png", sprite->getContentCenter(),
                       {.z = 100});
             sprite->setOnBegan({this, [this](Node*) { raise(lockedDuration_); }});
-            addLabel(sprite, formatText("%uh", hours), {sprite->getWidth() - 2, 0},
+            addLabel(sprite, shortTimeText(TimeUnit::Hours, hours), {sprite->getWidth() - 2, 0},
                      {.font = kFontAmount, .scale = 0.8F, .anchor = {1, 0}});
         }
         row.push_back(sprite);

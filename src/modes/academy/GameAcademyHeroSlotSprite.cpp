@@ -10,6 +10,7 @@
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "data/ShopTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/labels/ColorLabelBMFont.h"
@@ -174,7 +175,7 @@ void GameAcademyHeroSlotSprite::addHeroCard(std::uint16_t heroID) {
     heroPicture_ = addNode(frame, picture, centre - Point{0, 3}, {.scale = 1.45F});
     Sprite* overlay = addSprite(frame, "ui__frame_manual_hero_smallframe2b.png", centre, {.z = 1});
     addLabel(
-        frame, formatText("Lv:%u", hero != nullptr ? hero->getCurrentHeroPracticeLevel() : 1),
+        frame, levelText(hero != nullptr ? hero->getCurrentHeroPracticeLevel() : 1),
         {overlay->getPositionX(), picture->getPositionY() - picture->getHeight() * 1.45F / 2 - 32},
         {.font = kFontAmount, .scale = 1.3F, .z = 2});
 }

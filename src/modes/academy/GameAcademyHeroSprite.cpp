@@ -5,6 +5,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroExperience.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -19,6 +20,8 @@ constexpr int kPractisingText = 20;
 constexpr float kTipDelay = 0.1F;
 constexpr int kTipActionTag = 0x7A1;
 constexpr Color kPlateTextColor{40, 142, 57};
+/// Where the level line starts when the number comes first.
+constexpr float kLevelCornerX = 19;
 /// The green outline round the chosen card's frame: the outline's picture is drawn for the
 /// tower's taller slots, so it is brought down to the square card here.
 constexpr Point kSelectionScale{1.4F, 0.94F};
@@ -78,19 +81,24 @@ void GameAcademyHeroSprite::updateCurrentHero() {
     addNode(frame, bar, track->getPosition(), {.z = 3, .tag = kBarTag});
 
     addSprite(frame, "u_magicacademy_heroframe_01.png", {width / 2, height / 2}, {.z = 10});
+    const LevelWords words = levelWords();
     ExLabelBMFont* caption =
-        addLabel(frame, "Lv:", {}, {.font = kFontAmount, .scale = 0.7F, .z = 10});
+        addLabel(frame, words.before, {}, {.font = kFontAmount, .scale = 0.7F, .z = 10});
     caption->setPosition({caption->getWidth() - 2, height - caption->getHeight() + 12});
-    // The number follows "Lv:" on its line: set under it, the two read as separate marks.
+    // The number follows the level word on its line: set under it, the two read as separate marks.
     const float captionEnd =
         caption->getPositionX() + caption->getWidth() * caption->getScale() / 2;
-    addLabel(
-        frame, formatText("%u", hero_->getCurrentHeroPracticeLevel()),
+    ExLabelBMFont* number = addLabel(
+        frame, formatText("%u", hero_->getCurrentHeroPracticeLevel()) + words.after,
         {captionEnd + 1, caption->getPositionY()},
         {.font = kFontAmount, .scale = 0.7F, .anchor = kAnchorLeft, .z = 10, .tag = kLevelTag});
+    if (words.before.empty()) {
+        // A language that writes its level word after the number: that line starts the corner.
+        number->setPosition({kLevelCornerX, height - number->getHeight() + 12});
+    }
 
     if (hero_->getCurrentHeroPracticeLevel() >= kMaxHeroLevel) {
-        createHeroStatusSprite("Lv:MAX");
+        createHeroStatusSprite(topLevelText());
     }
     if (hero_->getHeroBoughtStatus()) {
         if (isAtTheAcademy()) {

@@ -10,6 +10,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PortraitTable.h"
+#include "data/UnitTexts.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -82,8 +83,8 @@ bool GameAcademyLevelInfoSprite::init() {
     const float width = getWidth();
     const float height = getHeight();
     Sprite* level = addSprite(this, "u_bg_magicacademy_txt2.png", {width - 368, height / 2});
-    ExLabelBMFont* caption = addLabel(level, formatText("Lv:%u", unlocks_.at(0).level), {},
-                                      {.font = kFontAmount, .scale = 1.05F});
+    ExLabelBMFont* caption =
+        addLabel(level, levelText(unlocks_.at(0).level), {}, {.font = kFontAmount, .scale = 1.05F});
     caption->setPosition(
         {42 + caption->getWidth() / 2, caption->getHeight() / 2 + level->getHeight() / 2 - 10});
     level->setCascadeOpacityEnabled(true);
@@ -176,7 +177,7 @@ void GameAcademyLevelInfoSprite::addUnlockIcon(Node* button, const Unlock& unloc
 GameUiTip* GameAcademyLevelInfoSprite::createTip(const Unlock& unlock) const {
     const HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(unlock.heroId);
     const std::string title = hero != nullptr ? hero->getHeroCardName() : "";
-    const std::string subtitle = formatText("Lv:%u", unlock.level);
+    const std::string subtitle = levelText(unlock.level);
     const auto id16 = static_cast<std::uint16_t>(unlock.unlockValue);
     switch (unlock.unlockKind) {
     case HERO_LEVEL_UNLOCK_MAX_HP:

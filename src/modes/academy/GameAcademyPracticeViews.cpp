@@ -11,6 +11,7 @@
 #include "data/HeroTable.h"
 #include "data/ModePrices.h"
 #include "data/OperationReport.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/scroll/VerticalScrollView.h"
@@ -157,11 +158,15 @@ void GameAcademyHeroPracticeLayer::dressSpeedUpItem(Node* node,
                   {.z = 255, .tag = 0x5EED + 1});
     }
     const std::uint16_t key = item.AccelerationPropsTimeInfo;
-    ExLabelBMFont* length =
-        addLabel(button, key < 60 ? formatText("%um", key) : formatText("%uh", key / 60), {},
-                 {.font = kFontAmount, .scale = 1.15F, .z = 256, .tag = 0x5EED + 2});
-    length->setPosition(
-        {button->getWidth() - length->getWidth() * 1.15F / 2 - 20, length->getHeight() / 2 + 18});
+    // A longer unit than the English letter shrinks to stay on the button.
+    ExLabelBMFont* length = addLabel(button, speedUpText(key), {},
+                                     {.font = kFontAmount,
+                                      .scale = 1.15F,
+                                      .fitWidth = button->getWidth() - 24,
+                                      .z = 256,
+                                      .tag = 0x5EED + 2});
+    length->setPosition({button->getWidth() - length->getWidth() * length->getScale() / 2 - 20,
+                         length->getHeight() / 2 + 18});
     if (item.count != 0) {
         ExLabelBMFont* count = addLabel(button, formatText("x%u", item.count), {},
                                         {.font = kFontAmount,

@@ -11,6 +11,7 @@
 #include "data/HeroTable.h"
 #include "data/ModePrices.h"
 #include "data/OperationReport.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/scroll/VerticalScrollView.h"
@@ -320,7 +321,7 @@ void GameAcademyHeroPracticeLayer::showCurrentSelectedHeroExpInfoAndNextLevelLoc
              formatText("%u/%u", hero->getCurrentHeroPracticeExperience(),
                         hero->getCurrentHeroPracticeMaxExperience()),
              track->getContentCenter(), {.font = kFontAmount, .scale = 0.75F, .z = 2});
-    addLabel(panel, formatText("Lv:%u", hero->getCurrentHeroPracticeLevel()), {middle - 70, 245},
+    addLabel(panel, levelText(hero->getCurrentHeroPracticeLevel()), {middle - 70, 245},
              {.font = kFontAmount, .scale = 1.05F, .anchor = {1, 0.5F}});
     ExLabelBMFont* caption =
         addLabel(panel, academyText(kUnlockCaptionText),

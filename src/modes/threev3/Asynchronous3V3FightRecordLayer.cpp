@@ -9,6 +9,7 @@
 #include "data/HeroTable.h"
 #include "data/Nickname.h"
 #include "data/PortraitTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/scroll/VerticalScrollView.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -145,7 +146,7 @@ void Asynchronous3V3FightSingleRecordSprite::addHeroes(
         addNode(this, icon, {x, getHeight() / 2 - 18}, {.anchor = kAnchorLeft});
         Sprite* plate = addSprite(icon, "ui_frame_3v3_defensiverecords_Lvbghero.png", {},
                                   {.anchor = Point{0, 0}, .z = 10});
-        addLabel(plate, formatText("Lv:%d", hero.level), {2, 0},
+        addLabel(plate, levelText(hero.level), {2, 0},
                  {.font = kFontAmount, .scale = 0.6F, .anchor = Point{0, 0}});
         if (const GameRageSkillInfo* rage =
                 hero.rageSkillID != 0

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "widgets/SkinPictures.h"
@@ -125,7 +126,7 @@ void HeroSlot::showSingleHeroSlotBaseStatusInfo() {
     addNode(this, strip, {width / 2, strip->getHeight() / 2.5F + 46});
 
     Sprite* badge = keep(addSprite(this, "ui_3v3_background_level.png", {width / 2 - 12, 82}));
-    addLabel(badge, formatText("Lv:%u", entry_.level), {10, badge->getHeight() / 2},
+    addLabel(badge, levelText(entry_.level), {10, badge->getHeight() / 2},
              {.font = kFontAmount, .scale = 0.85F, .anchor = kAnchorLeft});
 
     Sprite* life = keep(Sprite::create("ui_icon_manual_heroes_lvup_02hp.png"));

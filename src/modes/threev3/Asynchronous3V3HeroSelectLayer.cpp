@@ -12,6 +12,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -339,8 +340,8 @@ void Asynchronous3V3HeroSelectLayer::addRageIcons(std::uint16_t heroID, std::uin
             addSprite(icon, "ui_3v3_rageskill_lock.png", icon->getContentCenter(),
                       {.scale = 1.3F, .z = 5});
             addLabel(icon,
-                     fmt::format("Lv:{}", data.heroLevels().getRageSkillUnlockLevelByRageSkillID(
-                                              option.rageSkillID, heroID)),
+                     levelText(data.heroLevels().getRageSkillUnlockLevelByRageSkillID(
+                         option.rageSkillID, heroID)),
                      below, {.font = kFontAmount, .scale = 1.3F, .color = kRefused});
         } else if (!owned) {
             icon->setIsOpen(false);

@@ -6,6 +6,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -61,15 +62,16 @@ Asynchronous3V3PlayerBattleLogInfoTipSprite::Asynchronous3V3PlayerBattleLogInfoT
     // rates stand in one column at the right, and a long caption shrinks to stay clear of it.
     const Point firstLine{60, height - 120};
     const float secondY = firstLine.y - 48;
-    ExLabelBMFont* firstRate = addLabel(
-        this,
-        formatText("%s: %.01f%%", text(kWinRate), rate(info.seasonAttackWins, info.seasonAttacks)),
-        {width - 50, firstLine.y}, {.scale = kLineScale, .anchor = kAnchorRight});
+    ExLabelBMFont* firstRate =
+        addLabel(this,
+                 formatText("%s: %s", text(kWinRate),
+                            percentText(rate(info.seasonAttackWins, info.seasonAttacks))),
+                 {width - 50, firstLine.y}, {.scale = kLineScale, .anchor = kAnchorRight});
     const float rateColumn =
         firstRate->getPositionX() - firstRate->getContentSize().width * kLineScale;
     addLabel(this,
-             formatText("%s: %.01f%%", text(kWinRate),
-                        rate(info.seasonDefenceWins, info.seasonDefences)),
+             formatText("%s: %s", text(kWinRate),
+                        percentText(rate(info.seasonDefenceWins, info.seasonDefences))),
              {rateColumn, secondY}, {.scale = kLineScale, .anchor = kAnchorLeft});
     const float captionWidth = rateColumn - firstLine.x - kGap;
     addLabel(this,

@@ -4,6 +4,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/ModeTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 
@@ -75,8 +76,8 @@ bool Asynchronous3V3ShieldInfoLayer::onInitDialog() {
         // The hours stand in the shield's bottom right corner, in front of the chosen
         // shield's ring, which would otherwise cover them.
         ExLabelBMFont* hours =
-            addLabel(panel, formatText("%uh", offer.getGameAsynchronous3V3ShildTime()), {},
-                     {.font = kFontAmount, .z = kHoursZ});
+            addLabel(panel, shortTimeText(TimeUnit::Hours, offer.getGameAsynchronous3V3ShildTime()),
+                     {}, {.font = kFontAmount, .z = kHoursZ});
         const Size label = hours->getContentSize();
         hours->setPosition(button->getPosition() +
                            Point{size.width / 2 - label.width / 2 - 4 * kShieldScale,

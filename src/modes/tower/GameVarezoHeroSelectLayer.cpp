@@ -6,6 +6,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/scroll/ExtScrollView.h"
 #include "model/HeroRecords.h"
@@ -61,8 +62,8 @@ bool GameVarezoHeroCardSprite::init() {
         addNode(this, picture, {size.width / 2, size.height / 2 - 3}, {.scale = 1.45F, .z = 2});
     setOnClick([this](Node*) { responseHeroCardClickedEnd(); });
     if (isBought) {
-        addLabel(this, formatText("Lv:%u", int{hero_.getCurrentHeroPracticeLevel()}),
-                 {size.width / 2, 32}, {.font = kFontAmount, .scale = 1.3F, .z = 4});
+        addLabel(this, levelText(int{hero_.getCurrentHeroPracticeLevel()}), {size.width / 2, 32},
+                 {.font = kFontAmount, .scale = 1.3F, .z = 4});
     } else {
         lock_ = addSprite(this, "ui_icon_manual_lock.png", getContentCenter(),
                           {.scale = 2.5F, .z = 15});

@@ -5,6 +5,7 @@
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "data/TowerTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/tower/GameVarezoBossSprite.h"
@@ -153,8 +154,7 @@ void GameVarezoProgressInfoLayer::showBossTip(Node* button) {
     GameUiTip* tip = nullptr;
     if (!isTowerBossKnown(static_cast<std::uint8_t>(floor),
                           playerInfo().getCurrentPlayerGameVarezoProgressInfo().passedFloorCount)) {
-        tip = GameUiTip::createCustomizeTip(boss->getHeroCardName(),
-                                            formatText("Lv : %u", int{level}),
+        tip = GameUiTip::createCustomizeTip(boss->getHeroCardName(), tipLevelText(int{level}),
                                             {ShowTipInfo("", "??????????")});
     } else {
         ArrayList<SkillIDS> skills;

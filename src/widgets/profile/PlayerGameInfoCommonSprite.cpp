@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/TouchSprite.h"
 #include "model/GameEnums.h"
@@ -224,7 +225,7 @@ void PlayerGameInfoCommonSprite::createPVP1V1ModeGamePlayerInfoSprite(
 
     const Sprite* cup =
         addSprite(this, kWinRateIcon, {getWidth() / 2 - 70, getHeight() - 100}, {.scale = 1.3F});
-    addLabel(this, formatText("%.01f%%", percentageOf(guard.wins + intruder.wins, games)),
+    addLabel(this, percentText(percentageOf(guard.wins + intruder.wins, games)),
              {cup->getBoundingBox().maxX() + 10, cup->getPositionY()},
              {.font = kFontTitle, .scale = 1.5F, .anchor = kAnchorLeft, .z = 2});
     for (const float y : {getHeight() * 2 / 3 + 8, getHeight() / 3 - 6}) {

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/scroll/PageScrollView.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -46,8 +47,9 @@ void ProfileLayout::addHeroSummary(int heroCount, float averageLevel) const {
     addSprite(parent_, "ui_3v3_season_countdown.png", center, {.z = kRimZ});
     Node* count = addLabel(parent_, formatText(texts[kHeroCountText], heroCount),
                            center - Point{20, 0}, {.anchor = kAnchorRight, .z = kRimZ});
-    Node* level = addLabel(parent_, formatText(texts[kAverageLevelText], averageLevel),
-                           center + Point{20, 0}, {.anchor = kAnchorLeft, .z = kRimZ});
+    Node* level =
+        addLabel(parent_, formatText(texts[kAverageLevelText], decimalText(averageLevel, 1)),
+                 center + Point{20, 0}, {.anchor = kAnchorLeft, .z = kRimZ});
     // The two are read together, so they share one size: the largest up to 1.5 at which each
     // keeps to its 210 points.
     constexpr float kScale = 1.5F;

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "widgets/SkinPictures.h"
 #include "widgets/upgrade/UnlockIcon.h"
@@ -100,7 +101,7 @@ void VarezoHeroCardSprite::addExperience(const GameSingleHeroGotExpInfo& gain) {
 }
 
 void VarezoHeroCardSprite::showLevel(int level) {
-    level_->setString(formatText("Lv:%u", level));
+    level_->setString(levelText(level));
 }
 
 void VarezoHeroCardSprite::playGrowthParticles(Node* bar) {

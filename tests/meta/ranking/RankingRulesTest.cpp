@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/StandingTable.h"
+#include "meta/ranking/GameRankingBoard.h"
 #include "meta/ranking/RankingRules.h"
+#include "support/GameTest.h"
 
 namespace grumbleton {
 namespace {
@@ -50,6 +53,41 @@ TEST(RankingRulesTest, TheEventBonusIsCutToAWholeNumber) {
     EXPECT_EQ(rankBadgeText(0), "--");
     EXPECT_EQ(rankBadgeText(3), " ");
     EXPECT_EQ(rankBadgeText(4), "4");
+}
+
+using RankingRowTest = GameTest;
+
+// A row's rates and average level take the decimal mark and the percent sign of the language.
+TEST_F(RankingRowTest, RatesAndLevelsAreWrittenAsTheLanguageWritesNumbers) {
+    const struct {
+        const char* language;
+        const char* attacks;
+        const char* defences;
+        const char* level;
+    } cases[] = {
+        {"en", "64.6%", "0.0%", "12.5"},  {"ch", "64.6%", "0.0%", "12.5"},
+        {"de", "64,6%", "0,0%", "12,5"},  {"fra", "64,6\u00a0%", "0,0\u00a0%", "12,5"},
+        {"es", "64,6%", "0,0%", "12,5"},  {"it", "64,6%", "0,0%", "12,5"},
+        {"ned", "64,6%", "0,0%", "12,5"}, {"ru", "64,6%", "0,0%", "12,5"},
+    };
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        loadSampleGame(each.language);
+        auto* team = add(GameRankingSinglePlayerSprite::create(
+            RankSinglePlayerInfoFromServer{.rankNickName = "Ragna",
+                                           .rank3V3Value2 = 0.646F,
+                                           .rankKind = RankBoardKind::Asynchronous3V3}));
+        EXPECT_THAT(visibleTexts(team),
+                    testing::IsSupersetOf({testing::EndsWith(std::string(": ") + each.attacks),
+                                           testing::EndsWith(std::string(": ") + each.defences)}))
+            << each.language;
+        auto* lordship = add(GameRankingSinglePlayerSprite::create(
+            RankSinglePlayerInfoFromServer{.rankNickName = "Ragna",
+                                           .rankLordshipRate = 12.5F,
+                                           .rankKind = RankBoardKind::Lordship}));
+        EXPECT_THAT(visibleTexts(lordship), testing::Contains(testing::EndsWith(each.level)))
+            << each.language;
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "meta/signin/SignInRules.h"
 #include "net/ProgressionMessages.h"
 #include "server/topics/signin/SignInCalendar.h"
+#include "support/GameTest.h"
 #include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
 
 namespace grumbleton {
@@ -218,9 +219,33 @@ TEST(SignInRulesTest, TheGridOpensAtTheBottomFromTheFourthRow) {
     for (const auto& each : cases) {
         EXPECT_EQ(opensAtTheBottom(each.today), each.bottom) << each.today;
     }
-    EXPECT_EQ(speedUpCorner(30), "30m");
-    EXPECT_EQ(speedUpCorner(90), "1h");
-    EXPECT_EQ(speedUpCorner(120), "2h");
+}
+
+using SignInTilesTest = GameTest;
+
+// Boost days and speed-up hours on the tiles carry the short units of the language.
+TEST_F(SignInTilesTest, BoostDaysAndSpeedUpsAreWrittenInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* days;
+        const char* hours;
+    } cases[] = {{"en", "+3d", "1h"}, {"de", "+3T", "1Std"},  {"fra", "+3j", "1h"},
+                 {"es", "+3d", "1h"}, {"it", "+3g", "1h"},    {"ned", "+3d", "1u"},
+                 {"ru", "+3д", "1ч"}, {"ch", "+3天", "1小时"}};
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        loadSampleGame(each.language);
+        GameServerPlayerRegisterInfo state{.targetHeroId = 43};
+        state.registerRewards.add({GameRewardType::GoldBoostDays, 0, 3});
+        state.registerRewards.add({GameRewardType::SpeedUpItem, 60, 2});
+        for (int day = 3; day <= 21; ++day) {
+            state.registerRewards.add({GameRewardType::Gold, 0, 100});
+        }
+        auto* dialog = add(GameRegisterDetailInfoLayer::create(state, {}));
+        wait(1);
+        EXPECT_THAT(visibleTexts(dialog), testing::IsSupersetOf({each.days, each.hours}))
+            << each.language;
+    }
 }
 
 } // namespace

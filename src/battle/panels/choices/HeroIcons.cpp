@@ -8,6 +8,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "widgets/GameUiTip.h"
 
@@ -30,7 +31,7 @@ HeroSelectIcon* createHeroIcon(const HeroCardInfo& hero, std::string_view pictur
     const float middle = icon->getWidth() / 2;
     Sprite* plate =
         addSprite(icon, "ui__frame_manual_hero_smallframe2b.png", {middle, 65}, {.scale = 0.75F});
-    addLabel(plate, fmt::format("Lv:{}", level), {plate->getWidth() / 2, 33},
+    addLabel(plate, levelText(level), {plate->getWidth() / 2, 33},
              {.font = kFontAmount, .scale = 1.45F, .fitWidth = plate->getWidth()});
     addLabel(icon, hero.getHeroShortName(), {middle, icon->getHeight() + 7},
              {.scale = 1.05F, .fitWidth = icon->getWidth(), .z = kNameZ})

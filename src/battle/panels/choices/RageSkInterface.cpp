@@ -12,6 +12,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroLevelTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -113,8 +114,7 @@ void RageSkInterface::addSkill(const Skill& skill, std::uint16_t heroId, int cou
     if (!skill.unlocked) {
         const int level =
             gameData().heroLevels().getRageSkillUnlockLevelByRageSkillID(skill.rageSkillID, heroId);
-        addLabel(icon, fmt::format("Lv:{}", level), below,
-                 {.font = kFontAmount, .color = kWarningColor});
+        addLabel(icon, levelText(level), below, {.font = kFontAmount, .color = kWarningColor});
         addSprite(frame, "ui_3v3_rageskill_lock.png", frame->getContentCenter(), {.scale = 1.4F});
     } else if (!skill.bought) {
         addLabel(icon, languageText().getNotPurchase(), below,

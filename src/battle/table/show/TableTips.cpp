@@ -19,6 +19,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "data/RPGInitData.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "widgets/CardSprite.h"
@@ -235,7 +236,7 @@ void TableTips::delHealthPointTip() {
 GameUiTip* TableTips::createSeatBox(const HeroLayer& panel, std::vector<ShowTipInfo> rows) const {
     const HeroCardInfo* const hero = gameData().heroes().getSingleHeroDetailInfo(heroOf(panel));
     return GameUiTip::createCustomizeTip(hero != nullptr ? hero->getHeroCardName() : "",
-                                         formatText("Lv:%u", levelOf(panel)), std::move(rows),
+                                         levelText(levelOf(panel)), std::move(rows),
                                          GameUiTip::kDefaultWidth, shownPlayerId(panel));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/StoryTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/scroll/ExtScrollView.h"
 #include "foundation/touch/LabelledButtons.h"
@@ -26,7 +27,6 @@ constexpr const char* kTitleTextRow = "xiufmgxqkk";
 
 constexpr int kPriority = -1;
 constexpr float kCardOverlap = 25;
-constexpr int kMinutesPerHour = 60;
 constexpr Color kDark{115, 115, 115};
 
 void setNodeShowDark(Node* card) {
@@ -42,9 +42,7 @@ void addAmount(Node* card, const RPGUnlockRewardInfo& milestone) {
     const GameRewardType type = milestone.getRPGRewardType();
     if (type == GameRewardType::SpeedUpItem) {
         const int minutes = milestone.getRPGRewardID();
-        const std::string text = minutes < kMinutesPerHour
-                                     ? fmt::format("{}m", minutes)
-                                     : fmt::format("{}h", minutes / kMinutesPerHour);
+        const std::string text = speedUpText(minutes);
         Node* label = addLabel(card, text, {},
                                {.font = kFontAmount, .scale = 1.25F, .color = {255, 247, 90}});
         label->setPosition(width - label->getWidth() / 2 - 35,
