@@ -41,7 +41,7 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
         {"en", "45m", "23h", "1d", "2h"},    {"de", "45Min", "23Std", "1T", "2Std"},
         {"fra", "45min", "23h", "1j", "2h"}, {"es", "45min", "23h", "1d", "2h"},
         {"it", "45min", "23h", "1g", "2h"},  {"ned", "45min", "23u", "1d", "2u"},
-        {"ru", "45мин", "23ч", "1д", "2ч"},  {"ch", "45分钟", "23小时", "1天", "2小时"},
+        {"ru", "45мин", "23ч", "1д", "2ч"},  {"ch", "45分", "23小时", "1天", "2小时"},
     };
     for (const Case& each : cases) {
         useLanguage(each.language);
