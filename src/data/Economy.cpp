@@ -79,9 +79,9 @@ std::uint32_t roundHalfUp(float value) {
     return truncated<std::uint32_t>(std::round(value));
 }
 
-std::string getPointOfAThousandByLongIntNumber(std::uint32_t number) {
+std::string getPointOfAThousandByLongIntNumber(std::uint32_t number, std::string_view mark) {
     return number <= 1000 ? std::to_string(number)
-                          : fmt::format("{},{:03}", number / 1000, number % 1000);
+                          : fmt::format("{}{}{:03}", number / 1000, mark, number % 1000);
 }
 
 } // namespace grumbleton

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Most replies carry no balance, so client and server must arrive at the same one. Both call these
 // functions, which work in single precision and drop fractions.
@@ -49,7 +50,7 @@ std::uint16_t getPlayerLordShipIncreaseValueWhenPlayerUseDiamondBuyHero(std::uin
 /// The nearest whole number, halves going up; 0 for negative values, the largest for huge ones.
 std::uint32_t roundHalfUp(float value);
 
-/// A price label: above 1000, one comma stands before the last three digits.
-std::string getPointOfAThousandByLongIntNumber(std::uint32_t number);
+/// A price label: above 1000, one `mark` stands before the last three digits.
+std::string getPointOfAThousandByLongIntNumber(std::uint32_t number, std::string_view mark = ",");
 
 } // namespace grumbleton

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 
@@ -59,6 +60,18 @@ std::string decimalText(double value, int decimals) {
 
 std::string percentText(double percent, int decimals) {
     return formatText(languageText().text("PercentText"), decimalText(percent, decimals));
+}
+
+std::string labelledText(std::string_view label, std::string_view value) {
+    return formatText(languageText().text("LabelledText"), label, value);
+}
+
+std::string thousandsText(std::uint32_t number) {
+    return getPointOfAThousandByLongIntNumber(number, languageText().text("ThousandsMark"));
+}
+
+std::string distanceText(int metres) {
+    return formatText(languageText().text("DistanceText"), metres);
 }
 
 } // namespace grumbleton

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace grumbleton {
 
 // Numbers with their units, written the way the player's language writes them. The units and
 // marks come from the language texts (keys "ShortTimeUnits",
-// "LevelTags", "DecimalMark" and "PercentText").
+// "LevelTags", "DecimalMark", "PercentText", "LabelledText", "ThousandsMark" and "DistanceText").
 
 enum class TimeUnit { Days, Hours, Minutes, Seconds };
 
@@ -35,5 +36,14 @@ std::string topLevelText();
 
 /// A percentage with `decimals` digits, and the sign as the language sets it: "64.6%", "64,6 %".
 std::string percentText(double percent, int decimals = 1);
+
+/// A label and its value on one line: "Win rate: 64.6%", "Taux de victoire : 64,6 %".
+std::string labelledText(std::string_view label, std::string_view value);
+
+/// A price with the language's thousands mark: "12,050", "12.050".
+std::string thousandsText(std::uint32_t number);
+
+/// A distance on the training road: "250m", "250 м".
+std::string distanceText(int metres);
 
 } // namespace grumbleton

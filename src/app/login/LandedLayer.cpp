@@ -12,6 +12,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -78,9 +79,8 @@ void LandedLayer::registerLandedLayerBtnTouchEventListener(NodeCallback startGam
 }
 
 void LandedLayer::showVersion() {
-    versionLabel_->setString(formatText("%s: %s",
-                                        languageText().getSettingLayerLabelInfo()[kVersionText],
-                                        playerInfo().getGameVersionInfo()));
+    versionLabel_->setString(labelledText(languageText().getSettingLayerLabelInfo()[kVersionText],
+                                          playerInfo().getGameVersionInfo()));
 }
 
 void LandedLayer::onUpToDate() {

@@ -10,6 +10,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/NetworkConfig.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/labels/SharedScale.h"
@@ -121,8 +122,8 @@ void SettingLayer::initLabelImage() {
              formatText(languageText().getMainMenuLayerLabelInfo()[kAccountMark],
                         playerInfo().getPlayerAccountMarkInfo()),
              {winWidth() / 2, 160}, note);
-    addLabel(this, text(kVersion) + ": " + playerInfo().getGameVersionInfo(), {winWidth() / 2, 128},
-             note);
+    addLabel(this, labelledText(text(kVersion), playerInfo().getGameVersionInfo()),
+             {winWidth() / 2, 128}, note);
 }
 
 void SettingLayer::initAccountCard(Point centre) {

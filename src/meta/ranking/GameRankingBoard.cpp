@@ -129,8 +129,8 @@ void GameRankingSinglePlayerSprite::addRates() {
     std::string lower;
     if (entry_.rankKind == RankBoardKind::Asynchronous3V3) {
         const TextList& texts = languageText().getGameAsynchronous3V3InfoLayerContentTextInfo();
-        upper = fmt::format("{}: {}", texts[kAttacksWon], percentText(entry_.rank3V3Value2 * 100));
-        lower = fmt::format("{}: {}", texts[kDefencesWon], percentText(entry_.rank3V3Value3 * 100));
+        upper = labelledText(texts[kAttacksWon], percentText(entry_.rank3V3Value2 * 100));
+        lower = labelledText(texts[kDefencesWon], percentText(entry_.rank3V3Value3 * 100));
     } else if (entry_.rankKind == RankBoardKind::Lordship) {
         const TextList& texts = languageText().getGameManualLayerContentTextInfo();
         upper = formatText(texts[kHeroCount], entry_.rankLordshipExtra);
@@ -290,8 +290,8 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
                                         {plateLeft - 45, middle}, {.scale = 0.7F});
             ExLabelBMFont* reward = addLabel(
                 footer,
-                fmt::format("{}: {}", rankingText(kSeasonReward),
-                            band->getCompetitionSeasonOverRewards()),
+                labelledText(rankingText(kSeasonReward),
+                             fmt::format("{}", band->getCompetitionSeasonOverRewards())),
                 {diamond->getBoundingBox().minX() - 4, middle},
                 {.font = kFontBody, .scale = 15.0F / 14, .anchor = kAnchorRight, .fitWidth = 200});
             season->setPosition({reward->getBoundingBox().minX() - 30, middle});

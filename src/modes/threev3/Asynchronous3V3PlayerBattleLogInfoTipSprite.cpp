@@ -62,26 +62,26 @@ Asynchronous3V3PlayerBattleLogInfoTipSprite::Asynchronous3V3PlayerBattleLogInfoT
     // rates stand in one column at the right, and a long caption shrinks to stay clear of it.
     const Point firstLine{60, height - 120};
     const float secondY = firstLine.y - 48;
-    ExLabelBMFont* firstRate =
-        addLabel(this,
-                 formatText("%s: %s", text(kWinRate),
-                            percentText(rate(info.seasonAttackWins, info.seasonAttacks))),
-                 {width - 50, firstLine.y}, {.scale = kLineScale, .anchor = kAnchorRight});
+    ExLabelBMFont* firstRate = addLabel(
+        this,
+        labelledText(text(kWinRate), percentText(rate(info.seasonAttackWins, info.seasonAttacks))),
+        {width - 50, firstLine.y}, {.scale = kLineScale, .anchor = kAnchorRight});
     const float rateColumn =
         firstRate->getPositionX() - firstRate->getContentSize().width * kLineScale;
     addLabel(this,
-             formatText("%s: %s", text(kWinRate),
-                        percentText(rate(info.seasonDefenceWins, info.seasonDefences))),
+             labelledText(text(kWinRate),
+                          percentText(rate(info.seasonDefenceWins, info.seasonDefences))),
              {rateColumn, secondY}, {.scale = kLineScale, .anchor = kAnchorLeft});
     const float captionWidth = rateColumn - firstLine.x - kGap;
     addLabel(this,
-             formatText("%s: %u/%u", text(kAttacksWon), info.seasonAttackWins, info.seasonAttacks),
+             labelledText(text(kAttacksWon),
+                          formatText("%u/%u", info.seasonAttackWins, info.seasonAttacks)),
              firstLine, {.scale = kLineScale, .anchor = kAnchorLeft, .fitWidth = captionWidth});
-    addLabel(
-        this,
-        formatText("%s: %u/%u", text(kDefencesWon), info.seasonDefenceWins, info.seasonDefences),
-        {firstLine.x, secondY},
-        {.scale = kLineScale, .anchor = kAnchorLeft, .fitWidth = captionWidth});
+    addLabel(this,
+             labelledText(text(kDefencesWon),
+                          formatText("%u/%u", info.seasonDefenceWins, info.seasonDefences)),
+             {firstLine.x, secondY},
+             {.scale = kLineScale, .anchor = kAnchorLeft, .fitWidth = captionWidth});
 }
 
 } // namespace grumbleton

@@ -8,6 +8,7 @@
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -158,11 +159,10 @@ void PVCResultLayer::addRewardBoard() {
     addSprite(board, "ui_txt_scoreboard_ai_advance.png",
               {bw / 2, bh / 2 + 28 + 13 + counter->getHeight() / 2}, {.z = 2});
 
-    ExLabelBMFont* next =
-        addLabel(this,
-                 formatText("%s: %dm", languageText().getAITrianResultAccountNextAward(),
-                            getNextAwardDistance()),
-                 {w / 2, h / 2 + 50}, {.font = kFontBody, .scale = 1.5F, .z = 3});
+    ExLabelBMFont* next = addLabel(this,
+                                   labelledText(languageText().getAITrianResultAccountNextAward(),
+                                                distanceText(getNextAwardDistance())),
+                                   {w / 2, h / 2 + 50}, {.font = kFontBody, .scale = 1.5F, .z = 3});
     next->setOpacity(0);
     next->runAction(getShowTextAnimation());
 

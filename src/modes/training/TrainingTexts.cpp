@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/UnitTexts.h"
 
 namespace grumbleton {
 
@@ -24,7 +25,7 @@ std::string getRoleSpriteFrameNameAsRole(GameRole role) {
 std::string getRoleTextAsRole(GameRole role) {
     const GameManualLanguageTextInfo& texts = languageText();
     const auto named = [&texts](const std::string& name) {
-        return formatText("%s: %s", texts.getROLE(), name);
+        return labelledText(texts.getROLE(), name);
     };
     switch (role) {
     case GameRoleLord:

@@ -57,18 +57,24 @@ TEST(RankingRulesTest, TheEventBonusIsCutToAWholeNumber) {
 
 using RankingRowTest = GameTest;
 
-// A row's rates and average level take the decimal mark and the percent sign of the language.
+// A row's rates and average level take the decimal mark and the percent sign of the language,
+// and its labels the language's colon.
 TEST_F(RankingRowTest, RatesAndLevelsAreWrittenAsTheLanguageWritesNumbers) {
     const struct {
         const char* language;
+        const char* join;
         const char* attacks;
         const char* defences;
         const char* level;
     } cases[] = {
-        {"en", "64.6%", "0.0%", "12.5"},  {"ch", "64.6%", "0.0%", "12.5"},
-        {"de", "64,6%", "0,0%", "12,5"},  {"fra", "64,6\u00a0%", "0,0\u00a0%", "12,5"},
-        {"es", "64,6%", "0,0%", "12,5"},  {"it", "64,6%", "0,0%", "12,5"},
-        {"ned", "64,6%", "0,0%", "12,5"}, {"ru", "64,6%", "0,0%", "12,5"},
+        {"en", ": ", "64.6%", "0.0%", "12.5"},
+        {"ch", "\uff1a", "64.6%", "0.0%", "12.5"},
+        {"de", ": ", "64,6%", "0,0%", "12,5"},
+        {"fra", "\u00a0: ", "64,6\u00a0%", "0,0\u00a0%", "12,5"},
+        {"es", ": ", "64,6%", "0,0%", "12,5"},
+        {"it", ": ", "64,6%", "0,0%", "12,5"},
+        {"ned", ": ", "64,6%", "0,0%", "12,5"},
+        {"ru", ": ", "64,6%", "0,0%", "12,5"},
     };
     for (const auto& each : cases) {
         useLanguage(each.language);
@@ -77,9 +83,10 @@ TEST_F(RankingRowTest, RatesAndLevelsAreWrittenAsTheLanguageWritesNumbers) {
             RankSinglePlayerInfoFromServer{.rankNickName = "Ragna",
                                            .rank3V3Value2 = 0.646F,
                                            .rankKind = RankBoardKind::Asynchronous3V3}));
-        EXPECT_THAT(visibleTexts(team),
-                    testing::IsSupersetOf({testing::EndsWith(std::string(": ") + each.attacks),
-                                           testing::EndsWith(std::string(": ") + each.defences)}))
+        EXPECT_THAT(
+            visibleTexts(team),
+            testing::IsSupersetOf({testing::EndsWith(each.join + std::string(each.attacks)),
+                                   testing::EndsWith(each.join + std::string(each.defences))}))
             << each.language;
         auto* lordship = add(GameRankingSinglePlayerSprite::create(
             RankSinglePlayerInfoFromServer{.rankNickName = "Ragna",

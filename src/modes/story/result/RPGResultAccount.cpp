@@ -12,6 +12,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/StoryTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/dialogs/DialogLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -229,7 +230,8 @@ void RPGResultAccount::popInVictoryButtons(float wait) {
 // Defeat
 
 void RPGResultAccount::initLoseUI() {
-    addTitle(fmt::format("{}: {}-{}", trim(languageText().getRPGlevel()), stage_, task_), 100);
+    addTitle(labelledText(trim(languageText().getRPGlevel()), fmt::format("{}-{}", stage_, task_)),
+             100);
     track_ = addChild(StarTrack::create(gameType_, starsHeld(), false), 1);
     addSuggestions();
     Sprite* picture = addRowSprite(this, kDefeatRow, winCenter());
