@@ -5,6 +5,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/ShopTable.h"
+#include "data/UnitTexts.h"
 #include "widgets/GameCurrencySprite.h"
 
 namespace grumbleton {
@@ -61,7 +62,7 @@ std::string describeItem(const ShopPurchaseItemInfo& item) {
     case ShopItemType::kMembership:
         return formatText(format, item.getShopPurchaseRealConvertNumber() / kMinutesPerDay);
     case ShopItemType::kGoldExchange:
-        return formatText(format, getPointOfAThousandByLongIntNumber(exchangedAmount(item)));
+        return formatText(format, thousandsText(exchangedAmount(item)));
     default:
         return formatText(format, item.getShopPurchaseRealConvertNumber());
     }

@@ -211,6 +211,7 @@ TEST(Economy, RoundsAndWritesNumbers) {
          {std::pair{1000u, "1000"}, {1001u, "1,001"}, {12050u, "12,050"}, {1234567u, "1234,567"}}) {
         EXPECT_EQ(getPointOfAThousandByLongIntNumber(number), text);
     }
+    EXPECT_EQ(getPointOfAThousandByLongIntNumber(1234567, "."), "1234.567");
 }
 
 } // namespace

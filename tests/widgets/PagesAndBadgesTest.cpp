@@ -28,7 +28,8 @@ TEST_F(PagesAndBadgesTest, ABoostShowsItsTimeInTheLargestUnit) {
     }
 }
 
-// Each language writes its own short units: on the badge, and on every speed-up item.
+// Each language writes its own short units: on the badge, and on every speed-up item; and its own
+// thousands mark in prices.
 TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
     struct Case {
         const char* language;
@@ -36,12 +37,17 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
         const char* hours;
         const char* days;
         const char* speedUp; ///< Of 120 minutes.
+        const char* price;   ///< Of 12050.
     };
     const Case cases[] = {
-        {"en", "45m", "23h", "1d", "2h"},    {"de", "45Min", "23Std", "1T", "2Std"},
-        {"fra", "45min", "23h", "1j", "2h"}, {"es", "45min", "23h", "1d", "2h"},
-        {"it", "45min", "23h", "1g", "2h"},  {"ned", "45min", "23u", "1d", "2u"},
-        {"ru", "45мин", "23ч", "1д", "2ч"},  {"ch", "45分", "23小时", "1天", "2小时"},
+        {"en", "45m", "23h", "1d", "2h", "12,050"},
+        {"de", "45Min", "23Std", "1T", "2Std", "12.050"},
+        {"fra", "45min", "23h", "1j", "2h", "12\u202f050"},
+        {"es", "45min", "23h", "1d", "2h", "12.050"},
+        {"it", "45min", "23h", "1g", "2h", "12.050"},
+        {"ned", "45min", "23u", "1d", "2u", "12.050"},
+        {"ru", "45мин", "23ч", "1д", "2ч", "12\u202f050"},
+        {"ch", "45分", "23小时", "1天", "2小时", "12,050"},
     };
     for (const Case& each : cases) {
         useLanguage(each.language);
@@ -52,6 +58,8 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
         EXPECT_EQ(speedUpText(120), each.speedUp) << each.language;
         EXPECT_EQ(speedUpText(45), each.minutes) << each.language;
         EXPECT_EQ(speedUpText(119), speedUpText(60)) << each.language;
+        EXPECT_EQ(thousandsText(12050), each.price) << each.language;
+        EXPECT_EQ(thousandsText(1000), "1000") << each.language;
     }
 }
 

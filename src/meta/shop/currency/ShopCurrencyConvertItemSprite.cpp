@@ -10,6 +10,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -64,9 +65,7 @@ void ShopCurrencyConvertItemSprite::addVipBadge(const ExchangeBonus& bonus) {
 void ShopCurrencyConvertItemSprite::addName() {
     const ShopPurchaseItemInfo& offer = getShopPurchaseItemInfo();
     const Point position = getContentCenter() + Point{3, 128};
-    addLabel(this,
-             formatText(offer.getShopPurchaseItemName(), getPointOfAThousandByLongIntNumber(gold_)),
-             position,
+    addLabel(this, formatText(offer.getShopPurchaseItemName(), thousandsText(gold_)), position,
              {.scale = 1.6F, .color = {220, 253, 234}, .fitWidth = kTextWidth, .z = kFrontZ});
     if (const unsigned gift = offer.getShopExtraGiftPercentage(); gift != 0) {
         const TextList& texts = languageText().getShopMainLayerTextContentInfo();
