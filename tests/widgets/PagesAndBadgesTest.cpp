@@ -1,6 +1,7 @@
 #include "base/SettingsStore.h"
 #include "data/CardTable.h"
 #include "data/HeroTable.h"
+#include "data/PlayerInfo.h"
 #include "data/UnitTexts.h"
 #include "support/GameTest.h"
 #include "widgets/GameHeroAtlasInfoLayer.h"
@@ -8,6 +9,7 @@
 #include "widgets/GamePlayerBufferSprite.h"
 #include "widgets/GameRageSkillImageLayer.h"
 #include "widgets/PvC3v3HeroCardSprite.h"
+#include "widgets/celebrations/LevelUpAnimations.h"
 
 namespace grumbleton {
 namespace {
@@ -29,7 +31,7 @@ TEST_F(PagesAndBadgesTest, ABoostShowsItsTimeInTheLargestUnit) {
 }
 
 // Each language writes its own short units: on the badge, and on every speed-up item; and its own
-// thousands mark in prices.
+// thousands mark in prices and percent sign in whole bonuses.
 TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
     struct Case {
         const char* language;
@@ -38,16 +40,17 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
         const char* days;
         const char* speedUp; ///< Of 120 minutes.
         const char* price;   ///< Of 12050.
+        const char* bonus;   ///< A lordship level's 2 per cent more gold.
     };
     const Case cases[] = {
-        {"en", "45m", "23h", "1d", "2h", "12,050"},
-        {"de", "45Min", "23Std", "1T", "2Std", "12.050"},
-        {"fra", "45min", "23h", "1j", "2h", "12\u202f050"},
-        {"es", "45min", "23h", "1d", "2h", "12.050"},
-        {"it", "45min", "23h", "1g", "2h", "12.050"},
-        {"ned", "45min", "23u", "1d", "2u", "12.050"},
-        {"ru", "45мин", "23ч", "1д", "2ч", "12\u202f050"},
-        {"ch", "45分", "23小时", "1天", "2小时", "12,050"},
+        {"en", "45m", "23h", "1d", "2h", "12,050", "+ 2%"},
+        {"de", "45Min", "23Std", "1T", "2Std", "12.050", "+ 2%"},
+        {"fra", "45min", "23h", "1j", "2h", "12\u202f050", "+ 2\u00a0%"},
+        {"es", "45min", "23h", "1d", "2h", "12.050", "+ 2%"},
+        {"it", "45min", "23h", "1g", "2h", "12.050", "+ 2%"},
+        {"ned", "45min", "23u", "1d", "2u", "12.050", "+ 2%"},
+        {"ru", "45мин", "23ч", "1д", "2ч", "12\u202f050", "+ 2%"},
+        {"ch", "45分", "23小时", "1天", "2小时", "12,050", "+ 2%"},
     };
     for (const Case& each : cases) {
         useLanguage(each.language);
@@ -60,6 +63,11 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
         EXPECT_EQ(speedUpText(119), speedUpText(60)) << each.language;
         EXPECT_EQ(thousandsText(12050), each.price) << each.language;
         EXPECT_EQ(thousandsText(1000), "1000") << each.language;
+        playerInfo().setPlayerLordShipLevel(4);
+        auto* celebration = add(LordshipLevelUpAnimationLayer::create());
+        EXPECT_THAT(visibleTexts(celebration), testing::IsSupersetOf({"+ 1", each.bonus}))
+            << each.language;
+        celebration->removeFromParent();
     }
 }
 

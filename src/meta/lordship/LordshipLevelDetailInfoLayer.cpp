@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/scroll/ExtScrollView.h"
@@ -40,7 +43,7 @@ std::uint8_t playerLevel() {
 }
 
 std::string bonusText(std::uint8_t kind, std::uint16_t value) {
-    return formatText(bonusLookOf(kind).format, value);
+    return bonusLookOf(kind).percent ? "+ " + percentText(value, 0) : fmt::format("+ {}", value);
 }
 
 } // namespace
@@ -220,9 +223,11 @@ void LordshipLevelDetailInfoLayer::addTotals() {
         if (total != 0) {
             // Under the icon's corner, on the bar, which holds it whole.
             const Point corner{icon->getWidth() - 15, arrowHeight / 2 - 12};
-            addLabel(bar, formatText(kind == 1 ? "+%u" : "+%u%%", total),
-                     icon->getPosition() + (corner - icon->getContentCenter()) * icon->getScale(),
-                     {.font = kFontAmount, .scale = 0.65F * icon->getScale(), .z = 1});
+            addLabel(
+                bar,
+                bonusLookOf(kind).percent ? "+" + percentText(total, 0) : fmt::format("+{}", total),
+                icon->getPosition() + (corner - icon->getContentCenter()) * icon->getScale(),
+                {.font = kFontAmount, .scale = 0.65F * icon->getScale(), .z = 1});
         } else {
             icon->setColor(kUnreachedTint);
             arrow->setColor(kUnreachedTint);

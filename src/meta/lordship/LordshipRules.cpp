@@ -51,13 +51,13 @@ float lordshipScrollTarget(float tileX, float windowWidth, float contentWidth) {
 BonusLook bonusLookOf(std::uint8_t kind) {
     switch (kind) {
     case 1:
-        return {"ui_icon_hardcurrencybig.png", "+ %u"};
+        return {"ui_icon_hardcurrencybig.png", false};
     case 2:
-        return {"ui_icon_softcurrencybig.png", "+ %u%%"};
+        return {"ui_icon_softcurrencybig.png", true};
     case 3:
-        return {"ui_icon_experience.png", "+ %u%%"};
+        return {"ui_icon_experience.png", true};
     default:
-        return {"ui_lordship_level0.png", "+ %u"};
+        return {"ui_lordship_level0.png", false};
     }
 }
 

@@ -34,10 +34,10 @@ LordshipTotals lordshipTotalsUpTo(const std::map<std::uint8_t, LordshipLevelRewa
 /// wide: the ends stay at the window's edges.
 float lordshipScrollTarget(float tileX, float windowWidth, float contentWidth);
 
-/// The picture and the format of a bonus tile's icon and label, by kind.
+/// The picture of a bonus tile's icon, and whether its label is a percentage, by kind.
 struct BonusLook {
     const char* icon;
-    const char* format;
+    bool percent;
 };
 BonusLook bonusLookOf(std::uint8_t kind);
 

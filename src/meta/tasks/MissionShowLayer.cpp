@@ -8,6 +8,7 @@
 #include "data/MissionTable.h"
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -298,8 +299,8 @@ void MissionShowLayer::addVipBonus() {
     }
     Sprite* plate = addSprite(this, "vip_back_00.png", {winSize().width / 2 + 342, 198});
     addLabel(plate,
-             fmt::format("VIP{} +{}%", playerInfo().getPlayerCurrentVIPGradeValue(),
-                         static_cast<int>(bonus * 100)),
+             fmt::format("VIP{} +{}", playerInfo().getPlayerCurrentVIPGradeValue(),
+                         percentText(static_cast<int>(bonus * 100), 0)),
              plate->getContentCenter(), {.font = kFontAmount, .color = kVipYellow});
 }
 

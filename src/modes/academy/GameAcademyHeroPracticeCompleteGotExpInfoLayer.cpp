@@ -92,7 +92,7 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::addVipBadge(Node* panel) {
         addLabel(panel, formatText("VIP%u", playerInfo().getPlayerCurrentVIPGradeValue()),
                  {badge->getPositionX() + 95, badge->getPositionY() + scaled.height / 4},
                  {.font = kFontAmount, .scale = 1.25F, .color = kYellow, .anchor = {1, 0.5F}});
-    addLabel(panel, formatText("+%u%%XP", static_cast<unsigned>(vipBonus_ * 100)),
+    addLabel(panel, "+" + percentText(static_cast<unsigned>(vipBonus_ * 100), 0) + "XP",
              {grade->getPositionX(), badge->getPositionY() - scaled.height / 4},
              {.font = kFontAmount, .scale = 1.15F, .color = kYellow, .anchor = {1, 0.5F}});
 }
@@ -188,7 +188,8 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createReceiveExpConfirmButt
                 addSprite(more, "ui_magica_cademy_smalllabel.png", more->getContentCenter());
                 addSprite(more, "ui_icon_mode_event.png", {18, more->getHeight() / 2},
                           {.scale = 0.45F, .z = 1});
-                addLabel(more, formatText("+%u%% UP!", static_cast<unsigned>(activityRatio_ * 100)),
+                addLabel(more,
+                         "+" + percentText(static_cast<unsigned>(activityRatio_ * 100), 0) + " UP!",
                          more->getContentCenter() + Point{10, 0},
                          {.font = kFontAmount, .scale = 0.8F, .z = 1});
             }

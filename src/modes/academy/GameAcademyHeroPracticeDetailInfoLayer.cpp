@@ -184,7 +184,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addVipBadge() {
     grade->setPosition(
         {badge->getPositionX() + 54, badge->getPositionY() + grade->getHeight() / 2 - 4});
     ExLabelBMFont* bonus = addLabel(
-        paper, formatText("+%u%%XP", static_cast<unsigned>(vipBonus_ * 100)), {},
+        paper, "+" + percentText(static_cast<unsigned>(vipBonus_ * 100), 0) + "XP", {},
         {.font = kFontAmount, .scale = 1.2F, .color = kYellow, .anchor = {1, 0.5F}, .z = 255});
     bonus->setPosition({grade->getPositionX(), badge->getPositionY() - bonus->getHeight() / 2 - 3});
 }
@@ -307,7 +307,8 @@ void GameAcademyHeroPracticeDetailInfoLayer::addOptions() {
             tag->setScaleX(0.85F);
             addSprite(more, "ui_icon_mode_event.png", {18, more->getHeight() / 2},
                       {.scale = 0.45F, .z = 1});
-            addLabel(more, formatText("+%u%% UP!", static_cast<unsigned>(activityRatio_ * 100)),
+            addLabel(more,
+                     "+" + percentText(static_cast<unsigned>(activityRatio_ * 100), 0) + " UP!",
                      more->getContentCenter() + Point{10, 0},
                      {.font = kFontAmount, .scale = 0.8F, .z = 1});
         }

@@ -7,6 +7,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 
 namespace grumbleton {
@@ -19,20 +20,20 @@ void addDigit(Node* banner, int digit, float x, float scale) {
 struct LordshipBonus {
     const char* icon;
     unsigned amount;
-    const char* unit;
+    bool percent;
 };
 
 /// Never empty: a level that adds nothing has one bonus of 0.
 std::vector<LordshipBonus> bonusesOf(const LordshipLevelRewardInfo* level) {
     std::vector<LordshipBonus> bonuses;
     if (level != nullptr) {
-        bonuses = {{"ui_icon_hardcurrencybig.png", level->getLordshipRewardDiamondValue(), ""},
-                   {"ui_icon_softcurrencybig.png", level->getLordshipRewardGoldValue(), "%"},
-                   {"ui_icon_experience.png", level->getLordshipRewardExpAdditionValue(), "%"}};
+        bonuses = {{"ui_icon_hardcurrencybig.png", level->getLordshipRewardDiamondValue(), false},
+                   {"ui_icon_softcurrencybig.png", level->getLordshipRewardGoldValue(), true},
+                   {"ui_icon_experience.png", level->getLordshipRewardExpAdditionValue(), true}};
     }
     std::erase_if(bonuses, [](const LordshipBonus& bonus) { return bonus.amount == 0; });
     if (bonuses.empty()) {
-        bonuses.push_back({"ui_lordship_level0.png", 0, ""});
+        bonuses.push_back({"ui_lordship_level0.png", 0, false});
     }
     return bonuses;
 }
@@ -42,7 +43,8 @@ void addBonusPanel(Node* banner, const LordshipBonus& bonus, float x) {
                               banner->getContentCenter() + Point{x, -160});
     panel->setCascadeOpacityEnabled(true);
     addSprite(panel, bonus.icon, panel->getContentCenter() + Point{0, 18.5F}, {.scale = 1.2F});
-    addLabel(panel, fmt::format("+ {}{}", bonus.amount, bonus.unit),
+    addLabel(panel,
+             "+ " + (bonus.percent ? percentText(bonus.amount, 0) : std::to_string(bonus.amount)),
              panel->getContentCenter() + Point{0, -24}, {.font = kFontAmount});
 }
 

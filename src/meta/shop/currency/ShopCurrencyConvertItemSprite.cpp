@@ -58,7 +58,7 @@ void ShopCurrencyConvertItemSprite::addVipBadge(const ExchangeBonus& bonus) {
     const Point middle = badge->getContentCenter();
     addLabel(badge, fmt::format("VIP{}", bonus.vipLevel), middle + Point{8, 15},
              {.font = kFontAmount, .color = color, .fitWidth = badge->getWidth() - 28});
-    addLabel(badge, fmt::format("+{}%", roundHalfUp(bonus.fraction * 100)), middle + Point{12, -8},
+    addLabel(badge, "+" + percentText(roundHalfUp(bonus.fraction * 100), 0), middle + Point{12, -8},
              {.font = kFontAmount, .scale = 0.75F, .color = color});
 }
 
