@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 
@@ -28,10 +29,6 @@ constexpr float kTurnSeconds = 0.1F;
 constexpr float kRestSeconds = 0.5F;
 constexpr int kWalkAction = 71;
 
-std::string metres(int distance) {
-    return formatText("%dm", distance);
-}
-
 } // namespace
 
 // A box
@@ -51,7 +48,7 @@ bool AITrianRoadItem::init() {
     sign->setIsCanTouch(reached_);
     sign->setOnClick({this, [this] { clicked_(this); }});
     sign_ = addNode(this, sign, {0, box->getHeight()}, {.anchor = Point{0.5F, 0.7F}});
-    ExLabelBMFont* label = addLabel(this, metres(distance_), {}, {.font = kFontBody});
+    ExLabelBMFont* label = addLabel(this, distanceText(distance_), {}, {.font = kFontBody});
     label->setAnchorPoint({0.5F, 0.4F});
     label->setPosition(sign->getPosition() + Point{0, label->getHeight()});
     return true;
@@ -112,7 +109,7 @@ bool AwardSmallManSprite::isDistanceShown() const {
 }
 
 void AwardSmallManSprite::updateDistanceStr(int distance) {
-    label_->setString(metres(distance));
+    label_->setString(distanceText(distance));
 }
 
 // Building the road
@@ -153,7 +150,7 @@ void AITrianRoadLayer::addStretch(int stretch, int& reached, bool& litFirst) {
     sign->setIsCanTouch(stretch == 0);
     sign->setOnClick({this, &AITrianRoadLayer::treasureClickedEvent});
     addNode(this, sign, {kEdge + left, 50}, {.z = 2, .tag = stretch});
-    ExLabelBMFont* start = addLabel(sign, metres(reached), {21, 50}, {.font = kFontBody});
+    ExLabelBMFont* start = addLabel(sign, distanceText(reached), {21, 50}, {.font = kFontBody});
     start->setAnchorPoint({0.5F, 0});
     stops_.push_back({TreasureNodeData::StartSign, sign, stretch, -1, reached});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "modes/training/TrainingRoad.h"
@@ -76,7 +77,7 @@ bool TreasureBoardSprite::init() {
     roadWidth_ = road->getWidth();
 
     const float x0 = xOf(pageStart_);
-    popIns_.emplace_back(addLabel(this, formatText("%dm", pageStart_), {x0, h / 2 + 55},
+    popIns_.emplace_back(addLabel(this, distanceText(pageStart_), {x0, h / 2 + 55},
                                   {.font = kFontBody, .scale = 0, .z = 3}));
     popIns_.emplace_back(addSprite(this, "ui_Scoreboard_ai_schedule_startRoadsigns.png",
                                    {x0, h / 2 - 3}, {.scale = 0, .z = 3}));
@@ -85,7 +86,7 @@ bool TreasureBoardSprite::init() {
         const AITrainAwardItem& item = items_.at(index);
         reached += item.getAwardDistance();
         const float x = xOf(reached);
-        popIns_.emplace_back(addLabel(this, formatText("%dm", reached), {x, h / 2 + 55},
+        popIns_.emplace_back(addLabel(this, distanceText(reached), {x, h / 2 + 55},
                                       {.font = kFontBody, .scale = 0, .z = 3}));
         const auto type =
             index + 1 == items_.count() ? TreasureSpriteType::Chest : TreasureSpriteType::Scroll;
@@ -220,7 +221,7 @@ void TreasureBoardSprite::addNowPlate() {
     }
     Sprite* plate = addSprite(this, "ui_Scoreboard_ai_nowbg.png",
                               runner->getPosition() - Point{0, 32}, {.z = 7});
-    addLabel(plate, formatText("%dm", playerDistance_ + walked_),
+    addLabel(plate, distanceText(playerDistance_ + walked_),
              plate->getContentCenter() - Point{0, 2}, // 4 higher than given, inside the plate
              {.font = kFontBody, .fitWidth = plate->getWidth() - 6});
 }

@@ -129,6 +129,26 @@ TEST_F(TrainingScreensTest, ANewRoadOpensOnlyItsStartAndLightsTheFirstBox) {
     EXPECT_EQ(clicks, 0) << "a box not yet reached";
 }
 
+// The road's signs and the result's next award write their metres as the language does.
+TEST_F(TrainingScreensTest, TheRoadWritesItsMetresInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* metres; ///< 300 metres.
+    } cases[] = {
+        {"en", "300m"},       {"de", "300\u00a0m"},  {"fra", "300\u00a0m"}, {"es", "300\u00a0m"},
+        {"it", "300\u00a0m"}, {"ned", "300\u00a0m"}, {"ru", "300\u00a0м"},  {"ch", "300米"},
+    };
+    const TrainingAwards awards = twoStretches();
+    for (const auto& each : cases) {
+        useLanguage(each.language);
+        loadSampleGame(each.language);
+        standAt(0);
+        auto* road = add(AITrianRoadLayer::create(&awards));
+        EXPECT_THAT(visibleTexts(road), testing::Contains(each.metres)) << each.language;
+        road->removeFromParent();
+    }
+}
+
 TEST_F(TrainingScreensTest, AGainAcrossAStretchTurnsThePageOnceAndStopsAtTheRoadsEnd) {
     standAt(250);
     const TrainingAwards awards = twoStretches();
