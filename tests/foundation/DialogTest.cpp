@@ -211,8 +211,7 @@ TEST_F(DialogTest, TheButtonsStandOnTheParchmentAndTheMessageAboveThem) {
 // left with a lonely word, in any language.
 TEST_F(DialogTest, EveryPromptWrapsItsMessageIntoEvenLinesInEveryLanguage) {
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
-        useLanguage(language);
-        loadSampleGame(language);
+        switchLanguage(language);
         for (const auto& [id, message] : gameData().texts().getAllErrorMessages()) {
             if (message.ErrorMessageContentList.empty()) {
                 continue;

@@ -70,8 +70,7 @@ TEST_F(DojoScreensTest, ARoleReplacesThePreviewWithItsOwnRewards) {
 // line of small letters beside its neighbours, in the languages with the longest names.
 TEST_F(DojoScreensTest, ALongRoleNameKeepsLettersNearItsNeighboursSize) {
     for (const char* language : {"en", "de", "ru"}) {
-        useLanguage(language);
-        loadSampleGame(language);
+        switchLanguage(language);
         auto* setup = add(PVCPracticeDojoModeSelectlayer::create(GameRoomMode::DojoFivePlayers,
                                                                  GameRoleNone, PlayerEnergyInfo{}));
         const auto letters = [this, setup](const char* picture) {

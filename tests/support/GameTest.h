@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/GameConfigDataManage.h"
 #include "foundation/Engine.h"
 #include "harness/SampleGame.h"
@@ -12,6 +14,13 @@ class GameTest : public ScreenTest {
 protected:
     explicit GameTest(const HarnessOptions& options = {}) : ScreenTest(options) {
         loadSampleGame(language());
+    }
+
+    /// Reads that language's texts and loads the sample game in it: each case of a table of
+    /// languages starts here.
+    void switchLanguage(std::string_view language) {
+        useLanguage(language);
+        loadSampleGame(language);
     }
 };
 

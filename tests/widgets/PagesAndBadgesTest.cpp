@@ -53,8 +53,7 @@ TEST_F(PagesAndBadgesTest, BoostAndSpeedUpTimesWriteTheUnitsOfTheLanguage) {
         {"ch", "45分", "23小时", "1天", "2小时", "12,050", "+ 2%"},
     };
     for (const Case& each : cases) {
-        useLanguage(each.language);
-        loadSampleGame(each.language);
+        switchLanguage(each.language);
         EXPECT_EQ(boostTimeText({0, 45}), each.minutes) << each.language;
         EXPECT_EQ(boostTimeText({22, 10}), each.hours) << each.language;
         EXPECT_EQ(boostTimeText({23, 10}), each.days) << each.language;
@@ -85,8 +84,7 @@ TEST_F(PagesAndBadgesTest, AHeroCardTagsItsLevelInTheLanguage) {
         {"ru", "Ур. ", "", "Ур. МАКС"},   {"ch", "", "级", "满级"},
     };
     for (const auto& each : cases) {
-        useLanguage(each.language);
-        loadSampleGame(each.language);
+        switchLanguage(each.language);
         HeroCardInfo* hero = gameData().heroes().getSingleHeroDetailInfo(2);
         auto* card = add(PvC3v3HeroCardSprite::create(hero), {512, 384});
         const std::string tag =

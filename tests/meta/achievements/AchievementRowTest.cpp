@@ -19,8 +19,7 @@ constexpr float kRim = 6;
 // raised middle star below it, in every language.
 TEST_F(AchievementRowTest, EveryNameStaysInsideItsRowAboveTheStars) {
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
-        useLanguage(language);
-        loadSampleGame(language);
+        switchLanguage(language);
         for (const auto& [id, achievement] : gameData().achievements().all()) {
             auto* row = add(AchievementItemSprite::create(&achievement), {512, 384});
             const std::string& name = achievement.getBigAchieveInfoName();

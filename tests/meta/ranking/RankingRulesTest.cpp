@@ -77,8 +77,7 @@ TEST_F(RankingRowTest, RatesAndLevelsAreWrittenAsTheLanguageWritesNumbers) {
         {"ru", ": ", "64,6%", "0,0%", "12,5"},
     };
     for (const auto& each : cases) {
-        useLanguage(each.language);
-        loadSampleGame(each.language);
+        switchLanguage(each.language);
         auto* team = add(GameRankingSinglePlayerSprite::create(
             RankSinglePlayerInfoFromServer{.rankNickName = "Ragna",
                                            .rank3V3Value2 = 0.646F,

@@ -233,8 +233,7 @@ TEST_F(SignInTilesTest, BoostDaysAndSpeedUpsAreWrittenInTheLanguage) {
                  {"es", "+3d", "1h"}, {"it", "+3g", "1h"},    {"ned", "+3d", "1u"},
                  {"ru", "+3д", "1ч"}, {"ch", "+3天", "1小时"}};
     for (const auto& each : cases) {
-        useLanguage(each.language);
-        loadSampleGame(each.language);
+        switchLanguage(each.language);
         GameServerPlayerRegisterInfo state{.targetHeroId = 43};
         state.registerRewards.add({GameRewardType::GoldBoostDays, 0, 3});
         state.registerRewards.add({GameRewardType::SpeedUpItem, 60, 2});

@@ -143,8 +143,7 @@ TEST_F(TowerScreensTest, TheRewardsAlwaysLeadOnAndTheTopFloorOnlyOut) {
 TEST_F(TowerScreensTest, TheLossAdviceKeepsInsideItsBoard) {
     constexpr float kRim = 12;
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
-        useLanguage(language);
-        loadSampleGame(language);
+        switchLanguage(language);
         auto* result = add(PVCVarezoResultLayer::create(false, 3, std::uint16_t{1},
                                                         PVCVarezoResultLayer::Callbacks{}));
         wait(3);

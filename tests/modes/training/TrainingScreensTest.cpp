@@ -140,8 +140,7 @@ TEST_F(TrainingScreensTest, TheRoadWritesItsMetresInTheLanguage) {
     };
     const TrainingAwards awards = twoStretches();
     for (const auto& each : cases) {
-        useLanguage(each.language);
-        loadSampleGame(each.language);
+        switchLanguage(each.language);
         standAt(0);
         auto* road = add(AITrianRoadLayer::create(&awards));
         EXPECT_THAT(visibleTexts(road), testing::Contains(each.metres)) << each.language;
