@@ -26,6 +26,9 @@ public:
         suiting_.reserve(kUsualPlays);
     }
 
+    /// Starts the sequence again from `seed`, as a new controller would; the room is kept.
+    void reseed(std::uint32_t seed) { random_ = GameRandom(seed, nullptr); }
+
     bool acceptBuffs(GamePlayer& seat) override;
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override;
