@@ -95,8 +95,13 @@ std::optional<SkillId> RandomController::chooseRageSkill(GamePlayer&, const IdLi
 std::optional<CardList> RandomController::exchangeStartCards(GamePlayer& seat) {
     const CardList& hand = seat.getAllHandCards();
     const int count = random_.index(static_cast<int>(hand.size()) + 1);
-    // Keeping the whole hand costs no list.
-    return count > 0 ? sample(hand, count) : CardList{};
+    if (count == 0) {
+        // Keeping the whole hand costs no list.
+        return CardList{};
+    }
+    CardList unwanted = answerRoom();
+    unwanted.assign(hand.begin(), hand.end());
+    return sample(std::move(unwanted), count);
 }
 
 PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
@@ -185,9 +190,11 @@ CardList RandomController::chooseDiscards(GamePlayer& seat, const DiscardQuestio
         return {};
     }
     const ChoiceQuestion zones{.owner = &seat, .equip = question.withEquipment, .judge = false};
-    CardList pool = zones.offeredCards();
+    CardList pool = zones.offeredCards(answerRoom());
     if (question.needFull && static_cast<int>(pool.size()) < question.count) {
-        return {};
+        // Empty, with its room for the asker to keep.
+        pool.clear();
+        return pool;
     }
     return sample(std::move(pool), question.count);
 }

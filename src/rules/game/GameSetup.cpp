@@ -341,13 +341,14 @@ void GameSetup::exchangeStartCards(CallList<GamePlayer> seats) {
 }
 
 void GameSetup::askPlayerSelectCard(GamePlayer& seat) {
-    const std::optional<CardList> unwanted = seat.getController().exchangeStartCards(seat);
+    std::optional<CardList> unwanted = seat.getController().exchangeStartCards(seat);
     if (!unwanted) {
         return;
     }
     game_.piles().drawCards(seat, countOf(*unwanted), DrawReason::GameStart);
     game_.piles().throwCard(*unwanted, seat);
     game_.broadcaster().broadcardclientsurplusedhandcardlist(seat);
+    keepAnswerRoom(*unwanted);
 }
 
 void GameSetup::openPlay() {
