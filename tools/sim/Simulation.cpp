@@ -11,6 +11,7 @@
 #include "net/GameEventMessages.h"
 #include "net/LocalMessages.h"
 #include "rules/cards/GameCard.h"
+#include "rules/game/ComputerController.h"
 #include "rules/game/Invariants.h"
 #include "rules/skills/GameSkill.h"
 #include "rules/variants/RPGGame.h"
@@ -302,18 +303,18 @@ public:
         : maker_(maker),
           options_(options),
           result_(result),
-          counting_(options.policy == Policy::Random ? static_cast<SeatController&>(random_)
-                                                     : static_cast<SeatController&>(computer_)),
+          controller_(options.policy == Policy::Random ? static_cast<SeatController*>(&random_)
+                                                       : static_cast<SeatController*>(&computer_)),
           spectator_(options, result, *tallies_),
           // Held by the run, which outlives every game; the games' copies count no references.
           sink_(std::shared_ptr<EventSink>(), &spectator_) {}
 
     void play(std::uint32_t seed) {
-        random_.reseed(seed);
+        random_.inner().reseed(seed);
         spectator_.startGame();
         GameEnvironment environment;
-        environment.controllerFor = [counting = &counting_](LocalGame&, GamePlayer&) {
-            return counting;
+        environment.controllerFor = [controller = controller_](LocalGame&, GamePlayer&) {
+            return controller;
         };
         environment.sink = sink_;
         environment.observer = [watcher = &spectator_](LocalGame& watched, const GameEvent& event) {
@@ -323,7 +324,7 @@ public:
         if (options_.log != nullptr) {
             spectator_.print(fmt::format("game with seed {}", seed));
         }
-        const std::uint64_t decisionsBefore = counting_.decisions();
+        const std::uint64_t decisionsBefore = decisions();
         const std::unique_ptr<LocalGame> game = maker_.make(seed, std::move(environment));
         try {
             game->startGame(maker_.seatCount(), GameRoleNone);
@@ -348,7 +349,7 @@ public:
                 outcome ? outcomeName(*outcome) : "unfinished",
                 game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
         }
-        result_.decisions += counting_.decisions() - decisionsBefore;
+        result_.decisions += decisions() - decisionsBefore;
         if (outcome) {
             ++outcomes_[*outcome];
         } else {
@@ -370,9 +371,12 @@ private:
     const GameMaker& maker_;
     const SimulationOptions& options_;
     SimulationResult& result_;
-    ComputerController computer_;
-    RandomController random_{0};
-    CountingController counting_;
+    std::uint64_t decisions() const { return computer_.decisions() + random_.decisions(); }
+
+    CountingController<ComputerController> computer_;
+    CountingController<RandomController> random_{0U};
+    /// The one of them that takes the run's decisions.
+    SeatController* controller_;
     /// Large, so made once for the run.
     std::unique_ptr<Tallies> tallies_ = std::make_unique<Tallies>();
     Spectator spectator_;
