@@ -40,10 +40,18 @@ public:
         }
         // `unit() * count` in one multiplication: scaling by a power of two is exact, so the
         // product is rounded only once either way.
-        const int scaled =
-            static_cast<int>(static_cast<float>(next()) * (static_cast<float>(count) * 0x1p-31F));
+        const int scaled = static_cast<int>(static_cast<float>(next()) * scaleFor(count));
         return scaled < count ? scaled : scaled % count;
     }
+
+    /// `scaledBelow(count)` for many draws of one count above 0, given `scale` =
+    /// `scaledBelow`'s factor for it, in a word: an index with no widening.
+    std::int64_t scaledBelow(std::int64_t count, float scale) {
+        const auto scaled = static_cast<std::int64_t>(static_cast<float>(next()) * scale);
+        return scaled < count ? scaled : scaled % count;
+    }
+    /// The factor of `scaledBelow` for a count.
+    static float scaleFor(int count) { return static_cast<float>(count) * 0x1p-31F; }
 
     float between(float low, float high) { return low + unit() * (high - low); }
 

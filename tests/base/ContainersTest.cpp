@@ -51,13 +51,17 @@ TEST(Random48, ScalesEachDrawAsAUnitTimesTheCount) {
     std::vector<int> counts(300);
     std::iota(counts.begin(), counts.end(), 1);
     counts.insert(counts.end(), {1 << 20, (1 << 24) + 1, 123456789, 0x7fffffff});
+    // The same in a word, as a shuffle draws them.
     Random48 random(77);
+    Random48 wide(77);
     srand48(77);
     for (int round = 0; round < 40; ++round) {
         for (const int count : counts) {
             const float unit = static_cast<float>(lrand48()) * 0x1p-31F;
             const int scaled = static_cast<int>(unit * static_cast<float>(count));
-            ASSERT_EQ(random.scaledBelow(count), scaled < count ? scaled : scaled % count) << count;
+            const int expected = scaled < count ? scaled : scaled % count;
+            ASSERT_EQ(random.scaledBelow(count), expected) << count;
+            ASSERT_EQ(wide.scaledBelow(count, Random48::scaleFor(count)), expected) << count;
         }
     }
     EXPECT_EQ(random.scaledBelow(0), 0);
