@@ -62,7 +62,8 @@ private:
 
 } // namespace
 
-int RandomController::drawInPlace(CardList& from, int count) {
+// Inline: most answers draw from no card at all.
+[[gnu::always_inline]] inline int RandomController::drawInPlace(CardList& from, int count) {
     const int taken = std::max(std::min(count, static_cast<int>(from.size())), 0);
     for (int index = 0; index < taken; ++index) {
         const int other = index + random_.index(static_cast<int>(from.size()) - index);
