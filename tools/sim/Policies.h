@@ -79,52 +79,48 @@ public:
 
     void expectAnswer() override { inner_.expectAnswer(); }
     bool acceptBuffs(GamePlayer& seat) override {
-        ++decisions_;
-        return inner_.acceptBuffs(seat);
+        return count([&] { return inner_.acceptBuffs(seat); });
     }
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
-        ++decisions_;
-        return inner_.chooseHero(seat, offered);
+        return count([&] { return inner_.chooseHero(seat, offered); });
     }
     HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
-        ++decisions_;
-        return inner_.draftHero(seat, offered);
+        return count([&] { return inner_.draftHero(seat, offered); });
     }
     std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
-        ++decisions_;
-        return inner_.chooseRageSkill(seat, offered);
+        return count([&] { return inner_.chooseRageSkill(seat, offered); });
     }
     std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
-        ++decisions_;
-        return inner_.exchangeStartCards(seat);
+        return count([&] { return inner_.exchangeStartCards(seat); });
     }
     PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
-        ++decisions_;
-        return inner_.choosePlay(seat, use);
+        return count([&] { return inner_.choosePlay(seat, use); });
     }
     CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override {
-        ++decisions_;
-        return inner_.answerWithCards(seat, question);
+        return count([&] { return inner_.answerWithCards(seat, question); });
     }
     CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override {
-        ++decisions_;
-        return inner_.chooseDiscards(seat, question);
+        return count([&] { return inner_.chooseDiscards(seat, question); });
     }
     CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override {
-        ++decisions_;
-        return inner_.chooseCardsOf(seat, question);
+        return count([&] { return inner_.chooseCardsOf(seat, question); });
     }
     GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override {
-        ++decisions_;
-        return inner_.pickShownCard(seat, shown);
+        return count([&] { return inner_.pickShownCard(seat, shown); });
     }
     std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
                                            const SkillQuestion& question) override {
-        ++decisions_;
-        return inner_.invokeSkill(seat, question);
+        return count([&] { return inner_.invokeSkill(seat, question); });
     }
 
 private:
+    /// Counts a decision and passes it on.
+    template <typename Decide>
+    decltype(auto) count(Decide&& decide) {
+        ++decisions_;
+        return decide();
+    }
+
     Inner inner_;
     std::uint64_t decisions_ = 0;
 };
