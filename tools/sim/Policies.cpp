@@ -224,9 +224,9 @@ std::optional<SkillAnswer> RandomController::invokeSkill(GamePlayer& seat,
     if (random_.index(2) == 1 && !hand.empty()) {
         answer.cards.push_back(random_.pick(hand));
     }
-    const SeatList living = seat.getLocalGame().getAlivePlayers();
+    const TableSeats living = seat.getLocalGame().getAlivePlayers();
     if (coin() && !living.empty()) {
-        answer.targets.push_back(random_.pick(living));
+        answer.targets.push_back(living[static_cast<std::size_t>(random_.index(countOf(living)))]);
     }
     return answer;
 }
