@@ -16,12 +16,14 @@ public:
         return generator;
     }
 
-    void seed(std::uint32_t value) { state_ = (std::uint64_t{value} << 16) | 0x330E; }
+    void seed(std::uint32_t value) { state_ = ((std::uint64_t{value} << 16) | 0x330E) << 16; }
 
     /// A value of 31 bits.
     std::int32_t next() {
-        state_ = (state_ * 0x5DEECE66DULL + 0xB) & 0xFFFFFFFFFFFFULL;
-        return static_cast<std::int32_t>(state_ >> 17);
+        // The 48 bits of the state are kept at the top of the word, so that the product wraps
+        // round on its own and needs no mask.
+        state_ = state_ * 0x5DEECE66DULL + (std::uint64_t{0xB} << 16);
+        return static_cast<std::int32_t>(state_ >> 33);
     }
 
     /// From 0 to 1; single precision rounds the very largest draws up to 1.
@@ -36,13 +38,25 @@ public:
         if (count <= 0) {
             return 0;
         }
-        const int scaled = static_cast<int>(unit() * static_cast<float>(count));
+        // `unit() * count` in one multiplication: scaling by a power of two is exact, so the
+        // product is rounded only once either way.
+        const int scaled = static_cast<int>(static_cast<float>(next()) * scaleFor(count));
         return scaled < count ? scaled : scaled % count;
     }
+
+    /// `scaledBelow(count)` for many draws of one count above 0, given `scale` =
+    /// `scaledBelow`'s factor for it, in a word: an index with no widening.
+    std::int64_t scaledBelow(std::int64_t count, float scale) {
+        const auto scaled = static_cast<std::int64_t>(static_cast<float>(next()) * scale);
+        return scaled < count ? scaled : scaled % count;
+    }
+    /// The factor of `scaledBelow` for a count.
+    static float scaleFor(int count) { return static_cast<float>(count) * 0x1p-31F; }
 
     float between(float low, float high) { return low + unit() * (high - low); }
 
 private:
+    /// The generator's 48 bits, shifted up by 16.
     std::uint64_t state_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 #include "base/ArrayList.h"
 #include "base/DoubleLinkList.h"
@@ -42,6 +44,27 @@ TEST(Random48, FollowsThePosixGenerator) {
     for (int draw = 0; draw < 1000; ++draw) {
         ASSERT_EQ(random.next(), lrand48());
     }
+}
+
+TEST(Random48, ScalesEachDrawAsAUnitTimesTheCount) {
+    // Every count up to a large deck and a few beyond the float's whole numbers.
+    std::vector<int> counts(300);
+    std::iota(counts.begin(), counts.end(), 1);
+    counts.insert(counts.end(), {1 << 20, (1 << 24) + 1, 123456789, 0x7fffffff});
+    // The same in a word, as a shuffle draws them.
+    Random48 random(77);
+    Random48 wide(77);
+    srand48(77);
+    for (int round = 0; round < 40; ++round) {
+        for (const int count : counts) {
+            const float unit = static_cast<float>(lrand48()) * 0x1p-31F;
+            const int scaled = static_cast<int>(unit * static_cast<float>(count));
+            const int expected = scaled < count ? scaled : scaled % count;
+            ASSERT_EQ(random.scaledBelow(count), expected) << count;
+            ASSERT_EQ(wide.scaledBelow(count, Random48::scaleFor(count)), expected) << count;
+        }
+    }
+    EXPECT_EQ(random.scaledBelow(0), 0);
 }
 
 TEST(DoubleLinkList, IsARingThatACopyKeepsAlive) {

@@ -147,6 +147,20 @@ TEST(KeptRoom, HandsOnlyItsEmptiedRoomToTheNextListOnItsThread) {
     }).join();
 }
 
+// The cards of an answer handed back leave the asker's list empty and lend their room, without
+// a card, to the next answer only.
+TEST(KeptRoom, AnAnswersCardsHandBackTheirRoomEmptied) {
+    CardList answer = answerRoom();
+    answer.assign(3, nullptr);
+    GameCard* const* room = answer.data();
+    keepAnswerRoom(answer);
+    EXPECT_TRUE(answer.empty());
+    const CardList next = answerRoom();
+    EXPECT_TRUE(next.empty());
+    EXPECT_EQ(next.data(), room);
+    EXPECT_EQ(answerRoom().capacity(), 0U);
+}
+
 // A profile lists its owned and dealable heroes once for every game that reads it. A copy lists
 // its own, a profile changed after a game read it lists them again once told, and games on
 // several threads may read one profile at once.

@@ -62,7 +62,8 @@ private:
 
 } // namespace
 
-int RandomController::drawInPlace(CardList& from, int count) {
+// Inline: most answers draw from no card at all.
+[[gnu::always_inline]] inline int RandomController::drawInPlace(CardList& from, int count) {
     const int taken = std::max(std::min(count, static_cast<int>(from.size())), 0);
     for (int index = 0; index < taken; ++index) {
         const int other = index + random_.index(static_cast<int>(from.size()) - index);
@@ -95,8 +96,13 @@ std::optional<SkillId> RandomController::chooseRageSkill(GamePlayer&, const IdLi
 std::optional<CardList> RandomController::exchangeStartCards(GamePlayer& seat) {
     const CardList& hand = seat.getAllHandCards();
     const int count = random_.index(static_cast<int>(hand.size()) + 1);
-    // Keeping the whole hand costs no list.
-    return count > 0 ? sample(hand, count) : CardList{};
+    if (count == 0) {
+        // Keeping the whole hand costs no list.
+        return CardList{};
+    }
+    CardList unwanted = answerRoom();
+    unwanted.assign(hand.begin(), hand.end());
+    return sample(std::move(unwanted), count);
 }
 
 PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
@@ -185,9 +191,11 @@ CardList RandomController::chooseDiscards(GamePlayer& seat, const DiscardQuestio
         return {};
     }
     const ChoiceQuestion zones{.owner = &seat, .equip = question.withEquipment, .judge = false};
-    CardList pool = zones.offeredCards();
+    CardList pool = zones.offeredCards(answerRoom());
     if (question.needFull && static_cast<int>(pool.size()) < question.count) {
-        return {};
+        // Empty, with its room for the asker to keep.
+        pool.clear();
+        return pool;
     }
     return sample(std::move(pool), question.count);
 }
@@ -216,68 +224,11 @@ std::optional<SkillAnswer> RandomController::invokeSkill(GamePlayer& seat,
     if (random_.index(2) == 1 && !hand.empty()) {
         answer.cards.push_back(random_.pick(hand));
     }
-    const SeatList living = seat.getLocalGame().getAlivePlayers();
+    const TableSeats living = seat.getLocalGame().getAlivePlayers();
     if (coin() && !living.empty()) {
-        answer.targets.push_back(random_.pick(living));
+        answer.targets.push_back(living[static_cast<std::size_t>(random_.index(countOf(living)))]);
     }
     return answer;
-}
-
-bool CountingController::acceptBuffs(GamePlayer& seat) {
-    ++decisions_;
-    return inner_.acceptBuffs(seat);
-}
-
-HeroId CountingController::chooseHero(GamePlayer& seat, const IdList& offered) {
-    ++decisions_;
-    return inner_.chooseHero(seat, offered);
-}
-
-HeroId CountingController::draftHero(GamePlayer& seat, const IdList& offered) {
-    ++decisions_;
-    return inner_.draftHero(seat, offered);
-}
-
-std::optional<SkillId> CountingController::chooseRageSkill(GamePlayer& seat,
-                                                           const IdList& offered) {
-    ++decisions_;
-    return inner_.chooseRageSkill(seat, offered);
-}
-
-std::optional<CardList> CountingController::exchangeStartCards(GamePlayer& seat) {
-    ++decisions_;
-    return inner_.exchangeStartCards(seat);
-}
-
-PlayChoice CountingController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
-    ++decisions_;
-    return inner_.choosePlay(seat, use);
-}
-
-CardAnswer CountingController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
-    ++decisions_;
-    return inner_.answerWithCards(seat, question);
-}
-
-CardList CountingController::chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) {
-    ++decisions_;
-    return inner_.chooseDiscards(seat, question);
-}
-
-CardList CountingController::chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) {
-    ++decisions_;
-    return inner_.chooseCardsOf(seat, question);
-}
-
-GameCard* CountingController::pickShownCard(GamePlayer& seat, const CardList& shown) {
-    ++decisions_;
-    return inner_.pickShownCard(seat, shown);
-}
-
-std::optional<SkillAnswer> CountingController::invokeSkill(GamePlayer& seat,
-                                                           const SkillQuestion& question) {
-    ++decisions_;
-    return inner_.invokeSkill(seat, question);
 }
 
 } // namespace grumbleton

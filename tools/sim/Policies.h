@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "rules/game/GameRandom.h"
 #include "rules/game/SeatController.h"
@@ -25,6 +26,9 @@ public:
         plays_.resize(kUsualPlays);
         suiting_.reserve(kUsualPlays);
     }
+
+    /// Starts the sequence again from `seed`, as a new controller would; the room is kept.
+    void reseed(std::uint32_t seed) { random_ = GameRandom(seed, nullptr); }
 
     bool acceptBuffs(GamePlayer& seat) override;
     HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
@@ -61,29 +65,63 @@ private:
     CardList suiting_;
 };
 
-/// Passes each decision on to another controller and counts them.
+/// Passes each decision on to a controller of its own and counts them. The inner controller's
+/// class is final, so that each call goes straight to it.
+template <typename Inner>
 class CountingController final : public SeatController {
 public:
-    explicit CountingController(SeatController& inner) : inner_(inner) {}
+    template <typename... Arguments>
+    explicit CountingController(Arguments&&... arguments)
+        : inner_(std::forward<Arguments>(arguments)...) {}
 
+    Inner& inner() { return inner_; }
     std::uint64_t decisions() const { return decisions_; }
 
     void expectAnswer() override { inner_.expectAnswer(); }
-    bool acceptBuffs(GamePlayer& seat) override;
-    HeroId chooseHero(GamePlayer& seat, const IdList& offered) override;
-    HeroId draftHero(GamePlayer& seat, const IdList& offered) override;
-    std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override;
-    std::optional<CardList> exchangeStartCards(GamePlayer& seat) override;
-    PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override;
-    CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override;
-    CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override;
-    CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override;
-    GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override;
+    bool acceptBuffs(GamePlayer& seat) override {
+        return count([&] { return inner_.acceptBuffs(seat); });
+    }
+    HeroId chooseHero(GamePlayer& seat, const IdList& offered) override {
+        return count([&] { return inner_.chooseHero(seat, offered); });
+    }
+    HeroId draftHero(GamePlayer& seat, const IdList& offered) override {
+        return count([&] { return inner_.draftHero(seat, offered); });
+    }
+    std::optional<SkillId> chooseRageSkill(GamePlayer& seat, const IdList& offered) override {
+        return count([&] { return inner_.chooseRageSkill(seat, offered); });
+    }
+    std::optional<CardList> exchangeStartCards(GamePlayer& seat) override {
+        return count([&] { return inner_.exchangeStartCards(seat); });
+    }
+    PlayChoice choosePlay(GamePlayer& seat, CardUseStruct& use) override {
+        return count([&] { return inner_.choosePlay(seat, use); });
+    }
+    CardAnswer answerWithCards(GamePlayer& seat, const CardQuestion& question) override {
+        return count([&] { return inner_.answerWithCards(seat, question); });
+    }
+    CardList chooseDiscards(GamePlayer& seat, const DiscardQuestion& question) override {
+        return count([&] { return inner_.chooseDiscards(seat, question); });
+    }
+    CardList chooseCardsOf(GamePlayer& seat, const ChoiceQuestion& question) override {
+        return count([&] { return inner_.chooseCardsOf(seat, question); });
+    }
+    GameCard* pickShownCard(GamePlayer& seat, const CardList& shown) override {
+        return count([&] { return inner_.pickShownCard(seat, shown); });
+    }
     std::optional<SkillAnswer> invokeSkill(GamePlayer& seat,
-                                           const SkillQuestion& question) override;
+                                           const SkillQuestion& question) override {
+        return count([&] { return inner_.invokeSkill(seat, question); });
+    }
 
 private:
-    SeatController& inner_;
+    /// Counts a decision and passes it on.
+    template <typename Decide>
+    decltype(auto) count(Decide&& decide) {
+        ++decisions_;
+        return decide();
+    }
+
+    Inner inner_;
     std::uint64_t decisions_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <bitset>
 #include <chrono>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "net/GameEventMessages.h"
 #include "net/LocalMessages.h"
 #include "rules/cards/GameCard.h"
+#include "rules/game/ComputerController.h"
 #include "rules/game/Invariants.h"
 #include "rules/skills/GameSkill.h"
 #include "rules/variants/RPGGame.h"
@@ -136,11 +138,17 @@ public:
         }
         const bool played =
             event.type == TriggerEvent::CardUsed || event.type == TriggerEvent::CardResponded;
-        if (turnStarts || closely_ || (played && options_.coverage) ||
+        if (closely_ || ((turnStarts || played) && options_.coverage) ||
             eventsInTurn(game) > kMostEventsPerTurn ||
             game.getGameStatData().getTurnCount() > options_.roundCap) {
             observeFurther(game, event);
         }
+    }
+
+    /// Before each game that it watches.
+    void startGame() {
+        firedAtTurnStart_ = 0;
+        results_.clear();
     }
 
     /// Once the game is over: fails when its winners do not follow from its seats.
@@ -261,61 +269,120 @@ private:
     Results results_;
 };
 
-/// Empty for a game that was not decided.
-std::string winnerOf(const LocalGame& game) {
-    if (const auto* task = dynamic_cast<const RPGGame*>(&game); task && task->getOutcome()) {
-        return task->getOutcome() == GameOverType::Won ? "won" : "lost";
-    }
-    return std::string(game.getWinningRole() ? roleName(*game.getWinningRole()) : "");
-}
+/// How a game ended, as a place among the counts of a run: the winning role, or for a task
+/// whether it was won or lost.
+constexpr std::size_t kWonTask = GameRoleNone;
+constexpr std::size_t kLostTask = kWonTask + 1;
+constexpr std::size_t kOutcomes = kLostTask + 1;
 
-void playOne(const GameMaker& maker, const SimulationOptions& options, std::uint32_t seed,
-             SimulationResult& result, Tallies& tallies) {
-    const auto spectator = std::make_shared<Spectator>(options, result, tallies);
-    ComputerController computer;
-    RandomController random(seed);
-    CountingController counting(options.policy == Policy::Random
-                                    ? static_cast<SeatController&>(random)
-                                    : static_cast<SeatController&>(computer));
-    GameEnvironment environment;
-    environment.controllerFor = [&](LocalGame&, GamePlayer&) { return &counting; };
-    environment.sink = spectator;
-    // The spectator outlives the game, which it watches from `playOne`'s own frame.
-    environment.observer = [watcher = spectator.get()](LocalGame& watched, const GameEvent& event) {
-        watcher->observe(watched, event);
-    };
-    environment.observed = spectator->watched();
-    if (options.log != nullptr) {
-        spectator->print(fmt::format("game with seed {}", seed));
-    }
-    const std::unique_ptr<LocalGame> game = maker.make(seed, std::move(environment));
-    try {
-        game->startGame(maker.seatCount(), GameRoleNone);
-    } catch (...) {
-        result.events += game->eventsFired();
-        throw;
-    }
-    result.events += game->eventsFired();
-
-    for (const auto& card : game->piles().allCards()) {
-        if (options.coverage && !card->isVirtualCard() && card != game->piles().placeholder()) {
-            tallies.kindsDealt.insert(card->getCardDetailType());
+std::optional<std::size_t> outcomeOf(const LocalGame& game) {
+    if (game.playedType() == GameTypeStory) {
+        if (const auto* task = dynamic_cast<const RPGGame*>(&game); task && task->getOutcome()) {
+            return task->getOutcome() == GameOverType::Won ? kWonTask : kLostTask;
         }
     }
-    spectator->checkOutcome(*game);
-    const std::string winner = winnerOf(*game);
-    if (options.log != nullptr) {
-        spectator->print(fmt::format(
-            "result: {}, with {} cards left in the piles", winner.empty() ? "unfinished" : winner,
-            game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+    if (const std::optional<GameRole> role = game.getWinningRole()) {
+        return static_cast<std::size_t>(*role);
     }
-    result.decisions += counting.decisions();
-    if (winner.empty()) {
-        result.unfinishedSeeds.push_back(seed);
-    } else {
-        ++result.wins[winner];
-    }
+    return std::nullopt;
 }
+
+std::string outcomeName(std::size_t outcome) {
+    if (outcome >= kWonTask) {
+        return outcome == kWonTask ? "won" : "lost";
+    }
+    return std::string(roleName(static_cast<GameRole>(outcome)));
+}
+
+/// The games of a run, one after another. What every game shares is made once: the seats'
+/// controllers, the spectator and the counts of the outcomes, which become the result's names at
+/// the end.
+class Run {
+public:
+    Run(const GameMaker& maker, const SimulationOptions& options, SimulationResult& result)
+        : maker_(maker),
+          options_(options),
+          result_(result),
+          controller_(options.policy == Policy::Random ? static_cast<SeatController*>(&random_)
+                                                       : static_cast<SeatController*>(&computer_)),
+          spectator_(options, result, *tallies_),
+          // Held by the run, which outlives every game; the games' copies count no references.
+          sink_(std::shared_ptr<EventSink>(), &spectator_) {}
+
+    void play(std::uint32_t seed) {
+        random_.inner().reseed(seed);
+        spectator_.startGame();
+        GameEnvironment environment;
+        environment.controllerFor = [controller = controller_](LocalGame&, GamePlayer&) {
+            return controller;
+        };
+        environment.sink = sink_;
+        environment.observer = [watcher = &spectator_](LocalGame& watched, const GameEvent& event) {
+            watcher->observe(watched, event);
+        };
+        environment.observed = spectator_.watched();
+        if (options_.log != nullptr) {
+            spectator_.print(fmt::format("game with seed {}", seed));
+        }
+        const std::uint64_t decisionsBefore = decisions();
+        const std::unique_ptr<LocalGame> game = maker_.make(seed, std::move(environment));
+        try {
+            game->startGame(maker_.seatCount(), GameRoleNone);
+        } catch (...) {
+            result_.events += game->eventsFired();
+            throw;
+        }
+        result_.events += game->eventsFired();
+
+        if (options_.coverage) {
+            for (const auto& card : game->piles().allCards()) {
+                if (!card->isVirtualCard() && card != game->piles().placeholder()) {
+                    tallies_->kindsDealt.insert(card->getCardDetailType());
+                }
+            }
+        }
+        spectator_.checkOutcome(*game);
+        const std::optional<std::size_t> outcome = outcomeOf(*game);
+        if (options_.log != nullptr) {
+            spectator_.print(fmt::format(
+                "result: {}, with {} cards left in the piles",
+                outcome ? outcomeName(*outcome) : "unfinished",
+                game->piles().getDrawCardHeapCount() + game->piles().getDiscardHeapCount()));
+        }
+        result_.decisions += decisions() - decisionsBefore;
+        if (outcome) {
+            ++outcomes_[*outcome];
+        } else {
+            result_.unfinishedSeeds.push_back(seed);
+        }
+    }
+
+    /// Hands the counts and tallies on to the result.
+    void finish() {
+        for (std::size_t outcome = 0; outcome < kOutcomes; ++outcome) {
+            if (outcomes_[outcome] > 0) {
+                result_.wins[outcomeName(outcome)] += outcomes_[outcome];
+            }
+        }
+        tallies_->addTo(result_);
+    }
+
+private:
+    const GameMaker& maker_;
+    const SimulationOptions& options_;
+    SimulationResult& result_;
+    std::uint64_t decisions() const { return computer_.decisions() + random_.decisions(); }
+
+    CountingController<ComputerController> computer_;
+    CountingController<RandomController> random_{0U};
+    /// The one of them that takes the run's decisions.
+    SeatController* controller_;
+    /// Large, so made once for the run.
+    std::unique_ptr<Tallies> tallies_ = std::make_unique<Tallies>();
+    Spectator spectator_;
+    std::shared_ptr<EventSink> sink_;
+    std::array<int, kOutcomes> outcomes_{};
+};
 
 } // namespace
 
@@ -360,21 +427,20 @@ std::vector<std::string> SimulationResult::unused() const {
 SimulationResult simulate(const GameMaker& maker, const SimulationOptions& options) {
     SimulationResult result;
     result.signature = options.signature ? kHashBasis : 0;
-    // Large, so made once for the run.
-    const auto tallies = std::make_unique<Tallies>();
+    Run run(maker, options, result);
     const auto start = std::chrono::steady_clock::now();
     for (std::uint32_t seed = options.seed; result.games < options.games && !result.failure;
          ++seed) {
         ++result.games;
         try {
-            playOne(maker, options, seed, result, *tallies);
+            run.play(seed);
         } catch (const std::exception& error) {
             result.failure = fmt::format("seed {}: {}", seed, error.what());
         }
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    tallies->addTo(result);
+    run.finish();
     return result;
 }
 

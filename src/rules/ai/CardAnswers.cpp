@@ -177,6 +177,19 @@ GameCard* askForBluff(const GameCard& card, GamePlayer& target, const GamePlayer
                             : nullptr;
 }
 
+namespace {
+
+/// `leastWanted` in the answers' room, which the asker hands back. Apart, so that the walks of
+/// the candidates stay inline.
+[[gnu::noinline]] CardList leastWantedInAnswerRoom(const GamePlayer& seat,
+                                                   std::span<GameCard* const> cards, int count) {
+    CardList taken = answerRoom();
+    leastWanted(seat, cards, count, taken);
+    return taken;
+}
+
+} // namespace
+
 CardList askForDiscard(const GamePlayer& seat, const DiscardQuestion& question) {
     if (question.needFull && seat.getHandCardsCount() < question.count) {
         return {};
@@ -190,12 +203,12 @@ CardList askForDiscard(const GamePlayer& seat, const DiscardQuestion& question) 
             }
         }
     }
-    CardList discards = leastWanted(seat, candidates.view(), question.count);
+    CardList discards = leastWantedInAnswerRoom(seat, candidates.view(), question.count);
     const bool mayRefuse =
         question.reason == DiscardReasonLightning || question.reason == DiscardReasonRampage;
     const auto isDrink = [](const GameCard* card) { return isAnyKind(card, {BEER, STIMPACK}); };
     if (mayRefuse && std::ranges::any_of(discards, isDrink)) {
-        return {};
+        discards.clear();
     }
     return discards;
 }

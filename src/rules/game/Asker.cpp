@@ -24,8 +24,9 @@ int ChoiceQuestion::offeredCount() const {
            (judge ? countOf(owner->getBuffList()) : 0);
 }
 
-CardList ChoiceQuestion::offeredCards() const {
-    CardList cards;
+CardList ChoiceQuestion::offeredCards(CardList room) const {
+    CardList cards = std::move(room);
+    cards.clear();
     cards.reserve(static_cast<std::size_t>(offeredCount()));
     if (hand) {
         cards.assign(owner->getAllHandCards().begin(), owner->getAllHandCards().end());
@@ -164,12 +165,13 @@ bool Asker::askForDiscard(GamePlayer& seat, const DiscardQuestion& question) {
     seat.getController().expectAnswer();
     game_.broadcaster().askPlayerToDiscardCards(seat, question.count, question.reason);
     ArrayGameObject discards{seat.getController().chooseDiscards(seat, question)};
-    if (discards.cards.empty() || game_.getIsGameFinished()) {
-        return false;
+    const bool discarded = !discards.cards.empty() && !game_.getIsGameFinished();
+    if (discarded) {
+        game_.trigger(TriggerEvent::CardsDiscarding, &seat, &discards);
+        game_.piles().throwAndShow(discards.cards, seat);
     }
-    game_.trigger(TriggerEvent::CardsDiscarding, &seat, &discards);
-    game_.piles().throwAndShow(discards.cards, seat);
-    return true;
+    keepAnswerRoom(discards.cards);
+    return discarded;
 }
 
 GameCard* Asker::askForAG(GamePlayer& seat, const CardList& shown, bool takeLast) {

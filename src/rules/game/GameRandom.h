@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,10 +35,16 @@ public:
     /// Tries `swaps` random exchanges among the first `count` elements.
     template <typename Element>
     void shuffle(std::vector<Element>& list, int count, int swaps) {
+        if (count <= 0) {
+            // Every index would be 0, drawn without a number.
+            return;
+        }
+        const float scale = Random48::scaleFor(count);
+        Element* const elements = list.data();
         for (int swap = 0; swap < swaps; ++swap) {
-            const auto first = static_cast<std::size_t>(index(count));
-            const auto second = static_cast<std::size_t>(index(count));
-            std::swap(list[first], list[second]);
+            const std::int64_t first = generator_.scaledBelow(count, scale);
+            const std::int64_t second = generator_.scaledBelow(count, scale);
+            std::swap(elements[first], elements[second]);
         }
     }
 

@@ -18,11 +18,6 @@ constexpr std::array kSmallTableSlots{1, 10, 15, 20, 22};
 constexpr std::array kLargeTableSlots{1, 14, 21, 28, 30};
 constexpr int kLargeTable = 6;
 
-IdList withoutLockedSlots(IdList heroes) {
-    std::erase(heroes, kLockedHero);
-    return heroes;
-}
-
 /// The lists of the hero choice, kept on the thread from one set-up to the next: a set-up
 /// borrows them, empty, and hands them back emptied.
 thread_local GameSetup::HeroChoiceRoom keptHeroChoiceRoom;
@@ -238,10 +233,16 @@ void GameSetup::askPlayerSelectGeneral(GamePlayer& seat, const IdList& heroes) {
     seat.getController().expectAnswer();
     game_.broadcaster().broadcastHeroSelectList(seat, heroes);
     game_.broadcaster().broadcastAskPlayerSelectGeneral(seat);
-    // A list without locked slots is offered as it is.
-    const HeroId hero = listContains(heroes, kLockedHero)
-                            ? seat.getController().chooseHero(seat, withoutLockedSlots(heroes))
-                            : seat.getController().chooseHero(seat, heroes);
+    // A list without locked slots is offered as it is; the open slots are listed in kept room.
+    HeroId hero = kLockedHero;
+    if (listContains(heroes, kLockedHero)) {
+        KeptList<IdList, HeroChoiceRoom> open;
+        std::ranges::copy_if(heroes, std::back_inserter(open),
+                             [](HeroId offered) { return offered != kLockedHero; });
+        hero = seat.getController().chooseHero(seat, open);
+    } else {
+        hero = seat.getController().chooseHero(seat, heroes);
+    }
     seat.setHeroLevel(heroLevelFor(seat, hero));
     if (game_.getGameType() != GameTypeStory) {
         seat.setHeroBottomFrameEnumValue(seat.getHeroProfile(hero).frame);
@@ -341,13 +342,14 @@ void GameSetup::exchangeStartCards(CallList<GamePlayer> seats) {
 }
 
 void GameSetup::askPlayerSelectCard(GamePlayer& seat) {
-    const std::optional<CardList> unwanted = seat.getController().exchangeStartCards(seat);
+    std::optional<CardList> unwanted = seat.getController().exchangeStartCards(seat);
     if (!unwanted) {
         return;
     }
     game_.piles().drawCards(seat, countOf(*unwanted), DrawReason::GameStart);
     game_.piles().throwCard(*unwanted, seat);
     game_.broadcaster().broadcardclientsurplusedhandcardlist(seat);
+    keepAnswerRoom(*unwanted);
 }
 
 void GameSetup::openPlay() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "rules/game/KeptList.h"
 #include "rules/game/TriggerEvent.h"
 
 namespace grumbleton {
@@ -40,8 +41,8 @@ struct ChoiceQuestion {
     bool hand = true;
     bool handRevealed = false;
 
-    /// The owner's cards in the zones on offer.
-    CardList offeredCards() const;
+    /// The owner's cards in the zones on offer, listed in `room`'s room.
+    CardList offeredCards(CardList room = {}) const;
     /// How many cards `offeredCards` would hold.
     int offeredCount() const;
 };
@@ -63,6 +64,21 @@ enum class PlayChoice {
     Play,
     TookSpecialCard, ///< Nothing was played; the seat is asked again.
 };
+
+/// The room of the cards of an answer, kept on the thread from one answer to the next: a
+/// controller may build an answer's cards in the list that `answerRoom` lends, and whoever has
+/// done with them may hand the list's room back with `keepAnswerRoom`, which empties it. One
+/// list's room is kept; a list lent while another holds it starts without room.
+struct AnswerCards;
+inline CardList answerRoom() {
+    KeptList<CardList, AnswerCards> room;
+    return static_cast<CardList&&>(room);
+}
+inline void keepAnswerRoom(CardList& cards) {
+    KeptList<CardList, AnswerCards> room;
+    room.swap(cards);
+    cards.clear();
+}
 
 /// Takes a seat's decisions: a person behind a mailbox, the computer, or a test's script.
 ///
