@@ -115,6 +115,8 @@ void Armature::start(std::string name, const MovementData* movement, Looping loo
     loops_ = movement != nullptr &&
              (looping == Looping::AsAuthored ? movement->loop : looping == Looping::Forever);
     time_ = 0;
+    poseTime_ = 0;
+    wrapped_ = false;
     nextEvent_ = 0;
     started_ = false;
     playing_ = true;
@@ -159,6 +161,7 @@ void Armature::update(float seconds) {
     if (raiseFrameEvents() && time_ + kTimeSlack >= duration) {
         finishPass(duration);
     }
+    poseTime_ = poseTimeNow();
     notePose();
 }
 
@@ -173,10 +176,24 @@ void Armature::keepInStep(float seconds) {
     time_ = framesIn * kFrameSeconds - seconds;
 }
 
+double Armature::poseTimeNow() const {
+    if (!playing_ || !started_ || !loops_ || movement_ == nullptr || !movement_->holdsPoses) {
+        return time_;
+    }
+    const double duration = movement_->duration;
+    double time = time_ + poseShift(Director::shared().getFrameCount()) * kFrameSeconds;
+    if (time >= duration) {
+        time -= duration;
+    } else if (time < 0 && wrapped_) {
+        time += duration;
+    }
+    return time;
+}
+
 void Armature::notePose() {
     poseBuffer_.clear();
     if (movement_ != nullptr) {
-        const auto time = static_cast<float>(time_);
+        const auto time = static_cast<float>(poseTime_);
         const Rgba nodeColor = getVertexColor();
         std::vector<Placement>& chain = placements_;
         chain.clear();
@@ -215,6 +232,7 @@ void Armature::finishPass(float duration) {
     const std::string name = movementName_;
     if (loops_) {
         time_ = std::clamp<double>(time_ - duration, 0, duration);
+        wrapped_ = true;
         nextEvent_ = 0;
         onMovement_(this, MovementEventType::LoopComplete, name);
         return;
@@ -232,7 +250,7 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
     if (movement_ == nullptr) {
         return;
     }
-    const auto time = static_cast<float>(time_);
+    const auto time = static_cast<float>(poseTime_);
     const Placement root{toWorld * Transform::translation(getAnchorPointInPoints())};
     const Rgba nodeColor = getVertexColor();
     placements_.clear();

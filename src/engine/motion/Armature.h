@@ -107,6 +107,10 @@ private:
     /// Sets the time of a looping movement that holds poses, at its first frame of `seconds`, so
     /// that it changes on the frames of the frame clock's beats (engine/motion/Beats.h).
     void keepInStep(float seconds);
+    /// The time at which the tracks are shown on this frame: that of the movement, or for a loop
+    /// that holds poses, up to a frame from it, so that its changes fall on the frames of the
+    /// beat where they can (engine/motion/Beats.h).
+    double poseTimeNow() const;
     /// Marks the node changed when the tracks stand otherwise than when it was last drawn.
     void notePose();
     /// False when the callbacks have ended the playing of `run`.
@@ -126,11 +130,15 @@ private:
     std::vector<std::string> waiting_;
     Looping lastLooping_ = Looping::AsAuthored;
     double time_ = 0;
+    /// The time at which the tracks stand as drawn (poseTimeNow).
+    double poseTime_ = 0;
     std::size_t nextEvent_ = 0;
     unsigned run_ = 0;
     bool playing_ = false;
     bool started_ = false;
     bool loops_ = false;
+    /// Whether the loop has come round once since it started.
+    bool wrapped_ = false;
 
     MovementCallback onMovement_;
     NodeCallback onComplete_;
