@@ -4,6 +4,9 @@
 #include "engine/motion/Beats.h"
 #include "support/OwnFilesTest.h"
 
+#include <limits>
+#include <tuple>
+
 namespace grumbleton::engine {
 namespace {
 
@@ -258,6 +261,17 @@ TEST(ArmatureCurve, AHeldValueJumpsOnceWithinItsFrameWhateverTheClocksPhase) {
     const Curve slope{{{0, 0}, {0.025f, 4}, {0.05f, 6}}};
     EXPECT_FLOAT_EQ(slope.at(0.0125f, 0), 2);
     EXPECT_FLOAT_EQ(slope.at(0.0375f, 0), 5);
+    // How long each holds its value, by which the pose is worked out again only when it may move.
+    const Curve rest{{{0, 1}, {0.5f, 1}, {1, 3}}};
+    const Curve none;
+    constexpr float kEver = std::numeric_limits<float>::infinity();
+    const std::tuple<const Curve*, float, float> holds[] = {
+        {&steps, 0.05f, 0.1125f}, {&steps, 0.12f, 0.2375f}, {&steps, 0.3f, kEver},
+        {&slope, 0.01f, 0.01f},   {&rest, -1, 0.5f},        {&rest, 0.2f, 0.5f},
+        {&rest, 0.7f, 0.7f},      {&rest, 1, kEver},        {&none, 0, kEver}};
+    for (const auto& [curve, time, until] : holds) {
+        EXPECT_FLOAT_EQ(curve->heldUntil(time), until) << time;
+    }
 }
 
 } // namespace

@@ -113,6 +113,12 @@ private:
     double poseTimeNow() const;
     /// Marks the node changed when the tracks stand otherwise than when it was last drawn.
     void notePose();
+    /// Whether `pose_` stands for the tracks at `time` under `color`: they were worked out since
+    /// the movement started, and every one of them holds from then to `time`.
+    bool isPoseNoted(float time, Rgba color) const {
+        return movement_ != nullptr && noted_.movement == movement_ && noted_.color == color &&
+               time >= noted_.from && time < noted_.until;
+    }
     /// False when the callbacks have ended the playing of `run`.
     bool isStill(unsigned run) const { return run == run_ && isRunning(); }
     Size measurePictures() const;
@@ -124,6 +130,16 @@ private:
     std::vector<Placement> placements_;
     std::vector<std::pair<Transform, Rgba>> pose_;
     std::vector<std::pair<Transform, Rgba>> poseBuffer_;
+    /// The opacity of each track in `pose_`.
+    std::vector<float> poseOpacities_;
+    /// When `pose_` was worked out, and until when every track holds.
+    struct NotedPose {
+        const MovementData* movement = nullptr;
+        Rgba color;
+        float from = 0;
+        float until = 0;
+    };
+    NotedPose noted_;
 
     const MovementData* movement_ = nullptr;
     std::string movementName_;
