@@ -355,12 +355,7 @@ void heldLobbyDamage(benchmark::State& state) {
         for ([[maybe_unused]] auto run : state) {
             bench::Visit visit;
             visit.wait(3);
-            for (Armature* armature : visit.findAll<Armature>()) {
-                armature->stop();
-            }
-            for (ParticleSystem* particles : visit.findAll<ParticleSystem>()) {
-                particles->stopSystem();
-            }
+            visit.holdStill();
             visit.wait(3);
             probeDamage(visit);
         }

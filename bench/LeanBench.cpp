@@ -106,19 +106,36 @@ struct Load {
     double pace = 0; ///< The frames done over those due in the time taken.
 };
 
-/// The frame loop's own pace and drawing, with `eachFrame` before each step.
+/// The frame loop's own pace and drawing, with `eachFrame` before each step. With
+/// LEAN_EVERY_FRAME set, each frame is listed: whether it was drawn, the area drawn, the processor
+/// time of all threads until the next frame starts, and that of the main thread.
 Load loadOf(Harness& stage, const std::function<void()>& eachFrame) {
+    const bool everyFrame = std::getenv("LEAN_EVERY_FRAME") != nullptr;
+    const double window = static_cast<double>(winWidth()) * winHeight();
     const double wallStart = secondsOn(CLOCK_MONOTONIC);
     const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
     int frames = 0;
     int drawn = 0;
+    double frameStart = processorStart;
+    double mainStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
     auto due = Wall::now();
     for (const auto end = due + kIdleTime; due < end; due += kFrameDuration) {
         eachFrame();
         stage.step();
-        drawn += Director::shared().presentIfChanged() ? 1 : 0;
+        const bool shown = Director::shared().presentIfChanged();
+        drawn += shown ? 1 : 0;
+        const double main = secondsOn(CLOCK_THREAD_CPUTIME_ID);
         ++frames;
         std::this_thread::sleep_until(due + kFrameDuration);
+        if (everyFrame) {
+            const double now = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+            std::printf("paced frame %d: %s %.3f windows, %.2f ms, main thread %.2f ms\n", frames,
+                        shown ? "drawn" : "still",
+                        shown ? Director::shared().getDisplay()->getAreaDrawn() / window : 0,
+                        (now - frameStart) * 1e3, (main - mainStart) * 1e3);
+            frameStart = now;
+            mainStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
+        }
     }
     const double processor = secondsOn(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
     const double wall = secondsOn(CLOCK_MONOTONIC) - wallStart;
@@ -253,14 +270,7 @@ void leanClient(benchmark::State& state) {
                 report(state, "turning_lobby",
                        costOfFrames(visit, kMeasuredFrames, turnTheCarousel(visit)), fill);
                 bringSignBack(visit, opening);
-                // The lobby's fire, lamps, signs and sparkles never rest; held, it shows what a
-                // still screen costs.
-                for (Armature* armature : visit.findAll<Armature>()) {
-                    armature->stop();
-                }
-                for (ParticleSystem* particles : visit.findAll<ParticleSystem>()) {
-                    particles->stopSystem();
-                }
+                visit.holdStill();
                 visit.wait(3);
                 report(state, "held_lobby", loadOf(visit, [] {}));
                 state.counters["lobby_textures_mb"] = listTextures(state, "lobby");
@@ -286,6 +296,20 @@ void stillLobby(benchmark::State& state) {
     });
 }
 BENCHMARK(stillLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+/// The same with every armature and particle system stopped: what a frame that draws little costs.
+void heldLobby(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            Visit visit;
+            visit.wait(3);
+            visit.holdStill();
+            visit.wait(3);
+            report(state, "held_lobby", loadOf(visit, [] {}));
+        }
+    });
+}
+BENCHMARK(heldLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace grumbleton

@@ -40,6 +40,17 @@ public:
 
     ~Visit() override { LocalGameServer::setEnvironmentHook({}); }
 
+    /// Stops every armature and particle system: the lobby's fire, lamps, signs and sparkles
+    /// never rest; held, it shows what a still screen costs.
+    void holdStill() {
+        for (Armature* armature : findAll<Armature>()) {
+            armature->stop();
+        }
+        for (ParticleSystem* particles : findAll<ParticleSystem>()) {
+            particles->stopSystem();
+        }
+    }
+
     void openPractice() {
         find<MainMenuScene>()->open(LobbyEntry::Practice);
         readExplanation();

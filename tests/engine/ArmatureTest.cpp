@@ -4,6 +4,9 @@
 #include "engine/motion/Beats.h"
 #include "support/OwnFilesTest.h"
 
+#include <limits>
+#include <tuple>
+
 namespace grumbleton::engine {
 namespace {
 
@@ -26,11 +29,40 @@ constexpr const char* kFlicker = R"({"movements": [
                              [0.35, 0.6], [0.375, 0.8], [0.475, 0.8], [0.5, 1], [0.575, 1],
                              [0.6, 0.2]]}]}]})";
 
+/// A slow glow in steps: a pose each half second, twenty frames, which the beat of 0.12 s does not
+/// divide.
+constexpr const char* kSlowGlow = R"({"movements": [
+    {"name": "glow", "duration": 1.5, "loop": true,
+     "tracks": [{"picture": "white.png", "size": [20, 0],
+                 "opacity": [[0, 0.2], [0.475, 0.2], [0.5, 0.5], [0.975, 0.5], [1, 0.8],
+                             [1.475, 0.8], [1.5, 0.2]]}]}]})";
+
 class ArmatureTest : public OwnFilesTest {
 protected:
     ArmatureTest() {
         supply("door.ExportJson", kDoor);
         supply("flicker.ExportJson", kFlicker);
+        supply("glow.ExportJson", kSlowGlow);
+    }
+
+    /// The frames on which the colour at each of `places` changed over `frames` frames.
+    std::vector<std::vector<std::uint64_t>> framesOfChange(std::vector<Point> places, int frames) {
+        std::vector<std::vector<std::uint64_t>> changed(places.size());
+        std::vector<Color> shown;
+        for (const Point& place : places) {
+            shown.push_back(colorAt(place));
+        }
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            for (std::size_t which = 0; which < places.size(); ++which) {
+                const Color now = colorAt(places[which]);
+                if (now != shown[which]) {
+                    changed[which].push_back(Director::shared().getFrameCount());
+                }
+                shown[which] = now;
+            }
+        }
+        return changed;
     }
 
     Armature* addWatched(std::string_view name = "door") {
@@ -149,23 +181,46 @@ TEST_F(ArmatureTest, LoopsThatHoldPosesChangeOnTheSameFramesWhenEverTheyStarted)
     add(Armature::create("flicker"), places[0])->play("flicker");
     step(7);
     add(Armature::create("flicker"), places[1])->play("flicker");
-    std::vector<std::uint64_t> changed[2];
-    Color shown[2] = {colorAt(places[0]), colorAt(places[1])};
-    for (int frame = 0; frame < 60; ++frame) {
-        step();
-        for (int which = 0; which < 2; ++which) {
-            const Color now = colorAt(places[which]);
-            if (now != shown[which]) {
-                changed[which].push_back(Director::shared().getFrameCount());
-            }
-            shown[which] = now;
-        }
-    }
+    const auto changed = framesOfChange({places[0], places[1]}, 60);
     // The later one holds its first pose until the cycle of beats comes round, then keeps step.
     ASSERT_GE(changed[1].size(), 8U);
     EXPECT_THAT(changed[0], ::testing::IsSupersetOf(changed[1]));
     for (const std::uint64_t frame : changed[0]) {
         EXPECT_TRUE(isOnBeat(frame, 0.12f)) << frame;
+    }
+}
+
+TEST_F(ArmatureTest, ASlowLoopInStepsChangesOnTheBeatWheneverItIsDueAFrameFromOne) {
+    add(ColorLayer::create({0, 0, 0, 255}));
+    const Point places[] = {{100, 100}, {300, 100}};
+    step(3);
+    add(Armature::create("glow"), places[0])->play("glow");
+    // It holds its first pose until the cycle of beats comes round.
+    const std::uint64_t first = Director::shared().getFrameCount() + 1;
+    const std::uint64_t start =
+        (first + kPoseCycleFrames - 2) / kPoseCycleFrames * kPoseCycleFrames;
+    step(11);
+    add(Armature::create("flicker"), places[1])->play("flicker");
+    const auto changed = framesOfChange({places[0], places[1]}, 480);
+    // Due every twenty frames; each shown at most a frame from then, and on a frame of the beat
+    // wherever one is that near, as four of each six are.
+    const std::vector<std::uint64_t>& glow = changed[0];
+    ASSERT_GE(glow.size(), 22U);
+    int onBeat = 0;
+    for (std::size_t index = 0; index < glow.size(); ++index) {
+        const std::uint64_t due = start + 20 * (index + 1);
+        EXPECT_LE(std::max(glow[index], due) - std::min(glow[index], due), 1U) << due;
+        const bool nearBeat = isOnBeat(due - 1, kPoseBeatSeconds) ||
+                              isOnBeat(due, kPoseBeatSeconds) ||
+                              isOnBeat(due + 1, kPoseBeatSeconds);
+        EXPECT_EQ(isOnBeat(glow[index], kPoseBeatSeconds), nearBeat) << due;
+        onBeat += nearBeat ? 1 : 0;
+    }
+    EXPECT_GE(onBeat * 3, static_cast<int>(glow.size()) * 2 - 2);
+    // The flicker on the beat keeps its frames, one change a beat.
+    EXPECT_GE(changed[1].size(), 95U);
+    for (const std::uint64_t frame : changed[1]) {
+        EXPECT_TRUE(isOnBeat(frame, kPoseBeatSeconds)) << frame;
     }
 }
 
@@ -206,6 +261,17 @@ TEST(ArmatureCurve, AHeldValueJumpsOnceWithinItsFrameWhateverTheClocksPhase) {
     const Curve slope{{{0, 0}, {0.025f, 4}, {0.05f, 6}}};
     EXPECT_FLOAT_EQ(slope.at(0.0125f, 0), 2);
     EXPECT_FLOAT_EQ(slope.at(0.0375f, 0), 5);
+    // How long each holds its value, by which the pose is worked out again only when it may move.
+    const Curve rest{{{0, 1}, {0.5f, 1}, {1, 3}}};
+    const Curve none;
+    constexpr float kEver = std::numeric_limits<float>::infinity();
+    const std::tuple<const Curve*, float, float> holds[] = {
+        {&steps, 0.05f, 0.1125f}, {&steps, 0.12f, 0.2375f}, {&steps, 0.3f, kEver},
+        {&slope, 0.01f, 0.01f},   {&rest, -1, 0.5f},        {&rest, 0.2f, 0.5f},
+        {&rest, 0.7f, 0.7f},      {&rest, 1, kEver},        {&none, 0, kEver}};
+    for (const auto& [curve, time, until] : holds) {
+        EXPECT_FLOAT_EQ(curve->heldUntil(time), until) << time;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/ResourceMisses.h"
 #include "engine/motion/ArmatureData.h"
@@ -115,6 +116,9 @@ void Armature::start(std::string name, const MovementData* movement, Looping loo
     loops_ = movement != nullptr &&
              (looping == Looping::AsAuthored ? movement->loop : looping == Looping::Forever);
     time_ = 0;
+    poseTime_ = 0;
+    wrapped_ = false;
+    noted_ = {};
     nextEvent_ = 0;
     started_ = false;
     playing_ = true;
@@ -159,6 +163,7 @@ void Armature::update(float seconds) {
     if (raiseFrameEvents() && time_ + kTimeSlack >= duration) {
         finishPass(duration);
     }
+    poseTime_ = poseTimeNow();
     notePose();
 }
 
@@ -173,11 +178,31 @@ void Armature::keepInStep(float seconds) {
     time_ = framesIn * kFrameSeconds - seconds;
 }
 
+double Armature::poseTimeNow() const {
+    if (!playing_ || !started_ || !loops_ || movement_ == nullptr || !movement_->holdsPoses) {
+        return time_;
+    }
+    const double duration = movement_->duration;
+    double time = time_ + poseShift(Director::shared().getFrameCount()) * kFrameSeconds;
+    if (time >= duration) {
+        time -= duration;
+    } else if (time < 0 && wrapped_) {
+        time += duration;
+    }
+    return time;
+}
+
 void Armature::notePose() {
+    const auto time = static_cast<float>(poseTime_);
+    const Rgba nodeColor = getVertexColor();
+    // Most frames of a loop in steps, and of a movement that holds still, change nothing.
+    if (isPoseNoted(time, nodeColor)) {
+        return;
+    }
     poseBuffer_.clear();
+    poseOpacities_.clear();
+    float holds = std::numeric_limits<float>::infinity();
     if (movement_ != nullptr) {
-        const auto time = static_cast<float>(time_);
-        const Rgba nodeColor = getVertexColor();
         std::vector<Placement>& chain = placements_;
         chain.clear();
         for (const TrackData& track : movement_->tracks) {
@@ -188,8 +213,11 @@ void Armature::notePose() {
             poseBuffer_.emplace_back(
                 chain.back().transform,
                 tintedVertex(nodeColor, track.color, chain.back().opacity, track.additive));
+            poseOpacities_.push_back(chain.back().opacity);
+            holds = std::min(holds, track.heldUntil(time));
         }
     }
+    noted_ = {movement_, nodeColor, time, holds};
     // Many movements hold still for much of their time, and a slow fade shows a step only now
     // and then: what counts is what would be drawn.
     if (poseBuffer_ != pose_) {
@@ -215,6 +243,7 @@ void Armature::finishPass(float duration) {
     const std::string name = movementName_;
     if (loops_) {
         time_ = std::clamp<double>(time_ - duration, 0, duration);
+        wrapped_ = true;
         nextEvent_ = 0;
         onMovement_(this, MovementEventType::LoopComplete, name);
         return;
@@ -232,15 +261,20 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
     if (movement_ == nullptr) {
         return;
     }
-    const auto time = static_cast<float>(time_);
+    const auto time = static_cast<float>(poseTime_);
     const Placement root{toWorld * Transform::translation(getAnchorPointInPoints())};
     const Rgba nodeColor = getVertexColor();
+    // The pose noted this frame serves each pass that draws it.
+    const bool noted = isPoseNoted(time, nodeColor) && pose_.size() == movement_->tracks.size();
     placements_.clear();
     for (const TrackData& track : movement_->tracks) {
+        const std::size_t index = placements_.size();
         const Placement& parent =
             track.parent == TrackData::kNone ? root : placements_[track.parent];
-        const Placement placement{parent.transform * track.transformAt(time),
-                                  parent.opacity * track.opacity.at(time, 1)};
+        const Placement placement =
+            noted ? Placement{root.transform * pose_[index].first, poseOpacities_[index]}
+                  : Placement{parent.transform * track.transformAt(time),
+                              parent.opacity * track.opacity.at(time, 1)};
         placements_.push_back(placement);
 
         SpriteFrame* frame =
@@ -263,8 +297,10 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
         if (renderer.isUnseen(toWorldOf.bounds({frame->getOffset(), frame->getRect().size}))) {
             continue;
         }
-        const Rgba color = tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
-        renderer.setSource(this, static_cast<int>(placements_.size()) - 1);
+        const Rgba color =
+            noted ? pose_[index].second
+                  : tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
+        renderer.setSource(this, static_cast<int>(index));
         renderer.drawQuads({frame->getTexture()}, frame->visibleQuads(color), toWorldOf);
     }
 }

@@ -107,8 +107,18 @@ private:
     /// Sets the time of a looping movement that holds poses, at its first frame of `seconds`, so
     /// that it changes on the frames of the frame clock's beats (engine/motion/Beats.h).
     void keepInStep(float seconds);
+    /// The time at which the tracks are shown on this frame: that of the movement, or for a loop
+    /// that holds poses, up to a frame from it, so that its changes fall on the frames of the
+    /// beat where they can (engine/motion/Beats.h).
+    double poseTimeNow() const;
     /// Marks the node changed when the tracks stand otherwise than when it was last drawn.
     void notePose();
+    /// Whether `pose_` stands for the tracks at `time` under `color`: they were worked out since
+    /// the movement started, and every one of them holds from then to `time`.
+    bool isPoseNoted(float time, Rgba color) const {
+        return movement_ != nullptr && noted_.movement == movement_ && noted_.color == color &&
+               time >= noted_.from && time < noted_.until;
+    }
     /// False when the callbacks have ended the playing of `run`.
     bool isStill(unsigned run) const { return run == run_ && isRunning(); }
     Size measurePictures() const;
@@ -120,17 +130,31 @@ private:
     std::vector<Placement> placements_;
     std::vector<std::pair<Transform, Rgba>> pose_;
     std::vector<std::pair<Transform, Rgba>> poseBuffer_;
+    /// The opacity of each track in `pose_`.
+    std::vector<float> poseOpacities_;
+    /// When `pose_` was worked out, and until when every track holds.
+    struct NotedPose {
+        const MovementData* movement = nullptr;
+        Rgba color;
+        float from = 0;
+        float until = 0;
+    };
+    NotedPose noted_;
 
     const MovementData* movement_ = nullptr;
     std::string movementName_;
     std::vector<std::string> waiting_;
     Looping lastLooping_ = Looping::AsAuthored;
     double time_ = 0;
+    /// The time at which the tracks stand as drawn (poseTimeNow).
+    double poseTime_ = 0;
     std::size_t nextEvent_ = 0;
     unsigned run_ = 0;
     bool playing_ = false;
     bool started_ = false;
     bool loops_ = false;
+    /// Whether the loop has come round once since it started.
+    bool wrapped_ = false;
 
     MovementCallback onMovement_;
     NodeCallback onComplete_;

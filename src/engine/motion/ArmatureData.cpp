@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -106,6 +107,32 @@ float Curve::at(float time, float withoutKeys) const {
     return std::lerp(last.value, next->value, (time - last.time) / (next->time - last.time));
 }
 
+float Curve::heldUntil(float time) const {
+    constexpr float kEver = std::numeric_limits<float>::infinity();
+    auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (keys.size() < 2 || next == keys.end()) {
+        return kEver;
+    }
+    const float value = at(time, 0);
+    for (; next != keys.end(); ++next) {
+        if (next->value == value) {
+            continue;
+        }
+        if (next == keys.begin()) {
+            return time; // Before the first key the value is that key's: not reached.
+        }
+        const Key& last = *std::prev(next);
+        const bool afterHold =
+            std::prev(next) != keys.begin() && std::prev(next, 2)->value == last.value;
+        // A jump within a frame comes at its middle (at); a slope leaves the value at its start.
+        const float leaves = afterHold && next->time - last.time <= kOneFrame
+                                 ? last.time + (next->time - last.time) / 2
+                                 : last.time;
+        return std::max(time, leaves);
+    }
+    return kEver;
+}
+
 bool Curve::holdsPoses() const {
     for (std::size_t index = 2; index < keys.size(); ++index) {
         if (keys[index - 2].value == keys[index - 1].value &&
@@ -121,6 +148,11 @@ Transform TrackData::transformAt(float time) const {
     return Transform::translation({x.at(time, 0), y.at(time, 0)}) *
            Transform::rotation(rotation.at(time, 0)) *
            Transform::scaling(scaleX.at(time, 1), scaleY.at(time, 1));
+}
+
+float TrackData::heldUntil(float time) const {
+    return std::min({x.heldUntil(time), y.heldUntil(time), scaleX.heldUntil(time),
+                     scaleY.heldUntil(time), rotation.heldUntil(time), opacity.heldUntil(time)});
 }
 
 Size TrackData::fit(Size natural) const {

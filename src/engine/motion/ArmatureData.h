@@ -20,6 +20,9 @@ struct Curve {
     std::vector<Key> keys;
 
     float at(float time, float withoutKeys) const;
+    /// The first time after `time` at which `at` may give another value than at `time`: `time`
+    /// itself where the value is on its way, and infinity where it stays to the end.
+    float heldUntil(float time) const;
     /// Whether it holds a value and then changes it within a frame, as a motion in steps does.
     bool holdsPoses() const;
 };
@@ -43,6 +46,9 @@ struct TrackData {
     Curve opacity;
 
     Transform transformAt(float time) const;
+    /// The first time after `time` at which the track's placing or opacity may change
+    /// (Curve::heldUntil).
+    float heldUntil(float time) const;
     /// The size at which a picture is drawn before the track's scale applies.
     Size fit(Size natural) const;
 };

@@ -17,4 +17,18 @@ bool isOnBeat(std::uint64_t frame, float seconds) {
     return frame * step / beat != (frame - 1) * step / beat;
 }
 
+int poseShift(std::uint64_t frame) {
+    if (frame == 0) {
+        return 0;
+    }
+    const bool onBeat = isOnBeat(frame, kPoseBeatSeconds);
+    if (onBeat) {
+        return isOnBeat(frame + 1, kPoseBeatSeconds) ? 0 : 1;
+    }
+    if (isOnBeat(frame - 1, kPoseBeatSeconds)) {
+        return 0;
+    }
+    return isOnBeat(frame + 1, kPoseBeatSeconds) ? -1 : 0;
+}
+
 } // namespace grumbleton::engine

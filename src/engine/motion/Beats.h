@@ -18,4 +18,16 @@ inline constexpr std::uint64_t kPoseCycleFrames = 24;
 /// `kPoseCycleFrames`, takes its next.
 bool isOnBeat(std::uint64_t frame, float seconds);
 
+/// The beat of 0.12 s on which the flickers of the lobby and the battle hold their poses.
+inline constexpr float kPoseBeatSeconds = 0.12f;
+
+/// By how many frames a looping movement that holds its poses is shown ahead of its time (1) or
+/// behind it (-1) on `frame`, so that a change due a frame before or after a frame of the beat of
+/// `kPoseBeatSeconds` is shown on that frame: the bands' half seconds and the dust's steps then
+/// change with the flames as often as they are a frame away from them. A frame of the beat shows
+/// what the next would, the frame after it what it is due to, and the frame before the next beat
+/// what the one before it did; no change moves by more than a frame, and motions on the beat
+/// change on the same frames as before.
+int poseShift(std::uint64_t frame);
+
 } // namespace grumbleton::engine
