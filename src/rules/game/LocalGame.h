@@ -94,7 +94,8 @@ public:
 
     /// Fires an event. True when a listener stopped the step, or the game was already over.
     /// Inline: every step of play fires many.
-    bool trigger(TriggerEvent type, GamePlayer* seat, EventPayload payload = {}) {
+    [[gnu::always_inline]] bool trigger(TriggerEvent type, GamePlayer* seat,
+                                        EventPayload payload = {}) {
         if (getIsGameFinished()) {
             return true;
         }
@@ -104,13 +105,17 @@ public:
         if (!skills_.isHeard(type)) {
             return false;
         }
+        // A listener that reacts only for its holder is passed over at another seat's event.
+        const bool listened = seat != nullptr ? skills_.isListenedToAt(type, seat->getPlace())
+                                              : skills_.isListenedTo(type);
+        if (!listened && !observed_.contains(type)) {
+            // The standard rules alone: their handler of the type, without making the event.
+            return skills_.rulesHear(type) && rules_->react(type, seat, payload);
+        }
         const GameEvent event{type, seat, payload};
         if (observed_.contains(type)) {
             environment_.observer(*this, event);
         }
-        // A listener that reacts only for its holder is passed over at another seat's event.
-        const bool listened = seat != nullptr ? skills_.isListenedToAt(type, seat->getPlace())
-                                              : skills_.isListenedTo(type);
         if (listened && skills_.dispatchListened(event)) {
             return true;
         }

@@ -232,23 +232,32 @@ using EventPayload =
                  CardEffectStruct*, CardUseStruct*, BashEffectStruct*, CardAskedDataObject*,
                  ResponsedStruct*, ArrayGameObject*>;
 
+/// The payload, or null when it is absent or of another type.
+template <typename Record>
+Record* findPayload(const EventPayload& payload) {
+    Record* const* record = std::get_if<Record*>(&payload);
+    return record != nullptr ? *record : nullptr;
+}
+
+/// The payload of an event that always carries this type; throws when it does not.
+template <typename Record>
+Record& payloadOf(const EventPayload& payload) {
+    return *std::get<Record*>(payload);
+}
+
 /// One firing of an event.
 struct GameEvent {
     TriggerEvent type{};
     GamePlayer* seat = nullptr; ///< The seat it was fired for; may be null.
     EventPayload payload{};
 
-    /// The payload, or null when it is absent or of another type.
     template <typename Record>
     Record* find() const {
-        Record* const* record = std::get_if<Record*>(&payload);
-        return record != nullptr ? *record : nullptr;
+        return findPayload<Record>(payload);
     }
-
-    /// The payload of an event that always carries this type; throws when it does not.
     template <typename Record>
     Record& get() const {
-        return *std::get<Record*>(payload);
+        return payloadOf<Record>(payload);
     }
 };
 
