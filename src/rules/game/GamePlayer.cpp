@@ -439,28 +439,6 @@ bool GamePlayer::isCanPlayedPickpocket() const {
            });
 }
 
-void GamePlayer::startTurn() {
-    skipped_.reset();
-    phase_ = GamePhaseInactive;
-    for (int index = 0; index < kPhaseCount; ++index) {
-        if (isDead()) {
-            phase_ = GamePhaseInactive;
-            return;
-        }
-        phaseIndex_ = index;
-        PhaseChangeStruct change{phase_, static_cast<GamePhase>(index)};
-        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
-        phase_ = static_cast<GamePhase>(index);
-        if (phase_ != GamePhaseInactive && (stopped || isSkip(phase_))) {
-            continue;
-        }
-        game_.startPhase(*this);
-        if (phase_ != GamePhaseInactive) {
-            game_.endPhase(*this);
-        }
-    }
-}
-
 void GamePlayer::skip() {
     for (int index = phaseIndex_; index < kPhaseCount; ++index) {
         skip(static_cast<GamePhase>(index));
@@ -471,10 +449,6 @@ void GamePlayer::skip(GamePhase phase) {
     if (static_cast<int>(phase) >= phaseIndex_) {
         skipped_.set(static_cast<std::size_t>(phase));
     }
-}
-
-bool GamePlayer::isSkip(GamePhase phase) const {
-    return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
 }
 
 void AIPlayer::setMyAlly(SeatList allies) {

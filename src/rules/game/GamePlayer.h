@@ -366,7 +366,9 @@ public:
     void skip();
     /// These two look only at the running phase and those after it.
     void skip(GamePhase phase);
-    bool isSkip(GamePhase phase) const;
+    bool isSkip(GamePhase phase) const {
+        return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
+    }
     /// Whether the phase is marked as skipped in this turn, even if it is already past.
     bool wasSkipped(GamePhase phase) const { return skipped_[static_cast<std::size_t>(phase)]; }
 

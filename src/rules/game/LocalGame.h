@@ -122,16 +122,16 @@ public:
         // The standard rules are in no listener list: they hear their events last, here.
         return skills_.rulesHear(type) && !getIsGameFinished() && rules_->trigger(*this, event);
     }
-    /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
-    /// alone hear it, or the other listeners do nothing at the start of that phase, their work for
-    /// the phase is done as they would do it at the event.
-    void startPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
-            ++eventsFired_;
-            onPhaseChange(seat);
-            return;
+    /// Whether the start of the phase that the seat enters may be worked by the standard rules
+    /// alone, without its event: they hear it, nobody watches it, and its listeners, if any, do
+    /// nothing at the start of that phase. If so, it is counted, and the caller does their work;
+    /// otherwise it fires `trigger(PhaseStarted, &seat)`.
+    bool startsPhaseForRulesAlone(GamePlayer& seat) {
+        if (getIsGameFinished() || !skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
+            return false;
         }
-        trigger(TriggerEvent::PhaseStarted, &seat);
+        ++eventsFired_;
+        return true;
     }
     /// `trigger(PhaseEnded, &seat)` for the phase that the seat leaves. Where nobody watches it
     /// and no listener may act at the end of that phase, it is only counted.

@@ -139,8 +139,9 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
     }
 }
 
-/// The work of the seat's phase. A switch, so that the short phases are done in place.
-void workPhase(LocalGame& game, GamePlayer& seat) {
+/// The work of the seat's phase. Each phase is apart, so that the switch hands over to it without
+/// a frame of its own.
+[[gnu::always_inline]] inline void workPhase(LocalGame& game, GamePlayer& seat) {
     switch (seat.getPhase()) {
     case GamePhaseStart:
         return startPhase(game, seat);
@@ -168,17 +169,49 @@ void workPhase(LocalGame& game, GamePlayer& seat) {
     game.trigger(TriggerEvent::GameOverCheck, &seat);
 }
 
-} // namespace
-
-bool onPhaseChange(GamePlayer& seat) {
-    LocalGame& game = seat.getLocalGame();
+/// The standard rules' work at the start of the seat's phase.
+[[gnu::always_inline]] inline void workAtStart(LocalGame& game, GamePlayer& seat) {
     if (game.playedType() == GameTypeStory) {
         testStoryEnd(game, seat);
     }
     if (!game.getIsGameFinished()) {
         workPhase(game, seat);
     }
+}
+
+} // namespace
+
+bool onPhaseChange(GamePlayer& seat) {
+    workAtStart(seat.getLocalGame(), seat);
     return false;
+}
+
+// Here, with the work of the phases: a start that the standard rules alone hear is worked in the
+// loop.
+void GamePlayer::startTurn() {
+    skipped_.reset();
+    phase_ = GamePhaseInactive;
+    for (int index = 0; index < kPhaseCount; ++index) {
+        if (isDead()) {
+            phase_ = GamePhaseInactive;
+            return;
+        }
+        phaseIndex_ = index;
+        PhaseChangeStruct change{phase_, static_cast<GamePhase>(index)};
+        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
+        phase_ = static_cast<GamePhase>(index);
+        if (phase_ != GamePhaseInactive && (stopped || isSkip(phase_))) {
+            continue;
+        }
+        if (game_.startsPhaseForRulesAlone(*this)) {
+            workAtStart(game_, *this);
+        } else {
+            game_.trigger(TriggerEvent::PhaseStarted, this);
+        }
+        if (phase_ != GamePhaseInactive) {
+            game_.endPhase(*this);
+        }
+    }
 }
 
 } // namespace grumbleton
