@@ -369,9 +369,16 @@ void GamePlayer::detachSkill(GameSkill& skill) {
 }
 
 void GamePlayer::detachAllSkills() {
-    while (!skills_.empty()) {
-        detachSkill(*skills_.back());
+    if (skills_.empty()) {
+        return;
     }
+    ++skillsVersion_;
+    heldNameBits_ = 0;
+    for (GameSkill* skill : skills_) {
+        skill->setHolder(nullptr);
+    }
+    game_.skills().removeSkills(skills_);
+    skills_.clear();
 }
 
 bool GamePlayer::holdsSkillNamed(std::string_view name) const {

@@ -177,6 +177,59 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
     }
 }
 
+void SkillRegistry::removeSkills(std::span<GameSkill* const> skills) {
+    ++changes_;
+    EventSet events;
+    bool measuring = false;
+    for (GameSkill* skill : skills) {
+        if (!skill->inForce_) {
+            continue;
+        }
+        skill->inForce_ = false;
+        if (skill->kind() == GameSkill::Kind::Trigger) {
+            events |= static_cast<const TriggerSkill*>(skill)->getEvents();
+        } else {
+            measuring = measuring || skill->kind() != GameSkill::Kind::Marker;
+        }
+    }
+    const auto outOfForce = [](const GameSkill* skill) { return !skill->inForce_; };
+    std::erase_if(inForce_, outOfForce);
+    if (measuring) {
+        std::erase_if(distanceSkills_, outOfForce);
+        std::erase_if(maxCardsSkills_, outOfForce);
+    }
+    // Each event that any of them hears once, however many of them hear it.
+    events.forEach([this](TriggerEvent event) { dropListenersOutOfForce(event); });
+}
+
+void SkillRegistry::dropListenersOutOfForce(TriggerEvent event) {
+    Listeners& listeners = listeners_[static_cast<std::size_t>(event)];
+    keepOrders(event);
+    if (std::erase_if(listeners.byPlace,
+                      [](const Listener& listener) { return !listener.skill->inForce_; }) == 0) {
+        return;
+    }
+    recount(listeners);
+    if (listeners.byPlace.empty() && !watched_.contains(event) && !rulesHear(event)) {
+        heard_.remove(event);
+    }
+    notePhases(event);
+}
+
+void SkillRegistry::recount(Listeners& listeners) {
+    listeners.firsts = {};
+    listeners.reached = 0;
+    listeners.heardAbroad = 0;
+    for (const Listener& listener : listeners.byPlace) {
+        ++listeners.firsts[listener.place + 1U];
+        listeners.reached |= placesReached(listener);
+        listeners.heardAbroad += !listener.ownOnly && listener.place != kUnheld ? 1 : 0;
+    }
+    for (std::size_t place = 1; place < listeners.firsts.size(); ++place) {
+        listeners.firsts[place] += listeners.firsts[place - 1];
+    }
+}
+
 void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age) {
     keepOrders(event);
     Listeners& listeners = listeners_[static_cast<std::size_t>(event)];

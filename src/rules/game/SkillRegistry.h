@@ -30,6 +30,8 @@ public:
     /// Puts a skill in force; seats do this when they acquire one. A second call does nothing.
     void addSkill(GameSkill& skill);
     void removeSkill(GameSkill& skill);
+    /// Takes them all out of force at once, as a seat that dies loses its skills.
+    void removeSkills(std::span<GameSkill* const> skills);
     /// The first skill in force with that id, or null.
     GameSkill* getSkill(SkillId id) const;
 
@@ -120,6 +122,11 @@ private:
     void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
     /// Takes the skill out of the event's listeners and says when it was put in force.
     std::optional<std::uint32_t> stopListening(const TriggerSkill& skill, TriggerEvent event);
+    /// Takes the skills that are no longer in force out of the event's listeners.
+    void dropListenersOutOfForce(TriggerEvent event);
+    /// Counts the places, the reach and the listeners heard abroad of the event's listeners
+    /// again, after some have gone.
+    static void recount(Listeners& listeners);
     /// Notes the phases at whose start or end the listeners may act, after a change to those of
     /// the start or end of a phase.
     void notePhases(TriggerEvent event);

@@ -102,6 +102,12 @@ public:
         const auto bit = static_cast<std::size_t>(event);
         words_[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
     }
+    EventSet& operator|=(const EventSet& other) {
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            words_[word] |= other.words_[word];
+        }
+        return *this;
+    }
     bool contains(TriggerEvent event) const {
         const auto bit = static_cast<std::size_t>(event);
         return (words_[bit / 64] >> (bit % 64) & 1) != 0;
