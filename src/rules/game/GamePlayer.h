@@ -408,6 +408,9 @@ private:
     bool holdsSkillNamed(std::string_view name) const;
 
     bool liftCard(const GameCard* card);
+    /// `liftCard` of a card that is not in the hand: apart, so that a card from the hand is
+    /// lifted without the frame of the others.
+    [[gnu::noinline]] bool liftLaidCard(const GameCard* card);
     void throwAndShow(std::span<GameCard* const> cards);
     int heroMaxHp() const;
     int heroStartRage() const;
