@@ -10,7 +10,6 @@ namespace {
 
 /// Room for the marks and counts that a seat most often keeps at once.
 constexpr std::size_t kUsualNamedCounts = 8;
-constexpr std::size_t kUsualFlags = 8;
 /// Room for the cards that a hand holds at most times, taken once.
 constexpr std::size_t kUsualHand = 16;
 /// Room for a hero's skills, its equipment's and its rage skills.
@@ -299,21 +298,6 @@ void GamePlayer::setRageSkill(GameSkill* skill) {
 
 int GamePlayer::getRageSkillLevel(SkillId id) const {
     return rageSkill_ != nullptr && rageSkill_->getSkillID() == id ? rageSkill_->getLevel() : 0;
-}
-
-void GamePlayer::addFlag(std::string_view flag) {
-    if (!hasFlag(flag)) {
-        if (flags_.capacity() == 0) {
-            flags_.reserve(kUsualFlags);
-        }
-        flags_.emplace_back(flag);
-    }
-}
-
-void GamePlayer::clearFlagsNotAI() {
-    std::erase_if(flags_, [](std::string_view flag) {
-        return !listContains(seatflag::kKnowledgeFlags, flag);
-    });
 }
 
 void GamePlayer::addNamedHistory(std::string_view name) {

@@ -284,17 +284,13 @@ public:
 
     // Flags, history and marks; the shared names are in SeatFlags.h.
 
-    /// A flag's name must outlive the seat, as the names in SeatFlags.h do.
-    bool hasFlag(std::string_view flag) const {
-        return std::ranges::any_of(flags_,
-                                   [flag](std::string_view held) { return sameName(held, flag); });
-    }
-    void addFlag(std::string_view flag);
-    void removeFlag(std::string_view flag) { eraseFirst(flags_, flag); }
-    bool holdsNoFlag() const { return flags_.empty(); }
-    void clearFlags() { flags_.clear(); }
+    bool hasFlag(seatflag::SeatFlag flag) const { return (flags_ & flag.bit) != 0; }
+    void addFlag(seatflag::SeatFlag flag) { flags_ |= flag.bit; }
+    void removeFlag(seatflag::SeatFlag flag) { flags_ &= ~flag.bit; }
+    bool holdsNoFlag() const { return flags_ == 0; }
+    void clearFlags() { flags_ = 0; }
     /// Keeps only what the table knows of the seat's hand.
-    void clearFlagsNotAI();
+    void clearFlagsNotAI() { flags_ &= seatflag::kKnowledgeBits; }
     /// Every play of the turn adds `seatflag::kOperationCard`, which the players read at every
     /// choice: it is counted apart from the other names, inline.
     void addHistory(std::string_view name) {
@@ -451,11 +447,12 @@ private:
     std::uint64_t wornKinds_ = 0;
     static_assert(ANYCARD < 64);
 
-    /// Room for the flags and the named counts over a game, so that they cost no trip to the
-    /// heap; the arena takes more from the heap beyond it.
+    /// The bits of the flags held.
+    std::uint32_t flags_ = 0;
+    /// Room for the named counts over a game, so that they cost no trip to the heap; the arena
+    /// takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 768> markRoom_;
     std::pmr::monotonic_buffer_resource markArena_{markRoom_.data(), markRoom_.size()};
-    std::pmr::vector<std::string_view> flags_{&markArena_};
     NameTally history_{&markArena_};
     NamedCounts skillHistory_{&markArena_};
     NamedCounts marks_{&markArena_};
