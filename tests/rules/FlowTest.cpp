@@ -143,6 +143,25 @@ TEST(Dispatch, GoesRoundFromTheEventsSeatNewestSkillFirst) {
     EXPECT_EQ(calls, "dbca");
 }
 
+// More listeners of one event than a full table's heroes bring: the list grows and keeps them in
+// order, and one that goes leaves the others in theirs.
+TEST(Dispatch, AListOfManyListenersGrowsInOrder) {
+    Table table({{}, {}, {}});
+    std::string calls;
+    const auto noting = notingInto(calls);
+    GameSkill* gone = nullptr;
+    for (char name = 'a'; name <= 'p'; ++name) {
+        GameSkill& skill = probe(table[(name - 'a') % 3], PlayFinished, noting(name));
+        gone = name == 'h' ? &skill : gone;
+    }
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "nkhebolifcpmjgda");
+    table[1].detachSkill(*gone);
+    calls.clear();
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "nkebolifcpmjgda");
+}
+
 TEST(Dispatch, ASkillLostMeanwhileIsNotCalled) {
     Table table({{}, {}, {}});
     GameSkill& doomed = probe(table[1], PlayFinished, [] { return true; });
