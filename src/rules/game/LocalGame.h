@@ -133,15 +133,16 @@ public:
         ++eventsFired_;
         return true;
     }
-    /// `trigger(PhaseEnded, &seat)` for the phase that the seat leaves. Where nobody watches it
-    /// and no listener may act at the end of that phase, it is only counted.
-    void endPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && !observed_.contains(TriggerEvent::PhaseEnded) &&
-            !skills_.mayActAtEndOf(seat.getPhase())) {
-            ++eventsFired_;
-            return;
+    /// Whether the end of the phase that the seat leaves is only counted: nobody watches it and
+    /// no listener may act at the end of that phase. If so, it is counted; otherwise the caller
+    /// fires `trigger(PhaseEnded, &seat)`.
+    bool endsPhaseUnheard(GamePlayer& seat) {
+        if (getIsGameFinished() || observed_.contains(TriggerEvent::PhaseEnded) ||
+            skills_.mayActAtEndOf(seat.getPhase())) {
+            return false;
         }
-        trigger(TriggerEvent::PhaseEnded, &seat);
+        ++eventsFired_;
+        return true;
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }

@@ -171,6 +171,12 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
     game.trigger(TriggerEvent::GameOverCheck, &seat);
 }
 
+/// A phase's start or end that a listener may hear or somebody watches. Apart, so that the walk
+/// of the phases needs no room for the event.
+[[gnu::noinline]] void firePhaseEvent(LocalGame& game, TriggerEvent type, GamePlayer& seat) {
+    game.trigger(type, &seat);
+}
+
 /// The standard rules' work at the start of the seat's phase, which is `phase` unless a story's
 /// test of its end changes it.
 [[gnu::always_inline]] inline void workAtStart(LocalGame& game, GamePlayer& seat, GamePhase phase) {
@@ -213,10 +219,10 @@ void GamePlayer::startTurn() {
         if (game_.startsPhaseForRulesAlone(*this)) {
             workAtStart(game_, *this, kPhase);
         } else {
-            game_.trigger(TriggerEvent::PhaseStarted, this);
+            firePhaseEvent(game_, TriggerEvent::PhaseStarted, *this);
         }
-        if (phase_ != GamePhaseInactive) {
-            game_.endPhase(*this);
+        if (phase_ != GamePhaseInactive && !game_.endsPhaseUnheard(*this)) {
+            firePhaseEvent(game_, TriggerEvent::PhaseEnded, *this);
         }
         return true;
     };
