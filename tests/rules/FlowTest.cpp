@@ -143,6 +143,25 @@ TEST(Dispatch, GoesRoundFromTheEventsSeatNewestSkillFirst) {
     EXPECT_EQ(calls, "dbca");
 }
 
+// More listeners of one event than a full table's heroes bring: the list grows and keeps them in
+// order, and one that goes leaves the others in theirs.
+TEST(Dispatch, AListOfManyListenersGrowsInOrder) {
+    Table table({{}, {}, {}});
+    std::string calls;
+    const auto noting = notingInto(calls);
+    GameSkill* gone = nullptr;
+    for (char name = 'a'; name <= 'p'; ++name) {
+        GameSkill& skill = probe(table[(name - 'a') % 3], PlayFinished, noting(name));
+        gone = name == 'h' ? &skill : gone;
+    }
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "nkhebolifcpmjgda");
+    table[1].detachSkill(*gone);
+    calls.clear();
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "nkebolifcpmjgda");
+}
+
 TEST(Dispatch, ASkillLostMeanwhileIsNotCalled) {
     Table table({{}, {}, {}});
     GameSkill& doomed = probe(table[1], PlayFinished, [] { return true; });
@@ -173,6 +192,36 @@ TEST(Dispatch, KeepsTheOrderItBeganWithWhileSkillsComeAndGo) {
     });
     EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
     EXPECT_EQ(calls, "bncb|c");
+}
+
+// A seat that dies loses its skills at once: a walk under way passes over them in the order it
+// began with, they hear nothing more, the others keep their order, and an event that they alone
+// shared with the standard rules is theirs alone again.
+TEST(Dispatch, ASeatLosesAllItsSkillsAtOnce) {
+    Table table({{}, {}, {}}, Cards{}, 20, EventSet{});
+    std::string calls;
+    const auto noting = notingInto(calls);
+    probe(table[0], PlayFinished, noting('a'));
+    probe(table[1], PlayFinished, noting('b'));
+    probe(table[1], HpLosing, [] { return true; });
+    probe(table[1], PlayFinished, noting('d'), Probe::Hears::HolderOnly);
+    probe(table[2], PlayFinished, [&] {
+        calls += 'c';
+        table[1].detachAllSkills();
+        return false;
+    });
+    probe(table[0], PlayFinished, noting('e'));
+    EXPECT_FALSE(table.game().skills().isHeardByRulesAlone(HpLosing));
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[2]));
+    EXPECT_EQ(calls, "cea");
+    EXPECT_TRUE(table[1].getSkillList().empty());
+    EXPECT_TRUE(table.game().skills().isHeardByRulesAlone(HpLosing));
+    calls.clear();
+    EXPECT_FALSE(table.game().trigger(PlayFinished, &table[1]));
+    EXPECT_EQ(calls, "cea");
+    PropertyChanges change{1, ChangeByDamage};
+    table.game().trigger(HpLosing, &table[1], &change);
+    EXPECT_EQ(table[1].getCurrentHP(), 3);
 }
 
 // Where every held listener reacts only for its holder, the walk takes the event's seat and the

@@ -30,14 +30,14 @@ constexpr int kChatFocusFire = 12;
 constexpr int kChatAcknowledge = 13;
 constexpr int kChatKind = 1;
 
-constexpr std::pair<std::string_view, std::string_view> kFlagOfName[]{
+constexpr std::pair<std::string_view, seatflag::SeatFlag> kFlagOfName[]{
     {"BashCard", seatflag::kKnownBash},
     {"RageBashCard", seatflag::kKnownBash},
     {"DodgeCard", seatflag::kKnownDodge},
     {"BeerCard", seatflag::kKnownBeer},
     {"BluffCard", seatflag::kKnownBluff},
-    {seatflag::kKnownNoDodge, seatflag::kKnownNoDodge},
-    {seatflag::kKnownNoBash, seatflag::kKnownNoBash},
+    {seatflag::kKnownNoDodge.name, seatflag::kKnownNoDodge},
+    {seatflag::kKnownNoBash.name, seatflag::kKnownNoBash},
 };
 
 /// The foes at one life whose death would decide the game for this seat, the most pressing first.
@@ -164,11 +164,8 @@ void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
     if (seat.holdsNoFlag()) {
         return;
     }
-    // Most of these are not held, and the test of a held flag is quicker than its search.
-    for (const std::string_view flag : seatflag::kKnowledgeFlags) {
-        if (seat.hasFlag(flag)) {
-            seat.removeFlag(flag);
-        }
+    for (const seatflag::SeatFlag flag : seatflag::kKnowledgeFlags) {
+        seat.removeFlag(flag);
     }
 }
 

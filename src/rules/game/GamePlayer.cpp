@@ -10,7 +10,6 @@ namespace {
 
 /// Room for the marks and counts that a seat most often keeps at once.
 constexpr std::size_t kUsualNamedCounts = 8;
-constexpr std::size_t kUsualFlags = 8;
 /// Room for the cards that a hand holds at most times, taken once.
 constexpr std::size_t kUsualHand = 16;
 /// Room for a hero's skills, its equipment's and its rage skills.
@@ -301,21 +300,6 @@ int GamePlayer::getRageSkillLevel(SkillId id) const {
     return rageSkill_ != nullptr && rageSkill_->getSkillID() == id ? rageSkill_->getLevel() : 0;
 }
 
-void GamePlayer::addFlag(std::string_view flag) {
-    if (!hasFlag(flag)) {
-        if (flags_.capacity() == 0) {
-            flags_.reserve(kUsualFlags);
-        }
-        flags_.emplace_back(flag);
-    }
-}
-
-void GamePlayer::clearFlagsNotAI() {
-    std::erase_if(flags_, [](std::string_view flag) {
-        return !listContains(seatflag::kKnowledgeFlags, flag);
-    });
-}
-
 void GamePlayer::addNamedHistory(std::string_view name) {
     history_.add(name);
     if (name == "BashCard" || name == "RageBashCard") {
@@ -369,9 +353,16 @@ void GamePlayer::detachSkill(GameSkill& skill) {
 }
 
 void GamePlayer::detachAllSkills() {
-    while (!skills_.empty()) {
-        detachSkill(*skills_.back());
+    if (skills_.empty()) {
+        return;
     }
+    ++skillsVersion_;
+    heldNameBits_ = 0;
+    for (GameSkill* skill : skills_) {
+        skill->setHolder(nullptr);
+    }
+    game_.skills().removeSkills(skills_);
+    skills_.clear();
 }
 
 bool GamePlayer::holdsSkillNamed(std::string_view name) const {
@@ -439,28 +430,6 @@ bool GamePlayer::isCanPlayedPickpocket() const {
            });
 }
 
-void GamePlayer::startTurn() {
-    skipped_.reset();
-    phase_ = GamePhaseInactive;
-    for (int index = 0; index < kPhaseCount; ++index) {
-        if (isDead()) {
-            phase_ = GamePhaseInactive;
-            return;
-        }
-        phaseIndex_ = index;
-        PhaseChangeStruct change{phase_, static_cast<GamePhase>(index)};
-        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
-        phase_ = static_cast<GamePhase>(index);
-        if (phase_ != GamePhaseInactive && (stopped || isSkip(phase_))) {
-            continue;
-        }
-        game_.startPhase(*this);
-        if (phase_ != GamePhaseInactive) {
-            game_.endPhase(*this);
-        }
-    }
-}
-
 void GamePlayer::skip() {
     for (int index = phaseIndex_; index < kPhaseCount; ++index) {
         skip(static_cast<GamePhase>(index));
@@ -471,10 +440,6 @@ void GamePlayer::skip(GamePhase phase) {
     if (static_cast<int>(phase) >= phaseIndex_) {
         skipped_.set(static_cast<std::size_t>(phase));
     }
-}
-
-bool GamePlayer::isSkip(GamePhase phase) const {
-    return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
 }
 
 void AIPlayer::setMyAlly(SeatList allies) {

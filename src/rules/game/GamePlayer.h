@@ -284,17 +284,13 @@ public:
 
     // Flags, history and marks; the shared names are in SeatFlags.h.
 
-    /// A flag's name must outlive the seat, as the names in SeatFlags.h do.
-    bool hasFlag(std::string_view flag) const {
-        return std::ranges::any_of(flags_,
-                                   [flag](std::string_view held) { return sameName(held, flag); });
-    }
-    void addFlag(std::string_view flag);
-    void removeFlag(std::string_view flag) { eraseFirst(flags_, flag); }
-    bool holdsNoFlag() const { return flags_.empty(); }
-    void clearFlags() { flags_.clear(); }
+    bool hasFlag(seatflag::SeatFlag flag) const { return (flags_ & flag.bit) != 0; }
+    void addFlag(seatflag::SeatFlag flag) { flags_ |= flag.bit; }
+    void removeFlag(seatflag::SeatFlag flag) { flags_ &= ~flag.bit; }
+    bool holdsNoFlag() const { return flags_ == 0; }
+    void clearFlags() { flags_ = 0; }
     /// Keeps only what the table knows of the seat's hand.
-    void clearFlagsNotAI();
+    void clearFlagsNotAI() { flags_ &= seatflag::kKnowledgeBits; }
     /// Every play of the turn adds `seatflag::kOperationCard`, which the players read at every
     /// choice: it is counted apart from the other names, inline.
     void addHistory(std::string_view name) {
@@ -366,7 +362,9 @@ public:
     void skip();
     /// These two look only at the running phase and those after it.
     void skip(GamePhase phase);
-    bool isSkip(GamePhase phase) const;
+    bool isSkip(GamePhase phase) const {
+        return static_cast<int>(phase) >= phaseIndex_ && wasSkipped(phase);
+    }
     /// Whether the phase is marked as skipped in this turn, even if it is already past.
     bool wasSkipped(GamePhase phase) const { return skipped_[static_cast<std::size_t>(phase)]; }
 
@@ -406,6 +404,9 @@ private:
     bool holdsSkillNamed(std::string_view name) const;
 
     bool liftCard(const GameCard* card);
+    /// `liftCard` of a card that is not in the hand: apart, so that a card from the hand is
+    /// lifted without the frame of the others.
+    [[gnu::noinline]] bool liftLaidCard(const GameCard* card);
     void throwAndShow(std::span<GameCard* const> cards);
     int heroMaxHp() const;
     int heroStartRage() const;
@@ -446,11 +447,12 @@ private:
     std::uint64_t wornKinds_ = 0;
     static_assert(ANYCARD < 64);
 
-    /// Room for the flags and the named counts over a game, so that they cost no trip to the
-    /// heap; the arena takes more from the heap beyond it.
+    /// The bits of the flags held.
+    std::uint32_t flags_ = 0;
+    /// Room for the named counts over a game, so that they cost no trip to the heap; the arena
+    /// takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 768> markRoom_;
     std::pmr::monotonic_buffer_resource markArena_{markRoom_.data(), markRoom_.size()};
-    std::pmr::vector<std::string_view> flags_{&markArena_};
     NameTally history_{&markArena_};
     NamedCounts skillHistory_{&markArena_};
     NamedCounts marks_{&markArena_};

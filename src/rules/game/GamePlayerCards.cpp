@@ -153,9 +153,10 @@ void GamePlayer::equip(EquipCard& card) {
 }
 
 bool GamePlayer::liftCard(const GameCard* card) {
-    if (removeHandCard(card)) {
-        return true;
-    }
+    return removeHandCard(card) || liftLaidCard(card);
+}
+
+bool GamePlayer::liftLaidCard(const GameCard* card) {
     const auto standsForCard = [card](const GameCard* buff) {
         return buff == card || listContains(buff->getSubCards(), card);
     };

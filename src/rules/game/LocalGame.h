@@ -94,7 +94,8 @@ public:
 
     /// Fires an event. True when a listener stopped the step, or the game was already over.
     /// Inline: every step of play fires many.
-    bool trigger(TriggerEvent type, GamePlayer* seat, EventPayload payload = {}) {
+    [[gnu::always_inline]] bool trigger(TriggerEvent type, GamePlayer* seat,
+                                        EventPayload payload = {}) {
         if (getIsGameFinished()) {
             return true;
         }
@@ -104,39 +105,44 @@ public:
         if (!skills_.isHeard(type)) {
             return false;
         }
+        // A listener that reacts only for its holder is passed over at another seat's event.
+        const bool listened = seat != nullptr ? skills_.isListenedToAt(type, seat->getPlace())
+                                              : skills_.isListenedTo(type);
+        if (!listened && !observed_.contains(type)) {
+            // The standard rules alone: their handler of the type, without making the event.
+            return skills_.rulesHear(type) && rules_->react(type, seat, payload);
+        }
         const GameEvent event{type, seat, payload};
         if (observed_.contains(type)) {
             environment_.observer(*this, event);
         }
-        // A listener that reacts only for its holder is passed over at another seat's event.
-        const bool listened = seat != nullptr ? skills_.isListenedToAt(type, seat->getPlace())
-                                              : skills_.isListenedTo(type);
         if (listened && skills_.dispatchListened(event)) {
             return true;
         }
         // The standard rules are in no listener list: they hear their events last, here.
         return skills_.rulesHear(type) && !getIsGameFinished() && rules_->trigger(*this, event);
     }
-    /// `trigger(PhaseStarted, &seat)` for a phase that the seat enters. Where the standard rules
-    /// alone hear it, or the other listeners do nothing at the start of that phase, their work for
-    /// the phase is done as they would do it at the event.
-    void startPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
-            ++eventsFired_;
-            onPhaseChange(seat);
-            return;
+    /// Whether the start of the phase that the seat enters may be worked by the standard rules
+    /// alone, without its event: they hear it, nobody watches it, and its listeners, if any, do
+    /// nothing at the start of that phase. If so, it is counted, and the caller does their work;
+    /// otherwise it fires `trigger(PhaseStarted, &seat)`.
+    bool startsPhaseForRulesAlone(GamePlayer& seat) {
+        if (getIsGameFinished() || !skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
+            return false;
         }
-        trigger(TriggerEvent::PhaseStarted, &seat);
+        ++eventsFired_;
+        return true;
     }
-    /// `trigger(PhaseEnded, &seat)` for the phase that the seat leaves. Where nobody watches it
-    /// and no listener may act at the end of that phase, it is only counted.
-    void endPhase(GamePlayer& seat) {
-        if (!getIsGameFinished() && !observed_.contains(TriggerEvent::PhaseEnded) &&
-            !skills_.mayActAtEndOf(seat.getPhase())) {
-            ++eventsFired_;
-            return;
+    /// Whether the end of the phase that the seat leaves is only counted: nobody watches it and
+    /// no listener may act at the end of that phase. If so, it is counted; otherwise the caller
+    /// fires `trigger(PhaseEnded, &seat)`.
+    bool endsPhaseUnheard(GamePlayer& seat) {
+        if (getIsGameFinished() || observed_.contains(TriggerEvent::PhaseEnded) ||
+            skills_.mayActAtEndOf(seat.getPhase())) {
+            return false;
         }
-        trigger(TriggerEvent::PhaseEnded, &seat);
+        ++eventsFired_;
+        return true;
     }
     /// The events fired so far, none of them after the game was over.
     std::uint64_t eventsFired() const { return eventsFired_; }

@@ -1,6 +1,8 @@
 // What the standard rules do in each phase of a turn.
 
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include "rules/ai/TrustAI.h"
 #include "rules/cards/GameCard.h"
@@ -139,9 +141,10 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
     }
 }
 
-/// The work of the seat's phase. A switch, so that the short phases are done in place.
-void workPhase(LocalGame& game, GamePlayer& seat) {
-    switch (seat.getPhase()) {
+/// The work of the seat's phase, which is `phase`. Inline, so that where the phase is known, only
+/// its work is left.
+[[gnu::always_inline]] inline void workPhase(LocalGame& game, GamePlayer& seat, GamePhase phase) {
+    switch (phase) {
     case GamePhaseStart:
         return startPhase(game, seat);
     case GamePhasePrepare:
@@ -168,17 +171,65 @@ void workPhase(LocalGame& game, GamePlayer& seat) {
     game.trigger(TriggerEvent::GameOverCheck, &seat);
 }
 
+/// A phase's start or end that a listener may hear or somebody watches. Apart, so that the walk
+/// of the phases needs no room for the event.
+[[gnu::noinline]] void firePhaseEvent(LocalGame& game, TriggerEvent type, GamePlayer& seat) {
+    game.trigger(type, &seat);
+}
+
+/// The standard rules' work at the start of the seat's phase, which is `phase` unless a story's
+/// test of its end changes it.
+[[gnu::always_inline]] inline void workAtStart(LocalGame& game, GamePlayer& seat, GamePhase phase) {
+    if (game.playedType() == GameTypeStory) {
+        testStoryEnd(game, seat);
+        phase = seat.getPhase();
+    }
+    if (!game.getIsGameFinished()) {
+        workPhase(game, seat, phase);
+    }
+}
+
 } // namespace
 
 bool onPhaseChange(GamePlayer& seat) {
-    LocalGame& game = seat.getLocalGame();
-    if (game.playedType() == GameTypeStory) {
-        testStoryEnd(game, seat);
-    }
-    if (!game.getIsGameFinished()) {
-        workPhase(game, seat);
-    }
+    workAtStart(seat.getLocalGame(), seat, seat.getPhase());
     return false;
+}
+
+// Here, with the work of the phases: a start that the standard rules alone hear is worked in
+// place. The phases are taken one after another, each with its number known as the program is
+// built, so that its tests and its work are chosen then.
+void GamePlayer::startTurn() {
+    skipped_.reset();
+    phase_ = GamePhaseInactive;
+    // False once the seat is dead, which ends the turn.
+    const auto run = [this]<int kIndex>(std::integral_constant<int, kIndex>) {
+        constexpr auto kPhase = static_cast<GamePhase>(kIndex);
+        if (isDead()) {
+            phase_ = GamePhaseInactive;
+            return false;
+        }
+        phaseIndex_ = kIndex;
+        PhaseChangeStruct change{phase_, kPhase};
+        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
+        phase_ = kPhase;
+        if (kPhase != GamePhaseInactive && (stopped || isSkip(kPhase))) {
+            return true;
+        }
+        if (game_.startsPhaseForRulesAlone(*this)) {
+            workAtStart(game_, *this, kPhase);
+        } else {
+            firePhaseEvent(game_, TriggerEvent::PhaseStarted, *this);
+        }
+        if (phase_ != GamePhaseInactive && !game_.endsPhaseUnheard(*this)) {
+            firePhaseEvent(game_, TriggerEvent::PhaseEnded, *this);
+        }
+        return true;
+    };
+    [&]<int... kIndex>(std::integer_sequence<int, kIndex...>) {
+        (run(std::integral_constant<int, kIndex>{}) && ...);
+    }
+    (std::make_integer_sequence<int, kPhaseCount>{});
 }
 
 } // namespace grumbleton

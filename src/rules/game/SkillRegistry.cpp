@@ -92,12 +92,7 @@ private:
 };
 
 SkillRegistry::SkillRegistry(LocalGame& game, EventSet watched)
-    : game_(game),
-      watched_(watched),
-      listeners_([this]<std::size_t... kEvent>(std::index_sequence<kEvent...>) {
-          return std::array<Listeners, kTriggerEventCount>{
-              ((void)kEvent, Listeners{std::pmr::vector<Listener>(&listenerArena_)})...};
-      }(std::make_index_sequence<kTriggerEventCount>())) {
+    : game_(game), watched_(watched), listeners_{} {
     made_.reserve(kUsualSkills);
     inForce_.reserve(kUsualSkills);
 }
@@ -177,13 +172,73 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
     }
 }
 
+void SkillRegistry::removeSkills(std::span<GameSkill* const> skills) {
+    ++changes_;
+    EventSet events;
+    bool measuring = false;
+    for (GameSkill* skill : skills) {
+        if (!skill->inForce_) {
+            continue;
+        }
+        skill->inForce_ = false;
+        if (skill->kind() == GameSkill::Kind::Trigger) {
+            events |= static_cast<const TriggerSkill*>(skill)->getEvents();
+        } else {
+            measuring = measuring || skill->kind() != GameSkill::Kind::Marker;
+        }
+    }
+    const auto outOfForce = [](const GameSkill* skill) { return !skill->inForce_; };
+    std::erase_if(inForce_, outOfForce);
+    if (measuring) {
+        std::erase_if(distanceSkills_, outOfForce);
+        std::erase_if(maxCardsSkills_, outOfForce);
+    }
+    // Each event that any of them hears once, however many of them hear it.
+    events.forEach([this](TriggerEvent event) { dropListenersOutOfForce(event); });
+}
+
+void SkillRegistry::dropListenersOutOfForce(TriggerEvent event) {
+    Listeners& listeners = listeners_[static_cast<std::size_t>(event)];
+    keepOrders(event);
+    if (listeners.byPlace.eraseIf(
+            [](const Listener& listener) { return !listener.skill->inForce_; }) == 0) {
+        return;
+    }
+    recount(listeners);
+    if (listeners.byPlace.empty() && !watched_.contains(event) && !rulesHear(event)) {
+        heard_.remove(event);
+    }
+    notePhases(event);
+}
+
+void SkillRegistry::recount(Listeners& listeners) {
+    listeners.firsts = {};
+    listeners.reached = 0;
+    listeners.heardAbroad = 0;
+    for (const Listener& listener : listeners.byPlace) {
+        ++listeners.firsts[listener.place + 1U];
+        listeners.reached |= placesReached(listener);
+        listeners.heardAbroad += !listener.ownOnly && listener.place != kUnheld ? 1 : 0;
+    }
+    for (std::size_t place = 1; place < listeners.firsts.size(); ++place) {
+        listeners.firsts[place] += listeners.firsts[place - 1];
+    }
+}
+
+void SkillRegistry::ListenerList::grow(std::pmr::memory_resource& room) {
+    // Room at first for the listeners that a full table's heroes bring.
+    const std::size_t capacity = capacity_ == 0 ? kMaxSeats : 2 * capacity_;
+    auto* grown =
+        static_cast<Listener*>(room.allocate(capacity * sizeof(Listener), alignof(Listener)));
+    std::copy_n(data_, size_, grown);
+    // The room of a monotonic arena is given back with the registry, not block by block.
+    data_ = grown;
+    capacity_ = capacity;
+}
+
 void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age) {
     keepOrders(event);
     Listeners& listeners = listeners_[static_cast<std::size_t>(event)];
-    if (listeners.byPlace.capacity() == 0) {
-        // Room for the listeners that a full table's heroes bring, in one allocation.
-        listeners.byPlace.reserve(kMaxSeats);
-    }
     heard_.add(event);
     const GamePlayer* holder = skill.getHolder();
     const auto place = holder != nullptr ? static_cast<std::uint8_t>(holder->getPlace()) : kUnheld;
@@ -193,7 +248,7 @@ void SkillRegistry::listen(TriggerSkill& skill, TriggerEvent event, std::uint32_
     }
     const bool ownOnly = skill.reactsOnlyForHolder(event);
     const Listener added{&skill, age, place, ownOnly};
-    listeners.byPlace.insert(listeners.byPlace.begin() + static_cast<std::ptrdiff_t>(index), added);
+    listeners.byPlace.insert(index, added, listenerArena_);
     listeners.reached |= placesReached(added);
     if (!ownOnly && place != kUnheld) {
         ++listeners.heardAbroad;
@@ -213,7 +268,7 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
     }
     keepOrders(event);
     const Listener gone = *found;
-    listeners.byPlace.erase(found);
+    listeners.byPlace.erase(static_cast<std::size_t>(found - listeners.byPlace.begin()));
     listeners.reached = 0;
     for (const Listener& listener : listeners.byPlace) {
         listeners.reached |= placesReached(listener);

@@ -30,6 +30,8 @@ public:
     /// Puts a skill in force; seats do this when they acquire one. A second call does nothing.
     void addSkill(GameSkill& skill);
     void removeSkill(GameSkill& skill);
+    /// Takes them all out of force at once, as a seat that dies loses its skills.
+    void removeSkills(std::span<GameSkill* const> skills);
     /// The first skill in force with that id, or null.
     GameSkill* getSkill(SkillId id) const;
 
@@ -95,11 +97,61 @@ private:
         }
         return listener.place != kUnheld ? static_cast<std::uint16_t>(1U << listener.place) : 0;
     }
+    /// A list of listeners in a block of the registry's room, which is replaced by one twice as
+    /// large when it is full. Its own, as a listener comes or goes in a few plain steps.
+    class ListenerList {
+    public:
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const Listener* data() const { return data_; }
+        const Listener* begin() const { return data_; }
+        const Listener* end() const { return data_ + size_; }
+        const Listener& operator[](std::size_t index) const { return data_[index]; }
+        const Listener& front() const { return data_[0]; }
+        const Listener& back() const { return data_[size_ - 1]; }
+
+        void insert(std::size_t index, const Listener& added, std::pmr::memory_resource& room) {
+            if (size_ == capacity_) {
+                grow(room);
+            }
+            for (std::size_t moved = size_; moved > index; --moved) {
+                data_[moved] = data_[moved - 1];
+            }
+            data_[index] = added;
+            ++size_;
+        }
+        void erase(std::size_t index) {
+            --size_;
+            for (std::size_t moved = index; moved < size_; ++moved) {
+                data_[moved] = data_[moved + 1];
+            }
+        }
+        /// Takes out those that pass `gone`, the others in order; says how many went.
+        template <typename Gone>
+        std::size_t eraseIf(Gone gone) {
+            std::size_t kept = 0;
+            for (std::size_t index = 0; index < size_; ++index) {
+                if (!gone(data_[index])) {
+                    data_[kept++] = data_[index];
+                }
+            }
+            const std::size_t erased = size_ - kept;
+            size_ = kept;
+            return erased;
+        }
+
+    private:
+        void grow(std::pmr::memory_resource& room);
+
+        Listener* data_ = nullptr;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
     /// An event's listeners by their holders' places, the skills that nobody holds last, and the
     /// newest first within a place. `firsts[place]` is where a place's listeners begin, and the
     /// last one is the end of the list.
     struct Listeners {
-        std::pmr::vector<Listener> byPlace;
+        ListenerList byPlace;
         std::array<std::uint16_t, kUnheld + 2> firsts{};
         /// The held listeners that react at any seat's event. Without any, a walk visits only the
         /// event's seat and the skills that nobody holds.
@@ -120,6 +172,11 @@ private:
     void listen(TriggerSkill& skill, TriggerEvent event, std::uint32_t age);
     /// Takes the skill out of the event's listeners and says when it was put in force.
     std::optional<std::uint32_t> stopListening(const TriggerSkill& skill, TriggerEvent event);
+    /// Takes the skills that are no longer in force out of the event's listeners.
+    void dropListenersOutOfForce(TriggerEvent event);
+    /// Counts the places, the reach and the listeners heard abroad of the event's listeners
+    /// again, after some have gone.
+    static void recount(Listeners& listeners);
     /// Notes the phases at whose start or end the listeners may act, after a change to those of
     /// the start or end of a phase.
     void notePhases(TriggerEvent event);

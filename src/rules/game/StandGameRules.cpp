@@ -71,65 +71,16 @@ StandGameRules::StandGameRules(LocalGame& game)
 }
 
 bool StandGameRules::trigger(LocalGame&, const GameEvent& event) {
-    if (event.seat == nullptr) {
-        return event.type == GuideStarted && startGuide();
-    }
-    // One switch for every event: nearly every event of a game passes here. Each case hands over
-    // to its handler, which says whether the step stops, so that the switch needs no frame.
-    GamePlayer& seat = *event.seat;
-    switch (event.type) {
-    case GameOverCheck:
-        return game_.checkGameOver(seat, event.find<DamageStruct>());
-    case BashDodgeAsked:
-        return askForDodges(event.get<BashEffectStruct>());
-    case CardEffectOnTarget:
-        return applyCardEffect(event.get<CardEffectStruct>());
-    case TurnStarted:
-        return playTurn(seat);
-    case PhaseStarted:
-        return onPhaseChange(seat);
-    case HpRecovering: {
-        const auto& recover = event.get<RecoverStruct>();
-        return changeHp(seat, std::min(recover.amount, seat.getLostHP()), recover.enhanced);
-    }
-    case HpLosing:
-        return changeHp(seat, -event.get<PropertyChanges>().amount, false);
-    case RageRecovering:
-        return changeRage(seat, event.get<RecoverStruct>().amount);
-    case RageLosing:
-        return changeRage(seat, -event.get<PropertyChanges>().amount);
-    case JudgeStarting:
-        return turnJudgeCard(event.get<JudgeStruct>());
-    case JudgeResult:
-        return showJudgeResult(event.get<JudgeStruct>());
-    case DamageAmountBySource:
-        return addBashBonus(event.get<DamageStruct>());
-    case DamageApplying:
-        return applyDamage(seat, event.get<DamageStruct>());
-    case DamageTaken:
-        return seat.getCurrentHP() < 1 && enterDying(seat, event.find<DamageStruct>());
-    case Dying:
-        return runRescueRound(event.get<DyingStruct>());
-    case RescueAsked:
-        return askForRescue(seat, event.get<DyingStruct>());
-    case RescueFinished:
-        return finishRescue(event.get<DyingStruct>());
-    case Death:
-        return bury(seat, event.find<DamageStruct>());
-    case BashEffectOnTarget:
-        return aimBash(event.get<BashEffectStruct>());
-    case BashHit:
-        return hitWithBash(event.get<BashEffectStruct>());
-    case CardUsed:
-        return useCard(event.get<CardUseStruct>());
-    default:
-        return false;
-    }
+    return react(event.type, event.seat, event.payload);
 }
 
 bool StandGameRules::startGuide() {
     game_.checkRPGGuildFlowPath(RPGGameTriggerEventType::GuideStarted, kGuideStartSeat);
     return false;
+}
+
+bool StandGameRules::testGameOver(GamePlayer& seat, DamageStruct* damage) {
+    return game_.checkGameOver(seat, damage);
 }
 
 bool StandGameRules::playTurn(GamePlayer& seat) {
@@ -148,14 +99,20 @@ bool StandGameRules::applyDamage(GamePlayer& seat, DamageStruct& damage) {
     return false;
 }
 
-bool StandGameRules::enterDying(GamePlayer& seat, DamageStruct* damage) {
-    game_.resolver().enterDying(seat, damage);
+bool StandGameRules::enterDyingIfDown(GamePlayer& seat, DamageStruct* damage) {
+    if (seat.getCurrentHP() < 1) {
+        game_.resolver().enterDying(seat, damage);
+    }
     return false;
 }
 
 bool StandGameRules::hitWithBash(const BashEffectStruct& bash) {
     game_.resolver().damage({bash.from, bash.to, bash.bash, bash.count, bash.nature, true});
     return false;
+}
+
+bool StandGameRules::recoverHp(GamePlayer& seat, const RecoverStruct& recover) {
+    return changeHp(seat, std::min(recover.amount, seat.getLostHP()), recover.enhanced);
 }
 
 bool StandGameRules::changeHp(GamePlayer& seat, int change, bool enhanced) {

@@ -102,6 +102,12 @@ public:
         const auto bit = static_cast<std::size_t>(event);
         words_[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
     }
+    EventSet& operator|=(const EventSet& other) {
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            words_[word] |= other.words_[word];
+        }
+        return *this;
+    }
     bool contains(TriggerEvent event) const {
         const auto bit = static_cast<std::size_t>(event);
         return (words_[bit / 64] >> (bit % 64) & 1) != 0;
@@ -232,23 +238,32 @@ using EventPayload =
                  CardEffectStruct*, CardUseStruct*, BashEffectStruct*, CardAskedDataObject*,
                  ResponsedStruct*, ArrayGameObject*>;
 
+/// The payload, or null when it is absent or of another type.
+template <typename Record>
+Record* findPayload(const EventPayload& payload) {
+    Record* const* record = std::get_if<Record*>(&payload);
+    return record != nullptr ? *record : nullptr;
+}
+
+/// The payload of an event that always carries this type; throws when it does not.
+template <typename Record>
+Record& payloadOf(const EventPayload& payload) {
+    return *std::get<Record*>(payload);
+}
+
 /// One firing of an event.
 struct GameEvent {
     TriggerEvent type{};
     GamePlayer* seat = nullptr; ///< The seat it was fired for; may be null.
     EventPayload payload{};
 
-    /// The payload, or null when it is absent or of another type.
     template <typename Record>
     Record* find() const {
-        Record* const* record = std::get_if<Record*>(&payload);
-        return record != nullptr ? *record : nullptr;
+        return findPayload<Record>(payload);
     }
-
-    /// The payload of an event that always carries this type; throws when it does not.
     template <typename Record>
     Record& get() const {
-        return *std::get<Record*>(payload);
+        return payloadOf<Record>(payload);
     }
 };
 

@@ -91,7 +91,9 @@ ReactiveSkill::ReactiveSkill(const SkillDefinition& definition, EventSet events,
 }
 
 bool ReactiveSkill::trigger(LocalGame& game, const GameEvent& event) {
-    if (definition_.silentInTutorial && listContains(kTutorialTasks, game.getStoryTaskID())) {
+    // Only a story game has a task: the others pass the test without asking for it.
+    if (definition_.silentInTutorial && game.playedType() == GameTypeStory &&
+        listContains(kTutorialTasks, game.getStoryTaskID())) {
         return false;
     }
     for (const Reaction& reaction : definition_.reactions) {
