@@ -238,6 +238,18 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     EXPECT_NEAR(veil(60), 1 + 2 + 1 + 6, 0.1);
     EXPECT_NEAR(veil(70), 1 + 6, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
+    // Where the veils changed with the glow, their picture was brought up to date: when the glow
+    // alone changes next, it is laid over the picture below it, not drawn again. The glow, that
+    // picture brought up to date, and the two laid.
+    glow->setOpacity(100);
+    EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+    glow->setOpacity(110);
+    veil(80);
+    glow->setOpacity(120);
+    EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_NEAR(display_.getAreaDrawn() / window, 1 + 2 + 2, 0.1);
+    // The six veils, laid over each other in their picture, round there once more each.
+    EXPECT_LE(redrawnAgainstWhole().second, 2);
 }
 
 TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothingBetweenThem) {
