@@ -252,6 +252,13 @@ void comparePictures(Display& display) {
                                        display.getPixelSize(), kBlack);
     int differing = 0;
     int most = 0;
+    // Where they differ by more than layers laid as pictures round: the box of those pixels.
+    constexpr int kRounding = 2;
+    int far = 0;
+    int left = shown.width();
+    int top = shown.height();
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < shown.height() && y < whole.height(); ++y) {
         for (int x = 0; x < shown.width() && x < whole.width(); ++x) {
             const Rgba a = shown.at(x, y);
@@ -260,9 +267,21 @@ void comparePictures(Display& display) {
                 std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             differing += apart > 0 ? 1 : 0;
             most = std::max(most, apart);
+            if (apart > kRounding) {
+                ++far;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
         }
     }
     std::printf("Kept against drawn whole: %d pixels differ, by at most %d\n", differing, most);
+    if (far > 0) {
+        std::printf(
+            "    %d of them by more than %d, within pixels %d to %d across, %d to %d down\n", far,
+            kRounding, left, right, top, bottom);
+    }
 }
 
 /// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables.

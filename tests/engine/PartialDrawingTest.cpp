@@ -238,6 +238,18 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     EXPECT_NEAR(veil(60), 1 + 2 + 1 + 6, 0.1);
     EXPECT_NEAR(veil(70), 1 + 6, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
+    // Where the veils changed with the glow, their picture was brought up to date: when the glow
+    // alone changes next, it is laid over the picture below it, not drawn again. The glow, that
+    // picture brought up to date, and the two laid.
+    glow->setOpacity(100);
+    EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+    glow->setOpacity(110);
+    veil(80);
+    glow->setOpacity(120);
+    EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_NEAR(display_.getAreaDrawn() / window, 1 + 2 + 2, 0.1);
+    // The six veils, laid over each other in their picture, round there once more each.
+    EXPECT_LE(redrawnAgainstWhole().second, 2);
 }
 
 TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothingBetweenThem) {
@@ -698,6 +710,101 @@ TEST(DrawnAreas, ARingOfThinStripsIsDrawnAlongTheRingNotAsItsBox) {
         // areas were let.
         EXPECT_LT(covered, (most == 8 ? 0.75f : 0.92f) * 440 * 440) << most << " areas";
     }
+}
+
+TEST(DrawnAreas, SquaresMarkedJoinAndPartAsTheirCellsDo) {
+    // A grid of 150 squares a row, so that rows run over words of squares, and its cells counted
+    // one by one beside it.
+    const Rect bounds{-20, 10, 600, 88};
+    constexpr int kColumns = 150;
+    constexpr int kRows = 22;
+    using Cells = std::vector<bool>;
+    const auto cellsOf = [&](const std::vector<Rect>& areas) {
+        Cells cells(kColumns * kRows);
+        for (const Rect& area : areas) {
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    const Rect square{bounds.minX() + 4.0f * column, bounds.minY() + 4.0f * row, 4,
+                                      4};
+                    // A point around the area, as SquareGrid::mark takes.
+                    const bool touched =
+                        area.minX() - 1 < square.maxX() && area.maxX() + 1 >= square.minX() &&
+                        area.minY() - 1 < square.maxY() && area.maxY() + 1 >= square.minY();
+                    cells[static_cast<std::size_t>(row * kColumns + column)] =
+                        cells[static_cast<std::size_t>(row * kColumns + column)] || touched;
+                }
+            }
+        }
+        return cells;
+    };
+    const auto gridOf = [&](const std::vector<Rect>& areas) {
+        SquareGrid grid(bounds, 4);
+        for (const Rect& area : areas) {
+            grid.mark(area);
+        }
+        return grid;
+    };
+    // What the strips cover, cell by cell, each once.
+    const auto covered = [&](const SquareGrid& grid) {
+        Cells cells(kColumns * kRows);
+        for (const Rect& strip : grid.strips()) {
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    const Point middle{bounds.minX() + 4.0f * column + 2,
+                                       bounds.minY() + 4.0f * row + 2};
+                    if (middle.x > strip.minX() && middle.x < strip.maxX() &&
+                        middle.y > strip.minY() && middle.y < strip.maxY()) {
+                        const auto cell = static_cast<std::size_t>(row * kColumns + column);
+                        EXPECT_FALSE(cells[cell]) << "strips overlap at " << column << ", " << row;
+                        cells[cell] = true;
+                    }
+                }
+            }
+        }
+        return cells;
+    };
+    const std::vector<Rect> some{{230, 20, 40, 30}, {-30, 0, 10, 10}, {500, 60, 200, 5}};
+    const std::vector<Rect> other{{240, 40, 300, 10}, {10, 80, 3, 3}};
+    const Cells first = cellsOf(some);
+    const Cells second = cellsOf(other);
+    Cells both(first.size());
+    Cells firstOnly(first.size());
+    Cells either(first.size());
+    for (std::size_t cell = 0; cell < first.size(); ++cell) {
+        both[cell] = first[cell] && second[cell];
+        firstOnly[cell] = first[cell] && !second[cell];
+        either[cell] = first[cell] || second[cell];
+    }
+    SquareGrid joined = gridOf(some);
+    joined.add(gridOf(other));
+    SquareGrid all(bounds, 4);
+    all.markAll();
+    const struct {
+        const char* name;
+        SquareGrid grid;
+        Cells cells;
+    } cases[] = {
+        {"marked", gridOf(some), first},
+        {"within", gridOf(some).within(gridOf(other)), both},
+        {"without", gridOf(some).without(gridOf(other)), firstOnly},
+        {"added", joined, either},
+        {"all", all, Cells(first.size(), true)},
+        {"none", gridOf(some).without(all), Cells(first.size())},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(covered(each.grid), each.cells);
+        EXPECT_EQ(each.grid.any(), std::ranges::find(each.cells, true) != each.cells.end());
+    }
+    // Rectangles already apart stay as they are; overlapping ones are cut where they overlap.
+    const std::vector<Rect> strips = all.strips();
+    EXPECT_EQ(withoutOverlaps(strips), strips);
+    const auto apart = withoutOverlaps({{0, 0, 10, 10}, {5, 5, 10, 10}, {20, 0, 5, 5}});
+    float area = 0;
+    for (const Rect& rect : apart) {
+        area += rect.size.width * rect.size.height;
+    }
+    EXPECT_EQ(area, 100 + 100 - 25 + 25);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -317,7 +318,23 @@ SquareGrid::SquareGrid(const Rect& bounds, float side)
       side_(side),
       columns_(std::max(0, static_cast<int>(std::ceil(bounds.size.width / side)))),
       rows_(std::max(0, static_cast<int>(std::ceil(bounds.size.height / side)))),
-      marked_(static_cast<std::size_t>(columns_ * rows_)) {}
+      words_((columns_ + kBits - 1) / kBits),
+      marked_(static_cast<std::size_t>(words_ * rows_)) {}
+
+namespace {
+
+/// The bits from `first` to `last` of a word of a row whose first bit is `start`, as a mask.
+std::uint64_t bitsBetween(int first, int last, int start) {
+    const int from = std::max(first - start, 0);
+    const int to = std::min(last - start, 63);
+    if (from > to) {
+        return 0;
+    }
+    const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+    return upTo & ~((std::uint64_t{1} << from) - 1);
+}
+
+} // namespace
 
 void SquareGrid::mark(const Rect& area) {
     // A point around it, as the scissor takes in every pixel that an area touches.
@@ -333,15 +350,22 @@ void SquareGrid::mark(const Rect& area) {
     const int right = square(area.maxX() + 1, bounds_.minX(), columns_);
     const int bottom = square(area.minY() - 1, bounds_.minY(), rows_);
     const int top = square(area.maxY() + 1, bounds_.minY(), rows_);
-    for (int row = bottom; row <= top; ++row) {
-        const auto first = marked_.begin() + row * columns_;
-        std::fill(first + left, first + right + 1, 1);
+    for (int word = left / kBits; word <= right / kBits; ++word) {
+        const std::uint64_t bits = bitsBetween(left, right, word * kBits);
+        for (int row = bottom; row <= top; ++row) {
+            marked_[static_cast<std::size_t>(row * words_ + word)] |= bits;
+        }
     }
     any_ = true;
 }
 
 void SquareGrid::markAll() {
-    std::ranges::fill(marked_, 1);
+    for (int word = 0; word < words_; ++word) {
+        const std::uint64_t bits = bitsBetween(0, columns_ - 1, word * kBits);
+        for (int row = 0; row < rows_; ++row) {
+            marked_[static_cast<std::size_t>(row * words_ + word)] = bits;
+        }
+    }
     any_ = !marked_.empty();
 }
 
@@ -354,58 +378,76 @@ void SquareGrid::add(const SquareGrid& other) {
 
 SquareGrid SquareGrid::within(const SquareGrid& other) const {
     SquareGrid both(bounds_, side_);
+    std::uint64_t seen = 0;
     for (std::size_t index = 0; index < marked_.size() && index < other.marked_.size(); ++index) {
         both.marked_[index] = marked_[index] & other.marked_[index];
-        both.any_ = both.any_ || both.marked_[index] != 0;
+        seen |= both.marked_[index];
     }
+    both.any_ = seen != 0;
     return both;
 }
 
 SquareGrid SquareGrid::without(const SquareGrid& other) const {
     SquareGrid left = *this;
-    left.any_ = false;
+    std::uint64_t seen = 0;
     for (std::size_t index = 0; index < marked_.size(); ++index) {
-        left.marked_[index] =
-            marked_[index] != 0 && (index >= other.marked_.size() || other.marked_[index] == 0);
-        left.any_ = left.any_ || left.marked_[index] != 0;
+        if (index < other.marked_.size()) {
+            left.marked_[index] &= ~other.marked_[index];
+        }
+        seen |= left.marked_[index];
     }
+    left.any_ = seen != 0;
     return left;
 }
 
 std::vector<Rect> SquareGrid::strips() const {
-    // Each row's runs of marked squares, taller where the rows below have the same run.
+    // Each row's runs of marked squares, taller where the row below has the same run.
+    struct Run {
+        int begin;
+        int end;
+        std::size_t strip;
+    };
     std::vector<Rect> strips;
-    std::vector<std::size_t> open; // The strips that reach the row below.
+    std::vector<Run> open; // The runs of the row below, in order, with their strips.
+    std::vector<Run> reaching;
     for (int row = 0; row < rows_ && any_; ++row) {
-        std::vector<std::size_t> reaching;
-        const auto at = [this, row](int column) {
-            return marked_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+        reaching.clear();
+        const std::uint64_t* words = marked_.data() + static_cast<std::size_t>(row * words_);
+        const auto at = [words](int column) {
+            return ((words[column / kBits] >> (column % kBits)) & 1) != 0;
         };
-        for (int column = 0; column < columns_;) {
-            if (!at(column)) {
-                ++column;
+        std::size_t below = 0;
+        int column = 0;
+        while (column < columns_) {
+            // The next marked square, a word at a time.
+            const std::uint64_t rest = words[column / kBits] >> (column % kBits);
+            if (rest == 0) {
+                column = (column / kBits + 1) * kBits;
                 continue;
+            }
+            column += std::countr_zero(rest);
+            if (column >= columns_) {
+                break;
             }
             int end = column;
             while (end < columns_ && at(end)) {
                 ++end;
             }
-            const Rect strip{bounds_.minX() + static_cast<float>(column) * side_,
-                             bounds_.minY() + static_cast<float>(row) * side_,
-                             static_cast<float>(end - column) * side_, side_};
-            const auto below = std::ranges::find_if(open, [&](std::size_t index) {
-                return strips[index].minX() == strip.minX() && strips[index].maxX() == strip.maxX();
-            });
-            if (below != open.end()) {
-                strips[*below].size.height += side_;
-                reaching.push_back(*below);
+            while (below < open.size() && open[below].end <= column) {
+                ++below;
+            }
+            if (below < open.size() && open[below].begin == column && open[below].end == end) {
+                strips[open[below].strip].size.height += side_;
+                reaching.push_back(open[below]);
             } else {
-                reaching.push_back(strips.size());
-                strips.push_back(strip);
+                reaching.push_back({column, end, strips.size()});
+                strips.push_back({bounds_.minX() + static_cast<float>(column) * side_,
+                                  bounds_.minY() + static_cast<float>(row) * side_,
+                                  static_cast<float>(end - column) * side_, side_});
             }
             column = end;
         }
-        open = std::move(reaching);
+        std::swap(open, reaching);
     }
     for (Rect& strip : strips) {
         strip = strip.intersection(bounds_);
@@ -415,10 +457,16 @@ std::vector<Rect> SquareGrid::strips() const {
 
 std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
     std::vector<Rect> apart;
+    std::vector<Rect> left;
     for (const Rect& area : areas) {
         // What is left of the area outside each one kept, as up to four bands around it.
-        std::vector<Rect> left{area};
+        left.assign(1, area);
         for (const Rect& kept : apart) {
+            // Most areas come apart already, as the strips of squares do.
+            if (std::ranges::none_of(
+                    left, [&kept](const Rect& piece) { return overlaps(piece, kept); })) {
+                continue;
+            }
             std::vector<Rect> outside;
             for (const Rect& piece : left) {
                 const bool overlaps = piece.minX() < kept.maxX() && kept.minX() < piece.maxX() &&

@@ -119,11 +119,15 @@ public:
     std::vector<Rect> strips() const;
 
 private:
+    /// A row's squares lie in words of this many bits, the first square in the lowest bit.
+    static constexpr int kBits = 64;
+
     Rect bounds_;
     float side_ = 1;
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<char> marked_;
+    int words_ = 0; ///< Of each row.
+    std::vector<std::uint64_t> marked_;
     bool any_ = false;
 };
 

@@ -485,13 +485,16 @@ void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> 
         return;
     }
     glBindTexture(GL_TEXTURE_2D, target.texture());
-    if (replacing) {
-        // The colours as they would be laid over black; what was there covered.
-        glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
+    if (!replacing) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        drawTextured(corners, worldSize_);
+        return;
     }
+    // The colours as they would be laid over black, and the alpha, copied: which costs less than
+    // blending them.
+    glDisable(GL_BLEND);
     drawTextured(corners, worldSize_);
+    glEnable(GL_BLEND);
 }
 
 void GraphicsDevice::copyWhole(const LayerTarget& target,

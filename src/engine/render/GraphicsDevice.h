@@ -126,8 +126,8 @@ public:
     void endLayer();
     /// Lays the layer's pixels over the frame where they lie, one to one, with premultiplied
     /// blending: with `areas` of the world, only there, on the nearest whole pixels. `replacing`
-    /// puts the layer's colours as they would show over black in place of the frame's, and covers
-    /// the frame's alpha with the layer's.
+    /// puts the layer's colours as they would show over black, and its alpha, in place of the
+    /// frame's.
     void drawLayer(const LayerTarget& target, std::span<const Rect> areas = {},
                    bool replacing = false);
     bool isLayerOpen() const { return layerOpen_; }

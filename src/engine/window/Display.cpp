@@ -447,7 +447,10 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     underStale_.add(lowerChanged_);
     const SquareGrid early = whole ? SquareGrid() : lowerChanged_.within(lastChangedBefore_);
     const SquareGrid straight = lowerChanged_.without(early);
-    const SquareGrid lastOnly = changed_.without(straight);
+    // Where the last part did not change but what lies below it did, and its picture is up to
+    // date, that picture is laid over the one below it rather than drawn again.
+    const SquareGrid settled = early.without(lastChanged_).without(lastStale_);
+    const SquareGrid lastOnly = changed_.without(straight).without(settled);
     const Rect bounds{Point{}, worldSize};
     const int last = static_cast<int>(partPictures_.size()) - 1;
     // Where only the last part changed, the picture below it is laid and the last part drawn over
@@ -477,7 +480,9 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
                  Rgba{});
         lastStale_ = lastStale_.without(redo);
     }
-    const SquareGrid refresh = directSquares.within(underStale_);
+    SquareGrid underNeeded = directSquares;
+    underNeeded.add(settled);
+    const SquareGrid refresh = underNeeded.within(underStale_);
     if (refresh.any()) {
         GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
         layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, refresh, worldSize,
@@ -489,8 +494,12 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(), straight,
                  worldSize, pixelSize, whole);
     }
-    if (direct.empty() && lastOnly.any()) {
-        layParts({&under_, 1}, &top, lastOnly, worldSize, pixelSize, false);
+    SquareGrid laidOver = settled;
+    if (direct.empty()) {
+        laidOver.add(lastOnly);
+    }
+    if (laidOver.any()) {
+        layParts({&under_, 1}, &top, laidOver, worldSize, pixelSize, false);
     }
     // Each area in turn, so that where two overlap the second is laid afresh, not drawn twice.
     for (const Rect& area : direct) {
