@@ -287,5 +287,17 @@ void stillLobby(benchmark::State& state) {
 }
 BENCHMARK(stillLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+/// The same with the carousel kept turning.
+void turningLobby(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            Visit visit;
+            visit.wait(3);
+            report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
+        }
+    });
+}
+BENCHMARK(turningLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 } // namespace
 } // namespace grumbleton
