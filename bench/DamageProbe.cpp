@@ -255,18 +255,18 @@ void printSheets(const SheetTallies& sheets, int frames) {
 void printTally(const AreaTally& tally, int frames) {
     const double window = static_cast<double>(winWidth()) * winHeight() * frames;
     std::vector<std::pair<std::string, double>> sorted;
-    for (const auto& [texture, area] : tally.byTexture) {
-        const auto* held = static_cast<const Texture*>(texture);
+    for (const auto& [drawn, area] : tally.byTexture) {
+        const auto& [texture, part] = drawn;
         std::string name = "(plain colour)";
-        if (held != nullptr) {
-            name = held->getFile().empty() ? "(made at run time)"
-                                           : held->getFile().filename().string();
+        if (texture != nullptr) {
+            name = texture->getFile().empty() ? "(made at run time)"
+                                              : texture->getFile().filename().string();
         }
-        sorted.emplace_back(name, area / window);
+        sorted.emplace_back(name + " in part " + std::to_string(part), area / window);
     }
     std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
     double pieces = 0;
-    std::printf("Drawn as counted, windows a frame, by texture:\n");
+    std::printf("Drawn as counted, windows a frame, by texture and part:\n");
     for (const auto& [name, windows] : sorted) {
         pieces += windows;
         std::printf("%8.4f  %s\n", windows, name.c_str());

@@ -438,7 +438,7 @@ void Renderer::countArea(Point first, Point second, Point third, bool parallelog
     }
     areaDrawn_ += area;
     if (areaTally != nullptr && device_ != nullptr) {
-        areaTally->byTexture[material_.texture] += area;
+        areaTally->byTexture[{material_.texture, part_}] += area;
         areaTally->byPart[part_] += area;
     }
 }

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -52,8 +54,8 @@ class GraphicsDevice;
 
 /// Where the area counted by the renderers goes (Renderer::tallyAreas): for measurements.
 struct AreaTally {
-    /// Of the quads and triangles drawn, by texture; null for plain colours.
-    std::unordered_map<const Texture*, double> byTexture;
+    /// Of the quads and triangles drawn, by texture (null for plain colours) and part.
+    std::map<std::pair<const Texture*, int>, double> byTexture;
     /// Of the quads and triangles drawn, by the part drawn (Renderer::beginParts).
     std::unordered_map<int, double> byPart;
     /// Of the pictures of parts laid.
