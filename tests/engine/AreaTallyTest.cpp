@@ -9,14 +9,15 @@ namespace {
 
 using namespace engine;
 
-Texture* plain(int width, int height, Rgba color) {
-    Image image(width, height);
-    std::fill_n(image.data(), width * height, color.premultiplied());
-    return Texture::create(std::move(image));
-}
-
 class AreaTallyTest : public ScreenTest {
 protected:
+    /// A sprite of one colour, `size` points large.
+    Sprite* patch(Size size, Rgba color, Point where) {
+        Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+        std::fill_n(image.data(), image.width() * image.height(), color.premultiplied());
+        return add(Sprite::createWithTexture(Texture::create(std::move(image))), where);
+    }
+
     AreaTallyTest() : display_(*Director::shared().getDisplay()) {}
 
     /// What the display drew for the frame after `change`, as the renderers counted it.
@@ -49,11 +50,11 @@ protected:
 
 TEST_F(AreaTallyTest, TheAreaDrawnIsToldByTextureAndPartBesideThePicturesLaid) {
     add(ColorLayer::create({30, 20, 10, 255}));
-    Texture* glowPicture = plain(200, 100, {250, 140, 40, 90});
-    Sprite* glow = add(Sprite::createWithTexture(glowPicture), {300, 300});
+    Sprite* glow = patch({200, 100}, {250, 140, 40, 90}, {300, 300});
     glow->setDrawnApart(true);
-    Texture* figurePicture = plain(60, 40, {200, 40, 40, 255});
-    Sprite* figure = add(Sprite::createWithTexture(figurePicture), {600, 400});
+    const Texture* glowPicture = glow->getTexture();
+    Sprite* figure = patch({60, 40}, {200, 40, 40, 255}, {600, 400});
+    const Texture* figurePicture = figure->getTexture();
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
 
     // Below the glow is part 0, the glow part 1, and the figure lies in the last part, 2: moved,
