@@ -170,7 +170,7 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
 }
 
 void printFrame(int frame, const Display& display, const std::vector<Rect>& areas,
-                const Tallies& here) {
+                const Tallies& here, const AreaTally& drawn) {
     const double window = static_cast<double>(winWidth()) * winHeight();
     double redrawn = 0;
     for (const Rect& area : areas) {
@@ -179,6 +179,13 @@ void printFrame(int frame, const Display& display, const std::vector<Rect>& area
     std::printf("frame %d: %.3f windows drawn, %d draw calls, %zu areas, %.3f of the window\n",
                 frame, display.getAreaDrawn() / window, display.getDrawCallCount(), areas.size(),
                 redrawn);
+    std::vector<std::pair<int, double>> parts(drawn.byPart.begin(), drawn.byPart.end());
+    std::ranges::sort(parts);
+    std::printf("    laid %.3f, drawn by part:", drawn.laid / window);
+    for (const auto& [part, area] : parts) {
+        std::printf(" %d: %.3f", part, area / window);
+    }
+    std::printf("\n");
     for (const auto& [label, counted] : here) {
         if (counted.changed > 0.002 || counted.drawn > 0.02) {
             std::printf("    %6.3f changed %6.3f drawn  %s\n", counted.changed, counted.drawn,
@@ -244,6 +251,36 @@ void printSheets(const SheetTallies& sheets, int frames) {
     }
 }
 
+/// The area the renderer counted, in windows a frame: by texture, by part and laid as pictures.
+void printTally(const AreaTally& tally, int frames) {
+    const double window = static_cast<double>(winWidth()) * winHeight() * frames;
+    std::vector<std::pair<std::string, double>> sorted;
+    for (const auto& [drawn, area] : tally.byTexture) {
+        const auto& [texture, part] = drawn;
+        std::string name = "(plain colour)";
+        if (texture != nullptr) {
+            name = texture->getFile().empty() ? "(made at run time)"
+                                              : texture->getFile().filename().string();
+        }
+        sorted.emplace_back(name + " in part " + std::to_string(part), area / window);
+    }
+    std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+    double pieces = 0;
+    std::printf("Drawn as counted, windows a frame, by texture and part:\n");
+    for (const auto& [name, windows] : sorted) {
+        pieces += windows;
+        std::printf("%8.4f  %s\n", windows, name.c_str());
+    }
+    std::vector<std::pair<int, double>> parts(tally.byPart.begin(), tally.byPart.end());
+    std::ranges::sort(parts);
+    std::printf("By part:");
+    for (const auto& [part, area] : parts) {
+        std::printf("  %d: %.4f", part, area / window);
+    }
+    std::printf("\nPieces %.4f, pictures laid %.4f, in all %.4f\n", pieces, tally.laid / window,
+                pieces + tally.laid / window);
+}
+
 /// How many pixels of the picture the display kept after the frames differ from the scene drawn
 /// whole, and by how much at most.
 void comparePictures(Display& display) {
@@ -299,6 +336,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     }
     Tallies tallies;
     SheetTallies sheets;
+    AreaTally counted;
     Frame before;
     for (int frame = 0; frame < length; ++frame) {
         if (eachFrame) {
@@ -313,14 +351,27 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
             nameTracks(now);
         }
         std::vector<Rect> areas;
-        if (display.present(scene, winSize())) {
+        const bool inRange = frame >= first && frame <= last;
+        AreaTally thisFrame;
+        Renderer::tallyAreas(&thisFrame);
+        const bool presented = display.present(scene, winSize());
+        Renderer::tallyAreas(nullptr);
+        if (inRange) {
+            counted.laid += thisFrame.laid;
+            for (const auto& [texture, area] : thisFrame.byTexture) {
+                counted.byTexture[texture] += area;
+            }
+            for (const auto& [part, area] : thisFrame.byPart) {
+                counted.byPart[part] += area;
+            }
+        }
+        if (presented) {
             areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
         }
         const Tallies here = tally(before, now, areas);
         if (everyFrame && !areas.empty()) {
-            printFrame(frame, display, areas, here);
+            printFrame(frame, display, areas, here, thisFrame);
         }
-        const bool inRange = frame >= first && frame <= last;
         if (inRange) {
             tallySheets(now.pieces, areas, sheets);
         }
@@ -342,6 +393,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
     printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
     printSheets(sheets, last - first + 1);
+    printTally(counted, last - first + 1);
 }
 
 void battleDamage(benchmark::State& state) {

@@ -70,6 +70,7 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
     FrameCost cost;
     const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
     double frameStart = processorStart;
+    double threadStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = Wall::now();
         if (eachFrame) {
@@ -86,9 +87,14 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
         cost.meanRedrawn += drawn > 0 ? shareRedrawn(display) / frames : 0;
         if (everyFrame) {
             const double now = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
-            std::printf("lean frame %d: %.2f ms, %.3f windows\n", frame, (now - frameStart) * 1e3,
-                        drawn);
+            const double thread = secondsOn(CLOCK_THREAD_CPUTIME_ID);
+            std::printf(
+                "lean frame %d: %.2f ms, %.3f windows, %.2f ms on the main thread, %d draw "
+                "calls\n",
+                frame, (now - frameStart) * 1e3, drawn, (thread - threadStart) * 1e3,
+                display.getDrawCallCount());
             frameStart = now;
+            threadStart = thread;
         }
     }
     cost.milliseconds = median(taken);
@@ -310,6 +316,18 @@ void heldLobby(benchmark::State& state) {
     });
 }
 BENCHMARK(heldLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+/// The same with the carousel kept turning.
+void turningLobby(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            Visit visit;
+            visit.wait(3);
+            report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
+        }
+    });
+}
+BENCHMARK(turningLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace grumbleton

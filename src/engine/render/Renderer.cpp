@@ -14,6 +14,8 @@ namespace grumbleton::engine {
 
 namespace {
 
+AreaTally* areaTally = nullptr;
+
 Vertex placed(const Vertex& vertex, const Transform& toWorld) {
     return {toWorld.apply(vertex.position), vertex.coordinate, vertex.color};
 }
@@ -435,6 +437,15 @@ void Renderer::countArea(Point first, Point second, Point third, bool parallelog
         area *= boxArea > 0 ? static_cast<double>(seen.size.width) * seen.size.height / boxArea : 0;
     }
     areaDrawn_ += area;
+    if (areaTally != nullptr && device_ != nullptr) {
+        areaTally->byTexture[{material_.texture, part_}] += area;
+        areaTally->byPart[part_] += area;
+    }
+}
+
+void Renderer::tallyAreas(AreaTally* tally) {
+    // Only what renderers on a device draw: a walk that notes pieces draws nothing.
+    areaTally = tally;
 }
 
 bool Renderer::canDrawLayer() const {
@@ -450,6 +461,9 @@ void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
         device_->drawLayer(target, {}, replacing);
         ++drawCalls_;
         areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
+        if (areaTally != nullptr) {
+            areaTally->laid += static_cast<double>(seen.size.width) * seen.size.height;
+        }
         return;
     }
     std::vector<Rect> shown;
@@ -458,6 +472,9 @@ void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
         if (seen.size.width > 0 && seen.size.height > 0) {
             shown.push_back(area);
             areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
+            if (areaTally != nullptr) {
+                areaTally->laid += static_cast<double>(seen.size.width) * seen.size.height;
+            }
         }
     }
     if (!shown.empty()) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -48,6 +51,16 @@ struct Material {
 
 class DrawnPieces;
 class GraphicsDevice;
+
+/// Where the area counted by the renderers goes (Renderer::tallyAreas): for measurements.
+struct AreaTally {
+    /// Of the quads and triangles drawn, by texture (null for plain colours) and part.
+    std::map<std::pair<const Texture*, int>, double> byTexture;
+    /// Of the quads and triangles drawn, by the part drawn (Renderer::beginParts).
+    std::unordered_map<int, double> byPart;
+    /// Of the pictures of parts laid.
+    double laid = 0;
+};
 class LayerTarget;
 
 /// What a tree drew in the last walk that noted it for the window (Renderer::keepNotes): where its
@@ -103,6 +116,8 @@ public:
     /// The area, in square points of the world, that the draw calls since the reset covered within
     /// the visible area, transparent parts included: what the software renderer's time follows.
     double getAreaDrawn() const { return areaDrawn_; }
+    /// Adds the area that every renderer on a device counts from now on to `tally` (null for none).
+    static void tallyAreas(AreaTally* tally);
     /// Where drawing can be seen, for counting the area: everywhere by default. On a device,
     /// batches that lie wholly outside it are not sent, except into a layer.
     void setVisibleArea(const Rect& area) { visibleArea_ = area; }
