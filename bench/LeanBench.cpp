@@ -291,6 +291,20 @@ void leanClient(benchmark::State& state) {
 }
 BENCHMARK(leanClient)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+/// The fill and the eight-seat battle of `leanClient` alone, for alternating runs of two builds.
+void leanBattle(benchmark::State& state) {
+    inWindow(state, [&state] {
+        for ([[maybe_unused]] auto run : state) {
+            const FrameCost fill = bareFill();
+            report(state, "fill", fill, fill);
+            Harness stage;
+            bench::startEightSeatBattle(stage);
+            report(state, "battle", costOfFrames(stage, 2 * kMeasuredFrames), fill);
+        }
+    });
+}
+BENCHMARK(leanBattle)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 /// The lobby after its entrance at the frame loop's pace alone, as it is: for a profiler.
 void stillLobby(benchmark::State& state) {
     inWindow(state, [&state] {

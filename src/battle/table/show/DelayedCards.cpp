@@ -53,10 +53,12 @@ void showDelayedCard(Node* table, CARDDETAILTYPE kind, bool enhanced, Point plac
     };
     const DelayedCardLook look = lookOf(kind, enhanced);
     addFloatingWord(table, look.word, winCenter() + Point{0, 128});
-    Node* const aura =
-        burst(enhanced ? "particle_somnolence_enhance_01.plist" : "particle_somnolence.plist");
-    Node* const trail = burst(look.wordParticles);
-    // A cloud of smoke over a third of the window, as soft as the rampage's puff: held as it is.
+    // A cloud of smoke over a third of the window, as soft as the rampage's puff, and the aura and
+    // sparks over it: all three held on the same frames, so that the frames between draw again
+    // only what moves over them.
+    Node* const aura = holdPoses(
+        burst(enhanced ? "particle_somnolence_enhance_01.plist" : "particle_somnolence.plist"));
+    Node* const trail = holdPoses(burst(look.wordParticles));
     holdPoses(
         burst(enhanced ? "particle_somnolence_enhance_02.plist" : "particle_somnolence2.plist"));
     if (kind != LAXATIVE && kind != RUSSIANROULETTE) {
