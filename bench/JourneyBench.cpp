@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "base/Memory.h"
 #include "bench/LobbyVisit.h"
 #include "bench/OwnHeap.h"
+#include "bench/PeakWatch.h"
 #include "engine/window/WindowEvents.h"
 
 namespace grumbleton {
@@ -86,6 +88,7 @@ void reportGrowth(benchmark::State& state, const std::string& name,
 void memoryOverBattles(benchmark::State& state) {
     inWindow(state, [&state] {
         bench::countOwnHeap();
+        const bench::PeakWatch watch;
         Visit visit;
         visit.openPractice();
         // Room for every battle from the start, so that the figures do not count their own growth.
@@ -105,6 +108,13 @@ void memoryOverBattles(benchmark::State& state) {
             }
         }
         state.counters["peak_mb"] = peakMegabytes();
+        std::printf(
+            "Most resident in each stretch of the battles, and the heap then, in MB:\n"
+            "resident  in use   free\n");
+        for (const auto& most : watch.mostByStretch()) {
+            std::printf("%8.1f %7.1f %6.1f %s\n", most.megabytes, most.heapInUse, most.heapFree,
+                        most.stretch.c_str());
+        }
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;

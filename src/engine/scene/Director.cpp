@@ -38,6 +38,7 @@ Director& Director::shared() {
 }
 
 int Director::run(Application& application, const WindowOptions& options) {
+    keepLargeBlocksApart();
     display_.reset();
     display_ = Display::openWindow(options);
     if (!display_) {
