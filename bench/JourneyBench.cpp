@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "base/Memory.h"
 #include "bench/LobbyVisit.h"
 #include "bench/OwnHeap.h"
+#include "bench/PeakWatch.h"
 #include "engine/window/WindowEvents.h"
 
 namespace grumbleton {
@@ -62,6 +66,44 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
 }
 
+/// The resident kilobytes of each file mapped, and of the heap and the other anonymous memory.
+std::map<std::string, long> residentByMapping() {
+    std::map<std::string, long> resident;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    std::string mapping;
+    while (std::getline(smaps, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first == "Rss:") {
+            long kilobytes = 0;
+            fields >> kilobytes;
+            resident[mapping] += kilobytes;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string permissions, offset, device, inode;
+            fields >> permissions >> offset >> device >> inode;
+            std::getline(fields >> std::ws, mapping);
+            mapping = mapping.empty() ? "[anonymous]" : mapping;
+        }
+    }
+    return resident;
+}
+
+/// Prints what each mapping holds more after the last battle than after the 2nd.
+void printGrowthByMapping(const std::map<std::string, long>& second,
+                          const std::map<std::string, long>& last) {
+    constexpr long kWorthNaming = 16;
+    std::printf("Resident growth from the 2nd battle to the last, in kB:\n");
+    for (const auto& [mapping, kilobytes] : last) {
+        const auto before = second.find(mapping);
+        const long growth = kilobytes - (before != second.end() ? before->second : 0);
+        if (std::abs(growth) >= kWorthNaming) {
+            std::printf("%7ld %s\n", growth, mapping.c_str());
+        }
+    }
+}
+
 void lobbyDrawn(benchmark::State& state) {
     inWindow(state, [&state] {
         Visit visit;
@@ -86,12 +128,14 @@ void reportGrowth(benchmark::State& state, const std::string& name,
 void memoryOverBattles(benchmark::State& state) {
     inWindow(state, [&state] {
         bench::countOwnHeap();
+        const bench::PeakWatch watch;
         Visit visit;
         visit.openPractice();
         // Room for every battle from the start, so that the figures do not count their own growth.
         std::vector<double> afterBattle;
         std::vector<double> heapAfterBattle;
         std::vector<double> ownHeapAfterBattle;
+        std::map<std::string, long> residentAfterSecond;
         for (auto* readings : {&afterBattle, &heapAfterBattle, &ownHeapAfterBattle}) {
             readings->reserve(state.max_iterations);
         }
@@ -99,12 +143,23 @@ void memoryOverBattles(benchmark::State& state) {
             visit.playPractice(afterBattle.size() + 1);
             returnFreeMemory(); // Or holes in the heap, which vary by 20 MB, would hide a leak.
             afterBattle.push_back(residentMegabytes());
+            if (afterBattle.size() == 2) {
+                residentAfterSecond = residentByMapping();
+            }
             heapAfterBattle.push_back(heapInUseMegabytes());
             if (const auto own = bench::ownHeapBytes()) {
                 ownHeapAfterBattle.push_back(static_cast<double>(*own) / kMegabyte);
             }
         }
         state.counters["peak_mb"] = peakMegabytes();
+        std::printf(
+            "Most resident in each stretch of the battles, and the heap then, in MB:\n"
+            "resident  in use   free\n");
+        for (const auto& most : watch.mostByStretch()) {
+            std::printf("%8.1f %7.1f %6.1f %s\n", most.megabytes, most.heapInUse, most.heapFree,
+                        most.stretch.c_str());
+        }
+        printGrowthByMapping(residentAfterSecond, residentByMapping());
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;

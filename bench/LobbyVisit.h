@@ -7,6 +7,7 @@
 
 #include "base/SettingsStore.h"
 #include "bench/Frames.h"
+#include "bench/PeakWatch.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/MainMenuScene.h"
 #include "modes/dojo/PVCPracticeDojoResultLayer.h"
@@ -67,6 +68,7 @@ public:
     /// From the chooser of table sizes through a whole game and its board, and back.
     void playPractice(std::uint32_t seed) {
         LocalGameServer::setEnvironmentHook([seed](GameEnvironment& game) { game.seed = seed; });
+        PeakWatch::enter("lobby, choosing");
         tapPicture(kEightPlayers);
         tapPicture(kStart);
         await([this] { return find<GameScene>() != nullptr || findByText("Refill") != nullptr; });
@@ -75,10 +77,14 @@ public:
             tapText("Refill");
             tapPicture(kStart);
         }
+        PeakWatch::enter("battle, loading");
         await([this] { return find<GameScene>() != nullptr; });
 
         auto nextDrawing = clock().now();
         const std::string problem = BattleDriver(*this, *find<GameScene>(), seed).playUntil([&] {
+            if (find<LoadingLayer>() == nullptr) {
+                PeakWatch::enter("battle");
+            }
             if (clock().now() >= nextDrawing) {
                 nextDrawing += kBetweenDrawings;
                 showFrame();
@@ -88,9 +94,12 @@ public:
         if (!problem.empty()) {
             throw std::runtime_error(problem);
         }
+        PeakWatch::enter("battle, its board");
         leaveBoard();
+        PeakWatch::enter("lobby, loading");
         await([this] { return find<MainMenuScene>() != nullptr; });
         await([this] { return find<LoadingLayer>() == nullptr; });
+        PeakWatch::enter("lobby");
         wait(2);
         readExplanation();
         await([this] { return findByPicture(kEightPlayers) != nullptr; });

@@ -26,6 +26,9 @@ BaseScene::~BaseScene() {
 }
 
 bool BaseScene::init() {
+    // Built while the last screen still shows: its pictures reach the renderer as it first draws,
+    // once the last screen's have gone.
+    const Texture::LaterUploads later;
     rebuildSearchPaths();
     gameData().readGameLoadImageResourceNameDictionaryPlist();
 

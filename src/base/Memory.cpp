@@ -10,4 +10,11 @@ void returnFreeMemory() {
 #endif
 }
 
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    // Setting the bound also keeps it from moving.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 } // namespace grumbleton

@@ -6,4 +6,12 @@ namespace grumbleton {
 /// renderer's textures leave holes of hundreds of megabytes. Takes some milliseconds.
 void returnFreeMemory();
 
+/// Has every block of `kOwnPagesFrom` bytes or more given pages of its own, handed back to the
+/// system as soon as it is freed. Left alone, the heap raises that bound to the largest block freed
+/// so far, up to 32 MB: textures and the bands they are decoded in then land among small blocks,
+/// and the holes they leave stay resident until the next `returnFreeMemory`. For a program with a
+/// window, called before it opens.
+void keepLargeBlocksApart();
+inline constexpr int kOwnPagesFrom = 256 * 1024;
+
 } // namespace grumbleton

@@ -5,6 +5,7 @@
 
 #include "app/loading/ContinuePrompt.h"
 #include "base/Clock.h"
+#include "base/Memory.h"
 #include "base/Random48.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
@@ -48,6 +49,10 @@ LoadingLayer::~LoadingLayer() {
     if (!heroSheet_.empty()) {
         SpriteFrameCache::shared().removeSpriteFramesFromFile(heroSheet_ + ".plist");
         TextureCache::shared().removeTextureForKey(heroSheet_ + ".png");
+    }
+    // The screen it covered is built: what building it freed among what it keeps goes back now.
+    if (Director::shared().hasWindow()) {
+        returnFreeMemory();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Memory.h"
 #include "base/SearchPaths.h"
 #include "data/DataSource.h"
 #include "data/GameConfigDataManage.h"
@@ -78,6 +79,11 @@ void ResourceLoader::update() {
     }
     if (next_ < list_.size()) {
         loadItem(next_++);
+        // Reading an item frees most of what it took among the blocks it keeps: handed back now,
+        // those pages do not stay resident under the screen that the load opens.
+        if (Director::shared().hasWindow()) {
+            returnFreeMemory();
+        }
         return;
     }
     owner_.unschedule(kTimer);

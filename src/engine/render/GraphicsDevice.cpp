@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/render/Damage.h"
@@ -109,6 +110,57 @@ GLuint buildProgram(const char* fragmentBody) {
 
 GLint toPixel(float value) {
     return static_cast<GLint>(std::lround(value));
+}
+
+/// A stencil that the layer targets of one size share: each clip clears its bit as it begins and
+/// a layer is begun only outside any clip, so what one target leaves in it is never read by
+/// another.
+struct SharedStencil {
+    int context = 0;
+    int width = 0;
+    int height = 0;
+    GLuint name = 0;
+    int users = 0;
+};
+
+std::vector<SharedStencil>& sharedStencils() {
+    static std::vector<SharedStencil> stencils;
+    return stencils;
+}
+
+GLuint takeStencil(int width, int height) {
+    auto& stencils = sharedStencils();
+    const int context = GraphicsDevice::currentContext();
+    // The names of a context that has gone went with it.
+    std::erase_if(stencils,
+                  [context](const SharedStencil& each) { return each.context != context; });
+    const auto found = std::ranges::find_if(stencils, [&](const SharedStencil& each) {
+        return each.width == width && each.height == height;
+    });
+    if (found != stencils.end()) {
+        ++found->users;
+        return found->name;
+    }
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    stencils.push_back({context, width, height, name, 1});
+    return name;
+}
+
+void giveBackStencil(int context, GLuint name) {
+    auto& stencils = sharedStencils();
+    const auto found = std::ranges::find_if(stencils, [&](const SharedStencil& each) {
+        return each.context == context && each.name == name;
+    });
+    if (found == stencils.end() || --found->users > 0) {
+        return;
+    }
+    if (context == GraphicsDevice::currentContext()) {
+        glDeleteRenderbuffers(1, &name);
+    }
+    stencils.erase(found);
 }
 
 } // namespace
@@ -353,6 +405,27 @@ void GraphicsDevice::bindFramebuffer(unsigned framebuffer) {
     }
 }
 
+void GraphicsDevice::letGoOfLastBatch() {
+    if (currentContext() == 0 || !drawsOnProcessor()) {
+        return;
+    }
+    GLint outer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    // The renderer lets go of a batch when it takes its room for the next: here, one that clears
+    // a single pixel of its own.
+    const LayerTarget pixel(1, 1);
+    bindFramebuffer(pixel.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    if (scissored == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    bindFramebuffer(static_cast<GLuint>(outer));
+}
+
 LayerTarget::LayerTarget(int width, int height, int left, int bottom)
     : width_(width),
       height_(height),
@@ -366,9 +439,7 @@ LayerTarget::LayerTarget(int width, int height, int left, int bottom)
     // Laid over the frame pixel for pixel, so nothing is to be blended between texels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    stencil_ = takeStencil(width, height);
     glGenFramebuffers(1, &framebuffer_);
     GraphicsDevice::bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
@@ -385,9 +456,9 @@ LayerTarget::~LayerTarget() {
     // The names of a context that has gone went with it.
     if (context_ == GraphicsDevice::currentContext()) {
         glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &stencil_);
         glDeleteTextures(1, &color_);
     }
+    giveBackStencil(context_, stencil_);
 }
 
 int LayerTarget::countAlive() {

@@ -26,9 +26,9 @@ inline constexpr const char* kSpriteVertexShader = R"(
         v_texCoord = a_texCoord;
     })";
 
-/// A texture that drawing can be sent to instead of the frame, with a stencil of its own: as large
-/// as the frame, or a part of it whose bottom left pixel lies at `left`, `bottom` of the frame. It
-/// belongs to the context that was current when it was made.
+/// A texture that drawing can be sent to instead of the frame, with a stencil that the targets of
+/// its size share: as large as the frame, or a part of it whose bottom left pixel lies at `left`,
+/// `bottom` of the frame. It belongs to the context that was current when it was made.
 class LayerTarget {
 public:
     LayerTarget(int width, int height, int left = 0, int bottom = 0);
@@ -41,7 +41,7 @@ public:
     int left() const { return left_; }
     int bottom() const { return bottom_; }
     bool isPart() const { return left_ != 0 || bottom_ != 0; }
-    /// How many there are, in every context: each holds its pixels and a stencil.
+    /// How many there are, in every context: each holds its pixels, and those of a size a stencil.
     static int countAlive();
     int context() const { return context_; }
     unsigned texture() const { return color_; }
@@ -80,6 +80,10 @@ public:
     /// batch's room for a later one: with batches sent faster than they are drawn it makes more,
     /// and those then hold the textures of screens long gone. Waiting keeps them to one or two.
     static void bindFramebuffer(unsigned framebuffer);
+    /// On a renderer that draws on the processor, has it let go of the textures and pictures held
+    /// by the batch it drew last (see bindFramebuffer): once a screen has gone, its sheets would
+    /// otherwise stay alive until the next one has drawn, beside those it loads first.
+    static void letGoOfLastBatch();
     /// Whether the current context draws on the processor, not on a graphics card.
     static bool drawsOnProcessor();
     /// Whether the current context samples textures kept as blocks (base/BlockPicture.h).

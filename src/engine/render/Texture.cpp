@@ -57,6 +57,9 @@ std::unordered_set<Texture*>& aliveTextures() {
     return alive;
 }
 
+/// How many `Texture::LaterUploads` live.
+int uploadsPutOff = 0;
+
 std::uint64_t nextLook() {
     static std::uint64_t looks = 0;
     return ++looks;
@@ -332,6 +335,20 @@ unsigned Texture::upload() {
         }
     }
     return name_;
+}
+
+void Texture::uploadAhead() {
+    if (uploadsPutOff == 0 && Director::shared().hasWindow()) {
+        upload();
+    }
+}
+
+Texture::LaterUploads::LaterUploads() {
+    ++uploadsPutOff;
+}
+
+Texture::LaterUploads::~LaterUploads() {
+    --uploadsPutOff;
 }
 
 void Texture::noteCoverage(const Rgba* pixels, int width, int height) {

@@ -49,6 +49,18 @@ public:
     void reload();
     /// The OpenGL name, uploading first if need be. Needs a display.
     unsigned upload();
+    /// Uploads now where a window shows, so that the first frame that draws it does not stall;
+    /// while a `LaterUploads` lives, leaves that to the first frame that draws it.
+    void uploadAhead();
+    /// While one lives, `uploadAhead` waits: for a screen built while another still shows, whose
+    /// pictures would otherwise be held beside all of the other's until the switch.
+    class LaterUploads {
+    public:
+        LaterUploads();
+        LaterUploads(const LaterUploads&) = delete;
+        LaterUploads& operator=(const LaterUploads&) = delete;
+        ~LaterUploads();
+    };
     struct Alive {
         std::string name; ///< The file's name, or empty for a picture made at run time.
         int pixelsWide = 0;

@@ -28,9 +28,7 @@ Texture* TextureCache::addImage(std::string_view name) {
         return nullptr;
     }
     // Loading screens are there so that the first frame that shows a picture does not stall.
-    if (Director::shared().hasWindow()) {
-        texture->upload();
-    }
+    texture->uploadAhead();
     entries_[std::string(name)] = {texture, *file};
     return texture;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Animation.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -38,6 +39,7 @@ Director& Director::shared() {
 }
 
 int Director::run(Application& application, const WindowOptions& options) {
+    keepLargeBlocksApart();
     display_.reset();
     display_ = Display::openWindow(options);
     if (!display_) {
@@ -164,6 +166,10 @@ void Director::switchScene() {
     runningScene_ = std::move(next);
     Node::sendEnter(*runningScene_);
     Node::sendTransitionFinished(*runningScene_);
+    // The scene has let go of the last one's pictures as it entered.
+    if (display_) {
+        GraphicsDevice::letGoOfLastBatch();
+    }
 }
 
 void Director::dropRunningScene() {

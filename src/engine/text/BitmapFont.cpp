@@ -126,9 +126,7 @@ bool BitmapFont::read(const std::filesystem::path& file) {
         return false;
     }
     texture_->setDensity(density);
-    if (Director::shared().hasWindow()) {
-        texture_->upload(); // Not in the middle of the first frame that shows a letter.
-    }
+    texture_->uploadAhead(); // Not in the middle of the first frame that shows a letter.
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <system_error>
 #include <unordered_map>
 
 #include "base/Log.h"
@@ -31,6 +33,24 @@ void fatten(FT_Library library, FT_Glyph& glyph, float pixels) {
         FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
         FT_Stroker_Done(stroker);
     }
+}
+
+/// Reads the file for FreeType a piece at a time, as it asks. Mapped whole instead, every page of a
+/// face that a glyph, its neighbours or a table touched would stay resident: some 5 MB for the
+/// face with the Chinese glyphs, against the few hundred kilobytes of tables FreeType keeps.
+unsigned long readFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                       unsigned long count) {
+    auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+    const bool placed = std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
+    if (count == 0) {
+        return placed ? 0 : 1; // A seek alone, which answers an error instead of a count.
+    }
+    return placed ? std::fread(buffer, 1, count, file) : 0;
+}
+
+void closeFile(FT_Stream stream) {
+    std::fclose(static_cast<std::FILE*>(stream->descriptor.pointer));
+    stream->descriptor.pointer = nullptr;
 }
 
 GlyphCoverage coverageOf(const FT_BitmapGlyphRec& glyph) {
@@ -74,14 +94,33 @@ struct FontFace::State {
     }
 
     FT_Library library = nullptr;
-    FT_Face face = nullptr; ///< Owned by the library.
+    /// Closed by the face, which the library owns.
+    FT_StreamRec stream{};
+    FT_Face face = nullptr;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 
 std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file) {
     auto state = std::make_unique<State>();
-    if (FT_Init_FreeType(&state->library) != 0 ||
-        FT_New_Face(state->library, file.c_str(), 0, &state->face) != 0 ||
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(file, unknown);
+    std::FILE* opened = unknown ? nullptr : std::fopen(file.c_str(), "rb");
+    if (opened == nullptr || FT_Init_FreeType(&state->library) != 0) {
+        if (opened != nullptr) {
+            std::fclose(opened);
+        }
+        logError("The font {} is damaged", file.string());
+        return nullptr;
+    }
+    state->stream.descriptor.pointer = opened;
+    state->stream.size = static_cast<unsigned long>(size);
+    state->stream.read = readFile;
+    state->stream.close = closeFile;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = &state->stream;
+    // A face that does not open closes the stream all the same.
+    if (FT_Open_Face(state->library, &source, 0, &state->face) != 0 ||
         !FT_IS_SCALABLE(state->face)) {
         logError("The font {} is damaged", file.string());
         return nullptr;

@@ -1,0 +1,47 @@
+#include "base/Memory.h"
+
+#include <gmock/gmock.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+
+namespace grumbleton {
+namespace {
+
+#ifdef __GLIBC__
+
+/// A block filled and kept from the optimiser, which may otherwise drop a block never read.
+void* filledBlock(std::size_t size) {
+    void* block = std::malloc(size);
+    std::memset(block, 1, size);
+    asm volatile("" : : "g"(block) : "memory");
+    return block;
+}
+
+/// Bytes in blocks that have pages of their own.
+std::size_t bytesInOwnPages() {
+    return mallinfo2().hblkhd;
+}
+
+TEST(Memory, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneIsFreed) {
+    keepLargeBlocksApart();
+    // Freeing a block of 8 MB would raise the heap's own bound past every block below.
+    std::free(filledBlock(8 << 20));
+
+    for (const std::size_t size : {std::size_t{kOwnPagesFrom}, std::size_t{3 << 20}}) {
+        const std::size_t before = bytesInOwnPages();
+        void* block = filledBlock(size);
+        EXPECT_GE(bytesInOwnPages(), before + size) << size;
+        std::free(block);
+        EXPECT_EQ(bytesInOwnPages(), before) << size << " handed back when freed";
+    }
+}
+
+#endif
+
+} // namespace
+} // namespace grumbleton
