@@ -12,7 +12,9 @@
 namespace grumbleton {
 namespace {
 
-#ifdef __GLIBC__
+// The sanitizers put their own allocator in glibc's place, which neither takes its settings nor
+// counts its blocks.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 
 /// A block filled and kept from the optimiser, which may otherwise drop a block never read.
 void* filledBlock(std::size_t size) {
