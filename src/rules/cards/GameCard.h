@@ -154,6 +154,14 @@ void addRealCardsOf(std::span<GameCard* const> cards, SmallList<GameCard*, kInli
 /// itself while short, so that they may leave the card meanwhile.
 using RealCards = SmallList<GameCard*, 4>;
 RealCards realCardsOf(GameCard* card);
+/// The first of those, without a copy; null for a virtual card that stands for no real card.
+inline const GameCard* firstRealCardOf(const GameCard& card) {
+    if (!card.isVirtualCard()) {
+        return &card;
+    }
+    const CardList& real = card.getSubCards();
+    return real.empty() ? nullptr : real.front();
+}
 IdList idsOf(std::span<GameCard* const> cards);
 /// The first card with that id, or null.
 GameCard* findCard(const CardList& cards, CardId id);
