@@ -97,9 +97,13 @@ void BeerForEveryOneCard::onEffect(LocalGame& game, const CardEffectStruct& effe
 
 void AOECard::onUse(LocalGame& game, CardUseStruct& use) {
     game.piles().throwCard(this, *use.from);
+    // Every other living seat, from the one after the user: the user leads the round it lives in.
     const TableSeats seats = game.getAlivePlayersFrom(*use.from);
-    use.to.assign(seats.begin(), seats.end());
-    eraseFirst(use.to, use.from);
+    const auto* first = seats.begin();
+    if (first != seats.end() && *first == use.from) {
+        ++first;
+    }
+    use.to.assign(first, seats.end());
     GameCard::onUse(game, use);
 }
 

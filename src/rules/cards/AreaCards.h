@@ -31,16 +31,13 @@ public:
     using GameCard::GameCard;
     void onUse(LocalGame& game, CardUseStruct& use) override;
     void use(LocalGame& game, GamePlayer& user, const SeatList& targets) override;
-    void resetForNextGame() override {
-        GameCard::resetForNextGame();
-        stopped_ = false;
-    }
 
 protected:
     /// Spares the targets not yet reached.
     void stopEarly() { stopped_ = true; }
 
 private:
+    // Set again at the start of each use, so that the next game finds it as it was left.
     bool stopped_ = false;
 };
 

@@ -32,10 +32,10 @@ void EquipCard::onInstall(GamePlayer& seat) {
     if (!traits().skill) {
         return;
     }
-    if (skill_ == nullptr) {
-        skill_ = seat.getLocalGame().skills().createSkill(*traits().skill);
+    if (lentSkill_ == nullptr) {
+        lentSkill_ = seat.getLocalGame().skills().createSkill(*traits().skill);
     }
-    seat.acquireSkill(*skill_);
+    seat.acquireSkill(*lentSkill_);
     CardUseStruct use{.card = this, .from = &seat};
     seat.getLocalGame().trigger(TriggerEvent::EquipInstalled, &seat, &use);
 }
@@ -43,8 +43,8 @@ void EquipCard::onInstall(GamePlayer& seat) {
 void EquipCard::onUninstall(GamePlayer& seat) {
     CardUseStruct use{.card = this, .from = &seat};
     seat.getLocalGame().trigger(TriggerEvent::EquipRemoved, &seat, &use);
-    if (skill_ != nullptr) {
-        seat.detachSkill(*skill_);
+    if (lentSkill_ != nullptr) {
+        seat.detachSkill(*lentSkill_);
     }
 }
 

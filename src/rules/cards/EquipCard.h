@@ -21,14 +21,6 @@ public:
     void onInstall(GamePlayer& seat);
     /// Called while the card is still in its slot.
     void onUninstall(GamePlayer& seat);
-    /// The skill it lent was the last game's.
-    void resetForNextGame() override {
-        GameCard::resetForNextGame();
-        skill_ = nullptr;
-    }
-
-private:
-    GameSkill* skill_ = nullptr;
 };
 
 } // namespace grumbleton

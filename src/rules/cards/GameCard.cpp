@@ -60,14 +60,6 @@ GameCard::GameCard(const CardTraits& traits, CARDSUIT suit, CARDNUM number)
       subType_(traits.subType),
       targeting_(traits.targeting) {}
 
-void GameCard::resetForNextGame() {
-    IsStrength_ = false;
-    AbilityID_ = {};
-    SubCards_.clear();
-    special_ = false;
-    timesCounted_ = 0;
-}
-
 ChangesType GameCard::getEnhancementCause() const {
     switch (getCardSubType()) {
     case CardSubTypeBash:

@@ -87,8 +87,15 @@ public:
     /// Whether using it discards the card, or the cards it stands for.
     virtual bool isReallyEntityCard() const { return true; }
     /// Forgets what a game did with the card, for the next game that deals it: as it was made,
-    /// with its id.
-    virtual void resetForNextGame();
+    /// with its id. Not virtual, so that a whole deck is reset in one plain walk.
+    void resetForNextGame() {
+        IsStrength_ = false;
+        AbilityID_ = {};
+        SubCards_.clear();
+        special_ = false;
+        timesCounted_ = 0;
+        lentSkill_ = nullptr;
+    }
 
 protected:
     const CardTraits& traits() const { return traits_; }
@@ -96,6 +103,9 @@ protected:
     void affectTargets(LocalGame& game, GamePlayer& user, const SeatList& targets);
     /// A damage by this card that enrages its target. A dead `from` is no source.
     void hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amount);
+
+    /// The skill that a worn piece of equipment lends, made by the game that first puts it on.
+    GameSkill* lentSkill_ = nullptr;
 
 private:
     friend class Deck;
@@ -144,6 +154,14 @@ void addRealCardsOf(std::span<GameCard* const> cards, SmallList<GameCard*, kInli
 /// itself while short, so that they may leave the card meanwhile.
 using RealCards = SmallList<GameCard*, 4>;
 RealCards realCardsOf(GameCard* card);
+/// The first of those, without a copy; null for a virtual card that stands for no real card.
+inline const GameCard* firstRealCardOf(const GameCard& card) {
+    if (!card.isVirtualCard()) {
+        return &card;
+    }
+    const CardList& real = card.getSubCards();
+    return real.empty() ? nullptr : real.front();
+}
 IdList idsOf(std::span<GameCard* const> cards);
 /// The first card with that id, or null.
 GameCard* findCard(const CardList& cards, CardId id);

@@ -151,7 +151,14 @@ void CardPiles::throwAndShow(const CardList& cards, GamePlayer& seat) {
     if (shown.size() == 0) {
         return;
     }
-    throwCard(cards, seat);
+    if (std::ranges::none_of(cards, [](const GameCard* card) { return card->isVirtualCard(); })) {
+        // The real cards are the cards themselves, already copied.
+        for (GameCard* card : shown) {
+            throwCard(card, seat);
+        }
+    } else {
+        throwCard(cards, seat);
+    }
     game_.broadcaster().broadcastPlayerDiscards(&seat, shown.view());
 }
 

@@ -141,11 +141,12 @@ bool StandGameRules::turnJudgeCard(JudgeStruct& judge) {
 }
 
 bool StandGameRules::showJudgeResult(JudgeStruct& judge) {
-    const auto& reason = dynamic_cast<const SpecialCard&>(*judge.reason);
+    // Only a delayed card or a skill's judge card is judged: both are special cards.
+    const auto& reason = static_cast<const SpecialCard&>(*judge.reason);
     judge.good = reason.judgeResult(*judge.card);
     Broadcaster& table = game_.broadcaster();
-    if (const RealCards real = realCardsOf(judge.reason); !real.empty()) {
-        table.broadcastPlayerJudgeCardResult(*judge.who, real.front()->getCardID(), judge.good);
+    if (const GameCard* real = firstRealCardOf(*judge.reason)) {
+        table.broadcastPlayerJudgeCardResult(*judge.who, real->getCardID(), judge.good);
     } else {
         table.broadcastPlayerJudgeAbilityResult(*judge.who, reason.getAbilityID(), judge.good);
     }
