@@ -6,7 +6,8 @@
 // counts in the tables only the frames from A to B, and DAMAGE_LENGTH=N steps N frames, not 400. A
 // last table gives the area each texture drew within the parts drawn again, a frame, beside its
 // megabytes as uploaded and at four bytes a pixel. With DAMAGE_COMPARE set, the picture kept at the
-// end is compared with the scene drawn whole.
+// end is compared with the scene drawn whole; with DAMAGE_COMPARE=every, after every frame, each
+// frame whose kept picture differs by more than rounding listed.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -282,8 +284,8 @@ void printTally(const AreaTally& tally, int frames) {
 }
 
 /// How many pixels of the picture the display kept after the frames differ from the scene drawn
-/// whole, and by how much at most.
-void comparePictures(Display& display) {
+/// whole, and by how much at most; with `frame`, only where some differ by more than rounding.
+void comparePictures(Display& display, int frame = -1) {
     const Image shown = display.getShownPicture();
     const Image whole = display.render({Director::shared().getRunningScene()}, winSize(),
                                        display.getPixelSize(), kBlack);
@@ -313,6 +315,12 @@ void comparePictures(Display& display) {
             }
         }
     }
+    if (frame >= 0 && far == 0) {
+        return;
+    }
+    if (frame >= 0) {
+        std::printf("After frame %d: ", frame);
+    }
     std::printf("Kept against drawn whole: %d pixels differ, by at most %d\n", differing, most);
     if (far > 0) {
         std::printf(
@@ -334,6 +342,8 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     if (const char* frames = std::getenv("DAMAGE_FRAMES"); frames != nullptr) {
         std::sscanf(frames, "%d-%d", &first, &last);
     }
+    const char* compare = std::getenv("DAMAGE_COMPARE");
+    const bool compareEvery = compare != nullptr && std::string_view(compare) == "every";
     Tallies tallies;
     SheetTallies sheets;
     AreaTally counted;
@@ -375,6 +385,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
         if (inRange) {
             tallySheets(now.pieces, areas, sheets);
         }
+        if (compareEvery) {
+            comparePictures(display, frame);
+        }
         before = std::move(now);
         if (!inRange) {
             continue;
@@ -386,7 +399,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
             tallies[label].frames += counted.changed > 0 ? 1 : 0;
         }
     }
-    if (std::getenv("DAMAGE_COMPARE") != nullptr) {
+    if (compare != nullptr) {
         comparePictures(display);
     }
     printTop("By the area that changed:", tallies, &Tally::changed);
