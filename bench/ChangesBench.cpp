@@ -17,6 +17,7 @@
 
 #include "bench/LobbyVisit.h"
 #include "engine/render/Damage.h"
+#include "engine/render/SquareGrid.h"
 #include "engine/window/Display.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Changes.h"
 #include "engine/render/Damage.h"
+#include "engine/render/JoinedAreas.h"
+#include "engine/render/SquareGrid.h"
 #include "engine/window/Display.h"
 #include "support/ScreenTest.h"
 

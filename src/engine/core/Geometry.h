@@ -65,6 +65,11 @@ struct Rect {
     constexpr bool contains(Point point) const {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
     }
+    /// Whether the two share some area, not only an edge.
+    constexpr bool overlaps(const Rect& other) const {
+        return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() &&
+               other.minY() < maxY();
+    }
     constexpr bool intersects(const Rect& other) const {
         return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() &&
                other.minY() <= maxY();

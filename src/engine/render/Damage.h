@@ -93,47 +93,6 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
 /// no piece can make the picture less opaque.
 std::vector<std::vector<Rect>> coversByPart(const DrawnPieces& pieces);
 
-/// Joins the areas, within `bounds`, into at most `most` rectangles that cover all of them, on
-/// whole points and one point wider on each side. Areas that overlap, or that lie so close that
-/// drawing them apart would cover little less, become one.
-std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::size_t most);
-
-/// Squares of `side` points on a grid from the corner of `bounds`, each marked or not: where a
-/// picture shows something, or changed.
-class SquareGrid {
-public:
-    SquareGrid() = default;
-    SquareGrid(const Rect& bounds, float side);
-
-    /// Marks the squares that the area or a point around it touches.
-    void mark(const Rect& area);
-    void markAll();
-    /// Marks those marked in `other`, a grid of the same bounds and side.
-    void add(const SquareGrid& other);
-    /// Those marked in both.
-    SquareGrid within(const SquareGrid& other) const;
-    /// Those marked here but not in `other`.
-    SquareGrid without(const SquareGrid& other) const;
-    bool any() const { return any_; }
-    /// The marked squares, as rectangles that do not overlap.
-    std::vector<Rect> strips() const;
-
-private:
-    /// A row's squares lie in words of this many bits, the first square in the lowest bit.
-    static constexpr int kBits = 64;
-
-    Rect bounds_;
-    float side_ = 1;
-    int columns_ = 0;
-    int rows_ = 0;
-    int words_ = 0; ///< Of each row.
-    std::vector<std::uint64_t> marked_;
-    bool any_ = false;
-};
-
-/// The same area as `areas` together, in rectangles that do not overlap.
-std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas);
-
 /// Combines a value into a fingerprint.
 constexpr std::uint64_t mixFingerprint(std::uint64_t fingerprint, std::uint64_t value) {
     fingerprint ^= value + 0x9e3779b97f4a7c15ULL + (fingerprint << 6) + (fingerprint >> 2);

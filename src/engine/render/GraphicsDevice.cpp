@@ -1,6 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include "engine/render/Damage.h"
+#include "engine/render/SquareGrid.h"
 
 #include <GLES2/gl2.h>
 

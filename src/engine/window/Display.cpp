@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "engine/core/Changes.h"
+#include "engine/render/JoinedAreas.h"
 #include "engine/scene/Director.h"
 
 namespace grumbleton::engine {

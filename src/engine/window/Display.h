@@ -9,6 +9,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
+#include "engine/render/SquareGrid.h"
 #include "engine/window/WindowParts.h"
 
 struct SDL_Window;
