@@ -305,41 +305,45 @@ void leanBattle(benchmark::State& state) {
 }
 BENCHMARK(leanBattle)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-/// The lobby after its entrance at the frame loop's pace alone, as it is: for a profiler.
-void stillLobby(benchmark::State& state) {
-    inWindow(state, [&state] {
+/// How the lobby is kept while it is measured alone at the frame loop's pace.
+enum class LobbyKept { AsItIs, Held, Turning };
+
+/// The lobby after its entrance at the frame loop's pace alone, kept as `kept` says: for a
+/// profiler.
+void lobbyAtPace(benchmark::State& state, LobbyKept kept) {
+    inWindow(state, [&state, kept] {
         for ([[maybe_unused]] auto run : state) {
             Visit visit;
             visit.wait(3);
-            report(state, "lobby", loadOf(visit, [] {}));
+            if (kept == LobbyKept::Held) {
+                visit.holdStill();
+                visit.wait(3);
+            }
+            const char* name = kept == LobbyKept::AsItIs ? "lobby"
+                               : kept == LobbyKept::Held ? "held_lobby"
+                                                         : "turning_lobby";
+            report(state, name,
+                   loadOf(visit, kept == LobbyKept::Turning ? turnTheCarousel(visit)
+                                                            : std::function<void()>([] {})));
         }
     });
+}
+
+/// As it is.
+void stillLobby(benchmark::State& state) {
+    lobbyAtPace(state, LobbyKept::AsItIs);
 }
 BENCHMARK(stillLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-/// The same with every armature and particle system stopped: what a frame that draws little costs.
+/// With every armature and particle system stopped: what a frame that draws little costs.
 void heldLobby(benchmark::State& state) {
-    inWindow(state, [&state] {
-        for ([[maybe_unused]] auto run : state) {
-            Visit visit;
-            visit.wait(3);
-            visit.holdStill();
-            visit.wait(3);
-            report(state, "held_lobby", loadOf(visit, [] {}));
-        }
-    });
+    lobbyAtPace(state, LobbyKept::Held);
 }
 BENCHMARK(heldLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-/// The same with the carousel kept turning.
+/// With the carousel kept turning.
 void turningLobby(benchmark::State& state) {
-    inWindow(state, [&state] {
-        for ([[maybe_unused]] auto run : state) {
-            Visit visit;
-            visit.wait(3);
-            report(state, "turning_lobby", loadOf(visit, turnTheCarousel(visit)));
-        }
-    });
+    lobbyAtPace(state, LobbyKept::Turning);
 }
 BENCHMARK(turningLobby)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

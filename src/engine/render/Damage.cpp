@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/render/SquareGrid.h"
+
 namespace grumbleton::engine {
 
 namespace {
@@ -45,23 +47,7 @@ constexpr std::size_t kMostCuts = 12;
 /// make more than `most`.
 bool cutAway(std::vector<Rect>& rects, const Rect& cover, std::size_t most) {
     std::vector<Rect> left;
-    for (const Rect& rect : rects) {
-        if (!rect.overlaps(cover)) {
-            left.push_back(rect);
-            continue;
-        }
-        const Rect shared = rect.intersection(cover);
-        const Rect bands[] = {
-            {rect.minX(), rect.minY(), rect.size.width, shared.minY() - rect.minY()},
-            {rect.minX(), shared.maxY(), rect.size.width, rect.maxY() - shared.maxY()},
-            {rect.minX(), shared.minY(), shared.minX() - rect.minX(), shared.size.height},
-            {shared.maxX(), shared.minY(), rect.maxX() - shared.maxX(), shared.size.height}};
-        for (const Rect& band : bands) {
-            if (band.size.width > 0 && band.size.height > 0) {
-                left.push_back(band);
-            }
-        }
-    }
+    addOutside(rects, cover, left);
     if (left.size() > most) {
         return false;
     }

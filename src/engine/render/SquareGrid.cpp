@@ -148,6 +148,26 @@ std::vector<Rect> SquareGrid::strips() const {
     return strips;
 }
 
+void addOutside(std::span<const Rect> rects, const Rect& cover, std::vector<Rect>& outside) {
+    for (const Rect& rect : rects) {
+        if (!rect.overlaps(cover)) {
+            outside.push_back(rect);
+            continue;
+        }
+        const Rect shared = rect.intersection(cover);
+        const Rect bands[] = {
+            {rect.minX(), rect.minY(), rect.size.width, shared.minY() - rect.minY()},
+            {rect.minX(), shared.maxY(), rect.size.width, rect.maxY() - shared.maxY()},
+            {rect.minX(), shared.minY(), shared.minX() - rect.minX(), shared.size.height},
+            {shared.maxX(), shared.minY(), rect.maxX() - shared.maxX(), shared.size.height}};
+        for (const Rect& band : bands) {
+            if (band.size.width > 0 && band.size.height > 0) {
+                outside.push_back(band);
+            }
+        }
+    }
+}
+
 std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
     std::vector<Rect> apart;
     std::vector<Rect> left;
@@ -161,24 +181,7 @@ std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
                 continue;
             }
             std::vector<Rect> outside;
-            for (const Rect& piece : left) {
-                if (!piece.overlaps(kept)) {
-                    outside.push_back(piece);
-                    continue;
-                }
-                const Rect shared = piece.intersection(kept);
-                const Rect bands[] = {
-                    {piece.minX(), piece.minY(), piece.size.width, shared.minY() - piece.minY()},
-                    {piece.minX(), shared.maxY(), piece.size.width, piece.maxY() - shared.maxY()},
-                    {piece.minX(), shared.minY(), shared.minX() - piece.minX(), shared.size.height},
-                    {shared.maxX(), shared.minY(), piece.maxX() - shared.maxX(),
-                     shared.size.height}};
-                for (const Rect& band : bands) {
-                    if (band.size.width > 0 && band.size.height > 0) {
-                        outside.push_back(band);
-                    }
-                }
-            }
+            addOutside(left, kept, outside);
             left = std::move(outside);
         }
         apart.insert(apart.end(), left.begin(), left.end());

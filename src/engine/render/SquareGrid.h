@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -39,6 +40,10 @@ private:
     std::vector<std::uint64_t> marked_;
     bool any_ = false;
 };
+
+/// Adds to `outside` what of the rectangles lies outside `cover`, each cut round it into up to
+/// four bands.
+void addOutside(std::span<const Rect> rects, const Rect& cover, std::vector<Rect>& outside);
 
 /// The same area as `areas` together, in rectangles that do not overlap.
 std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas);
