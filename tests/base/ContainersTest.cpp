@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "base/ArrayList.h"
@@ -65,6 +66,24 @@ TEST(Random48, ScalesEachDrawAsAUnitTimesTheCount) {
         }
     }
     EXPECT_EQ(random.scaledBelow(0), 0);
+}
+
+TEST(Random48, DrawsABatchAsItDrawsOneAtATime) {
+    // Batches of every length up to two of its rounds of four past a full one, for counts of a
+    // small list, of a deck and beyond the float's whole numbers.
+    for (const int count : {1, 2, 3, 7, 100, 160, (1 << 24) - 1, 1 << 24, 0x7fffffff}) {
+        Random48 batched(count);
+        Random48 single(count);
+        for (const std::size_t size : {0, 1, 2, 3, 4, 5, 8, 255, 256, 257, 264, 600}) {
+            std::vector<std::int32_t> draws(size + 1, -1);
+            batched.scaledBelow(std::span(draws).first(size), count);
+            for (std::size_t draw = 0; draw < size; ++draw) {
+                ASSERT_EQ(draws[draw], single.scaledBelow(count)) << count << " " << size;
+            }
+            EXPECT_EQ(draws[size], -1);
+            ASSERT_EQ(batched.next(), single.next()) << count << " " << size;
+        }
+    }
 }
 
 TEST(DoubleLinkList, IsARingThatACopyKeepsAlive) {

@@ -1,5 +1,7 @@
 #include "rules/Scenario.h"
 
+#include <bit>
+
 namespace grumbleton::scenario {
 namespace {
 
@@ -236,6 +238,32 @@ TEST(Cards, DistancesCountOnlyTheLivingAsSeatsFallAndComeBack) {
     expect({{0, 4, 2}, {0, 3, 1}, {3, 0, 1}, {6, 3, 3}, {7, 3, 2}});
     table[1].setAlive(true);
     expect({{3, 0, 2}, {0, 3, 2}, {1, 3, 1}, {6, 1, 3}});
+}
+
+// Every way of the living round tables of two, five and eight, against a walk round the table:
+// one more than the living strictly between, the nearer way round.
+TEST(Cards, DistancesMatchAWalkRoundTheTableWhoeverLives) {
+    for (const int count : {2, 5, 8}) {
+        Table table(std::vector<Seat>(static_cast<std::size_t>(count)), Cards{});
+        for (int living = 0; living < 1 << count; ++living) {
+            for (int seat = 0; seat < count; ++seat) {
+                table[seat].setAlive((living >> seat & 1) != 0);
+            }
+            for (int from = 0; from < count; ++from) {
+                for (int to = 0; to < count; ++to) {
+                    int ahead = 0;
+                    for (int step = 1; step < (to - from + count) % count; ++step) {
+                        ahead += living >> (from + step) % count & 1;
+                    }
+                    const int between = std::popcount(static_cast<unsigned>(living)) -
+                                        (living >> from & 1) - (living >> to & 1);
+                    const int walked = from == to ? 0 : 1 + std::min(ahead, between - ahead);
+                    ASSERT_EQ(table[from].distanceTo(table[to]), walked)
+                        << count << " seats, living " << living << ", " << from << " to " << to;
+                }
+            }
+        }
+    }
 }
 
 TEST(Cards, KeepWeightsFollowTheHoldersSituation) {

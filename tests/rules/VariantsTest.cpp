@@ -161,24 +161,36 @@ TEST(KeptRoom, AnAnswersCardsHandBackTheirRoomEmptied) {
     EXPECT_EQ(answerRoom().capacity(), 0U);
 }
 
-// A profile lists its owned and dealable heroes once for every game that reads it. A copy lists
-// its own, a profile changed after a game read it lists them again once told, and games on
-// several threads may read one profile at once.
+// A profile lists its owned and dealable heroes, and where each hero lies, once for every game
+// that reads it. A copy lists its own, a profile changed after a game read it lists them again
+// once told, and games on several threads may read one profile at once.
 TEST(Practice, ListsTheProfilesHeroesOnceAndAgainWhenCopiedOrChanged) {
     PlayerProfile profile;
     for (HeroId hero = 1; hero <= 4; ++hero) {
         profile.heroes[hero] = {.owned = hero % 2 == 1, .inPool = hero != 4};
     }
+    constexpr HeroId kFarHero = HeroRoster::kPlacedIds + 7;
+    profile.heroes[kFarHero] = {.owned = false, .inPool = false};
     EXPECT_THAT(profile.ownedHeroes(), testing::ElementsAre(1, 3));
     EXPECT_THAT(profile.heroPool(), testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(profile.findHero(2), &profile.heroes.at(2));
+    EXPECT_EQ(profile.findHero(kFarHero), &profile.heroes.at(kFarHero));
+    EXPECT_EQ(profile.findHero(0), nullptr);
+    EXPECT_EQ(profile.findHero(5), nullptr);
+    EXPECT_EQ(profile.findHero(HeroRoster::kPlacedIds), nullptr);
     profile.heroes[2].owned = true;
     profile.heroes[4].inPool = true;
     const PlayerProfile copy = profile;
     EXPECT_THAT(copy.ownedHeroes(), testing::ElementsAre(1, 2, 3));
     EXPECT_THAT(copy.heroPool(), testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(copy.findHero(4), &copy.heroes.at(4));
+    profile.heroes.erase(4);
+    profile.heroes[6] = {.owned = true};
     profile.roster.forget();
-    EXPECT_EQ(profile.ownedHeroCount(), 3);
+    EXPECT_EQ(profile.ownedHeroCount(), 4);
     EXPECT_EQ(profile.heroPool().size(), 4U);
+    EXPECT_EQ(profile.findHero(4), nullptr);
+    EXPECT_EQ(profile.findHero(6), &profile.heroes.at(6));
 
     const PlayerProfile shared = copy;
     std::array<int, 4> counts{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "rules/game/GameRandom.h"
@@ -23,8 +24,8 @@ enum class Policy {
 class RandomController final : public SeatController {
 public:
     explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {
-        plays_.resize(kUsualPlays);
-        suiting_.reserve(kUsualPlays);
+        plays_.resize(kUsualHand);
+        suiting_.resize(kUsualHand);
     }
 
     /// Starts the sequence again from `seed`, as a new controller would; the room is kept.
@@ -49,19 +50,14 @@ private:
     CardList sample(CardList from, int count);
     /// Draws `count` of `from` at random into its first places, in the order drawn, and says how
     /// many it drew.
-    int drawInPlace(CardList& from, int count);
+    int drawInPlace(std::span<GameCard*> from, int count);
 
-    struct Play {
-        GameCard* card;
-        GamePlayer* target;
-    };
-
-    /// Room for the plays of a large hand against a full table.
-    static constexpr std::size_t kUsualPlays = 64;
+    /// Room for a hand's cards' plays, one word a card: the places the card may name as bits,
+    /// and first how it is aimed, then the count of the plays up to its own.
+    static constexpr std::size_t kUsualHand = 16;
     GameRandom random_;
-    /// Room for the plays of a hand: only its first places, up to the count of a play, are read.
-    std::vector<Play> plays_;
-    /// The cards of the hand that suit a question, kept for their room.
+    std::vector<std::uint32_t> plays_;
+    /// Room for the cards of the hand that suit a question: as many as the largest hand yet.
     CardList suiting_;
 };
 

@@ -121,7 +121,8 @@ void GameCard::onUse(LocalGame& game, CardUseStruct& use) {
 }
 
 void GameCard::use(LocalGame& game, GamePlayer& user, const SeatList& targets) {
-    if (isReallyEntityCard()) {
+    // Only a skill's virtual card may stand for no discard: a real card asks nothing.
+    if (!isVirtualCard() || isReallyEntityCard()) {
         game.piles().throwCard(this, user);
     }
     affectTargets(game, user, targets);
@@ -140,10 +141,6 @@ void GameCard::hurt(LocalGame& game, GamePlayer* from, GamePlayer& to, int amoun
                             .card = this,
                             .amount = amount,
                             .givesRage = true});
-}
-
-bool isMadeBySkill(const GameCard* card, SkillId skill) {
-    return card != nullptr && card->isVirtualCard() && card->getAbilityID() == skill;
 }
 
 RealCards realCardsOf(GameCard* card) {

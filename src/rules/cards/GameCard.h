@@ -84,7 +84,8 @@ public:
     virtual void use(LocalGame& game, GamePlayer& user, const SeatList& targets);
     /// The effect on one target.
     virtual void onEffect(LocalGame& /*game*/, const CardEffectStruct& /*effect*/) {}
-    /// Whether using it discards the card, or the cards it stands for.
+    /// Whether using it discards the cards it stands for. Asked of virtual cards only: a real card
+    /// is always discarded.
     virtual bool isReallyEntityCard() const { return true; }
     /// Forgets what a game did with the card, for the next game that deals it: as it was made,
     /// with its id. Not virtual, so that a whole deck is reset in one plain walk.
@@ -133,7 +134,9 @@ inline bool isKind(const GameCard* card, CARDDETAILTYPE kind) {
 inline bool isBash(const GameCard* card) {
     return card != nullptr && card->getCardSubType() == CardSubTypeBash;
 }
-bool isMadeBySkill(const GameCard* card, SkillId skill);
+inline bool isMadeBySkill(const GameCard* card, SkillId skill) {
+    return card != nullptr && card->isVirtualCard() && card->getAbilityID() == skill;
+}
 
 /// The list with each virtual card replaced by the real cards behind it.
 CardList realCardsOf(const CardList& cards);

@@ -170,29 +170,14 @@ void CardPiles::removeCard(GameCard* card, GamePlayer& seat) {
     }
 }
 
-void CardPiles::addCardToDiscardHeap(GameCard* card) {
+void CardPiles::discardApart(GameCard* card) {
     if (card->isVirtualCard()) {
         for (GameCard* real : card->getSubCards()) {
             addCardToDiscardHeap(real);
         }
         return;
     }
-    if (card->isPlayerCardHeap()) {
-        pile(Pile::PlayedSpecial).add(card);
-        return;
-    }
-    GameCard* replacement = nullptr;
-    if (card->getCardDetailType() == BEER) {
-        replacement = pile(Pile::StimpackReserve).drawOneCard();
-    } else if (card->getCardDetailType() == RAGEBASH) {
-        replacement = pile(Pile::BashReserve).drawOneCard();
-    }
-    if (replacement != nullptr) {
-        pile(Pile::Replaced).add(card);
-        pile(Pile::Discard).add(replacement);
-    } else if (!pile(Pile::Discard).contains(card)) {
-        pile(Pile::Discard).add(card);
-    }
+    pile(Pile::PlayedSpecial).add(card);
 }
 
 void CardPiles::handOver(const CardList& cards, GamePlayer& from, GamePlayer& to) {

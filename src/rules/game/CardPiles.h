@@ -2,10 +2,10 @@
 
 #include <array>
 #include <memory>
-#include <memory_resource>
 #include <span>
 
 #include "rules/game/Deck.h"
+#include "rules/game/GameArena.h"
 #include "rules/game/KeptList.h"
 #include "rules/game/SmallList.h"
 
@@ -63,13 +63,13 @@ public:
     /// Makes a card for the rest of the game in room that the game holds.
     template <class Card, typename... Arguments>
     Card* make(Arguments&&... arguments) {
-        Card* card = ::new (arena_.allocate(sizeof(Card), alignof(Card)))
+        Card* card = ::new (arena_.take(sizeof(Card), alignof(Card)))
             Card(std::forward<Arguments>(arguments)...);
         keepMade(card);
         return card;
     }
     /// The room that the game holds for the cards it makes.
-    std::pmr::memory_resource& cardRoom() { return arena_; }
+    GameArena& cardRoom() { return arena_; }
     /// Keeps a card made in `cardRoom()` for the rest of the game, and destroys it with the game.
     GameCard* keepMade(GameCard* card) {
         made_.push_back(card);
@@ -103,8 +103,29 @@ public:
     void throwAndShow(const CardList& cards, GamePlayer& seat);
     /// Takes a seat's card, or the real cards behind a virtual one, out of play.
     void removeCard(GameCard* card, GamePlayer& seat);
-    /// Discards a card that is in no zone, swapping in a reserve card where one is due.
-    void addCardToDiscardHeap(GameCard* card);
+    /// Discards a card that is in no zone, swapping in a reserve card where one is due. Inline for
+    /// a real card of the deck, as most discards are: every card thrown from a seat comes here.
+    void addCardToDiscardHeap(GameCard* card) {
+        if (card->isVirtualCard() || card->isPlayerCardHeap()) {
+            discardApart(card);
+            return;
+        }
+        // A Beer or a Rage Bash makes way for a reserve card while any is left.
+        const CARDDETAILTYPE kind = card->getCardDetailType();
+        GameCard* replacement = nullptr;
+        if (kind == BEER) {
+            replacement = pile(Pile::StimpackReserve).drawOneCard();
+        } else if (kind == RAGEBASH) {
+            replacement = pile(Pile::BashReserve).drawOneCard();
+        }
+        Deck& discard = pile(Pile::Discard);
+        if (replacement != nullptr) {
+            pile(Pile::Replaced).add(card);
+            discard.add(replacement);
+        } else if (!discard.contains(card)) {
+            discard.add(card);
+        }
+    }
     /// Moves cards from any zone of one seat to the hand of another and broadcasts the transfer.
     void moveCardFromPlayerToPlayer(const CardList& cards, GamePlayer& from, GamePlayer& to);
     /// The same without the broadcast.
@@ -119,6 +140,8 @@ public:
     bool takeBackToHand(GameCard* card, GamePlayer& seat);
 
 private:
+    /// `addCardToDiscardHeap` of a virtual card or a player's special card.
+    [[gnu::noinline]] void discardApart(GameCard* card);
     void deal(Pile pile, std::span<GameCard* const> cards);
     /// Hands the real cards over and notes those that moved.
     template <std::size_t kInline>
@@ -134,7 +157,7 @@ private:
 
     LocalGame& game_;
     alignas(std::max_align_t) std::array<std::byte, kDeckRoom> deckRoom_;
-    std::pmr::monotonic_buffer_resource arena_{deckRoom_.data(), deckRoom_.size()};
+    GameArena arena_{deckRoom_.data(), deckRoom_.size()};
     // These keep their room on the thread from one game to the next.
     struct AllCards;
     struct MadeCards;

@@ -9,10 +9,7 @@ HeroRoster& HeroRoster::operator=(const HeroRoster& other) {
     return *this;
 }
 
-const HeroRoster::Lists& HeroRoster::of(const HeroProfiles& heroes) const {
-    if (listed_.load(std::memory_order_acquire)) {
-        return lists_;
-    }
+const HeroRoster::Lists& HeroRoster::list(const HeroProfiles& heroes) const {
     const std::scoped_lock lock(mutex_);
     if (!listed_.load(std::memory_order_relaxed)) {
         lists_ = {};
@@ -25,10 +22,23 @@ const HeroRoster::Lists& HeroRoster::of(const HeroProfiles& heroes) const {
             if (hero.inPool) {
                 lists_.pool.push_back(id);
             }
+            if (id < kPlacedIds) {
+                if (id >= lists_.byId.size()) {
+                    lists_.byId.resize(id + std::size_t{1});
+                }
+                lists_.byId[id] = &hero;
+            } else {
+                lists_.unplaced = true;
+            }
         }
         listed_.store(true, std::memory_order_release);
     }
     return lists_;
+}
+
+const HeroProfile* HeroRoster::search(const HeroProfiles& heroes, HeroId hero) {
+    const auto found = heroes.find(hero);
+    return found != heroes.end() ? &found->second : nullptr;
 }
 
 void HeroRoster::forget() {

@@ -73,14 +73,21 @@ struct HeroProfile {
 
 using HeroProfiles = std::map<HeroId, HeroProfile>;
 
-/// Which heroes of a profile are owned and which may be dealt, listed from its heroes the first
-/// time a game asks and kept for every later game that reads the same profile. Safe to read from
-/// several games' threads at once. A copy lists its own.
+/// Which heroes of a profile are owned and which may be dealt, and where each hero lies, listed
+/// from its heroes the first time a game asks and kept for every later game that reads the same
+/// profile. Safe to read from several games' threads at once. A copy lists its own.
 class HeroRoster {
 public:
+    /// Heroes with ids below this are found by their id's place; any others by a search.
+    static constexpr HeroId kPlacedIds = 1024;
+
     struct Lists {
         IdList owned;
         IdList pool;
+        /// Each hero by its id, up to the highest below kPlacedIds; null where there is none.
+        std::vector<const HeroProfile*> byId;
+        /// Whether some hero has an id of kPlacedIds or more.
+        bool unplaced = false;
     };
 
     HeroRoster() = default;
@@ -88,12 +95,27 @@ public:
     HeroRoster& operator=(const HeroRoster& other);
     ~HeroRoster() = default;
 
-    /// In the order of the heroes' ids.
-    const Lists& of(const HeroProfiles& heroes) const;
-    /// After a change to which heroes are owned or in the pool. Not while a game reads them.
+    /// In the order of the heroes' ids. Inline once listed: every step of the hero choice asks.
+    const Lists& of(const HeroProfiles& heroes) const {
+        return listed_.load(std::memory_order_acquire) ? lists_ : list(heroes);
+    }
+    /// The hero of that id among `heroes`, or null. Inline: a seat's hero is read at each step of
+    /// the hero choice, and a search of the profile's tree misses the cache at each of them.
+    const HeroProfile* find(const HeroProfiles& heroes, HeroId hero) const {
+        const Lists& lists = of(heroes);
+        if (hero < lists.byId.size()) {
+            return lists.byId[hero];
+        }
+        return lists.unplaced ? search(heroes, hero) : nullptr;
+    }
+    /// After a change to which heroes are owned or in the pool, or to which heroes there are. Not
+    /// while a game reads them.
     void forget();
 
 private:
+    const Lists& list(const HeroProfiles& heroes) const;
+    static const HeroProfile* search(const HeroProfiles& heroes, HeroId hero);
+
     mutable std::mutex mutex_;
     mutable std::atomic<bool> listed_{false};
     mutable Lists lists_;
@@ -106,10 +128,12 @@ struct PlayerProfile {
     IdList enhancedRageSkills{};
     int tutorialProgress = 0;
     bool specialBeerAvailable = false; ///< The player holds a special Beer and may use it.
-    /// What `heroes` owns and deals. Whoever changes an `owned` or `inPool` flag of a profile
-    /// that a game has read calls `roster.forget()`.
+    /// What `heroes` owns and deals. Whoever adds or removes a hero, or changes an `owned` or
+    /// `inPool` flag, of a profile that a game has read calls `roster.forget()`.
     HeroRoster roster{};
 
+    /// The hero of that id, or null.
+    const HeroProfile* findHero(HeroId hero) const { return roster.find(heroes, hero); }
     /// In the order of their ids.
     const IdList& ownedHeroes() const { return roster.of(heroes).owned; }
     int ownedHeroCount() const { return countOf(roster.of(heroes).owned); }

@@ -94,9 +94,8 @@ using ThreadListRooms = ThreadRoom<KeptListRooms>;
 
 } // namespace
 
-GamePlayer::GamePlayer(LocalGame& game, int seatNumber,
-                       std::shared_ptr<const PlayerProfile> profile)
-    : game_(game), seatNumber_(seatNumber), profile_(std::move(profile)) {
+GamePlayer::GamePlayer(LocalGame& game, int seatNumber, const PlayerProfile& profile)
+    : game_(game), seatNumber_(seatNumber), profile_(&profile) {
     KeptListRooms* kept = ThreadListRooms::get();
     if (kept == nullptr || kept->count == 0) {
         hand_.reserve(kUsualHand);
@@ -134,11 +133,7 @@ GamePlayer* GamePlayer::getNextAlive() {
     return seat;
 }
 
-const HeroProfile& GamePlayer::getHeroProfile(HeroId hero) const {
-    const auto found = profile_->heroes.find(hero);
-    if (found != profile_->heroes.end()) {
-        return found->second;
-    }
+const HeroProfile& GamePlayer::unlistedHero(HeroId hero) const {
     unlistedHero_ = {.inPool = false,
                      .skin = static_cast<std::uint16_t>(hero * 100 + 1),
                      .maxHp = game_.tables().hero(hero).maxHp};
@@ -227,7 +222,7 @@ GameRole GamePlayer::getGuessRole(GameRole viewpoint) const {
 }
 
 bool GamePlayer::isStoryGame() const {
-    return game_.getGameType() == GameTypeStory;
+    return game_.playedType() == GameTypeStory;
 }
 
 int GamePlayer::heroMaxHp() const {

@@ -102,7 +102,8 @@ class GamePlayer : public GameObject {
 public:
     static constexpr int kBaseMaxRage = 3;
 
-    GamePlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile);
+    /// `profile` must outlive the seat, as the game's environment that holds it does.
+    GamePlayer(LocalGame& game, int seatNumber, const PlayerProfile& profile);
     /// Leaves the room of its lists to the next seat made on the thread.
     ~GamePlayer() override;
     GamePlayer(const GamePlayer&) = delete;
@@ -135,7 +136,10 @@ public:
     const PlayerProfile& getProfile() const { return *profile_; }
     /// That account's state of a hero, or plain values for a hero it does not list; those last
     /// only until the next call.
-    const HeroProfile& getHeroProfile(HeroId hero) const;
+    const HeroProfile& getHeroProfile(HeroId hero) const {
+        const HeroProfile* found = profile_->findHero(hero);
+        return found != nullptr ? *found : unlistedHero(hero);
+    }
 
     // Role, hero, life and rage.
 
@@ -404,6 +408,10 @@ private:
     bool holdsSkillNamed(std::string_view name) const;
 
     bool liftCard(const GameCard* card);
+    /// `removeHandCard`, inline for the lifts of this file.
+    inline bool takeFromHand(const GameCard* card);
+    /// `addOneHandCard` where the hand's room is full.
+    [[gnu::noinline, gnu::cold]] void addToFullHand(GameCard* card);
     /// `liftCard` of a card that is not in the hand: apart, so that a card from the hand is
     /// lifted without the frame of the others.
     [[gnu::noinline]] bool liftLaidCard(const GameCard* card);
@@ -414,7 +422,7 @@ private:
 
     LocalGame& game_;
     int seatNumber_;
-    std::shared_ptr<const PlayerProfile> profile_;
+    const PlayerProfile* profile_;
     SeatController* controller_ = nullptr;
     GamePlayer* next_ = this;
     int place_ = 0;
@@ -442,6 +450,8 @@ private:
     std::uint64_t handKindBits_ = 0;
     CardList judgeZone_;
     std::array<EquipCard*, kEquipSlotCount> equipment_{};
+    /// What `getHeroProfile` gives for a hero that the account does not list.
+    const HeroProfile& unlistedHero(HeroId hero) const;
     mutable HeroProfile unlistedHero_;
     /// A bit for the kind of each card in a slot; a kind has only one slot.
     std::uint64_t wornKinds_ = 0;
@@ -473,8 +483,8 @@ private:
 /// A computer seat. Its allies and enemies are fixed only in team games.
 class AIPlayer : public GamePlayer {
 public:
-    AIPlayer(LocalGame& game, int seatNumber, std::shared_ptr<const PlayerProfile> profile)
-        : GamePlayer(game, seatNumber, std::move(profile)) {
+    AIPlayer(LocalGame& game, int seatNumber, const PlayerProfile& profile)
+        : GamePlayer(game, seatNumber, profile) {
         computer_ = true;
     }
 

@@ -99,46 +99,53 @@ GamePlayer* GamePlayer::GetNextAllowSameBuff(CARDDETAILTYPE kind) {
 }
 
 void GamePlayer::addOneHandCard(GameCard* card) {
-    // A hand that counts none of the card's kind cannot hold it already, nor need a search.
-    if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
+    // Every caller places a card it has just taken from a pile or a zone, or made: the hand
+    // cannot hold it already. The room is most often there; taking more is left out of line, so
+    // that the common case saves no registers.
+    if (hand_.data() + hand_.size() != hand_.data() + hand_.capacity()) [[likely]] {
         hand_.push_back(card);
-        ++handKinds_[card->getCardDetailType()];
-        handKindBits_ |= std::uint64_t{1} << card->getCardDetailType();
-        return;
+    } else {
+        addToFullHand(card);
     }
-    if (!listContains(hand_, card)) {
-        hand_.push_back(card);
-        if (card != nullptr) {
-            ++handKinds_[card->getCardDetailType()];
-        }
+    if (card != nullptr) {
+        const CARDDETAILTYPE kind = card->getCardDetailType();
+        ++handKinds_[kind];
+        handKindBits_ |= std::uint64_t{1} << kind;
     }
 }
 
-bool GamePlayer::removeHandCard(const GameCard* card) {
-    if (card != nullptr && handKinds_[card->getCardDetailType()] == 0) {
+void GamePlayer::addToFullHand(GameCard* card) {
+    hand_.push_back(card);
+}
+
+bool GamePlayer::takeFromHand(const GameCard* card) {
+    if ((card != nullptr && handKinds_[card->getCardDetailType()] == 0) || hand_.empty()) {
         return false;
     }
-    // A hand is short: the card is found, and the cards after it moved up one place, in plain
-    // walks that cost less than a call to move the rest of the list. The second walk goes from
-    // the last card back, each card handed down to the place before it.
+    // A hand is short: one walk of all its cards moves each card after the first of `card` up
+    // one place, without a branch on where that lies, which is anywhere.
     GameCard** const cards = hand_.data();
-    const std::ptrdiff_t count = std::ssize(hand_);
-    std::ptrdiff_t taken = 0;
-    while (taken < count && cards[taken] != card) {
-        ++taken;
+    const std::size_t count = hand_.size();
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < count; ++place) {
+        GameCard* const each = cards[place];
+        cards[kept] = each;
+        kept += each != card || kept != place ? 1 : 0;
     }
-    if (taken == count) {
+    if (kept == count) {
         return false;
-    }
-    GameCard* carried = cards[count - 1];
-    for (std::ptrdiff_t place = count - 2; place >= taken; --place) {
-        std::swap(cards[place], carried);
     }
     hand_.pop_back();
-    if (card != nullptr && --handKinds_[card->getCardDetailType()] == 0) {
-        handKindBits_ &= ~(std::uint64_t{1} << card->getCardDetailType());
+    if (card != nullptr) {
+        const CARDDETAILTYPE kind = card->getCardDetailType();
+        const int left = --handKinds_[kind];
+        handKindBits_ &= ~(std::uint64_t{left == 0 ? 1U : 0U} << kind);
     }
     return true;
+}
+
+bool GamePlayer::removeHandCard(const GameCard* card) {
+    return takeFromHand(card);
 }
 
 void GamePlayer::addOneBuff(GameCard* card) {
@@ -153,7 +160,7 @@ void GamePlayer::equip(EquipCard& card) {
 }
 
 bool GamePlayer::liftCard(const GameCard* card) {
-    return removeHandCard(card) || liftLaidCard(card);
+    return takeFromHand(card) || liftLaidCard(card);
 }
 
 bool GamePlayer::liftLaidCard(const GameCard* card) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,12 +42,18 @@ public:
             // Every index would be 0, drawn without a number.
             return;
         }
-        const float scale = Random48::scaleFor(count);
+        // The places of a batch of exchanges are drawn together, then exchanged in turn.
+        constexpr int kBatch = 128;
+        std::array<std::int32_t, 2 * kBatch> places;
         Element* const elements = list.data();
-        for (int swap = 0; swap < swaps; ++swap) {
-            const std::int64_t first = generator_.scaledBelow(count, scale);
-            const std::int64_t second = generator_.scaledBelow(count, scale);
-            std::swap(elements[first], elements[second]);
+        for (int done = 0; done < swaps; done += kBatch) {
+            const int batch = std::min(kBatch, swaps - done);
+            generator_.scaledBelow(std::span(places).first(2 * static_cast<std::size_t>(batch)),
+                                   count);
+#pragma GCC unroll 2
+            for (int swap = 0; swap < batch; ++swap) {
+                std::swap(elements[places[2 * swap]], elements[places[2 * swap + 1]]);
+            }
         }
     }
 

@@ -73,7 +73,7 @@ void GameSetup::initGameBuffType() {
 }
 
 void GameSetup::addStandardRules() {
-    game_.addStandardRules(std::make_unique<StandGameRules>(game_));
+    game_.addStandardRules();
 }
 
 void GameSetup::beginDealing() {
@@ -244,7 +244,7 @@ void GameSetup::askPlayerSelectGeneral(GamePlayer& seat, const IdList& heroes) {
         hero = seat.getController().chooseHero(seat, heroes);
     }
     seat.setHeroLevel(heroLevelFor(seat, hero));
-    if (game_.getGameType() != GameTypeStory) {
+    if (game_.playedType() != GameTypeStory) {
         seat.setHeroBottomFrameEnumValue(seat.getHeroProfile(hero).frame);
     }
     seat.setGeneral(General::createFromID(hero, seat));

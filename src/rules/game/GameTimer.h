@@ -59,7 +59,9 @@ private:
     int tickLimit_ = -1;
     std::atomic<unsigned> signals_ = 0;
     std::atomic<bool> over_{false};
-    std::stop_source gameOver_;
+    /// What cuts a sleep short; without a clock nothing sleeps, so it needs no shared state.
+    std::stop_source gameOver_ =
+        clock_ != nullptr ? std::stop_source() : std::stop_source(std::nostopstate);
     std::mutex deferredMutex_;
     std::vector<std::function<void()>> deferred_;
     /// Whether `deferred_` may hold a task, so that a poll with nothing to run takes no lock.

@@ -151,25 +151,11 @@ bool isCancelled(const Answer& answer) {
 
 } // namespace
 
-std::uint64_t answeringKinds(const GamePlayer& seat, const CardQuestion& question) {
+std::uint64_t bluffingKinds(const GamePlayer& seat) {
     const auto bit = [](CARDDETAILTYPE kind) { return std::uint64_t{1} << kind; };
-    switch (question.kind) {
-    case ANYCARD:
-        return ~std::uint64_t{0};
-    case BASH:
-        return bit(BASH) | bit(RAGEBASH);
-    case DODGE:
-        return bit(DODGE) | bit(SENIORDODGE);
-    case BEER:
-        return bit(BEER) | (question.from == &seat ? bit(STIMPACK) : 0);
-    case BLUFF: {
-        // Every equipment card, from Trash to the Companion Cube, with the rage skill.
-        const std::uint64_t equipment = (bit(COMPANIONCUBE) << 1U) - bit(TRASH);
-        return bit(BLUFF) | (seat.getRageSkillLevel(SkillHighPriestess) > 0 ? equipment : 0);
-    }
-    default:
-        return question.kind < 64 ? bit(question.kind) : 0;
-    }
+    // Every equipment card, from Trash to the Companion Cube, with the rage skill.
+    const std::uint64_t equipment = (bit(COMPANIONCUBE) << 1U) - bit(TRASH);
+    return bit(BLUFF) | (seat.getRageSkillLevel(SkillHighPriestess) > 0 ? equipment : 0);
 }
 
 bool HumanController::acceptBuffs(GamePlayer& seat) {

@@ -5,9 +5,28 @@
 
 namespace grumbleton {
 
+/// The kinds that answer a question for a Bluff: the Bluff, and with the rage skill that allows
+/// it every equipment card.
+std::uint64_t bluffingKinds(const GamePlayer& seat);
 /// The kinds of card that may be given in answer to the question, a bit for each kind: worked
-/// out once for all the cards of a hand.
-std::uint64_t answeringKinds(const GamePlayer& seat, const CardQuestion& question);
+/// out once for all the cards of a hand. Inline: every answer asks it.
+inline std::uint64_t answeringKinds(const GamePlayer& seat, const CardQuestion& question) {
+    const auto bit = [](CARDDETAILTYPE kind) { return std::uint64_t{1} << kind; };
+    switch (question.kind) {
+    case ANYCARD:
+        return ~std::uint64_t{0};
+    case BASH:
+        return bit(BASH) | bit(RAGEBASH);
+    case DODGE:
+        return bit(DODGE) | bit(SENIORDODGE);
+    case BEER:
+        return bit(BEER) | (question.from == &seat ? bit(STIMPACK) : 0);
+    case BLUFF:
+        return bluffingKinds(seat);
+    default:
+        return question.kind < 64 ? bit(question.kind) : 0;
+    }
+}
 /// Whether a card of that kind may be given in answer to the question, as `answeringKinds` says.
 inline bool answersKinds(std::uint64_t kinds, CARDDETAILTYPE kind) {
     static_assert(ANYCARD < 64, "a bit for each kind");

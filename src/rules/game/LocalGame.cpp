@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "rules/ai/TrustAI.h"
 #include "rules/game/StandGameRules.h"
 
 namespace grumbleton {
@@ -74,8 +73,7 @@ LocalGame::LocalGame(GameEnvironment environment)
     : environment_(std::move(environment)),
       random_(environment_.seed, environment_.clock),
       timer_(environment_.clock),
-      broadcaster_(*this, environment_.sink),
-      trustAi_(std::make_unique<TrustAI>(*this)) {
+      broadcaster_(*this, environment_.sink) {
     if (!environment_.tables || !environment_.profile) {
         throw std::invalid_argument("a game needs its tables and the host's profile");
     }
@@ -85,9 +83,10 @@ LocalGame::LocalGame(GameEnvironment environment)
 
 LocalGame::~LocalGame() = default;
 
-void LocalGame::addStandardRules(std::unique_ptr<StandGameRules> rules) {
-    rules_ = rules.get();
-    skills_.adopt(std::move(rules));
+void LocalGame::addStandardRules() {
+    if (rules_ == nullptr) {
+        rules_ = &standardRules_.emplace(*this);
+    }
     skills_.putRulesInForce(*rules_);
 }
 
@@ -222,12 +221,12 @@ GamePlayer& LocalGame::addSeat(SeatKind kind, int seatNumber) {
     // than kMaxSeats.
     void* room = seatRoom_[ownedSeats_.size()].bytes;
     if (kind == SeatKind::Computer) {
-        ownedSeats_.emplace_back(::new (room) AIPlayer(*this, seatNumber, environment_.profile));
+        ownedSeats_.emplace_back(::new (room) AIPlayer(*this, seatNumber, *environment_.profile));
     } else {
         const auto own = environment_.seatProfiles.find(seatNumber);
         const bool guest = own != environment_.seatProfiles.end();
-        ownedSeats_.emplace_back(
-            ::new (room) GamePlayer(*this, seatNumber, guest ? own->second : environment_.profile));
+        ownedSeats_.emplace_back(::new (room) GamePlayer(
+            *this, seatNumber, guest ? *own->second : *environment_.profile));
     }
     GamePlayer& seat = *ownedSeats_.back();
     if (!seats_.empty()) {
@@ -324,22 +323,30 @@ int LocalGame::countedRingDistance(int from, int to) const {
 
 void LocalGame::countRing() const {
     const int count = countOf(seats_);
+    // before[place]: the living seats at the places before it.
+    std::array<int, kMaxSeats + 1> before{};
+    std::uint32_t living = 0;
+    for (int place = 0; place < count; ++place) {
+        const int alive = seats_[static_cast<std::size_t>(place)]->isAlive() ? 1 : 0;
+        before[static_cast<std::size_t>(place) + 1] =
+            before[static_cast<std::size_t>(place)] + alive;
+        living |= static_cast<std::uint32_t>(alive) << place;
+    }
+    const int all = before[static_cast<std::size_t>(count)];
+    // A distance is the same both ways round: each pair is counted once.
     for (int start = 0; start < count; ++start) {
-        // living[step]: the living seats among the `step` that follow `start`.
-        std::array<int, kMaxSeats> living{};
-        for (int step = 1; step < count; ++step) {
-            const int place = start + step < count ? start + step : start + step - count;
-            living[step] =
-                living[step - 1] + (seats_[static_cast<std::size_t>(place)]->isAlive() ? 1 : 0);
-        }
-        for (int step = 1; step < count; ++step) {
-            const int end = start + step < count ? start + step : start + step - count;
-            const int before = living[step - 1];
-            const int after = living[count - 1] - living[step];
-            ring_[static_cast<std::size_t>(start * kMaxSeats + end)] =
-                static_cast<std::int8_t>(1 + std::min(before, after));
+        const int from = before[static_cast<std::size_t>(start) + 1];
+        const int othersThanStart = all - static_cast<int>((living >> start) & 1);
+        for (int end = start + 1; end < count; ++end) {
+            // The living strictly between, one way round and the other.
+            const int ahead = before[static_cast<std::size_t>(end)] - from;
+            const int behind = othersThanStart - static_cast<int>((living >> end) & 1) - ahead;
+            const auto distance = static_cast<std::int8_t>(1 + std::min(ahead, behind));
+            ring_[static_cast<std::size_t>(start * kMaxSeats + end)] = distance;
+            ring_[static_cast<std::size_t>(end * kMaxSeats + start)] = distance;
         }
     }
+    livingPlaces_ = living;
     ringCounted_ = true;
 }
 
@@ -356,7 +363,7 @@ bool LocalGame::getIfPlayerWin(const GamePlayer& seat, GameRole winner) {
 }
 
 bool LocalGame::isRagePractice() const {
-    return getGameType() == GameTypeFiveRage || getGameType() == GameTypeEightRage;
+    return playedType() == GameTypeFiveRage || playedType() == GameTypeEightRage;
 }
 
 bool LocalGame::isComputerAtFullAbility() const {

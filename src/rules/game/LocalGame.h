@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/ai/TrustAI.h"
 #include "rules/game/AnswerMailbox.h"
 #include "rules/game/Asker.h"
 #include "rules/game/Broadcaster.h"
@@ -18,8 +19,6 @@
 #include "rules/game/StandGameRules.h"
 
 namespace grumbleton {
-
-class TrustAI;
 
 enum LocalGameType {
     GameTypeBase = 0,
@@ -74,8 +73,9 @@ public:
     CardPiles& piles() { return piles_; }
     const CardPiles& piles() const { return piles_; }
     SkillRegistry& skills() { return skills_; }
-    /// Puts the rules that belong to no card or hero in force: they hear every event last.
-    void addStandardRules(std::unique_ptr<StandGameRules> rules);
+    /// Makes the rules that belong to no card or hero and puts them in force: they hear every
+    /// event last.
+    void addStandardRules();
     const SkillRegistry& skills() const { return skills_; }
     Resolver& resolver() { return resolver_; }
     Asker& asker() { return asker_; }
@@ -86,7 +86,7 @@ public:
     /// Where the hosting player's answers go.
     AnswerMailbox& getMailbox() { return mailbox_; }
     const AnswerMailbox& getMailbox() const { return mailbox_; }
-    TrustAI& getTrustAi() { return *trustAi_; }
+    TrustAI& getTrustAi() { return trustAi_; }
     GameStatData& getGameStatData() { return statistics_; }
     const GameStatData& getGameStatData() const { return statistics_; }
     const GameEnvironment& environment() const { return environment_; }
@@ -119,8 +119,10 @@ public:
         if (listened && skills_.dispatchListened(event)) {
             return true;
         }
-        // The standard rules are in no listener list: they hear their events last, here.
-        return skills_.rulesHear(type) && !getIsGameFinished() && rules_->trigger(*this, event);
+        // The standard rules are in no listener list: they hear their events last, here, by their
+        // handler of the type.
+        return skills_.rulesHear(type) && !getIsGameFinished() &&
+               rules_->react(type, seat, payload);
     }
     /// Whether the start of the phase that the seat enters may be worked by the standard rules
     /// alone, without its event: they hear it, nobody watches it, and its listeners, if any, do
@@ -210,6 +212,13 @@ public:
     int ringDistance(int from, int to) const {
         return ringCounted_ ? ring_[static_cast<std::size_t>(from * kMaxSeats + to)]
                             : countedRingDistance(from, to);
+    }
+    /// A bit for the place of each living seat.
+    std::uint32_t livingPlaces() const {
+        if (!ringCounted_) {
+            countRing();
+        }
+        return livingPlaces_;
     }
     /// Called by a seat that dies or comes back, so that the ring distances are counted again.
     void livingChanged() { ringCounted_ = false; }
@@ -306,12 +315,14 @@ private:
     int countedRingDistance(int from, int to) const;
     /// `ringDistance` for every pair of places, while `ringCounted_`.
     mutable std::array<std::int8_t, kMaxSeats * kMaxSeats> ring_{};
+    mutable std::uint32_t livingPlaces_ = 0;
     mutable bool ringCounted_ = false;
     mutable std::optional<LocalGameType> playedType_;
     GamePlayer* current_ = nullptr;
     std::optional<GameRole> winningRole_;
     SkillRegistry skills_{*this, observed_};
-    /// In force once the set-up has added them; owned by the registry.
+    /// Made in the game's own room, and in force, once the set-up has added them.
+    std::optional<StandGameRules> standardRules_;
     StandGameRules* rules_ = nullptr;
     CardPiles piles_{*this};
     Resolver resolver_{*this};
@@ -319,7 +330,7 @@ private:
     Broadcaster broadcaster_;
     GameSetup setup_{*this};
     GameStatData statistics_{*this};
-    std::unique_ptr<TrustAI> trustAi_;
+    TrustAI trustAi_{*this};
 };
 
 } // namespace grumbleton

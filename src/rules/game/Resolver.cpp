@@ -21,6 +21,12 @@ void noteMissingAnswer(GamePlayer& target, const GameCard* card) {
     }
 }
 
+/// A step of a damage that a listener stopped, fired only where there is a seat to fire it for.
+[[gnu::always_inline]] inline bool stoppedFor(LocalGame& game, TriggerEvent event, GamePlayer* seat,
+                                              DamageStruct& damage) {
+    return seat != nullptr && game.trigger(event, seat, &damage);
+}
+
 bool enragesTarget(const DamageStruct& damage) {
     if (!damage.givesRage || isMadeBySkill(damage.card, SkillGorehowl)) {
         return false;
@@ -36,14 +42,14 @@ bool enragesTarget(const DamageStruct& damage) {
 } // namespace
 
 bool Resolver::isPrevented(DamageStruct& damage) {
-    const auto stoppedFor = [&](TriggerEvent event, GamePlayer* seat) {
-        return seat != nullptr && game_.trigger(event, seat, &damage);
-    };
-    return stoppedFor(DamageProposedBySource, damage.from) ||
-           stoppedFor(DamageProposedToTarget, damage.to) ||
-           stoppedFor(DamageConfirmedBySource, damage.from) ||
-           stoppedFor(DamageConfirmedForTarget, damage.to) ||
-           stoppedFor(DamageAboutToApply, damage.to);
+    // Each event of the source or the target is fired only where there is one, read afresh, as a
+    // listener may change them. In one expression, each test inline: most of these events are only
+    // counted.
+    return stoppedFor(game_, DamageProposedBySource, damage.from, damage) ||
+           stoppedFor(game_, DamageProposedToTarget, damage.to, damage) ||
+           stoppedFor(game_, DamageConfirmedBySource, damage.from, damage) ||
+           stoppedFor(game_, DamageConfirmedForTarget, damage.to, damage) ||
+           stoppedFor(game_, DamageAboutToApply, damage.to, damage);
 }
 
 void Resolver::damage(DamageStruct damage) {

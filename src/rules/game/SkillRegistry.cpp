@@ -225,11 +225,10 @@ void SkillRegistry::recount(Listeners& listeners) {
     }
 }
 
-void SkillRegistry::ListenerList::grow(std::pmr::memory_resource& room) {
+void SkillRegistry::ListenerList::grow(GameArena& room) {
     // Room at first for the listeners that a full table's heroes bring.
     const std::size_t capacity = capacity_ == 0 ? kMaxSeats : 2 * capacity_;
-    auto* grown =
-        static_cast<Listener*>(room.allocate(capacity * sizeof(Listener), alignof(Listener)));
+    auto* grown = static_cast<Listener*>(room.take(capacity * sizeof(Listener), alignof(Listener)));
     std::copy_n(data_, size_, grown);
     // The room of a monotonic arena is given back with the registry, not block by block.
     data_ = grown;
@@ -300,7 +299,7 @@ void SkillRegistry::putRulesInForce(TriggerSkill& rules) {
     notePhases(TriggerEvent::PhaseEnded);
 }
 
-void SkillRegistry::notePhases(TriggerEvent event) {
+void SkillRegistry::notePhasesOf(TriggerEvent event) {
     const auto& byPlace = listeners_[static_cast<std::size_t>(event)].byPlace;
     if (event == TriggerEvent::PhaseStarted) {
         // The others doing nothing at the start of those phases: the event would call the rules

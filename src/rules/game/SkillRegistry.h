@@ -2,11 +2,12 @@
 
 #include <array>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "rules/game/GameArena.h"
+#include "rules/game/KeptList.h"
 #include "rules/game/SmallList.h"
 #include "rules/game/TriggerEvent.h"
 
@@ -110,7 +111,7 @@ private:
         const Listener& front() const { return data_[0]; }
         const Listener& back() const { return data_[size_ - 1]; }
 
-        void insert(std::size_t index, const Listener& added, std::pmr::memory_resource& room) {
+        void insert(std::size_t index, const Listener& added, GameArena& room) {
             if (size_ == capacity_) {
                 grow(room);
             }
@@ -141,7 +142,7 @@ private:
         }
 
     private:
-        void grow(std::pmr::memory_resource& room);
+        void grow(GameArena& room);
 
         Listener* data_ = nullptr;
         std::size_t size_ = 0;
@@ -178,8 +179,13 @@ private:
     /// again, after some have gone.
     static void recount(Listeners& listeners);
     /// Notes the phases at whose start or end the listeners may act, after a change to those of
-    /// the start or end of a phase.
-    void notePhases(TriggerEvent event);
+    /// the start or end of a phase; the other events need nothing, and no call.
+    void notePhases(TriggerEvent event) {
+        if (event == TriggerEvent::PhaseStarted || event == TriggerEvent::PhaseEnded) {
+            notePhasesOf(event);
+        }
+    }
+    void notePhasesOf(TriggerEvent event);
     /// Has every dispatch of that event under way copy its order before the listeners change.
     void keepOrders(TriggerEvent event);
 
@@ -198,20 +204,23 @@ private:
     /// Room for the skills made over a game, which are destroyed with it but not freed one by
     /// one; the arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 6144> skillRoom_;
-    std::pmr::monotonic_buffer_resource skillArena_{skillRoom_.data(), skillRoom_.size()};
-    /// The skills made in the arena, and the adopted ones.
-    std::vector<GameSkill*> made_;
+    GameArena skillArena_{skillRoom_.data(), skillRoom_.size()};
+    /// The skills made in the arena, and the adopted ones. The lists' room is kept on the thread
+    /// for the next game's registry.
+    struct MadeRoom;
+    struct InForceRoom;
+    KeptList<std::vector<GameSkill*>, MadeRoom> made_;
     std::vector<std::unique_ptr<GameSkill>> owned_;
-    std::vector<GameSkill*> inForce_;
+    KeptList<std::vector<GameSkill*>, InForceRoom> inForce_;
     /// Room for each event's listeners over a game, so that they cost no trip to the heap; the
     /// arena takes more from the heap beyond it.
     alignas(std::max_align_t) std::array<std::byte, 8192> listenerRoom_;
-    std::pmr::monotonic_buffer_resource listenerArena_{listenerRoom_.data(), listenerRoom_.size()};
+    GameArena listenerArena_{listenerRoom_.data(), listenerRoom_.size()};
     std::array<Listeners, kTriggerEventCount> listeners_;
     std::uint32_t nextAge_ = 0;
     /// The innermost dispatch under way, or null.
     Walk* walks_ = nullptr;
-    std::vector<const DistanceSkill*> distanceSkills_;
+    KeptList<std::vector<const DistanceSkill*>, SkillRegistry> distanceSkills_;
     /// Counts the skills gained and lost, so that a kept sum knows when it is out of date.
     std::uint32_t changes_ = 1;
     struct KeptCorrection {

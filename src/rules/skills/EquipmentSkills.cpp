@@ -180,7 +180,8 @@ SkillTable equipmentSkills() {
          {onOwn(CardAsked, cloakDodges)}},
         {{SkillToiletPaper}, "ToiletPaperSkill", Armor, {onOwn(DiscardPhaseDone, toiletPaperHeals)}},
         {{SkillHardenedShield}, "HardenedShieldSkill", Armor,
-         {onAny(DamageAmountForTarget, shieldCapsBash), onAny(DamageApplying, shieldCapsBash),
+         // The amount is settled at the source's event, the damage applied at the target's.
+         {onAny(DamageAmountForTarget, shieldCapsBash), onOwn(DamageApplying, shieldCapsBash),
           onOwn(EquipRemoved, shieldHealsWhenLost)}},
         {{SkillCompanionCubeNew}, "CompanionCubeNewSkill", Armor,
          {atStartOf(GamePhaseFinish, cubeEnragesWounded)}},

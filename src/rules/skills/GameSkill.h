@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <memory_resource>
 
 #include "base/Property.h"
+#include "rules/game/GameArena.h"
 #include "rules/game/TriggerEvent.h"
 #include "rules/skills/SkillIDS.h"
 
@@ -14,19 +14,19 @@ class GameSkill;
 /// Where a skill is made: on the heap by itself, or in a game's room, whose owner destroys it.
 class SkillMaker {
 public:
-    explicit SkillMaker(std::pmr::memory_resource* room = nullptr) : room_(room) {}
+    explicit SkillMaker(GameArena* room = nullptr) : room_(room) {}
 
     template <typename Skill, typename... Args>
     Skill* make(Args&&... args) const {
         if (room_ == nullptr) {
             return new Skill(std::forward<Args>(args)...);
         }
-        void* place = room_->allocate(sizeof(Skill), alignof(Skill));
+        void* place = room_->take(sizeof(Skill), alignof(Skill));
         return ::new (place) Skill(std::forward<Args>(args)...);
     }
 
 private:
-    std::pmr::memory_resource* room_;
+    GameArena* room_;
 };
 
 /// A rule that a hero, a rage skill, a piece of equipment, a buff or a story task adds to the game.

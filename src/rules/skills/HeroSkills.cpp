@@ -397,8 +397,9 @@ SkillTable heroSkills() {
         {{SkillHatredStrikeNew, SkillRPGHatredStrikeNew}, "HatredStrikeNewSkill", Hero,
          {onOwn(DamageAmountBySource, hatredStrikeHitsTheHealthier)}},
         {{SkillNewEthereal}, "NewEtherealSkill", Hero,
+         // The amount is settled at the source's event, the damage applied at the target's.
          {onAny(DamageAmountForTarget, etherealAbsorbsByRage),
-          onAny(DamageApplying, etherealAbsorbsByRage)}},
+          onOwn(DamageApplying, etherealAbsorbsByRage)}},
         {{SkillInscrutable}, "InscrutableSkill", Hero,
          {onOwn(BashEffectOnTarget, inscrutableIgnoresBlackBash)}},
         {{SkillResurrect}, "ResurrectSkill", Hero, {onOwn(Dying, resurrectGambles)}},

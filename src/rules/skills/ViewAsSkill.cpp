@@ -12,7 +12,7 @@ namespace grumbleton {
 struct SkillProduct {
     CardTraits traits;
     /// Makes the card in the room given.
-    GameCard* (*make)(const CardTraits&, std::pmr::memory_resource&) = nullptr;
+    GameCard* (*make)(const CardTraits&, GameArena&) = nullptr;
     CARDSUIT suit = CardSuitNone;
 };
 
@@ -43,8 +43,8 @@ constexpr SkillProduct deckCard(CARDDETAILTYPE kind, CARDSUIT suit = CardSuitNon
 template <typename CardClass>
 constexpr SkillProduct ownCard(std::string_view name, IdentityHint hint = {}) {
     return {{.name = name, .hint = hint},
-            [](const CardTraits& traits, std::pmr::memory_resource& room) -> GameCard* {
-                return ::new (room.allocate(sizeof(CardClass), alignof(CardClass)))
+            [](const CardTraits& traits, GameArena& room) -> GameCard* {
+                return ::new (room.take(sizeof(CardClass), alignof(CardClass)))
                     CardClass(traits, CardSuitNone, CardNumAce);
             }};
 }
@@ -149,8 +149,7 @@ constexpr std::array kSpecialKinds{BASH,
                                    CHEATCARD_SOOTHE};
 
 /// Made in the game's room for cards, where it lasts as long as the game.
-GameCard* makeProduct(const ViewAsDefinition& skill, const CardList& cards,
-                      std::pmr::memory_resource& room) {
+GameCard* makeProduct(const ViewAsDefinition& skill, const CardList& cards, GameArena& room) {
     const SkillProduct& product = skill.product;
     if (product.make != nullptr) {
         return product.make(product.traits, room);
