@@ -1,13 +1,18 @@
 // Where the eight-seat battle of `leanClient`, or the lobby with its carousel turning, draws again,
 // and what it draws there: for each of its frames, the pieces that changed and the pieces that lie
 // within the parts drawn again, each counted by the node that drew it. With DAMAGE_EVERY_FRAME set,
-// every frame drawn is listed too; DAMAGE_ROWS sets how many of the nodes each table lists (40),
-// DAMAGE_TRACKS tells the pieces of an armature by the track that drew them, DAMAGE_FRAMES=A-B
-// counts in the tables only the frames from A to B, and DAMAGE_LENGTH=N steps N frames, not 400. A
-// last table gives the area each texture drew within the parts drawn again, a frame, beside its
-// megabytes as uploaded and at four bytes a pixel. With DAMAGE_COMPARE set, the picture kept at the
-// end is compared with the scene drawn whole; with DAMAGE_COMPARE=every, after every frame, each
-// frame whose kept picture differs by more than rounding listed.
+// every frame drawn is listed too, with the areas drawn again; DAMAGE_ROWS sets how many of the
+// nodes each table lists (40), DAMAGE_TRACKS tells the pieces of an armature by the track that drew
+// them, DAMAGE_FRAMES=A-B counts in the tables only the frames from A to B, and DAMAGE_LENGTH=N
+// steps N frames, not 400. A last table gives the area each texture drew within the parts drawn
+// again, a frame, beside its megabytes as uploaded and at four bytes a pixel; for the battle, a
+// last line gives the windows drawn in each stretch of its show (its first plays, the rampage's
+// quake, the rest of the rampage, the bluffs and their answers, the judgement). With
+// DAMAGE_COMPARE set, the picture kept at the end is compared with the scene drawn whole; with
+// DAMAGE_COMPARE=every, after every frame, each frame whose kept picture differs by more than
+// rounding listed (see `comparePictures`); DAMAGE_EDGES lists as well the frames whose pixels
+// differ only on edges, and DAMAGE_WHERE tells for a few pixels that differ what lies there.
+// DAMAGE_PARTS lists what each part of the scene draws on the first frame counted.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -18,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +34,7 @@
 #include "bench/LobbyVisit.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SquareGrid.h"
 #include "engine/render/Texture.h"
 #include "engine/window/Display.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
@@ -61,6 +68,7 @@ DrawnPieces piecesOf(Node& node) {
     DrawnPieces pieces;
     Renderer noting;
     noting.notePieces(&pieces);
+    noting.beginParts();
     node.visit(noting, {});
     noting.flush();
     return pieces;
@@ -183,6 +191,10 @@ void printFrame(int frame, const Display& display, const std::vector<Rect>& area
                 redrawn);
     std::vector<std::pair<int, double>> parts(drawn.byPart.begin(), drawn.byPart.end());
     std::ranges::sort(parts);
+    for (const Rect& area : areas) {
+        std::printf("    area at %.0f, %.0f, %.0f by %.0f\n", area.minX(), area.minY(),
+                    area.size.width, area.size.height);
+    }
     std::printf("    laid %.3f, drawn by part:", drawn.laid / window);
     for (const auto& [part, area] : parts) {
         std::printf(" %d: %.3f", part, area / window);
@@ -283,17 +295,85 @@ void printTally(const AreaTally& tally, int frames) {
                 pieces + tally.laid / window);
 }
 
+/// For a pixel that differs by more than rounding: the pieces of this frame and the one before that
+/// lie over it, topmost first, each told as kept or changed, and whether it lay within the areas
+/// drawn again.
+void explainPixel(int x, int y, Rgba shown, Rgba whole, const Frame* before, const Frame* now,
+                  const std::vector<Rect>* areas) {
+    const Size pixels = Director::shared().getDisplay()->getPixelSize();
+    const Rect view = fitWithBars(winSize(), pixels);
+    const float scale = view.size.width / winSize().width;
+    const Point at{(static_cast<float>(x) + 0.5f - view.minX()) / scale,
+                   (pixels.height - static_cast<float>(y) - 0.5f - view.minY()) / scale};
+    bool inAreas = false;
+    for (const Rect& area : areas != nullptr ? *areas : std::vector<Rect>{}) {
+        inAreas = inAreas || area.contains(at);
+    }
+    std::printf(
+        "    pixel %d,%d (%.1f,%.1f in the world): kept %d,%d,%d, drawn whole %d,%d,%d, %s\n", x, y,
+        at.x, at.y, shown.r, shown.g, shown.b, whole.r, whole.g, whole.b,
+        inAreas ? "within the areas drawn" : "outside the areas drawn");
+    const auto list = [&at](const char* title, const Frame& frame, const Frame* other) {
+        const auto& pieces = frame.pieces.pieces();
+        int listed = 0;
+        for (std::size_t index = pieces.size(); index-- > 0 && listed < 8;) {
+            const DrawnPieces::Piece& piece = pieces[index];
+            const Rect& box = piece.area;
+            if (at.x < box.minX() - 2 || at.x > box.maxX() + 2 || at.y < box.minY() - 2 ||
+                at.y > box.maxY() + 2) {
+                continue;
+            }
+            const bool kept =
+                other != nullptr &&
+                std::ranges::any_of(other->pieces.pieces(), [&piece](const auto& them) {
+                    return them.fingerprint == piece.fingerprint;
+                });
+            std::printf("      %s #%zu, part %d, %s%s%s, %.2f,%.2f to %.2f,%.2f: %s\n", title,
+                        index, piece.part, kept ? "kept" : "changed",
+                        piece.covers > 0 ? ", covers" : "", piece.addsLight ? ", light" : "",
+                        box.minX(), box.minY(), box.maxX(), box.maxY(),
+                        index < frame.labels.size() ? frame.labels[index].c_str() : "?");
+            ++listed;
+        }
+    };
+    if (now != nullptr) {
+        list("now", *now, before);
+    }
+    if (before != nullptr) {
+        list("before", *before, now);
+    }
+}
+
+int apartOf(Rgba a, Rgba b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 /// How many pixels of the picture the display kept after the frames differ from the scene drawn
 /// whole, and by how much at most; with `frame`, only where some differ by more than rounding.
-void comparePictures(Display& display, int frame = -1) {
+/// The window's own buffer may fill a pixel that lies exactly on the edge of a quad otherwise than
+/// a picture does, and the picture kept there holds pixels drawn both ways: a pixel counts as off
+/// where it differs from the scene drawn whole both into a picture and into the window's buffer.
+/// With DAMAGE_WHERE set, a few of those pixels are explained (`explainPixel`).
+void comparePictures(Display& display, int frame = -1, const Frame* before = nullptr,
+                     const Frame* now = nullptr, const std::vector<Rect>* areas = nullptr) {
     const Image shown = display.getShownPicture();
-    const Image whole = display.render({Director::shared().getRunningScene()}, winSize(),
-                                       display.getPixelSize(), kBlack);
+    Node* scene = Director::shared().getRunningScene();
+    const Image whole = display.render({scene}, winSize(), display.getPixelSize(), kBlack);
+    const Image inPlace = display.renderWhereKept(scene, winSize());
     int differing = 0;
     int most = 0;
     // Where they differ by more than layers laid as pictures round: the box of those pixels.
     constexpr int kRounding = 2;
     int far = 0;
+    // Those that differ so from the scene drawn whole into a picture only: on edges.
+    int edges = 0;
+    struct Far {
+        int x;
+        int y;
+        Rgba shown;
+        Rgba whole;
+    };
+    std::vector<Far> farthest;
     int left = shown.width();
     int top = shown.height();
     int right = 0;
@@ -302,11 +382,15 @@ void comparePictures(Display& display, int frame = -1) {
         for (int x = 0; x < shown.width() && x < whole.width(); ++x) {
             const Rgba a = shown.at(x, y);
             const Rgba b = whole.at(x, y);
-            const int apart =
-                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            const int apart = apartOf(a, b);
             differing += apart > 0 ? 1 : 0;
             most = std::max(most, apart);
-            if (apart > kRounding) {
+            if (apart > kRounding && apartOf(a, inPlace.at(x, y)) <= kRounding) {
+                ++edges;
+            } else if (apart > kRounding) {
+                if (farthest.size() < 4) {
+                    farthest.push_back({x, y, a, b});
+                }
                 ++far;
                 left = std::min(left, x);
                 top = std::min(top, y);
@@ -315,7 +399,7 @@ void comparePictures(Display& display, int frame = -1) {
             }
         }
     }
-    if (frame >= 0 && far == 0) {
+    if (frame >= 0 && far == 0 && (edges == 0 || std::getenv("DAMAGE_EDGES") == nullptr)) {
         return;
     }
     if (frame >= 0) {
@@ -327,10 +411,99 @@ void comparePictures(Display& display, int frame = -1) {
             "    %d of them by more than %d, within pixels %d to %d across, %d to %d down\n", far,
             kRounding, left, right, top, bottom);
     }
+    if (edges > 0) {
+        std::printf(
+            "    %d more by more than %d from the scene drawn whole into a picture, but not "
+            "from it drawn whole into the window\n",
+            edges, kRounding);
+    }
+    if (std::getenv("DAMAGE_WHERE") != nullptr) {
+        for (const Far& pixel : farthest) {
+            explainPixel(pixel.x, pixel.y, pixel.shown, pixel.whole, before, now, areas);
+        }
+    }
 }
 
-/// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables.
-void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
+/// What each part of the scene (Node::setDrawnApart) draws, node by node: the area of its pieces,
+/// in windows.
+void printParts(Node& scene) {
+    const double window = static_cast<double>(winWidth()) * winHeight();
+    const DrawnPieces pieces = piecesOf(scene);
+    std::vector<std::string> labels;
+    labelPieces(scene, "", 0, labels);
+    labels.resize(pieces.pieces().size(), "?");
+    struct Drawn {
+        double area = 0;
+        int count = 0;
+        SquareGrid shows;
+    };
+    const Rect bounds{Point{}, winSize()};
+    std::map<std::pair<int, std::string>, Drawn> byPart;
+    std::map<int, SquareGrid> partShows;
+    for (std::size_t index = 0; index < pieces.pieces().size(); ++index) {
+        const DrawnPieces::Piece& piece = pieces.pieces()[index];
+        Drawn& drawn = byPart[{piece.part, labels[index]}];
+        if (drawn.count++ == 0) {
+            drawn.shows = SquareGrid(bounds, 16);
+        }
+        drawn.area += piece.area.size.width * piece.area.size.height / window;
+        drawn.shows.mark(piece.area);
+        auto [shows, added] = partShows.try_emplace(piece.part, bounds, 16);
+        shows->second.mark(piece.area);
+    }
+    const auto areaOf = [window](const SquareGrid& grid) {
+        double sum = 0;
+        for (const Rect& rect : grid.strips()) {
+            sum += rect.size.width * rect.size.height;
+        }
+        return sum / window;
+    };
+    std::printf("The parts' pieces: their areas and the squares they touch, in windows:\n");
+    for (const auto& [part, shows] : partShows) {
+        std::printf("  part %d touches %.3f\n", part, areaOf(shows));
+    }
+    for (const auto& [key, drawn] : byPart) {
+        std::printf("  part %d %7.3f %7.3f %4d  %s\n", key.first, drawn.area, areaOf(drawn.shows),
+                    drawn.count, key.second.c_str());
+    }
+}
+
+/// A stretch of the frames stepped, named, up to and including `last`.
+struct Stretch {
+    const char* name;
+    int last;
+};
+
+/// The stretches of `battleDamage`'s seeded battle, by what it shows.
+constexpr Stretch kBattleStretches[] = {{"first plays", 194},
+                                        {"rampage's quake", 228},
+                                        {"rest of the rampage", 264},
+                                        {"bluffs and their answers", 338},
+                                        {"judgement", 399}};
+
+/// The windows drawn in each stretch, where `drawn` holds those of each frame stepped.
+void printStretches(std::span<const Stretch> stretches, const std::vector<double>& drawn) {
+    std::printf("Windows drawn by stretch of the frames:");
+    int first = 0;
+    double all = 0;
+    for (const auto& [name, last] : stretches) {
+        double sum = 0;
+        for (int frame = first; frame <= last && frame < static_cast<int>(drawn.size()); ++frame) {
+            sum += drawn[static_cast<std::size_t>(frame)];
+        }
+        std::printf(" %s (%d to %d) %.1f;", name, first, last, sum);
+        first = last + 1;
+    }
+    for (const double windows : drawn) {
+        all += windows;
+    }
+    std::printf(" all %zu frames %.1f\n", drawn.size(), all);
+}
+
+/// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables,
+/// and the windows drawn in each of `stretches`, where there are any.
+void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
+                 std::span<const Stretch> stretches = {}) {
     Display& display = *Director::shared().getDisplay();
     const bool everyFrame = std::getenv("DAMAGE_EVERY_FRAME") != nullptr;
     int length = kFrames;
@@ -347,6 +520,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     Tallies tallies;
     SheetTallies sheets;
     AreaTally counted;
+    std::vector<double> drawnByFrame;
     Frame before;
     for (int frame = 0; frame < length; ++frame) {
         if (eachFrame) {
@@ -359,6 +533,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
         now.labels.resize(now.pieces.pieces().size(), "?");
         if (std::getenv("DAMAGE_TRACKS") != nullptr) {
             nameTracks(now);
+        }
+        if (frame == first && std::getenv("DAMAGE_PARTS") != nullptr) {
+            printParts(*scene);
         }
         std::vector<Rect> areas;
         const bool inRange = frame >= first && frame <= last;
@@ -378,6 +555,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
         if (presented) {
             areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
         }
+        drawnByFrame.push_back(presented ? display.getAreaDrawn() /
+                                               (static_cast<double>(winWidth()) * winHeight())
+                                         : 0);
         const Tallies here = tally(before, now, areas);
         if (everyFrame && !areas.empty()) {
             printFrame(frame, display, areas, here, thisFrame);
@@ -386,7 +566,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
             tallySheets(now.pieces, areas, sheets);
         }
         if (compareEvery) {
-            comparePictures(display, frame);
+            comparePictures(display, frame, &before, &now, &areas);
         }
         before = std::move(now);
         if (!inRange) {
@@ -407,6 +587,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {}) {
     printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
     printSheets(sheets, last - first + 1);
     printTally(counted, last - first + 1);
+    if (!stretches.empty()) {
+        printStretches(stretches, drawnByFrame);
+    }
 }
 
 void battleDamage(benchmark::State& state) {
@@ -414,7 +597,7 @@ void battleDamage(benchmark::State& state) {
         for ([[maybe_unused]] auto run : state) {
             Harness stage;
             bench::startEightSeatBattle(stage);
-            probeDamage(stage);
+            probeDamage(stage, {}, kBattleStretches);
         }
     });
 }

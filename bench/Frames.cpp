@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -42,7 +43,11 @@ double percentile(std::vector<double> values, std::size_t percent) {
 void inWindow(benchmark::State& state, const std::function<void()>& body) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     OneTaskApplication application(body);
-    if (Director::shared().run(application, {}) != EXIT_SUCCESS) {
+    WindowOptions options;
+    if (const char* size = std::getenv("BENCH_WINDOW"); size != nullptr) {
+        std::sscanf(size, "%dx%d", &options.width, &options.height);
+    }
+    if (Director::shared().run(application, options) != EXIT_SUCCESS) {
         state.SkipWithError("needs a display: scripts/measure makes one");
     }
 }

@@ -8,8 +8,9 @@
 
 namespace grumbleton {
 
-/// Runs `body` with the game's real window open, at 1024 x 768, so that pictures are loaded and
-/// frames are shown as they are for a player. Skips the benchmark when there is no display.
+/// Runs `body` with the game's real window open, at 1024 x 768 (BENCH_WINDOW=WxH sets another
+/// size), so that pictures are loaded and frames are shown as they are for a player. Skips the
+/// benchmark when there is no display.
 void inWindow(benchmark::State& state, const std::function<void()>& body);
 
 /// Draws the running scene into that window, and returns the number of draw calls.

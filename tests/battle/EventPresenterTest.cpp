@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <ranges>
 
 #include "battle/SkillTraits.h"
@@ -38,7 +39,13 @@ constexpr CardId kRoulette = deckCard(RUSSIANROULETTE);
 
 class EventPresenterTest : public GameTest {
 protected:
-    void start(Staging staging = {}) { staged_ = StagedTable::show(*this, staging); }
+    /// One table at a time, as in the game: a test that starts again leaves none behind.
+    void start(Staging staging = {}) {
+        if (staged_ != nullptr) {
+            staged_->removeFromParent();
+        }
+        staged_ = StagedTable::show(*this, staging);
+    }
     GameLayer& table() const { return staged_->table(); }
     EventPresenter& events() const { return table().events(); }
     HeroLayer& seat(int number) const { return *table().heroBySeat(number); }
@@ -59,7 +66,8 @@ protected:
         }));
     }
 
-    StagedTable* staged_ = nullptr;
+    /// Null once the table is gone, as when a test removes it or the scene goes.
+    WeakRef<StagedTable> staged_;
 };
 
 TEST_F(EventPresenterTest, LocalCardsLeaveTheHandEvenWhenTheyWereNeverLifted) {
@@ -151,39 +159,37 @@ TEST_F(EventPresenterTest, TheJudgementsDimmingDarkensInHeldSteps) {
     start();
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
     turnJudgement(table(), 1, kLaxative, kBash);
+    constexpr int kDimTag = 1025;
     std::vector<int> fade;
     while (fade.size() < 8) {
         step();
-        if (const auto* dim =
-                findIf<ColorLayer>([](const ColorLayer& layer) { return layer.isDrawnApart(); })) {
+        if (const auto* dim = findIf<ColorLayer>(
+                [](const ColorLayer& layer) { return layer.getTag() == kDimTag; })) {
             fade.push_back(dim->getOpacity());
         }
     }
     EXPECT_THAT(fade, ElementsAre(67, 67, 133, 133, 200, 200, 200, 200));
 }
 
-// The dimming is kept as a picture of its own while the gavel, the captions and the card move
-// over it and what lies under it goes on moving, and while it fades to make room for a question.
-TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
+// The gavel, the captions and the card are drawn over the picture of the table dimmed while what
+// lies under them goes on moving, and while the dimming fades to make room for a question; the
+// gavel's sparks saturate against the table as they do drawn whole.
+TEST_F(EventPresenterTest, AJudgementOverThePictureOfTheTableLooksAsWhenDrawnWhole) {
     start();
     seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
     turnJudgement(table(), 1, kLaxative, kBash);
     constexpr Size kPixels{512, 384};
-    // Layers laid over each other as pictures of their own round a few more times. Where the
-    // gavel's sparks add up to more than white under the gavel, the window's picture saturates
-    // before the gavel covers them, and the part that holds them does not.
     constexpr int kRounding = 4;
-    constexpr int kSaturated = 100;
-    constexpr int kMostApart = 32;
     pixelsUnlikeWhole(kPixels, kRounding);
     for (int frame = 0; frame < 100; ++frame) {
         if (frame == 60) {
             table().judgements().makeRoomForAnswer();
         }
         step();
-        ASSERT_LE(pixelsUnlikeWhole(kPixels, kRounding), kSaturated) << "frame " << frame;
-        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kMostApart), 0) << "frame " << frame;
+        ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
     }
+    // The dimming divides the scene in place of the seats' divide.
+    EXPECT_FALSE(table().frame().getAboveSeats()->isDrawnApart());
     const auto* gavel = findIf<Armature>(
         [](const Armature& armature) { return armature.getName() == "judge_animation_start"; });
     ASSERT_NE(gavel, nullptr);
@@ -193,8 +199,10 @@ TEST_F(EventPresenterTest, AJudgementKeptPartByPartLooksAsWhenDrawnWhole) {
 // The rampage shakes and swells the table for 0.8 s while its smoke and the glow behind its name
 // hold their poses for a twentieth of a second each, and leaves its crack; the bluff spins its
 // runes and flies its shards over the table while the target's portrait sparkles. Large pictures
-// that are mostly transparent are drawn as the parts of them that show something. The window, drawn
-// again only where pieces changed, must still show every pose as the table drawn whole does.
+// that are mostly transparent are drawn as the parts of them that show something, and what lies
+// above the seats over a picture of the table and the seats, except while the quake moves them
+// all. The window, drawn again only where pieces changed, must still show every pose as the table
+// drawn whole does.
 TEST_F(EventPresenterTest, ShowsDrawnWhereTheyChangedLookAsWhenDrawnWhole) {
     constexpr Size kPixels{512, 384};
     constexpr int kRounding = 4;
@@ -205,14 +213,42 @@ TEST_F(EventPresenterTest, ShowsDrawnWhereTheyChangedLookAsWhenDrawnWhole) {
     };
     for (const auto& [show, enhanced, frames] :
          {Show{RAMPAGE, false, 72}, Show{BLUFF, false, 60}, Show{BLUFF, true, 60}}) {
-        SCOPED_TRACE(testing::Message() << "show " << show << (enhanced ? " enhanced" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "show " << static_cast<int>(show) << (enhanced ? " enhanced" : ""));
         start();
         pixelsUnlikeWhole(kPixels, kRounding);
         table().effects().bigCardEffect(show, enhanced, &seat(1));
+        Node* const aboveSeats = table().frame().getAboveSeats();
         for (int frame = 0; frame < frames; ++frame) {
             step();
             ASSERT_EQ(pixelsUnlikeWhole(kPixels, kRounding), 0) << "frame " << frame;
+            // The quake is over after its 32 frames.
+            EXPECT_EQ(aboveSeats->isDrawnApart(), show != RAMPAGE || frame >= 31) << frame;
         }
+    }
+}
+
+// An area card's quake shakes the table with a fresh offset on every frame, its reach growing
+// from nothing to 13 over 0.8 s, and puts it back where it was at the end.
+TEST_F(EventPresenterTest, TheQuakeGrowsFromNothingAndPutsTheTableBack) {
+    start();
+    Node* const background = table().frame().getBackground();
+    ASSERT_NE(background, nullptr);
+    const Point rest = background->getPosition();
+    table().effects().bigCardEffect(RAMPAGE, false, &seat(1));
+    std::vector<Point> offsets;
+    for (int frame = 1; frame <= 32; ++frame) {
+        step();
+        const Point offset = background->getPosition() - rest;
+        const float reach = 13.0F * static_cast<float>(frame) / 32 + 0.01F;
+        EXPECT_LE(std::abs(offset.x), reach) << "frame " << frame;
+        EXPECT_LE(std::abs(offset.y), reach) << "frame " << frame;
+        offsets.push_back(offset);
+    }
+    EXPECT_THAT(background->getPosition(), isNear(rest));
+    // Each frame of the shake lands somewhere new.
+    for (std::size_t frame = 1; frame + 1 < offsets.size(); ++frame) {
+        EXPECT_FALSE(offsets[frame] == offsets[frame - 1]) << "frame " << frame;
     }
 }
 

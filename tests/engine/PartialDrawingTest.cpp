@@ -240,18 +240,81 @@ TEST_F(PartialDrawingTest, AGlowDrawnApartCostsThePicturesAroundItAndItself) {
     EXPECT_NEAR(veil(60), 1 + 2 + 1 + 6, 0.1);
     EXPECT_NEAR(veil(70), 1 + 6, 0.1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
-    // Where the veils changed with the glow, their picture was brought up to date: when the glow
-    // alone changes next, it is laid over the picture below it, not drawn again. The glow, that
-    // picture brought up to date, and the two laid.
+    // Where the veils change with the glow, even after a frame in which they did not, they are
+    // drawn over the picture below them, brought up to date there, as where they change alone: the
+    // glow, that picture's two parts, it laid and the veils. When they change alone next, that
+    // picture is laid as it is.
     glow->setOpacity(100);
     EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
     glow->setOpacity(110);
-    veil(80);
-    glow->setOpacity(120);
-    EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
-    EXPECT_NEAR(display_.getAreaDrawn() / window, 1 + 2 + 2, 0.1);
+    EXPECT_NEAR(veil(80), 1 + 2 + 1 + 6, 0.1);
+    EXPECT_NEAR(veil(90), 1 + 6, 0.1);
     // The six veils, laid over each other in their picture, round there once more each.
     EXPECT_LE(redrawnAgainstWhole().second, 2);
+}
+
+TEST_F(PartialDrawingTest, AGlowOverAStillRoomIsKeptDrawnOverItUntilTheRoomChanges) {
+    ColorLayer* room = add(ColorLayer::create({90, 60, 40, 255}));
+    Sprite* glow =
+        add(Sprite::createWithTexture(plain(1024, 768, {250, 140, 40, 90})), winCenter());
+    glow->setBlendFunc(kBlendAdditive);
+    glow->setDrawnApart(true);
+    Sprite* veil = add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 60})), winCenter());
+    Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 80})), winCenter());
+    shade->setDrawnApart(true);
+    Sprite* sign = add(Sprite::createWithTexture(plain(100, 100, {90, 160, 40, 230})), {400, 400});
+    const double window = 1024.0 * 768;
+    const double signArea = 100.0 * 100 / window;
+    // What the frame drew, the kept picture compared with the whole scene after.
+    const auto drawn = [&] {
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        const double area = display_.getAreaDrawn() / window;
+        EXPECT_LE(difference(display_.getShownPicture(),
+                             display_.render({scene()}, winSize(), kPixels, kBlack))
+                      .second,
+                  1);
+        return area;
+    };
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // The veil between the glow and the shade: it, and the five parts laid in turn.
+    veil->setOpacity(200);
+    EXPECT_NEAR(drawn(), 1 + 4 + signArea, 0.1);
+    // While the sign alone moves, the room stays: the glow's picture comes to hold it.
+    for (int frame = 0; frame < 30; ++frame) {
+        sign->setPositionX(410 - static_cast<float>(frame % 2) * 10);
+        drawn();
+    }
+    // The shade and the sign over it, still for a while but where the sign moved, are laid as one
+    // picture, brought up to date first: the veil, that picture, and the glow's, the veil's and it
+    // laid.
+    veil->setOpacity(150);
+    EXPECT_NEAR(drawn(), 1 + 1 + 3, 0.1);
+    veil->setOpacity(120);
+    EXPECT_NEAR(drawn(), 1 + 3, 0.1);
+    // The glow drawn over the room's picture, and laid with the rest.
+    glow->setOpacity(200);
+    EXPECT_NEAR(drawn(), 2 + 3, 0.1);
+    // The room changes: it, and the glow drawn again alone, and every part laid.
+    room->setColor({100, 60, 40});
+    EXPECT_NEAR(drawn(), 2 + 4, 0.1);
+    veil->setOpacity(100);
+    EXPECT_NEAR(drawn(), 1 + 4, 0.1);
+}
+
+TEST_F(PartialDrawingTest, ALightJustBelowTheLastPartIsNotLaidWithIt) {
+    ColorLayer* room = add(ColorLayer::create({200, 190, 180, 255}));
+    // Light added to bright pixels saturates before the shade over it darkens them: laid over each
+    // other first, the shade would darken the light before it met the room.
+    Sprite* light =
+        add(Sprite::createWithTexture(plain(700, 500, {250, 200, 90, 120})), {500, 380});
+    light->setBlendFunc(kBlendAdditive);
+    light->setDrawnApart(true);
+    add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 140})), winCenter());
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    for (const std::uint8_t red : {210, 220}) {
+        room->setColor({red, 190, 180});
+        EXPECT_LE(redrawnAgainstWhole().second, 1);
+    }
 }
 
 TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothingBetweenThem) {
@@ -282,6 +345,135 @@ TEST_F(PartialDrawingTest, ALightAndTheShadeOverItApartKeepNoPictureOfTheNothing
     add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {300, 300});
     EXPECT_LE(redrawnAgainstWhole().second, 1);
     EXPECT_EQ(LayerTarget::countAlive(), before + 6);
+}
+
+/// A bright room, a part drawn apart over it, and a light of `size` at `at` under a veil of its
+/// own part, which is drawn apart or is the last, with a sign above. Light added to bright pixels
+/// saturates before the veil darkens them; in the part's picture alone the veil darkens it first.
+class LitPartTest : public PartialDrawingTest {
+protected:
+    void addLitScene(bool between, Size size, Point at) {
+        runScene(Scene::create());
+        add(ColorLayer::create({200, 190, 180, 255}));
+        below_ = add(Sprite::createWithTexture(plain(300, 300, {90, 160, 40, 200})), {420, 360});
+        below_->setDrawnApart(true);
+        Node* lit = add(Node::create());
+        lit->setDrawnApart(between);
+        light_ = lit->addChild(Sprite::createWithTexture(plain(
+            static_cast<int>(size.width), static_cast<int>(size.height), {250, 200, 90, 120})));
+        light_->setPosition(at);
+        light_->setBlendFunc(kBlendAdditive);
+        veil_ = lit->addChild(Sprite::createWithTexture(plain(300, 200, {20, 40, 200, 140})));
+        veil_->setPosition(520, 400);
+        sign_ = add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {800, 600});
+        ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    }
+
+    /// Each change in turn, the kept picture compared with the whole scene after it.
+    void expectEachAsWhole(
+        const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name);
+            change();
+            EXPECT_LE(redrawnAgainstWhole().second, 1);
+        }
+    }
+
+    Sprite* below_ = nullptr;
+    Sprite* light_ = nullptr;
+    Sprite* veil_ = nullptr;
+    Sprite* sign_ = nullptr;
+};
+
+TEST_F(LitPartTest, ALightUnderAPieceOfItsOwnPartSaturatesFirstInEveryPart) {
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "in a part between others" : "in the last part");
+        addLitScene(between, {500, 400}, {500, 380});
+        expectEachAsWhole({
+            {"the veil moves", [&] { veil_->setPositionX(560); }},
+            {"the light flickers", [&] { light_->setOpacity(200); }},
+            {"and again", [&] { light_->setOpacity(160); }},
+            {"the part below changes", [&] { below_->setOpacity(120); }},
+            {"and again, alone", [&] { below_->setPositionX(460); }},
+            {"what lies above moves over the light", [&] { sign_->setPosition(600, 420); }},
+            {"and again", [&] { sign_->setPosition(640, 440); }},
+            {"everything at once",
+             [&] {
+                 below_->setOpacity(200);
+                 light_->setOpacity(255);
+                 sign_->setPosition(580, 400);
+             }},
+        });
+    }
+}
+
+TEST_F(LitPartTest, APictureLeftOutOfDateUnderItsOwnLightIsDrawnOnceTheLightGoes) {
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "in a part between others" : "in the last part");
+        // The light ends at x 500, within a square that runs to 512; the veil over it reaches on.
+        addLitScene(between, {200, 200}, {400, 400});
+        // Where the light was, the part is drawn in place of its picture while the veil fades;
+        // once the light has gone, beyond its own edge the picture is laid as it is now.
+        expectEachAsWhole({
+            {"the veil fades over the light", [&] { veil_->setOpacity(60); }},
+            {"the part below changes under it", [&] { below_->setOpacity(120); }},
+            {"and again, the veil still a while", [&] { below_->setOpacity(160); }},
+            {"the light goes", [&] { light_->setVisible(false); }},
+            {"the part below changes again", [&] { below_->setOpacity(200); }},
+            {"the light comes back", [&] { light_->setVisible(true); }},
+            {"the veil darkens over it", [&] { veil_->setOpacity(220); }},
+            {"the light goes again, and the part below changes",
+             [&] {
+                 light_->setVisible(false);
+                 below_->setOpacity(120);
+             }},
+        });
+    }
+}
+
+// A tree apart that draws nothing divides the scene in two: what lies above it is drawn in the
+// window over the picture of what lies below it, never laid as a picture of its own, in which a
+// light added before a shade over it would not saturate against what lies below.
+TEST_F(PartialDrawingTest, AboveAnEmptyTreeApartIsDrawnInTheWindowOverAPictureOfWhatLiesBelow) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int before = LayerTarget::countAlive();
+    std::vector<Sprite*> veils;
+    for (int veil = 0; veil < 3; ++veil) {
+        veils.push_back(
+            add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter()));
+    }
+    add(Node::create())->setDrawnApart(true);
+    Sprite* light =
+        add(Sprite::createWithTexture(plain(1024, 768, {250, 200, 90, 120})), winCenter());
+    light->setBlendFunc(kBlendAdditive);
+    Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 140})), winCenter());
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // The picture of what lies below, and the one of all below the last, which stays unused.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 2);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    const double window = 1024.0 * 768;
+    const auto drawn = [&](const std::function<void()>& change) {
+        change();
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        return display_.getAreaDrawn() / window;
+    };
+    // Above alone: the picture below laid, and the light and the shade.
+    EXPECT_NEAR(drawn([&] { light->setOpacity(200); }), 1 + 2, 0.1);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // Below as well: the layers below drawn into their picture again, and the same.
+    EXPECT_NEAR(drawn([&] {
+                    veils.front()->setOpacity(120);
+                    shade->setOpacity(100);
+                }),
+                4 + 1 + 2, 0.1);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    EXPECT_NEAR(drawn([&] { veils.back()->setOpacity(90); }), 4 + 1 + 2, 0.1);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // A picture between them brings back the pictures of every part, laid over each other.
+    add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {300, 300})
+        ->setZOrder(-1);
+    EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
@@ -347,6 +539,25 @@ TEST_F(PartialDrawingTest, PicturesJustOutsideTheAreaThatShareItsEdgePixelsAreDr
     ASSERT_TRUE(display_.update(scene(), winSize(), kUneven));
     dot->setColor({90, 90, 90});
     EXPECT_EQ(redrawnAgainstWhole(kUneven), std::make_pair(0, 0));
+}
+
+TEST_F(PartialDrawingTest, TheLastPartIsDrawnInTheWindowOnlyOnThePixelsLaidUnderIt) {
+    // At 45/64 of a pixel a point, an area on whole pixels lands a hair off them in floats; the
+    // last part, drawn over the picture laid under it, must not reach the row beyond.
+    constexpr Size kUneven{720, 540};
+    add(ColorLayer::create({30, 20, 10, 255}));
+    add(Sprite::createWithTexture(plain(600, 400, {250, 140, 40, 90})), winCenter())
+        ->setDrawnApart(true);
+    add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 120})), winCenter());
+    Sprite* mover = add(Sprite::createWithTexture(plain(37, 29, {200, 200, 90, 160})), {100, 100});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kUneven));
+    int worst = 0;
+    for (int step = 1; step <= 40; ++step) {
+        mover->setPosition(100 + 19.3f * static_cast<float>(step),
+                           100 + 13.7f * static_cast<float>(step));
+        worst = std::max(worst, redrawnAgainstWhole(kUneven).second);
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(PartialDrawingTest, NothingChangedDrawsNothingAndASmallChangeOnlyItsOwnArea) {
@@ -583,20 +794,40 @@ TEST(DrawnAreas, OnlyWhatOnlyOneFrameHasOrWhatChangedItsOrderCounts) {
     EXPECT_EQ(changedAreas(frame({{1, a}, {1, a}}), frame({{1, a}})), std::vector<Rect>{a});
 }
 
+TEST(DrawnAreas, ALightCountsOnlyWhereALaterPieceOfItsOwnPartBlendsOverIt) {
+    const auto light = [](DrawnPieces& pieces, const Rect& area, int part) {
+        pieces.add(0, area, part, nullptr, -1, false, nullptr, true);
+    };
+    DrawnPieces pieces;
+    pieces.add(1, {0, 0, 100, 100}, 1); // Below the light.
+    light(pieces, {20, 20, 60, 60}, 1);
+    light(pieces, {50, 50, 60, 60}, 1); // Light over light adds up as drawn whole.
+    pieces.add(2, {70, 0, 40, 40}, 1);
+    pieces.add(3, {200, 200, 10, 10}, 1);
+    light(pieces, {0, 0, 30, 30}, 2);
+    pieces.add(4, {0, 0, 100, 100}, 3); // Another part's picture is laid over the light.
+    EXPECT_EQ(lightsBlendedOver(pieces),
+              (std::vector<std::vector<Rect>>{{}, {Rect{70, 20, 10, 20}}}));
+}
+
 TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHidesIt) {
     const Rect glow{0, 0, 400, 300};
     const Rect middle{100, 100, 200, 100};
+    // Smaller than a piece worth cutting: one within the cover, one across its edge.
+    const Rect spark{120, 120, 20, 20};
+    const Rect edgeSpark{90, 120, 20, 20};
     struct Piece {
         std::uint64_t fingerprint;
         int part = 0;
         bool covers = false;
         bool lowersAlpha = false;
+        const Rect* area = nullptr; ///< The glow's unless given.
     };
     const auto frame = [&](std::vector<Piece> pieces) {
         DrawnPieces drawn;
         for (const Piece& piece : pieces) {
-            drawn.add(piece.fingerprint, piece.covers ? middle : glow, piece.part, nullptr, -1,
-                      piece.lowersAlpha);
+            const Rect& area = piece.covers ? middle : piece.area ? *piece.area : glow;
+            drawn.add(piece.fingerprint, area, piece.part, nullptr, -1, piece.lowersAlpha);
             if (piece.covers) {
                 drawn.addCover(middle);
             }
@@ -613,12 +844,16 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
     constexpr float kWhole = 400 * 300;
     constexpr float kMiddle = 200 * 100;
     constexpr float kAround = kWhole - kMiddle;
+    constexpr float kSpark = 20 * 20;
     struct Case {
         const char* name;
         std::vector<Piece> before;
         std::vector<Piece> after;
         float changed;
         float hidden = 0; ///< In the glow's part, with covers of later parts taken.
+        /// Without a place to note what is left out of date, where that differs from `changed` and
+        /// `hidden` together.
+        float alone = -1;
     };
     const Case cases[] = {
         // The glow's old and new pieces, each but for what the cover hides.
@@ -637,6 +872,22 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
          {{1, 1}, {9, 2, true}, {5, 2, false, true}},
          {{2, 1}, {9, 2, true}, {5, 2, false, true}},
          2 * kWhole},
+        // Too small to be worth cutting, but left out where parts are kept and a cover hides it.
+        {"a small piece within a cover",
+         {{1, 0, false, false, &spark}, {9, 0, true}},
+         {{2, 0, false, false, &spark}, {9, 0, true}},
+         0,
+         0,
+         2 * kSpark},
+        {"a small piece across the edge of a cover in a later part",
+         {{1, 1, false, false, &edgeSpark}, {9, 2, true}},
+         {{2, 1, false, false, &edgeSpark}, {9, 2, true}},
+         2 * kSpark},
+        {"a small piece within a cover in a later part",
+         {{1, 1, false, false, &spark}, {9, 2, true}},
+         {{2, 1, false, false, &spark}, {9, 2, true}},
+         0,
+         2 * kSpark},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -646,9 +897,12 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
         std::vector<std::vector<Rect>> hidden;
         EXPECT_EQ(area(changedAreas(before, after, &byPart, &hidden)), each.changed);
         EXPECT_EQ(area(hidden.size() > 1 ? hidden[1] : std::vector<Rect>{}), each.hidden);
-        // Without a place to note what is left out of date, only covers in the same part hide.
+        // Without a place to note what is left out of date, only covers in the same part hide, and
+        // none a small piece.
         const bool samePart = each.before.back().part == each.before.front().part;
-        EXPECT_EQ(area(changedAreas(before, after)), samePart ? each.changed : 2 * kWhole);
+        EXPECT_EQ(area(changedAreas(before, after)), each.alone >= 0 ? each.alone
+                                                     : samePart      ? each.changed
+                                                                     : each.changed + each.hidden);
     }
 }
 

@@ -109,8 +109,30 @@ void TableFrame::createAllHeroLayer(
     seatLayer_->setIgnoreAnchorPointForPosition(false);
     seatLayer_->registHeroEventListener(seatCallbacks());
     layer().addChildAt(seatLayer_.get(), winCenter(), table_z::kSeats);
+    // The asynchronous 3v3 game's yard has torches that flicker under the seats.
+    if (!(state().mode == ModeType::ThreeVersusThree &&
+          state().gameType == GameType::Asynchronous3V3)) {
+        aboveSeats_ = layer().addChild(Node::create(), table_z::kSeats);
+        aboveSeats_->setDrawnApart(true);
+    }
     panels_ = seatLayer_->getHeros();
     state().localSeat = panels_.front()->getSeat();
+}
+
+void TableFrame::setShaking(bool shaking) {
+    shaking_ = shaking;
+    divideAboveSeats();
+}
+
+void TableFrame::setDimmed(bool dimmed) {
+    dimmed_ = dimmed;
+    divideAboveSeats();
+}
+
+void TableFrame::divideAboveSeats() {
+    if (aboveSeats_) {
+        aboveSeats_->setDrawnApart(!shaking_ && !dimmed_);
+    }
 }
 
 SeatCallbacks TableFrame::seatCallbacks() const {

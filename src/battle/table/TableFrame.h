@@ -23,6 +23,13 @@ public:
 
     Node* getBackground() const { return background_; }
     AllHeroLayer* getSeatLayer() const { return seatLayer_; }
+    /// Drawn apart and drawing nothing itself, right above the seats: what lies above it, the cards
+    /// and the shows in the middle of the table most of all, is drawn over a picture of the table
+    /// and the seats, not over each of their layers again. Not while the table shakes, when all of
+    /// it moves, nor while a judgement dims it, when the dimming divides the scene in its place.
+    Node* getAboveSeats() const { return aboveSeats_; }
+    void setShaking(bool shaking);
+    void setDimmed(bool dimmed);
     const ArrayList<HeroLayer*>& getPanels() const { return panels_; }
 
     /// Moves the light to the seat's part of the table.
@@ -47,6 +54,10 @@ private:
 
     WeakRef<Node> background_;
     WeakRef<AllHeroLayer> seatLayer_;
+    WeakRef<Node> aboveSeats_;
+    bool shaking_ = false;
+    bool dimmed_ = false;
+    void divideAboveSeats();
     ArrayList<HeroLayer*> panels_; ///< The seat layer keeps them for the whole battle.
     int highlightedSeat_ = kNoSeat;
     BattleClock clock_;

@@ -34,7 +34,9 @@ struct Cover {
     std::span<const Rect> rects;
 };
 
-/// Pieces smaller than this are not cut: what they spare costs more to join than to draw.
+/// Pieces smaller than this are not cut, what they spare costing more to join than to draw. Where
+/// parts are kept, one that a cover hides wholly is left out: most are rows of a glow drawn as its
+/// squares that show, under a bar or a board, and the walk of the covers costs little beside them.
 constexpr float kLeastCut = 32 * 32;
 /// A piece is cut where that spares at least this many square points and this share of it, or
 /// wholly hides it.
@@ -55,6 +57,11 @@ bool cutAway(std::vector<Rect>& rects, const Rect& cover, std::size_t most) {
     return true;
 }
 
+bool hidesWholly(const Rect& cover, const Rect& area) {
+    return cover.minX() <= area.minX() && cover.maxX() >= area.maxX() &&
+           cover.minY() <= area.minY() && cover.maxY() >= area.maxY();
+}
+
 } // namespace
 
 std::vector<std::vector<Rect>> coversByPart(const DrawnPieces& pieces) {
@@ -73,6 +80,35 @@ std::vector<std::vector<Rect>> coversByPart(const DrawnPieces& pieces) {
         }
     }
     return covers;
+}
+
+std::vector<std::vector<Rect>> lightsBlendedOver(const DrawnPieces& pieces) {
+    std::vector<std::vector<Rect>> found;
+    // The lights of each part so far, and the box around them.
+    std::vector<std::vector<Rect>> lights;
+    std::vector<Rect> around;
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        const auto part = static_cast<std::size_t>(piece.part);
+        if (part >= lights.size()) {
+            lights.resize(part + 1);
+            around.resize(part + 1);
+        }
+        if (piece.addsLight) {
+            around[part] = lights[part].empty() ? piece.area : around[part].united(piece.area);
+            lights[part].push_back(piece.area);
+            continue;
+        }
+        if (lights[part].empty() || !around[part].overlaps(piece.area)) {
+            continue;
+        }
+        for (const Rect& light : lights[part]) {
+            if (light.overlaps(piece.area)) {
+                found.resize(std::max(found.size(), part + 1));
+                found[part].push_back(light.intersection(piece.area));
+            }
+        }
+    }
+    return found;
 }
 
 std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after,
@@ -182,8 +218,8 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         left.assign(1, area);
         hides.clear();
         const bool large = area.size.width * area.size.height >= kLeastCut;
-        for (const Cover& cover :
-             large ? std::span<const Cover>(covers) : std::span<const Cover>{}) {
+        for (const Cover& cover : large || hiddenByPart != nullptr ? std::span<const Cover>(covers)
+                                                                   : std::span<const Cover>{}) {
             const bool above = (each.now == kNone || cover.now > each.now) &&
                                (each.old == kNone || cover.old > each.old);
             const bool samePart = cover.part == each.piece->part;
@@ -192,7 +228,8 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
                 continue;
             }
             for (const Rect& rect : cover.rects) {
-                if (!rect.overlaps(area) || !cutAway(left, rect, kMostCuts) || samePart) {
+                if (!rect.overlaps(area) || (!large && !hidesWholly(rect, area)) ||
+                    !cutAway(left, rect, kMostCuts) || samePart) {
                     continue;
                 }
                 hides.push_back(rect.intersection(area));

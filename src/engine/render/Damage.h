@@ -27,14 +27,17 @@ public:
         bool lowersAlpha = false;
         /// The texture it samples, or null: for telling which sheets a frame draws most.
         const void* texture = nullptr;
+        /// Whether it only adds light to what lies below it, covering none of it.
+        bool addsLight = false;
 
         bool operator==(const Piece&) const = default;
     };
 
     void add(std::uint64_t fingerprint, const Rect& area, int part = 0,
              const void* source = nullptr, int detail = -1, bool lowersAlpha = false,
-             const void* texture = nullptr) {
-        pieces_.push_back({fingerprint, area, part, source, detail, 0, 0, lowersAlpha, texture});
+             const void* texture = nullptr, bool addsLight = false) {
+        pieces_.push_back(
+            {fingerprint, area, part, source, detail, 0, 0, lowersAlpha, texture, addsLight});
     }
     /// A rectangle of the world that the last piece added covers with fully opaque pixels.
     void addCover(const Rect& cover) {
@@ -92,6 +95,12 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
 /// The covers of the pieces, by part, of the parts whose pictures they keep opaque: those in which
 /// no piece can make the picture less opaque.
 std::vector<std::vector<Rect>> coversByPart(const DrawnPieces& pieces);
+
+/// Where, by part, a piece drawn later in the same part blends over light that a piece adds
+/// (DrawnPieces::Piece::addsLight). Drawn over what lies below, that light saturates before the
+/// later piece darkens it; in the part's own picture it is darkened first, so the picture laid over
+/// the parts below shows it brighter there than the scene drawn whole would.
+std::vector<std::vector<Rect>> lightsBlendedOver(const DrawnPieces& pieces);
 
 /// Combines a value into a fingerprint.
 constexpr std::uint64_t mixFingerprint(std::uint64_t fingerprint, std::uint64_t value) {

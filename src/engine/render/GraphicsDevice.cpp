@@ -248,10 +248,14 @@ void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
     viewport_ = viewport;
     frameArea_.reset();
     if (area != nullptr) {
+        // Every pixel the area touches, but for a hair: an area on whole pixels, as pictures are
+        // laid (Display), may land that far off them in floats, and would take in a row more.
+        constexpr float kHair = 1.0f / 256;
         const Rect box = worldToPixels().bounds(*area);
-        frameArea_ = {
-            static_cast<int>(std::floor(box.minX())), static_cast<int>(std::floor(box.minY())),
-            static_cast<int>(std::ceil(box.maxX())), static_cast<int>(std::ceil(box.maxY()))};
+        frameArea_ = {static_cast<int>(std::floor(box.minX() + kHair)),
+                      static_cast<int>(std::floor(box.minY() + kHair)),
+                      static_cast<int>(std::ceil(box.maxX() - kHair)),
+                      static_cast<int>(std::ceil(box.maxY() - kHair))};
     }
     setScissor(nullptr);
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),

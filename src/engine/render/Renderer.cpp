@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "engine/render/Damage.h"
@@ -50,6 +51,20 @@ std::uint64_t fingerprintOf(const Material& material) {
 bool keepsAlpha(BlendFunc blend) {
     return blend.destination == BlendFactor::One ||
            blend.destination == BlendFactor::OneMinusSourceAlpha;
+}
+
+/// Whether corners of the material only add light to what lies below: their blending adds the
+/// colour, or their colours, premultiplied, cover nothing.
+bool addsLight(const Material& material, const Vertex* corners, std::size_t count) {
+    if (material.blend.destination == BlendFactor::One) {
+        return true;
+    }
+    const std::span<const Vertex> all{corners, count};
+    return material.blend == kBlendNormal &&
+           std::ranges::all_of(all, [](const Vertex& corner) { return corner.color.a == 0; }) &&
+           std::ranges::any_of(all, [](const Vertex& corner) {
+               return corner.color.r > 0 || corner.color.g > 0 || corner.color.b > 0;
+           });
 }
 
 /// Whether a quad of the material, fully opaque where its texture is, hides what lies below it.
@@ -264,7 +279,7 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
     }
     const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
     pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend),
-                 material.texture);
+                 material.texture, addsLight(material, corners, count));
     if (cachedDepth_ > 0 && !keepsAlpha(material.blend)) {
         noteLoweredInCache();
     }

@@ -17,13 +17,6 @@ namespace grumbleton::engine {
 
 namespace {
 
-/// Each part of the picture drawn again is a pass over the scene.
-constexpr std::size_t kMostAreas = 8;
-
-/// The squares, in points, by which the parts of a scene laid over each other tell where they
-/// show something.
-constexpr float kSquareOfParts = 16;
-
 constexpr const char* kDriverAdvice = "install the packages libgles2, libegl1 and libgl1-mesa-dri";
 
 /// The pixels of the bound framebuffer, top row first.
@@ -203,9 +196,12 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     if (fresh || partCount_ != static_cast<int>(partPictures_.size())) {
         partPictures_.clear();
         hidden_.clear();
+        overFirst_ = false;
+        firstStill_ = 0;
     }
     if (partCount_ == 1) {
         under_ = {}; // A scene without trees apart keeps no pictures of parts.
+        above_ = {};
     }
     if (fresh) {
         shownPixels_ = pixelSize;
@@ -230,92 +226,8 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
     return joinAreas(std::move(changed), bounds, kMostAreas);
 }
 
-namespace {
-
-/// `area` of a world of `worldSize` drawn into `pixelSize`, grown to whole pixels: where a picture
-/// is laid and where drawing is cut off then agree.
-Rect onWholePixels(const Rect& area, Size worldSize, Size pixelSize) {
-    const Rect view = fitWithBars(worldSize, pixelSize);
-    const float across = view.size.width / worldSize.width;
-    const float up = view.size.height / worldSize.height;
-    const float left = std::floor(view.minX() + area.minX() * across);
-    const float bottom = std::floor(view.minY() + area.minY() * up);
-    const float right = std::ceil(view.minX() + area.maxX() * across);
-    const float top = std::ceil(view.minY() + area.maxY() * up);
-    return {(left - view.minX()) / across, (bottom - view.minY()) / up, (right - left) / across,
-            (top - bottom) / up};
-}
-
-double areaOf(const std::vector<Rect>& areas) {
-    double sum = 0;
-    for (const Rect& area : areas) {
-        sum += static_cast<double>(area.size.width) * area.size.height;
-    }
-    return sum;
-}
-
-/// How many rectangles of a part's picture may be left out of date under covers above it.
-constexpr std::size_t kMostHidden = 16;
-
-bool within(const Rect& inner, const Rect& outer) {
-    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
-           inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
-}
-
-} // namespace
-
-void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
-    const std::vector<std::vector<Rect>> covers = coversByPart(shownPieces_);
-    hidden_.resize(static_cast<std::size_t>(partCount_));
-    partDamage_.resize(hidden_.size());
-    for (std::size_t part = 0; part < hidden_.size(); ++part) {
-        std::vector<Rect>& stale = hidden_[part];
-        const auto isHidden = [&](const Rect& rect) {
-            for (std::size_t above = part + 1; above < covers.size(); ++above) {
-                if (std::ranges::any_of(covers[above],
-                                        [&](const Rect& cover) { return within(rect, cover); })) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        // Where no cover of a later part hides it now, the part is drawn again.
-        std::erase_if(stale, [&](const Rect& rect) {
-            if (isHidden(rect)) {
-                return false;
-            }
-            partDamage_[part].push_back(rect);
-            return true;
-        });
-        for (const Rect& rect : part < fresh.size() ? fresh[part] : std::vector<Rect>{}) {
-            if (std::ranges::any_of(stale, [&](const Rect& kept) { return within(rect, kept); })) {
-                continue;
-            }
-            std::erase_if(stale, [&](const Rect& kept) { return within(kept, rect); });
-            // Changes under one cover, as the steps of a flame behind a board, are kept as one
-            // rectangle while it stays hidden, not as many that soon pass the limit below.
-            const auto joined = std::ranges::find_if(
-                stale, [&](const Rect& kept) { return isHidden(kept.united(rect)); });
-            if (joined != stale.end()) {
-                *joined = joined->united(rect);
-                continue;
-            }
-            stale.push_back(rect);
-        }
-        for (; stale.size() > kMostHidden; stale.erase(stale.begin())) {
-            partDamage_[part].push_back(stale.front());
-        }
-    }
-}
-
 unsigned Display::shownFramebuffer() const {
     return shown_ ? shown_->framebuffer() : 0;
-}
-
-void Display::forgetParts() {
-    partPictures_.clear();
-    hidden_.clear();
-    under_ = {};
 }
 
 bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
@@ -347,190 +259,6 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     renderer_.passByNotesOf(0);
     GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return true;
-}
-
-void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
-    partPictures_.resize(static_cast<std::size_t>(partCount_));
-    const Rect bounds{Point{}, worldSize};
-    changed_ = SquareGrid(bounds, kSquareOfParts);
-    SquareGrid lowerChanged(bounds, kSquareOfParts);
-    SquareGrid lastChanged(bounds, kSquareOfParts);
-    const int width = static_cast<int>(shownPixels_.width);
-    const int height = static_cast<int>(shownPixels_.height);
-    const bool underFresh = !under_.picture || under_.picture->context() != shownContext_ ||
-                            under_.picture->width() != width ||
-                            under_.picture->height() != height || !partPictures_.front().picture;
-    for (std::size_t index = 0; index < partPictures_.size(); ++index) {
-        KeptPart& kept = partPictures_[index];
-        const int part = static_cast<int>(index);
-        const bool fresh = !kept.picture;
-        std::vector<Rect> areas =
-            index < partDamage_.size() ? std::move(partDamage_[index]) : std::vector<Rect>{};
-        if (!fresh && areas.empty()) {
-            continue;
-        }
-        kept.shows = SquareGrid(bounds, kSquareOfParts);
-        for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
-            if (piece.part == part) {
-                kept.shows.mark(piece.area);
-            }
-        }
-        // A run that draws nothing, as between two trees apart side by side, needs no picture
-        // until it does.
-        if (fresh && index > 0 && !kept.shows.any()) {
-            continue;
-        }
-        if (fresh) {
-            kept.picture = std::make_unique<LayerTarget>(width, height);
-            if (index < hidden_.size()) {
-                hidden_[index].clear();
-            }
-            if (index + 1 == partPictures_.size()) {
-                lastStale_ = SquareGrid(bounds, kSquareOfParts);
-            }
-        }
-        SquareGrid damage(bounds, kSquareOfParts);
-        for (const Rect& area : areas) {
-            damage.mark(area);
-        }
-        if (index + 1 == partPictures_.size() && !fresh) {
-            lastChanged = damage;
-        }
-        if (fresh) {
-            damage.markAll();
-        }
-        changed_.add(damage);
-        if (index + 1 < partPictures_.size()) {
-            lowerChanged.add(damage);
-        } else if (!fresh) {
-            // The last part's changes are drawn where the window shows them (showParts), and into
-            // its picture only where the parts below change too.
-            lastStale_.add(damage);
-            continue;
-        }
-        GraphicsDevice::bindFramebuffer(kept.picture->framebuffer());
-        drawPart(
-            scene, part,
-            fresh ? std::vector<Rect>{bounds} : joinAreas(std::move(areas), bounds, kMostAreas),
-            worldSize, pixelSize, Rgba{});
-    }
-    if (whole || underFresh) {
-        changed_.markAll();
-        lowerChanged.markAll();
-    }
-    if (underFresh) {
-        under_.picture = std::make_unique<LayerTarget>(width, height);
-        under_.shows = SquareGrid(bounds, kSquareOfParts);
-        under_.shows.markAll();
-        underStale_ = SquareGrid(bounds, kSquareOfParts);
-    }
-    lowerChanged_ = std::move(lowerChanged);
-    lastChangedBefore_ = std::exchange(lastChanged_, std::move(lastChanged));
-}
-
-void Display::drawPart(Node& scene, int part, const std::vector<Rect>& areas, Size worldSize,
-                       Size pixelSize, std::optional<Rgba> background) {
-    for (const Rect& area : areas) {
-        device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), background, &area);
-        renderer_.setVisibleArea(area);
-        renderer_.beginParts(part);
-        scene.visit(renderer_, {});
-        renderer_.endParts();
-    }
-}
-
-void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
-    // Where a part below the last changed, every part is laid straight into the window, and the
-    // picture of all but the last is left out of date there; where only the last changed, that
-    // picture is brought up to date where it is out of date, once, and laid with the last part.
-    // Where the last part changed on the frame before as well, as it does under something that
-    // moves, it will most likely change again: that picture is brought up to date there at once.
-    underStale_.add(lowerChanged_);
-    const SquareGrid early = whole ? SquareGrid() : lowerChanged_.within(lastChangedBefore_);
-    const SquareGrid straight = lowerChanged_.without(early);
-    // Where the last part did not change but what lies below it did, and its picture is up to
-    // date, that picture is laid over the one below it rather than drawn again.
-    const SquareGrid settled = early.without(lastChanged_).without(lastStale_);
-    const SquareGrid lastOnly = changed_.without(straight).without(settled);
-    const Rect bounds{Point{}, worldSize};
-    const int last = static_cast<int>(partPictures_.size()) - 1;
-    // Where only the last part changed, the picture below it is laid and the last part drawn over
-    // it in the window, in the areas it is drawn in: its own picture is brought up to date only
-    // where it is laid. Where those areas cover much more than the squares that changed, its
-    // picture is drawn and the two pictures laid on the squares instead.
-    const KeptPart& top = partPictures_.back();
-    std::vector<Rect> direct = joinAreas(lastOnly.strips(), bounds, kMostAreas);
-    SquareGrid directSquares(bounds, kSquareOfParts);
-    for (Rect& area : direct) {
-        area = onWholePixels(area, worldSize, pixelSize);
-        directSquares.mark(area);
-    }
-    const double laidLast = top.picture ? areaOf(lastOnly.within(top.shows).strips()) : 0;
-    if (areaOf(direct) > areaOf(lastOnly.strips()) + laidLast) {
-        direct.clear();
-        directSquares = lastOnly;
-    }
-    SquareGrid inPicture = straight;
-    if (direct.empty()) {
-        inPicture.add(lastOnly);
-    }
-    const SquareGrid redo = top.picture ? inPicture.within(lastStale_) : SquareGrid();
-    if (redo.any()) {
-        GraphicsDevice::bindFramebuffer(partPictures_.back().picture->framebuffer());
-        drawPart(scene, last, joinAreas(redo.strips(), bounds, kMostAreas), worldSize, pixelSize,
-                 Rgba{});
-        lastStale_ = lastStale_.without(redo);
-    }
-    SquareGrid underNeeded = directSquares;
-    underNeeded.add(settled);
-    const SquareGrid refresh = underNeeded.within(underStale_);
-    if (refresh.any()) {
-        GraphicsDevice::bindFramebuffer(under_.picture->framebuffer());
-        layParts({partPictures_.data(), partPictures_.size() - 1}, nullptr, refresh, worldSize,
-                 pixelSize, false);
-        underStale_ = underStale_.without(refresh);
-    }
-    GraphicsDevice::bindFramebuffer(shownFramebuffer());
-    if (straight.any()) {
-        layParts({partPictures_.data(), partPictures_.size() - 1}, &partPictures_.back(), straight,
-                 worldSize, pixelSize, whole);
-    }
-    SquareGrid laidOver = settled;
-    if (direct.empty()) {
-        laidOver.add(lastOnly);
-    }
-    if (laidOver.any()) {
-        layParts({&under_, 1}, &top, laidOver, worldSize, pixelSize, false);
-    }
-    // Each area in turn, so that where two overlap the second is laid afresh, not drawn twice.
-    for (const Rect& area : direct) {
-        device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), std::nullopt);
-        renderer_.setVisibleArea(bounds);
-        renderer_.drawLayer(*under_.picture, {&area, 1}, true);
-        drawPart(scene, last, {area}, worldSize, pixelSize, std::nullopt);
-    }
-}
-
-void Display::layParts(std::span<const KeptPart> parts, const KeptPart* last,
-                       const SquareGrid& where, Size worldSize, Size pixelSize, bool fresh) {
-    device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize),
-                        fresh ? std::optional<Rgba>(kBlack) : std::nullopt);
-    renderer_.setVisibleArea({Point{}, worldSize});
-    // The first covers what was there wherever drawn, as if laid over black.
-    bool first = true;
-    const auto lay = [&](const KeptPart& part) {
-        const SquareGrid shown = first ? where : where.within(part.shows);
-        if (shown.any()) {
-            renderer_.drawLayer(*part.picture, shown.strips(), first);
-        }
-        first = false;
-    };
-    for (const KeptPart& part : parts) {
-        lay(part);
-    }
-    if (last != nullptr) {
-        lay(*last);
-    }
 }
 
 bool Display::present(Node* scene, Size worldSize) {
@@ -590,6 +318,25 @@ Image Display::render(const std::vector<Node*>& nodes, Size worldSize, Size pixe
     renderer_.resetDrawCallCount();
     draw(nodes, worldSize, pixelSize, background);
     Image image = readPixels(width, height);
+    GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
+    return image;
+}
+
+Image Display::renderWhereKept(Node* scene, Size worldSize) {
+    const int width = static_cast<int>(shownPixels_.width);
+    const int height = static_cast<int>(shownPixels_.height);
+    GLint outer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+    const LayerTarget kept(width, height);
+    GraphicsDevice::bindFramebuffer(shownFramebuffer());
+    glBindTexture(GL_TEXTURE_2D, kept.texture());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    draw({scene}, worldSize, shownPixels_, kBlack);
+    Image image = readPixels(width, height);
+    device_->beginFrame(worldSize, fitWithBars(worldSize, shownPixels_), std::nullopt);
+    renderer_.setVisibleArea(Rect{Point{}, worldSize});
+    renderer_.drawLayer(kept, {}, true);
+    renderer_.flush();
     GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return image;
 }

@@ -64,6 +64,9 @@ public:
     Image getShownPicture() const;
     /// The same into a picture of `pixelSize`.
     Image render(const std::vector<Node*>& nodes, Size worldSize, Size pixelSize, Rgba background);
+    /// The scene drawn whole where the picture kept lies, which then gets its own pixels back: the
+    /// window's buffer may fill a pixel that lies exactly on an edge otherwise than a picture does.
+    Image renderWhereKept(Node* scene, Size worldSize);
     int getDrawCallCount() const { return renderer_.getDrawCallCount(); }
     /// How many trees the walks that note what changed took from the frame before, unwalked.
     std::uint64_t getTreesTaken() const { return treesTaken_; }
@@ -71,6 +74,9 @@ public:
     double getAreaDrawn() const { return renderer_.getAreaDrawn(); }
 
 private:
+    /// Each part of the picture drawn again is a pass over the scene.
+    static constexpr std::size_t kMostAreas = 8;
+
     bool startVideo();
     bool createContext(const WindowOptions& options, unsigned flags);
     /// Within `area` of the world, when there is one.
@@ -91,7 +97,20 @@ private:
         std::unique_ptr<LayerTarget> picture;
         /// Where it shows something.
         SquareGrid shows;
+        /// Which part it is, and where its picture laid would not show it as drawn over the parts
+        /// below, as a later piece of it blends over light it adds (lightsBlendedOver).
+        int part = 0;
+        SquareGrid overLight;
+        /// Whether anything in it adds light to what lies below it.
+        bool addsLight = false;
+        /// Where its picture is out of date, as it is not laid there (within `overLight`), for the
+        /// parts between the first and the last.
+        SquareGrid stale;
     };
+    /// What of `areas`, where the part of `kept` changed, its picture must be drawn in: all but
+    /// where it is not laid; and where it is laid again but was left out of date (`stale`).
+    static std::vector<Rect> outsideLight(KeptPart& kept, std::vector<Rect> areas,
+                                          const SquareGrid& damage);
     /// Brings the pictures of the parts of the scene up to date where they changed, and that of
     /// all but the last laid over each other; notes where the window changes.
     void keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole);
@@ -101,10 +120,25 @@ private:
     /// to `background` first unless it is empty.
     void drawPart(Node& scene, int part, const std::vector<Rect>& areas, Size worldSize,
                   Size pixelSize, std::optional<Rgba> background);
+    /// Lays `below` in place of what was there and draws `part` over it, within each of `areas`,
+    /// on whole pixels, in turn, into the bound framebuffer.
+    void drawOver(const LayerTarget& below, Node& scene, int part, const std::vector<Rect>& areas,
+                  Size worldSize, Size pixelSize);
+    /// The pictures of the parts but the last that are laid: without the first while the second's
+    /// holds it.
+    std::span<const KeptPart> lowerPictures() const;
+    /// Whether every part between the first and the last draws nothing, as where a tree apart
+    /// that draws nothing itself divides the scene in two: the last part is then drawn in the
+    /// window over the first part's picture wherever the window changes, and no picture of it is
+    /// kept, as one laid would blend its additive glows unlike the window.
+    bool showsLastOverFirst() const;
+    void showLastOverFirst(Node& scene, Size worldSize, Size pixelSize, bool whole);
     /// Lays the pictures of `parts` and then `last` over each other where `where` is marked,
     /// into the bound framebuffer, the first in place of what was there; `fresh` clears it first.
-    void layParts(std::span<const KeptPart> parts, const KeptPart* last, const SquareGrid& where,
-                  Size worldSize, Size pixelSize, bool fresh);
+    /// Where a picture but the first cannot be laid (KeptPart::overLight), its part of the scene
+    /// is drawn in its place.
+    void layParts(Node& scene, std::span<const KeptPart> parts, const KeptPart* last,
+                  const SquareGrid& where, Size worldSize, Size pixelSize, bool fresh);
 
     bool isWindow_;
     bool videoStarted_ = false;
@@ -138,6 +172,20 @@ private:
     /// The parts but the last laid over each other: where only the last part changes, which it
     /// does most often, the window is laid from this and the last part.
     KeptPart under_;
+    /// The last part laid over the one below it, and where that is out of date (see showParts).
+    KeptPart above_;
+    SquareGrid aboveStale_;
+    /// Where the last part changed in the frames drawn lately: since the latest of every few,
+    /// and in the few before; and how many frames drawn the first holds.
+    SquareGrid lastSince_;
+    SquareGrid lastBefore_;
+    int lastSinceFrames_ = 0;
+    /// Whether every part's picture was drawn anew in this frame.
+    bool partsNew_ = false;
+    /// Whether the second part's picture holds the first part too, drawn over it; and for how many
+    /// frames drawn the first part has stayed as it is.
+    bool overFirst_ = false;
+    int firstStill_ = 0;
     /// Where the window changes in this frame, with parts, and where a part below the last does.
     SquareGrid changed_;
     SquareGrid lowerChanged_;

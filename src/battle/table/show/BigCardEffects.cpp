@@ -1,5 +1,8 @@
 // The spells' shows in the middle of the table, and their second stages on the seats they reach.
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Random48.h"
 #include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
@@ -7,6 +10,7 @@
 #include "battle/table/TableFrame.h"
 #include "battle/table/show/EffectPieces.h"
 #include "battle/table/show/TableEffects.h"
+#include "engine/scene/Director.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
 
@@ -94,26 +98,31 @@ void addLasting(Node* parent, std::string_view armature, int z, std::string star
         ->playWithNames({std::move(start), std::move(stay)}, Looping::Forever);
 }
 
-/// Made of steps that sum to nothing, so that it adds to a seat's recoil or to another shake and
-/// still leaves the node where it belongs.
+/// The game's shake: a fresh offset on each frame, its reach growing from nothing to `strength`
+/// over `seconds`, and back where it began at the end. It is made of moves that sum to nothing, so
+/// that it adds to a seat's recoil or to another shake and still leaves the node where it belongs.
 void shake(Node* node, float seconds, float strength) {
-    constexpr float kStepSeconds = 0.05F;
-    const int count = static_cast<int>(seconds / kStepSeconds);
+    const int count = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
     std::vector<Action> steps;
     Point offset;
-    for (int step = count - 1; step >= 0; --step) {
+    for (int step = 1; step < count; ++step) {
         const float reach = strength * static_cast<float>(step) / static_cast<float>(count);
         const Point next{Random48::shared().between(-reach, reach),
                          Random48::shared().between(-reach, reach)};
-        steps.push_back(moveBy(kStepSeconds, next - std::exchange(offset, next)));
+        steps.push_back(moveBy(kFrameSeconds, next - std::exchange(offset, next)));
     }
+    steps.push_back(moveBy(kFrameSeconds, Point{} - offset));
     node->runAction(sequence(std::move(steps)));
 }
 
+/// How long an area card shakes the table: the shake, and the swell and its settling.
+constexpr float kQuakeSeconds = 0.8F;
+constexpr int kQuakeTag = 1;
+
 void quake(Node* node, float restingScale, float swell) {
-    shake(node, 0.8F, 13);
-    node->runAction(sequence(easeBounceOut(scaleTo(0.4F, restingScale + swell)),
-                             easeBounceOut(scaleTo(0.4F, restingScale))));
+    shake(node, kQuakeSeconds, 13);
+    node->runAction(sequence(easeBounceOut(scaleTo(kQuakeSeconds / 2, restingScale + swell)),
+                             easeBounceOut(scaleTo(kQuakeSeconds / 2, restingScale))));
 }
 
 } // namespace
@@ -239,6 +248,14 @@ void TableEffects::showAreaAttack(std::string_view armature, bool enhanced) {
 }
 
 void TableEffects::shakeTable() {
+    // The whole table moves and swells on every frame of the quake: a picture of it would only be
+    // drawn and laid on top of drawing everything above it. The scene is drawn as one until the
+    // quake is over.
+    frame().setShaking(true);
+    if (Node* const above = frame().getAboveSeats()) {
+        above->stopActionByTag(kQuakeTag);
+        above->runAfter(kQuakeSeconds, {this, [this] { frame().setShaking(false); }}, kQuakeTag);
+    }
     if (Node* const background = frame().getBackground()) {
         backgroundScale_ = backgroundScale_.value_or(background->getScale());
         quake(background, *backgroundScale_, 0.2F);

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/table/TableFrame.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/show/BattleSounds.h"
 #include "battle/table/show/EventWords.h"
@@ -147,11 +148,11 @@ void JudgeQueue::showJudegeCard(const SpecifiedPlayerJudgeCardGotResponse& messa
     judgement_ = {causeOf(message), message.judgementCard};
 
     dimLayer_ = layer().addChild(ColorLayer::create(), kDimZ, kDimTag);
-    // The dimming covers the whole window but changes only as it fades: kept as a picture of its
-    // own, laid over the table as it is, so that what moves above or below it costs no more than
-    // its own layers.
-    dimLayer_->setDrawnApart(true);
-    // Each step of its fade lays every part again over the whole window: it darkens in held steps.
+    // What lies above the dimming, the gavel, the captions and the card, is drawn over a picture
+    // of the table as it is under it. Each step of its fade draws the whole window again: it
+    // darkens in held steps.
+    dimLayer_->addChild(Node::create())->setDrawnApart(true);
+    frame().setDimmed(true);
     dimLayer_->runAction(inHeldPoses(kDimSeconds, fadeTo(kDimSeconds, kDimOpacity)));
     // Added after the dimming at the same z, so drawn over it.
     overDim_ = layer().addChild(Layer::create(), kDimZ);
@@ -184,10 +185,7 @@ void JudgeQueue::makeRoomForAnswer() {
     }
     judgement_.makesRoom = true;
     dimLayer_->stopAllActions();
-    // Faded out, it draws nothing: its picture is given back.
-    Node* const dim = dimLayer_.get();
-    dimLayer_->runAction(
-        sequence(fadeTo(0.2F, 0), call(this, [dim] { dim->setDrawnApart(false); })));
+    dimLayer_->runAction(fadeTo(0.2F, 0));
     // The icon and the judged seat's picture stay where they are, clear of the seats and of the
     // prompt; the gavel goes, for the prompt now says what is asked.
     if (opening_) {
@@ -273,6 +271,7 @@ void JudgeQueue::putCardAway() {
 void JudgeQueue::removeDimming() {
     removeAndForget(dimLayer_);
     removeAndForget(overDim_);
+    frame().setDimmed(false);
 }
 
 CardSprite* JudgeQueue::takeShownCard(CardId id) {
