@@ -1,8 +1,5 @@
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
-#include "engine/window/Display.h"
 #include "support/ScreenTest.h"
 
 namespace grumbleton {
@@ -283,22 +280,6 @@ TEST_F(DrawingTest, FasterPathsDrawOnlyWhatTheyDrawAlike) {
     const Color left = colorAt(picture, {400.5f, 104.5f});
     EXPECT_GT(left.b, 40) << "the transparent texel beside the frame blends with what lies below";
     EXPECT_THAT(colorAt(picture, {420.5f, 104.5f}), isNearColor(kRed, 0));
-}
-
-TEST(RendererThreads, AreOursUnlessThePlayerSetsThem) {
-    const char* outer = std::getenv("LP_NUM_THREADS");
-    const std::string kept = outer != nullptr ? outer : "";
-    unsetenv("LP_NUM_THREADS");
-    chooseRendererThreads();
-    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), kRendererThreads);
-    setenv("LP_NUM_THREADS", "7", 1);
-    chooseRendererThreads();
-    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
-    if (outer != nullptr) {
-        setenv("LP_NUM_THREADS", kept.c_str(), 1);
-    } else {
-        unsetenv("LP_NUM_THREADS");
-    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -37,11 +36,6 @@ bool fellBackToInvisibleDriver() {
 }
 
 } // namespace
-
-void chooseRendererThreads() {
-    // Read by the software renderer as it starts; a hardware driver passes it by.
-    setenv("LP_NUM_THREADS", kRendererThreads, 0);
-}
 
 Rect fitWithBars(Size worldSize, Size space) {
     const float scale = std::min(space.width / worldSize.width, space.height / worldSize.height);
@@ -105,7 +99,6 @@ std::unique_ptr<Display> Display::openOffscreen() {
 }
 
 bool Display::startVideo() {
-    chooseRendererThreads();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     return videoStarted_;
 }

@@ -19,15 +19,6 @@ namespace grumbleton::engine {
 class Node;
 struct WindowOptions;
 
-/// Has the software renderer, where it is the one that draws, use `kRendererThreads` threads of its
-/// own, unless LP_NUM_THREADS already says how many: call it before the first window or context.
-void chooseRendererThreads();
-
-/// How many threads the software renderer draws on by default, besides the one that asks it to:
-/// each thread more costs processor time on every frame drawn, while few frames finish sooner
-/// (docs/performance.md, "The software renderer on two threads").
-inline constexpr const char* kRendererThreads = "2";
-
 /// A window of its own that tells of a failure and waits to be closed; false, at once, where no
 /// window can be shown.
 bool showErrorWindow(const std::string& title, const std::string& message);
