@@ -205,27 +205,30 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
 }
 
 CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
-    // The cards that suit are drawn in the room kept for them; the answer takes only those drawn.
-    const std::uint64_t kinds = answeringKinds(seat, question);
-    const CardList& hand = seat.getAllHandCards();
-    std::size_t suiting = 0;
-    // The hand is walked only when it holds a kind that suits, and each card is written to the
-    // room, where the next overwrites it unless it suits.
-    if ((seat.getHandKindBits() & kinds) != 0) {
-        if (suiting_.size() < hand.size()) {
-            suiting_.resize(hand.size());
-        }
-        GameCard** const room = suiting_.data();
-        for (GameCard* card : hand) {
-            room[suiting] = card;
-            suiting += answersKinds(kinds, card->getCardDetailType()) ? 1 : 0;
-        }
+    // The cards that suit are counted by kind, and how many to give drawn; only then is the hand
+    // walked for them, into the room kept for them, each card written where the next overwrites
+    // it unless it suits. The answer takes only those drawn.
+    const std::uint64_t kinds = answeringKinds(seat, question) & seat.getHandKindBits();
+    int suiting = 0;
+    for (std::uint64_t left = kinds; left != 0; left &= left - 1) {
+        suiting +=
+            seat.getHandCardsCountforType(static_cast<CARDDETAILTYPE>(std::countr_zero(left)));
     }
-    const int most = std::min(question.count, static_cast<int>(suiting));
-    const int taken = drawInPlace({suiting_.data(), suiting}, random_.index(most + 1));
-    if (taken == 0) {
+    const int drawn = random_.index(std::min(question.count, suiting) + 1);
+    if (drawn <= 0) {
         return {};
     }
+    const CardList& hand = seat.getAllHandCards();
+    if (suiting_.size() < hand.size()) {
+        suiting_.resize(hand.size());
+    }
+    GameCard** const room = suiting_.data();
+    std::size_t listed = 0;
+    for (GameCard* card : hand) {
+        room[listed] = card;
+        listed += answersKinds(kinds, card->getCardDetailType()) ? 1 : 0;
+    }
+    const int taken = drawInPlace({room, listed}, drawn);
     CardList given(suiting_.begin(), suiting_.begin() + taken);
     for (GameCard* card : given) {
         card->setIsStrength(false);
