@@ -430,13 +430,15 @@ std::uint32_t GamePlayer::placesWithin(std::uint32_t places, int reach) const {
     if (const EquipCard* horse = getAttackHorse()) {
         added += horse->getCorrect();
     }
+    const std::int8_t* const ring = game_.ringDistancesFrom(place_);
     for (; places != 0; places &= places - 1) {
-        const int place = std::countr_zero(places);
-        int distance = game_.ringDistance(place_, place) + added;
-        if (const EquipCard* horse = seats[static_cast<std::size_t>(place)]->getDefenseHorse()) {
+        const auto place = static_cast<std::size_t>(std::countr_zero(places));
+        int distance = ring[place] + added;
+        if (const EquipCard* horse = seats[place]->getDefenseHorse()) {
             distance += horse->getCorrect();
         }
-        within |= distance <= reach ? places & -places : 0;
+        // Which seats are near follows no pattern: a mask, not a branch.
+        within |= places & -places & (0U - static_cast<std::uint32_t>(distance <= reach));
     }
     return within;
 }
