@@ -139,13 +139,13 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
     aimed[static_cast<std::size_t>(Targeting::AnySeat)] = living;
     // For each use of a kind, without a Bash and with one (by its sub-type): the places it keeps
     // of those aimed at, within its reach. A reach is worked out, over the living seats, only
-    // when the hand holds a kind that may be played within it.
+    // when the hand holds a kind played within it; a Bash's is empty once the allowance is spent.
     const std::uint64_t kinds = seat.getHandKindBits();
     const std::uint32_t wounded = seat.isWounded() ? kAnyPlay : 0;
-    const std::uint32_t bashes = seat.canSlashWithoutTrashIncludeWeapon() ? kAnyPlay : 0;
-    const std::uint32_t bashReach = bashes != 0 && (kinds & kBashReachKinds) != 0
-                                        ? kNoSeat | seat.placesWithin(living, seat.getAttackRange())
-                                        : kNoSeat;
+    const std::uint32_t bashReach =
+        (kinds & kBashReachKinds) != 0 && seat.canSlashWithoutTrashIncludeWeapon()
+            ? kNoSeat | seat.placesWithin(living, seat.getAttackRange())
+            : 0;
     std::uint32_t pickpocketReach = kNoSeat;
     if ((kinds & kPickpocketReachKinds) != 0) {
         for (std::uint32_t near = seat.placesWithin(living, 1); near != 0; near &= near - 1) {
@@ -154,14 +154,7 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
         }
     }
     const std::array<std::uint32_t, 2 * kKindUses> kept{
-        kAnyPlay,
-        0,
-        wounded,
-        pickpocketReach,
-        bashes & bashReach,
-        0,
-        wounded & bashes & bashReach,
-        bashes & bashReach,
+        kAnyPlay, 0, wounded, pickpocketReach, bashReach, 0, wounded & bashReach, bashReach,
     };
     // Room for the plays of each kind held, written only for those.
     std::array<std::uint32_t, 64> playsOfKind;
