@@ -187,13 +187,15 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
     const auto place = static_cast<std::size_t>(std::countr_zero(places));
     GameCard* card = hand[index];
     card->setIsStrength(false);
-    // The target list keeps the room that the play phase lends it.
-    SeatList targets = std::move(use.to);
-    targets.clear();
+    // A play as a new one, whose target list keeps the room that the play phase lends it.
+    use.card = card;
+    use.from = &seat;
+    use.broadcast = true;
+    use.apply = true;
+    use.to.clear();
     if (place < kMaxSeats) {
-        targets.push_back(seats[place]);
+        use.to.push_back(seats[place]);
     }
-    use = {.card = card, .from = &seat, .to = std::move(targets)};
     return PlayChoice::Play;
 }
 
