@@ -87,7 +87,8 @@ const std::uint64_t kPickpocketReachKinds = kindsOfUses({kPickpocketing});
     return taken;
 }
 
-CardList RandomController::sample(CardList from, int count) {
+// Inline: each of its callers makes the list it draws from.
+[[gnu::always_inline]] inline CardList RandomController::sample(CardList from, int count) {
     from.resize(static_cast<std::size_t>(drawInPlace(from, count)));
     return from;
 }
