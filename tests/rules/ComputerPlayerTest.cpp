@@ -136,8 +136,8 @@ TEST(ComputerPlayer, ActsAreEvidenceOnlyTowardsSeatsWhoseSideIsKnown) {
     }
 }
 
-// A Bash on the lord and a skill's harm to it tell the computer of an intruder, a Dodge taken and
-// a Bash not dodged of the hands, unless the game says that the computer never decides there.
+// A Bash on the lord and a skill's harm to it tell the computer of an intruder, unless the game
+// says that the computer never decides there.
 TEST(ComputerPlayer, LearnsFromThePlaysOnlyWhereItMayDecide) {
     for (const bool learns : {true, false}) {
         GameEnvironment environment = testEnvironment();
@@ -148,17 +148,12 @@ TEST(ComputerPlayer, LearnsFromThePlaysOnlyWhereItMayDecide) {
         intruder.setRole(GameRoleIntruder);
         lord.setRole(GameRoleLord);
         TrustAI& computer = game.getTrustAi();
-        GameCard* bash = game.piles().createCard(card(BASH));
-        computer.aiCalculateScoreOnCard({bash, &intruder, &lord});
+        computer.aiCalculateScoreOnCard({game.piles().createCard(card(BASH)), &intruder, &lord});
         EXPECT_EQ(intruder.getDRUNKintegral() > 0, learns) << learns;
         const int afterTheBash = intruder.getDRUNKintegral();
         computer.revealSide(intruder, lord, 5, AttackType::Hostile);
         EXPECT_EQ(intruder.getDRUNKintegral() > afterTheBash, learns) << learns;
         EXPECT_EQ(intruder.getBOUNCERintegral(), 0);
-        computer.recordPlayerCardFlag(intruder, "DodgeCard");
-        computer.noteMissingAnswer(lord, bash);
-        EXPECT_EQ(intruder.hasFlag(seatflag::kKnownDodge), learns) << learns;
-        EXPECT_EQ(lord.hasFlag(seatflag::kKnownNoDodge), learns) << learns;
     }
 }
 

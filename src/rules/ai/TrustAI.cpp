@@ -153,7 +153,7 @@ void TrustAI::setPlayerIdentityIntegral(GamePlayer& actor, const GamePlayer& tar
     }
 }
 
-void TrustAI::noteCardTaken(GamePlayer& seat, std::string_view name) {
+void TrustAI::recordPlayerCardFlag(GamePlayer& seat, std::string_view name) {
     for (const auto& [seen, flag] : kFlagOfName) {
         if (seen == name) {
             seat.addFlag(flag);
@@ -161,7 +161,11 @@ void TrustAI::noteCardTaken(GamePlayer& seat, std::string_view name) {
     }
 }
 
-void TrustAI::forgetHand(GamePlayer& seat) {
+void TrustAI::delPlayerCardFlag(GamePlayer& seat) {
+    // Asked at every card that a seat draws, which most often holds no flag at all.
+    if (seat.holdsNoFlag()) {
+        return;
+    }
     for (const seatflag::SeatFlag flag : seatflag::kKnowledgeFlags) {
         seat.removeFlag(flag);
     }

@@ -45,29 +45,8 @@ public:
     static void setPlayerIdentityIntegral(GamePlayer& actor, const GamePlayer& target, int points,
                                           AttackType type);
     /// Notes that the seat was seen to take a card of that name.
-    void recordPlayerCardFlag(GamePlayer& seat, std::string_view name) {
-        if (learns_) {
-            noteCardTaken(seat, name);
-        }
-    }
-    /// Notes that a seat hurt by the card lacked the answer to it.
-    void noteMissingAnswer(GamePlayer& target, const GameCard* card) {
-        if (!learns_) {
-            return;
-        }
-        if (isKind(card, ARMWRESTLING) || isKind(card, RELEASETHEHOUNDS)) {
-            target.addFlag(seatflag::kKnownNoBash);
-        } else if (isBash(card) || isKind(card, RAMPAGE)) {
-            target.addFlag(seatflag::kKnownNoDodge);
-        }
-    }
-    /// Forgets what was known of the seat's hand, into which it has drawn. Asked at every draw,
-    /// when the seat most often holds no flag at all.
-    void delPlayerCardFlag(GamePlayer& seat) {
-        if (learns_ && !seat.holdsNoFlag()) {
-            forgetHand(seat);
-        }
-    }
+    static void recordPlayerCardFlag(GamePlayer& seat, std::string_view name);
+    static void delPlayerCardFlag(GamePlayer& seat);
 
     // The play phase. True when `use` holds a play.
 
@@ -98,8 +77,6 @@ private:
 
     SkillVerdict AiWhetherIfUseSkill(GamePlayer& seat, CardUseStruct& use) const;
     static void scoreCard(const CardEffectStruct& effect);
-    static void noteCardTaken(GamePlayer& seat, std::string_view name);
-    static void forgetHand(GamePlayer& seat);
 
     /// The skills of a seat that have a routine, kept until its skills change.
     struct KeptCastables {

@@ -12,6 +12,15 @@ using enum TriggerEvent;
 
 constexpr float kJudgePause = 0.4f;
 
+/// Being hurt by these cards shows that the seat lacked the answer to them.
+void noteMissingAnswer(GamePlayer& target, const GameCard* card) {
+    if (isKind(card, ARMWRESTLING) || isKind(card, RELEASETHEHOUNDS)) {
+        target.addFlag(seatflag::kKnownNoBash);
+    } else if (isBash(card) || isKind(card, RAMPAGE)) {
+        target.addFlag(seatflag::kKnownNoDodge);
+    }
+}
+
 /// A step of a damage that a listener stopped, fired only where there is a seat to fire it for.
 [[gnu::always_inline]] inline bool stoppedFor(LocalGame& game, TriggerEvent event, GamePlayer* seat,
                                               DamageStruct& damage) {
@@ -69,7 +78,7 @@ void Resolver::damage(DamageStruct damage) {
 void Resolver::applyDamage(GamePlayer& target, DamageStruct& damage) {
     game_.getGameStatData().AddDamagedValueCount(target, damage.amount);
     game_.getGameStatData().setPlayerMaxDamagedValue(target, damage.amount);
-    game_.getTrustAi().noteMissingAnswer(target, damage.card);
+    noteMissingAnswer(target, damage.card);
     loseHp(target, ChangeByDamage, damage.amount);
 
     const HeroId hero = target.getHeroID();
