@@ -136,27 +136,6 @@ TEST(ComputerPlayer, ActsAreEvidenceOnlyTowardsSeatsWhoseSideIsKnown) {
     }
 }
 
-// A Bash on the lord and a skill's harm to it tell the computer of an intruder, unless the game
-// says that the computer never decides there.
-TEST(ComputerPlayer, LearnsFromThePlaysOnlyWhereItMayDecide) {
-    for (const bool learns : {true, false}) {
-        GameEnvironment environment = testEnvironment();
-        environment.computerLearns = learns;
-        LocalGame game(std::move(environment));
-        GamePlayer& intruder = game.addSeat(LocalGame::SeatKind::Human, 0);
-        GamePlayer& lord = game.addSeat(LocalGame::SeatKind::Human, 1);
-        intruder.setRole(GameRoleIntruder);
-        lord.setRole(GameRoleLord);
-        TrustAI& computer = game.getTrustAi();
-        computer.aiCalculateScoreOnCard({game.piles().createCard(card(BASH)), &intruder, &lord});
-        EXPECT_EQ(intruder.getDRUNKintegral() > 0, learns) << learns;
-        const int afterTheBash = intruder.getDRUNKintegral();
-        computer.revealSide(intruder, lord, 5, AttackType::Hostile);
-        EXPECT_EQ(intruder.getDRUNKintegral() > afterTheBash, learns) << learns;
-        EXPECT_EQ(intruder.getBOUNCERintegral(), 0);
-    }
-}
-
 TEST(ComputerPlayer, RanksTargets) {
     // The traitor is next to the mate, which is worth 10; two wounds are worth 40.
     EXPECT_EQ(OpenTable().rankingOf(Me), (std::vector<int>{Lord, Traitor, Guard}));

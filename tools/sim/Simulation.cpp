@@ -316,8 +316,6 @@ public:
         environment.controllerFor = [controller = controller_](LocalGame&, GamePlayer&) {
             return controller;
         };
-        // The random player decides every seat, so the computer has nothing to learn for.
-        environment.computerLearns = options_.policy != Policy::Random;
         environment.sink = sink_;
         environment.observer = [watcher = &spectator_](LocalGame& watched, const GameEvent& event) {
             watcher->observe(watched, event);

@@ -88,8 +88,6 @@ bool castSkill(GamePlayer& seat, const GameSkill& skill, ai::SkillCast& cast, Ca
 
 } // namespace
 
-TrustAI::TrustAI(LocalGame& game) : game_(game), learns_(game.environment().computerLearns) {}
-
 void TrustAI::setPlayerAllyInGroup(const SeatList& group) {
     for (GamePlayer* seat : group) {
         if (auto* computer = dynamic_cast<AIPlayer*>(seat)) {
@@ -126,7 +124,7 @@ void TrustAI::set3v3AiPlayerFire(const GamePlayer& seat) {
     }
 }
 
-void TrustAI::scoreCard(const CardEffectStruct& effect) {
+void TrustAI::aiCalculateScoreOnCard(const CardEffectStruct& effect) {
     if (const int score = effect.card->getCardAiScore(); score > 0) {
         setPlayerIdentityIntegral(*effect.from, *effect.to, score,
                                   effect.card->getCardAiAttackType());

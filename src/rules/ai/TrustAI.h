@@ -12,7 +12,7 @@ namespace grumbleton {
 /// decisions themselves are in the other files of this folder. Game thread only.
 class TrustAI {
 public:
-    explicit TrustAI(LocalGame& game);
+    explicit TrustAI(LocalGame& game) : game_(game) {}
 
     // Team games. These leave human seats alone.
 
@@ -21,26 +21,12 @@ public:
     /// At the start of its turn, has the computer's team gang up on the weakest opponent.
     void set3v3AiPlayerFire(const GamePlayer& seat);
 
-    // What it learns from the table, unless the game's environment says it never decides
-    // (`GameEnvironment::computerLearns`). Inline: the rules tell it of every target of a play.
+    // What it learns from the table.
 
     void addTargetTendency(const GamePlayer& user, const GamePlayer& target) {
-        if (learns_) {
-            ranking_.addTargetTendency(user, target);
-        }
+        ranking_.addTargetTendency(user, target);
     }
-    /// Counts a card's effect on its target as evidence of the user's side.
-    void aiCalculateScoreOnCard(const CardEffectStruct& effect) {
-        if (learns_) {
-            scoreCard(effect);
-        }
-    }
-    /// Counts a skill's act towards `target` as evidence of the holder's side.
-    void revealSide(GamePlayer& holder, const GamePlayer& target, int points, AttackType type) {
-        if (learns_) {
-            setPlayerIdentityIntegral(holder, target, points, type);
-        }
-    }
+    static void aiCalculateScoreOnCard(const CardEffectStruct& effect);
     /// Counts an act towards `target` as evidence of the actor's side.
     static void setPlayerIdentityIntegral(GamePlayer& actor, const GamePlayer& target, int points,
                                           AttackType type);
@@ -76,7 +62,6 @@ private:
     enum class SkillVerdict { Wait, Use, AttackInstead };
 
     SkillVerdict AiWhetherIfUseSkill(GamePlayer& seat, CardUseStruct& use) const;
-    static void scoreCard(const CardEffectStruct& effect);
 
     /// The skills of a seat that have a routine, kept until its skills change.
     struct KeptCastables {
@@ -87,7 +72,6 @@ private:
     const ai::CastableSkills& castablesOf(const GamePlayer& seat);
 
     LocalGame& game_;
-    bool learns_;
     ai::TargetRanking ranking_;
     std::array<KeptCastables, kMaxSeats> castables_;
 };

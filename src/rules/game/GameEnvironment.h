@@ -184,11 +184,6 @@ struct GameEnvironment {
     AnswerTrust answerTrust = AnswerTrust::Local;
     /// The computer answers for human seats, which are still human in every other respect.
     bool computerPlaysHumans = false;
-    /// Whether the computer learns from the table what the seats' plays tell of their sides, for
-    /// the seats it may come to decide for. Off only where no seat is ever decided by it, as where
-    /// the simulator's random player decides for all: a person may hand a seat to the computer at
-    /// any time.
-    bool computerLearns = true;
     /// Chooses who answers for a new seat; null keeps the default. The controller must outlive
     /// the game.
     std::function<SeatController*(LocalGame&, GamePlayer&)> controllerFor{};

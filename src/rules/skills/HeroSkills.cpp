@@ -9,7 +9,7 @@ namespace {
 
 /// Tells the computer player that the holder chose to help or harm `target`.
 void revealSide(const SkillRun& run, GamePlayer& target, AttackType type) {
-    run.game.getTrustAi().revealSide(run.holder, target, 5, type);
+    run.game.getTrustAi().setPlayerIdentityIntegral(run.holder, target, 5, type);
 }
 
 bool isEntering(const SkillRun& run, GamePhase phase) {
