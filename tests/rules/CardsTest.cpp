@@ -266,6 +266,30 @@ TEST(Cards, DistancesMatchAWalkRoundTheTableWhoeverLives) {
     }
 }
 
+// Horses on either side, distance skills of both kinds and a dead seat: the places within each
+// reach are those whose distances lie within it.
+TEST(Cards, SeatsWithinAReachAreThoseAtMostThatFar) {
+    Table table({{.wears = {VULTURE}, .skills = {SkillPrison}},
+                 {.wears = {CRUISER}},
+                 {},
+                 {.wears = {VULTURE, CRUISER}, .skills = {SkillRPGInvalidDistance}},
+                 {},
+                 {.wears = {CRUISER}}});
+    table.game().resolver().killPlayer(table[4], nullptr);
+    const std::uint32_t living = table.game().livingPlaces();
+    for (int from = 0; from < 6; ++from) {
+        for (int reach = -1; reach <= 5; ++reach) {
+            std::uint32_t near = 0;
+            for (int to = 0; to < 6; ++to) {
+                const bool within =
+                    table[to].isAlive() && table[from].distanceTo(table[to]) <= reach;
+                near |= within ? 1U << table[to].getPlace() : 0;
+            }
+            EXPECT_EQ(table[from].placesWithin(living, reach), near) << from << " within " << reach;
+        }
+    }
+}
+
 TEST(Cards, KeepWeightsFollowTheHoldersSituation) {
     Table table({{.hp = 3, .hand = {BEER, BEER, BLUFF}, .judged = {LAXATIVE}},
                  {.hand = {card(TRASH, CardSuitDiamond)},

@@ -19,5 +19,18 @@ TEST(Invariants, NameACardThatIsLostOrDoubledEvenWhenTheCountIsRight) {
     table[1].addOneHandCard(dodge);
 }
 
+// A hand's plays are counted by kind, so a card held must play as its kind: a Bash a skill made,
+// which names nobody, may not lie in a hand.
+TEST(Invariants, NameAHandCardThatPlaysOtherwiseThanItsKind) {
+    Table table({{.hand = {BASH}}, {}});
+    constexpr CardTraits kMadeBash{.kind = BASH, .name = "BashCard"};
+    GameCard made(kMadeBash, CardSuitClub, CardNumAce);
+    table[0].addOneHandCard(&made);
+    EXPECT_THAT(findViolation(table.game()),
+                testing::Optional(testing::HasSubstr("plays otherwise than its kind")));
+    table[0].removeHandCard(&made);
+    EXPECT_EQ(findViolation(table.game()), std::nullopt);
+}
+
 } // namespace
 } // namespace grumbleton::scenario

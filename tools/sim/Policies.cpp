@@ -11,14 +11,7 @@ namespace {
 /// As for the computer: with the piles nearly empty a card can come straight back to the hand.
 constexpr int kMostPlaysPerTurn = 100;
 
-constexpr std::uint64_t bitOf(CARDDETAILTYPE kind) {
-    return std::uint64_t{1} << kind;
-}
 static_assert(ANYCARD < 64, "a kind is a bit of a word");
-
-/// The kinds of the deck that a Bash's reach or a Pickpocket's bounds.
-constexpr std::uint64_t kBashKinds = bitOf(BASH) | bitOf(RAGEBASH);
-constexpr std::uint64_t kPickpocketKinds = bitOf(PICKPOCKET) | bitOf(CHEATCARD_PICKPOCKET);
 
 /// A play is a card and the places it names as bits, or this bit for a play that names no seat.
 constexpr std::uint32_t kNoSeat = std::uint32_t{1} << kMaxSeats;
@@ -33,11 +26,6 @@ constexpr auto kPlaysIn = [] {
     return counts;
 }();
 
-/// How a card is aimed in a play: anywhere, within the Bash's reach or the Pickpocket's. Kept
-/// above the places in a word.
-enum Reach : std::uint32_t { kAnywhere, kBashReach, kPickpocketReach, kReaches };
-constexpr int kReachShift = 16;
-
 /// What the play phase makes of a card's kind: a kind played freely, one that only answers, the
 /// Beer, played only when wounded, or a Pickpocket, played within its reach.
 enum KindUse : std::uint8_t { kFreely, kAnswering, kWhenWounded, kPickpocketing, kKindUses };
@@ -48,6 +36,42 @@ constexpr auto kUseOfKind = [] {
     uses[PICKPOCKET] = uses[CHEATCARD_PICKPOCKET] = kPickpocketing;
     return uses;
 }();
+
+/// How a kind is played: its use, counted again past `kKindUses` for a Bash by sub-type, and how
+/// it is aimed. Every card of a hand is of a kind of the deck, with its kind's traits, or no kind
+/// at all (`ANYCARD`), with the traits of none.
+struct KindPlay {
+    std::uint8_t use;
+    std::uint8_t targeting;
+};
+const auto kPlayOfKind = [] {
+    std::array<KindPlay, 64> plays{};
+    for (std::size_t kind = 0; kind <= ANYCARD; ++kind) {
+        const CardTraits traits =
+            kind < ANYCARD ? traitsOf(static_cast<CARDDETAILTYPE>(kind)) : CardTraits{};
+        plays[kind] = {
+            .use = static_cast<std::uint8_t>(kUseOfKind[kind] +
+                                             (traits.subType == CardSubTypeBash ? kKindUses : 0)),
+            .targeting = static_cast<std::uint8_t>(static_cast<std::size_t>(traits.targeting) & 7),
+        };
+    }
+    return plays;
+}();
+
+/// The kinds of any of those uses.
+std::uint64_t kindsOfUses(std::initializer_list<int> uses) {
+    std::uint64_t kinds = 0;
+    for (std::size_t kind = 0; kind <= ANYCARD; ++kind) {
+        kinds |= std::ranges::find(uses, kPlayOfKind[kind].use) != uses.end()
+                     ? std::uint64_t{1} << kind
+                     : 0;
+    }
+    return kinds;
+}
+/// The kinds played within a Bash's reach, and those within a Pickpocket's.
+const std::uint64_t kBashReachKinds =
+    kindsOfUses({kKindUses + kFreely, kKindUses + kWhenWounded, kKindUses + kPickpocketing});
+const std::uint64_t kPickpocketReachKinds = kindsOfUses({kPickpocketing});
 
 } // namespace
 
@@ -63,7 +87,8 @@ constexpr auto kUseOfKind = [] {
     return taken;
 }
 
-CardList RandomController::sample(CardList from, int count) {
+// Inline: each of its callers makes the list it draws from.
+[[gnu::always_inline]] inline CardList RandomController::sample(CardList from, int count) {
     from.resize(static_cast<std::size_t>(drawInPlace(from, count)));
     return from;
 }
@@ -101,14 +126,12 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
         return PlayChoice::EndPhase;
     }
     // The plays are those of each card of the hand in turn, and of a card that names a seat those
-    // of each seat in turn: a card's plays are bits of the places it may name, found without a
-    // branch on the card, whose kinds come in no order.
+    // of each seat in turn. A card's plays follow from its kind: they are found once for each
+    // kind the hand holds, as bits of the places the card may name, and counted by the kind's
+    // count in the hand.
     const LocalGame& game = seat.getLocalGame();
     const SeatList& seats = game.getAllPlayers();
     const CardList& hand = seat.getAllHandCards();
-    if (plays_.size() < hand.size()) [[unlikely]] {
-        plays_.resize(hand.size());
-    }
     const std::uint32_t living = game.livingPlaces();
     std::array<std::uint32_t, 8> aimed{};
     aimed.fill(kNoSeat);
@@ -116,118 +139,92 @@ PlayChoice RandomController::choosePlay(GamePlayer& seat, CardUseStruct& use) {
     aimed[static_cast<std::size_t>(Targeting::OtherSeat)] = living & ~(1U << seat.getPlace());
     aimed[static_cast<std::size_t>(Targeting::AnySeat)] = living;
     // For each use of a kind, without a Bash and with one (by its sub-type): the places it keeps
-    // of those aimed at, and its reach.
-    const std::uint32_t wounded = seat.isWounded() ? kAnyPlay : 0;
-    const std::uint32_t bashes = seat.canSlashWithoutTrashIncludeWeapon() ? kAnyPlay : 0;
-    const std::array<std::uint32_t, 2 * kKindUses> kept{
-        kAnywhere << kReachShift | kAnyPlay,
-        kAnywhere << kReachShift,
-        kAnywhere << kReachShift | wounded,
-        kPickpocketReach << kReachShift | kAnyPlay,
-        kBashReach << kReachShift | bashes,
-        kBashReach << kReachShift,
-        kBashReach << kReachShift | (wounded & bashes),
-        kBashReach << kReachShift | bashes,
-    };
-    // Each reach is worked out, in seat order, for the places it is known for: first the other
-    // living seats, when the hand holds a kind of the deck that asks for it.
-    std::array<std::uint32_t, kReaches> known{kAnyPlay, kNoSeat, kNoSeat};
-    std::array<std::uint32_t, kReaches> within{kAnyPlay, kNoSeat, kNoSeat};
-    const auto workOut = [&](Reach reach, std::uint32_t asked) {
-        for (std::uint32_t places = asked & ~known[reach] & ~kNoSeat; places != 0;
-             places &= places - 1) {
-            const GamePlayer& target = *seats[static_cast<std::size_t>(std::countr_zero(places))];
-            const bool near = reach == kBashReach
-                                  ? seat.inMyAttackRange(target)
-                                  : seat.distanceTo(target) <= 1 && target.isHaveCards();
-            within[reach] |= near ? places & -places : 0;
-        }
-        known[reach] |= asked;
-    };
+    // of those aimed at, within its reach. A reach is worked out, over the living seats, only
+    // when the hand holds a kind played within it; a Bash's is empty once the allowance is spent.
     const std::uint64_t kinds = seat.getHandKindBits();
-    const std::uint32_t others = aimed[static_cast<std::size_t>(Targeting::OtherSeat)];
-    if (bashes != 0 && (kinds & kBashKinds) != 0) {
-        workOut(kBashReach, others);
-    }
-    if ((kinds & kPickpocketKinds) != 0) {
-        workOut(kPickpocketReach, others);
-    }
-    // Each card's plays, with the count of the plays up to its own; the places whose reach is not
-    // known yet, which a card of another kind with a reach may ask about.
-    int count = 0;
-    std::uint32_t* play = plays_.data();
-    const auto walk = [&] {
-        std::uint32_t unknown = 0;
-        count = 0;
-        play = plays_.data();
-        for (const GameCard* card : hand) {
-            const std::size_t use = kUseOfKind[card->getCardDetailType()] |
-                                    (card->getCardSubType() == CardSubTypeBash ? kKindUses : 0);
-            const std::uint32_t keeps = kept[use];
-            const std::uint32_t reach = keeps >> kReachShift;
-            const std::uint32_t places =
-                aimed[static_cast<std::size_t>(card->getTargeting()) & 7] & keeps;
-            unknown |= places & ~known[reach];
-            count += kPlaysIn[places & within[reach]];
-            *play++ = (places & within[reach]) | static_cast<std::uint32_t>(count) << kReachShift;
+    const std::uint32_t wounded = seat.isWounded() ? kAnyPlay : 0;
+    const std::uint32_t bashReach =
+        (kinds & kBashReachKinds) != 0 && seat.canSlashWithoutTrashIncludeWeapon()
+            ? kNoSeat | seat.placesWithin(living, seat.getAttackRange())
+            : 0;
+    std::uint32_t pickpocketReach = kNoSeat;
+    if ((kinds & kPickpocketReachKinds) != 0) {
+        for (std::uint32_t near = seat.placesWithin(living, 1); near != 0; near &= near - 1) {
+            const GamePlayer& target = *seats[static_cast<std::size_t>(std::countr_zero(near))];
+            pickpocketReach |= target.isHaveCards() ? near & -near : 0;
         }
-        return unknown;
-    };
-    if (const std::uint32_t unknown = walk(); unknown != 0) [[unlikely]] {
-        workOut(kBashReach, unknown);
-        workOut(kPickpocketReach, unknown);
-        walk();
     }
-    const int chosen = random_.index(count + 1);
+    const std::array<std::uint32_t, 2 * kKindUses> kept{
+        kAnyPlay, 0, wounded, pickpocketReach, bashReach, 0, wounded & bashReach, bashReach,
+    };
+    // Room for the plays of each kind held, written only for those.
+    std::array<std::uint32_t, 64> playsOfKind;
+    int count = 0;
+    for (std::uint64_t left = kinds; left != 0; left &= left - 1) {
+        const auto kind = static_cast<std::size_t>(std::countr_zero(left));
+        const KindPlay how = kPlayOfKind[kind];
+        const std::uint32_t plays = aimed[how.targeting] & kept[how.use];
+        playsOfKind[kind] = plays;
+        count += seat.getHandCardsCountforType(static_cast<CARDDETAILTYPE>(kind)) * kPlaysIn[plays];
+    }
+    int chosen = random_.index(count + 1);
     if (chosen == count) {
         return PlayChoice::EndPhase;
     }
-    // The card is the first whose count passes the chosen play, the seat its place among the
-    // card's plays.
+    // The card is the first of the hand whose plays pass the chosen one, the seat its place among
+    // the card's plays.
     std::size_t index = 0;
-    for (const std::uint32_t* each = plays_.data(); each != play; ++each) {
-        index += (*each >> kReachShift) <= static_cast<std::uint32_t>(chosen) ? 1 : 0;
+    std::uint32_t places = 0;
+    for (;; ++index) {
+        places = playsOfKind[hand[index]->getCardDetailType()];
+        if (chosen < kPlaysIn[places]) {
+            break;
+        }
+        chosen -= kPlaysIn[places];
     }
-    std::uint32_t places = plays_[index] & kAnyPlay;
-    for (int before = chosen - static_cast<int>(plays_[index] >> kReachShift) + kPlaysIn[places];
-         before > 0; --before) {
+    for (; chosen > 0; --chosen) {
         places &= places - 1;
     }
     const auto place = static_cast<std::size_t>(std::countr_zero(places));
     GameCard* card = hand[index];
     card->setIsStrength(false);
-    // The target list keeps the room that the play phase lends it.
-    SeatList targets = std::move(use.to);
-    targets.clear();
+    // A play as a new one, whose target list keeps the room that the play phase lends it.
+    use.card = card;
+    use.from = &seat;
+    use.broadcast = true;
+    use.apply = true;
+    use.to.clear();
     if (place < kMaxSeats) {
-        targets.push_back(seats[place]);
+        use.to.push_back(seats[place]);
     }
-    use = {.card = card, .from = &seat, .to = std::move(targets)};
     return PlayChoice::Play;
 }
 
 CardAnswer RandomController::answerWithCards(GamePlayer& seat, const CardQuestion& question) {
-    // The cards that suit are drawn in the room kept for them; the answer takes only those drawn.
-    const std::uint64_t kinds = answeringKinds(seat, question);
-    const CardList& hand = seat.getAllHandCards();
-    std::size_t suiting = 0;
-    // The hand is walked only when it holds a kind that suits, and each card is written to the
-    // room, where the next overwrites it unless it suits.
-    if ((seat.getHandKindBits() & kinds) != 0) {
-        if (suiting_.size() < hand.size()) {
-            suiting_.resize(hand.size());
-        }
-        GameCard** const room = suiting_.data();
-        for (GameCard* card : hand) {
-            room[suiting] = card;
-            suiting += answersKinds(kinds, card->getCardDetailType()) ? 1 : 0;
-        }
+    // The cards that suit are counted by kind, and how many to give drawn; only then is the hand
+    // walked for them, into the room kept for them, each card written where the next overwrites
+    // it unless it suits. The answer takes only those drawn.
+    const std::uint64_t kinds = answeringKinds(seat, question) & seat.getHandKindBits();
+    int suiting = 0;
+    for (std::uint64_t left = kinds; left != 0; left &= left - 1) {
+        suiting +=
+            seat.getHandCardsCountforType(static_cast<CARDDETAILTYPE>(std::countr_zero(left)));
     }
-    const int most = std::min(question.count, static_cast<int>(suiting));
-    const int taken = drawInPlace({suiting_.data(), suiting}, random_.index(most + 1));
-    if (taken == 0) {
+    const int drawn = random_.index(std::min(question.count, suiting) + 1);
+    if (drawn <= 0) {
         return {};
     }
+    const CardList& hand = seat.getAllHandCards();
+    if (suiting_.size() < hand.size()) {
+        suiting_.resize(hand.size());
+    }
+    GameCard** const room = suiting_.data();
+    std::size_t listed = 0;
+    for (GameCard* card : hand) {
+        room[listed] = card;
+        listed += answersKinds(kinds, card->getCardDetailType()) ? 1 : 0;
+    }
+    const int taken = drawInPlace({room, listed}, drawn);
     CardList given(suiting_.begin(), suiting_.begin() + taken);
     for (GameCard* card : given) {
         card->setIsStrength(false);

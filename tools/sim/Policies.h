@@ -24,7 +24,6 @@ enum class Policy {
 class RandomController final : public SeatController {
 public:
     explicit RandomController(std::uint32_t seed) : random_(seed, nullptr) {
-        plays_.resize(kUsualHand);
         suiting_.resize(kUsualHand);
     }
 
@@ -52,11 +51,8 @@ private:
     /// many it drew.
     int drawInPlace(std::span<GameCard*> from, int count);
 
-    /// Room for a hand's cards' plays, one word a card: the places the card may name as bits,
-    /// and first how it is aimed, then the count of the plays up to its own.
     static constexpr std::size_t kUsualHand = 16;
     GameRandom random_;
-    std::vector<std::uint32_t> plays_;
     /// Room for the cards of the hand that suit a question: as many as the largest hand yet.
     CardList suiting_;
 };

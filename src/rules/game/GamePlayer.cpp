@@ -415,6 +415,34 @@ int GamePlayer::distanceTo(const GamePlayer& other, int extra) const {
     return std::max(distance, 1);
 }
 
+std::uint32_t GamePlayer::placesWithin(std::uint32_t places, int reach) const {
+    const std::uint32_t own = 1U << place_;
+    std::uint32_t within = reach >= 0 ? places & own : 0;
+    places &= ~own;
+    // Any other seat is at least 1 away.
+    if (places == 0 || reach < 1) {
+        return within;
+    }
+    // What `distanceTo` adds to the ring for this seat is the same whichever seat it counts to.
+    const SeatList& seats = game_.getAllPlayers();
+    int added = game_.skills().correctDistance(
+        *this, *seats[static_cast<std::size_t>(std::countr_zero(places))]);
+    if (const EquipCard* horse = getAttackHorse()) {
+        added += horse->getCorrect();
+    }
+    const std::int8_t* const ring = game_.ringDistancesFrom(place_);
+    for (; places != 0; places &= places - 1) {
+        const auto place = static_cast<std::size_t>(std::countr_zero(places));
+        int distance = ring[place] + added;
+        if (const EquipCard* horse = seats[place]->getDefenseHorse()) {
+            distance += horse->getCorrect();
+        }
+        // Which seats are near follows no pattern: a mask, not a branch.
+        within |= places & -places & (0U - static_cast<std::uint32_t>(distance <= reach));
+    }
+    return within;
+}
+
 int GamePlayer::getAttackRange() const {
     return getWeapon() != nullptr ? getWeapon()->getRange() : 1;
 }

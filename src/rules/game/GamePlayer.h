@@ -353,6 +353,9 @@ public:
     bool inMyAttackRange(const GamePlayer& other) const {
         return distanceTo(other) <= getAttackRange();
     }
+    /// The places, of those given, whose seats lie within `reach` of this one, each as
+    /// `distanceTo(seat) <= reach` would find it: its own place at distance 0.
+    std::uint32_t placesWithin(std::uint32_t places, int reach) const;
     /// Whether any seat within reach, this one included, has a card.
     bool isCanPlayedPickpocket() const;
 

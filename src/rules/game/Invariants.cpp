@@ -48,11 +48,18 @@ std::optional<std::string> findMisplacedCard(const LocalGame& game) {
     return std::nullopt;
 }
 
-/// The counts of the hand's kinds that the seat keeps, against the hand itself.
+/// The counts of the hand's kinds that the seat keeps, against the hand itself; and each card
+/// held plays as its kind, which whoever counts the plays of a hand by kind reads.
 std::optional<std::string> findMiscountedHand(const GamePlayer& seat) {
     std::array<int, 256> held{};
     for (const GameCard* card : seat.getAllHandCards()) {
-        ++held[card->getCardDetailType()];
+        const CARDDETAILTYPE kind = card->getCardDetailType();
+        const CardTraits& traits = kind < ANYCARD ? traitsOf(kind) : CardTraits{};
+        if (card->getCardSubType() != traits.subType || card->getTargeting() != traits.targeting) {
+            return fmt::format("seat {} holds {} {:#x}, which plays otherwise than its kind {}",
+                               seat.getSeatNum(), card->objectName(), card->getCardID(), kind);
+        }
+        ++held[kind];
     }
     for (std::size_t kind = 0; kind < held.size(); ++kind) {
         const int counted = seat.getHandCardsCountforType(static_cast<CARDDETAILTYPE>(kind));

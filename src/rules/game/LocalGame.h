@@ -213,6 +213,13 @@ public:
         return ringCounted_ ? ring_[static_cast<std::size_t>(from * kMaxSeats + to)]
                             : countedRingDistance(from, to);
     }
+    /// `ringDistance` from that place to each place, by place: for a seat that reads a whole row.
+    const std::int8_t* ringDistancesFrom(int from) const {
+        if (!ringCounted_) {
+            countRing();
+        }
+        return &ring_[static_cast<std::size_t>(from * kMaxSeats)];
+    }
     /// A bit for the place of each living seat.
     std::uint32_t livingPlaces() const {
         if (!ringCounted_) {
