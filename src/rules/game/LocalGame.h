@@ -124,12 +124,12 @@ public:
         return skills_.rulesHear(type) && !getIsGameFinished() &&
                rules_->react(type, seat, payload);
     }
-    /// Whether the start of the phase that the seat enters may be worked by the standard rules
+    /// Whether the start of `phase`, which a seat enters, may be worked by the standard rules
     /// alone, without its event: they hear it, nobody watches it, and its listeners, if any, do
     /// nothing at the start of that phase. If so, it is counted, and the caller does their work;
     /// otherwise it fires `trigger(PhaseStarted, &seat)`.
-    bool startsPhaseForRulesAlone(GamePlayer& seat) {
-        if (getIsGameFinished() || !skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
+    bool startsPhaseForRulesAlone(GamePhase phase) {
+        if (getIsGameFinished() || !skills_.isPhaseStartHeardByRulesAlone(phase)) {
             return false;
         }
         ++eventsFired_;

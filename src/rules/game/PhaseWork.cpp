@@ -165,10 +165,14 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
     throw std::out_of_range("no such phase");
 }
 
-/// A story's test of its end before the work of each phase. Apart, so that the other games'
-/// phases pass on without a frame for the event.
-[[gnu::noinline]] void testStoryEnd(LocalGame& game, GamePlayer& seat) {
+/// The standard rules' work at the start of the seat's phase in a story, whose test of its end
+/// may end the game or change the phase. Apart, so that the other games' walk of the phases
+/// holds only the work of each phase it knows.
+[[gnu::noinline]] void workAtStoryStart(LocalGame& game, GamePlayer& seat) {
     game.trigger(TriggerEvent::GameOverCheck, &seat);
+    if (!game.getIsGameFinished()) {
+        workPhase(game, seat, seat.getPhase());
+    }
 }
 
 /// A phase's start or end that a listener may hear or somebody watches. Apart, so that the walk
@@ -179,12 +183,10 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
 
 /// The standard rules' work at the start of the seat's phase, which is `phase` unless a story's
 /// test of its end changes it.
-[[gnu::always_inline]] inline void workAtStart(LocalGame& game, GamePlayer& seat, GamePhase phase) {
+void workAtStart(LocalGame& game, GamePlayer& seat, GamePhase phase) {
     if (game.playedType() == GameTypeStory) {
-        testStoryEnd(game, seat);
-        phase = seat.getPhase();
-    }
-    if (!game.getIsGameFinished()) {
+        workAtStoryStart(game, seat);
+    } else if (!game.getIsGameFinished()) {
         workPhase(game, seat, phase);
     }
 }
@@ -198,12 +200,15 @@ bool onPhaseChange(GamePlayer& seat) {
 
 // Here, with the work of the phases: a start that the standard rules alone hear is worked in
 // place. The phases are taken one after another, each with its number known as the program is
-// built, so that its tests and its work are chosen then.
+// built, so that its tests and its work are chosen then; a story's work, whose phase its test
+// of the end may change, is apart.
 void GamePlayer::startTurn() {
     skipped_.reset();
     phase_ = GamePhaseInactive;
+    LocalGame& game = game_;
+    const bool story = game.playedType() == GameTypeStory;
     // False once the seat is dead, which ends the turn.
-    const auto run = [this]<int kIndex>(std::integral_constant<int, kIndex>) {
+    const auto run = [this, &game, story]<int kIndex>(std::integral_constant<int, kIndex>) {
         constexpr auto kPhase = static_cast<GamePhase>(kIndex);
         if (isDead()) {
             phase_ = GamePhaseInactive;
@@ -211,18 +216,23 @@ void GamePlayer::startTurn() {
         }
         phaseIndex_ = kIndex;
         PhaseChangeStruct change{phase_, kPhase};
-        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
+        const bool stopped = game.trigger(TriggerEvent::PhaseChanging, this, &change);
         phase_ = kPhase;
         if (kPhase != GamePhaseInactive && (stopped || isSkip(kPhase))) {
             return true;
         }
-        if (game_.startsPhaseForRulesAlone(*this)) {
-            workAtStart(game_, *this, kPhase);
+        // The test leaves out a game that is over.
+        if (game.startsPhaseForRulesAlone(kPhase)) {
+            if (story) {
+                workAtStoryStart(game, *this);
+            } else {
+                workPhase(game, *this, kPhase);
+            }
         } else {
-            firePhaseEvent(game_, TriggerEvent::PhaseStarted, *this);
+            firePhaseEvent(game, TriggerEvent::PhaseStarted, *this);
         }
-        if (phase_ != GamePhaseInactive && !game_.endsPhaseUnheard(*this)) {
-            firePhaseEvent(game_, TriggerEvent::PhaseEnded, *this);
+        if (phase_ != GamePhaseInactive && !game.endsPhaseUnheard(*this)) {
+            firePhaseEvent(game, TriggerEvent::PhaseEnded, *this);
         }
         return true;
     };
