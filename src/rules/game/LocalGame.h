@@ -124,6 +124,15 @@ public:
         return skills_.rulesHear(type) && !getIsGameFinished() &&
                rules_->react(type, seat, payload);
     }
+    /// Counts an event that nobody hears while the game goes on, as `trigger` would, and says
+    /// whether it did: if not, the caller fires it, and builds its payload only then.
+    [[gnu::always_inline]] bool countsUnheard(TriggerEvent type) {
+        if (getIsGameFinished() || skills_.isHeard(type)) {
+            return false;
+        }
+        ++eventsFired_;
+        return true;
+    }
     /// Whether the start of `phase`, which a seat enters, may be worked by the standard rules
     /// alone, without its event: they hear it, nobody watches it, and its listeners, if any, do
     /// nothing at the start of that phase. If so, it is counted, and the caller does their work;

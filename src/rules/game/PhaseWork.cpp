@@ -215,14 +215,20 @@ void GamePlayer::startTurn() {
             return false;
         }
         phaseIndex_ = kIndex;
-        PhaseChangeStruct change{phase_, kPhase};
-        const bool stopped = game.trigger(TriggerEvent::PhaseChanging, this, &change);
-        phase_ = kPhase;
+        bool stopped = false;
+        if (!game.countsUnheard(TriggerEvent::PhaseChanging)) {
+            PhaseChangeStruct change{phase_, kPhase};
+            stopped = game.trigger(TriggerEvent::PhaseChanging, this, &change);
+        }
         if (kPhase != GamePhaseInactive && (stopped || isSkip(kPhase))) {
+            phase_ = kPhase;
             return true;
         }
-        // The test leaves out a game that is over.
-        if (game.startsPhaseForRulesAlone(kPhase)) {
+        // Tested before the seat's phase is set: as far as the compiler knows, a byte's store may
+        // change anything, and the game's state would be read again. A game that is over fails.
+        const bool rulesAlone = game.startsPhaseForRulesAlone(kPhase);
+        phase_ = kPhase;
+        if (rulesAlone) {
             if (story) {
                 workAtStoryStart(game, *this);
             } else {
