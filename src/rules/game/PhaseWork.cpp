@@ -81,10 +81,14 @@ void playPhase(LocalGame& game, GamePlayer& seat) {
     // The room of the targets is kept from one play to the next, and on the thread from one play
     // phase to the next: a phase borrows it, empty, and hands it back emptied.
     thread_local SeatList keptTargets;
-    SeatList targets = std::move(keptTargets);
+    CardUseStruct use{.to = std::move(keptTargets)};
     while (seat.isAlive() && !game.getIsGameFinished() && !seat.isSkip(GamePhasePlay)) {
-        targets.clear();
-        CardUseStruct use{.to = std::move(targets)};
+        // Each play begins as a use made afresh, with the kept room.
+        use.card = nullptr;
+        use.from = nullptr;
+        use.to.clear();
+        use.broadcast = true;
+        use.apply = true;
         const PlayChoice choice = game.asker().askPlayerPlayCard(seat, use);
         if (choice == PlayChoice::EndPhase) {
             use.to.clear();
@@ -99,10 +103,9 @@ void playPhase(LocalGame& game, GamePlayer& seat) {
             game.trigger(TriggerEvent::PlayFinished, &seat);
             game.endTurnIfHeroChanged(seat, use.to.empty() ? nullptr : use.to.front());
         }
-        targets = std::move(use.to);
     }
-    targets.clear();
-    keptTargets = std::move(targets);
+    use.to.clear();
+    keptTargets = std::move(use.to);
 }
 
 void discardPhase(LocalGame& game, GamePlayer& seat) {
