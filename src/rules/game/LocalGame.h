@@ -218,6 +218,9 @@ public:
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
     /// One more than the living seats between two places round the table, the nearer way round.
     /// Inline: the computer asks it for every pair of seats it weighs.
+    /// Whether `ringDistance` reads the table, which it counts again only once a seat has died or
+    /// come back.
+    bool isRingCounted() const { return ringCounted_; }
     int ringDistance(int from, int to) const {
         return ringCounted_ ? ring_[static_cast<std::size_t>(from * kMaxSeats + to)]
                             : countedRingDistance(from, to);
