@@ -178,8 +178,11 @@ private:
     void broadcastHeroes(bool withLord);
     void broadcastJudgeResult(const GamePlayer& seat, JudgeType type, std::uint16_t id, bool good);
     void pauseOnceUnderWay();
-    /// Whether the sink, which there is, reads that type.
-    bool wanted(TELE_DETAIL_TYPE type) const { return (*wanted_)[static_cast<std::size_t>(type)]; }
+    /// Whether the sink, which there is, reads that type; one beyond the bits is built.
+    bool wanted(TELE_DETAIL_TYPE type) const {
+        const auto bit = static_cast<std::size_t>(type);
+        return bit >= wanted_->size() || (*wanted_)[bit];
+    }
 
     LocalGame& game_;
     std::shared_ptr<EventSink> sink_;

@@ -151,7 +151,7 @@ struct Audience {
     SeatSet secretViewers = SeatSet().set();
 };
 
-/// A bit for each type of message, by its number: every number is below 512.
+/// A bit for each type of message, by its number: every number is below 512 now.
 using MessageTypes = std::bitset<512>;
 
 /// Takes the game's messages, on the game thread. A message for a single seat is only built when
