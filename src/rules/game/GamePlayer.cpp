@@ -403,7 +403,7 @@ GameCard* GamePlayer::makeSkillCard(SkillId id, const CardList& cards, CallList<
 namespace {
 
 /// The rest of `distanceTo` where the ring is to be counted again or distance skills are in
-/// force. Apart, so that the usual count makes no call and keeps no registers.
+/// force. Apart, so that the usual count makes no call and saves no registers.
 [[gnu::noinline]] int countedDistance(const GamePlayer& from, const GamePlayer& to, int distance) {
     const LocalGame& game = from.getLocalGame();
     distance += game.ringDistance(from.getPlace(), to.getPlace());
