@@ -89,6 +89,7 @@ public:
     void post(std::unique_ptr<TelegramBase> message, const Audience& audience) override {
         entries.push_back({std::move(message), audience});
     }
+    const MessageTypes& wantedTypes() const override { return read; }
 
     template <typename Message>
     std::vector<Message> all() const {
@@ -102,6 +103,8 @@ public:
     }
 
     std::vector<Entry> entries;
+    /// Every type, unless a test reads fewer.
+    MessageTypes read = MessageTypes().set();
 };
 
 class ScriptedController final : public HumanController {

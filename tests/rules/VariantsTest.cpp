@@ -429,10 +429,10 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome playAtRandom(LocalGameType type, std::uint32_t seed) {
+Outcome playAtRandom(LocalGameType type, std::uint32_t seed,
+                     const std::shared_ptr<Recorder>& recorder = std::make_shared<Recorder>()) {
     constexpr int kRoundLimit = 60;
     RandomController controller(seed);
-    const auto recorder = std::make_shared<Recorder>();
     GameEnvironment environment = testEnvironment(static_cast<int>(seed % 40), seed);
     environment.sink = recorder;
     environment.controllerFor = [&](LocalGame&, GamePlayer&) { return &controller; };
@@ -469,6 +469,25 @@ TEST(RandomAnswers, NeverCorruptAGame) {
 TEST(RandomAnswers, TheSameSeedGivesTheSameGame) {
     EXPECT_EQ(playAtRandom(GameTypeFiveRage, 7), playAtRandom(GameTypeFiveRage, 7));
     EXPECT_NE(playAtRandom(GameTypeFiveRage, 7), playAtRandom(GameTypeFiveRage, 8));
+}
+
+TEST(RandomAnswers, ASinkIsGivenOnlyTheTypesThatItReadsAndTheGameIsTheSame) {
+    const auto every = std::make_shared<Recorder>();
+    const auto few = std::make_shared<Recorder>();
+    few->read.reset()
+        .set(static_cast<std::size_t>(GameSpecifiedPlayerPlayCardResponse::kType))
+        .set(static_cast<std::size_t>(LocalServerNoticeClientAITrainingGameOverResponse::kType));
+    const Outcome all = playAtRandom(GameTypeFiveStandard, 3, every);
+    const Outcome read = playAtRandom(GameTypeFiveStandard, 3, few);
+
+    EXPECT_EQ(read.decided, all.decided);
+    const auto isRead = [&](const Recorder::Entry& entry) {
+        return few->read[static_cast<std::size_t>(entry.message->getTeleType())];
+    };
+    EXPECT_GT(read.messages, 1U);
+    EXPECT_EQ(read.messages,
+              static_cast<std::size_t>(std::ranges::count_if(every->entries, isRead)));
+    EXPECT_TRUE(std::ranges::all_of(few->entries, isRead));
 }
 
 } // namespace

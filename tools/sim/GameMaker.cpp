@@ -75,33 +75,38 @@ std::shared_ptr<const PlayerProfile> GameMaker::account(GameRandom& random) cons
     const std::scoped_lock lock(veteranMutex_);
     if (!veteran_ || veteran_.use_count() > 1) {
         veteran_ = std::make_shared<PlayerProfile>(newAccount_);
+        veteranHeroes_.clear();
+        for (auto& [id, hero] : veteran_->heroes) {
+            veteranHeroes_.push_back(&hero);
+        }
     }
-    makeVeteran(*veteran_, random);
+    makeVeteran(random);
     return veteran_;
 }
 
-void GameMaker::makeVeteran(PlayerProfile& profile, GameRandom& random) const {
+void GameMaker::makeVeteran(GameRandom& random) const {
     // Who owns every hero and has bought whatever its level unlocks.
+    PlayerProfile& profile = *veteran_;
     profile.tutorialProgress = kTutorialFinished;
     profile.lordshipPoints = type_ == GameTypeStory ? 0 : kVeteranLordship;
     // The heroes are those of the new account, in the same order.
     auto earnedByLevel = earnedByLevel_.begin();
     bool bought = false;
-    for (auto& [id, hero] : profile.heroes) {
-        bought = bought || !hero.owned;
-        hero.owned = true;
-        hero.level = heroLevel_ > 0 ? heroLevel_ : 1 + random.index(kTopLevel);
+    for (HeroProfile* hero : veteranHeroes_) {
+        bought = bought || !hero->owned;
+        hero->owned = true;
+        hero->level = heroLevel_ > 0 ? heroLevel_ : 1 + random.index(kTopLevel);
         const ComputerHeroRules& earned =
-            (*earnedByLevel++)[static_cast<std::size_t>(std::clamp(hero.level, 0, kTopLevel))];
-        hero.maxHp = earned.maxHp;
-        hero.startRage = earned.startRage;
+            (*earnedByLevel++)[static_cast<std::size_t>(std::clamp(hero->level, 0, kTopLevel))];
+        hero->maxHp = earned.maxHp;
+        hero->startRage = earned.startRage;
         // Every level lists the same rage skills, so they are mostly copied over in place.
-        if (hero.rageSkills.size() == earned.rageSkills.size()) {
+        if (hero->rageSkills.size() == earned.rageSkills.size()) {
             static_assert(std::is_trivially_copyable_v<PlayerPossibleSelectRageAbilityInfo>);
-            std::memcpy(hero.rageSkills.data(), earned.rageSkills.data(),
+            std::memcpy(hero->rageSkills.data(), earned.rageSkills.data(),
                         earned.rageSkills.size() * sizeof(PlayerPossibleSelectRageAbilityInfo));
         } else {
-            hero.rageSkills = earned.rageSkills;
+            hero->rageSkills = earned.rageSkills;
         }
     }
     if (bought) {

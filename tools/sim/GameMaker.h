@@ -30,8 +30,8 @@ public:
 
 private:
     std::shared_ptr<const PlayerProfile> account(GameRandom& random) const;
-    /// Gives a veteran's heroes their levels and what those levels earn.
-    void makeVeteran(PlayerProfile& profile, GameRandom& random) const;
+    /// Gives the veteran's heroes their levels and what those levels earn.
+    void makeVeteran(GameRandom& random) const;
 
     const GameTables& tables_;
     LocalGameType type_;
@@ -48,6 +48,8 @@ private:
     /// The last veteran's account, made again in place once no game holds it: a veteran's account
     /// differs from game to game only in what `makeVeteran` sets.
     mutable std::shared_ptr<PlayerProfile> veteran_;
+    /// The veteran's heroes, in the order of the new account's.
+    mutable std::vector<HeroProfile*> veteranHeroes_;
     mutable std::mutex veteranMutex_;
 };
 

@@ -81,6 +81,19 @@ struct Tallies {
     }
 };
 
+/// The types of message that a run's spectator reads.
+MessageTypes typesReadFor(const SimulationOptions& options) {
+    MessageTypes read;
+    if (options.signature || options.log != nullptr) {
+        read.set();
+    }
+    read.set(static_cast<std::size_t>(LocalServerNoticeClientAITrainingGameOverResponse::kType));
+    if (options.coverage) {
+        read.set(static_cast<std::size_t>(GameSpecifiedPlayerReleaseAbilityGotResponse::kType));
+    }
+    return read;
+}
+
 /// Watches one game and adds what it sees to the result. A failed check throws.
 class Spectator final : public EventSink {
 public:
@@ -114,11 +127,7 @@ public:
         }
     }
 
-    bool wants(TELE_DETAIL_TYPE type) const override {
-        return options_.signature || options_.log != nullptr ||
-               type == LocalServerNoticeClientAITrainingGameOverResponse::kType ||
-               (options_.coverage && type == GameSpecifiedPlayerReleaseAbilityGotResponse::kType);
-    }
+    const MessageTypes& wantedTypes() const override { return wanted_; }
 
     /// The kinds of event that it must be told of. Watching less closely, it is told only of
     /// those that its notes and checks read, and of the plays, at which a turn that does not end
@@ -262,6 +271,8 @@ private:
     const SimulationOptions& options_;
     SimulationResult& result_;
     Tallies& tallies_;
+    /// Every type for the signature or the log; otherwise the results, and the casts counted.
+    const MessageTypes wanted_ = typesReadFor(options_);
     const bool closely_ = options_.signature || options_.log != nullptr || options_.check;
     std::uint64_t firedAtTurnStart_ = 0;
     /// The body of the message being hashed, kept for its room.

@@ -63,15 +63,6 @@ Draft::SinglePlayerCandidateHeroInfo candidatesOf(const GamePlayer& seat, const 
 
 } // namespace
 
-bool Broadcaster::ask(TELE_DETAIL_TYPE type) const {
-    const bool wants = sink_->wants(type);
-    if (const auto bit = static_cast<std::size_t>(type); bit < kTypes) {
-        asked_[bit] = true;
-        wanted_[bit] = wants;
-    }
-    return wants;
-}
-
 template <typename Message>
 bool Broadcaster::heard() const {
     return sink_ && wanted(Message::kType) && !game_.getIsGameFinished();

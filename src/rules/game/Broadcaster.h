@@ -19,7 +19,9 @@ enum class GameOverType { Lost = 0, Won = 1 };
 class Broadcaster {
 public:
     Broadcaster(LocalGame& game, std::shared_ptr<EventSink> sink)
-        : game_(game), sink_(std::move(sink)) {}
+        : game_(game),
+          sink_(std::move(sink)),
+          wanted_(sink_ != nullptr ? &sink_->wantedTypes() : nullptr) {}
 
     // Set-up.
 
@@ -176,19 +178,16 @@ private:
     void broadcastHeroes(bool withLord);
     void broadcastJudgeResult(const GamePlayer& seat, JudgeType type, std::uint16_t id, bool good);
     void pauseOnceUnderWay();
-    /// The sink's answer, asked once a game for each type.
+    /// Whether the sink, which there is, reads that type; one beyond the bits is built.
     bool wanted(TELE_DETAIL_TYPE type) const {
         const auto bit = static_cast<std::size_t>(type);
-        return bit < kTypes && asked_[bit] ? wanted_[bit] : ask(type);
+        return bit >= wanted_->size() || (*wanted_)[bit];
     }
-    bool ask(TELE_DETAIL_TYPE type) const;
 
     LocalGame& game_;
     std::shared_ptr<EventSink> sink_;
-    /// Room for every type there is; beyond it the sink is asked each time.
-    static constexpr std::size_t kTypes = 512;
-    mutable std::bitset<kTypes> asked_;
-    mutable std::bitset<kTypes> wanted_;
+    /// The sink's, asked once; null without a sink.
+    const MessageTypes* wanted_;
 };
 
 } // namespace grumbleton

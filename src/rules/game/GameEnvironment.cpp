@@ -2,6 +2,11 @@
 
 namespace grumbleton {
 
+const MessageTypes& EventSink::wantedTypes() const {
+    static const MessageTypes every = MessageTypes().set();
+    return every;
+}
+
 HeroRoster& HeroRoster::operator=(const HeroRoster& other) {
     if (this != &other) {
         forget();

@@ -151,15 +151,19 @@ struct Audience {
     SeatSet secretViewers = SeatSet().set();
 };
 
+/// A bit for each type of message, by its number: every number is below 512 now.
+using MessageTypes = std::bitset<512>;
+
 /// Takes the game's messages, on the game thread. A message for a single seat is only built when
 /// that seat is human, so a host with one human may deliver everything it is given.
 class EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void post(std::unique_ptr<TelegramBase> message, const Audience& audience) = 0;
-    /// Whether it reads messages of that type at all. Those it does not are never built. A game
-    /// asks once for each type, and takes the answer for the whole game.
-    virtual bool wants(TELE_DETAIL_TYPE /*type*/) const { return true; }
+    /// The types of message that it reads at all. Those it does not are never built. A game asks
+    /// as it begins and reads the bits for the whole game, so they must stay as they are while
+    /// the sink lives.
+    virtual const MessageTypes& wantedTypes() const;
 };
 
 /// Everything a game knows of the world outside it.

@@ -400,19 +400,34 @@ GameCard* GamePlayer::makeSkillCard(SkillId id, const CardList& cards, CallList<
     return card;
 }
 
+namespace {
+
+/// The rest of `distanceTo` where the ring is to be counted again or distance skills are in
+/// force. Apart, so that the usual count makes no call and saves no registers.
+[[gnu::noinline]] int countedDistance(const GamePlayer& from, const GamePlayer& to, int distance) {
+    const LocalGame& game = from.getLocalGame();
+    distance += game.ringDistance(from.getPlace(), to.getPlace());
+    distance += game.skills().correctDistance(from, to);
+    return std::max(distance, 1);
+}
+
+} // namespace
+
 int GamePlayer::distanceTo(const GamePlayer& other, int extra) const {
     if (&other == this) {
         return 0;
     }
-    int distance = game_.ringDistance(place_, other.place_) + extra;
-    distance += game_.skills().correctDistance(*this, other);
+    int distance = extra;
     if (const EquipCard* horse = getAttackHorse()) {
         distance += horse->getCorrect();
     }
     if (const EquipCard* horse = other.getDefenseHorse()) {
         distance += horse->getCorrect();
     }
-    return std::max(distance, 1);
+    if (!game_.isRingCounted() || game_.skills().correctsDistances()) {
+        return countedDistance(*this, other, distance);
+    }
+    return std::max(distance + game_.ringDistance(place_, other.place_), 1);
 }
 
 std::uint32_t GamePlayer::placesWithin(std::uint32_t places, int reach) const {

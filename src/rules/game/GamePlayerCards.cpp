@@ -123,16 +123,18 @@ bool GamePlayer::takeFromHand(const GameCard* card) {
         return false;
     }
     // A hand is short: one walk of all its cards moves each card after the first of `card` up
-    // one place, without a branch on where that lies, which is anywhere.
+    // one place, without a branch on where that lies, which is anywhere. Each card is written a
+    // place lower once that one has been met, which the next writes over; the list then drops
+    // its last place.
     GameCard** const cards = hand_.data();
     const std::size_t count = hand_.size();
-    std::size_t kept = 0;
+    std::size_t met = 0;
     for (std::size_t place = 0; place < count; ++place) {
         GameCard* const each = cards[place];
-        cards[kept] = each;
-        kept += each != card || kept != place ? 1 : 0;
+        cards[place - met] = each;
+        met |= each == card ? 1U : 0U;
     }
-    if (kept == count) {
+    if (met == 0) {
         return false;
     }
     hand_.pop_back();

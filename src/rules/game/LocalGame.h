@@ -124,12 +124,21 @@ public:
         return skills_.rulesHear(type) && !getIsGameFinished() &&
                rules_->react(type, seat, payload);
     }
-    /// Whether the start of the phase that the seat enters may be worked by the standard rules
+    /// Counts an event that nobody hears while the game goes on, as `trigger` would, and says
+    /// whether it did: if not, the caller fires it, and builds its payload only then.
+    [[gnu::always_inline]] bool countsUnheard(TriggerEvent type) {
+        if (getIsGameFinished() || skills_.isHeard(type)) {
+            return false;
+        }
+        ++eventsFired_;
+        return true;
+    }
+    /// Whether the start of `phase`, which a seat enters, may be worked by the standard rules
     /// alone, without its event: they hear it, nobody watches it, and its listeners, if any, do
     /// nothing at the start of that phase. If so, it is counted, and the caller does their work;
     /// otherwise it fires `trigger(PhaseStarted, &seat)`.
-    bool startsPhaseForRulesAlone(GamePlayer& seat) {
-        if (getIsGameFinished() || !skills_.isPhaseStartHeardByRulesAlone(seat.getPhase())) {
+    bool startsPhaseForRulesAlone(GamePhase phase) {
+        if (getIsGameFinished() || !skills_.isPhaseStartHeardByRulesAlone(phase)) {
             return false;
         }
         ++eventsFired_;
@@ -209,6 +218,9 @@ public:
     int aliveGuessRolePlayerCount(GameRole role, GameRole viewpoint) const;
     /// One more than the living seats between two places round the table, the nearer way round.
     /// Inline: the computer asks it for every pair of seats it weighs.
+    /// Whether `ringDistance` reads the table, which it counts again only once a seat has died or
+    /// come back.
+    bool isRingCounted() const { return ringCounted_; }
     int ringDistance(int from, int to) const {
         return ringCounted_ ? ring_[static_cast<std::size_t>(from * kMaxSeats + to)]
                             : countedRingDistance(from, to);

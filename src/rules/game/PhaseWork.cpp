@@ -81,10 +81,14 @@ void playPhase(LocalGame& game, GamePlayer& seat) {
     // The room of the targets is kept from one play to the next, and on the thread from one play
     // phase to the next: a phase borrows it, empty, and hands it back emptied.
     thread_local SeatList keptTargets;
-    SeatList targets = std::move(keptTargets);
+    CardUseStruct use{.to = std::move(keptTargets)};
     while (seat.isAlive() && !game.getIsGameFinished() && !seat.isSkip(GamePhasePlay)) {
-        targets.clear();
-        CardUseStruct use{.to = std::move(targets)};
+        // Each play begins as a use made afresh, with the kept room.
+        use.card = nullptr;
+        use.from = nullptr;
+        use.to.clear();
+        use.broadcast = true;
+        use.apply = true;
         const PlayChoice choice = game.asker().askPlayerPlayCard(seat, use);
         if (choice == PlayChoice::EndPhase) {
             use.to.clear();
@@ -99,10 +103,9 @@ void playPhase(LocalGame& game, GamePlayer& seat) {
             game.trigger(TriggerEvent::PlayFinished, &seat);
             game.endTurnIfHeroChanged(seat, use.to.empty() ? nullptr : use.to.front());
         }
-        targets = std::move(use.to);
     }
-    targets.clear();
-    keptTargets = std::move(targets);
+    use.to.clear();
+    keptTargets = std::move(use.to);
 }
 
 void discardPhase(LocalGame& game, GamePlayer& seat) {
@@ -165,10 +168,14 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
     throw std::out_of_range("no such phase");
 }
 
-/// A story's test of its end before the work of each phase. Apart, so that the other games'
-/// phases pass on without a frame for the event.
-[[gnu::noinline]] void testStoryEnd(LocalGame& game, GamePlayer& seat) {
+/// The standard rules' work at the start of the seat's phase in a story, whose test of its end
+/// may end the game or change the phase. Apart, so that the other games' walk of the phases
+/// holds only the work of each phase it knows.
+[[gnu::noinline]] void workAtStoryStart(LocalGame& game, GamePlayer& seat) {
     game.trigger(TriggerEvent::GameOverCheck, &seat);
+    if (!game.getIsGameFinished()) {
+        workPhase(game, seat, seat.getPhase());
+    }
 }
 
 /// A phase's start or end that a listener may hear or somebody watches. Apart, so that the walk
@@ -179,12 +186,10 @@ void inactivePhase(LocalGame&, GamePlayer& seat) {
 
 /// The standard rules' work at the start of the seat's phase, which is `phase` unless a story's
 /// test of its end changes it.
-[[gnu::always_inline]] inline void workAtStart(LocalGame& game, GamePlayer& seat, GamePhase phase) {
+void workAtStart(LocalGame& game, GamePlayer& seat, GamePhase phase) {
     if (game.playedType() == GameTypeStory) {
-        testStoryEnd(game, seat);
-        phase = seat.getPhase();
-    }
-    if (!game.getIsGameFinished()) {
+        workAtStoryStart(game, seat);
+    } else if (!game.getIsGameFinished()) {
         workPhase(game, seat, phase);
     }
 }
@@ -198,31 +203,45 @@ bool onPhaseChange(GamePlayer& seat) {
 
 // Here, with the work of the phases: a start that the standard rules alone hear is worked in
 // place. The phases are taken one after another, each with its number known as the program is
-// built, so that its tests and its work are chosen then.
+// built, so that its tests and its work are chosen then; a story's work, whose phase its test
+// of the end may change, is apart.
 void GamePlayer::startTurn() {
     skipped_.reset();
     phase_ = GamePhaseInactive;
+    LocalGame& game = game_;
+    const bool story = game.playedType() == GameTypeStory;
     // False once the seat is dead, which ends the turn.
-    const auto run = [this]<int kIndex>(std::integral_constant<int, kIndex>) {
+    const auto run = [this, &game, story]<int kIndex>(std::integral_constant<int, kIndex>) {
         constexpr auto kPhase = static_cast<GamePhase>(kIndex);
         if (isDead()) {
             phase_ = GamePhaseInactive;
             return false;
         }
         phaseIndex_ = kIndex;
-        PhaseChangeStruct change{phase_, kPhase};
-        const bool stopped = game_.trigger(TriggerEvent::PhaseChanging, this, &change);
-        phase_ = kPhase;
+        bool stopped = false;
+        if (!game.countsUnheard(TriggerEvent::PhaseChanging)) {
+            PhaseChangeStruct change{phase_, kPhase};
+            stopped = game.trigger(TriggerEvent::PhaseChanging, this, &change);
+        }
         if (kPhase != GamePhaseInactive && (stopped || isSkip(kPhase))) {
+            phase_ = kPhase;
             return true;
         }
-        if (game_.startsPhaseForRulesAlone(*this)) {
-            workAtStart(game_, *this, kPhase);
+        // Tested before the seat's phase is set: as far as the compiler knows, a byte's store may
+        // change anything, and the game's state would be read again. A game that is over fails.
+        const bool rulesAlone = game.startsPhaseForRulesAlone(kPhase);
+        phase_ = kPhase;
+        if (rulesAlone) {
+            if (story) {
+                workAtStoryStart(game, *this);
+            } else {
+                workPhase(game, *this, kPhase);
+            }
         } else {
-            firePhaseEvent(game_, TriggerEvent::PhaseStarted, *this);
+            firePhaseEvent(game, TriggerEvent::PhaseStarted, *this);
         }
-        if (phase_ != GamePhaseInactive && !game_.endsPhaseUnheard(*this)) {
-            firePhaseEvent(game_, TriggerEvent::PhaseEnded, *this);
+        if (phase_ != GamePhaseInactive && !game.endsPhaseUnheard(*this)) {
+            firePhaseEvent(game, TriggerEvent::PhaseEnded, *this);
         }
         return true;
     };

@@ -75,6 +75,8 @@ public:
     int correctDistance(const GamePlayer& from, const GamePlayer& to) const {
         return distanceSkills_.empty() ? 0 : keptCorrection(from, to);
     }
+    /// Whether any distance skill is in force, without which `correctDistance` is 0.
+    bool correctsDistances() const { return !distanceSkills_.empty(); }
     /// The sum over the seat's own hand-limit skills.
     int correctPlayerMaxKeepCardCount(const GamePlayer& seat) const;
 
