@@ -200,6 +200,7 @@ void memoryOverBattles(benchmark::State& state) {
                         most.battle, most.stretch.c_str());
         }
         printGrowthByMapping(residentAfterSecond, residentByMapping());
+        printEachBattle("Resident", afterBattle);
         printEachBattle("Heap in use", heapAfterBattle);
         if (bench::isOwnHeapCounted()) {
             printEachBattle("The program's own heap", ownHeapAfterBattle);
