@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "bench/LobbyVisit.h"
 #include "bench/OwnHeap.h"
 #include "bench/PeakWatch.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/window/WindowEvents.h"
 
 namespace grumbleton {
@@ -112,16 +114,47 @@ void lobbyDrawn(benchmark::State& state) {
 }
 BENCHMARK(lobbyDrawn)->Unit(benchmark::kMillisecond)->Iterations(kLobbyFrames)->UseRealTime();
 
+/// Prints each battle's reading less the one before, in kB: a cache that fills steps up at first
+/// and then stays, a leak climbs by about the same at every battle.
+void printEachBattle(const char* name, const std::vector<double>& megabytes) {
+    std::printf("%s after each battle, kB more than after the one before:", name);
+    for (std::size_t battle = 1; battle < megabytes.size(); ++battle) {
+        std::printf(" %+.1f", (megabytes[battle] - megabytes[battle - 1]) * 1000);
+    }
+    std::printf("\n");
+}
+
+/// The slope of the line that fits `readings` best, by least squares: a reading for each battle,
+/// per battle.
+double fittedSlope(std::span<const double> readings) {
+    const auto count = static_cast<double>(readings.size());
+    double meanX = 0;
+    double meanY = 0;
+    for (std::size_t each = 0; each < readings.size(); ++each) {
+        meanX += static_cast<double>(each) / count;
+        meanY += readings[each] / count;
+    }
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t each = 0; each < readings.size(); ++each) {
+        const double x = static_cast<double>(each) - meanX;
+        covariance += x * (readings[each] - meanY);
+        variance += x * x;
+    }
+    return variance > 0 ? covariance / variance : 0;
+}
+
 /// Reports how much of what `megabytes` read after each battle was still there after the last:
 /// `<name>_growth_kb` from the 2nd battle, `<name>_per_late_battle_b` a battle from the 10th.
 void reportGrowth(benchmark::State& state, const std::string& name,
                   const std::vector<double>& megabytes) {
     state.counters[name + "_growth_kb"] = (megabytes.back() - megabytes[1]) * 1000;
     // From the 10th battle on, once every cache that a first few battles fill is full: what is
-    // still kept there, a battle, is what never stops growing.
-    const auto fromTenth = static_cast<double>(megabytes.size() - kTenth);
+    // still kept there, a battle, is what never stops growing. Each battle's reading wanders by
+    // some kilobytes either way with what its game showed, so the figure is the slope of the
+    // line through all of them, not the difference of two.
     state.counters[name + "_per_late_battle_b"] =
-        (megabytes.back() - megabytes[kTenth - 1]) * kMegabyte / fromTenth;
+        fittedSlope(std::span(megabytes).subspan(kTenth - 1)) * kMegabyte;
 }
 
 /// The peak is that of the process, so run this one by itself.
@@ -140,7 +173,13 @@ void memoryOverBattles(benchmark::State& state) {
             readings->reserve(state.max_iterations);
         }
         for ([[maybe_unused]] auto battle : state) {
-            visit.playPractice(afterBattle.size() + 1);
+            const auto number = afterBattle.size() + 1;
+            bench::PeakWatch::beginBattle(static_cast<int>(number));
+            visit.playPractice(number);
+            // The renderer holds its last batch, the blocks it binned the lobby's last frame in
+            // (64 kB each, more for a frame that drew more), until it draws again: what is read
+            // is then what the program keeps, not the size of the frame it drew last.
+            engine::GraphicsDevice::letGoOfLastBatch();
             returnFreeMemory(); // Or holes in the heap, which vary by 20 MB, would hide a leak.
             afterBattle.push_back(residentMegabytes());
             if (afterBattle.size() == 2) {
@@ -153,13 +192,19 @@ void memoryOverBattles(benchmark::State& state) {
         }
         state.counters["peak_mb"] = peakMegabytes();
         std::printf(
-            "Most resident in each stretch of the battles, and the heap then, in MB:\n"
-            "resident  in use   free\n");
+            "Most resident in each stretch of the battles, and the heap then, in MB, and the "
+            "battle it was seen in:\n"
+            "resident  in use   free battle\n");
         for (const auto& most : watch.mostByStretch()) {
-            std::printf("%8.1f %7.1f %6.1f %s\n", most.megabytes, most.heapInUse, most.heapFree,
-                        most.stretch.c_str());
+            std::printf("%8.1f %7.1f %6.1f %6d %s\n", most.megabytes, most.heapInUse, most.heapFree,
+                        most.battle, most.stretch.c_str());
         }
         printGrowthByMapping(residentAfterSecond, residentByMapping());
+        printEachBattle("Resident", afterBattle);
+        printEachBattle("Heap in use", heapAfterBattle);
+        if (bench::isOwnHeapCounted()) {
+            printEachBattle("The program's own heap", ownHeapAfterBattle);
+        }
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;

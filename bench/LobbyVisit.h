@@ -70,7 +70,9 @@ public:
         LocalGameServer::setEnvironmentHook([seed](GameEnvironment& game) { game.seed = seed; });
         PeakWatch::enter("lobby, choosing");
         tapPicture(kEightPlayers);
-        tapPicture(kStart);
+        wait(3);
+        PeakWatch::enter("lobby, battle asked for");
+        tap(findByPicture(kStart));
         await([this] { return find<GameScene>() != nullptr || findByText("Refill") != nullptr; });
         if (find<GameScene>() == nullptr) {
             wait(1);

@@ -17,6 +17,7 @@ constexpr double kMegabyte = 1e6;
 
 struct Watching {
     std::atomic<const char*> stretch{"start"};
+    std::atomic<int> battle{0};
     std::atomic<bool> running{false};
     std::mutex mutex;
     std::vector<PeakWatch::Most> most;
@@ -39,7 +40,7 @@ double residentMegabytes(std::FILE* statm) {
     return static_cast<double>(resident) * static_cast<double>(getpagesize()) / kMegabyte;
 }
 
-void note(const char* stretch, double megabytes) {
+void note(const char* stretch, int battle, double megabytes) {
     Watching& state = watching();
     const std::lock_guard lock(state.mutex);
     auto found = std::ranges::find(state.most, stretch, &PeakWatch::Most::stretch);
@@ -48,6 +49,7 @@ void note(const char* stretch, double megabytes) {
     }
     if (megabytes > found->megabytes) {
         found->megabytes = megabytes;
+        found->battle = battle;
         // Asked only at a new most, as it walks the heap's lists under their locks.
         const auto heap = mallinfo2();
         found->heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
@@ -63,7 +65,8 @@ void watch() {
     while (watching().running.load()) {
         // Read the stretch first: what is resident then was reached in it or the one before.
         const char* stretch = watching().stretch.load();
-        note(stretch, residentMegabytes(statm));
+        const int battle = watching().battle.load();
+        note(stretch, battle, residentMegabytes(statm));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::fclose(statm);
@@ -83,6 +86,10 @@ PeakWatch::~PeakWatch() {
 
 void PeakWatch::enter(const char* stretch) {
     watching().stretch.store(stretch);
+}
+
+void PeakWatch::beginBattle(int battle) {
+    watching().battle.store(battle);
 }
 
 std::vector<PeakWatch::Most> PeakWatch::mostByStretch() const {

@@ -17,6 +17,8 @@ public:
 
     /// What the run does from now on; a name that lives as long as the watch.
     static void enter(const char* stretch);
+    /// Which battle the run plays from now on, counted from 1; 0 before the first.
+    static void beginBattle(int battle);
 
     struct Most {
         std::string stretch;
@@ -24,6 +26,8 @@ public:
         /// Of the heap at that moment: in blocks in use, and free but kept by the heap.
         double heapInUse = 0;
         double heapFree = 0;
+        /// The battle it was seen in.
+        int battle = 0;
     };
     /// Every stretch entered, in the order first entered, with the most seen in it.
     std::vector<Most> mostByStretch() const;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "engine/core/Changes.h"
 #include "engine/render/JoinedAreas.h"
 #include "engine/scene/Director.h"
@@ -280,6 +281,12 @@ bool Display::present(Node* scene, Size worldSize) {
     }
     showWhole_ = false;
     showBoxes(std::move(boxes));
+    if (!drawnAreas_) {
+        // A frame drawn whole, every part's picture made anew, is the heaviest batch the renderer
+        // bins: it would hold it, some 25 MB of the lobby's, until it takes that room again.
+        GraphicsDevice::letGoOfLastBatch();
+        returnFreeMemory();
+    }
     return true;
 }
 
