@@ -227,12 +227,15 @@ struct SheetTally {
     double drawn = 0; ///< Within the parts drawn again, in windows.
     double megabytes = 0;
     double plainMegabytes = 0; ///< At four bytes a pixel.
+    /// The same area by the last name of the node that drew it (its track, with DAMAGE_TRACKS).
+    std::map<std::string, double> byNode;
 };
 using SheetTallies = std::map<std::string, SheetTally>;
 
-void tallySheets(const DrawnPieces& pieces, const std::vector<Rect>& areas, SheetTallies& sheets) {
+void tallySheets(const Frame& frame, const std::vector<Rect>& areas, SheetTallies& sheets) {
     const double window = static_cast<double>(winWidth()) * winHeight();
-    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+    for (std::size_t index = 0; index < frame.pieces.pieces().size(); ++index) {
+        const DrawnPieces::Piece& piece = frame.pieces.pieces()[index];
         const auto* texture = static_cast<const Texture*>(piece.texture);
         std::string name = "(plain colour)";
         if (texture != nullptr) {
@@ -240,14 +243,32 @@ void tallySheets(const DrawnPieces& pieces, const std::vector<Rect>& areas, Shee
                                               : texture->getFile().filename().string();
         }
         SheetTally& counted = sheets[name];
+        double drawn = 0;
         for (const Rect& area : areas) {
-            counted.drawn += overlap(piece.area, area) / window;
+            drawn += overlap(piece.area, area) / window;
         }
+        counted.drawn += drawn;
+        const std::string& label = frame.labels[index];
+        const auto last = label.rfind(" > ");
+        counted.byNode[last == std::string::npos ? label : label.substr(last + 3)] += drawn;
         if (texture != nullptr && !texture->getFile().empty()) {
             const double pixels =
                 static_cast<double>(texture->getPixelsWide()) * texture->getPixelsHigh();
             counted.megabytes = pixels * texture->getBytesPerPixel() / 1e6;
             counted.plainMegabytes = pixels * 4 / 1e6;
+        }
+    }
+}
+
+/// The five nodes that drew most of a sheet's area, where they drew a thousandth of a window a
+/// frame.
+void printMost(const std::map<std::string, double>& byNode, int frames) {
+    std::vector<std::pair<std::string, double>> sorted(byNode.begin(), byNode.end());
+    std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (std::size_t index = 0; index < 5 && index < sorted.size(); ++index) {
+        if (sorted[index].second / frames >= 0.001) {
+            std::printf("           %8.4f  %s\n", sorted[index].second / frames,
+                        sorted[index].first.c_str());
         }
     }
 }
@@ -261,6 +282,7 @@ void printSheets(const SheetTallies& sheets, int frames) {
         if (counted.drawn > 0) {
             std::printf("%8.4f drawn %7.2f MB %7.2f plain  %s\n", counted.drawn / frames,
                         counted.megabytes, counted.plainMegabytes, name.c_str());
+            printMost(counted.byNode, frames);
         }
     }
 }
@@ -563,7 +585,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
             printFrame(frame, display, areas, here, thisFrame);
         }
         if (inRange) {
-            tallySheets(now.pieces, areas, sheets);
+            tallySheets(now, areas, sheets);
         }
         if (compareEvery) {
             comparePictures(display, frame, &before, &now, &areas);
