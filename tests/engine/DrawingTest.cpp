@@ -210,6 +210,16 @@ TEST_F(DrawingTest, AMostlyTransparentPictureDrawsOnlyWhatShowsAndLooksTheSame) 
     EXPECT_LT(areaDrawnOverTheBackdrop(), whole / 3);
     EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
 
+    // Faded, the same parts are drawn in the new colour, as the whole picture of a texture that
+    // does not know its coverage yet is.
+    sprite->setOpacity(120);
+    const Image fadedParts = capture();
+    EXPECT_LT(areaDrawnOverTheBackdrop(), whole / 3);
+    sprite->setTexture(lampAndRug());
+    EXPECT_EQ(pixelsApart(capture(), fadedParts), std::make_pair(0, 0));
+    EXPECT_NE(pixelsApart(fadedParts, beforeUpload), std::make_pair(0, 0));
+    sprite->setOpacity(255);
+
     // Turned, the parts' corners interpolate the texture a rounding step apart from the whole's.
     sprite->setRotation(10);
     sprite->setTexture(lampAndRug());

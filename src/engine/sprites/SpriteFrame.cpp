@@ -143,10 +143,19 @@ bool SpriteFrame::hasBareBlock(int firstColumn, int lastColumn, int firstRow, in
 std::span<const Quad> SpriteFrame::visibleQuads(Rgba color) const {
     // Until the texture knows its coverage the picture is drawn whole, and not kept.
     const std::uint64_t look = texture_->isCoverageKnown() ? texture_->getLook() : 0;
-    if (look == 0 || kept_.look != look || !(kept_.color == color)) {
+    if (look == 0 || kept_.look != look) {
         makeVisibleQuads(color, kept_.quads);
         kept_.color = color;
         kept_.look = look;
+    } else if (!(kept_.color == color)) {
+        // The same parts in another colour, as a picture that fades or is tinted frame by frame.
+        for (Quad& quad : kept_.quads) {
+            for (Vertex* corner :
+                 {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+                corner->color = color;
+            }
+        }
+        kept_.color = color;
     }
     return kept_.quads;
 }

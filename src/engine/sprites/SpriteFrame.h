@@ -31,8 +31,9 @@ public:
     /// The same picture as the parts of it that can show, once the texture knows its coverage:
     /// a large picture that is mostly transparent costs only what it shows.
     void makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const;
-    /// The same, kept until it is asked for with another colour or the texture's pixels change:
-    /// most pictures are drawn alike from one frame, and one pass, to the next.
+    /// The same, kept until the texture's pixels change, and coloured anew when it is asked for
+    /// with another colour: most pictures are drawn alike from one frame, and one pass, to the
+    /// next, and those that fade keep their parts.
     std::span<const Quad> visibleQuads(Rgba color) const;
     /// Stretches `part` of the picture (points from its bottom left) over `area`.
     Quad makeQuad(const Rect& part, const Rect& area, Rgba color) const;
