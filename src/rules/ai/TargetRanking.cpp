@@ -1,5 +1,7 @@
 #include "rules/ai/TargetRanking.h"
 
+#include <limits>
+
 #include "rules/ai/PlayRules.h"
 #include "rules/cards/EquipCard.h"
 #include "rules/game/LocalGame.h"
@@ -21,22 +23,24 @@ bool holdsOpportunity(const GamePlayer& seat) {
 /// read from the ring's row of the seat's place.
 class AttackReach {
 public:
+    /// Unset, for the seats whose reach is never read: the zeroing would cost more than the rest.
     AttackReach() = default;
     /// `anyTarget` is another seat: the distance skills add the same whichever it is.
     AttackReach(const GamePlayer& user, const GamePlayer& anyTarget)
-        : user_(&user),
-          ring_(user.getLocalGame().ringDistancesFrom(user.getPlace())),
-          added_(user.getLocalGame().skills().correctDistance(user, anyTarget)),
-          range_(user.getAttackRange()) {
+        : user_(&user), ring_(user.getLocalGame().ringDistancesFrom(user.getPlace())) {
+        int added = user.getLocalGame().skills().correctDistance(user, anyTarget);
         if (const EquipCard* horse = user.getAttackHorse()) {
-            added_ += horse->getCorrect();
+            added += horse->getCorrect();
         }
+        // A distance is at least 1: `max(distance, 1) <= range` where the range is 1 or more.
+        const int range = user.getAttackRange();
+        limit_ = range >= 1 ? range - added : std::numeric_limits<int>::min();
     }
 
     /// `defended` is what the target's defence horse adds, as `defenceOf` gives it.
     bool reaches(const GamePlayer& target, int defended) const {
-        const int distance = ring_[static_cast<std::size_t>(target.getPlace())] + added_ + defended;
-        return user_ != &target && std::max(distance, 1) <= range_;
+        return user_ != &target &&
+               ring_[static_cast<std::size_t>(target.getPlace())] + defended <= limit_;
     }
 
     static int defenceOf(const GamePlayer& target) {
@@ -45,10 +49,10 @@ public:
     }
 
 private:
-    const GamePlayer* user_ = nullptr;
-    const std::int8_t* ring_ = nullptr;
-    int added_ = 0;
-    int range_ = 0;
+    const GamePlayer* user_;
+    const std::int8_t* ring_;
+    /// The greatest ring distance plus defence within the range.
+    int limit_;
 };
 
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
@@ -88,7 +92,7 @@ struct Means {
     /// The seat's reach where `bash`, and each ally's where it is allowed.
     AttackReach reach;
     std::array<bool, kMaxSeats> allyBashAllowed{};
-    std::array<AttackReach, kMaxSeats> allyReach{};
+    std::array<AttackReach, kMaxSeats> allyReach;
     std::array<bool, kOpportunityKinds.size()> held{};
     bool anyHeld = false;
     std::span<GamePlayer* const> allies;
