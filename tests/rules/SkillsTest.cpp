@@ -334,5 +334,18 @@ TEST(Skills, DistanceSkillsHelpOnlyTheirHolder) {
     EXPECT_EQ(table[1].distanceTo(table[4]), 3);
 }
 
+TEST(Skills, DistancesFollowADistanceSkillFromHolderToHolder) {
+    Table table({{.skills = {SkillPrison}}, {}, {}, {}, {}, {}});
+    EXPECT_EQ(table[1].distanceTo(table[4]), 3);
+    GameSkill* prison = table[0].findSkillByID(SkillPrison);
+    ASSERT_NE(prison, nullptr);
+    // Taken over while in force: the skills in force stay as they were, the holders' do not.
+    table[1].acquireSkill(*prison);
+    EXPECT_EQ(table[1].distanceTo(table[4]), 2);
+    table[1].detachSkill(*prison);
+    EXPECT_EQ(table[1].distanceTo(table[4]), 3);
+    EXPECT_EQ(table[0].distanceTo(table[3]), 3);
+}
+
 } // namespace
 } // namespace grumbleton::scenario

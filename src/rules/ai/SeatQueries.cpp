@@ -12,12 +12,6 @@ namespace {
 
 using enum Relation;
 
-struct Menace {
-    std::string_view skill;
-    int bonus;
-};
-constexpr Menace kMenaces[]{{"InspireSkill", 0}};
-
 /// What a head weighs, beside its life, when the traitor compares the two sides.
 constexpr int kHeadWeight = 3;
 
@@ -371,11 +365,8 @@ int getRoleLoseHp(std::span<GamePlayer* const> seats) {
     return lost;
 }
 
-int getSkillMenaceTarget(const GamePlayer& seat) {
-    // Asked for every target ranked: with no bonus in the table, there is nothing to look up.
-    constexpr bool kAnyBonus =
-        std::ranges::any_of(kMenaces, [](const Menace& menace) { return menace.bonus != 0; });
-    if (!kAnyBonus || seat.getSkillList().empty()) {
+int menaceOfFirstSkill(const GamePlayer& seat) {
+    if (seat.getSkillList().empty()) {
         return 0;
     }
     const auto* row =

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include "rules/cards/CardTraits.h"
 #include "rules/game/FunctionRef.h"
@@ -75,8 +77,21 @@ GamePlayer* rollForBestSeat(LocalGame& game, std::span<GamePlayer* const> seats,
                             const SeatScore& score);
 
 int getRoleLoseHp(std::span<GamePlayer* const> seats);
-/// What a seat's first skill adds to its worth as a target.
-int getSkillMenaceTarget(const GamePlayer& seat);
+/// What a hero's skill, first among the seat's, adds to its worth as a target.
+struct Menace {
+    std::string_view skill;
+    int bonus;
+};
+inline constexpr Menace kMenaces[]{{"InspireSkill", 0}};
+/// `getSkillMenaceTarget` where some skill has a bonus.
+int menaceOfFirstSkill(const GamePlayer& seat);
+/// What a seat's first skill adds to its worth as a target. Asked for every target ranked: with no
+/// bonus in the table, there is nothing to look up, and no call.
+inline int getSkillMenaceTarget(const GamePlayer& seat) {
+    constexpr bool kAnyBonus =
+        std::ranges::any_of(kMenaces, [](const Menace& menace) { return menace.bonus != 0; });
+    return kAnyBonus ? menaceOfFirstSkill(seat) : 0;
+}
 
 // Hands.
 

@@ -1,6 +1,9 @@
 #include "rules/ai/TargetRanking.h"
 
+#include <limits>
+
 #include "rules/ai/PlayRules.h"
+#include "rules/cards/EquipCard.h"
 #include "rules/game/LocalGame.h"
 
 namespace grumbleton::ai {
@@ -15,9 +18,47 @@ bool holdsOpportunity(const GamePlayer& seat) {
     return (seat.getHandKindBits() & kOpportunityBits) != 0;
 }
 
+/// `inMyAttackRange` of one seat for each target of a ranking: what `distanceTo` adds for the seat,
+/// whichever seat it counts to, and the seat's range worked out once, and each target's distance
+/// read from the ring's row of the seat's place.
+class AttackReach {
+public:
+    /// Unset, for the seats whose reach is never read: the zeroing would cost more than the rest.
+    AttackReach() = default;
+    /// `anyTarget` is another seat: the distance skills add the same whichever it is.
+    AttackReach(const GamePlayer& user, const GamePlayer& anyTarget)
+        : user_(&user), ring_(user.getLocalGame().ringDistancesFrom(user.getPlace())) {
+        int added = user.getLocalGame().skills().correctDistance(user, anyTarget);
+        if (const EquipCard* horse = user.getAttackHorse()) {
+            added += horse->getCorrect();
+        }
+        // A distance is at least 1: `max(distance, 1) <= range` where the range is 1 or more.
+        const int range = user.getAttackRange();
+        limit_ = range >= 1 ? range - added : std::numeric_limits<int>::min();
+    }
+
+    /// `defended` is what the target's defence horse adds, as `defenceOf` gives it.
+    bool reaches(const GamePlayer& target, int defended) const {
+        return user_ != &target &&
+               ring_[static_cast<std::size_t>(target.getPlace())] + defended <= limit_;
+    }
+
+    static int defenceOf(const GamePlayer& target) {
+        const EquipCard* horse = target.getDefenseHorse();
+        return horse != nullptr ? horse->getCorrect() : 0;
+    }
+
+private:
+    const GamePlayer* user_;
+    const std::int8_t* ring_;
+    /// The greatest ring distance plus defence within the range.
+    int limit_;
+};
+
 /// What the seat and its allies could do, whoever the target: the same for every target ranked.
 struct Means {
-    Means(GamePlayer& seat, std::span<GamePlayer* const> allies)
+    /// `anyTarget` is one of the targets ranked.
+    Means(GamePlayer& seat, std::span<GamePlayer* const> allies, const GamePlayer& anyTarget)
         : bashAllowed(seat.canSlashWithoutTrashIncludeWeapon()),
           // isCanUseBash, with the allowance read once.
           bash(bashAllowed && bashesOf(seat) > 0),
@@ -30,8 +71,15 @@ struct Means {
                 anyHeld = anyHeld || held[index];
             }
         }
+        if (bash) {
+            reach = AttackReach(seat, anyTarget);
+        }
         for (std::size_t index = 0; index < allies.size() && index < kMaxSeats; ++index) {
-            allyBashAllowed[index] = allies[index]->canSlashWithoutTrashIncludeWeapon();
+            const GamePlayer& ally = *allies[index];
+            allyBashAllowed[index] = ally.canSlashWithoutTrashIncludeWeapon();
+            if (allyBashAllowed[index]) {
+                allyReach[index] = AttackReach(ally, anyTarget);
+            }
         }
     }
 
@@ -41,7 +89,10 @@ struct Means {
     bool intrudersGone;
     /// What the living roles give away to the seat, for its guesses at each target.
     GameRole byElimination;
+    /// The seat's reach where `bash`, and each ally's where it is allowed.
+    AttackReach reach;
     std::array<bool, kMaxSeats> allyBashAllowed{};
+    std::array<AttackReach, kMaxSeats> allyReach;
     std::array<bool, kOpportunityKinds.size()> held{};
     bool anyHeld = false;
     std::span<GamePlayer* const> allies;
@@ -130,7 +181,8 @@ void askOpportunities(GamePlayer& seat, GamePlayer& target) {
 }
 
 int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) {
-    int points = pointsIf(means.bash && bashReaches(seat, means.bashAllowed, target), 5);
+    const int defended = AttackReach::defenceOf(target);
+    int points = pointsIf(means.bash && means.reach.reaches(target, defended), 5);
     for (std::size_t index = 0; means.anyHeld && index < kOpportunityKinds.size(); ++index) {
         points += pointsIf(means.held[index] &&
                                isCanPlayerToPlayerPlayCard(seat, target, kOpportunityKinds[index]),
@@ -138,9 +190,11 @@ int opportunityPoints(GamePlayer& seat, GamePlayer& target, const Means& means) 
     }
     for (std::size_t index = 0; index < means.allies.size(); ++index) {
         const GamePlayer& ally = *means.allies[index];
-        const bool allowed = index < kMaxSeats ? means.allyBashAllowed[index]
-                                               : ally.canSlashWithoutTrashIncludeWeapon();
-        points += pointsIf(bashReaches(ally, allowed, target), 10);
+        const bool reaches =
+            index < kMaxSeats
+                ? means.allyBashAllowed[index] && means.allyReach[index].reaches(target, defended)
+                : bashReaches(ally, ally.canSlashWithoutTrashIncludeWeapon(), target);
+        points += pointsIf(reaches, 10);
     }
     return points;
 }
@@ -203,7 +257,7 @@ void TargetRanking::setAiLockTarget(GamePlayer& seat) {
         askOpportunities(seat, *m_Target_Ranking.front());
         return;
     }
-    const Means means(seat, sides.allies);
+    const Means means(seat, sides.allies, *m_Target_Ranking.front());
     // Every candidate is another seat.
     const std::size_t count = std::min(m_Target_Ranking.size(), std::size_t{kMaxSeats});
     std::array<int, kMaxSeats> scores;

@@ -1,5 +1,8 @@
 #include "rules/ai/TrustAI.h"
 
+#include <bit>
+#include <utility>
+
 #include "rules/ai/CardAnswers.h"
 #include "rules/ai/CardCondition.h"
 #include "rules/ai/CardPlayer.h"
@@ -259,7 +262,8 @@ CardList TrustAI::askForCardChosen(GamePlayer& chooser, const ChoiceQuestion& qu
 }
 
 GameCard* TrustAI::askForAG(GamePlayer& seat, const CardList& shown) {
-    if (shown.size() == game_.getAlivePlayers().size()) {
+    // The first pick, while a card lies for each living seat: counted, not listed.
+    if (std::cmp_equal(shown.size(), std::popcount(game_.livingPlaces()))) {
         game_.wait(kFirstPickPause);
     }
     game_.wait(kAnswerPause);

@@ -261,7 +261,10 @@ public:
     std::uint64_t getHandKindBits() const { return handKindBits_; }
 
     GameCard* getSameBuffCard(CARDDETAILTYPE kind) const;
-    bool containsSameBuff(CARDDETAILTYPE kind) const { return getSameBuffCard(kind) != nullptr; }
+    /// Most judge zones are empty: that is answered inline.
+    bool containsSameBuff(CARDDETAILTYPE kind) const {
+        return !judgeZone_.empty() && getSameBuffCard(kind) != nullptr;
+    }
     /// The first living seat from this one on whose judge zone has no such card; else this one.
     GamePlayer* GetNextAllowSameBuff(CARDDETAILTYPE kind);
 

@@ -116,7 +116,6 @@ GameSkill* SkillRegistry::adopt(std::unique_ptr<GameSkill> skill) {
 }
 
 void SkillRegistry::addSkill(GameSkill& skill) {
-    ++changes_;
     auto* trigger =
         skill.kind() == GameSkill::Kind::Trigger ? static_cast<TriggerSkill*>(&skill) : nullptr;
     if (skill.inForce_) {
@@ -138,13 +137,13 @@ void SkillRegistry::addSkill(GameSkill& skill) {
         trigger->getEvents().forEach([&](TriggerEvent event) { listen(*trigger, event, age); });
     } else if (skill.kind() == GameSkill::Kind::Distance) {
         distanceSkills_.push_back(static_cast<const DistanceSkill*>(&skill));
+        ++distanceChanges_;
     } else if (skill.kind() == GameSkill::Kind::MaxCards) {
         maxCardsSkills_.push_back(static_cast<const MaxCardsSkill*>(&skill));
     }
 }
 
 void SkillRegistry::removeSkill(GameSkill& skill) {
-    ++changes_;
     if (!skill.inForce_) {
         return;
     }
@@ -163,6 +162,7 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
     }
     case GameSkill::Kind::Distance:
         eraseFirst(distanceSkills_, &skill);
+        ++distanceChanges_;
         break;
     case GameSkill::Kind::MaxCards:
         eraseFirst(maxCardsSkills_, &skill);
@@ -173,7 +173,6 @@ void SkillRegistry::removeSkill(GameSkill& skill) {
 }
 
 void SkillRegistry::removeSkills(std::span<GameSkill* const> skills) {
-    ++changes_;
     EventSet events;
     bool measuring = false;
     for (GameSkill* skill : skills) {
@@ -191,6 +190,7 @@ void SkillRegistry::removeSkills(std::span<GameSkill* const> skills) {
     std::erase_if(inForce_, outOfForce);
     if (measuring) {
         std::erase_if(distanceSkills_, outOfForce);
+        ++distanceChanges_;
         std::erase_if(maxCardsSkills_, outOfForce);
     }
     // Each event that any of them hears once, however many of them hear it.
@@ -286,7 +286,6 @@ std::optional<std::uint32_t> SkillRegistry::stopListening(const TriggerSkill& sk
 }
 
 void SkillRegistry::putRulesInForce(TriggerSkill& rules) {
-    ++changes_;
     if (rules.inForce_) {
         return;
     }
@@ -402,9 +401,11 @@ bool SkillRegistry::dispatchInOrderOfAge(const GameEvent& event) {
 }
 
 int SkillRegistry::keptCorrection(const GamePlayer& from, const GamePlayer& to) const {
+    // A distance skill corrects for the seats that hold a skill of its name.
     KeptCorrection& kept = corrections_[static_cast<std::size_t>(from.getPlace())];
-    if (kept.changes != changes_) {
-        kept = {changes_, 0};
+    if (kept.distanceChanges != distanceChanges_ || kept.from != &from ||
+        kept.skillsVersion != from.skillsVersion()) {
+        kept = {&from, distanceChanges_, from.skillsVersion(), 0};
         for (const DistanceSkill* skill : distanceSkills_) {
             kept.sum += skill->getCorrect(from, to);
         }

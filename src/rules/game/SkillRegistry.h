@@ -223,10 +223,13 @@ private:
     /// The innermost dispatch under way, or null.
     Walk* walks_ = nullptr;
     KeptList<std::vector<const DistanceSkill*>, SkillRegistry> distanceSkills_;
-    /// Counts the skills gained and lost, so that a kept sum knows when it is out of date.
-    std::uint32_t changes_ = 1;
+    /// Counts the changes of the distance skills in force: with the seat's count of the changes
+    /// of its own skills, all that a kept sum follows.
+    std::uint32_t distanceChanges_ = 1;
     struct KeptCorrection {
-        std::uint32_t changes = 0;
+        const GamePlayer* from = nullptr;
+        std::uint32_t distanceChanges = 0;
+        std::uint32_t skillsVersion = 0;
         int sum = 0;
     };
     /// By the place of the seat counted from.
