@@ -366,13 +366,19 @@ protected:
         ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     }
 
-    /// Each change in turn, the kept picture compared with the whole scene after it.
-    void expectEachAsWhole(
+    /// With the lit part as the last and between others in turn, the scene made afresh: each
+    /// change in turn, the kept picture compared with the whole scene after it.
+    void expectEachAsWholeInEitherPart(
+        Size lightSize, Point lightAt,
         const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
-        for (const auto& [name, change] : changes) {
-            SCOPED_TRACE(name);
-            change();
-            EXPECT_LE(redrawnAgainstWhole().second, 1);
+        for (const bool between : {false, true}) {
+            SCOPED_TRACE(between ? "in a part between others" : "in the last part");
+            addLitScene(between, lightSize, lightAt);
+            for (const auto& [name, change] : changes) {
+                SCOPED_TRACE(name);
+                change();
+                EXPECT_LE(redrawnAgainstWhole().second, 1);
+            }
         }
     }
 
@@ -383,10 +389,9 @@ protected:
 };
 
 TEST_F(LitPartTest, ALightUnderAPieceOfItsOwnPartSaturatesFirstInEveryPart) {
-    for (const bool between : {false, true}) {
-        SCOPED_TRACE(between ? "in a part between others" : "in the last part");
-        addLitScene(between, {500, 400}, {500, 380});
-        expectEachAsWhole({
+    expectEachAsWholeInEitherPart(
+        {500, 400}, {500, 380},
+        {
             {"the veil moves", [&] { veil_->setPositionX(560); }},
             {"the light flickers", [&] { light_->setOpacity(200); }},
             {"and again", [&] { light_->setOpacity(160); }},
@@ -401,17 +406,15 @@ TEST_F(LitPartTest, ALightUnderAPieceOfItsOwnPartSaturatesFirstInEveryPart) {
                  sign_->setPosition(580, 400);
              }},
         });
-    }
 }
 
 TEST_F(LitPartTest, APictureLeftOutOfDateUnderItsOwnLightIsDrawnOnceTheLightGoes) {
-    for (const bool between : {false, true}) {
-        SCOPED_TRACE(between ? "in a part between others" : "in the last part");
-        // The light ends at x 500, within a square that runs to 512; the veil over it reaches on.
-        addLitScene(between, {200, 200}, {400, 400});
-        // Where the light was, the part is drawn in place of its picture while the veil fades;
-        // once the light has gone, beyond its own edge the picture is laid as it is now.
-        expectEachAsWhole({
+    // The light ends at x 500, within a square that runs to 512; the veil over it reaches on.
+    // Where the light was, the part is drawn in place of its picture while the veil fades; once
+    // the light has gone, beyond its own edge the picture is laid as it is now.
+    expectEachAsWholeInEitherPart(
+        {200, 200}, {400, 400},
+        {
             {"the veil fades over the light", [&] { veil_->setOpacity(60); }},
             {"the part below changes under it", [&] { below_->setOpacity(120); }},
             {"and again, the veil still a while", [&] { below_->setOpacity(160); }},
@@ -425,7 +428,6 @@ TEST_F(LitPartTest, APictureLeftOutOfDateUnderItsOwnLightIsDrawnOnceTheLightGoes
                  below_->setOpacity(120);
              }},
         });
-    }
 }
 
 // A tree apart that draws nothing divides the scene in two: what lies above it is drawn in the
