@@ -9,7 +9,8 @@
 // blends, its tint changing every frame: the price of a pixel of art drawn once. Each is reported
 // in the units of `leanClient` beside the real figure of the same run, and a table on the output
 // gives what each recording draws, the price of a window and of a frame that draws next to nothing,
-// so that each floor can be checked by hand.
+// so that each floor can be checked by hand. With FLOOR_EVERY_FRAME set, every frame recorded is
+// listed with its boxes.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -258,12 +260,22 @@ struct Drawn {
     double drawn = 0;   ///< Windows the renderer drew for them, every layer, in all.
 };
 
-Drawn drawnIn(const Recording& recording) {
+Drawn drawnIn(const std::string& name, const Recording& recording) {
+    const bool everyFrame = std::getenv("FLOOR_EVERY_FRAME") != nullptr;
     Drawn drawn{.frames = static_cast<int>(recording.size())};
-    for (const DrawnFrame& frame : recording) {
+    for (std::size_t index = 0; index < recording.size(); ++index) {
+        const DrawnFrame& frame = recording[index];
         drawn.shown += frame.shown ? 1 : 0;
         drawn.changed += pixelsIn(frame.filled) / windowPixels();
         drawn.drawn += frame.windowsDrawn;
+        if (everyFrame && frame.shown) {
+            std::printf("%s frame %zu: %.4f windows changed, %.4f drawn, boxes", name.c_str(),
+                        index, pixelsIn(frame.filled) / windowPixels(), frame.windowsDrawn);
+            for (const PixelBox& box : frame.filled) {
+                std::printf(" %d,%d to %d,%d", box[0], box[1], box[2], box[3]);
+            }
+            std::printf("\n");
+        }
     }
     return drawn;
 }
@@ -282,7 +294,7 @@ void replayPaced(benchmark::State& state, Replay& replay, const std::string& nam
     const Load art = replayAtPace(replay, recording, Quad::Art);
     report(state, (name + "_floor").c_str(), floor);
     report(state, (name + "_art").c_str(), art);
-    const Drawn drawn = drawnIn(recording);
+    const Drawn drawn = drawnIn(name + " at pace", recording);
     const double seconds = drawn.frames * std::chrono::duration<double>(kFrameDuration).count();
     state.counters[name + "_floor_windows_a_second"] = drawn.changed / seconds;
     std::printf(
@@ -302,7 +314,7 @@ void replayPresented(benchmark::State& state, Replay& replay, const std::string&
     const FrameCost art = replayFrames(replay, recording, Quad::Art);
     report(state, (name + "_floor").c_str(), floor, fill);
     report(state, (name + "_art").c_str(), art, fill);
-    const Drawn drawn = drawnIn(recording);
+    const Drawn drawn = drawnIn(name, recording);
     state.counters[name + "_floor_frames_drawn"] = drawn.shown;
     std::printf(
         "%-14s presented: %3d of %3d frames drawn, %7.3f windows changed (%.3f a frame drawn; the "
