@@ -158,6 +158,14 @@ public:
     /// there and sends only what it drew again.
     bool canShow() const { return parts_.canShowParts(); }
 
+    /// A pixel of the back buffer, from its bottom left.
+    static Rgba pixelAt(int x, int y) {
+        GraphicsDevice::bindFramebuffer(0);
+        Rgba pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    }
+
     /// Fills each box of `frame` once with one quad, and sends the boxes the display sent; gives
     /// the area filled, in windows.
     double show(const DrawnFrame& frame, Quad quad, int number) {
@@ -374,7 +382,16 @@ void leanFloor(benchmark::State& state) {
             const Size size = Director::shared().getDisplay()->getPixelSize();
             const PixelBox whole{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
             const PixelBox small{whole[2] / 2, whole[3] / 2, whole[2] / 2 + 16, whole[3] / 2 + 16};
+            // What the replay draws lands in the window's picture: a floor that drew nothing
+            // would cost nothing.
             replayFrames(replay, everyFrameDraws(whole, 10), Quad::Plain);
+            const Rgba plain = Replay::pixelAt(whole[2] / 2, whole[3] / 2);
+            replayFrames(replay, everyFrameDraws(whole, 1), Quad::Art);
+            if (!(plain == Rgba{91, 60, 30, 255}) ||
+                Replay::pixelAt(whole[2] / 2, whole[3] / 2) == plain) {
+                state.SkipWithError("the replay does not draw into the window's picture");
+                return;
+            }
             const Prices prices{
                 .window = replayFrames(replay, everyFrameDraws(whole, kMeasuredFrames), Quad::Plain)
                               .processorMilliseconds,
