@@ -10,7 +10,8 @@
 // in the units of `leanClient` beside the real figure of the same run, and a table on the output
 // gives what each recording draws, the price of a window and of a frame that draws next to nothing,
 // so that each floor can be checked by hand. With FLOOR_EVERY_FRAME set, every frame recorded is
-// listed with its boxes.
+// listed with its boxes. With FLOOR_PIXELS set, the boxes kept are the squares of 16 pixels in
+// which the window's picture changed, read back after every frame (see `recordInto`).
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -20,6 +21,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,18 +65,80 @@ double windowPixels() {
     return static_cast<double>(pixels.width) * pixels.height;
 }
 
-/// Keeps, after each frame, what the display drew again and sent.
+/// The side of the squares of pixels by which FLOOR_PIXELS tells where the picture changed.
+constexpr int kSquare = 16;
+
+/// The squares where `now` differs from `before` in any pixel, each row's runs of them as one box,
+/// which grows down over the runs of the same width right below it; from the bottom left, where
+/// both pictures are read top row first.
+std::vector<PixelBox> squaresChanged(const Image& before, const Image& now) {
+    const int width = now.width();
+    const int height = now.height();
+    if (before.width() != width || before.height() != height) {
+        return {{0, 0, width, height}};
+    }
+    std::vector<PixelBox> boxes;
+    for (int top = 0; top < height; top += kSquare) {
+        const int rows = std::min(kSquare, height - top);
+        const auto add = [&](int left, int right) {
+            const auto above = std::ranges::find_if(boxes, [&](const PixelBox& box) {
+                return box[0] == left && box[2] == right && box[1] == height - top;
+            });
+            if (above != boxes.end()) {
+                (*above)[1] = height - top - rows;
+            } else {
+                boxes.push_back({left, height - top - rows, right, height - top});
+            }
+        };
+        int run = -1;
+        for (int left = 0; left < width; left += kSquare) {
+            const auto bytes =
+                sizeof(Rgba) * static_cast<std::size_t>(std::min(kSquare, width - left));
+            bool differs = false;
+            for (int row = top; row < top + rows && !differs; ++row) {
+                const std::size_t first = static_cast<std::size_t>(row) * width + left;
+                differs = std::memcmp(before.data() + first, now.data() + first, bytes) != 0;
+            }
+            if (differs && run < 0) {
+                run = left;
+            } else if (!differs && run >= 0) {
+                add(run, left);
+                run = -1;
+            }
+        }
+        if (run >= 0) {
+            add(run, width);
+        }
+    }
+    return boxes;
+}
+
+/// Keeps, after each frame, what the display drew again and sent. With FLOOR_PIXELS set, what
+/// is kept instead is where the picture kept for the window changed, in squares of `kSquare`
+/// pixels, to be filled and sent; a frame in which no pixel changed is kept as one not shown. The
+/// picture is then read after every frame shown, which the real figures include.
 FrameNote recordInto(Recording& recording) {
-    return [&recording](bool shown) {
+    const bool byPixels = std::getenv("FLOOR_PIXELS") != nullptr;
+    auto before = std::make_shared<Image>(
+        byPixels ? Director::shared().getDisplay()->getShownPicture() : Image());
+    return [&recording, byPixels, before](bool shown) {
         const Display& display = *Director::shared().getDisplay();
         DrawnFrame frame{.shown = shown};
-        if (shown) {
+        if (shown && byPixels) {
+            Image now = display.getShownPicture();
+            frame.filled = squaresChanged(*before, now);
+            frame.sent = frame.filled;
+            frame.shown = !frame.filled.empty();
+            *before = std::move(now);
+        } else if (shown) {
             const Size pixels = display.getPixelSize();
             const auto& areas = display.getDrawnAreas();
             for (const Rect& area : areas.value_or(std::vector<Rect>{Rect{Point{}, winSize()}})) {
                 frame.filled.push_back(pixelBoxOf(area, winSize(), pixels));
             }
             frame.sent = display.getShownBoxes();
+        }
+        if (shown) {
             frame.windowsDrawn =
                 display.getAreaDrawn() / (static_cast<double>(winWidth()) * winHeight());
         }
