@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +35,7 @@ using bench::Visit;
 constexpr int kLobbyFrames = 300;
 constexpr int kBattles = 20;
 constexpr std::size_t kTenth = 10;
+constexpr std::size_t kStretch = 20;
 constexpr double kMegabyte = 1e6;
 
 /// Twenty battles unless `GRUMBLETON_BENCH_BATTLES` asks for more, to tell a cache that fills
@@ -66,6 +68,27 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+/// The pages of code that the software renderer's shader compiler made and keeps, in MB: each
+/// drawing state it first meets costs a shader of its own, laid in pages that no file backs and
+/// that are mapped to run, not to write. A cache of the driver's that fills as states are met.
+double compiledCodeMegabytes() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    double bytes = 0;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, path;
+        long inode = 0;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        const auto dash = range.find('-');
+        if (permissions == "r-xp" && inode == 0 && path.empty() && dash != std::string::npos) {
+            bytes += static_cast<double>(std::stoull(range.substr(dash + 1), nullptr, 16) -
+                                         std::stoull(range.substr(0, dash), nullptr, 16));
+        }
+    }
+    return bytes / kMegabyte;
 }
 
 /// The resident kilobytes of each file mapped, and of the heap and the other anonymous memory.
@@ -144,8 +167,39 @@ double fittedSlope(std::span<const double> readings) {
     return variance > 0 ? covariance / variance : 0;
 }
 
+double mean(std::span<const double> readings) {
+    double sum = 0;
+    for (const double reading : readings) {
+        sum += reading;
+    }
+    return readings.empty() ? 0 : sum / static_cast<double>(readings.size());
+}
+
+/// The readings of the battles from `from` on, at most a stretch of them; none before the 2nd.
+std::span<const double> stretchFrom(const std::vector<double>& megabytes, std::size_t from) {
+    from = std::max<std::size_t>(from, 1);
+    return std::span(megabytes).subspan(from, std::min(kStretch, megabytes.size() - from));
+}
+
+/// The last stretch of battles, from the 2nd battle on where fewer were played.
+std::span<const double> lastStretch(const std::vector<double>& megabytes) {
+    return std::span(megabytes).last(std::min(kStretch, megabytes.size() - 1));
+}
+
+/// Prints where each stretch of twenty battles stands above the 2nd battle, on average over its
+/// readings, in kB: a cache that fills levels off, a leak climbs by about the same each stretch.
+void printByStretch(const char* name, const std::vector<double>& megabytes) {
+    std::printf("%s in each stretch of %zu battles, kB above the 2nd battle:", name, kStretch);
+    for (std::size_t from = 0; from < megabytes.size(); from += kStretch) {
+        std::printf(" %+.1f", (mean(stretchFrom(megabytes, from)) - megabytes[1]) * 1000);
+    }
+    std::printf("\n");
+}
+
 /// Reports how much of what `megabytes` read after each battle was still there after the last:
-/// `<name>_growth_kb` from the 2nd battle, `<name>_per_late_battle_b` a battle from the 10th.
+/// `<name>_growth_kb` from the 2nd battle, `<name>_per_late_battle_b` a battle from the 10th;
+/// `<name>_last_stretch_kb` how much the last twenty battles added, and `<name>_level_kb` where
+/// they stand above the 2nd battle: a cache that fills adds nothing late, at a level that stays.
 void reportGrowth(benchmark::State& state, const std::string& name,
                   const std::vector<double>& megabytes) {
     state.counters[name + "_growth_kb"] = (megabytes.back() - megabytes[1]) * 1000;
@@ -155,6 +209,41 @@ void reportGrowth(benchmark::State& state, const std::string& name,
     // line through all of them, not the difference of two.
     state.counters[name + "_per_late_battle_b"] =
         fittedSlope(std::span(megabytes).subspan(kTenth - 1)) * kMegabyte;
+    const auto last = lastStretch(megabytes);
+    // To the byte: readings that stay put fit a line whose rise is a rounding error.
+    state.counters[name + "_last_stretch_kb"] =
+        std::round(fittedSlope(last) * static_cast<double>(last.size()) * kMegabyte) / 1000;
+    state.counters[name + "_level_kb"] = (mean(last) - megabytes[1]) * 1000;
+}
+
+/// Splits what the heap's blocks gained from the 2nd battle to the last, less the program's own
+/// where they are counted, between the battles in which the renderer compiled a shader and the
+/// others, in kB: a cache of shaders that fills grows in the first and leaves the others flat.
+void reportHeapByCompiling(benchmark::State& state, const std::vector<double>& heap,
+                           const std::vector<double>& own, const std::vector<double>& code) {
+    double withNewCode = 0;
+    double without = 0;
+    int compiling = 0;
+    for (std::size_t battle = 2; battle < heap.size(); ++battle) {
+        double gained = heap[battle] - heap[battle - 1];
+        if (!own.empty()) {
+            gained -= own[battle] - own[battle - 1];
+        }
+        if (code[battle] > code[battle - 1]) {
+            withNewCode += gained;
+            ++compiling;
+        } else {
+            without += gained;
+        }
+    }
+    std::printf(
+        "%s, kB gained in the %d battles after the 2nd that compiled shaders: %+.1f; in "
+        "the %zu others: %+.1f\n",
+        own.empty() ? "The heap" : "The heap less the program's own", compiling, withNewCode * 1000,
+        heap.size() - 2 - compiling, without * 1000);
+    state.counters["heap_compiling_kb"] = withNewCode * 1000;
+    state.counters["heap_elsewhere_kb"] = without * 1000;
+    state.counters["battles_compiling"] = compiling;
 }
 
 /// The peak is that of the process, so run this one by itself.
@@ -168,8 +257,10 @@ void memoryOverBattles(benchmark::State& state) {
         std::vector<double> afterBattle;
         std::vector<double> heapAfterBattle;
         std::vector<double> ownHeapAfterBattle;
+        std::vector<double> codeAfterBattle;
         std::map<std::string, long> residentAfterSecond;
-        for (auto* readings : {&afterBattle, &heapAfterBattle, &ownHeapAfterBattle}) {
+        for (auto* readings :
+             {&afterBattle, &heapAfterBattle, &ownHeapAfterBattle, &codeAfterBattle}) {
             readings->reserve(state.max_iterations);
         }
         for ([[maybe_unused]] auto battle : state) {
@@ -186,6 +277,7 @@ void memoryOverBattles(benchmark::State& state) {
                 residentAfterSecond = residentByMapping();
             }
             heapAfterBattle.push_back(heapInUseMegabytes());
+            codeAfterBattle.push_back(compiledCodeMegabytes());
             if (const auto own = bench::ownHeapBytes()) {
                 ownHeapAfterBattle.push_back(static_cast<double>(*own) / kMegabyte);
             }
@@ -205,6 +297,13 @@ void memoryOverBattles(benchmark::State& state) {
         if (bench::isOwnHeapCounted()) {
             printEachBattle("The program's own heap", ownHeapAfterBattle);
         }
+        printEachBattle("The renderer's compiled code", codeAfterBattle);
+        printByStretch("Resident", afterBattle);
+        printByStretch("Heap in use", heapAfterBattle);
+        if (bench::isOwnHeapCounted()) {
+            printByStretch("The program's own heap", ownHeapAfterBattle);
+        }
+        printByStretch("The renderer's compiled code", codeAfterBattle);
         state.counters["second_mb"] = afterBattle[1];
         state.counters["last_mb"] = afterBattle.back();
         state.counters["growth_percent"] = (afterBattle.back() / afterBattle[1] - 1) * 100;
@@ -214,6 +313,11 @@ void memoryOverBattles(benchmark::State& state) {
         if (bench::isOwnHeapCounted()) {
             reportGrowth(state, "own_heap", ownHeapAfterBattle);
         }
+        reportGrowth(state, "resident", afterBattle);
+        // The driver's cache of shaders, which a state first met late adds to.
+        reportGrowth(state, "compiled_code", codeAfterBattle);
+        state.counters["compiled_code_kb"] = codeAfterBattle.back() * 1000;
+        reportHeapByCompiling(state, heapAfterBattle, ownHeapAfterBattle, codeAfterBattle);
         // What is held after a battle stands at one of several levels where a renderer keeps
         // textures that the game let go of: the last two battles alone may not show it.
         const auto [least, most] =

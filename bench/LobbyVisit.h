@@ -119,6 +119,11 @@ private:
 
     void tapPicture(const char* name) {
         wait(3);
+        // Some dozens of battles raise the hero to the level at which the lobby puts up a step of
+        // its guide, which takes every touch until followed; the visit is about the battles.
+        if (auto* lobby = find<MainMenuScene>()) {
+            lobby->removeGuide();
+        }
         tap(findByPicture(name));
     }
 
