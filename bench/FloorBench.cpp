@@ -32,6 +32,7 @@
 #include "bench/Frames.h"
 #include "bench/LeanFrames.h"
 #include "bench/LobbyVisit.h"
+#include "bench/TestDrawing.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/window/Display.h"
 #include "engine/window/WindowParts.h"
@@ -154,40 +155,9 @@ Recording everyFrameDraws(const PixelBox& box, int frames) {
 
 enum class Quad { Plain, Art };
 
-/// A picture like the room's: every pixel different, a third of it translucent.
-std::vector<Rgba> roomLikePixels(int width, int height) {
-    std::vector<Rgba> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int alpha = (x / 64 + y / 64) % 3 != 0 ? 255 : (x * 7 + y) % 256;
-            pixels[static_cast<std::size_t>(y) * width + x] =
-                Rgba{(x * 3 + y) % 256, (y * 5) % 256, (x ^ y) % 256, alpha}.premultiplied();
-        }
-    }
-    return pixels;
-}
-
-GLuint buildProgram(const char* body) {
-    const std::string fragment = std::string(
-                                     "precision highp float; uniform sampler2D u_texture; "
-                                     "varying vec4 v_color; varying vec2 v_texCoord; "
-                                     "void main() { ") +
-                                 body + " }";
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kSpriteVertexShader},
-                                       std::pair{GL_FRAGMENT_SHADER, fragment.c_str()}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_color");
-    glBindAttribLocation(program, 2, "a_texCoord");
-    glLinkProgram(program);
-    return program;
-}
+constexpr const char* kFragmentHead =
+    "precision highp float; uniform sampler2D u_texture; varying vec4 v_color; "
+    "varying vec2 v_texCoord; void main() { ";
 
 /// Plays recorded frames again into the window's back buffer, where the display keeps its picture,
 /// with programs and a picture of its own; the display draws the whole window at its next frame.
@@ -196,8 +166,10 @@ public:
     Replay()
         : parts_(WindowParts::find(SDL_GL_GetCurrentWindow())),
           size_(Director::shared().getDisplay()->getPixelSize()),
-          plain_(buildProgram("gl_FragColor = v_color;")),
-          art_(buildProgram("gl_FragColor = v_color * texture2D(u_texture, v_texCoord);")) {
+          plain_(buildSpriteProgram(kFragmentHead + std::string("gl_FragColor = v_color; }"))),
+          art_(buildSpriteProgram(
+              kFragmentHead +
+              std::string("gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"))) {
         const int width = static_cast<int>(size_.width);
         const int height = static_cast<int>(size_.height);
         glGenTextures(1, &picture_);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/Frames.h"
+#include "bench/TestDrawing.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace grumbleton {
@@ -66,34 +67,7 @@ std::string fragmentShader(Shading shading) {
 }
 
 GLuint buildProgram(Shading shading) {
-    const GLuint program = glCreateProgram();
-    const std::string fragment = fragmentShader(shading);
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kSpriteVertexShader},
-                                       std::pair{GL_FRAGMENT_SHADER, fragment.c_str()}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_color");
-    glBindAttribLocation(program, 2, "a_texCoord");
-    glLinkProgram(program);
-    return program;
-}
-
-/// A picture like the room's: every pixel different, a third of them translucent unless opaque.
-std::vector<Rgba> pixelsOf(bool opaque) {
-    std::vector<Rgba> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const int alpha = opaque || (x / 64 + y / 64) % 3 != 0 ? 255 : (x * 7 + y) % 256;
-            pixels[static_cast<std::size_t>(y) * kWidth + x] =
-                Rgba{(x * 3 + y) % 256, (y * 5) % 256, (x ^ y) % 256, alpha}.premultiplied();
-        }
-    }
-    return pixels;
+    return bench::buildSpriteProgram(fragmentShader(shading));
 }
 
 bool hasExtension(std::string_view name) {
@@ -110,7 +84,8 @@ GLuint makePicture(Picture picture, bool nearest) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::vector<Rgba> pixels = pixelsOf(picture == Picture::RgbaOpaque);
+    const std::vector<Rgba> pixels =
+        bench::roomLikePixels(kWidth, kHeight, picture == Picture::RgbaOpaque);
     if (picture == Picture::Blocks) {
         std::vector<unsigned char> blocks(static_cast<std::size_t>(kWidth) * kHeight);
         for (std::size_t index = 0; index < blocks.size(); ++index) {
