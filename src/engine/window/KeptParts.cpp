@@ -228,9 +228,9 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             kept.stale = SquareGrid(bounds, kSquareOfParts);
         } else if (index == 0 || (index == 1 && overFirst_)) {
             // The first picture laid is laid everywhere, light or not.
-            drawn = joinAreas(std::move(areas), bounds, 2 * kMostAreas);
+            drawn = joinAreas(std::move(areas), bounds, kMostAreas);
         } else {
-            drawn = joinAreas(outsideLight(kept, std::move(areas), damage), bounds, 2 * kMostAreas);
+            drawn = joinAreas(outsideLight(kept, std::move(areas), damage), bounds, kMostAreas);
         }
         if (index == 1 && overFirst_) {
             std::vector<Rect> onPixels;
