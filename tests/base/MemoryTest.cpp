@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace grumbleton {
 namespace {
@@ -41,6 +42,22 @@ TEST(Memory, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneIsFreed) {
         std::free(block);
         EXPECT_EQ(bytesInOwnPages(), before) << size << " handed back when freed";
     }
+}
+
+TEST(Memory, BlocksFreedAtTheTopOfTheHeapStayForTheNext) {
+    keepLargeBlocksApart();
+    // Each below the bound of large blocks: all of them lie in the heap, whose top they make.
+    constexpr std::size_t kBlock = 64 << 10;
+    constexpr std::size_t kCount = 64;
+    std::vector<void*> blocks;
+    blocks.reserve(kCount);
+    for (std::size_t index = 0; index < kCount; ++index) {
+        blocks.push_back(filledBlock(kBlock));
+    }
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        std::free(*block);
+    }
+    EXPECT_GE(mallinfo2().keepcost, kBlock * kCount) << "handed back, to be faulted in again";
 }
 
 #endif

@@ -331,8 +331,9 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     // Where only the last part changed, the picture below it is laid and the last part drawn over
     // it in the window, in the areas it is drawn in: its own picture is brought up to date only
     // where it is laid. Where those areas cover much more than the squares that changed, its
-    // picture is drawn and the two pictures laid on the squares instead.
-    std::vector<Rect> direct = joinAreas(lastOnly.strips(), bounds, kMostAreas);
+    // picture is drawn and the two pictures laid on the squares instead. A pass draws the last
+    // part alone, round moving signs and bars: up to twice as many areas spare more than they cost.
+    std::vector<Rect> direct = joinAreas(lastOnly.strips(), bounds, 2 * kMostAreas);
     SquareGrid directSquares(bounds, kSquareOfParts);
     for (Rect& area : direct) {
         area = onWholePixels(area, worldSize, pixelSize);
