@@ -230,7 +230,7 @@ TEST_F(DrawingTest, AMostlyTransparentPictureDrawsOnlyWhatShowsAndLooksTheSame) 
 }
 
 // A thin ring, as a wave or a crack is drawn, costs little more than its own pixels: the squares
-// that show something are joined along rows, not drawn in blocks of the grid.
+// that show something are joined along rows, not drawn in blocks of the grid, upright or turned.
 TEST_F(DrawingTest, AThinRingDrawsLittleMoreThanItselfAndLooksTheSame) {
     const auto ring = [] {
         Image image(256, 256);
@@ -250,6 +250,18 @@ TEST_F(DrawingTest, AThinRingDrawsLittleMoreThanItselfAndLooksTheSame) {
     const Image beforeUpload = capture();
     EXPECT_LT(areaDrawnOverTheBackdrop(), whole / 4);
     EXPECT_EQ(pixelsApart(capture(), beforeUpload), std::make_pair(0, 0));
+
+    // Turned, its parts meet corner to corner: no pixel along an edge two of them share is drawn
+    // twice or left out, and the parts' corners interpolate the texture a rounding step apart from
+    // the whole's.
+    for (const float angle : {10.0f, 23.0f, 37.5f, 61.0f, 90.0f, 133.0f}) {
+        SCOPED_TRACE(angle);
+        sprite->setRotation(angle);
+        sprite->setTexture(ring());
+        const Image turned = capture();
+        EXPECT_LT(areaDrawnOverTheBackdrop(), whole / 4);
+        EXPECT_LE(pixelsApart(capture(), turned).second, 1);
+    }
 }
 
 // A picture drawn a texel to a pixel on whole pixels is sampled at the nearest texel, and an opaque

@@ -100,6 +100,9 @@ struct Transform {
     }
     /// The upright box around the mapped rectangle.
     Rect bounds(const Rect& rect) const;
+    /// Whether upright lines stay upright or turn by a quarter: the map scales, flips and turns by
+    /// quarters only.
+    constexpr bool keepsAxes() const { return (b == 0 && c == 0) || (a == 0 && d == 0); }
     /// `outer * inner` applies `inner` first.
     constexpr Transform operator*(const Transform& inner) const {
         return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,

@@ -301,7 +301,8 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
             noted ? pose_[index].second
                   : tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
         renderer.setSource(this, static_cast<int>(index));
-        renderer.drawQuads({frame->getTexture()}, frame->visibleQuads(color), toWorldOf);
+        renderer.drawQuads({frame->getTexture()},
+                           frame->visibleQuads(color, !toWorldOf.keepsAxes()), toWorldOf);
     }
 }
 

@@ -114,7 +114,9 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
         drawDistorted(renderer, placement);
     } else if (!renderer.isUnseen(
                    placement.bounds({frame_->getOffset(), frame_->getRect().size}))) {
-        renderer.drawQuads(getMaterial(), frame_->visibleQuads(getVertexColor()), placement);
+        renderer.drawQuads(getMaterial(),
+                           frame_->visibleQuads(getVertexColor(), !placement.keepsAxes()),
+                           placement);
     }
 }
 

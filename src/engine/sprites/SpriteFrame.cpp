@@ -1,7 +1,10 @@
 #include "engine/sprites/SpriteFrame.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <map>
 
 namespace grumbleton::engine {
 
@@ -31,7 +34,7 @@ Quad SpriteFrame::makeQuad(Rgba color) const {
     return Quad::make({offset_, rect_.size}, texture_->toCoordinates(rect_), color);
 }
 
-void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
+void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads, bool turned) const {
     quads.clear();
     const float cell = static_cast<float>(Texture::kCoverageCell) / texture_->getDensity();
     const int firstColumn = static_cast<int>(rect_.minX() / cell);
@@ -46,9 +49,11 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
         return;
     }
     // Rectangles of covered squares: runs along each row, joined with the same run of the rows
-    // below. They share whole edges or parts of edges on the same lines, worked out alike from the
-    // same numbers, so that no pixel along them is drawn twice or left out however the picture is
-    // turned; the outer edges are those of the whole picture.
+    // below. No two touch side by side (a row's runs are apart), but one may share part of its
+    // top or bottom edge with another: upright, the renderer finds those edges' pixels alike from
+    // either side; turned, a corner of one lies on the other's edge only within rounding, and a
+    // pixel along it may be drawn twice or left out, so there the rectangles are cut at each
+    // other's corners (see `zip`). The outer edges are those of the whole picture.
     const Quad whole = makeQuad(color);
     const Size size = texture_->getContentSize();
     const auto corner = [&](float x, float y) {
@@ -81,7 +86,13 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
     };
     std::vector<Run> open;
     std::vector<Run> next;
+    // Turned, the rectangles in squares: columns and rows, first to last.
+    std::vector<std::array<int, 4>> blocks;
     const auto close = [&](const Run& run, int bottomRow) {
+        if (turned) {
+            blocks.push_back({run.first, run.last, run.top, bottomRow});
+            return;
+        }
         const float top = std::max(rect_.minY(), static_cast<float>(run.top) * cell);
         const float bottom = std::min(rect_.maxY(), static_cast<float>(bottomRow + 1) * cell);
         quads.push_back({corner(left(run.first), bottom), corner(right(run.last), bottom),
@@ -116,6 +127,61 @@ void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads) const {
     for (const Run& run : open) {
         close(run, lastRow);
     }
+    if (turned) {
+        // Each rectangle's corners in the columns' edges, by the line between two rows they lie on.
+        std::map<int, std::vector<int>> cornersOn;
+        for (const auto& [first, last, top, bottom] : blocks) {
+            for (const int line : {top, bottom + 1}) {
+                cornersOn[line].push_back(first);
+                cornersOn[line].push_back(last + 1);
+            }
+        }
+        for (auto& [line, columns] : cornersOn) {
+            std::ranges::sort(columns);
+            columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        }
+        const auto at = [&](int column, int line) {
+            const float x = std::max(rect_.minX(), std::min(rect_.maxX(), column * cell));
+            const float y = std::max(rect_.minY(), std::min(rect_.maxY(), line * cell));
+            return corner(x, y);
+        };
+        const auto within = [&](int line, int first, int last) {
+            const std::vector<int>& columns = cornersOn[line];
+            return std::vector<int>(std::ranges::lower_bound(columns, first),
+                                    std::ranges::upper_bound(columns, last + 1));
+        };
+        for (const auto& [first, last, top, bottom] : blocks) {
+            zip(within(top, first, last), within(bottom + 1, first, last), top, bottom + 1, at,
+                quads);
+        }
+    }
+}
+
+void SpriteFrame::zip(const std::vector<int>& above, const std::vector<int>& below, int top,
+                      int bottom, const std::function<Vertex(int, int)>& at,
+                      std::vector<Quad>& quads) {
+    // Both edges run from the same first column to the same last; where a column is a corner
+    // of one edge only, a triangle (a quad with two corners alike) takes it in.
+    std::size_t up = 0;
+    std::size_t down = 0;
+    while (up + 1 < above.size() || down + 1 < below.size()) {
+        const int nextUp = up + 1 < above.size() ? above[up + 1] : INT_MAX;
+        const int nextDown = down + 1 < below.size() ? below[down + 1] : INT_MAX;
+        const Vertex topLeft = at(above[up], top);
+        const Vertex bottomLeft = at(below[down], bottom);
+        if (nextUp == nextDown) {
+            quads.push_back({bottomLeft, at(nextDown, bottom), topLeft, at(nextUp, top)});
+            ++up;
+            ++down;
+        } else if (nextUp < nextDown) {
+            quads.push_back({bottomLeft, bottomLeft, topLeft, at(nextUp, top)});
+            ++up;
+        } else {
+            const Vertex bottomRight = at(nextDown, bottom);
+            quads.push_back({bottomLeft, bottomRight, topLeft, topLeft});
+            ++down;
+        }
+    }
 }
 
 bool SpriteFrame::hasBareBlock(int firstColumn, int lastColumn, int firstRow, int lastRow) const {
@@ -140,13 +206,14 @@ bool SpriteFrame::hasBareBlock(int firstColumn, int lastColumn, int firstRow, in
     return false;
 }
 
-std::span<const Quad> SpriteFrame::visibleQuads(Rgba color) const {
+std::span<const Quad> SpriteFrame::visibleQuads(Rgba color, bool turned) const {
     // Until the texture knows its coverage the picture is drawn whole, and not kept.
     const std::uint64_t look = texture_->isCoverageKnown() ? texture_->getLook() : 0;
-    if (look == 0 || kept_.look != look) {
-        makeVisibleQuads(color, kept_.quads);
+    if (look == 0 || kept_.look != look || kept_.turned != turned) {
+        makeVisibleQuads(color, kept_.quads, turned);
         kept_.color = color;
         kept_.look = look;
+        kept_.turned = turned;
     } else if (!(kept_.color == color)) {
         // The same parts in another colour, as a picture that fades or is tinted frame by frame.
         for (Quad& quad : kept_.quads) {
