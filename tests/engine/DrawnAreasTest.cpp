@@ -169,6 +169,28 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
     }
 }
 
+TEST(DrawnAreas, EachRectangleOfACoverHidesWhereverTheOthersLie) {
+    const Rect glow{0, 0, 400, 300};
+    const Rect far{2000, 2000, 10, 10};
+    const Rect middle{100, 100, 200, 100};
+    const auto frame = [&](std::uint64_t glowFingerprint, std::vector<Rect> covers) {
+        DrawnPieces drawn;
+        drawn.add(glowFingerprint, glow);
+        drawn.add(9, {0, 0, 2010, 2010});
+        for (const Rect& cover : covers) {
+            drawn.addCover(cover);
+        }
+        return drawn;
+    };
+    for (const std::vector<Rect>& covers : {std::vector{far, middle}, std::vector{middle, far}}) {
+        float changed = 0;
+        for (const Rect& rect : changedAreas(frame(1, covers), frame(2, covers))) {
+            changed += rect.size.width * rect.size.height;
+        }
+        EXPECT_EQ(changed, 2 * (400 * 300 - 200 * 100));
+    }
+}
+
 TEST(DrawnAreas, NeighboursJoinAndTheCountIsCapped) {
     const Rect window{0, 0, 1024, 768};
     // Widened to whole points and one more, cut to the window.

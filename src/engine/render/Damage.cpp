@@ -32,6 +32,27 @@ struct Cover {
     std::size_t old;
     int part;
     std::span<const Rect> rects;
+    /// The ends of the box round the rectangles, each as a rectangle's own: an area that does not
+    /// overlap it overlaps none of them.
+    float minX = 0;
+    float minY = 0;
+    float maxX = 0;
+    float maxY = 0;
+
+    Cover(std::size_t nowAt, std::size_t oldAt, int partOf, std::span<const Rect> hiding)
+        : now(nowAt), old(oldAt), part(partOf), rects(hiding) {
+        minX = minY = std::numeric_limits<float>::max();
+        maxX = maxY = std::numeric_limits<float>::lowest();
+        for (const Rect& rect : rects) {
+            minX = std::min(minX, rect.minX());
+            minY = std::min(minY, rect.minY());
+            maxX = std::max(maxX, rect.maxX());
+            maxY = std::max(maxY, rect.maxY());
+        }
+    }
+    bool mayOverlap(const Rect& area) const {
+        return minX < area.maxX() && area.minX() < maxX && minY < area.maxY() && area.minY() < maxY;
+    }
 };
 
 /// Pieces smaller than this are not cut, what they spare costing more to join than to draw. Where
@@ -191,7 +212,7 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
             changed.push_back({&old[place], kNone, place});
             changed.push_back({&piece, index});
         } else if (piece.covers > 0) {
-            covers.push_back({index, place, piece.part, after.coversOf(piece)});
+            covers.emplace_back(index, place, piece.part, after.coversOf(piece));
         }
         latest = std::max(latest, place);
     }
@@ -218,8 +239,17 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         left.assign(1, area);
         hides.clear();
         const bool large = area.size.width * area.size.height >= kLeastCut;
-        for (const Cover& cover : large || hiddenByPart != nullptr ? std::span<const Cover>(covers)
-                                                                   : std::span<const Cover>{}) {
+        // The covers come in the later frame's drawing order: those drawn before the piece there
+        // lie below it.
+        const auto from = each.now == kNone
+                              ? covers.begin()
+                              : std::ranges::upper_bound(covers, each.now, {}, &Cover::now);
+        for (const Cover& cover : large || hiddenByPart != nullptr
+                                      ? std::span<const Cover>(from, covers.end())
+                                      : std::span<const Cover>{}) {
+            if (!cover.mayOverlap(area)) {
+                continue;
+            }
             const bool above = (each.now == kNone || cover.now > each.now) &&
                                (each.old == kNone || cover.old > each.old);
             const bool samePart = cover.part == each.piece->part;
