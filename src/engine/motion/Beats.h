@@ -23,8 +23,9 @@ inline constexpr float kPoseBeatSeconds = 0.12f;
 
 /// By how many frames a looping movement that holds its poses is shown ahead of its time (1) or
 /// behind it (-1) on `frame`, so that a change due a frame before or after a frame of the beat of
-/// `kPoseBeatSeconds` is shown on that frame: the bands' half seconds and the dust's steps then
-/// change with the flames as often as they are a frame away from them. A frame of the beat shows
+/// `kPoseBeatSeconds` is shown on that frame: a loop whose steps the beat does not divide then
+/// changes with the flames as often as it is a frame away from them (the lobby's slow loops hold
+/// whole beats, and change with the flames always). A frame of the beat shows
 /// what the next would, the frame after it what it is due to, and the frame before the next beat
 /// what the one before it did; no change moves by more than a frame, and motions on the beat
 /// change on the same frames as before.
