@@ -88,8 +88,8 @@ namespace {
 /// The squares, in points, on which `cutApart` divides the areas.
 constexpr float kCutSquare = 8;
 
-/// The squares of a grid over the bounds that the areas touch, counted so that how many of them
-/// lie in a box takes four look-ups.
+/// The squares of a grid from the corner of the bounds that the areas touch, counted so that how
+/// many of them lie in a box takes four look-ups.
 class TouchedSquares {
 public:
     /// A box of squares: first column and row, and one past the last.
@@ -195,16 +195,36 @@ public:
         }
     };
 
-    TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds)
-        : origin_(bounds.origin),
-          columns_(std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)))),
-          rows_(std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)))),
-          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))),
-          marked_(static_cast<std::size_t>(columns_ * rows_)) {
+    /// Only the squares within the box of the areas are kept, on the grid from the corner of the
+    /// bounds: those outside it are never marked, and the cuts are the same.
+    TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds) : origin_(bounds.origin) {
+        const int allColumns =
+            std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)));
+        const int allRows =
+            std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)));
+        std::vector<Box> boxes;
+        boxes.reserve(areas.size());
+        Box reach{allColumns, allRows, 0, 0};
         for (const Rect& area : areas) {
-            const Box box = boxOf(area);
+            const Box box = boxOf(area, allColumns, allRows);
+            boxes.push_back(box);
+            reach = {std::min(reach.left, box.left), std::min(reach.bottom, box.bottom),
+                     std::max(reach.right, box.right), std::max(reach.top, box.top)};
+        }
+        if (reach.empty()) {
+            reach = {0, 0, 1, 1};
+        }
+        firstColumn_ = reach.left;
+        firstRow_ = reach.bottom;
+        columns_ = reach.right - reach.left;
+        rows_ = reach.top - reach.bottom;
+        sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
+        marked_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+        for (const Box& box : boxes) {
             for (int row = box.bottom; row < box.top; ++row) {
-                std::fill_n(marked_.begin() + row * columns_ + box.left, box.right - box.left, 1);
+                std::fill_n(
+                    marked_.begin() + (row - firstRow_) * columns_ + box.left - firstColumn_,
+                    box.right - box.left, 1);
             }
         }
         for (int row = 0; row < rows_; ++row) {
@@ -260,9 +280,10 @@ public:
         return best.boxes;
     }
 
+    /// The squares of a box count from the first column and row kept.
     Rect rectOf(const Box& box) const {
-        return {origin_.x + static_cast<float>(box.left) * kCutSquare,
-                origin_.y + static_cast<float>(box.bottom) * kCutSquare,
+        return {origin_.x + static_cast<float>(box.left + firstColumn_) * kCutSquare,
+                origin_.y + static_cast<float>(box.bottom + firstRow_) * kCutSquare,
                 static_cast<float>(box.right - box.left) * kCutSquare,
                 static_cast<float>(box.top - box.bottom) * kCutSquare};
     }
@@ -281,7 +302,8 @@ private:
         return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)];
     }
 
-    Box boxOf(const Rect& area) const {
+    /// The squares that the area touches, of a grid over the bounds.
+    Box boxOf(const Rect& area, int allColumns, int allRows) const {
         const auto at = [](float value, float origin, int count) {
             return std::clamp(static_cast<int>(std::floor((value - origin) / kCutSquare)), 0,
                               count);
@@ -289,13 +311,15 @@ private:
         const auto past = [](float value, float origin, int count) {
             return std::clamp(static_cast<int>(std::ceil((value - origin) / kCutSquare)), 0, count);
         };
-        return {at(area.minX(), origin_.x, columns_), at(area.minY(), origin_.y, rows_),
-                past(area.maxX(), origin_.x, columns_), past(area.maxY(), origin_.y, rows_)};
+        return {at(area.minX(), origin_.x, allColumns), at(area.minY(), origin_.y, allRows),
+                past(area.maxX(), origin_.x, allColumns), past(area.maxY(), origin_.y, allRows)};
     }
 
     Point origin_;
-    int columns_;
-    int rows_;
+    int firstColumn_ = 0;
+    int firstRow_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
     std::vector<int> sums_;
     std::vector<int> marked_;
 };
@@ -400,7 +424,9 @@ std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::si
     while (joined.size() > std::max<std::size_t>(most, 1)) {
         joinClosest(joined);
     }
-    if (std::vector<Rect> cut = cutApart(wholes, bounds, most, costOf(joined));
+    // A single area covers less than the squares it touches: cut apart, it would cost no less.
+    if (std::vector<Rect> cut = wholes.size() > 1 ? cutApart(wholes, bounds, most, costOf(joined))
+                                                  : std::vector<Rect>{};
         !cut.empty() && costOf(cut) < costOf(joined)) {
         joined = std::move(cut);
     }
