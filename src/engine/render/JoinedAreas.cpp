@@ -123,7 +123,8 @@ public:
 
         /// Tries every cut, once or twice across, of a box whose columns (or rows, `across`) from
         /// `start` on have their marked squares between the ends of `lines`.
-        void cutAlong(const std::vector<Span>& lines, int start, bool across, int perBand) {
+        void cutAlong(const std::vector<Span>& lines, const std::vector<int>& marks, int start,
+                      bool across, int perBand) {
             const auto boxOf = [start, across](const Span& along, const Span& spread) {
                 return across ? Box{spread.first, start + along.first, spread.last + 1,
                                     start + along.last + 1}
@@ -132,6 +133,11 @@ public:
             };
             const std::vector<std::pair<Span, Span>> after = spansFrom(lines);
             const int count = static_cast<int>(lines.size());
+            // The marked squares from each line on, which the bands above a cut hold at least.
+            std::vector<int> markedFrom(lines.size() + 1);
+            for (std::size_t index = lines.size(); index-- > 0;) {
+                markedFrom[index] = markedFrom[index + 1] + marks[index];
+            }
             // What lies in [0, first), in [first, second) and from `second` on.
             std::pair<Span, Span> low;
             for (int first = 1; first < count; ++first) {
@@ -145,6 +151,9 @@ public:
                 const int lowTotal = lowBox.squares() + perBand;
                 if (lowTotal >= squares) {
                     continue; // Every cut from here on has the low band, and then more.
+                }
+                if (lowTotal + markedFrom[static_cast<std::size_t>(first)] >= squares) {
+                    continue; // No bands above this cut cover fewer squares than are marked there.
                 }
                 std::pair<Span, Span> middle;
                 for (int second = first + 1; second <= count; ++second) {
@@ -266,17 +275,21 @@ public:
     std::vector<Box> bestCut(const Box& box, int perBand) const {
         std::vector<Span> columns(static_cast<std::size_t>(box.right - box.left));
         std::vector<Span> rows(static_cast<std::size_t>(box.top - box.bottom));
+        std::vector<int> inColumns(columns.size());
+        std::vector<int> inRows(rows.size());
         for (int row = box.bottom; row < box.top; ++row) {
             for (int column = box.left; column < box.right; ++column) {
                 if (isMarked(column, row)) {
                     columns[static_cast<std::size_t>(column - box.left)].take(row);
                     rows[static_cast<std::size_t>(row - box.bottom)].take(column);
+                    ++inColumns[static_cast<std::size_t>(column - box.left)];
+                    ++inRows[static_cast<std::size_t>(row - box.bottom)];
                 }
             }
         }
         Bands best{{box}, box.squares()};
-        best.cutAlong(columns, box.left, false, perBand);
-        best.cutAlong(rows, box.bottom, true, perBand);
+        best.cutAlong(columns, inColumns, box.left, false, perBand);
+        best.cutAlong(rows, inRows, box.bottom, true, perBand);
         return best.boxes;
     }
 
@@ -383,6 +396,11 @@ std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, s
         const Rect box = touched.rectOf(each.box);
         std::optional<Rect> within;
         for (const Rect& area : areas) {
+            // Most lie wholly beside it; those that meet it have an intersection of some area.
+            if (area.maxX() <= box.minX() || area.minX() >= box.maxX() ||
+                area.maxY() <= box.minY() || area.minY() >= box.maxY()) {
+                continue;
+            }
             const Rect inside = area.intersection(box);
             if (!inside.size.isEmpty()) {
                 within = within ? within->united(inside) : inside;
