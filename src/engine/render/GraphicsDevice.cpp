@@ -23,8 +23,6 @@ namespace grumbleton::engine {
 namespace {
 
 constexpr std::size_t kStencilBits = 8;
-/// DXT5, also called BC3.
-constexpr GLenum kBlocksOfFourByFour = 0x83F3;
 
 enum Attribute : GLuint { kPosition, kColor, kCoordinate };
 
@@ -196,21 +194,6 @@ int GraphicsDevice::currentContext() {
     return liveContext;
 }
 
-void GraphicsDevice::fillTexture(unsigned name, int width, int height, const Rgba* pixels) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-void GraphicsDevice::fillTextureRows(unsigned name, int firstRow, int width, int rows,
-                                     const Rgba* pixels) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
 bool GraphicsDevice::takesBlocks() {
     static ContextAnswer takes;
     return takes.ask([] {
@@ -222,24 +205,6 @@ bool GraphicsDevice::takesBlocks() {
 bool GraphicsDevice::drawsOnProcessor() {
     static ContextAnswer onProcessor;
     return onProcessor.ask([] { return glStringHasAny(GL_RENDERER, {"llvmpipe", "softpipe"}); });
-}
-
-void GraphicsDevice::fillBlockTexture(unsigned name, int width, int height) {
-    const auto blocks = [](int pixels) { return (pixels + 3) / 4; };
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glCompressedTexImage2D(GL_TEXTURE_2D, 0, kBlocksOfFourByFour, width, height, 0,
-                           blocks(width) * blocks(height) * 16, nullptr);
-}
-
-void GraphicsDevice::fillBlockRows(unsigned name, int firstRow, int width, int rows,
-                                   std::string_view blocks) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, kBlocksOfFourByFour,
-                              static_cast<GLsizei>(blocks.size()), blocks.data());
 }
 
 void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
@@ -283,12 +248,14 @@ GraphicsDevice::ProgramKind GraphicsDevice::programFor(const Material& material,
 
 void GraphicsDevice::draw(const Material& material, std::span<const Vertex> vertices,
                           DrawShortcuts shortcuts) {
-    const Program& program = programs_[programFor(material, shortcuts)];
-    glUseProgram(program.name);
-    glUniform2f(program.worldSize, worldSize_.width, worldSize_.height);
-    glUniform1f(program.threshold, clips_.back().alphaThreshold);
+    Program& program = programs_[programFor(material, shortcuts)];
+    useProgram(program, worldSize_);
+    if (program.threshold >= 0 && program.sentThreshold != clips_.back().alphaThreshold) {
+        program.sentThreshold = clips_.back().alphaThreshold;
+        glUniform1f(program.threshold, program.sentThreshold);
+    }
     if (material.texture != nullptr) {
-        glBindTexture(GL_TEXTURE_2D, material.texture->upload());
+        bindTexture(material.texture->upload());
         material.texture->sampleNearest(shortcuts.nearest && !isDrawingStencil());
     }
     // Blending a fully opaque picture normally puts its colours in place.
@@ -461,7 +428,7 @@ LayerTarget::~LayerTarget() {
     // The names of a context that has gone went with it.
     if (context_ == GraphicsDevice::currentContext()) {
         glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteTextures(1, &color_);
+        GraphicsDevice::deleteTexture(color_);
     }
     giveBackStencil(context_, stencil_);
 }
@@ -560,7 +527,7 @@ void GraphicsDevice::drawLayer(const LayerTarget& target, std::span<const Rect> 
     if (corners.empty()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, target.texture());
+    bindTexture(target.texture());
     if (!replacing) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         drawTextured(corners, worldSize_);
@@ -584,7 +551,7 @@ void GraphicsDevice::copyWhole(const LayerTarget& target,
         Vertex{{width, 0}, {1, 0}, white},  Vertex{{width, height}, {1, 1}, white}};
     glViewport(0, 0, target.width(), target.height());
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, target.texture());
+    bindTexture(target.texture());
     if (boxes.empty()) {
         glDisable(GL_SCISSOR_TEST);
         drawTextured(corners, {width, height});
@@ -599,10 +566,19 @@ void GraphicsDevice::copyWhole(const LayerTarget& target,
 }
 
 void GraphicsDevice::drawTextured(std::span<const Vertex> vertices, Size space) {
-    const Program& program = programs_[kUntinted];
-    glUseProgram(program.name);
-    glUniform2f(program.worldSize, space.width, space.height);
+    useProgram(programs_[kUntinted], space);
     sendTriangles(vertices);
+}
+
+void GraphicsDevice::useProgram(Program& program, Size worldSize) {
+    if (usedProgram_ != program.name) {
+        glUseProgram(program.name);
+        usedProgram_ = program.name;
+    }
+    if (!(program.sentWorldSize == worldSize)) {
+        program.sentWorldSize = worldSize;
+        glUniform2f(program.worldSize, worldSize.width, worldSize.height);
+    }
 }
 
 } // namespace grumbleton::engine

@@ -70,6 +70,10 @@ public:
     static int currentContext();
     /// `pixels` may be null.
     static void fillTexture(unsigned name, int width, int height, const Rgba* pixels);
+    /// Binds the texture, unless it is bound already. Textures are bound only through this.
+    static void bindTexture(unsigned name);
+    /// Deletes the texture, and forgets that it was bound.
+    static void deleteTexture(unsigned name);
     /// Overwrites whole rows of a filled texture, from `firstRow` down.
     static void fillTextureRows(unsigned name, int firstRow, int width, int rows,
                                 const Rgba* pixels);
@@ -146,6 +150,9 @@ private:
         unsigned name = 0;
         int worldSize = -1;
         int threshold = -1;
+        /// The uniforms' values as last sent; a uniform starts at zero.
+        Size sentWorldSize;
+        float sentThreshold = 0;
     };
 
     /// Each level of nesting owns one bit of the stencil buffer.
@@ -161,11 +168,14 @@ private:
     Transform worldToPixels() const;
     /// Draws with the texture bound, which gives the colours alone.
     void drawTextured(std::span<const Vertex> vertices, Size space);
+    /// Makes the program the one in use, for a world of `worldSize`, unless it is already.
+    void useProgram(Program& program, Size worldSize);
     void setBlending(BlendFunc blend);
     /// Sets the vertex attributes and draws.
     void sendTriangles(std::span<const Vertex> vertices);
 
     std::array<Program, kProgramCount> programs_;
+    unsigned usedProgram_ = 0;
     Size worldSize_;
     Rect viewport_;
     /// The frame's pixels that drawing is limited to: left, bottom, right, top.

@@ -88,8 +88,8 @@ namespace {
 /// The squares, in points, on which `cutApart` divides the areas.
 constexpr float kCutSquare = 8;
 
-/// The squares of a grid over the bounds that the areas touch, counted so that how many of them
-/// lie in a box takes four look-ups.
+/// The squares of a grid from the corner of the bounds that the areas touch, counted so that how
+/// many of them lie in a box takes four look-ups.
 class TouchedSquares {
 public:
     /// A box of squares: first column and row, and one past the last.
@@ -123,7 +123,8 @@ public:
 
         /// Tries every cut, once or twice across, of a box whose columns (or rows, `across`) from
         /// `start` on have their marked squares between the ends of `lines`.
-        void cutAlong(const std::vector<Span>& lines, int start, bool across, int perBand) {
+        void cutAlong(const std::vector<Span>& lines, const std::vector<int>& marks, int start,
+                      bool across, int perBand) {
             const auto boxOf = [start, across](const Span& along, const Span& spread) {
                 return across ? Box{spread.first, start + along.first, spread.last + 1,
                                     start + along.last + 1}
@@ -132,6 +133,11 @@ public:
             };
             const std::vector<std::pair<Span, Span>> after = spansFrom(lines);
             const int count = static_cast<int>(lines.size());
+            // The marked squares from each line on, which the bands above a cut hold at least.
+            std::vector<int> markedFrom(lines.size() + 1);
+            for (std::size_t index = lines.size(); index-- > 0;) {
+                markedFrom[index] = markedFrom[index + 1] + marks[index];
+            }
             // What lies in [0, first), in [first, second) and from `second` on.
             std::pair<Span, Span> low;
             for (int first = 1; first < count; ++first) {
@@ -145,6 +151,9 @@ public:
                 const int lowTotal = lowBox.squares() + perBand;
                 if (lowTotal >= squares) {
                     continue; // Every cut from here on has the low band, and then more.
+                }
+                if (lowTotal + markedFrom[static_cast<std::size_t>(first)] >= squares) {
+                    continue; // No bands above this cut cover fewer squares than are marked there.
                 }
                 std::pair<Span, Span> middle;
                 for (int second = first + 1; second <= count; ++second) {
@@ -195,16 +204,36 @@ public:
         }
     };
 
-    TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds)
-        : origin_(bounds.origin),
-          columns_(std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)))),
-          rows_(std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)))),
-          sums_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1))),
-          marked_(static_cast<std::size_t>(columns_ * rows_)) {
+    /// Only the squares within the box of the areas are kept, on the grid from the corner of the
+    /// bounds: those outside it are never marked, and the cuts are the same.
+    TouchedSquares(const std::vector<Rect>& areas, const Rect& bounds) : origin_(bounds.origin) {
+        const int allColumns =
+            std::max(1, static_cast<int>(std::ceil(bounds.size.width / kCutSquare)));
+        const int allRows =
+            std::max(1, static_cast<int>(std::ceil(bounds.size.height / kCutSquare)));
+        std::vector<Box> boxes;
+        boxes.reserve(areas.size());
+        Box reach{allColumns, allRows, 0, 0};
         for (const Rect& area : areas) {
-            const Box box = boxOf(area);
+            const Box box = boxOf(area, allColumns, allRows);
+            boxes.push_back(box);
+            reach = {std::min(reach.left, box.left), std::min(reach.bottom, box.bottom),
+                     std::max(reach.right, box.right), std::max(reach.top, box.top)};
+        }
+        if (reach.empty()) {
+            reach = {0, 0, 1, 1};
+        }
+        firstColumn_ = reach.left;
+        firstRow_ = reach.bottom;
+        columns_ = reach.right - reach.left;
+        rows_ = reach.top - reach.bottom;
+        sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
+        marked_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+        for (const Box& box : boxes) {
             for (int row = box.bottom; row < box.top; ++row) {
-                std::fill_n(marked_.begin() + row * columns_ + box.left, box.right - box.left, 1);
+                std::fill_n(
+                    marked_.begin() + (row - firstRow_) * columns_ + box.left - firstColumn_,
+                    box.right - box.left, 1);
             }
         }
         for (int row = 0; row < rows_; ++row) {
@@ -246,23 +275,28 @@ public:
     std::vector<Box> bestCut(const Box& box, int perBand) const {
         std::vector<Span> columns(static_cast<std::size_t>(box.right - box.left));
         std::vector<Span> rows(static_cast<std::size_t>(box.top - box.bottom));
+        std::vector<int> inColumns(columns.size());
+        std::vector<int> inRows(rows.size());
         for (int row = box.bottom; row < box.top; ++row) {
             for (int column = box.left; column < box.right; ++column) {
                 if (isMarked(column, row)) {
                     columns[static_cast<std::size_t>(column - box.left)].take(row);
                     rows[static_cast<std::size_t>(row - box.bottom)].take(column);
+                    ++inColumns[static_cast<std::size_t>(column - box.left)];
+                    ++inRows[static_cast<std::size_t>(row - box.bottom)];
                 }
             }
         }
         Bands best{{box}, box.squares()};
-        best.cutAlong(columns, box.left, false, perBand);
-        best.cutAlong(rows, box.bottom, true, perBand);
+        best.cutAlong(columns, inColumns, box.left, false, perBand);
+        best.cutAlong(rows, inRows, box.bottom, true, perBand);
         return best.boxes;
     }
 
+    /// The squares of a box count from the first column and row kept.
     Rect rectOf(const Box& box) const {
-        return {origin_.x + static_cast<float>(box.left) * kCutSquare,
-                origin_.y + static_cast<float>(box.bottom) * kCutSquare,
+        return {origin_.x + static_cast<float>(box.left + firstColumn_) * kCutSquare,
+                origin_.y + static_cast<float>(box.bottom + firstRow_) * kCutSquare,
                 static_cast<float>(box.right - box.left) * kCutSquare,
                 static_cast<float>(box.top - box.bottom) * kCutSquare};
     }
@@ -281,7 +315,8 @@ private:
         return sums_[static_cast<std::size_t>(row * (columns_ + 1) + column)];
     }
 
-    Box boxOf(const Rect& area) const {
+    /// The squares that the area touches, of a grid over the bounds.
+    Box boxOf(const Rect& area, int allColumns, int allRows) const {
         const auto at = [](float value, float origin, int count) {
             return std::clamp(static_cast<int>(std::floor((value - origin) / kCutSquare)), 0,
                               count);
@@ -289,13 +324,15 @@ private:
         const auto past = [](float value, float origin, int count) {
             return std::clamp(static_cast<int>(std::ceil((value - origin) / kCutSquare)), 0, count);
         };
-        return {at(area.minX(), origin_.x, columns_), at(area.minY(), origin_.y, rows_),
-                past(area.maxX(), origin_.x, columns_), past(area.maxY(), origin_.y, rows_)};
+        return {at(area.minX(), origin_.x, allColumns), at(area.minY(), origin_.y, allRows),
+                past(area.maxX(), origin_.x, allColumns), past(area.maxY(), origin_.y, allRows)};
     }
 
     Point origin_;
-    int columns_;
-    int rows_;
+    int firstColumn_ = 0;
+    int firstRow_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
     std::vector<int> sums_;
     std::vector<int> marked_;
 };
@@ -359,6 +396,11 @@ std::vector<Rect> cutApart(const std::vector<Rect>& areas, const Rect& bounds, s
         const Rect box = touched.rectOf(each.box);
         std::optional<Rect> within;
         for (const Rect& area : areas) {
+            // Most lie wholly beside it; those that meet it have an intersection of some area.
+            if (area.maxX() <= box.minX() || area.minX() >= box.maxX() ||
+                area.maxY() <= box.minY() || area.minY() >= box.maxY()) {
+                continue;
+            }
             const Rect inside = area.intersection(box);
             if (!inside.size.isEmpty()) {
                 within = within ? within->united(inside) : inside;
@@ -400,7 +442,9 @@ std::vector<Rect> joinAreas(std::vector<Rect> areas, const Rect& bounds, std::si
     while (joined.size() > std::max<std::size_t>(most, 1)) {
         joinClosest(joined);
     }
-    if (std::vector<Rect> cut = cutApart(wholes, bounds, most, costOf(joined));
+    // A single area covers less than the squares it touches: cut apart, it would cost no less.
+    if (std::vector<Rect> cut = wholes.size() > 1 ? cutApart(wholes, bounds, most, costOf(joined))
+                                                  : std::vector<Rect>{};
         !cut.empty() && costOf(cut) < costOf(joined)) {
         joined = std::move(cut);
     }

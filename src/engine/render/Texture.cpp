@@ -255,7 +255,7 @@ Texture::Texture(std::filesystem::path file, int pixelsWide, int pixelsHigh)
 Texture::~Texture() {
     aliveTextures().erase(this);
     if (name_ != 0 && context_ == GraphicsDevice::currentContext()) {
-        glDeleteTextures(1, &name_);
+        GraphicsDevice::deleteTexture(name_);
     }
 }
 

@@ -336,7 +336,7 @@ Image Display::renderWhereKept(Node* scene, Size worldSize) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
     const LayerTarget kept(width, height);
     GraphicsDevice::bindFramebuffer(shownFramebuffer());
-    glBindTexture(GL_TEXTURE_2D, kept.texture());
+    GraphicsDevice::bindTexture(kept.texture());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     draw({scene}, worldSize, shownPixels_, kBlack);
     Image image = readPixels(width, height);
