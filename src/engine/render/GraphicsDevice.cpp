@@ -212,6 +212,9 @@ void GraphicsDevice::beginFrame(Size worldSize, const Rect& viewport,
     worldSize_ = worldSize;
     viewport_ = viewport;
     frameArea_.reset();
+    // What was drawn between frames may have bound programs and textures of its own.
+    usedProgram_ = 0;
+    forgetBoundTexture();
     if (area != nullptr) {
         // Every pixel the area touches, but for a hair: an area on whole pixels, as pictures are
         // laid (Display), may land that far off them in floats, and would take in a row more.

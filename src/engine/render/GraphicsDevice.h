@@ -74,6 +74,9 @@ public:
     static void bindTexture(unsigned name);
     /// Deletes the texture, and forgets that it was bound.
     static void deleteTexture(unsigned name);
+    /// Forgets which texture is bound, so that the next one is bound whatever GL calls made
+    /// outside the device left bound.
+    static void forgetBoundTexture();
     /// Overwrites whole rows of a filled texture, from `firstRow` down.
     static void fillTextureRows(unsigned name, int firstRow, int width, int rows,
                                 const Rgba* pixels);

@@ -35,6 +35,10 @@ void GraphicsDevice::deleteTexture(unsigned name) {
     }
 }
 
+void GraphicsDevice::forgetBoundTexture() {
+    boundInContext = 0;
+}
+
 void GraphicsDevice::fillTexture(unsigned name, int width, int height, const Rgba* pixels) {
     bindTexture(name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
