@@ -78,13 +78,15 @@ void fill(unsigned name, const Picture& picture) {
 /// Which squares of a picture hold anything but transparent pixels, and which anything but fully
 /// opaque ones, gathered a row at a time.
 struct Coverage {
-    std::vector<bool> cells;
+    /// The strongest channel that each square's pixels, and those just around it, hold.
+    std::vector<std::uint8_t> cells;
     std::vector<bool> seeThrough;
     int columns = 0;
     int width = 0;
     int height = 0;
-    /// Of the row in hand: the columns of squares that its pixels reach, either way.
-    std::vector<char> rowCovers;
+    /// Of the row in hand: the strongest channel of its pixels that reach each column of
+    /// squares, and whether any of them is not fully opaque.
+    std::vector<std::uint8_t> rowCovers;
     std::vector<char> rowSeesThrough;
 };
 
@@ -92,12 +94,12 @@ Coverage startCoverage(int width, int height) {
     const int columns = (width + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
     const int rows = (height + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
     const auto cells = static_cast<std::size_t>(columns) * rows;
-    return {std::vector<bool>(cells),
+    return {std::vector<std::uint8_t>(cells),
             std::vector<bool>(cells),
             columns,
             width,
             height,
-            std::vector<char>(static_cast<std::size_t>(columns)),
+            std::vector<std::uint8_t>(static_cast<std::size_t>(columns)),
             std::vector<char>(static_cast<std::size_t>(columns))};
 }
 
@@ -116,18 +118,19 @@ void coverRow(Coverage& coverage, const Rgba* row, int y) {
         const auto firstColumn = static_cast<std::size_t>(std::max(0, x - kReach) / kCell);
         const auto lastColumn =
             static_cast<std::size_t>(std::min(coverage.width - 1, x + kReach) / kCell);
+        const std::uint8_t strength = std::max({row[x].r, row[x].g, row[x].b, row[x].a});
         for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
             coverage.rowSeesThrough[column] = 1;
-            coverage.rowCovers[column] |= empty ? 0 : 1;
+            coverage.rowCovers[column] = std::max(coverage.rowCovers[column], strength);
         }
     }
-    // A fully opaque pixel covers the squares it reaches as well.
+    // A fully opaque pixel covers the squares it reaches as well, at full strength.
     for (int x = 0; x < coverage.width; ++x) {
         if (row[x].a == 255) {
             const int firstColumn = std::max(0, x - kReach) / kCell;
             const int lastColumn = std::min(coverage.width - 1, x + kReach) / kCell;
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                coverage.rowCovers[static_cast<std::size_t>(column)] = 1;
+                coverage.rowCovers[static_cast<std::size_t>(column)] = 255;
             }
             x = std::max(x, (lastColumn + 1) * kCell - kReach - 1);
         }
@@ -137,9 +140,8 @@ void coverRow(Coverage& coverage, const Rgba* row, int y) {
     for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
         const auto start = static_cast<std::size_t>(cellRow) * coverage.columns;
         for (std::size_t column = 0; column < coverage.rowCovers.size(); ++column) {
-            if (coverage.rowCovers[column] != 0) {
-                coverage.cells[start + column] = true;
-            }
+            coverage.cells[start + column] =
+                std::max(coverage.cells[start + column], coverage.rowCovers[column]);
             if (coverage.rowSeesThrough[column] != 0) {
                 coverage.seeThrough[start + column] = true;
             }
@@ -320,7 +322,14 @@ unsigned Texture::upload() {
         } else if (Coverage coverage; uploadInStrips(name_, file_, coverage) ||
                                       uploadBlocks(name_, file_, coverage, asBlocks_)) {
             const bool asPeeked = coverage.width == pixelsWide_ && coverage.height == pixelsHigh_;
-            coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<bool>{};
+            coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<std::uint8_t>{};
+            if (asBlocks_) {
+                // The card decodes blocks on its own, perhaps rounding otherwise: whatever
+                // shows there counts at full strength.
+                for (std::uint8_t& strength : coverage_) {
+                    strength = strength > 0 ? 255 : 0;
+                }
+            }
             seeThrough_ = asPeeked ? std::move(coverage.seeThrough) : std::vector<bool>{};
             coverageColumns_ = asPeeked ? coverage.columns : 0;
         } else {
@@ -367,12 +376,12 @@ void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
     coverageColumns_ = coverage.columns;
 }
 
-bool Texture::isCellCovered(int column, int row) const {
+std::uint8_t Texture::cellStrength(int column, int row) const {
     if (!isCoverageKnown() || column < 0 || row < 0 || column >= coverageColumns_) {
-        return true;
+        return 255;
     }
     const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
-    return index >= coverage_.size() || coverage_[index];
+    return index < coverage_.size() ? coverage_[index] : 255;
 }
 
 bool Texture::isCellOpaque(int column, int row) const {

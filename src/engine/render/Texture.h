@@ -85,7 +85,11 @@ public:
     /// Whether the square at that column and row, or the pixels just around it, hold anything but
     /// transparent pixels: whether drawing it can change the picture. True until the pixels have
     /// been read, which uploading does, and again from when they are replaced until then.
-    bool isCellCovered(int column, int row) const;
+    bool isCellCovered(int column, int row) const { return cellStrength(column, row) > 0; }
+    /// The strongest channel of any pixel of that square or just around it, as sampled: 0 where
+    /// all are transparent; 255 until the pixels have been read, and wherever a texture kept as
+    /// blocks shows anything, as the card decodes those.
+    std::uint8_t cellStrength(int column, int row) const;
     bool isCoverageKnown() const { return coverageColumns_ > 0 && !stale_; }
     /// Whether every pixel of the square at that column and row, and those just around it that
     /// filtering may read, is fully opaque: whether drawing it with normal blending and full
@@ -117,7 +121,8 @@ private:
     /// Measures the coverage of the pixels in hand.
     void noteCoverage(const Rgba* pixels, int width, int height);
 
-    std::vector<bool> coverage_;
+    /// The strength of each square (cellStrength).
+    std::vector<std::uint8_t> coverage_;
     /// The squares that a pixel not fully opaque reaches.
     std::vector<bool> seeThrough_;
     /// By the box asked for (keyOf): a large picture drawn as its squares that show something
