@@ -72,5 +72,26 @@ TEST_F(TintedDrawingTest, AFadeIsDrawnWhereItShowsAndASlowOneOnceItAddsUpToShow)
     EXPECT_EQ(apart, 0);
 }
 
+// Under a veil that lets a sixteenth through, the core's change of 6 levels a step shows as
+// less than half a level: it is drawn once two steps add up to show through.
+TEST_F(TintedDrawingTest, AFadeUnderADarkVeilIsDrawnOnceItShowsThroughIt) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* glow = add(Sprite::createWithTexture(glowPicture()), winCenter());
+    add(ColorLayer::create({0, 0, 0, 240}));
+    ASSERT_TRUE(display_.update(scene(), winSize(), winSize()));
+    for (const auto& [opacity, coreDrawn] : {std::pair{252, false}, std::pair{249, true}}) {
+        SCOPED_TRACE(opacity);
+        glow->setOpacity(static_cast<std::uint8_t>(opacity));
+        const auto [area, apart] = drawn();
+        if (coreDrawn) {
+            EXPECT_GT(area, 32 * 32);
+            EXPECT_LT(area, 256 * 256 / 10);
+        } else {
+            EXPECT_EQ(area, 0);
+        }
+        EXPECT_LE(apart, 2);
+    }
+}
+
 } // namespace
 } // namespace grumbleton

@@ -220,6 +220,10 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     }
     std::vector<Changed> changed;
     std::vector<Cover> covers;
+    std::optional<Veils> veils;
+    if (marks != nullptr) {
+        veils.emplace(after);
+    }
     std::vector<Rect> tintAreas;
     std::vector<std::array<Rgba, 2>> tintKept;
     std::size_t latest = 0;
@@ -243,8 +247,9 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
             // Only where the change of its colour can show, what each square was drawn with kept.
             const TintedQuad* quad = after.tintOf(piece);
             tintAreas.clear();
-            if (quad == nullptr || !tintedAreas(piece.area, *quad, before.tintOf(old[place])->color,
-                                                before.marksOf(place), tintAreas, tintKept)) {
+            if (quad == nullptr ||
+                !tintedAreas(piece.area, *quad, before.tintOf(old[place])->color,
+                             before.marksOf(place), *veils, index, tintAreas, tintKept)) {
                 changed.push_back({&piece, index, place});
             } else {
                 for (const Rect& area : tintAreas) {

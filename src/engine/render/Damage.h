@@ -33,6 +33,8 @@ struct TintedQuad {
     /// How many times a change of its alpha counts beside one of its colour's channels: once
     /// where it weighs the colour, once where it weighs what lies below.
     int alphaWeight = 0;
+    /// Whether what lies below shows through it as far as its alpha leaves it.
+    bool dimsBelow = false;
 };
 
 /// Of a piece whose colour changed where it could not show: the least and the most of each
@@ -172,12 +174,31 @@ std::optional<TintedQuad> tintedQuadOf(const Material& material, std::uint64_t p
                                        const Vertex& bottomLeft, const Vertex& bottomRight,
                                        const Vertex& topLeft, const Vertex& topRight);
 
+/// The quads of a frame that dim what lies below them by their alpha (TintedQuad::dimsBelow).
+class Veils {
+public:
+    explicit Veils(const DrawnPieces& pieces);
+    /// How much at most of a change of the pixels of `square`, a box of the world, drawn by the
+    /// piece at `piece`, shows through the veils drawn after it that lie over all of it.
+    float through(std::size_t piece, const Rect& square) const;
+
+private:
+    struct Veil {
+        std::size_t index;
+        Rect area;
+        const TintedQuad* quad;
+    };
+    std::vector<Veil> veils_;
+};
+
 /// The areas, within `area`, of a piece that is a TintedQuad `now` drawn with `was` before,
 /// where it must be drawn again (see changedAreas), given what `last` marked of its squares if
-/// anything; `kept` gets what is to be marked of them now, empty where every square shows the
-/// colour now. False where the piece must be drawn again whole.
+/// anything, and how much of the change shows through the veils `above` it, the piece being at
+/// `piece` in its frame; `kept` gets what is to be marked of them now, empty where every square
+/// shows the colour now. False where the piece must be drawn again whole.
 bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMarks* last,
-                 std::vector<Rect>& areas, std::vector<std::array<Rgba, 2>>& kept);
+                 const Veils& above, std::size_t piece, std::vector<Rect>& areas,
+                 std::vector<std::array<Rgba, 2>>& kept);
 
 /// The covers of the pieces, by part, of the parts whose pictures they keep opaque: those in which
 /// no piece can make the picture less opaque.

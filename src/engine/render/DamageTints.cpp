@@ -48,6 +48,59 @@ std::array<Rgba, 2> widened(const std::array<Rgba, 2>& drawn, Rgba color) {
                  std::max(most.a, color.a)}};
 }
 
+/// Veils smaller than this on a side are not looked at.
+constexpr float kLeastVeilSide = 64;
+
+/// The least alpha of the texels of `quad` that its pixels within `square`, a box of the world,
+/// read; 0 where the box is not wholly within it or its texels are not known.
+int leastAlphaOver(const TintedQuad& quad, const Rect& square) {
+    const Texture* texture = quad.texture;
+    if (texture == nullptr) {
+        return 255;
+    }
+    if (!texture->isCoverageKnown()) {
+        return 0;
+    }
+    const float det = quad.along.x * quad.across.y - quad.along.y * quad.across.x;
+    if (std::abs(det) < 1e-3f) {
+        return 0;
+    }
+    const auto wide = static_cast<float>(texture->getPixelsWide());
+    const auto high = static_cast<float>(texture->getPixelsHigh());
+    constexpr float kEdge = 1e-3f;
+    float left = wide;
+    float right = 0;
+    float top = high;
+    float bottom = 0;
+    for (const Point corner :
+         {square.origin, Point{square.maxX(), square.minY()}, Point{square.minX(), square.maxY()},
+          Point{square.maxX(), square.maxY()}}) {
+        const Point at = corner - quad.corner;
+        const float alongShare = (at.x * quad.across.y - at.y * quad.across.x) / det;
+        const float acrossShare = (quad.along.x * at.y - quad.along.y * at.x) / det;
+        if (alongShare < -kEdge || alongShare > 1 + kEdge || acrossShare < -kEdge ||
+            acrossShare > 1 + kEdge) {
+            return 0;
+        }
+        const float x = (quad.u.x + alongShare * (quad.u.y - quad.u.x)) * wide;
+        const float y = (quad.v.x + acrossShare * (quad.v.y - quad.v.x)) * high;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    constexpr int kCell = Texture::kCoverageCell;
+    int least = 255;
+    for (int row = std::max(0, static_cast<int>(top) / kCell);
+         row <= static_cast<int>(bottom) / kCell && least > 0; ++row) {
+        for (int column = std::max(0, static_cast<int>(left) / kCell);
+             column <= static_cast<int>(right) / kCell && least > 0; ++column) {
+            least = std::min(least, static_cast<int>(texture->cellLeastAlpha(column, row)));
+        }
+    }
+    return least;
+}
+
 /// Joins the squares of each row into runs, and runs of the same squares in rows one below the
 /// other into one area.
 class RunJoiner {
@@ -120,7 +173,8 @@ std::optional<TintedQuad> tintedQuadOf(const Material& material, std::uint64_t p
         .v = {bottomLeft.coordinate.y, topLeft.coordinate.y},
         .texture = material.texture,
         .alphaWeight = (blend.source == BlendFactor::SourceAlpha ? 1 : 0) +
-                       (blend.destination == BlendFactor::OneMinusSourceAlpha ? 1 : 0)};
+                       (blend.destination == BlendFactor::OneMinusSourceAlpha ? 1 : 0),
+        .dimsBelow = blend.destination == BlendFactor::OneMinusSourceAlpha};
 }
 
 const TintMarks* DrawnPieces::marksOf(std::size_t piece) const {
@@ -128,8 +182,36 @@ const TintMarks* DrawnPieces::marksOf(std::size_t piece) const {
     return found != marks_.end() && found->piece == piece ? &*found : nullptr;
 }
 
+Veils::Veils(const DrawnPieces& pieces) {
+    const auto& all = pieces.pieces();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const TintedQuad* quad = pieces.tintOf(all[index]);
+        const Rect& area = all[index].area;
+        if (quad != nullptr && quad->dimsBelow && quad->color.a > 0 &&
+            area.size.width >= kLeastVeilSide && area.size.height >= kLeastVeilSide) {
+            veils_.push_back({index, area, quad});
+        }
+    }
+}
+
+float Veils::through(std::size_t piece, const Rect& square) const {
+    float through = 1;
+    const auto from = std::ranges::upper_bound(veils_, piece, {}, &Veil::index);
+    for (auto veil = from; veil != veils_.end() && through > 0; ++veil) {
+        const Rect& area = veil->area;
+        if (area.minX() <= square.minX() && area.maxX() >= square.maxX() &&
+            area.minY() <= square.minY() && area.maxY() >= square.maxY()) {
+            const float hides = static_cast<float>(veil->quad->color.a) *
+                                static_cast<float>(leastAlphaOver(*veil->quad, square));
+            through *= 1 - hides / (255.0f * 255.0f);
+        }
+    }
+    return through;
+}
+
 bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMarks* last,
-                 std::vector<Rect>& areas, std::vector<std::array<Rgba, 2>>& kept) {
+                 const Veils& above, std::size_t piece, std::vector<Rect>& areas,
+                 std::vector<std::array<Rgba, 2>>& kept) {
     const Texture* texture = now.texture;
     const bool bySquare = texture != nullptr && texture->isCoverageKnown();
     constexpr auto kCell = static_cast<float>(Texture::kCoverageCell);
@@ -183,7 +265,17 @@ bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMa
             const std::array<Rgba, 2> drawn =
                 last != nullptr ? last->squares[index] : std::array<Rgba, 2>{was, was};
             const int strength = bySquare ? texture->cellStrength(column, row) : 255;
-            if (driftOf(now.color, drawn, strength, now.alphaWeight) <= kTintShows) {
+            const float drift = driftOf(now.color, drawn, strength, now.alphaWeight);
+            const auto square = [&] {
+                return bySquare
+                           ? toWorld(std::max(leftmost, static_cast<float>(column) * kCell),
+                                     std::max(topmost, static_cast<float>(row) * kCell),
+                                     std::min(rightmost, static_cast<float>(column + 1) * kCell),
+                                     std::min(bottommost, static_cast<float>(row + 1) * kCell))
+                                 .intersection(area)
+                           : area;
+            };
+            if (drift <= kTintShows || drift * above.through(piece, square()) <= kTintShows) {
                 // Drawn again or not, each pixel shows one of these colours.
                 kept.push_back(widened(drawn, now.color));
                 marked = marked || kept.back() != asNow;
@@ -191,17 +283,10 @@ bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMa
                 continue;
             }
             kept.push_back(asNow);
-            const Rect square =
-                bySquare ? toWorld(std::max(leftmost, static_cast<float>(column) * kCell),
-                                   std::max(topmost, static_cast<float>(row) * kCell),
-                                   std::min(rightmost, static_cast<float>(column + 1) * kCell),
-                                   std::min(bottommost, static_cast<float>(row + 1) * kCell))
-                               .intersection(area)
-                         : area;
             if (!run) {
                 runFirst = column;
             }
-            run = run ? run->united(square) : square;
+            run = run ? run->united(square()) : square();
         }
         endRun(squares.lastColumn);
         joiner.endRow();

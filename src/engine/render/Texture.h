@@ -91,6 +91,9 @@ public:
     /// blocks shows anything, as the card decodes those.
     std::uint8_t cellStrength(int column, int row) const;
     bool isCoverageKnown() const { return coverageColumns_ > 0 && !stale_; }
+    /// The least alpha of any pixel of that square or just around it: how much drawing it with
+    /// normal blending hides of what lies below at least. 0 until the pixels have been read.
+    std::uint8_t cellLeastAlpha(int column, int row) const;
     /// Whether every pixel of the square at that column and row, and those just around it that
     /// filtering may read, is fully opaque: whether drawing it with normal blending and full
     /// opacity hides whatever lies below. False until the pixels have been read.
@@ -123,8 +126,8 @@ private:
 
     /// The strength of each square (cellStrength).
     std::vector<std::uint8_t> coverage_;
-    /// The squares that a pixel not fully opaque reaches.
-    std::vector<bool> seeThrough_;
+    /// The least alpha of each square (cellLeastAlpha).
+    std::vector<std::uint8_t> least_;
     /// By the box asked for (keyOf): a large picture drawn as its squares that show something
     /// asks for each square on every walk.
     mutable std::unordered_map<std::uint64_t, std::vector<CellBox>> opaqueKept_;
