@@ -245,9 +245,10 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         } else if (const bool byColor = marks != nullptr && tinted[index];
                    byColor || (marks != nullptr && before.marksOf(place) != nullptr)) {
             // Only where the change of its colour can show, what each square was drawn with kept.
+            // A light that comes to cover what lies below, or the other way, is drawn whole.
             const TintedQuad* quad = after.tintOf(piece);
             tintAreas.clear();
-            if (quad == nullptr ||
+            if (quad == nullptr || piece.addsLight != old[place].addsLight ||
                 !tintedAreas(piece.area, *quad, before.tintOf(old[place])->color,
                              before.marksOf(place), *veils, index, tintAreas, tintKept)) {
                 changed.push_back({&piece, index, place});
