@@ -24,6 +24,8 @@ struct Changed {
     const DrawnPieces::Piece* piece;
     std::size_t now = kNone;
     std::size_t old = kNone;
+    /// The piece's own, or a part of it where only that changed.
+    Rect area = piece->area;
 };
 
 /// A piece that is the same in both frames, in the same order, and hides what lies below it.
@@ -134,7 +136,8 @@ std::vector<std::vector<Rect>> lightsBlendedOver(const DrawnPieces& pieces) {
 
 std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& after,
                                std::vector<std::vector<Rect>>* byPart,
-                               std::vector<std::vector<Rect>>* hiddenByPart) {
+                               std::vector<std::vector<Rect>>* hiddenByPart,
+                               std::vector<TintMarks>* marks) {
     std::vector<Rect> areas;
     const auto note = [&areas, byPart](const Rect& area, int partOf) {
         areas.push_back(area);
@@ -169,32 +172,60 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         std::size_t place;
     };
     std::vector<Earlier> earlier;
-    for (std::size_t place = 0; place < old.size(); ++place) {
-        if (!kept[place]) {
-            earlier.push_back({old[place].fingerprint, place});
+    std::vector<std::size_t> used;
+    const auto matchRest = [&](auto&& keyOf) {
+        earlier.clear();
+        for (std::size_t place = 0; place < old.size(); ++place) {
+            if (const auto key = kept[place] ? std::nullopt : keyOf(before, old[place])) {
+                earlier.push_back({*key, place});
+            }
         }
-    }
-    std::ranges::sort(earlier, [](const Earlier& a, const Earlier& b) {
-        return a.fingerprint != b.fingerprint ? a.fingerprint < b.fingerprint : a.place < b.place;
+        std::ranges::sort(earlier, [](const Earlier& a, const Earlier& b) {
+            return a.fingerprint != b.fingerprint ? a.fingerprint < b.fingerprint
+                                                  : a.place < b.place;
+        });
+        used.assign(earlier.size(), 0);
+        for (std::size_t index = 0; index < now.size() && !earlier.empty(); ++index) {
+            const auto key = placeOf[index] != kNone ? std::nullopt : keyOf(after, now[index]);
+            if (!key) {
+                continue;
+            }
+            const auto first = std::ranges::lower_bound(earlier, *key, {}, &Earlier::fingerprint);
+            const auto at = static_cast<std::size_t>(first - earlier.begin());
+            const std::size_t next = at + (first != earlier.end() ? used[at] : 0);
+            if (next < earlier.size() && earlier[next].fingerprint == *key) {
+                ++used[at];
+                placeOf[index] = earlier[next].place;
+                kept[earlier[next].place] = true;
+            }
+        }
+    };
+    matchRest([](const DrawnPieces&, const DrawnPieces::Piece& piece) {
+        return std::optional<std::uint64_t>{piece.fingerprint};
     });
-    std::vector<std::size_t> used(earlier.size());
-    for (std::size_t index = 0; index < now.size() && !earlier.empty(); ++index) {
-        if (placeOf[index] != kNone) {
-            continue;
-        }
-        const std::uint64_t fingerprint = now[index].fingerprint;
-        const auto first =
-            std::ranges::lower_bound(earlier, fingerprint, {}, &Earlier::fingerprint);
-        const auto at = static_cast<std::size_t>(first - earlier.begin());
-        const std::size_t next = at + (first != earlier.end() ? used[at] : 0);
-        if (next < earlier.size() && earlier[next].fingerprint == fingerprint) {
-            ++used[at];
-            placeOf[index] = earlier[next].place;
-            kept[earlier[next].place] = true;
+    // Then the quads whose colour alone changed, by their pictures.
+    std::vector<bool> tinted;
+    if (marks != nullptr) {
+        marks->clear();
+        const std::vector<std::size_t> matched = placeOf;
+        matchRest([](const DrawnPieces& pieces,
+                     const DrawnPieces::Piece& piece) -> std::optional<std::uint64_t> {
+            const TintedQuad* quad = pieces.tintOf(piece);
+            return quad != nullptr ? std::optional{quad->picture} : std::nullopt;
+        });
+        tinted.resize(now.size());
+        for (std::size_t index = 0; index < now.size(); ++index) {
+            tinted[index] = placeOf[index] != matched[index];
         }
     }
     std::vector<Changed> changed;
     std::vector<Cover> covers;
+    std::optional<Veils> veils;
+    if (marks != nullptr) {
+        veils.emplace(after);
+    }
+    std::vector<Rect> tintAreas;
+    std::vector<std::array<Rgba, 2>> tintKept;
     std::size_t latest = 0;
     for (std::size_t index = 0; index < now.size(); ++index) {
         const DrawnPieces::Piece& piece = now[index];
@@ -211,6 +242,27 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
             // The same pixels, but drawn in another part: both parts' pictures change.
             changed.push_back({&old[place], kNone, place});
             changed.push_back({&piece, index});
+        } else if (const bool byColor = marks != nullptr && tinted[index];
+                   byColor || (marks != nullptr && before.marksOf(place) != nullptr)) {
+            // Only where the change of its colour can show, what each square was drawn with kept.
+            // A light that comes to cover what lies below, or the other way, is drawn whole.
+            const TintedQuad* quad = after.tintOf(piece);
+            tintAreas.clear();
+            if (quad == nullptr || piece.addsLight != old[place].addsLight ||
+                !tintedAreas(piece.area, *quad, before.tintOf(old[place])->color,
+                             before.marksOf(place), *veils, index, tintAreas, tintKept)) {
+                changed.push_back({&piece, index, place});
+            } else {
+                for (const Rect& area : tintAreas) {
+                    changed.push_back({&piece, index, place, area});
+                }
+                if (!tintKept.empty()) {
+                    marks->push_back({static_cast<std::uint32_t>(index), tintKept});
+                }
+                if (!byColor && piece.covers > 0) {
+                    covers.emplace_back(index, place, piece.part, after.coversOf(piece));
+                }
+            }
         } else if (piece.covers > 0) {
             covers.emplace_back(index, place, piece.part, after.coversOf(piece));
         }
@@ -235,7 +287,7 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     std::vector<Rect> left;
     std::vector<Rect> hides;
     for (const Changed& each : changed) {
-        const Rect& area = each.piece->area;
+        const Rect& area = each.area;
         left.assign(1, area);
         hides.clear();
         const bool large = area.size.width * area.size.height >= kLeastCut;

@@ -265,21 +265,37 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
     if (pieces_ == nullptr) {
         return;
     }
-    std::uint64_t fingerprint = mixFingerprint(clipState_, fingerprintOf(material));
+    // The picture apart from the colours, then the colours.
+    std::uint64_t picture = mixFingerprint(clipState_, fingerprintOf(material));
     // A quad's six corners repeat two of its four.
     static constexpr std::array<std::size_t, 4> kOwnCorners{0, 1, 2, 5};
     const bool isQuad = count == 6 && quad;
-    for (std::size_t each = 0; each < (isQuad ? 4 : count); ++each) {
-        const Vertex& corner = corners[isQuad ? kOwnCorners[each] : each];
-        fingerprint = mixFingerprint(fingerprint,
-                                     bitsOf(corner.position.x) << 32 | bitsOf(corner.position.y));
-        fingerprint = mixFingerprint(
-            fingerprint, bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
-        fingerprint = mixFingerprint(fingerprint, bitsOf(corner.color));
+    const std::size_t own = isQuad ? 4 : count;
+    const auto cornerAt = [&](std::size_t each) -> const Vertex& {
+        return corners[isQuad ? kOwnCorners[each] : each];
+    };
+    for (std::size_t each = 0; each < own; ++each) {
+        const Vertex& corner = cornerAt(each);
+        picture =
+            mixFingerprint(picture, bitsOf(corner.position.x) << 32 | bitsOf(corner.position.y));
+        picture = mixFingerprint(picture,
+                                 bitsOf(corner.coordinate.x) << 32 | bitsOf(corner.coordinate.y));
+    }
+    std::uint64_t fingerprint = picture;
+    bool oneColor = true;
+    for (std::size_t each = 0; each < own; ++each) {
+        fingerprint = mixFingerprint(fingerprint, bitsOf(cornerAt(each).color));
+        oneColor = oneColor && cornerAt(each).color == corners[0].color;
     }
     const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
     pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend),
                  material.texture, addsLight(material, corners, count));
+    if (isQuad && oneColor && clipDepth_ == 0 && cachedDepth_ == 0 && !notingStencil_) {
+        if (const auto tinted =
+                tintedQuadOf(material, picture, corners[0], corners[1], corners[2], corners[5])) {
+            pieces_->addTint(*tinted);
+        }
+    }
     if (cachedDepth_ > 0 && !keepsAlpha(material.blend)) {
         noteLoweredInCache();
     }

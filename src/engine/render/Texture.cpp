@@ -78,27 +78,30 @@ void fill(unsigned name, const Picture& picture) {
 /// Which squares of a picture hold anything but transparent pixels, and which anything but fully
 /// opaque ones, gathered a row at a time.
 struct Coverage {
-    std::vector<bool> cells;
-    std::vector<bool> seeThrough;
+    /// The strongest channel that each square's pixels, and those just around it, hold.
+    std::vector<std::uint8_t> cells;
+    /// The least alpha of each square's pixels and those just around it.
+    std::vector<std::uint8_t> least;
     int columns = 0;
     int width = 0;
     int height = 0;
-    /// Of the row in hand: the columns of squares that its pixels reach, either way.
-    std::vector<char> rowCovers;
-    std::vector<char> rowSeesThrough;
+    /// Of the row in hand: the strongest channel and the least alpha of its pixels that reach
+    /// each column of squares.
+    std::vector<std::uint8_t> rowCovers;
+    std::vector<std::uint8_t> rowLeast;
 };
 
 Coverage startCoverage(int width, int height) {
     const int columns = (width + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
     const int rows = (height + Texture::kCoverageCell - 1) / Texture::kCoverageCell;
     const auto cells = static_cast<std::size_t>(columns) * rows;
-    return {std::vector<bool>(cells),
-            std::vector<bool>(cells),
+    return {std::vector<std::uint8_t>(cells),
+            std::vector<std::uint8_t>(cells, 255),
             columns,
             width,
             height,
-            std::vector<char>(static_cast<std::size_t>(columns)),
-            std::vector<char>(static_cast<std::size_t>(columns))};
+            std::vector<std::uint8_t>(static_cast<std::size_t>(columns)),
+            std::vector<std::uint8_t>(static_cast<std::size_t>(columns))};
 }
 
 /// Notes the squares that each pixel of row `y` reaches.
@@ -107,7 +110,7 @@ void coverRow(Coverage& coverage, const Rgba* row, int y) {
     constexpr int kReach = 2;
     constexpr int kCell = Texture::kCoverageCell;
     std::ranges::fill(coverage.rowCovers, 0);
-    std::ranges::fill(coverage.rowSeesThrough, 0);
+    std::ranges::fill(coverage.rowLeast, 255);
     for (int x = 0; x < coverage.width; ++x) {
         const bool empty = row[x] == Rgba{};
         if (!empty && row[x].a == 255) {
@@ -116,18 +119,19 @@ void coverRow(Coverage& coverage, const Rgba* row, int y) {
         const auto firstColumn = static_cast<std::size_t>(std::max(0, x - kReach) / kCell);
         const auto lastColumn =
             static_cast<std::size_t>(std::min(coverage.width - 1, x + kReach) / kCell);
+        const std::uint8_t strength = std::max({row[x].r, row[x].g, row[x].b, row[x].a});
         for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
-            coverage.rowSeesThrough[column] = 1;
-            coverage.rowCovers[column] |= empty ? 0 : 1;
+            coverage.rowLeast[column] = std::min(coverage.rowLeast[column], row[x].a);
+            coverage.rowCovers[column] = std::max(coverage.rowCovers[column], strength);
         }
     }
-    // A fully opaque pixel covers the squares it reaches as well.
+    // A fully opaque pixel covers the squares it reaches as well, at full strength.
     for (int x = 0; x < coverage.width; ++x) {
         if (row[x].a == 255) {
             const int firstColumn = std::max(0, x - kReach) / kCell;
             const int lastColumn = std::min(coverage.width - 1, x + kReach) / kCell;
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                coverage.rowCovers[static_cast<std::size_t>(column)] = 1;
+                coverage.rowCovers[static_cast<std::size_t>(column)] = 255;
             }
             x = std::max(x, (lastColumn + 1) * kCell - kReach - 1);
         }
@@ -137,12 +141,10 @@ void coverRow(Coverage& coverage, const Rgba* row, int y) {
     for (int cellRow = firstRow; cellRow <= lastRow; ++cellRow) {
         const auto start = static_cast<std::size_t>(cellRow) * coverage.columns;
         for (std::size_t column = 0; column < coverage.rowCovers.size(); ++column) {
-            if (coverage.rowCovers[column] != 0) {
-                coverage.cells[start + column] = true;
-            }
-            if (coverage.rowSeesThrough[column] != 0) {
-                coverage.seeThrough[start + column] = true;
-            }
+            coverage.cells[start + column] =
+                std::max(coverage.cells[start + column], coverage.rowCovers[column]);
+            coverage.least[start + column] =
+                std::min(coverage.least[start + column], coverage.rowLeast[column]);
         }
     }
 }
@@ -320,8 +322,18 @@ unsigned Texture::upload() {
         } else if (Coverage coverage; uploadInStrips(name_, file_, coverage) ||
                                       uploadBlocks(name_, file_, coverage, asBlocks_)) {
             const bool asPeeked = coverage.width == pixelsWide_ && coverage.height == pixelsHigh_;
-            coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<bool>{};
-            seeThrough_ = asPeeked ? std::move(coverage.seeThrough) : std::vector<bool>{};
+            coverage_ = asPeeked ? std::move(coverage.cells) : std::vector<std::uint8_t>{};
+            least_ = asPeeked ? std::move(coverage.least) : std::vector<std::uint8_t>{};
+            if (asBlocks_) {
+                // The card decodes blocks on its own, perhaps rounding otherwise: whatever
+                // shows there counts at full strength, and hides only where fully opaque.
+                for (std::uint8_t& strength : coverage_) {
+                    strength = strength > 0 ? 255 : 0;
+                }
+                for (std::uint8_t& alpha : least_) {
+                    alpha = alpha == 255 ? 255 : 0;
+                }
+            }
             coverageColumns_ = asPeeked ? coverage.columns : 0;
         } else {
             const DecodedPicture picture(file_);
@@ -330,7 +342,7 @@ unsigned Texture::upload() {
                 noteCoverage(picture.data(), picture.width(), picture.height());
             }
         }
-        if (isCoverageKnown() && std::ranges::find(seeThrough_, false) != seeThrough_.end()) {
+        if (isCoverageKnown() && std::ranges::find(least_, 255) != least_.end()) {
             Changes::markNotesStale(); // Its pieces may now hide what lies below them.
         }
     }
@@ -354,7 +366,7 @@ Texture::LaterUploads::~LaterUploads() {
 void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
     if (width != pixelsWide_ || height != pixelsHigh_ || width <= 0 || height <= 0) {
         coverage_.clear();
-        seeThrough_.clear();
+        least_.clear();
         coverageColumns_ = 0;
         return;
     }
@@ -363,16 +375,24 @@ void Texture::noteCoverage(const Rgba* pixels, int width, int height) {
         coverRow(coverage, pixels + static_cast<std::size_t>(y) * width, y);
     }
     coverage_ = std::move(coverage.cells);
-    seeThrough_ = std::move(coverage.seeThrough);
+    least_ = std::move(coverage.least);
     coverageColumns_ = coverage.columns;
 }
 
-bool Texture::isCellCovered(int column, int row) const {
+std::uint8_t Texture::cellStrength(int column, int row) const {
     if (!isCoverageKnown() || column < 0 || row < 0 || column >= coverageColumns_) {
-        return true;
+        return 255;
     }
     const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
-    return index >= coverage_.size() || coverage_[index];
+    return index < coverage_.size() ? coverage_[index] : 255;
+}
+
+std::uint8_t Texture::cellLeastAlpha(int column, int row) const {
+    if (!isCoverageKnown() || column < 0 || row < 0 || column >= coverageColumns_) {
+        return 0;
+    }
+    const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
+    return index < least_.size() ? least_[index] : 0;
 }
 
 bool Texture::isCellOpaque(int column, int row) const {
@@ -380,7 +400,7 @@ bool Texture::isCellOpaque(int column, int row) const {
         return false;
     }
     const std::size_t index = static_cast<std::size_t>(row) * coverageColumns_ + column;
-    return index < seeThrough_.size() && !seeThrough_[index];
+    return index < least_.size() && least_[index] == 255;
 }
 
 namespace {
@@ -439,7 +459,7 @@ bool Texture::isOpaqueWithin(const CellBox& within) const {
     if (const auto kept = opaqueWithinKept_.find(key); kept != opaqueWithinKept_.end()) {
         return kept->second;
     }
-    const int rows = static_cast<int>(seeThrough_.size()) / coverageColumns_;
+    const int rows = static_cast<int>(least_.size()) / coverageColumns_;
     const CellBox box{std::max(within.left, 0), std::max(within.top, 0),
                       std::min(within.right, coverageColumns_), std::min(within.bottom, rows)};
     bool opaque = true;

@@ -85,8 +85,15 @@ public:
     /// Whether the square at that column and row, or the pixels just around it, hold anything but
     /// transparent pixels: whether drawing it can change the picture. True until the pixels have
     /// been read, which uploading does, and again from when they are replaced until then.
-    bool isCellCovered(int column, int row) const;
+    bool isCellCovered(int column, int row) const { return cellStrength(column, row) > 0; }
+    /// The strongest channel of any pixel of that square or just around it, as sampled: 0 where
+    /// all are transparent; 255 until the pixels have been read, and wherever a texture kept as
+    /// blocks shows anything, as the card decodes those.
+    std::uint8_t cellStrength(int column, int row) const;
     bool isCoverageKnown() const { return coverageColumns_ > 0 && !stale_; }
+    /// The least alpha of any pixel of that square or just around it: how much drawing it with
+    /// normal blending hides of what lies below at least. 0 until the pixels have been read.
+    std::uint8_t cellLeastAlpha(int column, int row) const;
     /// Whether every pixel of the square at that column and row, and those just around it that
     /// filtering may read, is fully opaque: whether drawing it with normal blending and full
     /// opacity hides whatever lies below. False until the pixels have been read.
@@ -117,9 +124,10 @@ private:
     /// Measures the coverage of the pixels in hand.
     void noteCoverage(const Rgba* pixels, int width, int height);
 
-    std::vector<bool> coverage_;
-    /// The squares that a pixel not fully opaque reaches.
-    std::vector<bool> seeThrough_;
+    /// The strength of each square (cellStrength).
+    std::vector<std::uint8_t> coverage_;
+    /// The least alpha of each square (cellLeastAlpha).
+    std::vector<std::uint8_t> least_;
     /// By the box asked for (keyOf): a large picture drawn as its squares that show something
     /// asks for each square on every walk.
     mutable std::unordered_map<std::uint64_t, std::vector<CellBox>> opaqueKept_;

@@ -211,11 +211,15 @@ std::optional<std::vector<Rect>> Display::areasToDraw(Node* scene, Size worldSiz
         return std::nullopt;
     }
     const Rect bounds{Point{}, worldSize};
+    std::vector<TintMarks> marks;
     if (partCount_ == 1) {
-        return joinAreas(changedAreas(before, shownPieces_), bounds, kMostAreas);
+        std::vector<Rect> changed = changedAreas(before, shownPieces_, nullptr, nullptr, &marks);
+        shownPieces_.keepMarks(std::move(marks));
+        return joinAreas(std::move(changed), bounds, kMostAreas);
     }
     std::vector<std::vector<Rect>> hidden;
-    std::vector<Rect> changed = changedAreas(before, shownPieces_, &partDamage_, &hidden);
+    std::vector<Rect> changed = changedAreas(before, shownPieces_, &partDamage_, &hidden, &marks);
+    shownPieces_.keepMarks(std::move(marks));
     if (!partPictures_.empty()) {
         reviewHidden(std::move(hidden));
     }
