@@ -301,8 +301,11 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
             noted ? pose_[index].second
                   : tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
         renderer.setSource(this, static_cast<int>(index));
+        const std::span<const Rect> hidden = renderer.hiddenHere();
         renderer.drawQuads({frame->getTexture()},
-                           frame->visibleQuads(color, !toWorldOf.keepsAxes()), toWorldOf);
+                           hidden.empty() ? frame->visibleQuads(color, !toWorldOf.keepsAxes())
+                                          : frame->visibleQuads(color, toWorldOf, hidden),
+                           toWorldOf);
     }
 }
 
