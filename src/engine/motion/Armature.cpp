@@ -301,11 +301,8 @@ void Armature::draw(Renderer& renderer, const Transform& toWorld) {
             noted ? pose_[index].second
                   : tintedVertex(nodeColor, track.color, placement.opacity, track.additive);
         renderer.setSource(this, static_cast<int>(index));
-        const std::span<const Rect> hidden = renderer.hiddenHere();
         renderer.drawQuads({frame->getTexture()},
-                           hidden.empty() ? frame->visibleQuads(color, !toWorldOf.keepsAxes())
-                                          : frame->visibleQuads(color, toWorldOf, hidden),
-                           toWorldOf);
+                           frame->visibleQuads(color, !toWorldOf.keepsAxes()), toWorldOf);
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Hidden.h"
 #include "engine/render/Texture.h"
 
 namespace grumbleton::engine {
@@ -446,14 +445,6 @@ bool Renderer::isUnseen(const Rect& worldBox) const {
     const Rect seen{visibleArea_->minX() - margin, visibleArea_->minY() - margin,
                     visibleArea_->size.width + 2 * margin, visibleArea_->size.height + 2 * margin};
     return !worldBox.intersects(seen);
-}
-
-std::span<const Rect> Renderer::hiddenHere() const {
-    if (hidden_ == nullptr || device_ == nullptr || cachedDepth_ > 0 || device_->isLayerOpen() ||
-        isDrawingStencil()) {
-        return {};
-    }
-    return hidden_->of(source_, detail_);
 }
 
 bool Renderer::isDrawingStencil() const {

@@ -51,7 +51,6 @@ struct Material {
 
 class DrawnPieces;
 class GraphicsDevice;
-class Hidden;
 
 /// Where the area counted by the renderers goes (Renderer::tallyAreas): for measurements.
 struct AreaTally {
@@ -133,12 +132,6 @@ public:
         source_ = source;
         detail_ = detail;
     }
-    /// What of the frame that this pass draws lies under a later opaque piece of its part (null
-    /// for nothing): the frame's own pieces, noted before it is drawn.
-    void hideUnder(const Hidden* hidden) { hidden_ = hidden; }
-    /// Where what the source draws now need not be drawn, hidden by a later opaque piece of its
-    /// part (see hideUnder): nowhere into a cached drawing, a layer or a stencil.
-    std::span<const Rect> hiddenHere() const;
 
     // Where the window draws only what changed, the trees drawn apart (Node::setDrawnApart) divide
     // what a pass draws into parts, numbered in drawing order: the runs below, between and above
@@ -231,7 +224,6 @@ private:
     DrawnPieces* pieces_ = nullptr;
     const void* source_ = nullptr;
     int detail_ = -1;
-    const Hidden* hidden_ = nullptr;
     std::uint64_t clipState_ = 0;
     std::vector<std::uint64_t> outerClipStates_;
     bool notingStencil_ = false;

@@ -114,11 +114,8 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
         drawDistorted(renderer, placement);
     } else if (!renderer.isUnseen(
                    placement.bounds({frame_->getOffset(), frame_->getRect().size}))) {
-        const std::span<const Rect> hidden = renderer.hiddenHere();
         renderer.drawQuads(getMaterial(),
-                           hidden.empty()
-                               ? frame_->visibleQuads(getVertexColor(), !placement.keepsAxes())
-                               : frame_->visibleQuads(getVertexColor(), placement, hidden),
+                           frame_->visibleQuads(getVertexColor(), !placement.keepsAxes()),
                            placement);
     }
 }

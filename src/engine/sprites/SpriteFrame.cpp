@@ -34,27 +34,17 @@ Quad SpriteFrame::makeQuad(Rgba color) const {
     return Quad::make({offset_, rect_.size}, texture_->toCoordinates(rect_), color);
 }
 
-SpriteFrame::Squares SpriteFrame::squares() const {
-    const float cell = static_cast<float>(Texture::kCoverageCell) / texture_->getDensity();
-    return {static_cast<int>(rect_.minX() / cell),
-            static_cast<int>(std::ceil(rect_.maxX() / cell)) - 1,
-            static_cast<int>(rect_.minY() / cell),
-            static_cast<int>(std::ceil(rect_.maxY() / cell)) - 1};
-}
-
-void SpriteFrame::makeQuads(Rgba color, std::vector<Quad>& quads, bool turned,
-                            const std::vector<bool>* hidden) const {
+void SpriteFrame::makeVisibleQuads(Rgba color, std::vector<Quad>& quads, bool turned) const {
     quads.clear();
     const float cell = static_cast<float>(Texture::kCoverageCell) / texture_->getDensity();
-    const auto [firstColumn, lastColumn, firstRow, lastRow] = squares();
-    const int columns = lastColumn - firstColumn + 1;
-    const auto covered = [&](int column, int row) {
-        return texture_->isCellCovered(column, row) &&
-               (hidden == nullptr || !(*hidden)[static_cast<std::size_t>(
-                                         (row - firstRow) * columns + column - firstColumn)]);
+    const int firstColumn = static_cast<int>(rect_.minX() / cell);
+    const int lastColumn = static_cast<int>(std::ceil(rect_.maxX() / cell)) - 1;
+    const int firstRow = static_cast<int>(rect_.minY() / cell);
+    const int lastRow = static_cast<int>(std::ceil(rect_.maxY() / cell)) - 1;
+    const auto covered = [this](int column, int row) {
+        return texture_->isCellCovered(column, row);
     };
-    if (!texture_->isCoverageKnown() ||
-        (hidden == nullptr && !hasBareBlock(firstColumn, lastColumn, firstRow, lastRow))) {
+    if (!texture_->isCoverageKnown() || !hasBareBlock(firstColumn, lastColumn, firstRow, lastRow)) {
         quads.push_back(makeQuad(color));
         return;
     }
@@ -235,68 +225,6 @@ std::span<const Quad> SpriteFrame::visibleQuads(Rgba color, bool turned) const {
         kept_.color = color;
     }
     return kept_.quads;
-}
-
-std::span<const Quad> SpriteFrame::visibleQuads(Rgba color, const Transform& toWorld,
-                                                std::span<const Rect> hidden) const {
-    // Turned, its parts meet only corner to corner, and a hole among them draws some pixels along
-    // its edges otherwise.
-    if (!toWorld.keepsAxes() || !texture_->isCoverageKnown()) {
-        return visibleQuads(color, !toWorld.keepsAxes());
-    }
-    const std::uint64_t look = texture_->getLook();
-    if (outside_.look == look && outside_.color == color && outside_.toWorld == toWorld &&
-        std::ranges::equal(outside_.hidden, hidden)) {
-        return outside_.quads;
-    }
-    // A square is hidden where its four corners, placed, lie within one rectangle.
-    const float cell = static_cast<float>(Texture::kCoverageCell) / texture_->getDensity();
-    const auto [firstColumn, lastColumn, firstRow, lastRow] = squares();
-    const int columns = lastColumn - firstColumn + 1;
-    std::vector<bool> shut(static_cast<std::size_t>(columns * (lastRow - firstRow + 1)));
-    bool any = false;
-    const Transform toFrame = toWorld.inverse();
-    const auto placed = [&](float x, float y) {
-        return toWorld.apply({offset_.x + (x - rect_.minX()), offset_.y + (rect_.maxY() - y)});
-    };
-    for (const Rect& rect : hidden) {
-        // The squares whose places may lie within it, from its box in the picture.
-        const Rect box = toFrame.bounds(rect);
-        const float leftmost = rect_.minX() + box.minX() - offset_.x;
-        const float topmost = rect_.maxY() - (box.maxY() - offset_.y);
-        const int fromColumn = std::max(firstColumn, static_cast<int>(std::floor(leftmost / cell)));
-        const int toColumn =
-            std::min(lastColumn, static_cast<int>(std::floor((leftmost + box.size.width) / cell)));
-        const int fromRow = std::max(firstRow, static_cast<int>(std::floor(topmost / cell)));
-        const int toRow =
-            std::min(lastRow, static_cast<int>(std::floor((topmost + box.size.height) / cell)));
-        for (int row = fromRow; row <= toRow; ++row) {
-            const float top = std::max(rect_.minY(), static_cast<float>(row) * cell);
-            const float bottom = std::min(rect_.maxY(), static_cast<float>(row + 1) * cell);
-            for (int column = fromColumn; column <= toColumn; ++column) {
-                const float left = std::max(rect_.minX(), static_cast<float>(column) * cell);
-                const float right = std::min(rect_.maxX(), static_cast<float>(column + 1) * cell);
-                const bool within =
-                    std::ranges::all_of(std::array{placed(left, top), placed(right, top),
-                                                   placed(left, bottom), placed(right, bottom)},
-                                        [&rect](Point at) { return rect.contains(at); });
-                if (within) {
-                    shut[static_cast<std::size_t>((row - firstRow) * columns + column -
-                                                  firstColumn)] = true;
-                    any = true;
-                }
-            }
-        }
-    }
-    if (!any) {
-        return visibleQuads(color);
-    }
-    makeQuads(color, outside_.quads, false, &shut);
-    outside_.look = look;
-    outside_.color = color;
-    outside_.toWorld = toWorld;
-    outside_.hidden.assign(hidden.begin(), hidden.end());
-    return outside_.quads;
 }
 
 Quad SpriteFrame::makeQuad(const Rect& part, const Rect& area, Rgba color) const {

@@ -33,36 +33,17 @@ public:
     /// a large picture that is mostly transparent costs only what it shows. For a picture drawn
     /// `turned` by other than quarters (Transform::keepsAxes), the parts meet only corner to
     /// corner, so that no pixel along an edge they share is drawn twice or left out.
-    void makeVisibleQuads(Rgba color, std::vector<Quad>& quads, bool turned = false) const {
-        makeQuads(color, quads, turned, nullptr);
-    }
+    void makeVisibleQuads(Rgba color, std::vector<Quad>& quads, bool turned = false) const;
     /// The same, kept until the texture's pixels change, and coloured anew when it is asked for
     /// with another colour: most pictures are drawn alike from one frame, and one pass, to the
     /// next, and those that fade keep their parts.
     std::span<const Quad> visibleQuads(Rgba color, bool turned = false) const;
-    /// The same but for its squares that, placed by `toWorld`, lie wholly within one of `hidden`,
-    /// rectangles of the world where something opaque drawn later hides them
-    /// (Renderer::hiddenHere); placed turned other than by quarters, the picture as it is. Kept
-    /// until it is asked for otherwise.
-    std::span<const Quad> visibleQuads(Rgba color, const Transform& toWorld,
-                                       std::span<const Rect> hidden) const;
     /// Stretches `part` of the picture (points from its bottom left) over `area`.
     Quad makeQuad(const Rect& part, const Rect& area, Rgba color) const;
     /// The texture coordinate of a point measured from the picture's bottom left.
     Point coordinateAt(Point point) const;
 
 private:
-    /// The squares of its texture that it covers, first column and row to last.
-    struct Squares {
-        int firstColumn;
-        int lastColumn;
-        int firstRow;
-        int lastRow;
-    };
-    Squares squares() const;
-    /// With `hidden`, a square's place (row by row from the first) is left out where it is true.
-    void makeQuads(Rgba color, std::vector<Quad>& quads, bool turned,
-                   const std::vector<bool>* hidden) const;
     /// Whether a block of the texture's coverage (Texture::kCoverageBlock) within those squares
     /// is wholly transparent.
     bool hasBareBlock(int firstColumn, int lastColumn, int firstRow, int lastRow) const;
@@ -85,14 +66,6 @@ private:
         bool turned = false;
     };
     mutable KeptQuads kept_;
-    struct KeptOutside {
-        std::vector<Quad> quads;
-        Rgba color;
-        std::uint64_t look = 0;
-        Transform toWorld;
-        std::vector<Rect> hidden;
-    };
-    mutable KeptOutside outside_;
 };
 
 } // namespace grumbleton::engine

@@ -11,7 +11,6 @@
 #include "base/Log.h"
 #include "base/Memory.h"
 #include "engine/core/Changes.h"
-#include "engine/render/Hidden.h"
 #include "engine/render/JoinedAreas.h"
 #include "engine/scene/Director.h"
 
@@ -250,9 +249,6 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
     renderer_.resetDrawCallCount();
     // The trees that show nothing in a part drawn again are passed over.
     renderer_.passByNotesOf(notedWalk_);
-    // What lies under a later opaque piece of its part is not drawn.
-    const Hidden hidden(shownPieces_);
-    renderer_.hideUnder(&hidden);
     if (partCount_ > 1) {
         keepParts(*scene, worldSize, pixelSize, !areas);
         showParts(*scene, worldSize, pixelSize, !areas);
@@ -265,7 +261,6 @@ bool Display::update(Node* scene, Size worldSize, Size pixelSize) {
             draw({scene}, worldSize, pixelSize, kBlack, &area);
         }
     }
-    renderer_.hideUnder(nullptr);
     renderer_.passByNotesOf(0);
     GraphicsDevice::bindFramebuffer(static_cast<GLuint>(outer));
     return true;
