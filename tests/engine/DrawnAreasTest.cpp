@@ -218,38 +218,43 @@ TEST(DrawnAreas, ARingOfThinStripsIsDrawnAlongTheRingNotAsItsBox) {
     const Rect window{0, 0, 1024, 768};
     // A round picture with a hole drawn as the rows of its squares that show something, from 120
     // to 220 points from its middle: one strip across the rows above and below the hole, two
-    // beside it.
-    std::vector<Rect> ring;
-    for (float y = -220; y < 220; y += 8) {
-        const float middle = std::abs(y + 4);
-        const float outer = std::sqrt(220 * 220 - middle * middle);
-        const float inner = middle < 120 ? std::sqrt(120 * 120 - middle * middle) : 0;
-        for (const float side : {-1.0f, 1.0f}) {
-            if (inner > 0 || side < 0) {
-                const float from = inner > 0 && side > 0 ? inner : -outer;
-                const float to = inner > 0 && side < 0 ? -inner : outer;
-                ring.push_back({512 + from, 384 + y, to - from, 8});
+    // beside it. Its middle at the middle of the window and to each side, so that its squares
+    // start and end in other words of a row's marks.
+    for (const float across : {512.0f, 300.0f, 796.0f}) {
+        std::vector<Rect> ring;
+        for (float y = -220; y < 220; y += 8) {
+            const float middle = std::abs(y + 4);
+            const float outer = std::sqrt(220 * 220 - middle * middle);
+            const float inner = middle < 120 ? std::sqrt(120 * 120 - middle * middle) : 0;
+            for (const float side : {-1.0f, 1.0f}) {
+                if (inner > 0 || side < 0) {
+                    const float from = inner > 0 && side > 0 ? inner : -outer;
+                    const float to = inner > 0 && side < 0 ? -inner : outer;
+                    ring.push_back({across + from, 384 + y, to - from, 8});
+                }
             }
         }
-    }
-    const auto areaOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
-    for (const std::size_t most : {4U, 8U}) {
-        const auto joined = joinAreas(ring, window, most);
-        EXPECT_LE(joined.size(), most);
-        float covered = 0;
-        for (const Rect& area : joined) {
-            covered += areaOf(area);
-        }
-        for (const Rect& strip : ring) {
-            float inside = 0;
+        const auto areaOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
+        for (const std::size_t most : {4U, 8U}) {
+            const auto joined = joinAreas(ring, window, most);
+            EXPECT_LE(joined.size(), most);
+            float covered = 0;
             for (const Rect& area : joined) {
-                inside += areaOf(area.intersection(strip));
+                covered += areaOf(area);
             }
-            EXPECT_GE(inside + 0.01f, areaOf(strip)) << most << " areas leave a strip out";
+            for (const Rect& strip : ring) {
+                float inside = 0;
+                for (const Rect& area : joined) {
+                    inside += areaOf(area.intersection(strip));
+                }
+                EXPECT_GE(inside + 0.01f, areaOf(strip))
+                    << most << " areas leave a strip out at " << across;
+            }
+            // Joined pair by pair, the strips grew into the whole box (0.91 of it) however many
+            // areas were let.
+            EXPECT_LT(covered, (most == 8 ? 0.75f : 0.92f) * 440 * 440)
+                << most << " areas at " << across;
         }
-        // Joined pair by pair, the strips grew into the whole box (0.91 of it) however many
-        // areas were let.
-        EXPECT_LT(covered, (most == 8 ? 0.75f : 0.92f) * 440 * 440) << most << " areas";
     }
 }
 
