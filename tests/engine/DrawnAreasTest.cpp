@@ -353,5 +353,32 @@ TEST(DrawnAreas, SquaresMarkedJoinAndPartAsTheirCellsDo) {
     EXPECT_EQ(area, 100 + 100 - 25 + 25);
 }
 
+TEST(DrawnAreas, AreasTrimmedApartWhereOneReachesAcrossTheNext) {
+    const std::vector<Rect> before{{0, 0, 100, 50}};
+    const struct {
+        const char* name;
+        Rect next;
+        std::vector<Rect> trimmed;
+    } cases[] = {
+        {"above, overlapping by a band", {10, 48, 60, 30}, {{10, 50, 60, 28}}},
+        {"below", {20, -30, 50, 32}, {{20, -30, 50, 30}}},
+        {"to the right, taller", {98, -10, 40, 70}, {{98, -10, 40, 70}}},
+        {"to the right, within its height", {98, 10, 40, 20}, {{100, 10, 38, 20}}},
+        {"to the left", {-20, 0, 22, 50}, {{-20, 0, 20, 50}}},
+        {"held", {10, 10, 20, 20}, {}},
+        {"at a corner", {90, 40, 30, 30}, {{90, 40, 30, 30}}},
+        {"beside", {100, 0, 10, 10}, {{100, 0, 10, 10}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<Rect> expected = before;
+        expected.insert(expected.end(), each.trimmed.begin(), each.trimmed.end());
+        EXPECT_EQ(trimmedApart({before.front(), each.next}), expected);
+    }
+    // A later one cut by each before it in turn: what the first leaves of it the second holds.
+    EXPECT_EQ(trimmedApart({{0, 0, 10, 10}, {10, 0, 10, 10}, {8, 0, 4, 10}}),
+              (std::vector<Rect>{{0, 0, 10, 10}, {10, 0, 10, 10}}));
+}
+
 } // namespace
 } // namespace grumbleton
