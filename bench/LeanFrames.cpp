@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/window/Display.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
 
@@ -93,6 +94,7 @@ Load atPace(int frames, const std::function<std::optional<double>(int)>& frame) 
     int drawn = 0;
     double frameStart = processorStart;
     double mainStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
+    std::uint64_t boundStart = GraphicsDevice::getFramebufferChanges();
     auto due = Wall::now();
     for (int done = 0; done < frames; due += kFrameDuration) {
         const std::optional<double> windows = frame(done);
@@ -102,9 +104,13 @@ Load atPace(int frames, const std::function<std::optional<double>(int)>& frame) 
         std::this_thread::sleep_until(due + kFrameDuration);
         if (everyFrame) {
             const double now = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
-            std::printf("paced frame %d: %s %.3f windows, %.2f ms, main thread %.2f ms\n", done,
-                        windows ? "drawn" : "still", windows.value_or(0), (now - frameStart) * 1e3,
-                        (main - mainStart) * 1e3);
+            const std::uint64_t bound = GraphicsDevice::getFramebufferChanges();
+            std::printf(
+                "paced frame %d: %s %.3f windows, %.2f ms, main thread %.2f ms, %llu "
+                "framebuffers bound\n",
+                done, windows ? "drawn" : "still", windows.value_or(0), (now - frameStart) * 1e3,
+                (main - mainStart) * 1e3, static_cast<unsigned long long>(bound - boundStart));
+            boundStart = bound;
             frameStart = now;
             mainStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
         }

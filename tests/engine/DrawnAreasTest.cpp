@@ -218,38 +218,43 @@ TEST(DrawnAreas, ARingOfThinStripsIsDrawnAlongTheRingNotAsItsBox) {
     const Rect window{0, 0, 1024, 768};
     // A round picture with a hole drawn as the rows of its squares that show something, from 120
     // to 220 points from its middle: one strip across the rows above and below the hole, two
-    // beside it.
-    std::vector<Rect> ring;
-    for (float y = -220; y < 220; y += 8) {
-        const float middle = std::abs(y + 4);
-        const float outer = std::sqrt(220 * 220 - middle * middle);
-        const float inner = middle < 120 ? std::sqrt(120 * 120 - middle * middle) : 0;
-        for (const float side : {-1.0f, 1.0f}) {
-            if (inner > 0 || side < 0) {
-                const float from = inner > 0 && side > 0 ? inner : -outer;
-                const float to = inner > 0 && side < 0 ? -inner : outer;
-                ring.push_back({512 + from, 384 + y, to - from, 8});
+    // beside it. Its middle at the middle of the window and to each side, so that its squares
+    // start and end in other words of a row's marks.
+    for (const float across : {512.0f, 300.0f, 796.0f}) {
+        std::vector<Rect> ring;
+        for (float y = -220; y < 220; y += 8) {
+            const float middle = std::abs(y + 4);
+            const float outer = std::sqrt(220 * 220 - middle * middle);
+            const float inner = middle < 120 ? std::sqrt(120 * 120 - middle * middle) : 0;
+            for (const float side : {-1.0f, 1.0f}) {
+                if (inner > 0 || side < 0) {
+                    const float from = inner > 0 && side > 0 ? inner : -outer;
+                    const float to = inner > 0 && side < 0 ? -inner : outer;
+                    ring.push_back({across + from, 384 + y, to - from, 8});
+                }
             }
         }
-    }
-    const auto areaOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
-    for (const std::size_t most : {4U, 8U}) {
-        const auto joined = joinAreas(ring, window, most);
-        EXPECT_LE(joined.size(), most);
-        float covered = 0;
-        for (const Rect& area : joined) {
-            covered += areaOf(area);
-        }
-        for (const Rect& strip : ring) {
-            float inside = 0;
+        const auto areaOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
+        for (const std::size_t most : {4U, 8U}) {
+            const auto joined = joinAreas(ring, window, most);
+            EXPECT_LE(joined.size(), most);
+            float covered = 0;
             for (const Rect& area : joined) {
-                inside += areaOf(area.intersection(strip));
+                covered += areaOf(area);
             }
-            EXPECT_GE(inside + 0.01f, areaOf(strip)) << most << " areas leave a strip out";
+            for (const Rect& strip : ring) {
+                float inside = 0;
+                for (const Rect& area : joined) {
+                    inside += areaOf(area.intersection(strip));
+                }
+                EXPECT_GE(inside + 0.01f, areaOf(strip))
+                    << most << " areas leave a strip out at " << across;
+            }
+            // Joined pair by pair, the strips grew into the whole box (0.91 of it) however many
+            // areas were let.
+            EXPECT_LT(covered, (most == 8 ? 0.75f : 0.92f) * 440 * 440)
+                << most << " areas at " << across;
         }
-        // Joined pair by pair, the strips grew into the whole box (0.91 of it) however many
-        // areas were let.
-        EXPECT_LT(covered, (most == 8 ? 0.75f : 0.92f) * 440 * 440) << most << " areas";
     }
 }
 
@@ -346,6 +351,33 @@ TEST(DrawnAreas, SquaresMarkedJoinAndPartAsTheirCellsDo) {
         area += rect.size.width * rect.size.height;
     }
     EXPECT_EQ(area, 100 + 100 - 25 + 25);
+}
+
+TEST(DrawnAreas, AreasTrimmedApartWhereOneReachesAcrossTheNext) {
+    const std::vector<Rect> before{{0, 0, 100, 50}};
+    const struct {
+        const char* name;
+        Rect next;
+        std::vector<Rect> trimmed;
+    } cases[] = {
+        {"above, overlapping by a band", {10, 48, 60, 30}, {{10, 50, 60, 28}}},
+        {"below", {20, -30, 50, 32}, {{20, -30, 50, 30}}},
+        {"to the right, taller", {98, -10, 40, 70}, {{98, -10, 40, 70}}},
+        {"to the right, within its height", {98, 10, 40, 20}, {{100, 10, 38, 20}}},
+        {"to the left", {-20, 0, 22, 50}, {{-20, 0, 20, 50}}},
+        {"held", {10, 10, 20, 20}, {}},
+        {"at a corner", {90, 40, 30, 30}, {{90, 40, 30, 30}}},
+        {"beside", {100, 0, 10, 10}, {{100, 0, 10, 10}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<Rect> expected = before;
+        expected.insert(expected.end(), each.trimmed.begin(), each.trimmed.end());
+        EXPECT_EQ(trimmedApart({before.front(), each.next}), expected);
+    }
+    // A later one cut by each before it in turn: what the first leaves of it the second holds.
+    EXPECT_EQ(trimmedApart({{0, 0, 10, 10}, {10, 0, 10, 10}, {8, 0, 4, 10}}),
+              (std::vector<Rect>{{0, 0, 10, 10}, {10, 0, 10, 10}}));
 }
 
 } // namespace

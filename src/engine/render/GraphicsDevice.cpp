@@ -369,10 +369,21 @@ void GraphicsDevice::applyClip() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
+namespace {
+
+std::uint64_t framebufferChanges = 0;
+
+} // namespace
+
+std::uint64_t GraphicsDevice::getFramebufferChanges() {
+    return framebufferChanges;
+}
+
 void GraphicsDevice::bindFramebuffer(unsigned framebuffer) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     if (static_cast<unsigned>(bound) != framebuffer) {
+        ++framebufferChanges;
         if (drawsOnProcessor()) {
             glFinish();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -87,6 +88,8 @@ public:
     /// batch's room for a later one: with batches sent faster than they are drawn it makes more,
     /// and those then hold the textures of screens long gone. Waiting keeps them to one or two.
     static void bindFramebuffer(unsigned framebuffer);
+    /// How many times `bindFramebuffer` changed the framebuffer bound, in every context.
+    static std::uint64_t getFramebufferChanges();
     /// On a renderer that draws on the processor, has it let go of the textures and pictures held
     /// by the batch it drew last (see bindFramebuffer): once a screen has gone, its sheets would
     /// otherwise stay alive until the next one has drawn, beside those it loads first.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -155,10 +156,16 @@ public:
                 if (lowTotal + markedFrom[static_cast<std::size_t>(first)] >= squares) {
                     continue; // No bands above this cut cover fewer squares than are marked there.
                 }
-                std::pair<Span, Span> middle;
-                for (int second = first + 1; second <= count; ++second) {
+                // Nor can three bands, with a pass more, but for a cut at the last line: two.
+                const bool twoAtMost =
+                    lowTotal + markedFrom[static_cast<std::size_t>(first)] + perBand >= squares;
+                std::pair<Span, Span> middle =
+                    twoAtMost ? after[static_cast<std::size_t>(first)] : std::pair<Span, Span>{};
+                for (int second = twoAtMost ? count : first + 1; second <= count; ++second) {
                     const Span& last = lines[static_cast<std::size_t>(second - 1)];
-                    take(middle, last, second - 1);
+                    if (!twoAtMost) {
+                        take(middle, last, second - 1);
+                    }
                     const auto& high = after[static_cast<std::size_t>(second)];
                     const bool third = second < count;
                     // So too with an empty line just below the second cut, but for the last.
@@ -227,20 +234,22 @@ public:
         firstRow_ = reach.bottom;
         columns_ = reach.right - reach.left;
         rows_ = reach.top - reach.bottom;
+        words_ = (columns_ + kWordBits - 1) / kWordBits;
         sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
-        marked_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+        marked_.assign(static_cast<std::size_t>(words_ * rows_), 0);
         for (const Box& box : boxes) {
             for (int row = box.bottom; row < box.top; ++row) {
-                std::fill_n(
-                    marked_.begin() + (row - firstRow_) * columns_ + box.left - firstColumn_,
-                    box.right - box.left, 1);
+                markRun(row - firstRow_, box.left - firstColumn_, box.right - firstColumn_);
             }
         }
         for (int row = 0; row < rows_; ++row) {
+            const std::size_t below = static_cast<std::size_t>(row * (columns_ + 1));
+            const std::size_t here = below + static_cast<std::size_t>(columns_ + 1);
+            int inRow = 0;
             for (int column = 0; column < columns_; ++column) {
-                sums_[static_cast<std::size_t>((row + 1) * (columns_ + 1) + column + 1)] =
-                    marked_[static_cast<std::size_t>(row * columns_ + column)] +
-                    sumBelow(column, row + 1) + sumBelow(column + 1, row) - sumBelow(column, row);
+                inRow += isMarked(column, row) ? 1 : 0;
+                const std::size_t at = static_cast<std::size_t>(column + 1);
+                sums_[here + at] = sums_[below + at] + inRow;
             }
         }
     }
@@ -277,16 +286,41 @@ public:
         std::vector<Span> rows(static_cast<std::size_t>(box.top - box.bottom));
         std::vector<int> inColumns(columns.size());
         std::vector<int> inRows(rows.size());
+        for (int column = box.left; column < box.right; ++column) {
+            inColumns[static_cast<std::size_t>(column - box.left)] =
+                count({column, box.bottom, column + 1, box.top});
+        }
         for (int row = box.bottom; row < box.top; ++row) {
-            for (int column = box.left; column < box.right; ++column) {
-                if (isMarked(column, row)) {
-                    columns[static_cast<std::size_t>(column - box.left)].take(row);
-                    rows[static_cast<std::size_t>(row - box.bottom)].take(column);
-                    ++inColumns[static_cast<std::size_t>(column - box.left)];
-                    ++inRows[static_cast<std::size_t>(row - box.bottom)];
-                }
+            const std::size_t at = static_cast<std::size_t>(row - box.bottom);
+            inRows[at] = count({box.left, row, box.right, row + 1});
+            if (inRows[at] > 0) {
+                rows[at] = {firstMarked(row, box.left, box.right),
+                            lastMarked(row, box.left, box.right)};
             }
         }
+        // Each column's lowest marked square is met going up, and its highest going down.
+        const auto reach = [&](int from, int to, int step, bool lowest) {
+            std::vector<Word> seen(static_cast<std::size_t>(words_));
+            int left = box.top > box.bottom ? box.right - box.left : 0;
+            left -= static_cast<int>(std::ranges::count(inColumns, 0));
+            for (int row = from; row != to && left > 0; row += step) {
+                if (inRows[static_cast<std::size_t>(row - box.bottom)] == 0) {
+                    continue;
+                }
+                for (int word = box.left / kWordBits; word * kWordBits < box.right; ++word) {
+                    Word fresh = wordIn(row, word, box.left, box.right) &
+                                 ~seen[static_cast<std::size_t>(word)];
+                    seen[static_cast<std::size_t>(word)] |= fresh;
+                    for (; fresh != 0; fresh &= fresh - 1, --left) {
+                        const int column = word * kWordBits + std::countr_zero(fresh);
+                        Span& span = columns[static_cast<std::size_t>(column - box.left)];
+                        (lowest ? span.first : span.last) = row;
+                    }
+                }
+            }
+        };
+        reach(box.bottom, box.top, 1, true);
+        reach(box.top - 1, box.bottom - 1, -1, false);
         Bands best{{box}, box.squares()};
         best.cutAlong(columns, inColumns, box.left, false, perBand);
         best.cutAlong(rows, inRows, box.bottom, true, perBand);
@@ -302,8 +336,47 @@ public:
     }
 
 private:
+    using Word = std::uint64_t;
+    static constexpr int kWordBits = 64;
+
     bool isMarked(int column, int row) const {
-        return marked_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+        return ((marked_[static_cast<std::size_t>(row * words_ + column / kWordBits)] >>
+                 (column % kWordBits)) &
+                1U) != 0;
+    }
+    /// Marks the row's squares from column `left` to before `right`.
+    void markRun(int row, int left, int right) {
+        for (int word = left / kWordBits; word * kWordBits < right; ++word) {
+            marked_[static_cast<std::size_t>(row * words_ + word)] |= bitsOf(word, left, right);
+        }
+    }
+    /// The bits of a row's word that stand for the columns from `left` to before `right`.
+    static Word bitsOf(int word, int left, int right) {
+        const int low = std::max(left - word * kWordBits, 0);
+        const int high = std::min(right - word * kWordBits, kWordBits);
+        if (high <= low) {
+            return 0;
+        }
+        const Word upTo = high == kWordBits ? ~Word{0} : (Word{1} << high) - 1;
+        return upTo & ~((Word{1} << low) - 1);
+    }
+    Word wordIn(int row, int word, int left, int right) const {
+        return marked_[static_cast<std::size_t>(row * words_ + word)] & bitsOf(word, left, right);
+    }
+    /// The first and last marked column of the row from `left` to before `right`, which holds one.
+    int firstMarked(int row, int left, int right) const {
+        for (int word = left / kWordBits;; ++word) {
+            if (const Word bits = wordIn(row, word, left, right); bits != 0) {
+                return word * kWordBits + std::countr_zero(bits);
+            }
+        }
+    }
+    int lastMarked(int row, int left, int right) const {
+        for (int word = (right - 1) / kWordBits;; --word) {
+            if (const Word bits = wordIn(row, word, left, right); bits != 0) {
+                return word * kWordBits + kWordBits - 1 - std::countl_zero(bits);
+            }
+        }
     }
     /// How many squares of the box are marked.
     int count(const Box& box) const {
@@ -333,8 +406,10 @@ private:
     int firstRow_ = 0;
     int columns_ = 0;
     int rows_ = 0;
+    int words_ = 0;
     std::vector<int> sums_;
-    std::vector<int> marked_;
+    /// A bit a square, each row in words of its own.
+    std::vector<Word> marked_;
 };
 
 /// What drawing the areas costs, each of them a pass.

@@ -189,4 +189,35 @@ std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
     return apart;
 }
 
+std::vector<Rect> trimmedApart(const std::vector<Rect>& areas) {
+    std::vector<Rect> kept;
+    for (Rect area : areas) {
+        bool held = false;
+        for (const Rect& before : kept) {
+            if (!area.overlaps(before)) {
+                continue;
+            }
+            const bool acrossX = before.minX() <= area.minX() && before.maxX() >= area.maxX();
+            const bool acrossY = before.minY() <= area.minY() && before.maxY() >= area.maxY();
+            if (acrossX && acrossY) {
+                held = true;
+                break;
+            }
+            if (acrossY && before.minX() <= area.minX()) {
+                area = {before.maxX(), area.minY(), area.maxX() - before.maxX(), area.size.height};
+            } else if (acrossY && before.maxX() >= area.maxX()) {
+                area = {area.minX(), area.minY(), before.minX() - area.minX(), area.size.height};
+            } else if (acrossX && before.minY() <= area.minY()) {
+                area = {area.minX(), before.maxY(), area.size.width, area.maxY() - before.maxY()};
+            } else if (acrossX && before.maxY() >= area.maxY()) {
+                area = {area.minX(), area.minY(), area.size.width, before.minY() - area.minY()};
+            }
+        }
+        if (!held) {
+            kept.push_back(area);
+        }
+    }
+    return kept;
+}
+
 } // namespace grumbleton::engine

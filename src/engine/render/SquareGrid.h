@@ -48,4 +48,9 @@ void addOutside(std::span<const Rect> rects, const Rect& cover, std::vector<Rect
 /// The same area as `areas` together, in rectangles that do not overlap.
 std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas);
 
+/// The same area as `areas` together, in as many rectangles or fewer: each in turn cut back where
+/// one before it reaches across its whole width or height, so that what is left is a rectangle,
+/// and left out where one before it holds it. Others may still overlap.
+std::vector<Rect> trimmedApart(const std::vector<Rect>& areas);
+
 } // namespace grumbleton::engine

@@ -294,12 +294,40 @@ void Display::drawPart(Node& scene, int part, const std::vector<Rect>& areas, Si
 void Display::drawOver(const LayerTarget& below, Node& scene, int part,
                        const std::vector<Rect>& areas, Size worldSize, Size pixelSize) {
     const Rect bounds{Point{}, worldSize};
-    // Each area in turn, so that where two overlap the second is laid afresh, not drawn twice.
-    for (const Rect& area : areas) {
+    // Where two areas overlap along a side, the part is drawn there once, in the first: the
+    // pixels it draws do not depend on the area they are drawn in.
+    const std::vector<Rect> trimmed = trimmedApart(areas);
+    const auto lay = [&](std::span<const Rect> where) {
         device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), std::nullopt);
         renderer_.setVisibleArea(bounds);
-        renderer_.drawLayer(below, {&area, 1}, true);
-        drawPart(scene, part, {area}, worldSize, pixelSize, std::nullopt);
+        renderer_.drawLayer(below, where, true);
+    };
+    // Areas that meet no other are laid at once, in one draw: nothing drawn in another reaches
+    // them. Where two overlap, each is laid afresh in its turn, so that the second is not drawn
+    // twice there.
+    std::vector<bool> alone(trimmed.size(), true);
+    for (std::size_t first = 0; first < trimmed.size(); ++first) {
+        for (std::size_t second = first + 1; second < trimmed.size(); ++second) {
+            if (trimmed[first].overlaps(trimmed[second])) {
+                alone[first] = false;
+                alone[second] = false;
+            }
+        }
+    }
+    std::vector<Rect> apart;
+    for (std::size_t index = 0; index < trimmed.size(); ++index) {
+        if (alone[index]) {
+            apart.push_back(trimmed[index]);
+        }
+    }
+    if (!apart.empty()) {
+        lay(apart);
+    }
+    for (std::size_t index = 0; index < trimmed.size(); ++index) {
+        if (!alone[index]) {
+            lay({&trimmed[index], 1});
+        }
+        drawPart(scene, part, {trimmed[index]}, worldSize, pixelSize, std::nullopt);
     }
 }
 
