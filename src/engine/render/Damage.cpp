@@ -16,7 +16,7 @@ namespace {
 /// How far ahead of the last piece matched the next is looked for in drawing order.
 constexpr std::size_t kLookAhead = 64;
 
-constexpr std::size_t kNone = kNoPlace;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 /// A piece whose area changed, by its places in the two frames' lists (`kNone` where it counts
 /// in only one of them).
@@ -222,7 +222,11 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     std::vector<Cover> covers;
     std::optional<Veils> veils;
     if (marks != nullptr) {
-        veils.emplace(after, placeOf);
+        std::vector<bool> moved(now.size());
+        for (std::size_t index = 0; index < now.size(); ++index) {
+            moved[index] = placeOf[index] == kNone;
+        }
+        veils.emplace(after, &moved);
     }
     std::vector<Rect> tintAreas;
     std::vector<std::array<Rgba, 2>> tintKept;

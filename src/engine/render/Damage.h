@@ -174,19 +174,15 @@ std::optional<TintedQuad> tintedQuadOf(const Material& material, std::uint64_t p
                                        const Vertex& bottomLeft, const Vertex& bottomRight,
                                        const Vertex& topLeft, const Vertex& topRight);
 
-/// The place of a piece in the frame before's list where it has none there.
-inline constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
-
 /// What a frame draws that dims what lies below it: the quads of one colour by their alpha and
 /// their texels' least alpha (TintedQuad::dimsBelow), whatever their size, and every piece's
 /// covers (DrawnPieces::addCover), which hide it wholly. A piece in a later part counts only where
-/// no piece of its part can make that part's picture less opaque. Pieces whose place in the frame
-/// before, by `placeBefore`, is kNoPlace (that moved or changed their picture) do not count: what
-/// they cover is drawn again anyway, and a square they hid would be kept as out of date for
-/// nothing. Nothing is looked at until it is first asked.
+/// no piece of its part can make that part's picture less opaque. Pieces marked `moved` (that the
+/// frame before did not draw as they are) do not count: what they cover is drawn again anyway, and
+/// a square they hid would be kept as out of date for nothing.
 class Veils {
 public:
-    explicit Veils(const DrawnPieces& pieces, std::span<const std::size_t> placeBefore = {});
+    explicit Veils(const DrawnPieces& pieces, const std::vector<bool>* moved = nullptr);
     /// Whether a change of up to `drift` levels of the pixels of `square`, a box of the world,
     /// drawn by the piece at `piece`, shows by no more than kTintShows through what is drawn after
     /// it over it: what lies over all of the square dims it by its least alpha there, and of what
@@ -200,26 +196,20 @@ private:
         Rect area;
         const TintedQuad* quad; ///< Null for a cover.
     };
+    std::vector<Veil> veils_;
     const DrawnPieces& pieces_;
-    std::span<const std::size_t> placeBefore_;
+    std::vector<bool> lowered_; ///< By part: whether a piece of it makes its picture less opaque.
 
-    /// Finds the veils: the large quads apart, the rest to be found by the squares of a grid over
-    /// the world that each overlaps, made when first needed.
-    void make() const;
-    void makeGrid() const;
-    mutable bool made_ = false;
-    mutable bool gridMade_ = false;
-    mutable std::vector<Veil> large_;
-    mutable std::vector<Veil> small_;
-    mutable std::vector<bool> lowered_; ///< By part: whether a piece of it lowers its alpha.
+    /// The veils by the squares of a grid over the world that they overlap, in drawing order;
+    /// made when first asked for.
+    void makeIndex() const;
+    mutable bool indexed_ = false;
     mutable Rect bounds_;
     mutable float cellWide_ = 0;
     mutable float cellHigh_ = 0;
     mutable int columns_ = 0;
     mutable int rows_ = 0;
-    /// The small veils of each square of the grid, in drawing order, from `cellStarts_[square]`.
-    mutable std::vector<std::uint32_t> cellStarts_;
-    mutable std::vector<std::uint32_t> cellVeils_;
+    mutable std::vector<std::vector<std::uint32_t>> cells_;
     /// Which query last met each veil, so that one lying over several squares is counted once.
     mutable std::vector<std::uint32_t> met_;
     mutable std::uint32_t query_ = 0;

@@ -49,18 +49,12 @@ std::array<Rgba, 2> widened(const std::array<Rgba, 2>& drawn, Rgba color) {
                  std::max(most.a, color.a)}};
 }
 
-/// Veils this large on both sides are looked at one by one, the rest by the squares of a grid, of
-/// the side given in points, and how many of them a side has at most.
-constexpr float kLargeVeilSide = 64;
+/// The side, in points, of the squares of the grid by which veils are found, and how many of them
+/// a side has at most.
 constexpr float kVeilCell = 64;
 constexpr int kMostVeilCells = 64;
 /// A square cut into more pieces than this by what lies partly over it is taken as showing.
 constexpr std::size_t kMostVeilCuts = 64;
-
-/// The column or row of the grid of veils in which `at` lies.
-int cellOf(float at, float from, float cell, int count) {
-    return std::clamp(static_cast<int>((at - from) / cell), 0, count - 1);
-}
 
 /// What is left of `rect` outside `cover`, added to `left`.
 void addOutside(const Rect& rect, const Rect& cover, std::vector<Rect>& left) {
@@ -149,22 +143,15 @@ int leastAlphaOver(const TintedQuad& quad, const Rect& box) {
     if (quad.texture == nullptr) {
         return 255;
     }
-    // Squares beyond the picture's read as transparent.
-    const std::span<const std::uint8_t> least = quad.texture->getCellLeastAlphas();
-    const int columns = quad.texture->getCoverageColumns();
-    const int firstColumn = firstSquareOf(texels->left);
-    const int lastColumn = lastSquareOf(texels->right);
-    const int lastRow = lastSquareOf(texels->bottom);
-    if (columns == 0 || lastColumn >= columns ||
-        static_cast<std::size_t>(lastRow + 1) * static_cast<std::size_t>(columns) > least.size()) {
-        return 0;
+    int least = 255;
+    for (int row = firstSquareOf(texels->top); row <= lastSquareOf(texels->bottom) && least > 0;
+         ++row) {
+        for (int column = firstSquareOf(texels->left);
+             column <= lastSquareOf(texels->right) && least > 0; ++column) {
+            least = std::min(least, static_cast<int>(quad.texture->cellLeastAlpha(column, row)));
+        }
     }
-    std::uint8_t lowest = 255;
-    for (int row = firstSquareOf(texels->top); row <= lastRow && lowest > 0; ++row) {
-        const auto start = least.begin() + static_cast<std::ptrdiff_t>(row) * columns;
-        lowest = std::min(lowest, *std::min_element(start + firstColumn, start + lastColumn + 1));
-    }
-    return lowest;
+    return least;
 }
 
 /// Joins the squares of each row into runs, and runs of the same squares in rows one below the
@@ -272,39 +259,33 @@ const TintMarks* DrawnPieces::marksOf(std::size_t piece) const {
     return found != marks_.end() && found->piece == piece ? &*found : nullptr;
 }
 
-Veils::Veils(const DrawnPieces& pieces, std::span<const std::size_t> placeBefore)
-    : pieces_(pieces), placeBefore_(placeBefore) {}
-
-void Veils::make() const {
-    made_ = true;
-    const auto& all = pieces_.pieces();
+Veils::Veils(const DrawnPieces& pieces, const std::vector<bool>* moved) : pieces_(pieces) {
+    const auto& all = pieces.pieces();
     for (std::uint32_t index = 0; index < all.size(); ++index) {
         const DrawnPieces::Piece& piece = all[index];
         const auto part = static_cast<std::size_t>(piece.part);
         lowered_.resize(std::max(lowered_.size(), part + 1));
         lowered_[part] = lowered_[part] || piece.lowersAlpha;
-        if (index < placeBefore_.size() && placeBefore_[index] == kNoPlace) {
+        if (moved != nullptr && (*moved)[index]) {
             continue;
         }
-        const TintedQuad* quad = pieces_.tintOf(piece);
+        const TintedQuad* quad = pieces.tintOf(piece);
         if (quad != nullptr && quad->dimsBelow && quad->color.a > 0) {
-            const bool large =
-                piece.area.size.width >= kLargeVeilSide && piece.area.size.height >= kLargeVeilSide;
-            (large ? large_ : small_).push_back({index, piece.part, piece.area, quad});
+            veils_.push_back({index, piece.part, piece.area, quad});
         }
-        for (const Rect& cover : pieces_.coversOf(piece)) {
-            small_.push_back({index, piece.part, cover, nullptr});
+        for (const Rect& cover : pieces.coversOf(piece)) {
+            veils_.push_back({index, piece.part, cover, nullptr});
         }
     }
 }
 
-void Veils::makeGrid() const {
-    gridMade_ = true;
-    if (small_.empty()) {
+void Veils::makeIndex() const {
+    indexed_ = true;
+    if (veils_.empty()) {
         return;
     }
-    bounds_ = small_.front().area;
-    for (const Veil& veil : small_) {
+    bounds_ = veils_.front().area;
+    for (const Veil& veil : veils_) {
         bounds_ = bounds_.united(veil.area);
     }
     const auto side = [](float length, int& count) {
@@ -314,122 +295,83 @@ void Veils::makeGrid() const {
     };
     cellWide_ = side(bounds_.size.width, columns_);
     cellHigh_ = side(bounds_.size.height, rows_);
-    // Each veil's cells, counted, then filled in drawing order.
-    const auto forCells = [this](const Rect& area, auto&& each) {
-        const int right = cellOf(area.maxX(), bounds_.minX(), cellWide_, columns_);
-        const int bottom = cellOf(area.maxY(), bounds_.minY(), cellHigh_, rows_);
-        for (int row = cellOf(area.minY(), bounds_.minY(), cellHigh_, rows_); row <= bottom;
+    cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
+    for (std::uint32_t each = 0; each < veils_.size(); ++each) {
+        const Rect& area = veils_[each].area;
+        const int right =
+            std::min(columns_ - 1, static_cast<int>((area.maxX() - bounds_.minX()) / cellWide_));
+        const int bottom =
+            std::min(rows_ - 1, static_cast<int>((area.maxY() - bounds_.minY()) / cellHigh_));
+        for (int row = static_cast<int>((area.minY() - bounds_.minY()) / cellHigh_); row <= bottom;
              ++row) {
-            for (int column = cellOf(area.minX(), bounds_.minX(), cellWide_, columns_);
+            for (int column = static_cast<int>((area.minX() - bounds_.minX()) / cellWide_);
                  column <= right; ++column) {
-                each(static_cast<std::size_t>(row * columns_ + column));
+                cells_[static_cast<std::size_t>(row * columns_ + column)].push_back(each);
             }
         }
-    };
-    cellStarts_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
-    for (const Veil& veil : small_) {
-        forCells(veil.area, [this](std::size_t cell) { ++cellStarts_[cell + 1]; });
     }
-    for (std::size_t cell = 1; cell < cellStarts_.size(); ++cell) {
-        cellStarts_[cell] += cellStarts_[cell - 1];
-    }
-    cellVeils_.resize(cellStarts_.back());
-    std::vector<std::uint32_t> filled(cellStarts_.begin(), cellStarts_.end() - 1);
-    for (std::uint32_t each = 0; each < small_.size(); ++each) {
-        forCells(small_[each].area, [&](std::size_t cell) { cellVeils_[filled[cell]++] = each; });
-    }
-    met_.assign(small_.size(), 0);
+    met_.assign(veils_.size(), 0);
 }
 
 bool Veils::hides(std::size_t piece, const Rect& square, float drift) const {
-    if (!made_) {
-        make();
+    if (!indexed_) {
+        makeIndex();
+    }
+    if (veils_.empty() || !square.overlaps(bounds_)) {
+        return false;
     }
     const int part = pieces_.pieces()[piece].part;
+    if (++query_ == 0) {
+        std::ranges::fill(met_, 0);
+        query_ = 1;
+    }
     float over = 1;
     partial_.clear();
-    // Whether the veil hides the square by itself or with those met before; one over part of it
-    // is kept for later.
-    // Past the large veils, only those that could finish hiding it by themselves are looked at.
-    float leastAlpha = 0;
-    const auto meet = [&](const Veil& veil) {
-        if ((veil.quad != nullptr && static_cast<float>(veil.quad->color.a) < leastAlpha) ||
-            !veil.area.overlaps(square) ||
-            (veil.part != part && lowered_[static_cast<std::size_t>(veil.part)])) {
-            return false;
-        }
-        const bool whole = veil.area.minX() <= square.minX() && veil.area.maxX() >= square.maxX() &&
-                           veil.area.minY() <= square.minY() && veil.area.maxY() >= square.maxY();
-        if (!whole) {
-            partial_.push_back(&veil);
-            return false;
-        }
-        if (veil.quad == nullptr) {
-            return true;
-        }
-        // Over all of the square, by the least alpha of its texels there.
-        const int least = leastAlphaOver(*veil.quad, square);
-        over *= 1 - static_cast<float>(veil.quad->color.a) * static_cast<float>(least) /
-                        (255.0f * 255.0f);
-        return drift * over <= kTintShows;
+    const auto cellOf = [](float at, float from, float cell, int count) {
+        return std::clamp(static_cast<int>((at - from) / cell), 0, count - 1);
     };
-    // The few large veils first, which hide most squares that are hidden; then the rest, found by
-    // the squares of the grid.
-    const auto byIndex = [](const Veil& veil) { return veil.index; };
-    for (auto at = std::ranges::upper_bound(large_, piece, {}, byIndex); at != large_.end(); ++at) {
-        if (meet(*at)) {
-            return true;
-        }
-    }
-    // Alpha a over texels of alpha t at least lets through 1 - a t / 255² at most.
-    leastAlpha = (1 - kTintShows / (drift * over)) * 255;
-    if (!gridMade_) {
-        makeGrid();
-    }
-    if (!small_.empty() && square.overlaps(bounds_)) {
-        if (++query_ == 0) {
-            std::ranges::fill(met_, 0);
-            query_ = 1;
-        }
-        const int right = cellOf(square.maxX(), bounds_.minX(), cellWide_, columns_);
-        const int bottom = cellOf(square.maxY(), bounds_.minY(), cellHigh_, rows_);
-        for (int row = cellOf(square.minY(), bounds_.minY(), cellHigh_, rows_); row <= bottom;
-             ++row) {
-            for (int column = cellOf(square.minX(), bounds_.minX(), cellWide_, columns_);
-                 column <= right; ++column) {
-                const auto cell = static_cast<std::size_t>(row * columns_ + column);
-                const std::span<const std::uint32_t> inCell{
-                    cellVeils_.data() + cellStarts_[cell],
-                    cellStarts_[cell + 1] - cellStarts_[cell]};
-                // A cell's veils come in drawing order: those up to the piece lie below it.
-                const auto from = std::ranges::upper_bound(
-                    inCell, piece, {}, [this](std::uint32_t each) { return small_[each].index; });
-                for (auto at = from; at != inCell.end(); ++at) {
-                    if (met_[*at] != query_) {
-                        met_[*at] = query_;
-                        if (meet(small_[*at])) {
-                            return true;
-                        }
-                    }
+    const int right = cellOf(square.maxX(), bounds_.minX(), cellWide_, columns_);
+    const int bottom = cellOf(square.maxY(), bounds_.minY(), cellHigh_, rows_);
+    for (int row = cellOf(square.minY(), bounds_.minY(), cellHigh_, rows_); row <= bottom; ++row) {
+        for (int column = cellOf(square.minX(), bounds_.minX(), cellWide_, columns_);
+             column <= right; ++column) {
+            const auto& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
+            // A cell's veils come in drawing order: those up to the piece lie below it.
+            const auto from = std::ranges::upper_bound(
+                cell, piece, {}, [this](std::uint32_t each) { return veils_[each].index; });
+            for (auto at = from; at != cell.end(); ++at) {
+                const Veil& veil = veils_[*at];
+                if (met_[*at] == query_ || !veil.area.overlaps(square) ||
+                    (veil.part != part && lowered_[static_cast<std::size_t>(veil.part)])) {
+                    continue;
+                }
+                met_[*at] = query_;
+                const bool whole =
+                    veil.area.minX() <= square.minX() && veil.area.maxX() >= square.maxX() &&
+                    veil.area.minY() <= square.minY() && veil.area.maxY() >= square.maxY();
+                if (!whole) {
+                    partial_.push_back(&veil);
+                    continue;
+                }
+                if (veil.quad == nullptr) {
+                    return true;
+                }
+                // Over all of the square, by the least alpha of its texels there.
+                const int least = leastAlphaOver(*veil.quad, square);
+                if (least == 0) {
+                    continue;
+                }
+                over *= 1 - static_cast<float>(veil.quad->color.a) * static_cast<float>(least) /
+                                (255.0f * 255.0f);
+                if (drift * over <= kTintShows) {
+                    return true;
                 }
             }
         }
     }
     // What lies over part of the square hides it where those of them that let through little
-    // enough, by their alpha and their texels', leave none of it.
+    // enough leave none of it.
     const float most = kTintShows / (drift * over);
-    leastAlpha = (1 - most) * 255;
-    std::erase_if(partial_, [leastAlpha](const Veil* veil) {
-        return veil->quad != nullptr && static_cast<float>(veil->quad->color.a) < leastAlpha;
-    });
-    float partialArea = 0;
-    for (const Veil* veil : partial_) {
-        const Rect within = veil->area.intersection(square);
-        partialArea += within.size.width * within.size.height;
-    }
-    if (partialArea < square.size.width * square.size.height) {
-        return false;
-    }
     left_.assign(1, square);
     const auto cut = [this](const Rect& area) {
         cut_.clear();
@@ -440,10 +382,7 @@ bool Veils::hides(std::size_t piece, const Rect& square, float drift) const {
     };
     for (const Veil* veil : partial_) {
         const Rect within = veil->area.intersection(square);
-        if (std::ranges::none_of(left_,
-                                 [&within](const Rect& rest) { return rest.overlaps(within); })) {
-            continue;
-        }
+        // Alpha a over texels of alpha t at least lets through 1 - a t / 255² at most.
         if (veil->quad == nullptr ||
             1 - static_cast<float>(veil->quad->color.a) *
                         static_cast<float>(leastAlphaOver(*veil->quad, within)) /

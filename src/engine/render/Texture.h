@@ -94,13 +94,6 @@ public:
     /// The least alpha of any pixel of that square or just around it: how much drawing it with
     /// normal blending hides of what lies below at least. 0 until the pixels have been read.
     std::uint8_t cellLeastAlpha(int column, int row) const;
-    /// The least alpha of every square, a row at a time from the top, `getCoverageColumns` to a
-    /// row; none until the pixels have been read.
-    std::span<const std::uint8_t> getCellLeastAlphas() const {
-        return isCoverageKnown() ? std::span<const std::uint8_t>{least_}
-                                 : std::span<const std::uint8_t>{};
-    }
-    int getCoverageColumns() const { return coverageColumns_; }
     /// Whether every pixel of the square at that column and row, and those just around it that
     /// filtering may read, is fully opaque: whether drawing it with normal blending and full
     /// opacity hides whatever lies below. False until the pixels have been read.
