@@ -93,43 +93,5 @@ TEST_F(TintedDrawingTest, AFadeUnderADarkVeilIsDrawnOnceItShowsThroughIt) {
     }
 }
 
-// Two translucent pictures side by side, each over half of the core's squares: together, at an
-// alpha of 250, they let through too little of the core's change to show, so nothing is drawn,
-// until they move away and the core, out of date under them, is drawn again; at 128 they let
-// half of it through, and it is drawn at once.
-TEST_F(TintedDrawingTest, AFadeUnderPicturesThatHideItTogetherIsDrawnOnlyWhereItShows) {
-    for (const auto& [alpha, coreDrawn] : {std::pair{250, false}, std::pair{128, true}}) {
-        SCOPED_TRACE(alpha);
-        scene()->removeAllChildren();
-        add(ColorLayer::create({30, 20, 10, 255}));
-        Sprite* glow = add(Sprite::createWithTexture(glowPicture()), winCenter());
-        Image half(28, 56);
-        for (int y = 0; y < 56; ++y) {
-            for (int x = 0; x < 28; ++x) {
-                const auto level = static_cast<std::uint8_t>(alpha / 2);
-                half.at(x, y) = Rgba{level, level, level, static_cast<std::uint8_t>(alpha)};
-            }
-        }
-        Texture* veil = Texture::create(std::move(half));
-        Sprite* left = add(Sprite::createWithTexture(veil), winCenter() - Point{14, 0});
-        Sprite* right = add(Sprite::createWithTexture(veil), winCenter() + Point{14, 0});
-        ASSERT_TRUE(display_.update(scene(), winSize(), winSize()));
-        glow->setOpacity(252);
-        const auto [area, apart] = drawn();
-        if (coreDrawn) {
-            EXPECT_GT(area, 32 * 32);
-            EXPECT_LT(area, 256 * 256 / 10);
-        } else {
-            EXPECT_EQ(area, 0);
-        }
-        EXPECT_LE(apart, 2);
-        left->setPositionX(left->getPositionX() - 100);
-        right->setPositionX(right->getPositionX() + 100);
-        const auto [movedArea, movedApart] = drawn();
-        EXPECT_GT(movedArea, 2 * 28 * 56);
-        EXPECT_LE(movedApart, 1);
-    }
-}
-
 } // namespace
 } // namespace grumbleton

@@ -222,11 +222,7 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
     std::vector<Cover> covers;
     std::optional<Veils> veils;
     if (marks != nullptr) {
-        std::vector<bool> moved(now.size());
-        for (std::size_t index = 0; index < now.size(); ++index) {
-            moved[index] = placeOf[index] == kNone;
-        }
-        veils.emplace(after, &moved);
+        veils.emplace(after);
     }
     std::vector<Rect> tintAreas;
     std::vector<std::array<Rgba, 2>> tintKept;

@@ -174,48 +174,21 @@ std::optional<TintedQuad> tintedQuadOf(const Material& material, std::uint64_t p
                                        const Vertex& bottomLeft, const Vertex& bottomRight,
                                        const Vertex& topLeft, const Vertex& topRight);
 
-/// What a frame draws that dims what lies below it: the quads of one colour by their alpha and
-/// their texels' least alpha (TintedQuad::dimsBelow), whatever their size, and every piece's
-/// covers (DrawnPieces::addCover), which hide it wholly. A piece in a later part counts only where
-/// no piece of its part can make that part's picture less opaque. Pieces marked `moved` (that the
-/// frame before did not draw as they are) do not count: what they cover is drawn again anyway, and
-/// a square they hid would be kept as out of date for nothing.
+/// The quads of a frame that dim what lies below them by their alpha (TintedQuad::dimsBelow).
 class Veils {
 public:
-    explicit Veils(const DrawnPieces& pieces, const std::vector<bool>* moved = nullptr);
-    /// Whether a change of up to `drift` levels of the pixels of `square`, a box of the world,
-    /// drawn by the piece at `piece`, shows by no more than kTintShows through what is drawn after
-    /// it over it: what lies over all of the square dims it by its least alpha there, and of what
-    /// lies over part of it, those that each let through little enough may leave none of it.
-    bool hides(std::size_t piece, const Rect& square, float drift) const;
+    explicit Veils(const DrawnPieces& pieces);
+    /// How much at most of a change of the pixels of `square`, a box of the world, drawn by the
+    /// piece at `piece`, shows through the veils drawn after it that lie over all of it.
+    float through(std::size_t piece, const Rect& square) const;
 
 private:
     struct Veil {
-        std::uint32_t index;
-        int part;
+        std::size_t index;
         Rect area;
-        const TintedQuad* quad; ///< Null for a cover.
+        const TintedQuad* quad;
     };
     std::vector<Veil> veils_;
-    const DrawnPieces& pieces_;
-    std::vector<bool> lowered_; ///< By part: whether a piece of it makes its picture less opaque.
-
-    /// The veils by the squares of a grid over the world that they overlap, in drawing order;
-    /// made when first asked for.
-    void makeIndex() const;
-    mutable bool indexed_ = false;
-    mutable Rect bounds_;
-    mutable float cellWide_ = 0;
-    mutable float cellHigh_ = 0;
-    mutable int columns_ = 0;
-    mutable int rows_ = 0;
-    mutable std::vector<std::vector<std::uint32_t>> cells_;
-    /// Which query last met each veil, so that one lying over several squares is counted once.
-    mutable std::vector<std::uint32_t> met_;
-    mutable std::uint32_t query_ = 0;
-    mutable std::vector<const Veil*> partial_;
-    mutable std::vector<Rect> left_;
-    mutable std::vector<Rect> cut_;
 };
 
 /// The areas, within `area`, of a piece that is a TintedQuad `now` drawn with `was` before,

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 
 #include "engine/render/Damage.h"
@@ -49,106 +48,54 @@ std::array<Rgba, 2> widened(const std::array<Rgba, 2>& drawn, Rgba color) {
                  std::max(most.a, color.a)}};
 }
 
-/// The side, in points, of the squares of the grid by which veils are found, and how many of them
-/// a side has at most.
-constexpr float kVeilCell = 64;
-constexpr int kMostVeilCells = 64;
-/// A square cut into more pieces than this by what lies partly over it is taken as showing.
-constexpr std::size_t kMostVeilCuts = 64;
+/// Veils smaller than this on a side are not looked at.
+constexpr float kLeastVeilSide = 64;
 
-/// What is left of `rect` outside `cover`, added to `left`.
-void addOutside(const Rect& rect, const Rect& cover, std::vector<Rect>& left) {
-    if (!rect.overlaps(cover)) {
-        left.push_back(rect);
-        return;
-    }
-    const float top = std::max(rect.minY(), cover.minY());
-    const float bottom = std::min(rect.maxY(), cover.maxY());
-    if (cover.minY() > rect.minY()) {
-        left.push_back({rect.minX(), rect.minY(), rect.size.width, cover.minY() - rect.minY()});
-    }
-    if (cover.maxY() < rect.maxY()) {
-        left.push_back({rect.minX(), cover.maxY(), rect.size.width, rect.maxY() - cover.maxY()});
-    }
-    if (cover.minX() > rect.minX()) {
-        left.push_back({rect.minX(), top, cover.minX() - rect.minX(), bottom - top});
-    }
-    if (cover.maxX() < rect.maxX()) {
-        left.push_back({cover.maxX(), top, rect.maxX() - cover.maxX(), bottom - top});
-    }
-}
-
-/// The texels, from (left, top) to (right, bottom), of the box of the world that a quad's pixels
-/// within it read.
-struct Texels {
-    float left;
-    float top;
-    float right;
-    float bottom;
-};
-
-/// Those of `quad` within `box`, in texels, or in shares of its sides for the colour alone; none
-/// where the box is not wholly within it or its texels are not known.
-std::optional<Texels> texelsOf(const TintedQuad& quad, const Rect& box) {
+/// The least alpha of the texels of `quad` that its pixels within `square`, a box of the world,
+/// read; 0 where the box is not wholly within it or its texels are not known.
+int leastAlphaOver(const TintedQuad& quad, const Rect& square) {
     const Texture* texture = quad.texture;
-    if (texture != nullptr && !texture->isCoverageKnown()) {
-        return std::nullopt;
+    if (texture == nullptr) {
+        return 255;
+    }
+    if (!texture->isCoverageKnown()) {
+        return 0;
     }
     const float det = quad.along.x * quad.across.y - quad.along.y * quad.across.x;
     if (std::abs(det) < 1e-3f) {
-        return std::nullopt;
+        return 0;
     }
-    const float wide = texture != nullptr ? static_cast<float>(texture->getPixelsWide()) : 1;
-    const float high = texture != nullptr ? static_cast<float>(texture->getPixelsHigh()) : 1;
-    const Point u = texture != nullptr ? quad.u : Point{0, 1};
-    const Point v = texture != nullptr ? quad.v : Point{0, 1};
+    const auto wide = static_cast<float>(texture->getPixelsWide());
+    const auto high = static_cast<float>(texture->getPixelsHigh());
     constexpr float kEdge = 1e-3f;
-    Texels texels{wide, high, 0, 0};
-    for (const Point corner : {box.origin, Point{box.maxX(), box.minY()},
-                               Point{box.minX(), box.maxY()}, Point{box.maxX(), box.maxY()}}) {
+    float left = wide;
+    float right = 0;
+    float top = high;
+    float bottom = 0;
+    for (const Point corner :
+         {square.origin, Point{square.maxX(), square.minY()}, Point{square.minX(), square.maxY()},
+          Point{square.maxX(), square.maxY()}}) {
         const Point at = corner - quad.corner;
         const float alongShare = (at.x * quad.across.y - at.y * quad.across.x) / det;
         const float acrossShare = (quad.along.x * at.y - quad.along.y * at.x) / det;
         if (alongShare < -kEdge || alongShare > 1 + kEdge || acrossShare < -kEdge ||
             acrossShare > 1 + kEdge) {
-            return std::nullopt;
+            return 0;
         }
-        const float x = (u.x + alongShare * (u.y - u.x)) * wide;
-        const float y = (v.x + acrossShare * (v.y - v.x)) * high;
-        texels = {std::min(texels.left, x), std::min(texels.top, y), std::max(texels.right, x),
-                  std::max(texels.bottom, y)};
+        const float x = (quad.u.x + alongShare * (quad.u.y - quad.u.x)) * wide;
+        const float y = (quad.v.x + acrossShare * (quad.v.y - quad.v.x)) * high;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    return texels;
-}
-
-/// The squares of texels from `from` up to `to`, a hair within: a box that ends on a square's edge
-/// reads none of the next square's texels beyond those around its own, which its least alpha
-/// counts.
-constexpr float kWithinTexels = 1e-2f;
-int firstSquareOf(float from) {
-    return std::max(0, static_cast<int>(std::floor(from + kWithinTexels)) / Texture::kCoverageCell);
-}
-int lastSquareOf(float to) {
-    return std::max(0, static_cast<int>(std::ceil(to - kWithinTexels)) - 1) /
-           Texture::kCoverageCell;
-}
-
-/// The least alpha of the texels of `quad` that its pixels within `box`, a box of the world,
-/// read; 0 where the box is not wholly within it or its texels are not known.
-int leastAlphaOver(const TintedQuad& quad, const Rect& box) {
-    const auto texels = texelsOf(quad, box);
-    if (!texels) {
-        return 0;
-    }
-    if (quad.texture == nullptr) {
-        return 255;
-    }
+    constexpr int kCell = Texture::kCoverageCell;
     int least = 255;
-    for (int row = firstSquareOf(texels->top); row <= lastSquareOf(texels->bottom) && least > 0;
-         ++row) {
-        for (int column = firstSquareOf(texels->left);
-             column <= lastSquareOf(texels->right) && least > 0; ++column) {
-            least = std::min(least, static_cast<int>(quad.texture->cellLeastAlpha(column, row)));
+    for (int row = std::max(0, static_cast<int>(top) / kCell);
+         row <= static_cast<int>(bottom) / kCell && least > 0; ++row) {
+        for (int column = std::max(0, static_cast<int>(left) / kCell);
+             column <= static_cast<int>(right) / kCell && least > 0; ++column) {
+            least = std::min(least, static_cast<int>(texture->cellLeastAlpha(column, row)));
         }
     }
     return least;
@@ -195,30 +142,6 @@ private:
     std::vector<Run> next_;
 };
 
-/// Joins the areas from `first` on, two at a time, those whose box adds the least area first,
-/// until no more than kMostTintAreas are left.
-void joinDown(std::vector<Rect>& areas, std::size_t first) {
-    const auto sizeOf = [](const Rect& area) { return area.size.width * area.size.height; };
-    while (areas.size() - first > kMostTintAreas) {
-        std::size_t best = first;
-        std::size_t other = first + 1;
-        float added = std::numeric_limits<float>::max();
-        for (std::size_t one = first; one < areas.size(); ++one) {
-            for (std::size_t two = one + 1; two < areas.size(); ++two) {
-                const float more =
-                    sizeOf(areas[one].united(areas[two])) - sizeOf(areas[one]) - sizeOf(areas[two]);
-                if (more < added) {
-                    added = more;
-                    best = one;
-                    other = two;
-                }
-            }
-        }
-        areas[best] = areas[best].united(areas[other]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
-    }
-}
-
 } // namespace
 
 std::optional<TintedQuad> tintedQuadOf(const Material& material, std::uint64_t picture,
@@ -259,145 +182,31 @@ const TintMarks* DrawnPieces::marksOf(std::size_t piece) const {
     return found != marks_.end() && found->piece == piece ? &*found : nullptr;
 }
 
-Veils::Veils(const DrawnPieces& pieces, const std::vector<bool>* moved) : pieces_(pieces) {
+Veils::Veils(const DrawnPieces& pieces) {
     const auto& all = pieces.pieces();
-    for (std::uint32_t index = 0; index < all.size(); ++index) {
-        const DrawnPieces::Piece& piece = all[index];
-        const auto part = static_cast<std::size_t>(piece.part);
-        lowered_.resize(std::max(lowered_.size(), part + 1));
-        lowered_[part] = lowered_[part] || piece.lowersAlpha;
-        if (moved != nullptr && (*moved)[index]) {
-            continue;
-        }
-        const TintedQuad* quad = pieces.tintOf(piece);
-        if (quad != nullptr && quad->dimsBelow && quad->color.a > 0) {
-            veils_.push_back({index, piece.part, piece.area, quad});
-        }
-        for (const Rect& cover : pieces.coversOf(piece)) {
-            veils_.push_back({index, piece.part, cover, nullptr});
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const TintedQuad* quad = pieces.tintOf(all[index]);
+        const Rect& area = all[index].area;
+        if (quad != nullptr && quad->dimsBelow && quad->color.a > 0 &&
+            area.size.width >= kLeastVeilSide && area.size.height >= kLeastVeilSide) {
+            veils_.push_back({index, area, quad});
         }
     }
 }
 
-void Veils::makeIndex() const {
-    indexed_ = true;
-    if (veils_.empty()) {
-        return;
-    }
-    bounds_ = veils_.front().area;
-    for (const Veil& veil : veils_) {
-        bounds_ = bounds_.united(veil.area);
-    }
-    const auto side = [](float length, int& count) {
-        const float cell = std::max(kVeilCell, length / static_cast<float>(kMostVeilCells));
-        count = std::max(1, static_cast<int>(std::ceil(length / cell)));
-        return cell;
-    };
-    cellWide_ = side(bounds_.size.width, columns_);
-    cellHigh_ = side(bounds_.size.height, rows_);
-    cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
-    for (std::uint32_t each = 0; each < veils_.size(); ++each) {
-        const Rect& area = veils_[each].area;
-        const int right =
-            std::min(columns_ - 1, static_cast<int>((area.maxX() - bounds_.minX()) / cellWide_));
-        const int bottom =
-            std::min(rows_ - 1, static_cast<int>((area.maxY() - bounds_.minY()) / cellHigh_));
-        for (int row = static_cast<int>((area.minY() - bounds_.minY()) / cellHigh_); row <= bottom;
-             ++row) {
-            for (int column = static_cast<int>((area.minX() - bounds_.minX()) / cellWide_);
-                 column <= right; ++column) {
-                cells_[static_cast<std::size_t>(row * columns_ + column)].push_back(each);
-            }
+float Veils::through(std::size_t piece, const Rect& square) const {
+    float through = 1;
+    const auto from = std::ranges::upper_bound(veils_, piece, {}, &Veil::index);
+    for (auto veil = from; veil != veils_.end() && through > 0; ++veil) {
+        const Rect& area = veil->area;
+        if (area.minX() <= square.minX() && area.maxX() >= square.maxX() &&
+            area.minY() <= square.minY() && area.maxY() >= square.maxY()) {
+            const float hides = static_cast<float>(veil->quad->color.a) *
+                                static_cast<float>(leastAlphaOver(*veil->quad, square));
+            through *= 1 - hides / (255.0f * 255.0f);
         }
     }
-    met_.assign(veils_.size(), 0);
-}
-
-bool Veils::hides(std::size_t piece, const Rect& square, float drift) const {
-    if (!indexed_) {
-        makeIndex();
-    }
-    if (veils_.empty() || !square.overlaps(bounds_)) {
-        return false;
-    }
-    const int part = pieces_.pieces()[piece].part;
-    if (++query_ == 0) {
-        std::ranges::fill(met_, 0);
-        query_ = 1;
-    }
-    float over = 1;
-    partial_.clear();
-    const auto cellOf = [](float at, float from, float cell, int count) {
-        return std::clamp(static_cast<int>((at - from) / cell), 0, count - 1);
-    };
-    const int right = cellOf(square.maxX(), bounds_.minX(), cellWide_, columns_);
-    const int bottom = cellOf(square.maxY(), bounds_.minY(), cellHigh_, rows_);
-    for (int row = cellOf(square.minY(), bounds_.minY(), cellHigh_, rows_); row <= bottom; ++row) {
-        for (int column = cellOf(square.minX(), bounds_.minX(), cellWide_, columns_);
-             column <= right; ++column) {
-            const auto& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
-            // A cell's veils come in drawing order: those up to the piece lie below it.
-            const auto from = std::ranges::upper_bound(
-                cell, piece, {}, [this](std::uint32_t each) { return veils_[each].index; });
-            for (auto at = from; at != cell.end(); ++at) {
-                const Veil& veil = veils_[*at];
-                if (met_[*at] == query_ || !veil.area.overlaps(square) ||
-                    (veil.part != part && lowered_[static_cast<std::size_t>(veil.part)])) {
-                    continue;
-                }
-                met_[*at] = query_;
-                const bool whole =
-                    veil.area.minX() <= square.minX() && veil.area.maxX() >= square.maxX() &&
-                    veil.area.minY() <= square.minY() && veil.area.maxY() >= square.maxY();
-                if (!whole) {
-                    partial_.push_back(&veil);
-                    continue;
-                }
-                if (veil.quad == nullptr) {
-                    return true;
-                }
-                // Over all of the square, by the least alpha of its texels there.
-                const int least = leastAlphaOver(*veil.quad, square);
-                if (least == 0) {
-                    continue;
-                }
-                over *= 1 - static_cast<float>(veil.quad->color.a) * static_cast<float>(least) /
-                                (255.0f * 255.0f);
-                if (drift * over <= kTintShows) {
-                    return true;
-                }
-            }
-        }
-    }
-    // What lies over part of the square hides it where those of them that let through little
-    // enough leave none of it.
-    const float most = kTintShows / (drift * over);
-    left_.assign(1, square);
-    const auto cut = [this](const Rect& area) {
-        cut_.clear();
-        for (const Rect& rest : left_) {
-            addOutside(rest, area, cut_);
-        }
-        std::swap(left_, cut_);
-    };
-    for (const Veil* veil : partial_) {
-        const Rect within = veil->area.intersection(square);
-        // Alpha a over texels of alpha t at least lets through 1 - a t / 255² at most.
-        if (veil->quad == nullptr ||
-            1 - static_cast<float>(veil->quad->color.a) *
-                        static_cast<float>(leastAlphaOver(*veil->quad, within)) /
-                        (255.0f * 255.0f) <=
-                most) {
-            cut(within);
-        }
-        if (left_.empty()) {
-            return true;
-        }
-        if (left_.size() > kMostVeilCuts) {
-            return false;
-        }
-    }
-    return false;
+    return through;
 }
 
 bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMarks* last,
@@ -466,7 +275,7 @@ bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMa
                                  .intersection(area)
                            : area;
             };
-            if (drift <= kTintShows || above.hides(piece, square(), drift)) {
+            if (drift <= kTintShows || drift * above.through(piece, square()) <= kTintShows) {
                 // Drawn again or not, each pixel shows one of these colours.
                 kept.push_back(widened(drawn, now.color));
                 marked = marked || kept.back() != asNow;
@@ -485,7 +294,14 @@ bool tintedAreas(const Rect& area, const TintedQuad& now, Rgba was, const TintMa
     if (!marked) {
         kept.clear();
     }
-    joinDown(areas, firstArea);
+    if (areas.size() - firstArea > kMostTintAreas) {
+        Rect around = areas[firstArea];
+        for (std::size_t each = firstArea + 1; each < areas.size(); ++each) {
+            around = around.united(areas[each]);
+        }
+        areas.resize(firstArea);
+        areas.push_back(around);
+    }
     return true;
 }
 
