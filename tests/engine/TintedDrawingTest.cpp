@@ -93,5 +93,22 @@ TEST_F(TintedDrawingTest, AFadeUnderADarkVeilIsDrawnOnceItShowsThroughIt) {
     }
 }
 
+// A dark veil turned by 45 degrees whose box holds the core, but not the veil itself: the core's
+// change shows in full and is drawn at once.
+TEST_F(TintedDrawingTest, AFadeBesideATurnedVeilIsDrawnAtOnce) {
+    add(ColorLayer::create({30, 20, 10, 255}));
+    Sprite* glow = add(Sprite::createWithTexture(glowPicture()), winCenter());
+    ColorLayer* veil = add(ColorLayer::create({0, 0, 0, 240}, {300, 300}));
+    veil->setIgnoreAnchorPointForPosition(false);
+    veil->setAnchorPoint({0.5f, 0.5f});
+    veil->setPosition(winCenter() + Point{160, 160});
+    veil->setRotation(45);
+    ASSERT_TRUE(display_.update(scene(), winSize(), winSize()));
+    glow->setOpacity(252);
+    const auto [area, apart] = drawn();
+    EXPECT_GE(area, 32 * 32);
+    EXPECT_EQ(apart, 0);
+}
+
 } // namespace
 } // namespace grumbleton

@@ -187,8 +187,11 @@ Veils::Veils(const DrawnPieces& pieces) {
     for (std::size_t index = 0; index < all.size(); ++index) {
         const TintedQuad* quad = pieces.tintOf(all[index]);
         const Rect& area = all[index].area;
-        if (quad != nullptr && quad->dimsBelow && quad->color.a > 0 &&
-            area.size.width >= kLeastVeilSide && area.size.height >= kLeastVeilSide) {
+        // A turned quad does not cover all of its box: only one turned by quarters is a veil.
+        const bool upright = (quad != nullptr) && ((quad->along.y == 0 && quad->across.x == 0) ||
+                                                   (quad->along.x == 0 && quad->across.y == 0));
+        if (upright && quad->dimsBelow && quad->color.a > 0 && area.size.width >= kLeastVeilSide &&
+            area.size.height >= kLeastVeilSide) {
             veils_.push_back({index, area, quad});
         }
     }
