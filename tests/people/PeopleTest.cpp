@@ -92,15 +92,15 @@ void PeopleTest::makePlayers(int count) {
     }
 }
 
-void PeopleTest::startServer(double matchWaitSeconds) {
+void PeopleTest::startServer(double matchWaitSeconds, double heartbeatSeconds) {
     const std::uint32_t seed = seed_++;
     server_ = std::make_unique<Process>(
         std::vector<std::string>{SERVER_PROGRAM, "--port", "0", "--http-port", "0", "--database",
                                  (folder_.path() / "accounts.sqlite").string(), "--match-wait",
-                                 fmt::format("{}", matchWaitSeconds), "--heartbeat", "0.3",
-                                 "--game-seed", std::to_string(seed), "--game-pace",
-                                 fmt::format("{}", kGamePace), "--answer-pace",
-                                 fmt::format("{}", kAnswerPace)},
+                                 fmt::format("{}", matchWaitSeconds), "--heartbeat",
+                                 fmt::format("{}", heartbeatSeconds), "--game-seed",
+                                 std::to_string(seed), "--game-pace", fmt::format("{}", kGamePace),
+                                 "--answer-pace", fmt::format("{}", kAnswerPace)},
         // A log of its own, so that the lines of a server before it are not taken for its own.
         folder_.path() / fmt::format("server-{}.log", seed),
         std::vector<std::string>{"GRUMBLETON_LOG=info"});

@@ -36,7 +36,7 @@ protected:
     /// Makes that many guests who may play every game against people, before the server starts.
     void makePlayers(int count);
     /// Starts the server program on the accounts of the players.
-    void startServer(double matchWaitSeconds = 2);
+    void startServer(double matchWaitSeconds = 2, double heartbeatSeconds = 0.3);
     /// Ends it: by SIGTERM, or by SIGKILL as a crash would.
     void stopServer(bool kill = false);
 
