@@ -148,7 +148,9 @@ private:
             return true;
         }
         askedSince_.reset();
-        if (table != nullptr && stage_.clock().now() - lastHeartbeat_ >= kHeartbeatRoom) {
+        // Once the game is over, the heartbeat stops and the table no longer waits for it.
+        if (table != nullptr && !scene->isGameOver() &&
+            stage_.clock().now() - lastHeartbeat_ >= kHeartbeatRoom) {
             std::this_thread::sleep_for(kFrameDuration);
             stage_.step();
             return true;
