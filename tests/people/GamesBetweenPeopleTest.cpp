@@ -121,5 +121,27 @@ TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAServerKilledMidGameKeepsWhatItS
     EXPECT_THAT(told, Not(HasSubstr(kRanOut)));
 }
 
+// A table takes 70 s of its game time without a heartbeat for a lost server, and the clients' game
+// time runs a hundred times the time of day: a heartbeat that comes late by a moment must not cut
+// the connection. Here each comes more than a second after the last, all game long.
+TEST_F(PeopleTest, ATableKeepsItsServerThroughHeartbeatsThatComeSeldom) {
+    makePlayers(2);
+    startServer(2, 1.5);
+    play(0, "free", kLimit);
+    play(1, "free", kLimit);
+    awaitEveryone(kPatience);
+    stopServer();
+
+    const std::vector<server::PvpStanding> stored = standings();
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(outputOf(index));
+        EXPECT_EQ(clients_[index].process->status(), 0);
+        EXPECT_THAT(outputOf(index), Not(HasSubstr("No heartbeat")));
+        expectPlayedOut(outputOf(index), clients_[index].player, serverOutput());
+        EXPECT_EQ(stored[index].gamesSettled, 1U);
+        EXPECT_EQ(stored[index].escapes, 0);
+    }
+}
+
 } // namespace
 } // namespace grumbleton

@@ -17,6 +17,21 @@ std::string lineAfter(const std::string& text, const std::string& start) {
     return text.substr(begin, text.find('\n', begin) - begin);
 }
 
+std::string lastLines(const std::string& text, int count) {
+    if (count <= 0) {
+        return {};
+    }
+    // From the break before the first of them; the break that ends the text ends no line.
+    std::size_t begin = text.ends_with('\n') ? text.size() - 1 : text.size();
+    for (int line = 0; line < count; ++line) {
+        begin = begin == 0 ? std::string::npos : text.rfind('\n', begin - 1);
+        if (begin == std::string::npos) {
+            return text;
+        }
+    }
+    return text.substr(begin + 1);
+}
+
 namespace {
 
 /// Enough heroes for every game against people, and the story far enough.
@@ -32,7 +47,25 @@ constexpr double kGamePace = 20;
 /// tables while they are asked, so that both count it down together.
 constexpr double kAnswerPace = 4;
 
+/// Enough of a log to show what its program did last, without flooding the failure.
+constexpr int kTailLines = 40;
+
 } // namespace
+
+void PeopleTest::TearDown() {
+    if (!HasFailure()) {
+        return;
+    }
+    std::string tails =
+        fmt::format("The server's last lines:\n{}", lastLines(serverOutput(), kTailLines));
+    for (std::size_t index = 0; index < clients_.size(); ++index) {
+        if (clients_[index].process != nullptr) {
+            tails += fmt::format("Client {}'s last lines:\n{}", index + 1,
+                                 lastLines(outputOf(static_cast<int>(index)), kTailLines));
+        }
+    }
+    std::fputs(tails.c_str(), stdout);
+}
 
 std::string PeopleTest::serverOutput() const {
     return server_ != nullptr ? server_->output() : "";
@@ -59,15 +92,15 @@ void PeopleTest::makePlayers(int count) {
     }
 }
 
-void PeopleTest::startServer(double matchWaitSeconds) {
+void PeopleTest::startServer(double matchWaitSeconds, double heartbeatSeconds) {
     const std::uint32_t seed = seed_++;
     server_ = std::make_unique<Process>(
         std::vector<std::string>{SERVER_PROGRAM, "--port", "0", "--http-port", "0", "--database",
                                  (folder_.path() / "accounts.sqlite").string(), "--match-wait",
-                                 fmt::format("{}", matchWaitSeconds), "--heartbeat", "0.3",
-                                 "--game-seed", std::to_string(seed), "--game-pace",
-                                 fmt::format("{}", kGamePace), "--answer-pace",
-                                 fmt::format("{}", kAnswerPace)},
+                                 fmt::format("{}", matchWaitSeconds), "--heartbeat",
+                                 fmt::format("{}", heartbeatSeconds), "--game-seed",
+                                 std::to_string(seed), "--game-pace", fmt::format("{}", kGamePace),
+                                 "--answer-pace", fmt::format("{}", kAnswerPace)},
         // A log of its own, so that the lines of a server before it are not taken for its own.
         folder_.path() / fmt::format("server-{}.log", seed),
         std::vector<std::string>{"GRUMBLETON_LOG=info"});

@@ -17,12 +17,17 @@ namespace grumbleton {
 
 /// The rest of the line of the text that begins with `start`; empty when there is none.
 std::string lineAfter(const std::string& text, const std::string& start);
+/// The last `count` lines of the text, or all of it when it has fewer.
+std::string lastLines(const std::string& text, int count);
 
 /// One server and several clients, each a process of its own: the server program on the time of
 /// day, and clients of the real game with no display, which play by touches. Everything that the
-/// server stores is read after it has stopped, from its file.
+/// server stores is read after it has stopped, from its file. A test that failed prints the last
+/// lines of the server's log and of each client's, so that a game that stopped tells where.
 class PeopleTest : public ::testing::Test {
 protected:
+    void TearDown() override;
+
     struct Client {
         int player = 0;
         std::unique_ptr<Process> process;
@@ -31,7 +36,7 @@ protected:
     /// Makes that many guests who may play every game against people, before the server starts.
     void makePlayers(int count);
     /// Starts the server program on the accounts of the players.
-    void startServer(double matchWaitSeconds = 2);
+    void startServer(double matchWaitSeconds = 2, double heartbeatSeconds = 0.3);
     /// Ends it: by SIGTERM, or by SIGKILL as a crash would.
     void stopServer(bool kill = false);
 

@@ -37,6 +37,7 @@
 #include "modes/pvp/PvpFlow.h"
 #include "modes/pvp/RoomFlow.h"
 #include "modes/pvp/RoomLayer.h"
+#include "net/AccountMessages.h"
 #include "net/NoticeObservers.h"
 #include "net/RoomMessages.h"
 #include "support/battle/TouchPlayer.h"
@@ -50,7 +51,6 @@ using Clock = std::chrono::steady_clock;
 /// up, and much faster once the table is there. While the local seat is asked, it keeps to the
 /// server's answer pace: the table's time limit then counts the same time as the server's, which
 /// waits on the time of day shortened by that pace (see RoadPlan::answerPace).
-/// The watchdogs of the game count game time, so the server's heartbeat must come often.
 struct Pace {
     float gameSeconds;
     std::chrono::milliseconds realTime;
@@ -62,6 +62,13 @@ constexpr const char* kLargeBarFrame = "gameui_progressbar_frame.png";
 /// After the end, while the board counts up.
 constexpr float kBoardSeconds = 8;
 constexpr int kCustomRoomSeats = 7;
+/// The table leaves a server from which no heartbeat has come for PVPGameScene::kHeartbeatSeconds
+/// of game time, and the heartbeat comes in the time of day: at the table's pace those 70 s pass in
+/// well under a second, and a heartbeat held up that long on a busy machine cut the connection in
+/// the middle of the game. Once this much game time has passed since the last heartbeat, the
+/// table's clock keeps to the time of day until the next one, so that only a server that has been
+/// silent for the rest of that time, of the time of day, is taken for lost.
+constexpr std::chrono::duration<float> kHeartbeatRoom{PVPGameScene::kHeartbeatSeconds - 25};
 
 /// A game that a button leads to, or that only the flow's join opens while its button is locked.
 struct Road {
@@ -141,6 +148,13 @@ private:
             return true;
         }
         askedSince_.reset();
+        // Once the game is over, the heartbeat stops and the table no longer waits for it.
+        if (table != nullptr && !scene->isGameOver() &&
+            stage_.clock().now() - lastHeartbeat_ >= kHeartbeatRoom) {
+            std::this_thread::sleep_for(kFrameDuration);
+            stage_.step();
+            return true;
+        }
         const Pace pace = table == nullptr ? kLobbyPace : kTablePace;
         std::this_thread::sleep_for(pace.realTime);
         stage_.wait(pace.gameSeconds);
@@ -198,6 +212,10 @@ private:
             return panel != nullptr && (panel->checkIsCardEquip(card) != CardSubTypeBash ||
                                         panel->checkIsCardJudge(card) != ANYCARD);
         });
+        notices_.on<ServerSendClientHeartbeatInfoResponse>(
+            [this](const ServerSendClientHeartbeatInfoResponse&) {
+                lastHeartbeat_ = stage_.clock().now();
+            });
         const auto hear = [this](const auto& message) { wire_.hear(message); };
         notices_.on<ServerSendClientSurplusedHandCardListInfoResponse>(hear);
         notices_.on<BroadcardPlayerGotCardFromOtherPlayerResponse>(hear);
@@ -336,6 +354,8 @@ private:
         }
         report("in play");
         started_ = Clock::now();
+        // The table's watchdog counts from its start.
+        lastHeartbeat_ = stage_.clock().now();
         int gestures = 0;
         bool said = false;
         while (!battle()->isGameOver()) {
@@ -480,6 +500,8 @@ private:
         ManualClock::Duration game;
     };
     std::optional<Asked> askedSince_;
+    /// Game time when the server's heartbeat last came, or the table began.
+    ManualClock::Duration lastHeartbeat_{};
     bool heroChoiceOpen_ = false;
     bool heroChoiceTold_ = false;
     bool barUnderHeroChoice_ = false;
