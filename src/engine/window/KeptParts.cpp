@@ -53,8 +53,8 @@ constexpr std::size_t kMostHidden = 16;
 
 /// A part's change within at most this many square points, in at most this many strips, is drawn
 /// in its place wherever its picture is laid, rather than into that picture in a batch of its own.
-constexpr double kMostInPlace = 4096;
-constexpr std::size_t kMostInPlaceStrips = 4;
+constexpr double kMostInPlace = 16384;
+constexpr std::size_t kMostInPlaceStrips = 8;
 
 bool within(const Rect& inner, const Rect& outer) {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
