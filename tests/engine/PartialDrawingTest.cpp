@@ -750,5 +750,72 @@ TEST_F(PartialDrawingTest, AFlickeringRingOfStripsIsDrawnAlongTheRingAsTheWholeS
     }
 }
 
+// An ember of a fire drawn apart flickers: the fire's picture is left out of date there and the
+// fire drawn in its place wherever that picture is laid, with no framebuffer bound for it, both
+// where the fire is a part between others and where its picture holds the still room below it.
+// Once the fire changes over more, its picture is brought up to date there too.
+TEST_F(PartialDrawingTest, AnEmberThatFlickersIsDrawnWhereItsPartIsLaidWithoutAPictureOfItsOwn) {
+    ColorLayer* room = add(ColorLayer::create({90, 60, 40, 255}));
+    Node* fire = add(Node::create());
+    fire->setDrawnApart(true);
+    Sprite* flame = fire->addChild(Sprite::createWithTexture(plain(400, 300, {250, 140, 40, 150})));
+    flame->setPosition(400, 300);
+    Sprite* ember = fire->addChild(Sprite::createWithTexture(plain(12, 12, {255, 230, 90, 220})));
+    ember->setPosition(420, 320);
+    Sprite* veil = add(Sprite::createWithTexture(plain(500, 400, {20, 40, 200, 60})), {450, 350});
+    Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 40})), winCenter());
+    shade->setDrawnApart(true);
+    Sprite* sign = add(Sprite::createWithTexture(plain(100, 60, {90, 160, 40, 230})), {800, 600});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    display_.update(scene(), winSize(), kPixels); // The pixels are read.
+    // Framebuffers bound to draw the frame, the kept picture compared with the whole scene after.
+    const auto bound = [&] {
+        const std::uint64_t before = GraphicsDevice::getFramebufferChanges();
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        const std::uint64_t binds = GraphicsDevice::getFramebufferChanges() - before;
+        EXPECT_LE(difference(display_.getShownPicture(),
+                             display_.render({scene()}, winSize(), kPixels, kBlack))
+                      .second,
+                  1);
+        return binds;
+    };
+    for (const bool overRoom : {false, true}) {
+        SCOPED_TRACE(overRoom ? "over the still room" : "between others");
+        if (overRoom) {
+            for (int frame = 0; frame < 30; ++frame) {
+                sign->setPositionX(810 - static_cast<float>(frame % 2) * 10);
+                bound();
+            }
+        }
+        // The flame changing binds the fire's picture too; the ember alone only the window, and
+        // then the framebuffer bound before.
+        flame->setOpacity(overRoom ? 200 : 220);
+        EXPECT_GE(bound(), 3u);
+        ember->setOpacity(overRoom ? 160 : 120);
+        EXPECT_EQ(bound(), 2u);
+        ember->setPositionX(overRoom ? 428 : 424);
+        EXPECT_EQ(bound(), 2u);
+        // The sign moves over the ember: the picture below it is laid afresh, the fire drawn in
+        // place there.
+        sign->setPosition(420, 320);
+        bound();
+        sign->setPosition(800, 600);
+        bound();
+        // The flame changes: the fire's picture is drawn into, the ember's squares too, and
+        // laid there as it is when the veil over it changes next.
+        flame->setOpacity(overRoom ? 180 : 240);
+        bound();
+        veil->setOpacity(120);
+        bound();
+        veil->setOpacity(60);
+        bound();
+    }
+    // The room changes under the fire, whose picture is drawn apart again.
+    ember->setOpacity(200);
+    bound();
+    room->setColor({100, 60, 40});
+    bound();
+}
+
 } // namespace
 } // namespace grumbleton

@@ -103,10 +103,15 @@ private:
         SquareGrid overLight;
         /// Whether anything in it adds light to what lies below it.
         bool addsLight = false;
-        /// Where its picture is out of date, as it is not laid there (within `overLight`), for the
-        /// parts between the first and the last.
+        /// Where its picture is out of date, for the parts but the first and the last: as it is
+        /// not laid there (within `overLight`), or as a small change there was drawn in its place
+        /// wherever it was laid (keptInPlace). It is drawn in place there until its picture is
+        /// next drawn into.
         SquareGrid stale;
     };
+    /// Whether the change of `kept`'s part at `damage` is small enough to leave its picture out of
+    /// date there, marked `stale`, its part drawn in its place wherever the picture is laid.
+    static bool keptInPlace(KeptPart& kept, const SquareGrid& damage);
     /// What of `areas`, where the part of `kept` changed, its picture must be drawn in: all but
     /// where it is not laid; and where it is laid again but was left out of date (`stale`).
     static std::vector<Rect> outsideLight(KeptPart& kept, std::vector<Rect> areas,

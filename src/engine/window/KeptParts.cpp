@@ -51,6 +51,11 @@ constexpr int kLateFrames = 8;
 /// How many rectangles of a part's picture may be left out of date under covers above it.
 constexpr std::size_t kMostHidden = 16;
 
+/// A part's change within at most this many square points, in at most this many strips, is drawn
+/// in its place wherever its picture is laid, rather than into that picture in a batch of its own.
+constexpr double kMostInPlace = 16384;
+constexpr std::size_t kMostInPlaceStrips = 8;
+
 bool within(const Rect& inner, const Rect& outer) {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() &&
            inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
@@ -221,13 +226,21 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             lastStale_.add(damage);
             continue;
         }
+        if (!fresh && !redrawn && index > 0 && keptInPlace(kept, damage)) {
+            continue;
+        }
         GraphicsDevice::bindFramebuffer(kept.picture->framebuffer());
         std::vector<Rect> drawn;
         if (fresh || redrawn) {
             drawn = {bounds};
             kept.stale = SquareGrid(bounds, kSquareOfParts);
         } else if (index == 0 || (index == 1 && overFirst_)) {
-            // The first picture laid is laid everywhere, light or not.
+            // The first picture laid is laid everywhere, light or not; where it was left out of
+            // date, its part drawn in its place, it is brought up to date too.
+            const std::vector<Rect> left =
+                kept.stale.any() ? kept.stale.strips() : std::vector<Rect>{};
+            areas.insert(areas.end(), left.begin(), left.end());
+            kept.stale = SquareGrid(bounds, kSquareOfParts);
             drawn = joinAreas(std::move(areas), bounds, kMostAreas);
         } else {
             drawn = joinAreas(outsideLight(kept, std::move(areas), damage), bounds, kMostAreas);
@@ -260,6 +273,20 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         lastSinceFrames_ = 0;
     }
     lastChangedBefore_ = std::exchange(lastChanged_, std::move(lastChanged));
+}
+
+bool Display::keptInPlace(KeptPart& kept, const SquareGrid& damage) {
+    // Its picture is laid wherever the window changes, or the picture below the last part: there,
+    // drawn in place of its picture, a small change costs a pass the laying would make anyway,
+    // where drawing it into its picture would cost a batch of its own.
+    SquareGrid left = kept.stale.without(kept.overLight);
+    left.add(damage.without(kept.overLight));
+    const std::vector<Rect> strips = left.strips();
+    if (strips.size() > kMostInPlaceStrips || areaOf(strips) > kMostInPlace) {
+        return false;
+    }
+    kept.stale.add(damage);
+    return true;
 }
 
 std::vector<Rect> Display::outsideLight(KeptPart& kept, std::vector<Rect> areas,
@@ -409,8 +436,11 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         lately.add(lastBefore_);
         // Nor where a later piece of the last part blends over light it adds: that light must
         // saturate against every part below, so the last part is drawn there (layParts).
-        const SquareGrid refreshAbove =
-            straight.within(aboveStale_).without(lately).without(top.overLight);
+        // Nor where the part below was left out of date, drawn in its place (keptInPlace).
+        const SquareGrid refreshAbove = straight.within(aboveStale_)
+                                            .without(lately)
+                                            .without(top.overLight)
+                                            .without(below->stale);
         if (refreshAbove.any()) {
             if (!above_.picture) {
                 above_.picture = std::make_unique<LayerTarget>(
@@ -475,8 +505,16 @@ void Display::layParts(Node& scene, std::span<const KeptPart> parts, const KeptP
     }
     const Rect bounds{Point{}, worldSize};
     SquareGrid drawn(bounds, kSquareOfParts);
+    // The first picture laid holds the first part below it while the second's lies over it.
+    const KeptPart* base = overFirst_ && !laid.empty() && laid.front() == &partPictures_[1]
+                               ? &partPictures_.front()
+                               : nullptr;
+    if (base != nullptr) {
+        drawn.add(where.within(laid.front()->stale));
+    }
     for (std::size_t index = 1; index < laid.size(); ++index) {
         drawn.add(where.within(laid[index]->overLight));
+        drawn.add(where.within(laid[index]->stale));
     }
     device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize),
                         fresh ? std::optional<Rgba>(kBlack) : std::nullopt);
@@ -498,7 +536,15 @@ void Display::layParts(Node& scene, std::span<const KeptPart> parts, const KeptP
         inArea.mark(area);
         for (std::size_t index = 0; index < laid.size(); ++index) {
             const KeptPart& part = *laid[index];
-            if (index > 0 && part.overLight.within(inArea).any()) {
+            const bool stale = part.stale.within(inArea).any();
+            if (index == 0 && base != nullptr && stale) {
+                device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), std::nullopt);
+                renderer_.setVisibleArea(bounds);
+                renderer_.drawLayer(*base->picture, {&area, 1}, true);
+                drawPart(scene, part.part, {area}, worldSize, pixelSize, std::nullopt);
+                continue;
+            }
+            if (index > 0 && (stale || part.overLight.within(inArea).any())) {
                 drawPart(scene, part.part, {area}, worldSize, pixelSize, std::nullopt);
                 continue;
             }
