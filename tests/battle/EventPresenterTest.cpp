@@ -491,6 +491,36 @@ TEST_F(EventPresenterTest, ARoulettePassedToASeatThatDiesBeforeThePassIsShownGoe
     }
 }
 
+// The rules pass a roulette over a seat that holds one. That roulette may leave the seat before the
+// pass is shown, thrown as the seat dies or taken by another: the pass still goes over the seat,
+// to the one that the rules chose.
+TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRouletteLeavesFirst) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    for (const bool dies : {true, false}) {
+        SCOPED_TRACE(dies ? "the seat dies" : "its roulette is taken");
+        start();
+        seat(2).addJudgeCard(RUSSIANROULETTE, kSecondRoulette, false);
+        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        turnJudgement(table(), 1, kRoulette, kBeer);
+        settleJudgement(table(), 1, kRoulette, false);
+        if (dies) {
+            events().PlayerDisCard(2, {kSecondRoulette});
+            events().changePlayerStatus(2, PlayerStatusDead, 0);
+        } else {
+            events().playerPickOneCardOrMore(2, 0, {kSecondRoulette});
+        }
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        wait(2);
+        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kRoulette));
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 0);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 // The rules run ahead of the table, which shows judgements one after another. What they did in
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.

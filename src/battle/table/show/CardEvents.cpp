@@ -85,6 +85,9 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
                        liesInJudgeZone(from, id) ? &from : judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.
             card = zones().creatCardOnHero(id, holder->getHeroBuffNode(), index);
+            if (holder == &from) {
+                judgements().judgeCardLeft(from.getSeat(), id);
+            }
             holder->removeJudgeCard(id);
         } else {
             rest.add(id);
@@ -157,6 +160,7 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
         if (const CardSubType slot = panel->checkIsCardEquip(id); slot != CardSubTypeBash) {
             dropEquipment(*panel, slot);
         } else if (liesInJudgeZone(*panel, id)) {
+            judgements().judgeCardLeft(seat, id);
             judgements().dropJudge(*panel, id);
         } else if (HeroLayer* const holder = judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.

@@ -122,14 +122,14 @@ std::vector<int> JudgeQueue::livingSeats() const {
     return seats;
 }
 
-void JudgeQueue::disJudge(bool result, int seat, CardId id, const std::vector<int>& living) {
+void JudgeQueue::disJudge(bool result, int seat, CardId id, const SeatsThen& seats) {
     HeroLayer* const panel = heroBySeat(seat);
     const CARDDETAILTYPE kind = panel != nullptr ? panel->checkIsCardJudge(id) : ANYCARD;
     if (kind == ANYCARD) {
         return;
     }
     if (kind == RUSSIANROULETTE && !result) {
-        lightningMove(*panel, id, living);
+        lightningMove(*panel, id, seats);
         return;
     }
     if (kind == RUSSIANROULETTE) {
@@ -140,7 +140,8 @@ void JudgeQueue::disJudge(bool result, int seat, CardId id, const std::vector<in
     dropJudge(*panel, id);
 }
 
-void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const std::vector<int>& living) {
+void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats) {
+    const std::vector<int>& living = seats.living;
     const auto from = std::ranges::find(living, panel.getSeat());
     if (from == living.end()) {
         return;
@@ -148,7 +149,8 @@ void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const std::vector<in
     const auto start = static_cast<std::size_t>(from - living.begin());
     for (std::size_t offset = 1; offset < living.size(); ++offset) {
         const HeroLayer* const next = heroBySeat(living[(start + offset) % living.size()]);
-        if (next == nullptr || next->isHaveJudgeCard(RUSSIANROULETTE)) {
+        if (next == nullptr || next->isHaveJudgeCard(RUSSIANROULETTE) ||
+            std::ranges::find(seats.heldRoulette, next->getSeat()) != seats.heldRoulette.end()) {
             continue;
         }
         // The seat that the rules passed it to has died since, and its cards went with it; as
@@ -177,14 +179,14 @@ void JudgeQueue::bluffPendingCard(bool enhanced) {
     // The table shows a seat's delayed cards in the order in which their arrivals were shown, and
     // a roulette's pass is shown only after the judgement before it, so neither the place in that
     // list nor the list of this moment need be the rules'. The kind, and what came before, are.
-    afterShown([this, seat, kind, living = livingSeats()] {
+    afterShown([this, seat, kind](const SeatsThen& seats) {
         const HeroLayer* const panel = heroBySeat(seat);
         if (panel == nullptr) {
             return;
         }
         for (const CardId id : panel->judgeCards()) {
             if (panel->checkIsCardJudge(id) == kind) {
-                disJudge(false, seat, id, living);
+                disJudge(false, seat, id, seats);
                 return;
             }
         }

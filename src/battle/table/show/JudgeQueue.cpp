@@ -89,7 +89,7 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
         // counts the pile without it.
         zones().setDeckNum(-1, false);
     }
-    messages_.push_back({std::move(message), {}, livingSeats()});
+    messages_.push_back({std::move(message), {}, {livingSeats()}});
     if (messages_.size() == 1) {
         judgeTelegramDrive();
     }
@@ -108,19 +108,28 @@ bool JudgeQueue::awaitsResult(int seat, CardId id) const {
     });
 }
 
-void JudgeQueue::afterShown(std::function<void()> step) {
+void JudgeQueue::afterShown(std::function<void(const SeatsThen&)> step) {
     if (messages_.empty()) {
-        step();
+        step({livingSeats()});
         return;
     }
-    messages_.push_back({nullptr, std::move(step)});
+    messages_.push_back({nullptr, std::move(step), {livingSeats()}});
+}
+
+void JudgeQueue::judgeCardLeft(int seat, CardId id) {
+    if (detailTypeById(id) != RUSSIANROULETTE) {
+        return;
+    }
+    for (Entry& entry : messages_) {
+        entry.seats.heldRoulette.push_back(seat);
+    }
 }
 
 void JudgeQueue::judgeTelegramDrive() {
     while (!messages_.empty() && messages_.front().message == nullptr) {
-        const std::function<void()> step = std::move(messages_.front().step);
+        const Entry entry = std::move(messages_.front());
         messages_.pop_front();
-        step();
+        entry.step(entry.seats);
     }
     if (messages_.empty()) {
         return;
@@ -216,7 +225,7 @@ void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse
     playSound(good ? battle_sound::kYes : battle_sound::kNo);
     describeResult(message);
     if (message.judgeType == JudgeTypeCard && !messages_.front().relaid) {
-        disJudge(message.takesEffect, message.seat, message.judgedID, messages_.front().living);
+        disJudge(message.takesEffect, message.seat, message.judgedID, messages_.front().seats);
     }
 }
 

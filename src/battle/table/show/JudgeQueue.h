@@ -39,9 +39,13 @@ public:
     /// the seat shows still, for a judgement that waits, has come back: that show leaves it.
     void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
-    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, livingSeats()); }
+    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, {livingSeats()}); }
     /// Throws a seat's delayed card on the table.
     void dropJudge(HeroLayer& panel, CardId id);
+    /// The rules have taken a delayed card from the seat where the table shows it. When it is a
+    /// roulette, the passes still to be shown were settled while it lay there: they go over the
+    /// seat.
+    void judgeCardLeft(int seat, CardId id);
     /// A Bluff in a judge phase: the card that was about to be judged fails. That is the one of
     /// the kind its prompt named, once the judgements that came before it have been shown.
     void bluffPendingCard(bool enhanced);
@@ -69,13 +73,22 @@ private:
     void putCardAway();
     void removeDimming();
 
+    /// The seats as the rules had them when they settled a card, for the roulette that they pass.
+    struct SeatsThen {
+        /// Those alive, in the order of play: a seat that dies while the show waits was alive for
+        /// the rules.
+        std::vector<int> living;
+        /// Those whose roulette has left them since: they held one, and the rules passed over them.
+        std::vector<int> heldRoulette = {};
+    };
+
     /// Runs the step at once when nothing is showing or waiting, else after what waits now.
-    void afterShown(std::function<void()> step);
+    void afterShown(std::function<void(const SeatsThen&)> step);
     /// The seats alive now, in the order of play.
     std::vector<int> livingSeats() const;
-    /// As above, with the seats that were alive when the rules settled the card.
-    void disJudge(bool result, int seat, CardId id, const std::vector<int>& living);
-    void lightningMove(HeroLayer& panel, CardId id, const std::vector<int>& living);
+    /// As above, with the seats as they were when the rules settled the card.
+    void disJudge(bool result, int seat, CardId id, const SeatsThen& seats);
+    void lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats);
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// As addJudgeCard, for a pass that the show itself makes.
     void layJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
@@ -83,10 +96,8 @@ private:
     /// A judgement card or result to show, or a step that waits for those before it.
     struct Entry {
         std::shared_ptr<const TelegramBase> message;
-        std::function<void()> step = {};
-        /// The seats alive when it arrived: a seat that dies while it waits was alive for the
-        /// rules when they settled it.
-        std::vector<int> living = {};
+        std::function<void(const SeatsThen&)> step = {};
+        SeatsThen seats = {};
         /// A result whose card has been laid on the seat again since: its show leaves it there.
         bool relaid = false;
     };
