@@ -521,6 +521,64 @@ TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRo
     }
 }
 
+// The rules may take a roulette from the seat that they passed it to while the table shows it still
+// on the seat before, that pass waiting. It lay on the new seat for the passes settled after its
+// own: they go over that seat too.
+TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownHasTheLaterPassesGoOverItsSeat) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    for (const bool thrown : {true, false}) {
+        SCOPED_TRACE(thrown ? "it is thrown" : "it is taken");
+        start();
+        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        turnJudgement(table(), 1, kRoulette, kBeer);
+        settleJudgement(table(), 1, kRoulette, false);
+        seat(1).addJudgeCard(RUSSIANROULETTE, kSecondRoulette, false);
+        turnJudgement(table(), 1, kSecondRoulette, kBeer);
+        settleJudgement(table(), 1, kSecondRoulette, false);
+        if (thrown) {
+            events().PlayerDisCard(2, {kRoulette});
+        } else {
+            events().playerPickOneCardOrMore(2, 0, {kRoulette});
+        }
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
+        wait(2);
+        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kSecondRoulette));
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), thrown ? 1 : 0);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// An enhanced Hierophant's roulette passes on unjudged in its turn; its other delayed cards stay.
+// A roulette that the rules passed to it shows that pass first.
+TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassToItIsShown) {
+    for (const bool passShownFirst : {true, false}) {
+        SCOPED_TRACE(passShownFirst);
+        start();
+        seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+        seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        turnJudgement(table(), 0, kRoulette, kBeer);
+        settleJudgement(table(), 0, kRoulette, false);
+        if (passShownFirst) {
+            ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        }
+        events().phaseChange(1, GamePhaseJudge);
+        events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+
+        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+        wait(2);
+        EXPECT_THAT(seat(0).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kLaxative));
+        EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kRoulette));
+        EXPECT_EQ(std::ranges::count(centre(), kLaxative), 0);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 // The rules run ahead of the table, which shows judgements one after another. What they did in
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.

@@ -193,4 +193,19 @@ void JudgeQueue::bluffPendingCard(bool enhanced) {
     });
 }
 
+void JudgeQueue::passRouletteUnjudged(int seat) {
+    afterShown([this, seat](const SeatsThen& seats) {
+        const HeroLayer* const panel = heroBySeat(seat);
+        if (panel == nullptr) {
+            return;
+        }
+        for (const CardId id : panel->judgeCards()) {
+            if (panel->checkIsCardJudge(id) == RUSSIANROULETTE) {
+                disJudge(false, seat, id, seats);
+                return;
+            }
+        }
+    });
+}
+
 } // namespace grumbleton

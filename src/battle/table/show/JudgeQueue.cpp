@@ -1,5 +1,7 @@
 #include "battle/table/show/JudgeQueue.h"
 
+#include <ranges>
+
 #include "base/Log.h"
 #include "battle/HeldPoses.h"
 #include "battle/panels/HeroLayer.h"
@@ -120,8 +122,17 @@ void JudgeQueue::judgeCardLeft(int seat, CardId id) {
     if (detailTypeById(id) != RUSSIANROULETTE) {
         return;
     }
-    for (Entry& entry : messages_) {
-        entry.seats.heldRoulette.push_back(seat);
+    // Those settled before its last pass still to show did not find it on the seat.
+    const auto settled =
+        std::ranges::find_if(messages_ | std::views::reverse, [id](const Entry& entry) {
+            const auto* result =
+                entry.message ? entry.message->as<SpecifiedPlayerJudgeCardResultGotResponse>()
+                              : nullptr;
+            return result != nullptr && result->judgeType == JudgeTypeCard &&
+                   result->judgedID == id;
+        });
+    for (auto entry = settled.base(); entry != messages_.end(); ++entry) {
+        entry->seats.heldRoulette.push_back(seat);
     }
 }
 

@@ -42,13 +42,16 @@ public:
     void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, {livingSeats()}); }
     /// Throws a seat's delayed card on the table.
     void dropJudge(HeroLayer& panel, CardId id);
-    /// The rules have taken a delayed card from the seat where the table shows it. When it is a
-    /// roulette, the passes still to be shown were settled while it lay there: they go over the
-    /// seat.
+    /// The rules have taken a delayed card from a seat, which may show it still on the seat before
+    /// when its pass there waits. When it is a roulette, the passes still to be shown that were
+    /// settled after its own were settled while it lay there: they go over the seat.
     void judgeCardLeft(int seat, CardId id);
     /// A Bluff in a judge phase: the card that was about to be judged fails. That is the one of
     /// the kind its prompt named, once the judgements that came before it have been shown.
     void bluffPendingCard(bool enhanced);
+    /// The seat's roulette passes on unjudged, as an enhanced Hierophant's does in its turn, once
+    /// the judgements that came before have been shown. Its other delayed cards stay.
+    void passRouletteUnjudged(int seat);
 
 private:
     /// The judgement whose card has been announced, until that card is put away.

@@ -220,11 +220,7 @@ void EventPresenter::moveSkillCards(const SkillPlay& use) {
         texts().record("R9_HERO_DISCARD", EventWords(texts(), seat).number(2));
     }
     if (use.skill == SkillHierophant && seat == state().turnSeat) {
-        for (const CardId id : use.user.judgeCards()) {
-            if (use.user.checkIsCardJudge(id) != LUCKYLOTTERY) {
-                judgements().disJudge(false, seat, id);
-            }
-        }
+        judgements().passRouletteUnjudged(seat);
     }
     if (use.cards.empty()) {
         return;
