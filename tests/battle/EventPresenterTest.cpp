@@ -59,6 +59,53 @@ protected:
         table().texts().delPcsMsg(PhaseEndAreaEffect);
         table().zones().cleanUpTable();
     }
+    /// Lays the delayed card on the seat, and has the rules judge it with the card turned.
+    void layAndJudge(int number, CARDDETAILTYPE kind, CardId card, CardId turned,
+                     bool takesEffect) {
+        seat(number).addJudgeCard(kind, card, false);
+        judge(number, card, turned, takesEffect);
+    }
+    /// Has the rules judge the seat's delayed card with the card turned.
+    void judge(int number, CardId card, CardId turned, bool takesEffect) {
+        turnJudgement(table(), static_cast<std::uint8_t>(number), card, turned);
+        settleJudgement(table(), static_cast<std::uint8_t>(number), card, takesEffect);
+    }
+    /// Whether the table has shown every judgement waiting, within that many seconds.
+    bool judgementsIdle(float seconds) {
+        return waitUntil([&] { return table().judgements().isIdle(); }, seconds);
+    }
+    /// As judgementsIdle, and then what those judgements moved has come to rest.
+    bool judgementsShown(float seconds) {
+        if (!judgementsIdle(seconds)) {
+            return false;
+        }
+        wait(2);
+        return true;
+    }
+    /// Seat 2's roulette `leaving` is thrown (as the seat dies, when `dies`) or taken into the
+    /// local hand before the pass of `passed` from seat 1 over seat 2 is shown: once shown, it lies
+    /// on seat 3, and only a thrown roulette on the table.
+    void expectPassedOverSeatTwo(CardId leaving, CardId passed, bool thrown, bool dies) {
+        if (thrown) {
+            events().PlayerDisCard(2, {leaving});
+            if (dies) {
+                events().changePlayerStatus(2, PlayerStatusDead, 0);
+            }
+        } else {
+            events().playerPickOneCardOrMore(2, 0, {leaving});
+        }
+        ASSERT_TRUE(judgementsShown(8));
+        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
+        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(passed));
+        EXPECT_EQ(std::ranges::count(centre(), passed), 0);
+        EXPECT_EQ(std::ranges::count(centre(), leaving), thrown ? 1 : 0);
+    }
+    /// Leaves the table, for a case that starts again.
+    void leaveTable() {
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
     /// Armatures, particles and pictures that lie on the table itself.
     int looseEffects() const {
         return static_cast<int>(std::ranges::count_if(table().getChildren(), [](Node* node) {
@@ -137,11 +184,8 @@ TEST_F(EventPresenterTest, TakenCardsChangeOnlyTheCountsOfThePlacesTheyLeaveAndR
 
 TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     start();
-    seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
-    turnJudgement(table(), 1, kLaxative, kBash);
-    settleJudgement(table(), 1, kLaxative, true);
-    turnJudgement(table(), 2, kRoulette, kBeer);
-    settleJudgement(table(), 2, kRoulette, false);
+    layAndJudge(1, LAXATIVE, kLaxative, kBash, true);
+    judge(2, kRoulette, kBeer, false);
 
     wait(2.2F);
     EXPECT_TRUE(isShowing(kBash));
@@ -149,7 +193,7 @@ TEST_F(EventPresenterTest, JudgementsThatArriveTogetherAreShownInTurn) {
     wait(1.6F);
     EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
     EXPECT_FALSE(isShowing(kBeer));
-    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
+    ASSERT_TRUE(judgementsIdle(4));
     EXPECT_THAT(centre(), ElementsAre(kLaxative, kBash, kBeer));
 }
 
@@ -355,8 +399,7 @@ TEST_F(EventPresenterTest, AKnockedOutPlayerIsToldWhetherItsSideCanStillWin) {
         EXPECT_EQ(std::ranges::count(visibleTexts(), traitor ? cannotWin : stillWins), 0);
         EXPECT_EQ(findByPicture("ui_bg_rpg_starlist_txtbg.png"), nullptr);
         EXPECT_EQ(findByPicture("gameui_hosting_01.png"), nullptr);
-        staged_->removeFromParent();
-        wait(0.1F);
+        leaveTable();
     }
 }
 
@@ -392,7 +435,7 @@ TEST_F(EventPresenterTest, AJudgementIsMarkedByHowTheJudgedSeatFares) {
             },
             4))
             << shown;
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 4));
+        ASSERT_TRUE(judgementsIdle(4));
         endThePlay();
     }
 }
@@ -401,12 +444,11 @@ TEST_F(EventPresenterTest, AJudgementCardThatIsTakenOrReplacedIsNeitherLostNorDo
     start();
     settleJudgement(table(), 1, kLaxative, true);
     turnJudgement(table(), 1, kLaxative, kBash);
-    turnJudgement(table(), 1, kLaxative, kBeer);
-    settleJudgement(table(), 1, kLaxative, false);
+    judge(1, kLaxative, kBeer, false);
     ASSERT_TRUE(waitUntil([&] { return isShowing(kBeer); }));
     table().zones().cardFromTableToHeroOrPoint({kBeer}, 0, false, false);
 
-    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }));
+    ASSERT_TRUE(judgementsIdle(10));
     EXPECT_THAT(centre(), ElementsAre(kBash));
     EXPECT_THAT(hand(), ElementsAre(kBeer));
 }
@@ -429,15 +471,13 @@ TEST_F(EventPresenterTest, ARoulettePassesTheDeadAndThoseWhoHoldOne) {
 // shown find it gone.
 TEST_F(EventPresenterTest, ARouletteThrownBeforeItsPassesAreShownLeavesFromWhereItLies) {
     start({.hand = {kBash, kBeer}});
-    seat(2).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-    turnJudgement(table(), 2, kRoulette, kBeer);
-    settleJudgement(table(), 2, kRoulette, false);
+    layAndJudge(2, RUSSIANROULETTE, kRoulette, kBeer, false);
     events().PlayerDisCard(0, {kBash, kRoulette});
 
     EXPECT_THAT(hand(), ElementsAre(kBeer));
     EXPECT_EQ(seat(0).getCardNumb(), 1);
     EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
-    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+    ASSERT_TRUE(judgementsIdle(6));
     for (const int number : {0, 1, 2, 3, 4}) {
         EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
     }
@@ -448,13 +488,11 @@ TEST_F(EventPresenterTest, ARouletteThrownBeforeItsPassesAreShownLeavesFromWhere
 // by a Pickpocket or an enhanced Bluff, before the pass is shown.
 TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownLeavesFromWhereItLies) {
     start({.hand = {kBeer}});
-    seat(2).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-    turnJudgement(table(), 2, kRoulette, kBash);
-    settleJudgement(table(), 2, kRoulette, false);
+    layAndJudge(2, RUSSIANROULETTE, kRoulette, kBash, false);
     events().playerPickOneCardOrMore(3, 0, {kRoulette});
 
     EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
-    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+    ASSERT_TRUE(judgementsIdle(6));
     wait(1);
     for (const int number : {0, 1, 2, 3, 4}) {
         EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
@@ -475,80 +513,47 @@ TEST_F(EventPresenterTest, ARoulettePassedToASeatThatDiesBeforeThePassIsShownGoe
     for (const auto& [seats, judged, dies] : {Case{5, 2, 3}, Case{2, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << seats << " seats");
         start({.seats = seats});
-        seat(judged).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-        turnJudgement(table(), static_cast<std::uint8_t>(judged), kRoulette, kBeer);
-        settleJudgement(table(), static_cast<std::uint8_t>(judged), kRoulette, false);
+        layAndJudge(judged, RUSSIANROULETTE, kRoulette, kBeer, false);
         events().changePlayerStatus(dies, PlayerStatusDead, 0);
 
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
-        wait(2);
+        ASSERT_TRUE(judgementsShown(6));
         for (int number = 0; number < seats; ++number) {
             EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
         }
         EXPECT_EQ(std::ranges::count(centre(), kRoulette), 1);
-        staged_->removeFromParent();
-        wait(0.1F);
+        leaveTable();
     }
 }
 
 // The rules pass a roulette over a seat that holds one. That roulette may leave the seat before the
-// pass is shown, thrown as the seat dies or taken by another: the pass still goes over the seat,
-// to the one that the rules chose.
+// pass is shown, thrown (as the seat dies, or not) or taken by another: the pass still goes over
+// the seat, to the one that the rules chose. So too where the seat's roulette is one that the rules
+// passed to it, the table still showing it on the seat before as that pass waits: it lay on the
+// seat for the passes settled after its own.
 TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRouletteLeavesFirst) {
     constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
-    for (const bool dies : {true, false}) {
-        SCOPED_TRACE(dies ? "the seat dies" : "its roulette is taken");
+    struct Case {
+        const char* name;
+        bool passedToIt;
+        bool thrown;
+        bool dies;
+    };
+    for (const Case& test : {Case{"its own, the seat dies", false, true, true},
+                             Case{"its own, taken", false, false, false},
+                             Case{"passed to it, thrown", true, true, false},
+                             Case{"passed to it, taken", true, false, false}}) {
+        SCOPED_TRACE(test.name);
         start();
-        seat(2).addJudgeCard(RUSSIANROULETTE, kSecondRoulette, false);
-        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-        turnJudgement(table(), 1, kRoulette, kBeer);
-        settleJudgement(table(), 1, kRoulette, false);
-        if (dies) {
-            events().PlayerDisCard(2, {kSecondRoulette});
-            events().changePlayerStatus(2, PlayerStatusDead, 0);
+        if (test.passedToIt) {
+            layAndJudge(1, RUSSIANROULETTE, kRoulette, kBeer, false);
+            layAndJudge(1, RUSSIANROULETTE, kSecondRoulette, kBeer, false);
+            expectPassedOverSeatTwo(kRoulette, kSecondRoulette, test.thrown, test.dies);
         } else {
-            events().playerPickOneCardOrMore(2, 0, {kSecondRoulette});
+            seat(2).addJudgeCard(RUSSIANROULETTE, kSecondRoulette, false);
+            layAndJudge(1, RUSSIANROULETTE, kRoulette, kBeer, false);
+            expectPassedOverSeatTwo(kSecondRoulette, kRoulette, test.thrown, test.dies);
         }
-
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
-        wait(2);
-        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
-        EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
-        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kRoulette));
-        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 0);
-        staged_->removeFromParent();
-        wait(0.1F);
-    }
-}
-
-// The rules may take a roulette from the seat that they passed it to while the table shows it still
-// on the seat before, that pass waiting. It lay on the new seat for the passes settled after its
-// own: they go over that seat too.
-TEST_F(EventPresenterTest, ARouletteTakenBeforeItsPassIsShownHasTheLaterPassesGoOverItsSeat) {
-    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
-    for (const bool thrown : {true, false}) {
-        SCOPED_TRACE(thrown ? "it is thrown" : "it is taken");
-        start();
-        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-        turnJudgement(table(), 1, kRoulette, kBeer);
-        settleJudgement(table(), 1, kRoulette, false);
-        seat(1).addJudgeCard(RUSSIANROULETTE, kSecondRoulette, false);
-        turnJudgement(table(), 1, kSecondRoulette, kBeer);
-        settleJudgement(table(), 1, kSecondRoulette, false);
-        if (thrown) {
-            events().PlayerDisCard(2, {kRoulette});
-        } else {
-            events().playerPickOneCardOrMore(2, 0, {kRoulette});
-        }
-
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
-        wait(2);
-        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
-        EXPECT_THAT(seat(2).judgeCards(), IsEmpty());
-        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kSecondRoulette));
-        EXPECT_EQ(std::ranges::count(centre(), kRoulette), thrown ? 1 : 0);
-        staged_->removeFromParent();
-        wait(0.1F);
+        leaveTable();
     }
 }
 
@@ -559,23 +564,19 @@ TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassT
         SCOPED_TRACE(passShownFirst);
         start();
         seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
-        seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-        turnJudgement(table(), 0, kRoulette, kBeer);
-        settleJudgement(table(), 0, kRoulette, false);
+        layAndJudge(0, RUSSIANROULETTE, kRoulette, kBeer, false);
         if (passShownFirst) {
-            ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+            ASSERT_TRUE(judgementsIdle(6));
         }
         events().phaseChange(1, GamePhaseJudge);
         events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
 
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
-        wait(2);
+        ASSERT_TRUE(judgementsShown(6));
         EXPECT_THAT(seat(0).judgeCards(), IsEmpty());
         EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kLaxative));
         EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kRoulette));
         EXPECT_EQ(std::ranges::count(centre(), kLaxative), 0);
-        staged_->removeFromParent();
-        wait(0.1F);
+        leaveTable();
     }
 }
 
@@ -588,15 +589,12 @@ TEST_F(EventPresenterTest, WhatTheRulesDidWhileAJudgementWaitedStaysWhenItIsShow
     table().zones().setDeckWashNum(10);
     seat(2).addJudgeCard(LAXATIVE, kLaxative, false);
     seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-    turnJudgement(table(), 2, kLaxative, kBash);
-    settleJudgement(table(), 2, kLaxative, false);
-    turnJudgement(table(), 0, kRoulette, kBeer);
-    settleJudgement(table(), 0, kRoulette, false);
+    judge(2, kLaxative, kBash, false);
+    judge(0, kRoulette, kBeer, false);
     table().zones().setDeckWashNum(30); // Reshuffled without the two turned cards.
     events().PlayerPlayOneCard(0, {kSecondRoulette}, {0}, false);
 
-    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
-    wait(2);
+    ASSERT_TRUE(judgementsShown(8));
     EXPECT_EQ(table().zones().getDeckNumb(), 30);
     EXPECT_THAT(seat(0).judgeCards(), ElementsAre(kSecondRoulette));
     EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kRoulette));
@@ -615,9 +613,7 @@ TEST_F(EventPresenterTest, ADelayedCardDealtAgainBeforeItsJudgementIsShownLeaves
     for (const int owner : {0, 2}) {
         SCOPED_TRACE(testing::Message() << "seat " << owner);
         start({.hand = {kBash}});
-        seat(owner).addJudgeCard(LAXATIVE, kLaxative, false);
-        turnJudgement(table(), static_cast<std::uint8_t>(owner), kLaxative, kBeer);
-        settleJudgement(table(), static_cast<std::uint8_t>(owner), kLaxative, true);
+        layAndJudge(owner, LAXATIVE, kLaxative, kBeer, true);
         if (owner == 0) {
             events().addSelfCards({kLaxative}, false);
         } else {
@@ -626,13 +622,11 @@ TEST_F(EventPresenterTest, ADelayedCardDealtAgainBeforeItsJudgementIsShownLeaves
         const int held = seat(owner).getCardNumb();
         events().PlayerDisCard(owner, {kLaxative});
 
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
-        wait(2);
+        ASSERT_TRUE(judgementsShown(8));
         EXPECT_EQ(seat(owner).getCardNumb(), held - 1);
         EXPECT_THAT(seat(owner).judgeCards(), IsEmpty());
         EXPECT_THAT(hand(), ElementsAre(kBash));
-        staged_->removeFromParent();
-        wait(0.1F);
+        leaveTable();
     }
 }
 
@@ -640,13 +634,10 @@ TEST_F(EventPresenterTest, ADelayedCardDealtAgainBeforeItsJudgementIsShownLeaves
 // the second.
 TEST_F(EventPresenterTest, ADelayedCardLaidAgainBeforeItsJudgementIsShownStays) {
     start();
-    seat(0).addJudgeCard(LAXATIVE, kLaxative, false);
-    turnJudgement(table(), 0, kLaxative, kBeer);
-    settleJudgement(table(), 0, kLaxative, true);
+    layAndJudge(0, LAXATIVE, kLaxative, kBeer, true);
     events().PlayerPlayOneCard(2, {kLaxative}, {0}, false);
 
-    ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 8));
-    wait(2);
+    ASSERT_TRUE(judgementsShown(8));
     EXPECT_THAT(seat(0).judgeCards(), ElementsAre(kLaxative));
 }
 
@@ -672,24 +663,20 @@ TEST_F(EventPresenterTest, ABluffInTheJudgePhaseCancelsTheCardItsPromptNamed) {
     for (const bool passShownFirst : {true, false}) {
         SCOPED_TRACE(passShownFirst);
         start({.hand = {kLaxative}});
-        seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
-        turnJudgement(table(), 0, kRoulette, kBeer);
-        settleJudgement(table(), 0, kRoulette, false);
+        layAndJudge(0, RUSSIANROULETTE, kRoulette, kBeer, false);
         events().PlayerPlayOneCard(0, {kLaxative}, {1}, false);
         if (passShownFirst) {
-            ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
+            ASSERT_TRUE(judgementsIdle(6));
         }
         events().phaseChange(1, GamePhaseJudge);
         table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseRussianRoulette, 1);
         events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, false);
 
-        ASSERT_TRUE(waitUntil([&] { return table().judgements().isIdle(); }, 6));
-        wait(2);
+        ASSERT_TRUE(judgementsShown(6));
         EXPECT_THAT(seat(0).judgeCards(), IsEmpty());
         EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kLaxative));
         EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kRoulette));
-        staged_->removeFromParent();
-        wait(0.1F);
+        leaveTable();
     }
 }
 

@@ -26,18 +26,6 @@ std::vector<std::string> withLimit(std::vector<std::string> arguments) {
     return arguments;
 }
 
-/// A client that played its game out: it saw its seat, nothing hidden, and the board; and its
-/// table at the end showed what the server's rules let its seat see then.
-void expectPlayedOut(const std::string& output, int player, const std::string& server) {
-    EXPECT_THAT(output, HasSubstr("seat "));
-    EXPECT_THAT(output, HasSubstr("wire: looked at"));
-    EXPECT_THAT(output, HasSubstr("leaks: none"));
-    EXPECT_THAT(output, HasSubstr("board: "));
-    const std::string seen = lineAfter(server, fmt::format("player {} sees ", player));
-    EXPECT_FALSE(seen.empty()) << "the server told nothing of player " << player;
-    EXPECT_EQ(lineAfter(output, "table: "), seen);
-}
-
 TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     makePlayers(6);
     startServer();
@@ -52,14 +40,7 @@ TEST_F(PeopleTest, ARankDuelAMatchAndARoomArePlayedAtOnceAndEachSettledOnce) {
     awaitEveryone(kPatience);
     stopServer();
 
-    const std::vector<server::PvpStanding> stored = standings();
-    for (int index = 0; index < 6; ++index) {
-        SCOPED_TRACE(outputOf(index));
-        EXPECT_EQ(clients_[index].process->status(), 0);
-        expectPlayedOut(outputOf(index), clients_[index].player, serverOutput());
-        EXPECT_EQ(stored[index].gamesSettled, 1U);
-        EXPECT_EQ(stored[index].escapes, 0);
-    }
+    const std::vector<server::PvpStanding> stored = expectEachPlayedOutAndSettledOnce(6);
     // Only a person who won a game between people trains the hero they played; in the five-seat
     // match every winner does.
     const std::vector<server::Account> accounts = storedAccounts();
@@ -132,14 +113,9 @@ TEST_F(PeopleTest, ATableKeepsItsServerThroughHeartbeatsThatComeSeldom) {
     awaitEveryone(kPatience);
     stopServer();
 
-    const std::vector<server::PvpStanding> stored = standings();
+    expectEachPlayedOutAndSettledOnce(2);
     for (int index = 0; index < 2; ++index) {
-        SCOPED_TRACE(outputOf(index));
-        EXPECT_EQ(clients_[index].process->status(), 0);
-        EXPECT_THAT(outputOf(index), Not(HasSubstr("No heartbeat")));
-        expectPlayedOut(outputOf(index), clients_[index].player, serverOutput());
-        EXPECT_EQ(stored[index].gamesSettled, 1U);
-        EXPECT_EQ(stored[index].escapes, 0);
+        EXPECT_THAT(outputOf(index), Not(HasSubstr("No heartbeat"))) << outputOf(index);
     }
 }
 

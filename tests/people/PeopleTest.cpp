@@ -1,6 +1,7 @@
 #include "people/PeopleTest.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 
 #include "server/Server.h"
@@ -30,6 +31,16 @@ std::string lastLines(const std::string& text, int count) {
         }
     }
     return text.substr(begin + 1);
+}
+
+void expectPlayedOut(const std::string& output, int player, const std::string& server) {
+    EXPECT_THAT(output, testing::HasSubstr("seat "));
+    EXPECT_THAT(output, testing::HasSubstr("wire: looked at"));
+    EXPECT_THAT(output, testing::HasSubstr("leaks: none"));
+    EXPECT_THAT(output, testing::HasSubstr("board: "));
+    const std::string seen = lineAfter(server, fmt::format("player {} sees ", player));
+    EXPECT_FALSE(seen.empty()) << "the server told nothing of player " << player;
+    EXPECT_EQ(lineAfter(output, "table: "), seen);
 }
 
 namespace {
@@ -165,6 +176,18 @@ std::vector<server::Account> PeopleTest::storedAccounts() const {
         found.push_back(store.account(static_cast<std::uint16_t>(client.player)));
     }
     return found;
+}
+
+std::vector<server::PvpStanding> PeopleTest::expectEachPlayedOutAndSettledOnce(int count) const {
+    const std::vector<server::PvpStanding> stored = standings();
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(outputOf(index));
+        EXPECT_EQ(clients_[index].process->status(), 0);
+        expectPlayedOut(outputOf(index), clients_[index].player, serverOutput());
+        EXPECT_EQ(stored[index].gamesSettled, 1U);
+        EXPECT_EQ(stored[index].escapes, 0);
+    }
+    return stored;
 }
 
 } // namespace grumbleton

@@ -19,6 +19,9 @@ namespace grumbleton {
 std::string lineAfter(const std::string& text, const std::string& start);
 /// The last `count` lines of the text, or all of it when it has fewer.
 std::string lastLines(const std::string& text, int count);
+/// A client that played its game out: it saw its seat, nothing hidden, and the board; and its
+/// table at the end showed what the server's rules let its seat see then.
+void expectPlayedOut(const std::string& output, int player, const std::string& server);
 
 /// One server and several clients, each a process of its own: the server program on the time of
 /// day, and clients of the real game with no display, which play by touches. Everything that the
@@ -51,6 +54,9 @@ protected:
 
     /// What is stored for the players; the server must have stopped.
     std::vector<server::PvpStanding> standings() const;
+    /// Each of the first `count` clients ended well and played its game out, and each person's
+    /// game was settled once, with no escape: their standings.
+    std::vector<server::PvpStanding> expectEachPlayedOutAndSettledOnce(int count) const;
     /// The players' accounts as stored, in the order of `clients_`.
     std::vector<server::Account> storedAccounts() const;
 

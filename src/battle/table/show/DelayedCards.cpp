@@ -176,6 +176,14 @@ void JudgeQueue::bluffPendingCard(bool enhanced) {
     if (state().turnPhase != GamePhaseJudge || enhanced || kind == ANYCARD) {
         return;
     }
+    failOnceShown(seat, kind);
+}
+
+void JudgeQueue::passRouletteUnjudged(int seat) {
+    failOnceShown(seat, RUSSIANROULETTE);
+}
+
+void JudgeQueue::failOnceShown(int seat, CARDDETAILTYPE kind) {
     // The table shows a seat's delayed cards in the order in which their arrivals were shown, and
     // a roulette's pass is shown only after the judgement before it, so neither the place in that
     // list nor the list of this moment need be the rules'. The kind, and what came before, are.
@@ -186,21 +194,6 @@ void JudgeQueue::bluffPendingCard(bool enhanced) {
         }
         for (const CardId id : panel->judgeCards()) {
             if (panel->checkIsCardJudge(id) == kind) {
-                disJudge(false, seat, id, seats);
-                return;
-            }
-        }
-    });
-}
-
-void JudgeQueue::passRouletteUnjudged(int seat) {
-    afterShown([this, seat](const SeatsThen& seats) {
-        const HeroLayer* const panel = heroBySeat(seat);
-        if (panel == nullptr) {
-            return;
-        }
-        for (const CardId id : panel->judgeCards()) {
-            if (panel->checkIsCardJudge(id) == RUSSIANROULETTE) {
                 disJudge(false, seat, id, seats);
                 return;
             }

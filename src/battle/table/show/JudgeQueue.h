@@ -92,6 +92,9 @@ private:
     /// As above, with the seats as they were when the rules settled the card.
     void disJudge(bool result, int seat, CardId id, const SeatsThen& seats);
     void lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats);
+    /// Once the judgements that came before have been shown, the seat's first delayed card of
+    /// the kind fails: a roulette passes on, any other is thrown on the table.
+    void failOnceShown(int seat, CARDDETAILTYPE kind);
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// As addJudgeCard, for a pass that the show itself makes.
     void layJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
