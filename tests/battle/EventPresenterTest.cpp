@@ -580,6 +580,40 @@ TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassT
     }
 }
 
+// A Hierophant also keeps the card turned for a judgement of its own that takes effect, cast just
+// as its roulette's pass is: that cast passes nothing. An enhanced one's roulette passes on at its
+// own cast, after the laxative judged before it; a plain one's is judged, and thrown as it hits.
+TEST_F(EventPresenterTest, AHierophantKeepingAJudgementCardPassesNoRoulette) {
+    constexpr CardId kTurned = deckCard(BASH, CardSuitDark);
+    for (const bool enhanced : {false, true}) {
+        SCOPED_TRACE(enhanced);
+        start();
+        seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        const auto keepTurned = [&] {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, enhanced);
+            table().zones().cardFromTableToHeroOrPoint({kTurned}, 1, false, false);
+        };
+        events().phaseChange(1, GamePhaseJudge);
+        judge(1, kLaxative, kTurned, true);
+        keepTurned();
+        events().phaseChange(1, GamePhaseJudge);
+        if (enhanced) {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+        } else {
+            judge(1, kRoulette, kTurned, true);
+            keepTurned();
+        }
+
+        ASSERT_TRUE(judgementsShown(10));
+        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+        EXPECT_EQ(seat(2).judgeCards(), enhanced ? CardIds{kRoulette} : CardIds{});
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), enhanced ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(centre(), kLaxative), 1);
+        leaveTable();
+    }
+}
+
 // The rules run ahead of the table, which shows judgements one after another. What they did in
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.

@@ -85,6 +85,7 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
         logWarning("Skipping a judgement of seat {} that the table cannot show", seat);
         return;
     }
+    tookEffect_ = result != nullptr && result->takesEffect ? seat : kNoSeat;
     if (turned != nullptr) {
         state().judgement = causeOf(*turned);
         // The card has left the draw pile by now: a shuffle reported while it waits to be shown

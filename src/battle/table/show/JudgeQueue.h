@@ -52,6 +52,12 @@ public:
     /// The seat's roulette passes on unjudged, as an enhanced Hierophant's does in its turn, once
     /// the judgements that came before have been shown. Its other delayed cards stay.
     void passRouletteUnjudged(int seat);
+    /// Whether the last judgement told was the seat's and took effect, and no phase has been told
+    /// since. A Hierophant's cast then keeps the card turned for it: the rules tell the judge
+    /// phase again before each delayed card, so before the cast that passes its roulette.
+    bool lastTookEffect(int seat) const { return tookEffect_ == seat; }
+    /// A phase has been told.
+    void phaseTold() { tookEffect_ = kNoSeat; }
 
 private:
     /// The judgement whose card has been announced, until that card is put away.
@@ -113,6 +119,8 @@ private:
     /// The front one is showing.
     std::deque<Entry> messages_;
     Judgement judgement_;
+    /// The seat of the last judgement told, while it took effect and no phase has been told since.
+    int tookEffect_ = kNoSeat;
     WeakRef<Node> dimLayer_;
     /// What shows over the dimming and moves with it: the gavel, the word and the captions.
     WeakRef<Node> overDim_;
