@@ -557,6 +557,37 @@ TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRo
     }
 }
 
+// A roulette laid on a seat lay there only for the passes settled after it was laid, whether it is
+// new to the table or laid again where it was judged before: as it leaves, the passes settled
+// before still find the seat free. Here seat 0's roulette went to seat 1, and on from there over
+// seat 2, which died meanwhile, to seat 3.
+TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAfter) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    for (const bool laidAgain : {false, true}) {
+        SCOPED_TRACE(laidAgain);
+        start({.hand = {kSecondRoulette}});
+        if (laidAgain) {
+            events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
+            judge(1, kSecondRoulette, kBeer, false);
+            events().playerPickOneCardOrMore(2, 0, {kSecondRoulette});
+        }
+        layAndJudge(0, RUSSIANROULETTE, kRoulette, kBeer, false);
+        events().changePlayerStatus(2, PlayerStatusDead, 0);
+        judge(1, kRoulette, kBeer, false);
+        events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
+        events().PlayerDisCard(1, {kSecondRoulette});
+
+        ASSERT_TRUE(judgementsShown(12));
+        for (const int number : {0, 1, 2, 4}) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kRoulette));
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 0);
+        EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 1);
+        leaveTable();
+    }
+}
+
 // An enhanced Hierophant's roulette passes on unjudged in its turn; its other delayed cards stay.
 // A roulette that the rules passed to it shows that pass first.
 TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassToItIsShown) {
