@@ -557,6 +557,37 @@ TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRo
     }
 }
 
+// A roulette laid on a seat lay there only for the passes settled after it was laid, whether it is
+// new to the table or laid again where it was judged before: as it leaves, the passes settled
+// before still find the seat free. Here seat 0's roulette went to seat 1, and on from there over
+// seat 2, which died meanwhile, to seat 3.
+TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAfter) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    for (const bool laidAgain : {false, true}) {
+        SCOPED_TRACE(laidAgain);
+        start({.hand = {kSecondRoulette}});
+        if (laidAgain) {
+            events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
+            judge(1, kSecondRoulette, kBeer, false);
+            events().playerPickOneCardOrMore(2, 0, {kSecondRoulette});
+        }
+        layAndJudge(0, RUSSIANROULETTE, kRoulette, kBeer, false);
+        events().changePlayerStatus(2, PlayerStatusDead, 0);
+        judge(1, kRoulette, kBeer, false);
+        events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
+        events().PlayerDisCard(1, {kSecondRoulette});
+
+        ASSERT_TRUE(judgementsShown(12));
+        for (const int number : {0, 1, 2, 4}) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kRoulette));
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 0);
+        EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 1);
+        leaveTable();
+    }
+}
+
 // An enhanced Hierophant's roulette passes on unjudged in its turn; its other delayed cards stay.
 // A roulette that the rules passed to it shows that pass first.
 TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassToItIsShown) {
@@ -576,6 +607,40 @@ TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassT
         EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kLaxative));
         EXPECT_THAT(seat(2).judgeCards(), ElementsAre(kRoulette));
         EXPECT_EQ(std::ranges::count(centre(), kLaxative), 0);
+        leaveTable();
+    }
+}
+
+// A Hierophant also keeps the card turned for a judgement of its own that takes effect, cast just
+// as its roulette's pass is: that cast passes nothing. An enhanced one's roulette passes on at its
+// own cast, after the laxative judged before it; a plain one's is judged, and thrown as it hits.
+TEST_F(EventPresenterTest, AHierophantKeepingAJudgementCardPassesNoRoulette) {
+    constexpr CardId kTurned = deckCard(BASH, CardSuitDark);
+    for (const bool enhanced : {false, true}) {
+        SCOPED_TRACE(enhanced);
+        start();
+        seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        const auto keepTurned = [&] {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, enhanced);
+            table().zones().cardFromTableToHeroOrPoint({kTurned}, 1, false, false);
+        };
+        events().phaseChange(1, GamePhaseJudge);
+        judge(1, kLaxative, kTurned, true);
+        keepTurned();
+        events().phaseChange(1, GamePhaseJudge);
+        if (enhanced) {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+        } else {
+            judge(1, kRoulette, kTurned, true);
+            keepTurned();
+        }
+
+        ASSERT_TRUE(judgementsShown(10));
+        EXPECT_THAT(seat(1).judgeCards(), IsEmpty());
+        EXPECT_EQ(seat(2).judgeCards(), enhanced ? CardIds{kRoulette} : CardIds{});
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), enhanced ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(centre(), kLaxative), 1);
         leaveTable();
     }
 }

@@ -87,6 +87,9 @@ void JudgeQueue::addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enh
     for (Entry& entry : messages_) {
         entry.relaid = entry.relaid || isResultFor(entry, seat, id);
     }
+    if (detailTypeById(id) == RUSSIANROULETTE) {
+        rouletteLaid_[id] = queued_;
+    }
     layJudgeCard(seat, kind, id, enhanced);
 }
 

@@ -63,6 +63,7 @@ void EventPresenter::phaseChange(int seat, GamePhase phase) {
     }
     state().turnSeat = seat;
     state().turnPhase = phase;
+    judgements().phaseTold();
     enterPlayerPhase(seat, phase);
 }
 

@@ -1,6 +1,6 @@
 #include "battle/table/show/JudgeQueue.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "base/Log.h"
 #include "battle/HeldPoses.h"
@@ -85,23 +85,33 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
         logWarning("Skipping a judgement of seat {} that the table cannot show", seat);
         return;
     }
+    tookEffect_ = result != nullptr && result->takesEffect ? seat : kNoSeat;
     if (turned != nullptr) {
         state().judgement = causeOf(*turned);
         // The card has left the draw pile by now: a shuffle reported while it waits to be shown
         // counts the pile without it.
         zones().setDeckNum(-1, false);
     }
-    messages_.push_back({std::move(message), {}, {livingSeats()}});
+    enqueue({std::move(message), {}, {livingSeats()}});
     if (messages_.size() == 1) {
         judgeTelegramDrive();
     }
 }
 
-bool JudgeQueue::isResultFor(const Entry& entry, int seat, CardId id) {
+void JudgeQueue::enqueue(Entry entry) {
+    entry.number = ++queued_;
+    messages_.push_back(std::move(entry));
+}
+
+const SpecifiedPlayerJudgeCardResultGotResponse* JudgeQueue::cardResult(const Entry& entry) {
     const auto* result =
         entry.message ? entry.message->as<SpecifiedPlayerJudgeCardResultGotResponse>() : nullptr;
-    return result != nullptr && result->judgeType == JudgeTypeCard && result->seat == seat &&
-           result->judgedID == id;
+    return result != nullptr && result->judgeType == JudgeTypeCard ? result : nullptr;
+}
+
+bool JudgeQueue::isResultFor(const Entry& entry, int seat, CardId id) {
+    const auto* result = cardResult(entry);
+    return result != nullptr && result->seat == seat && result->judgedID == id;
 }
 
 bool JudgeQueue::awaitsResult(int seat, CardId id) const {
@@ -115,24 +125,26 @@ void JudgeQueue::afterShown(std::function<void(const SeatsThen&)> step) {
         step({livingSeats()});
         return;
     }
-    messages_.push_back({nullptr, std::move(step), {livingSeats()}});
+    enqueue({nullptr, std::move(step), {livingSeats()}});
 }
 
 void JudgeQueue::judgeCardLeft(int seat, CardId id) {
     if (detailTypeById(id) != RUSSIANROULETTE) {
         return;
     }
-    // Those settled before its last pass still to show did not find it on the seat.
-    const auto settled =
-        std::ranges::find_if(messages_ | std::views::reverse, [id](const Entry& entry) {
-            const auto* result =
-                entry.message ? entry.message->as<SpecifiedPlayerJudgeCardResultGotResponse>()
-                              : nullptr;
-            return result != nullptr && result->judgeType == JudgeTypeCard &&
-                   result->judgedID == id;
-        });
-    for (auto entry = settled.base(); entry != messages_.end(); ++entry) {
-        entry->seats.heldRoulette.push_back(seat);
+    // It came to the seat by its last lay, or by its last pass still to show when that was
+    // later: those settled before did not find it there.
+    const auto laid = rouletteLaid_.find(id);
+    std::uint64_t came = laid != rouletteLaid_.end() ? laid->second : 0;
+    for (const Entry& entry : messages_) {
+        if (const auto* result = cardResult(entry); result != nullptr && result->judgedID == id) {
+            came = std::max(came, entry.number);
+        }
+    }
+    for (Entry& entry : messages_) {
+        if (entry.number > came) {
+            entry.seats.heldRoulette.push_back(seat);
+        }
     }
 }
 

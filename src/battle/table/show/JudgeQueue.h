@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/table/TableComponent.h"
@@ -44,7 +45,8 @@ public:
     void dropJudge(HeroLayer& panel, CardId id);
     /// The rules have taken a delayed card from a seat, which may show it still on the seat before
     /// when its pass there waits. When it is a roulette, the passes still to be shown that were
-    /// settled after its own were settled while it lay there: they go over the seat.
+    /// settled after it came there, by its own pass or by being laid, were settled while it lay
+    /// there: they go over the seat.
     void judgeCardLeft(int seat, CardId id);
     /// A Bluff in a judge phase: the card that was about to be judged fails. That is the one of
     /// the kind its prompt named, once the judgements that came before it have been shown.
@@ -52,6 +54,12 @@ public:
     /// The seat's roulette passes on unjudged, as an enhanced Hierophant's does in its turn, once
     /// the judgements that came before have been shown. Its other delayed cards stay.
     void passRouletteUnjudged(int seat);
+    /// Whether the last judgement told was the seat's and took effect, and no phase has been told
+    /// since. A Hierophant's cast then keeps the card turned for it: the rules tell the judge
+    /// phase again before each delayed card, so before the cast that passes its roulette.
+    bool lastTookEffect(int seat) const { return tookEffect_ == seat; }
+    /// A phase has been told.
+    void phaseTold() { tookEffect_ = kNoSeat; }
 
 private:
     /// The judgement whose card has been announced, until that card is put away.
@@ -106,13 +114,26 @@ private:
         SeatsThen seats = {};
         /// A result whose card has been laid on the seat again since: its show leaves it there.
         bool relaid = false;
+        /// Its place among all the entries ever queued, in the order in which the rules settled
+        /// them.
+        std::uint64_t number = 0;
     };
+    void enqueue(Entry entry);
+    /// The entry as the result of a delayed card, or null.
+    static const SpecifiedPlayerJudgeCardResultGotResponse* cardResult(const Entry& entry);
     /// Whether the entry is the result of that seat's delayed card.
     static bool isResultFor(const Entry& entry, int seat, CardId id);
 
     /// The front one is showing.
     std::deque<Entry> messages_;
+    /// The number of the last entry queued.
+    std::uint64_t queued_ = 0;
+    /// For each roulette that the rules have laid on a seat, the number of the last entry queued
+    /// before they last did: those after it were settled while it lay there.
+    std::unordered_map<CardId, std::uint64_t> rouletteLaid_;
     Judgement judgement_;
+    /// The seat of the last judgement told, while it took effect and no phase has been told since.
+    int tookEffect_ = kNoSeat;
     WeakRef<Node> dimLayer_;
     /// What shows over the dimming and moves with it: the gavel, the word and the captions.
     WeakRef<Node> overDim_;

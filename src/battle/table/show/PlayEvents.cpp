@@ -219,7 +219,10 @@ void EventPresenter::moveSkillCards(const SkillPlay& use) {
         playSound(battle_sound::kDiscard);
         texts().record("R9_HERO_DISCARD", EventWords(texts(), seat).number(2));
     }
-    if (use.skill == SkillHierophant && seat == state().turnSeat) {
+    // A Hierophant's cast just after a judgement of its own that took effect keeps the card
+    // turned for it; the other passes its roulette on.
+    if (use.skill == SkillHierophant && seat == state().turnSeat &&
+        !judgements().lastTookEffect(seat)) {
         judgements().passRouletteUnjudged(seat);
     }
     if (use.cards.empty()) {
