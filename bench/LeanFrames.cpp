@@ -53,6 +53,7 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
     const double processorStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
     double frameStart = processorStart;
     double threadStart = secondsOn(CLOCK_THREAD_CPUTIME_ID);
+    std::uint64_t boundStart = GraphicsDevice::getFramebufferChanges();
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = Wall::now();
         if (eachFrame) {
@@ -72,13 +73,15 @@ FrameCost costOfFrames(Harness& stage, int frames, const std::function<void()>& 
         if (everyFrame) {
             const double now = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
             const double thread = secondsOn(CLOCK_THREAD_CPUTIME_ID);
+            const std::uint64_t bound = GraphicsDevice::getFramebufferChanges();
             std::printf(
                 "lean frame %d: %.2f ms, %.3f windows, %.2f ms on the main thread, %d draw "
-                "calls\n",
+                "calls, %llu framebuffers bound\n",
                 frame, (now - frameStart) * 1e3, drawn, (thread - threadStart) * 1e3,
-                display.getDrawCallCount());
+                display.getDrawCallCount(), static_cast<unsigned long long>(bound - boundStart));
             frameStart = now;
             threadStart = thread;
+            boundStart = bound;
         }
     }
     cost.milliseconds = median(taken);

@@ -120,28 +120,43 @@ TEST_F(ChangesTest, ACachedLayerShowsTheSameAndIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_THAT(colorAt({32, 32}), isNearColor({200, 200, 26}));
     EXPECT_EQ(backdrop->getCacheRedrawCount(), 1);
 
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"a child's colour", [&] { inside->setColor(kBlue); }},
+    // A change within the tree is drawn into its picture at once; one of where or how it is
+    // placed (as a shake or a fade starts) is drawn as it is until it has rested for two frames.
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool placement;
+    };
+    const std::vector<Change> changes{
+        {"a child's colour", [&] { inside->setColor(kBlue); }, false},
         {"a child added",
          [&] {
              backdrop->addChild(block(kWhite, {50, 10}));
-         }},
-        {"the layer moved", [&] { backdrop->setPosition(1, 0); }},
+         },
+         false},
+        {"the layer moved", [&] { backdrop->setPosition(1, 0); }, true},
         {"an ancestor's opacity",
          [&] {
              scene()->setCascadeOpacityEnabled(true);
              scene()->setOpacity(128);
-         }},
-        {"a texture's pixels", [&] { inside->getTexture()->replacePixels(0, 0, Image(1, 1)); }},
+         },
+         true},
+        {"a texture's pixels", [&] { inside->getTexture()->replacePixels(0, 0, Image(1, 1)); },
+         false},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change, placement] : changes) {
         std::ignore = capture();
         const int before = backdrop->getCacheRedrawCount();
         change();
-        const Image cached = capture();
+        const Image changed = capture();
+        EXPECT_EQ(backdrop->getCacheRedrawCount(), before + (placement ? 0 : 1)) << name;
+        EXPECT_TRUE(samePixels(capture(), changed)) << name;
+        EXPECT_EQ(backdrop->getCacheRedrawCount(), before + (placement ? 0 : 1)) << name;
+        const Image rested = capture();
         EXPECT_EQ(backdrop->getCacheRedrawCount(), before + 1) << name;
+        EXPECT_TRUE(samePixels(rested, changed)) << name;
         backdrop->setCachedDrawing(false);
-        EXPECT_TRUE(samePixels(capture(), cached)) << name;
+        EXPECT_TRUE(samePixels(capture(), rested)) << name;
         backdrop->setCachedDrawing(true);
     }
 }

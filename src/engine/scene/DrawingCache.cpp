@@ -29,17 +29,25 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
     }
     const std::uint64_t frame = renderer.getFrameCount();
     if (stale_ || !(now == seenIn_)) {
-        // Becoming cached is no change of the tree's.
+        // Becoming cached is no change of the tree's. A tree placed or coloured anew, as one that
+        // starts to shake or fade, mostly goes on so, often in steps held for two frames: it is
+        // drawn as it is until it has rested for two frames, not into a picture that the next
+        // step would leave behind.
         if (seen_) {
-            moving_ = frame == changedFrame_ + 1 || (frame == changedFrame_ && moving_);
+            const bool placedAnew =
+                !(now.toWorld == seenIn_.toWorld) || !(now.inherited == seenIn_.inherited);
+            moving_ = frame == changedFrame_ + 1 || (frame == changedFrame_ && moving_) ||
+                      (frame != changedFrame_ && placedAnew);
+            settling_ = moving_ && (placedAnew || (frame == changedFrame_ && settling_));
             changedFrame_ = frame;
         }
         seen_ = true;
         seenIn_ = now;
         stale_ = false;
         drawn_ = false;
-    } else if (frame > changedFrame_) {
+    } else if (frame > changedFrame_ + (settling_ ? 1 : 0)) {
         moving_ = false;
+        settling_ = false;
     }
     if (!drawn_ && moving_) {
         node.drawTree(renderer, toWorld);

@@ -17,7 +17,8 @@ class Renderer;
 /// It is drawn again when something in the tree changes, when the node moves or its inherited
 /// colour does, when a texture is read again, and when the frame changes size. A tree that changed
 /// on the frame before as well is drawn as it is until it rests a frame, so that a moving tree
-/// costs no more than it would without the picture.
+/// costs no more than it would without the picture; one placed or coloured anew is drawn as it is
+/// at once, until it rests two frames.
 class DrawingCache {
 public:
     DrawingCache();
@@ -52,6 +53,8 @@ private:
     bool drawn_ = false;
     bool seen_ = false;
     bool moving_ = false;
+    /// Moving since it was placed or coloured anew: drawn as it is until it rests for two frames.
+    bool settling_ = false;
     /// The frame in which a change was last seen; none yet.
     std::uint64_t changedFrame_ = ~std::uint64_t{1};
     int redraws_ = 0;
