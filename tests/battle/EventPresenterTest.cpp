@@ -589,6 +589,35 @@ TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAf
     }
 }
 
+// Nor is it there for the passes settled before it was laid, which the table shows after, nor for
+// a step settled before that passes the seat's roulette. Here seat 0's roulette went to seat 1, hit
+// there or was passed on by an enhanced Hierophant in its turn, and seat 1 then laid another.
+TEST_F(EventPresenterTest, ARouletteLaidOnASeatIsNotThereForThePassesSettledBefore) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    for (const bool hits : {true, false}) {
+        SCOPED_TRACE(hits);
+        start({.hand = {kSecondRoulette}});
+        layAndJudge(0, RUSSIANROULETTE, kRoulette, kBeer, false);
+        events().phaseChange(1, GamePhaseJudge);
+        if (hits) {
+            judge(1, kRoulette, kBash, true);
+        } else {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+        }
+        events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
+
+        ASSERT_TRUE(judgementsShown(10));
+        for (const int number : {0, 3, 4}) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kSecondRoulette));
+        EXPECT_EQ(seat(2).judgeCards(), hits ? CardIds{} : CardIds{kRoulette});
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), hits ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 0);
+        leaveTable();
+    }
+}
+
 // A roulette that the rules take from a seat lay on each seat of its way there for the passes
 // settled while it did, whether it came to the seat by a pass still to be shown, of a judgement or
 // of a step that the table learns the roulette of only when it is shown. Here seat 1's roulette

@@ -154,8 +154,7 @@ const HeroLayer* JudgeQueue::passTarget(int from, const SeatsThen& seats) const 
     const auto start = static_cast<std::size_t>(found - living.begin());
     for (std::size_t offset = 1; offset < living.size(); ++offset) {
         const HeroLayer* const next = heroBySeat(living[(start + offset) % living.size()]);
-        if (next != nullptr && !next->isHaveJudgeCard(RUSSIANROULETTE) &&
-            !holdsLeftRoulette(next->getSeat(), seats.number)) {
+        if (next != nullptr && !holdsRoulette(*next, seats.number)) {
             return next;
         }
     }
@@ -177,10 +176,19 @@ void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& sea
     layJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
 }
 
-bool JudgeQueue::holdsLeftRoulette(int seat, std::uint64_t number) const {
-    return std::ranges::any_of(leftRoulettes_, [&](const LeftRoulette& roulette) {
-        return roulette.seat == seat && roulette.liesFor(number);
-    });
+bool JudgeQueue::holdsRoulette(const HeroLayer& panel, std::uint64_t number) const {
+    const auto shown = [&](CardId id) {
+        return panel.checkIsCardJudge(id) == RUSSIANROULETTE && !laidSince(id, number);
+    };
+    return std::ranges::any_of(panel.judgeCards(), shown) ||
+           std::ranges::any_of(leftRoulettes_, [&](const LeftRoulette& roulette) {
+               return roulette.seat == panel.getSeat() && roulette.liesFor(number);
+           });
+}
+
+bool JudgeQueue::laidSince(CardId id, std::uint64_t number) const {
+    const auto laid = rouletteLaid_.find(id);
+    return laid != rouletteLaid_.end() && laid->second >= number;
 }
 
 JudgeQueue::LeftRoulette* JudgeQueue::leftRoulette(
@@ -236,8 +244,9 @@ void JudgeQueue::failOnceShown(int seat, CARDDETAILTYPE kind) {
         if (panel == nullptr) {
             return;
         }
+        // A roulette laid since, shown at once, came after the one the rules passed.
         for (const CardId id : panel->judgeCards()) {
-            if (panel->checkIsCardJudge(id) == kind) {
+            if (panel->checkIsCardJudge(id) == kind && !laidSince(id, seats.number)) {
                 disJudge(false, seat, id, seats);
                 return;
             }

@@ -123,7 +123,7 @@ bool JudgeQueue::awaitsResult(int seat, CardId id) const {
 
 void JudgeQueue::afterShown(std::function<void(const SeatsThen&)> step) {
     if (messages_.empty()) {
-        step({livingSeats()});
+        step(seatsNow());
         return;
     }
     enqueue({nullptr, std::move(step), {livingSeats()}});

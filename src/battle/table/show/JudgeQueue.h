@@ -40,7 +40,7 @@ public:
     /// the seat shows still, for a judgement that waits, has come back: that show leaves it.
     void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
-    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, {livingSeats()}); }
+    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, seatsNow()); }
     /// Throws a seat's delayed card on the table.
     void dropJudge(HeroLayer& panel, CardId id);
     /// The rules have taken a delayed card from a seat; the table shows it on `holder`, a seat
@@ -89,8 +89,8 @@ private:
         /// Those alive, in the order of play: a seat that dies while the show waits was alive for
         /// the rules.
         std::vector<int> living;
-        /// The place in the queue of what the rules settled: which roulettes that have left the
-        /// table lay on a seat then.
+        /// The place of what the rules settled in the order of all they settled: which roulettes,
+        /// of those the table shows and those that have left it, lay on a seat then.
         std::uint64_t number = 0;
     };
 
@@ -98,12 +98,19 @@ private:
     void afterShown(std::function<void(const SeatsThen&)> step);
     /// The seats alive now, in the order of play.
     std::vector<int> livingSeats() const;
-    /// As above, with the seats as they were when the rules settled the card.
+    /// The seats as the rules have them now, after all they have settled.
+    SeatsThen seatsNow() const { return {livingSeats(), queued_ + 1}; }
+    /// The outcome of a seat's delayed card, with the seats as they were when the rules settled it.
     void disJudge(bool result, int seat, CardId id, const SeatsThen& seats);
     void lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats);
     /// The seat that the rules passed a roulette to from this one, or null when every other seat
     /// held one: the next living one then without a roulette, shown or gone since.
     const HeroLayer* passTarget(int from, const SeatsThen& seats) const;
+    /// Whether the seat held a roulette for the rules then: one that it shows, unless laid
+    /// since, or one that has left the table since.
+    bool holdsRoulette(const HeroLayer& panel, std::uint64_t number) const;
+    /// Whether the rules laid the roulette after they settled the entry with that number.
+    bool laidSince(CardId id, std::uint64_t number) const;
     /// Once the judgements that came before have been shown, the seat's first delayed card of
     /// the kind fails: a roulette passes on, any other is thrown on the table.
     void failOnceShown(int seat, CARDDETAILTYPE kind);
@@ -139,8 +146,6 @@ private:
         std::uint64_t left;
         bool liesFor(std::uint64_t number) const { return number > laid && number <= left; }
     };
-    /// Whether a roulette that has left the table lay on the seat for the entry with that number.
-    bool holdsLeftRoulette(int seat, std::uint64_t number) const;
     /// The roulette that has left the table, lying on a seat for the entry with that number, that
     /// `which` picks; null when there is none.
     LeftRoulette* leftRoulette(const std::function<bool(const LeftRoulette&)>& which,
