@@ -541,6 +541,7 @@ TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRo
     for (const Case& test : {Case{"its own, the seat dies", false, true, true},
                              Case{"its own, taken", false, false, false},
                              Case{"passed to it, thrown", true, true, false},
+                             Case{"passed to it, the seat dies", true, true, true},
                              Case{"passed to it, taken", true, false, false}}) {
         SCOPED_TRACE(test.name);
         start();
@@ -584,6 +585,77 @@ TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAf
         EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kRoulette));
         EXPECT_EQ(std::ranges::count(centre(), kRoulette), 0);
         EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 1);
+        leaveTable();
+    }
+}
+
+// Nor is it there for the passes settled before it was laid, which the table shows after, nor for
+// a step settled before that passes the seat's roulette. Here seat 0's roulette went to seat 1, hit
+// there or was passed on by an enhanced Hierophant in its turn, and seat 1 then laid another.
+TEST_F(EventPresenterTest, ARouletteLaidOnASeatIsNotThereForThePassesSettledBefore) {
+    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    for (const bool hits : {true, false}) {
+        SCOPED_TRACE(hits);
+        start({.hand = {kSecondRoulette}});
+        layAndJudge(0, RUSSIANROULETTE, kRoulette, kBeer, false);
+        events().phaseChange(1, GamePhaseJudge);
+        if (hits) {
+            judge(1, kRoulette, kBash, true);
+        } else {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+        }
+        events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
+
+        ASSERT_TRUE(judgementsShown(10));
+        for (const int number : {0, 3, 4}) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kSecondRoulette));
+        EXPECT_EQ(seat(2).judgeCards(), hits ? CardIds{} : CardIds{kRoulette});
+        EXPECT_EQ(std::ranges::count(centre(), kRoulette), hits ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 0);
+        leaveTable();
+    }
+}
+
+// A roulette that the rules take from a seat lay on each seat of its way there for the passes
+// settled while it did, whether it came to the seat by a pass still to be shown, of a judgement or
+// of a step that the table learns the roulette of only when it is shown. Here seat 1's roulette
+// went on to seat 2 once the roulettes of seats 2 and 3 had been thrown, and was thrown from there;
+// seat 0's had gone before, over seats 1 to 3, to seat 4.
+TEST_F(EventPresenterTest,
+       ARouletteTakenFromASeatLayOnEachSeatOfItsWayForThePassesSettledMeanwhile) {
+    constexpr CardId kPassed = deckCard(RUSSIANROULETTE, CardSuitHeart);
+    constexpr CardId kSecond = deckCard(RUSSIANROULETTE, CardSuitDark, 8);
+    constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
+    for (const char* const way : {"judged", "bluffed", "enhanced Hierophant"}) {
+        SCOPED_TRACE(way);
+        start();
+        seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        seat(2).addJudgeCard(RUSSIANROULETTE, kSecond, false);
+        seat(3).addJudgeCard(RUSSIANROULETTE, kThird, false);
+        layAndJudge(0, RUSSIANROULETTE, kPassed, kBeer, false);
+        events().PlayerDisCard(2, {kSecond});
+        events().PlayerDisCard(3, {kThird});
+        events().phaseChange(1, GamePhaseJudge);
+        if (way == std::string_view{"judged"}) {
+            judge(1, kRoulette, kBeer, false);
+        } else if (way == std::string_view{"bluffed"}) {
+            table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseRussianRoulette, 1);
+            events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, false);
+        } else {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+        }
+        events().PlayerDisCard(2, {kRoulette});
+
+        ASSERT_TRUE(judgementsShown(10));
+        for (const int number : {0, 1, 2, 3}) {
+            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
+        }
+        EXPECT_THAT(seat(4).judgeCards(), ElementsAre(kPassed));
+        for (const CardId card : {kRoulette, kSecond, kThird}) {
+            EXPECT_EQ(std::ranges::count(centre(), card), 1) << card;
+        }
         leaveTable();
     }
 }

@@ -85,7 +85,7 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
                        liesInJudgeZone(from, id) ? &from : judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.
             card = zones().creatCardOnHero(id, holder->getHeroBuffNode(), index);
-            judgements().judgeCardLeft(from.getSeat(), id);
+            judgements().judgeCardLeft(holder->getSeat(), id);
             holder->removeJudgeCard(id);
         } else {
             rest.add(id);
@@ -162,7 +162,7 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
             judgements().dropJudge(*panel, id);
         } else if (HeroLayer* const holder = judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.
-            judgements().judgeCardLeft(seat, id);
+            judgements().judgeCardLeft(holder->getSeat(), id);
             judgements().dropJudge(*holder, id);
         } else {
             handCards.add(id);

@@ -1,5 +1,7 @@
 // The delayed cards: how they come to lie on a seat, and how they leave it.
 
+#include <algorithm>
+
 #include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroBuffNode.h"
@@ -143,28 +145,68 @@ void JudgeQueue::disJudge(bool result, int seat, CardId id, const SeatsThen& sea
     dropJudge(*panel, id);
 }
 
-void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats) {
+const HeroLayer* JudgeQueue::passTarget(int from, const SeatsThen& seats) const {
     const std::vector<int>& living = seats.living;
-    const auto from = std::ranges::find(living, panel.getSeat());
-    if (from == living.end()) {
-        return;
+    const auto found = std::ranges::find(living, from);
+    if (found == living.end()) {
+        return nullptr;
     }
-    const auto start = static_cast<std::size_t>(from - living.begin());
+    const auto start = static_cast<std::size_t>(found - living.begin());
     for (std::size_t offset = 1; offset < living.size(); ++offset) {
         const HeroLayer* const next = heroBySeat(living[(start + offset) % living.size()]);
-        if (next == nullptr || next->isHaveJudgeCard(RUSSIANROULETTE) ||
-            std::ranges::find(seats.heldRoulette, next->getSeat()) != seats.heldRoulette.end()) {
-            continue;
+        if (next != nullptr && !holdsRoulette(*next, seats.number)) {
+            return next;
         }
-        // The seat that the rules passed it to has died since, and its cards went with it; as
-        // the game ends, that is not told.
-        if (!next->getIsSelfAlive()) {
-            dropJudge(panel, id);
-            return;
-        }
-        panel.removeJudgeCard(id);
-        layJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
+    }
+    return nullptr;
+}
+
+void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats) {
+    const HeroLayer* const next = passTarget(panel.getSeat(), seats);
+    if (next == nullptr) {
         return;
+    }
+    // The seat that the rules passed it to has died since, and its cards went with it; as the
+    // game ends, that is not told.
+    if (!next->getIsSelfAlive()) {
+        dropJudge(panel, id);
+        return;
+    }
+    panel.removeJudgeCard(id);
+    layJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
+}
+
+bool JudgeQueue::holdsRoulette(const HeroLayer& panel, std::uint64_t number) const {
+    const auto shown = [&](CardId id) {
+        return panel.checkIsCardJudge(id) == RUSSIANROULETTE && !laidSince(id, number);
+    };
+    return std::ranges::any_of(panel.judgeCards(), shown) ||
+           std::ranges::any_of(leftRoulettes_, [&](const LeftRoulette& roulette) {
+               return roulette.seat == panel.getSeat() && roulette.liesFor(number);
+           });
+}
+
+bool JudgeQueue::laidSince(CardId id, std::uint64_t number) const {
+    const auto laid = rouletteLaid_.find(id);
+    return laid != rouletteLaid_.end() && laid->second >= number;
+}
+
+JudgeQueue::LeftRoulette* JudgeQueue::leftRoulette(
+    const std::function<bool(const LeftRoulette&)>& which, std::uint64_t number) {
+    const auto found = std::ranges::find_if(leftRoulettes_, [&](const LeftRoulette& roulette) {
+        return roulette.liesFor(number) && which(roulette);
+    });
+    return found != leftRoulettes_.end() ? &*found : nullptr;
+}
+
+void JudgeQueue::passLeftRoulette(LeftRoulette& roulette, bool tookEffect, const SeatsThen& seats) {
+    if (tookEffect) {
+        // Off the seats for the passes after.
+        std::erase_if(leftRoulettes_,
+                      [&](const LeftRoulette& other) { return &other == &roulette; });
+    } else if (const HeroLayer* const next = passTarget(roulette.seat, seats)) {
+        // On a seat that has died since, it lay there until then.
+        roulette.seat = next->getSeat();
     }
 }
 
@@ -191,12 +233,20 @@ void JudgeQueue::failOnceShown(int seat, CARDDETAILTYPE kind) {
     // a roulette's pass is shown only after the judgement before it, so neither the place in that
     // list nor the list of this moment need be the rules'. The kind, and what came before, are.
     afterShown([this, seat, kind](const SeatsThen& seats) {
+        // The rules pass the one that lay there then, which may have left the table since.
+        const auto onSeat = [seat](const LeftRoulette& roulette) { return roulette.seat == seat; };
+        if (LeftRoulette* const left =
+                kind == RUSSIANROULETTE ? leftRoulette(onSeat, seats.number) : nullptr) {
+            passLeftRoulette(*left, false, seats);
+            return;
+        }
         const HeroLayer* const panel = heroBySeat(seat);
         if (panel == nullptr) {
             return;
         }
+        // A roulette laid since, shown at once, came after the one the rules passed.
         for (const CardId id : panel->judgeCards()) {
-            if (panel->checkIsCardJudge(id) == kind) {
+            if (panel->checkIsCardJudge(id) == kind && !laidSince(id, seats.number)) {
                 disJudge(false, seat, id, seats);
                 return;
             }

@@ -100,6 +100,7 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
 
 void JudgeQueue::enqueue(Entry entry) {
     entry.number = ++queued_;
+    entry.seats.number = entry.number;
     messages_.push_back(std::move(entry));
 }
 
@@ -122,30 +123,22 @@ bool JudgeQueue::awaitsResult(int seat, CardId id) const {
 
 void JudgeQueue::afterShown(std::function<void(const SeatsThen&)> step) {
     if (messages_.empty()) {
-        step({livingSeats()});
+        step(seatsNow());
         return;
     }
     enqueue({nullptr, std::move(step), {livingSeats()}});
 }
 
-void JudgeQueue::judgeCardLeft(int seat, CardId id) {
-    if (detailTypeById(id) != RUSSIANROULETTE) {
+void JudgeQueue::judgeCardLeft(int holder, CardId id) {
+    if (detailTypeById(id) != RUSSIANROULETTE || messages_.empty()) {
         return;
     }
-    // It came to the seat by its last lay, or by its last pass still to show when that was
-    // later: those settled before did not find it there.
+    // The entries settled since its last lay found it on a seat: where the table shows it, until
+    // its passes among them take it on. A step that passes a seat's roulette, a Bluff's or an
+    // enhanced Hierophant's, tells which one only as it is shown, by the seat it lies on.
     const auto laid = rouletteLaid_.find(id);
-    std::uint64_t came = laid != rouletteLaid_.end() ? laid->second : 0;
-    for (const Entry& entry : messages_) {
-        if (const auto* result = cardResult(entry); result != nullptr && result->judgedID == id) {
-            came = std::max(came, entry.number);
-        }
-    }
-    for (Entry& entry : messages_) {
-        if (entry.number > came) {
-            entry.seats.heldRoulette.push_back(seat);
-        }
-    }
+    leftRoulettes_.push_back(
+        {id, holder, laid != rouletteLaid_.end() ? laid->second : 0, messages_.back().number});
 }
 
 void JudgeQueue::judgeTelegramDrive() {
@@ -155,6 +148,8 @@ void JudgeQueue::judgeTelegramDrive() {
         entry.step(entry.seats);
     }
     if (messages_.empty()) {
+        // Every pass settled while they lay on a seat has been shown.
+        leftRoulettes_.clear();
         return;
     }
     const TelegramBase& message = *messages_.front().message;
@@ -247,8 +242,19 @@ void JudgeQueue::showJudgeResult(const SpecifiedPlayerJudgeCardResultGotResponse
     }
     playSound(good ? battle_sound::kYes : battle_sound::kNo);
     describeResult(message);
-    if (message.judgeType == JudgeTypeCard && !messages_.front().relaid) {
-        disJudge(message.takesEffect, message.seat, message.judgedID, messages_.front().seats);
+    if (message.judgeType != JudgeTypeCard) {
+        return;
+    }
+    const Entry& entry = messages_.front();
+    const auto judged = [&](const LeftRoulette& roulette) {
+        return roulette.id == message.judgedID;
+    };
+    if (LeftRoulette* const left = leftRoulette(judged, entry.number)) {
+        // The rules judged it on the seat that they tell.
+        left->seat = message.seat;
+        passLeftRoulette(*left, message.takesEffect, entry.seats);
+    } else if (!entry.relaid) {
+        disJudge(message.takesEffect, message.seat, message.judgedID, entry.seats);
     }
 }
 

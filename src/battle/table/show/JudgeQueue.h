@@ -40,14 +40,14 @@ public:
     /// the seat shows still, for a judgement that waits, has come back: that show leaves it.
     void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
-    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, {livingSeats()}); }
+    void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, seatsNow()); }
     /// Throws a seat's delayed card on the table.
     void dropJudge(HeroLayer& panel, CardId id);
-    /// The rules have taken a delayed card from a seat, which may show it still on the seat before
-    /// when its pass there waits. When it is a roulette, the passes still to be shown that were
-    /// settled after it came there, by its own pass or by being laid, were settled while it lay
-    /// there: they go over the seat.
-    void judgeCardLeft(int seat, CardId id);
+    /// The rules have taken a delayed card from a seat; the table shows it on `holder`, a seat
+    /// before when its passes there wait. A roulette lay on the seats of its way for the passes
+    /// still to be shown that were settled since it was laid: for them it still lies there, and
+    /// moves on with its own passes as they are shown, whether of its judgements or of steps.
+    void judgeCardLeft(int holder, CardId id);
     /// A Bluff in a judge phase: the card that was about to be judged fails. That is the one of
     /// the kind its prompt named, once the judgements that came before it have been shown.
     void bluffPendingCard(bool enhanced);
@@ -89,17 +89,28 @@ private:
         /// Those alive, in the order of play: a seat that dies while the show waits was alive for
         /// the rules.
         std::vector<int> living;
-        /// Those whose roulette has left them since: they held one, and the rules passed over them.
-        std::vector<int> heldRoulette = {};
+        /// The place of what the rules settled in the order of all they settled: which roulettes,
+        /// of those the table shows and those that have left it, lay on a seat then.
+        std::uint64_t number = 0;
     };
 
     /// Runs the step at once when nothing is showing or waiting, else after what waits now.
     void afterShown(std::function<void(const SeatsThen&)> step);
     /// The seats alive now, in the order of play.
     std::vector<int> livingSeats() const;
-    /// As above, with the seats as they were when the rules settled the card.
+    /// The seats as the rules have them now, after all they have settled.
+    SeatsThen seatsNow() const { return {livingSeats(), queued_ + 1}; }
+    /// The outcome of a seat's delayed card, with the seats as they were when the rules settled it.
     void disJudge(bool result, int seat, CardId id, const SeatsThen& seats);
     void lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats);
+    /// The seat that the rules passed a roulette to from this one, or null when every other seat
+    /// held one: the next living one then without a roulette, shown or gone since.
+    const HeroLayer* passTarget(int from, const SeatsThen& seats) const;
+    /// Whether the seat held a roulette for the rules then: one that it shows, unless laid
+    /// since, or one that has left the table since.
+    bool holdsRoulette(const HeroLayer& panel, std::uint64_t number) const;
+    /// Whether the rules laid the roulette after they settled the entry with that number.
+    bool laidSince(CardId id, std::uint64_t number) const;
     /// Once the judgements that came before have been shown, the seat's first delayed card of
     /// the kind fails: a roulette passes on, any other is thrown on the table.
     void failOnceShown(int seat, CARDDETAILTYPE kind);
@@ -124,6 +135,25 @@ private:
     /// Whether the entry is the result of that seat's delayed card.
     static bool isResultFor(const Entry& entry, int seat, CardId id);
 
+    /// A roulette that the rules took from a seat while passes settled before wait to be shown.
+    struct LeftRoulette {
+        CardId id;
+        /// Where the passes shown up to now bring it.
+        int seat;
+        /// It lies on a seat for the entries after its last lay, up to the last one queued as
+        /// it was taken.
+        std::uint64_t laid;
+        std::uint64_t left;
+        bool liesFor(std::uint64_t number) const { return number > laid && number <= left; }
+    };
+    /// The roulette that has left the table, lying on a seat for the entry with that number, that
+    /// `which` picks; null when there is none.
+    LeftRoulette* leftRoulette(const std::function<bool(const LeftRoulette&)>& which,
+                               std::uint64_t number);
+    /// Passes a roulette that has left the table on, as the rules did when they settled the
+    /// entry, or takes it off the seats when it took effect.
+    void passLeftRoulette(LeftRoulette& roulette, bool tookEffect, const SeatsThen& seats);
+
     /// The front one is showing.
     std::deque<Entry> messages_;
     /// The number of the last entry queued.
@@ -131,6 +161,7 @@ private:
     /// For each roulette that the rules have laid on a seat, the number of the last entry queued
     /// before they last did: those after it were settled while it lay there.
     std::unordered_map<CardId, std::uint64_t> rouletteLaid_;
+    std::vector<LeftRoulette> leftRoulettes_;
     Judgement judgement_;
     /// The seat of the last judgement told, while it took effect and no phase has been told since.
     int tookEffect_ = kNoSeat;
