@@ -7,12 +7,10 @@
 
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
-#include "battle/panels/HeroBuffNode.h"
 #include "battle/panels/HeroMask.h"
 #include "battle/table/TableFrame.h"
 #include "battle/table/TableTags.h"
 #include "battle/table/input/AnswerButtons.h"
-#include "battle/table/input/AnswerPrompts.h"
 #include "battle/table/opening/TableOpening.h"
 #include "battle/table/show/JudgeQueue.h"
 #include "battle/table/show/TableEffects.h"
