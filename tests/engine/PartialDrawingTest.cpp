@@ -817,5 +817,43 @@ TEST_F(PartialDrawingTest, AnEmberThatFlickersIsDrawnWhereItsPartIsLaidWithoutAP
     bound();
 }
 
+TEST_F(PartialDrawingTest, ASmallChangeOfTheLastPartIsDrawnInPlaceWhereThePartsBelowChange) {
+    add(ColorLayer::create({90, 60, 40, 255}));
+    Node* fire = add(Node::create());
+    fire->setDrawnApart(true);
+    Sprite* flame = fire->addChild(Sprite::createWithTexture(plain(400, 300, {250, 140, 40, 150})));
+    flame->setPosition(400, 300);
+    Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 40})), winCenter());
+    shade->setDrawnApart(true);
+    Sprite* twinkle =
+        add(Sprite::createWithTexture(plain(12, 12, {255, 250, 220, 200})), {420, 320});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    display_.update(scene(), winSize(), kPixels); // The pixels are read.
+    const auto bound = [&] {
+        const std::uint64_t before = GraphicsDevice::getFramebufferChanges();
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        const std::uint64_t binds = GraphicsDevice::getFramebufferChanges() - before;
+        EXPECT_LE(difference(display_.getShownPicture(),
+                             display_.render({scene()}, winSize(), kPixels, kBlack))
+                      .second,
+                  1);
+        return binds;
+    };
+    for (const int opacity : {120, 200, 90}) {
+        SCOPED_TRACE(opacity);
+        // The twinkle alone is drawn in the window, its part's picture left out of date there;
+        // the flame's next change under it brings the picture below the last up to date.
+        twinkle->setOpacity(opacity);
+        bound();
+        flame->setOpacity(opacity + 40);
+        bound();
+        // The flame changes again under the twinkle, which did not: the fire's picture is drawn
+        // into and every picture laid in the window, then the framebuffer bound before; the
+        // twinkle is drawn in place of its part's picture, not into it in a batch of its own.
+        flame->setOpacity(opacity + 20);
+        EXPECT_EQ(bound(), 3u);
+    }
+}
+
 } // namespace
 } // namespace grumbleton

@@ -106,7 +106,8 @@ private:
         /// Where its picture is out of date, for the parts but the first and the last: as it is
         /// not laid there (within `overLight`), or as a small change there was drawn in its place
         /// wherever it was laid (keptInPlace). It is drawn in place there until its picture is
-        /// next drawn into.
+        /// next drawn into. For the last, while its parts are shown, where a small change of it
+        /// is drawn in place of its picture (`lastStale_` keeps it out of date).
         SquareGrid stale;
     };
     /// Whether the change of `kept`'s part at `damage` is small enough to leave its picture out of

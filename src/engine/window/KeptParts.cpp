@@ -405,9 +405,15 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     }
     const SquareGrid redo =
         top.picture ? inPicture.within(lastStale_).without(top.overLight) : SquareGrid();
-    if (redo.any()) {
+    // A small change is drawn in place of the picture wherever it is laid, as a middle part's
+    // (keptInPlace): its picture stays out of date there, rather than take a batch of its own.
+    const std::vector<Rect> redoStrips = redo.any() ? redo.strips() : std::vector<Rect>{};
+    const bool inPlace =
+        redoStrips.size() <= kMostInPlaceStrips && areaOf(redoStrips) <= kMostInPlace;
+    partPictures_.back().stale = inPlace ? redo : SquareGrid(bounds, kSquareOfParts);
+    if (redo.any() && !inPlace) {
         GraphicsDevice::bindFramebuffer(partPictures_.back().picture->framebuffer());
-        drawPart(scene, last, joinAreas(redo.strips(), bounds, kMostAreas), worldSize, pixelSize,
+        drawPart(scene, last, joinAreas(redoStrips, bounds, kMostAreas), worldSize, pixelSize,
                  Rgba{});
         lastStale_ = lastStale_.without(redo);
     }
@@ -469,6 +475,7 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         layParts(scene, {&under_, 1}, &top, laidOver, worldSize, pixelSize, false);
     }
     drawOver(*under_.picture, scene, last, direct, worldSize, pixelSize);
+    partPictures_.back().stale = SquareGrid(bounds, kSquareOfParts);
 }
 
 bool Display::showsLastOverFirst() const {
