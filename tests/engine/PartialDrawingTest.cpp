@@ -475,6 +475,48 @@ TEST_F(PartialDrawingTest, AboveAnEmptyTreeApartIsDrawnInTheWindowOverAPictureOf
     EXPECT_LE(redrawnAgainstWhole().second, 1);
 }
 
+// A spark at a corner of the deep part below an empty tree apart changes on the same frame as a
+// rune across the window above it: the window is drawn again in both places, over the picture
+// below, but that picture only where its own part changed, not over the rune's area too.
+TEST_F(PartialDrawingTest, APartsPictureIsBroughtUpToDateOnlyWhereThatPartChanged) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    for (int veil = 0; veil < 3; ++veil) {
+        add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter());
+    }
+    Sprite* spark = add(Sprite::createWithTexture(plain(40, 40, {250, 220, 120, 200})), {100, 100});
+    add(Node::create())->setDrawnApart(true);
+    Sprite* rune = add(Sprite::createWithTexture(plain(400, 300, {90, 60, 200, 150})), {700, 500});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    AreaTally drawn;
+    Renderer::tallyAreas(&drawn);
+    spark->setOpacity(120);
+    rune->setOpacity(90);
+    const bool updated = display_.update(scene(), winSize(), kPixels);
+    Renderer::tallyAreas(nullptr);
+    ASSERT_TRUE(updated);
+    // The spark's squares of 16 points, a point round it, through the five layers there.
+    const double sparkSquares = 64.0 * 64;
+    EXPECT_GT(drawn.byPart[0], 5 * 40 * 40);
+    EXPECT_LE(drawn.byPart[0], 5 * sparkSquares);
+    // The rune drawn over the picture below laid both there and at the spark.
+    const double runeArea = 400.0 * 300;
+    EXPECT_GE(drawn.byPart[2], runeArea);
+    EXPECT_LE(drawn.byPart[2], runeArea * 1.1);
+    const double runeSquares = 416.0 * 320;
+    EXPECT_GE(drawn.laid, runeArea + 40 * 40);
+    EXPECT_LE(drawn.laid, 1.1 * (runeSquares + sparkSquares));
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // The rune alone: nothing below is drawn again.
+    rune->setOpacity(200);
+    Renderer::tallyAreas(&drawn);
+    drawn = {};
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    Renderer::tallyAreas(nullptr);
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+}
+
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
     add(ColorLayer::create({30, 20, 10, 255}));
     Sprite* glow = add(Sprite::createWithTexture(plain(900, 700, {250, 140, 40, 90})), winCenter());
