@@ -448,8 +448,8 @@ TEST_F(PartialDrawingTest, AboveAnEmptyTreeApartIsDrawnInTheWindowOverAPictureOf
     light->setBlendFunc(kBlendAdditive);
     Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 140})), winCenter());
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
-    // The picture of what lies below, and the one of all below the last, which stays unused.
-    EXPECT_EQ(LayerTarget::countAlive(), before + 2);
+    // The picture of what lies below alone.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 1);
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
     const double window = 1024.0 * 768;
     const auto drawn = [&](const std::function<void()>& change) {
@@ -515,6 +515,75 @@ TEST_F(PartialDrawingTest, APartsPictureIsBroughtUpToDateOnlyWhereThatPartChange
     Renderer::tallyAreas(nullptr);
     EXPECT_EQ(drawn.byPart[0], 0);
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
+}
+
+// Below an empty tree apart, a seat drawn apart over a deep table is kept in a picture of its own
+// that holds the table's: the seat's sparks cost the seat's layers over the table's picture, not
+// the table's layers again; the table's change is drawn into both pictures, and every frame is
+// as the whole scene would be.
+TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThoseBelowIt) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int before = LayerTarget::countAlive();
+    std::vector<Sprite*> veils;
+    for (int veil = 0; veil < 3; ++veil) {
+        veils.push_back(
+            add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter()));
+    }
+    Node* seat = add(Node::create());
+    seat->setDrawnApart(true);
+    Sprite* glow = seat->addChild(Sprite::createWithTexture(plain(300, 200, {250, 200, 90, 90})));
+    glow->setBlendFunc(kBlendAdditive);
+    glow->setPosition(300, 300);
+    Sprite* spark = seat->addChild(Sprite::createWithTexture(plain(40, 40, {250, 250, 250, 200})));
+    spark->setPosition(300, 300);
+    Node* divider = add(Node::create());
+    divider->setDrawnApart(true);
+    divider->setZOrder(1);
+    Sprite* rune = add(Sprite::createWithTexture(plain(200, 200, {90, 60, 200, 150})), {800, 500});
+    rune->setZOrder(1);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // The table's picture and the seat's over it.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 2);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    const auto drawnBy = [&](const std::function<void()>& change) {
+        AreaTally drawn;
+        Renderer::tallyAreas(&drawn);
+        change();
+        const bool updated = display_.update(scene(), winSize(), kPixels);
+        Renderer::tallyAreas(nullptr);
+        EXPECT_TRUE(updated);
+        EXPECT_EQ(redrawnAgainstWhole().second, 0);
+        return drawn;
+    };
+    // The spark's squares of 16 points, a point round it.
+    const double sparkSquares = 64.0 * 64;
+    AreaTally drawn = drawnBy([&] { spark->setOpacity(90); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_GT(drawn.byPart[1], 2 * 40 * 40);
+    EXPECT_LE(drawn.byPart[1], 2 * sparkSquares);
+    // The table's picture laid under the seat, and the seat's picture under the rune in the window.
+    EXPECT_LE(drawn.laid, 2 * sparkSquares);
+    drawn = drawnBy([&] { rune->setRotation(10); });
+    EXPECT_EQ(drawn.byPart[0] + drawn.byPart[1], 0);
+    drawn = drawnBy([&] { veils.back()->setPosition(winCenter() + Point{0, 2}); });
+    EXPECT_GT(drawn.byPart[0], 4 * 1024 * 700);
+    EXPECT_GT(drawn.byPart[1], 300 * 200);
+    drawn = drawnBy([&] { glow->setPosition(310, 300); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    // A card between the seat and the empty tree: a third picture, over the seat's.
+    Sprite* card = add(Sprite::createWithTexture(plain(60, 80, {240, 240, 230, 255})), {500, 300});
+    drawnBy([] {});
+    EXPECT_EQ(LayerTarget::countAlive(), before + 3);
+    drawn = drawnBy([&] { spark->setOpacity(200); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_LE(drawn.byPart[1], 2 * sparkSquares);
+    drawnBy([&] { card->setPosition(520, 300); });
+    // The tree that divided the scene draws something now: the parts are laid over each other.
+    divider->addChild(Sprite::createWithTexture(plain(50, 50, {10, 200, 10, 255})))
+        ->setPosition(700, 200);
+    drawnBy([] {});
+    drawnBy([&] { spark->setOpacity(60); });
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
