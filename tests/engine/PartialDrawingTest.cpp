@@ -543,7 +543,11 @@ TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThos
     Sprite* rune = add(Sprite::createWithTexture(plain(200, 200, {90, 60, 200, 150})), {800, 500});
     rune->setZOrder(1);
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
-    // The table's picture and the seat's over it.
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // The first frame, as the scene enters, lays the parts' pictures over each other; from the
+    // next the chain is kept: the table's picture and the seat's over it.
+    spark->setOpacity(150);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     EXPECT_EQ(LayerTarget::countAlive(), before + 2);
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
     const auto drawnBy = [&](const std::function<void()>& change) {

@@ -103,6 +103,7 @@ void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
 
 void Display::forgetParts() {
     partPictures_.clear();
+    chained_ = false;
     hidden_.clear();
     under_ = {};
     above_ = {};
@@ -123,11 +124,20 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             drawing[static_cast<std::size_t>(piece.part)] = true;
         }
     }
-    const bool chained = partCount_ > 2 && !drawing[static_cast<std::size_t>(partCount_) - 2];
+    // As a screen enters, a tree apart may draw nothing yet: its first frame is kept as a chain
+    // only where no part between the first and the last draws anything, and a chain, once kept,
+    // stays so while the part below the last draws nothing.
+    const bool starting = !chained_ && (partPictures_.empty() || !partPictures_.front().picture);
+    const bool chained =
+        partCount_ > 2 &&
+        (starting ? std::none_of(drawing.begin() + 1, drawing.end() - 1, [](bool on) { return on; })
+                  : !drawing[static_cast<std::size_t>(partCount_) - 2]);
     if (chained != chained_) {
         // The pictures of a chain hold the parts below them; those laid over each other do not.
         partPictures_.clear();
         hidden_.clear();
+        under_ = {};
+        above_ = {};
         chained_ = chained;
     }
     partPictures_.resize(static_cast<std::size_t>(partCount_));
