@@ -18,6 +18,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "bench/Frames.h"
 #include "bench/LobbyVisit.h"
 #include "engine/render/Damage.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SquareGrid.h"
 #include "engine/render/Texture.h"
@@ -180,15 +182,17 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
 }
 
 void printFrame(int frame, const Display& display, const std::vector<Rect>& areas,
-                const Tallies& here, const AreaTally& drawn) {
+                const Tallies& here, const AreaTally& drawn, std::uint64_t bound) {
     const double window = static_cast<double>(winWidth()) * winHeight();
     double redrawn = 0;
     for (const Rect& area : areas) {
         redrawn += static_cast<double>(area.size.width) * area.size.height / window;
     }
-    std::printf("frame %d: %.3f windows drawn, %d draw calls, %zu areas, %.3f of the window\n",
-                frame, display.getAreaDrawn() / window, display.getDrawCallCount(), areas.size(),
-                redrawn);
+    std::printf(
+        "frame %d: %.3f windows drawn, %d draw calls, %llu framebuffers bound, %zu areas, "
+        "%.3f of the window\n",
+        frame, display.getAreaDrawn() / window, display.getDrawCallCount(),
+        static_cast<unsigned long long>(bound), areas.size(), redrawn);
     std::vector<std::pair<int, double>> parts(drawn.byPart.begin(), drawn.byPart.end());
     std::ranges::sort(parts);
     for (const Rect& area : areas) {
@@ -563,7 +567,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
         const bool inRange = frame >= first && frame <= last;
         AreaTally thisFrame;
         Renderer::tallyAreas(&thisFrame);
+        const std::uint64_t boundBefore = GraphicsDevice::getFramebufferChanges();
         const bool presented = display.present(scene, winSize());
+        const std::uint64_t bound = GraphicsDevice::getFramebufferChanges() - boundBefore;
         Renderer::tallyAreas(nullptr);
         if (inRange) {
             counted.laid += thisFrame.laid;
@@ -582,7 +588,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
                                          : 0);
         const Tallies here = tally(before, now, areas);
         if (everyFrame && !areas.empty()) {
-            printFrame(frame, display, areas, here, thisFrame);
+            printFrame(frame, display, areas, here, thisFrame, bound);
         }
         if (inRange) {
             tallySheets(now, areas, sheets);

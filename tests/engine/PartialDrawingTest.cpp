@@ -448,8 +448,8 @@ TEST_F(PartialDrawingTest, AboveAnEmptyTreeApartIsDrawnInTheWindowOverAPictureOf
     light->setBlendFunc(kBlendAdditive);
     Sprite* shade = add(Sprite::createWithTexture(plain(1024, 768, {0, 0, 0, 140})), winCenter());
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
-    // The picture of what lies below, and the one of all below the last, which stays unused.
-    EXPECT_EQ(LayerTarget::countAlive(), before + 2);
+    // The picture of what lies below alone.
+    EXPECT_EQ(LayerTarget::countAlive(), before + 1);
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
     const double window = 1024.0 * 768;
     const auto drawn = [&](const std::function<void()>& change) {
@@ -473,6 +473,121 @@ TEST_F(PartialDrawingTest, AboveAnEmptyTreeApartIsDrawnInTheWindowOverAPictureOf
     add(Sprite::createWithTexture(plain(100, 100, {250, 250, 250, 200})), {300, 300})
         ->setZOrder(-1);
     EXPECT_LE(redrawnAgainstWhole().second, 1);
+}
+
+// A spark at a corner of the deep part below an empty tree apart changes on the same frame as a
+// rune across the window above it: the window is drawn again in both places, over the picture
+// below, but that picture only where its own part changed, not over the rune's area too.
+TEST_F(PartialDrawingTest, APartsPictureIsBroughtUpToDateOnlyWhereThatPartChanged) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    for (int veil = 0; veil < 3; ++veil) {
+        add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter());
+    }
+    Sprite* spark = add(Sprite::createWithTexture(plain(40, 40, {250, 220, 120, 200})), {100, 100});
+    add(Node::create())->setDrawnApart(true);
+    Sprite* rune = add(Sprite::createWithTexture(plain(400, 300, {90, 60, 200, 150})), {700, 500});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    AreaTally drawn;
+    Renderer::tallyAreas(&drawn);
+    spark->setOpacity(120);
+    rune->setOpacity(90);
+    const bool updated = display_.update(scene(), winSize(), kPixels);
+    Renderer::tallyAreas(nullptr);
+    ASSERT_TRUE(updated);
+    // The spark's squares of 16 points, a point round it, through the five layers there.
+    const double sparkSquares = 64.0 * 64;
+    EXPECT_GT(drawn.byPart[0], 5 * 40 * 40);
+    EXPECT_LE(drawn.byPart[0], 5 * sparkSquares);
+    // The rune drawn over the picture below laid both there and at the spark.
+    const double runeArea = 400.0 * 300;
+    EXPECT_GE(drawn.byPart[2], runeArea);
+    EXPECT_LE(drawn.byPart[2], runeArea * 1.1);
+    const double runeSquares = 416.0 * 320;
+    EXPECT_GE(drawn.laid, runeArea + 40 * 40);
+    EXPECT_LE(drawn.laid, 1.1 * (runeSquares + sparkSquares));
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // The rune alone: nothing below is drawn again.
+    rune->setOpacity(200);
+    Renderer::tallyAreas(&drawn);
+    drawn = {};
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    Renderer::tallyAreas(nullptr);
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+}
+
+// Below an empty tree apart, a seat drawn apart over a deep table is kept in a picture of its own
+// that holds the table's: the seat's sparks cost the seat's layers over the table's picture, not
+// the table's layers again; the table's change is drawn into both pictures, and every frame is
+// as the whole scene would be.
+TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThoseBelowIt) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int before = LayerTarget::countAlive();
+    std::vector<Sprite*> veils;
+    for (int veil = 0; veil < 3; ++veil) {
+        veils.push_back(
+            add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter()));
+    }
+    Node* seat = add(Node::create());
+    seat->setDrawnApart(true);
+    Sprite* glow = seat->addChild(Sprite::createWithTexture(plain(300, 200, {250, 200, 90, 90})));
+    glow->setBlendFunc(kBlendAdditive);
+    glow->setPosition(300, 300);
+    Sprite* spark = seat->addChild(Sprite::createWithTexture(plain(40, 40, {250, 250, 250, 200})));
+    spark->setPosition(300, 300);
+    Node* divider = add(Node::create());
+    divider->setDrawnApart(true);
+    divider->setZOrder(1);
+    Sprite* rune = add(Sprite::createWithTexture(plain(200, 200, {90, 60, 200, 150})), {800, 500});
+    rune->setZOrder(1);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // The first frame, as the scene enters, lays the parts' pictures over each other; from the
+    // next the chain is kept: the table's picture and the seat's over it.
+    spark->setOpacity(150);
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_EQ(LayerTarget::countAlive(), before + 2);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    const auto drawnBy = [&](const std::function<void()>& change) {
+        AreaTally drawn;
+        Renderer::tallyAreas(&drawn);
+        change();
+        const bool updated = display_.update(scene(), winSize(), kPixels);
+        Renderer::tallyAreas(nullptr);
+        EXPECT_TRUE(updated);
+        EXPECT_EQ(redrawnAgainstWhole().second, 0);
+        return drawn;
+    };
+    // The spark's squares of 16 points, a point round it.
+    const double sparkSquares = 64.0 * 64;
+    AreaTally drawn = drawnBy([&] { spark->setOpacity(90); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_GT(drawn.byPart[1], 2 * 40 * 40);
+    EXPECT_LE(drawn.byPart[1], 2 * sparkSquares);
+    // The table's picture laid under the seat, and the seat's picture under the rune in the window.
+    EXPECT_LE(drawn.laid, 2 * sparkSquares);
+    drawn = drawnBy([&] { rune->setRotation(10); });
+    EXPECT_EQ(drawn.byPart[0] + drawn.byPart[1], 0);
+    drawn = drawnBy([&] { veils.back()->setPosition(winCenter() + Point{0, 2}); });
+    EXPECT_GT(drawn.byPart[0], 4 * 1024 * 700);
+    EXPECT_GT(drawn.byPart[1], 300 * 200);
+    drawn = drawnBy([&] { glow->setPosition(310, 300); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    // A card between the seat and the empty tree: a third picture, over the seat's.
+    Sprite* card = add(Sprite::createWithTexture(plain(60, 80, {240, 240, 230, 255})), {500, 300});
+    drawnBy([] {});
+    EXPECT_EQ(LayerTarget::countAlive(), before + 3);
+    drawn = drawnBy([&] { spark->setOpacity(200); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_LE(drawn.byPart[1], 2 * sparkSquares);
+    drawnBy([&] { card->setPosition(520, 300); });
+    // The tree that divided the scene draws something now: the parts are laid over each other.
+    divider->addChild(Sprite::createWithTexture(plain(50, 50, {10, 200, 10, 255})))
+        ->setPosition(700, 200);
+    drawnBy([] {});
+    drawnBy([&] { spark->setOpacity(60); });
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {

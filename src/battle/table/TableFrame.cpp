@@ -113,7 +113,7 @@ void TableFrame::createAllHeroLayer(
     if (!(state().mode == ModeType::ThreeVersusThree &&
           state().gameType == GameType::Asynchronous3V3)) {
         aboveSeats_ = layer().addChild(Node::create(), table_z::kSeats);
-        aboveSeats_->setDrawnApart(true);
+        divideAboveSeats();
     }
     panels_ = seatLayer_->getHeros();
     state().localSeat = panels_.front()->getSeat();
@@ -132,6 +132,7 @@ void TableFrame::setDimmed(bool dimmed) {
 void TableFrame::divideAboveSeats() {
     if (aboveSeats_) {
         aboveSeats_->setDrawnApart(!shaking_ && !dimmed_);
+        seatLayer_->setDrawnApart(!shaking_);
     }
 }
 

@@ -76,6 +76,9 @@ public:
 private:
     /// Each part of the picture drawn again is a pass over the scene.
     static constexpr std::size_t kMostAreas = 8;
+    /// The squares, in points, by which the parts of a scene laid over each other tell where they
+    /// show something.
+    static constexpr float kSquareOfParts = 16;
 
     bool startVideo();
     bool createContext(const WindowOptions& options, unsigned flags);
@@ -133,11 +136,16 @@ private:
     /// The pictures of the parts but the last that are laid: without the first while the second's
     /// holds it.
     std::span<const KeptPart> lowerPictures() const;
-    /// Whether every part between the first and the last draws nothing, as where a tree apart
-    /// that draws nothing itself divides the scene in two: the last part is then drawn in the
-    /// window over the first part's picture wherever the window changes, and no picture of it is
-    /// kept, as one laid would blend its additive glows unlike the window.
-    bool showsLastOverFirst() const;
+    /// Where the part just below the last draws nothing, as where a tree apart that draws nothing
+    /// itself divides the scene in two, the parts below it are kept as a chain (`chained_`): each
+    /// part's picture holds the parts below it, their picture laid and the part drawn over it, so
+    /// that a change of a part costs the layers of that part and those above it, not those below.
+    /// The last part is drawn in the window over the topmost picture wherever the window changes,
+    /// and no picture of it is kept, as one laid would blend its additive glows unlike the window.
+    /// Brings the chain's pictures up to date where their parts, or those below them, changed.
+    /// `drawing` tells which parts have pieces in this frame.
+    void keepChain(Node& scene, const std::vector<bool>& drawing, Size worldSize, Size pixelSize,
+                   bool whole);
     void showLastOverFirst(Node& scene, Size worldSize, Size pixelSize, bool whole);
     /// Lays the pictures of `parts` and then `last` over each other where `where` is marked,
     /// into the bound framebuffer, the first in place of what was there; `fresh` clears it first.
@@ -186,6 +194,8 @@ private:
     SquareGrid lastSince_;
     SquareGrid lastBefore_;
     int lastSinceFrames_ = 0;
+    /// Whether the parts below the last are kept as a chain (see keepChain).
+    bool chained_ = false;
     /// Whether every part's picture was drawn anew in this frame.
     bool partsNew_ = false;
     /// Whether the second part's picture holds the first part too, drawn over it; and for how many
@@ -212,6 +222,10 @@ private:
 /// The pixels of a framebuffer of `pixelSize` that show `area` of a world of `worldSize` drawn as
 /// large as fits between bars, rounded outwards.
 PixelBox pixelBoxOf(const Rect& area, Size worldSize, Size pixelSize);
+
+/// `area` of a world of `worldSize` drawn into `pixelSize`, grown to whole pixels: where a picture
+/// is laid and where drawing is cut off then agree.
+Rect onWholePixels(const Rect& area, Size worldSize, Size pixelSize);
 
 /// The largest centred rectangle of the world's proportions in `space`, on whole pixels.
 Rect fitWithBars(Size worldSize, Size space);

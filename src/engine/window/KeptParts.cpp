@@ -15,24 +15,6 @@ namespace grumbleton::engine {
 
 namespace {
 
-/// The squares, in points, by which the parts of a scene laid over each other tell where they
-/// show something.
-constexpr float kSquareOfParts = 16;
-
-/// `area` of a world of `worldSize` drawn into `pixelSize`, grown to whole pixels: where a picture
-/// is laid and where drawing is cut off then agree.
-Rect onWholePixels(const Rect& area, Size worldSize, Size pixelSize) {
-    const Rect view = fitWithBars(worldSize, pixelSize);
-    const float across = view.size.width / worldSize.width;
-    const float up = view.size.height / worldSize.height;
-    const float left = std::floor(view.minX() + area.minX() * across);
-    const float bottom = std::floor(view.minY() + area.minY() * up);
-    const float right = std::ceil(view.minX() + area.maxX() * across);
-    const float top = std::ceil(view.minY() + area.maxY() * up);
-    return {(left - view.minX()) / across, (bottom - view.minY()) / up, (right - left) / across,
-            (top - bottom) / up};
-}
-
 double areaOf(const std::vector<Rect>& areas) {
     double sum = 0;
     for (const Rect& area : areas) {
@@ -62,6 +44,18 @@ bool within(const Rect& inner, const Rect& outer) {
 }
 
 } // namespace
+
+Rect onWholePixels(const Rect& area, Size worldSize, Size pixelSize) {
+    const Rect view = fitWithBars(worldSize, pixelSize);
+    const float across = view.size.width / worldSize.width;
+    const float up = view.size.height / worldSize.height;
+    const float left = std::floor(view.minX() + area.minX() * across);
+    const float bottom = std::floor(view.minY() + area.minY() * up);
+    const float right = std::ceil(view.minX() + area.maxX() * across);
+    const float top = std::ceil(view.minY() + area.maxY() * up);
+    return {(left - view.minX()) / across, (bottom - view.minY()) / up, (right - left) / across,
+            (top - bottom) / up};
+}
 
 void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
     const std::vector<std::vector<Rect>> covers = coversByPart(shownPieces_);
@@ -109,6 +103,7 @@ void Display::reviewHidden(std::vector<std::vector<Rect>> fresh) {
 
 void Display::forgetParts() {
     partPictures_.clear();
+    chained_ = false;
     hidden_.clear();
     under_ = {};
     above_ = {};
@@ -123,7 +118,33 @@ std::span<const Display::KeptPart> Display::lowerPictures() const {
 }
 
 void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
+    std::vector<bool> drawing(static_cast<std::size_t>(partCount_), false);
+    for (const DrawnPieces::Piece& piece : shownPieces_.pieces()) {
+        if (piece.part >= 0 && piece.part < partCount_) {
+            drawing[static_cast<std::size_t>(piece.part)] = true;
+        }
+    }
+    // As a screen enters, a tree apart may draw nothing yet: its first frame is kept as a chain
+    // only where no part between the first and the last draws anything, and a chain, once kept,
+    // stays so while the part below the last draws nothing.
+    const bool starting = !chained_ && (partPictures_.empty() || !partPictures_.front().picture);
+    const bool chained =
+        partCount_ > 2 &&
+        (starting ? std::none_of(drawing.begin() + 1, drawing.end() - 1, [](bool on) { return on; })
+                  : !drawing[static_cast<std::size_t>(partCount_) - 2]);
+    if (chained != chained_) {
+        // The pictures of a chain hold the parts below them; those laid over each other do not.
+        partPictures_.clear();
+        hidden_.clear();
+        under_ = {};
+        above_ = {};
+        chained_ = chained;
+    }
     partPictures_.resize(static_cast<std::size_t>(partCount_));
+    if (chained_) {
+        keepChain(scene, drawing, worldSize, pixelSize, whole);
+        return;
+    }
     const Rect bounds{Point{}, worldSize};
     changed_ = SquareGrid(bounds, kSquareOfParts);
     SquareGrid lowerChanged(bounds, kSquareOfParts);
@@ -165,13 +186,6 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
         std::vector<Rect> areas =
             index < partDamage_.size() ? std::move(partDamage_[index]) : std::vector<Rect>{};
         if (!fresh && !redrawn && areas.empty()) {
-            continue;
-        }
-        if (index + 1 == partPictures_.size() && showsLastOverFirst()) {
-            kept.picture.reset();
-            for (const Rect& area : areas) {
-                changed_.mark(area);
-            }
             continue;
         }
         kept.shows = SquareGrid(bounds, kSquareOfParts);
@@ -359,7 +373,7 @@ void Display::drawOver(const LayerTarget& below, Node& scene, int part,
 }
 
 void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole) {
-    if (showsLastOverFirst()) {
+    if (chained_) {
         showLastOverFirst(scene, worldSize, pixelSize, whole);
         return;
     }
@@ -476,29 +490,6 @@ void Display::showParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     }
     drawOver(*under_.picture, scene, last, direct, worldSize, pixelSize);
     partPictures_.back().stale = SquareGrid(bounds, kSquareOfParts);
-}
-
-bool Display::showsLastOverFirst() const {
-    const std::size_t count = partPictures_.size();
-    return count > 2 && partPictures_.front().picture &&
-           std::all_of(partPictures_.begin() + 1, partPictures_.end() - 1,
-                       [](const KeptPart& part) { return !part.picture; });
-}
-
-void Display::showLastOverFirst(Node& scene, Size worldSize, Size pixelSize, bool whole) {
-    const Rect bounds{Point{}, worldSize};
-    const int last = static_cast<int>(partPictures_.size()) - 1;
-    GraphicsDevice::bindFramebuffer(shownFramebuffer());
-    if (whole) {
-        // The bars beside the world, if any, are cleared once.
-        device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), kBlack);
-    }
-    std::vector<Rect> areas =
-        whole ? std::vector<Rect>{bounds} : joinAreas(changed_.strips(), bounds, kMostAreas);
-    for (Rect& area : areas) {
-        area = onWholePixels(area, worldSize, pixelSize);
-    }
-    drawOver(*partPictures_.front().picture, scene, last, areas, worldSize, pixelSize);
 }
 
 void Display::layParts(Node& scene, std::span<const KeptPart> parts, const KeptPart* last,
