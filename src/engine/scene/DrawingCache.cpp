@@ -13,9 +13,9 @@ namespace grumbleton::engine {
 namespace {
 
 /// Whether a picture of the pieces, laid over any frame, shows what drawing them there gives. A
-/// blending other than those that add light or cover by alpha reads the frame below, which the
-/// picture has not; and light added saturates in the frame, not in the picture, so a piece drawn
-/// over light that it may darken would show the frame through as it was before the light.
+/// blending other than adding light or covering by alpha (multiplying, replacing) treats the frame
+/// below as no picture laid over it can; and light added saturates in the frame, not in the
+/// picture, so a piece drawn over light that it may darken would show the frame through undarkened.
 bool showsAsDrawn(const DrawnPieces& pieces) {
     std::vector<Rect> lights;
     for (const DrawnPieces::Piece& piece : pieces.pieces()) {

@@ -19,8 +19,8 @@ class Renderer;
 /// on the frame before as well is drawn as it is until it rests a frame, so that a moving tree
 /// costs no more than it would without the picture; one placed or coloured anew is drawn as it is
 /// at once, until it rests two frames. A tree that no picture can show as drawing it over the frame
-/// does, as one with a blending that reads the frame or with something drawn over light it adds,
-/// is drawn as it is until it changes.
+/// does, as one with something drawn over light it adds or with a blending other than adding light
+/// or covering by alpha, is drawn as it is until it changes.
 class DrawingCache {
 public:
     DrawingCache();
