@@ -192,6 +192,42 @@ TEST_F(ChangesTest, ACachedGroupCoversOnlyItsOwnPartAndAMovingOneIsDrawnStraight
     EXPECT_TRUE(samePixels(capture(), rested));
 }
 
+TEST_F(ChangesTest, ACachedTreeThatNoPictureShowsAsDrawnIsDrawnAsItIs) {
+    // Over a bright backdrop, light added saturates before what is drawn over it darkens it; a
+    // picture's light saturates on its own, and would show the backdrop through undarkened.
+    add(ColorLayer::create({200, 200, 200, 255}));
+    Node* group = add(Node::create());
+    Sprite* light = group->addChild(block({200, 0, 0, 255}, {10, 10}));
+    light->setBlendFunc(kBlendAdditive);
+    Sprite* shade = group->addChild(block({0, 0, 0, 128}, {15, 15}));
+    Sprite* multiplying = group->addChild(block({0, 0, 0, 128}, {60, 10}));
+    multiplying->setBlendFunc({BlendFactor::DestinationColor, BlendFactor::Zero});
+    multiplying->setVisible(false);
+
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> cases{
+        {"a shade over light", [] {}, false},
+        {"the shade beside the light", [&] { shade->setPosition(25, 10); }, true},
+        {"light over the shade",
+         [&] {
+             shade->setPosition(15, 15);
+             shade->setZOrder(-1);
+         },
+         true},
+        {"a blending that multiplies what lies below", [&] { multiplying->setVisible(true); },
+         false},
+    };
+    for (const auto& [name, change, pictured] : cases) {
+        change();
+        const Image direct = capture();
+        group->setCachedDrawing(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(samePixels(capture(), direct)) << name << " " << frame;
+        }
+        EXPECT_EQ(group->getCacheRedrawCount(), pictured ? 1 : 0) << name;
+        group->setCachedDrawing(false);
+    }
+}
+
 TEST_F(ChangesTest, ACachedLayerWithinAClipOrWithoutADeviceIsDrawnStraight) {
     auto* clip = add(ClippingNode::create(block(kWhite, {0, 0})));
     Layer* layer = clip->addChild(Layer::create());

@@ -1,11 +1,40 @@
 #include "engine/scene/DrawingCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Changes.h"
 #include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Node.h"
 
 namespace grumbleton::engine {
+
+namespace {
+
+/// Whether a picture of the pieces, laid over any frame, shows what drawing them there gives. A
+/// blending other than adding light or covering by alpha (multiplying, replacing) treats the frame
+/// below as no picture laid over it can; and light added saturates in the frame, not in the
+/// picture, so a piece drawn over light that it may darken would show the frame through undarkened.
+bool showsAsDrawn(const DrawnPieces& pieces) {
+    std::vector<Rect> lights;
+    for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+        if (piece.lowersAlpha) {
+            return false;
+        }
+        if (piece.addsLight) {
+            lights.push_back(piece.area);
+        } else if (std::ranges::any_of(lights, [&piece](const Rect& light) {
+                       const Rect both = light.intersection(piece.area);
+                       return both.size.width > 0 && both.size.height > 0;
+                   })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 DrawingCache::DrawingCache() = default;
 DrawingCache::~DrawingCache() = default;
@@ -45,11 +74,12 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
         seenIn_ = now;
         stale_ = false;
         drawn_ = false;
+        pictured_ = true;
     } else if (frame > changedFrame_ + (settling_ ? 1 : 0)) {
         moving_ = false;
         settling_ = false;
     }
-    if (!drawn_ && moving_) {
+    if (!drawn_ && (moving_ || !pictured_)) {
         node.drawTree(renderer, toWorld);
         renderer.leaveCachedDrawing();
         return;
@@ -58,6 +88,11 @@ void DrawingCache::draw(Node& node, Renderer& renderer, const Transform& toWorld
         drawn_ = redraw(node, renderer, toWorld);
         if (!drawn_) {
             target_.reset();
+        }
+        if (!pictured_) {
+            node.drawTree(renderer, toWorld);
+            renderer.leaveCachedDrawing();
+            return;
         }
     }
     renderer.leaveCachedDrawing();
@@ -75,6 +110,10 @@ bool DrawingCache::redraw(Node& node, Renderer& renderer, const Transform& toWor
     node.drawTree(noting, toWorld);
     noting.flush();
     if (pieces.empty()) {
+        return false;
+    }
+    if (!showsAsDrawn(pieces)) {
+        pictured_ = false;
         return false;
     }
     Rect covered = pieces.pieces().front().area;

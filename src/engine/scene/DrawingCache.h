@@ -18,7 +18,9 @@ class Renderer;
 /// colour does, when a texture is read again, and when the frame changes size. A tree that changed
 /// on the frame before as well is drawn as it is until it rests a frame, so that a moving tree
 /// costs no more than it would without the picture; one placed or coloured anew is drawn as it is
-/// at once, until it rests two frames.
+/// at once, until it rests two frames. A tree that no picture can show as drawing it over the frame
+/// does, as one with something drawn over light it adds or with a blending other than adding light
+/// or covering by alpha, is drawn as it is until it changes.
 class DrawingCache {
 public:
     DrawingCache();
@@ -42,7 +44,8 @@ private:
         bool operator==(const Circumstances&) const = default;
     };
 
-    /// Draws the tree into a layer of the pixels it covers; false when it covers none.
+    /// Draws the tree into a layer of the pixels it covers; false when it covers none, or when no
+    /// picture would show it as drawing it does, which then clears `pictured_`.
     bool redraw(Node& node, Renderer& renderer, const Transform& toWorld);
 
     std::unique_ptr<LayerTarget> target_;
@@ -51,6 +54,9 @@ private:
     bool stale_ = true;
     /// The layer holds the tree as it is now.
     bool drawn_ = false;
+    /// A picture can show the tree as it is now, as far as is known: drawn as it is otherwise,
+    /// until it changes.
+    bool pictured_ = true;
     bool seen_ = false;
     bool moving_ = false;
     /// Moving since it was placed or coloured anew: drawn as it is until it rests for two frames.
