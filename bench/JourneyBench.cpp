@@ -325,6 +325,9 @@ void memoryOverBattles(benchmark::State& state) {
         state.counters["heap_spread_kb"] = (*most - *least) * 1000;
         // The window's queue keeps each event until it is taken, some hundred bytes each: none
         // should be left between frames, as the frame loop takes them all.
+        // The pictures the display keeps for the lobby after the last battle: one that outlived
+        // its screen or its parts' way of being kept would show here.
+        state.counters["layer_targets_alive"] = engine::LayerTarget::countAlive();
         state.counters["window_events_waiting"] =
             static_cast<double>(engine::windowEventsWaiting());
     });

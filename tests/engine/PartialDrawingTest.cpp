@@ -588,6 +588,13 @@ TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThos
         ->setPosition(700, 200);
     drawnBy([] {});
     drawnBy([&] { spark->setOpacity(60); });
+    EXPECT_GT(LayerTarget::countAlive(), before + 3);
+    // Empty again, it divides the scene again: the chain holds its three pictures, and none of
+    // those laid over each other outlives the change.
+    divider->removeAllChildren();
+    drawnBy([] {});
+    drawnBy([&] { spark->setOpacity(120); });
+    EXPECT_EQ(LayerTarget::countAlive(), before + 3);
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {
