@@ -72,6 +72,7 @@ DrawnPieces piecesOf(Node& node) {
     DrawnPieces pieces;
     Renderer noting;
     noting.notePieces(&pieces);
+    noting.noteClippedAway(true); // As `labelPieces` counts them.
     noting.beginParts();
     node.visit(noting, {});
     noting.flush();
