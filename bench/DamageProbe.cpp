@@ -12,7 +12,8 @@
 // DAMAGE_COMPARE=every, after every frame, each frame whose kept picture differs by more than
 // rounding listed (see `comparePictures`); DAMAGE_EDGES lists as well the frames whose pixels
 // differ only on edges, and DAMAGE_WHERE tells for a few pixels that differ what lies there.
-// DAMAGE_PARTS lists what each part of the scene draws on the first frame counted.
+// DAMAGE_PARTS lists what each part of the scene draws on the first frame counted. DAMAGE_SCREEN
+// names a screen of the gallery for `screenDamage` to probe.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -39,6 +40,7 @@
 #include "engine/render/SquareGrid.h"
 #include "engine/render/Texture.h"
 #include "engine/window/Display.h"
+#include "gallery/Gallery.h"
 #include "lobby/carousel/GameModeSelectButtonLayer.h"
 
 namespace grumbleton {
@@ -70,6 +72,7 @@ DrawnPieces piecesOf(Node& node) {
     DrawnPieces pieces;
     Renderer noting;
     noting.notePieces(&pieces);
+    noting.noteClippedAway(true); // As `labelPieces` counts them.
     noting.beginParts();
     node.visit(noting, {});
     noting.flush();
@@ -675,6 +678,26 @@ void turningLobbyDamage(benchmark::State& state) {
     });
 }
 BENCHMARK(turningLobbyDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+/// The same for the gallery's screen that DAMAGE_SCREEN names, after three seconds of its
+/// entrance, as `quietScreens` measures it.
+void screenDamage(benchmark::State& state) {
+    const char* name = std::getenv("DAMAGE_SCREEN");
+    if (name == nullptr || !GalleryScreen::all().contains(name)) {
+        state.SkipWithError("DAMAGE_SCREEN names no screen of the gallery");
+        return;
+    }
+    inWindow(state, [&state, name] {
+        for ([[maybe_unused]] auto run : state) {
+            Harness stage;
+            prepareSampleGame(stage);
+            GalleryScreen::all().at(name)(stage);
+            stage.wait(3);
+            probeDamage(stage);
+        }
+    });
+}
+BENCHMARK(screenDamage)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace grumbleton

@@ -114,9 +114,6 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
         std::vector<Piece> after;
         float changed;
         float hidden = 0; ///< In the glow's part, with covers of later parts taken.
-        /// Without a place to note what is left out of date, where that differs from `changed` and
-        /// `hidden` together.
-        float alone = -1;
     };
     const Case cases[] = {
         // The glow's old and new pieces, each but for what the cover hides.
@@ -135,12 +132,14 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
          {{1, 1}, {9, 2, true}, {5, 2, false, true}},
          {{2, 1}, {9, 2, true}, {5, 2, false, true}},
          2 * kWhole},
-        // Too small to be worth cutting, but left out where parts are kept and a cover hides it.
+        // Too small to be worth cutting, but left out where a cover hides it wholly.
         {"a small piece within a cover",
          {{1, 0, false, false, &spark}, {9, 0, true}},
          {{2, 0, false, false, &spark}, {9, 0, true}},
-         0,
-         0,
+         0},
+        {"a small piece across the edge of a cover",
+         {{1, 0, false, false, &edgeSpark}, {9, 0, true}},
+         {{2, 0, false, false, &edgeSpark}, {9, 0, true}},
          2 * kSpark},
         {"a small piece across the edge of a cover in a later part",
          {{1, 1, false, false, &edgeSpark}, {9, 2, true}},
@@ -160,12 +159,10 @@ TEST(DrawnAreas, AChangeIsCutWhereAnOpaquePieceThatStaysAboveItInBothFramesHides
         std::vector<std::vector<Rect>> hidden;
         EXPECT_EQ(area(changedAreas(before, after, &byPart, &hidden)), each.changed);
         EXPECT_EQ(area(hidden.size() > 1 ? hidden[1] : std::vector<Rect>{}), each.hidden);
-        // Without a place to note what is left out of date, only covers in the same part hide, and
-        // none a small piece.
+        // Without a place to note what is left out of date, only covers in the same part hide.
         const bool samePart = each.before.back().part == each.before.front().part;
-        EXPECT_EQ(area(changedAreas(before, after)), each.alone >= 0 ? each.alone
-                                                     : samePart      ? each.changed
-                                                                     : each.changed + each.hidden);
+        EXPECT_EQ(area(changedAreas(before, after)),
+                  samePart ? each.changed : each.changed + each.hidden);
     }
 }
 

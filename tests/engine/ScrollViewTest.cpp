@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/render/Damage.h"
+#include "engine/render/Renderer.h"
 #include "support/ScreenTest.h"
 
 namespace grumbleton::engine {
@@ -82,6 +86,32 @@ TEST_F(ScrollViewTest, ClipsToItsWindow) {
     EXPECT_THAT(colorAt(picture, {200, 295}), isNearColor(kRed));
     EXPECT_THAT(colorAt(picture, {200, 305}), isNearColor(kBlack));
     EXPECT_THAT(colorAt(picture, {200, 95}), isNearColor(kBlack));
+}
+
+// What it holds out of its window draws nothing: the frame loop, which notes every piece drawn to
+// find what changed, need not note it.
+TEST_F(ScrollViewTest, WhatLiesOutsideItsWindowIsNotNotedAsDrawn) {
+    Node* shown = view->getContainer()->addChild(ColorLayer::create(kWhite, {20, 20}));
+    shown->setPosition(0, 450);
+    Node* away = view->getContainer()->addChild(ColorLayer::create(kWhite, {20, 20}));
+    away->setPosition(0, 900);
+    const auto noted = [this](bool clippedAway) {
+        DrawnPieces pieces;
+        Renderer noting;
+        noting.notePieces(&pieces);
+        noting.noteClippedAway(clippedAway);
+        scene()->visit(noting, {});
+        noting.flush();
+        std::set<const void*> sources;
+        for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+            sources.insert(piece.source);
+        }
+        return sources;
+    };
+    EXPECT_TRUE(noted(false).contains(shown));
+    EXPECT_FALSE(noted(false).contains(away));
+    // Asked for, as where each node's own pieces are counted with the node drawn alone.
+    EXPECT_TRUE(noted(true).contains(away));
 }
 
 } // namespace

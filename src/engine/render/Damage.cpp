@@ -57,9 +57,10 @@ struct Cover {
     }
 };
 
-/// Pieces smaller than this are not cut, what they spare costing more to join than to draw. Where
-/// parts are kept, one that a cover hides wholly is left out: most are rows of a glow drawn as its
-/// squares that show, under a bar or a board, and the walk of the covers costs little beside them.
+/// Pieces smaller than this are not cut, what they spare costing more to join than to draw. One
+/// that a cover hides wholly is left out: most are rows of a glow drawn as its squares that show,
+/// or sparks that rise behind a frame, under a bar or a board, and the walk of the covers costs
+/// little beside them.
 constexpr float kLeastCut = 32 * 32;
 /// A piece is cut where that spares at least this many square points and this share of it, or
 /// wholly hides it.
@@ -296,9 +297,7 @@ std::vector<Rect> changedAreas(const DrawnPieces& before, const DrawnPieces& aft
         const auto from = each.now == kNone
                               ? covers.begin()
                               : std::ranges::upper_bound(covers, each.now, {}, &Cover::now);
-        for (const Cover& cover : large || hiddenByPart != nullptr
-                                      ? std::span<const Cover>(from, covers.end())
-                                      : std::span<const Cover>{}) {
+        for (const Cover& cover : std::span<const Cover>(from, covers.end())) {
             if (!cover.mayOverlap(area)) {
                 continue;
             }

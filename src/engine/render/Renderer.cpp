@@ -288,6 +288,15 @@ void Renderer::notePlaced(const Material& material, const Vertex* corners, std::
         oneColor = oneColor && cornerAt(each).color == corners[0].color;
     }
     const Rect area = scissors_.empty() ? box : box.intersection(scissors_.back());
+    // A scroll view's content out of its window draws nothing, and is most of what it holds.
+    if (!notesClippedAway_ && !scissors_.empty() &&
+        (area.size.width <= 0 || area.size.height <= 0)) {
+        if (!openTrees_.empty()) {
+            std::optional<Rect>& open = openTrees_.back().box;
+            open = open ? open->united(area) : area;
+        }
+        return;
+    }
     pieces_->add(fingerprint, area, part_, source_, detail_, !keepsAlpha(material.blend),
                  material.texture, addsLight(material, corners, count));
     if (isQuad && oneColor && clipDepth_ == 0 && cachedDepth_ == 0 && !notingStencil_) {

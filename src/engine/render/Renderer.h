@@ -127,6 +127,9 @@ public:
     /// Notes each piece drawn from now on, clips included, in `pieces` (null for none). Without a
     /// device, clips are drawn as pieces of their own.
     void notePieces(DrawnPieces* pieces) { pieces_ = pieces; }
+    /// Whether a piece that its scissor clips away wholly is noted too (not at first): it draws
+    /// nothing, but a count of each node's pieces, each drawn apart from its parents, has it.
+    void noteClippedAway(bool noted) { notesClippedAway_ = noted; }
     /// The node whose own drawing follows, noted with its pieces, and which of its own pieces.
     void setSource(const void* source, int detail = -1) {
         source_ = source;
@@ -222,6 +225,7 @@ private:
     std::optional<Rect> visibleArea_;
     std::optional<Rect> batchBox_;
     DrawnPieces* pieces_ = nullptr;
+    bool notesClippedAway_ = false;
     const void* source_ = nullptr;
     int detail_ = -1;
     std::uint64_t clipState_ = 0;
