@@ -44,6 +44,19 @@ protected:
                           display_.render({scene()}, winSize(), pixels, kBlack));
     }
 
+    /// Draws again what changed, and gives the framebuffers bound for it; the picture kept is
+    /// compared with the whole scene drawn anew after.
+    std::uint64_t boundToDrawAgain() {
+        const std::uint64_t before = GraphicsDevice::getFramebufferChanges();
+        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
+        const std::uint64_t binds = GraphicsDevice::getFramebufferChanges() - before;
+        EXPECT_LE(difference(display_.getShownPicture(),
+                             display_.render({scene()}, winSize(), kPixels, kBlack))
+                      .second,
+                  1);
+        return binds;
+    }
+
     static constexpr Size kPixels{512, 384};
     Display& display_;
 };
@@ -890,53 +903,42 @@ TEST_F(PartialDrawingTest, AnEmberThatFlickersIsDrawnWhereItsPartIsLaidWithoutAP
     Sprite* sign = add(Sprite::createWithTexture(plain(100, 60, {90, 160, 40, 230})), {800, 600});
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     display_.update(scene(), winSize(), kPixels); // The pixels are read.
-    // Framebuffers bound to draw the frame, the kept picture compared with the whole scene after.
-    const auto bound = [&] {
-        const std::uint64_t before = GraphicsDevice::getFramebufferChanges();
-        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
-        const std::uint64_t binds = GraphicsDevice::getFramebufferChanges() - before;
-        EXPECT_LE(difference(display_.getShownPicture(),
-                             display_.render({scene()}, winSize(), kPixels, kBlack))
-                      .second,
-                  1);
-        return binds;
-    };
     for (const bool overRoom : {false, true}) {
         SCOPED_TRACE(overRoom ? "over the still room" : "between others");
         if (overRoom) {
             for (int frame = 0; frame < 30; ++frame) {
                 sign->setPositionX(810 - static_cast<float>(frame % 2) * 10);
-                bound();
+                boundToDrawAgain();
             }
         }
         // The flame changing binds the fire's picture too; the ember alone only the window, and
         // then the framebuffer bound before.
         flame->setOpacity(overRoom ? 200 : 220);
-        EXPECT_GE(bound(), 3u);
+        EXPECT_GE(boundToDrawAgain(), 3u);
         ember->setOpacity(overRoom ? 160 : 120);
-        EXPECT_EQ(bound(), 2u);
+        EXPECT_EQ(boundToDrawAgain(), 2u);
         ember->setPositionX(overRoom ? 428 : 424);
-        EXPECT_EQ(bound(), 2u);
+        EXPECT_EQ(boundToDrawAgain(), 2u);
         // The sign moves over the ember: the picture below it is laid afresh, the fire drawn in
         // place there.
         sign->setPosition(420, 320);
-        bound();
+        boundToDrawAgain();
         sign->setPosition(800, 600);
-        bound();
+        boundToDrawAgain();
         // The flame changes: the fire's picture is drawn into, the ember's squares too, and
         // laid there as it is when the veil over it changes next.
         flame->setOpacity(overRoom ? 180 : 240);
-        bound();
+        boundToDrawAgain();
         veil->setOpacity(120);
-        bound();
+        boundToDrawAgain();
         veil->setOpacity(60);
-        bound();
+        boundToDrawAgain();
     }
     // The room changes under the fire, whose picture is drawn apart again.
     ember->setOpacity(200);
-    bound();
+    boundToDrawAgain();
     room->setColor({100, 60, 40});
-    bound();
+    boundToDrawAgain();
 }
 
 TEST_F(PartialDrawingTest, ASmallChangeOfTheLastPartIsDrawnInPlaceWhereThePartsBelowChange) {
@@ -951,29 +953,19 @@ TEST_F(PartialDrawingTest, ASmallChangeOfTheLastPartIsDrawnInPlaceWhereThePartsB
         add(Sprite::createWithTexture(plain(12, 12, {255, 250, 220, 200})), {420, 320});
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     display_.update(scene(), winSize(), kPixels); // The pixels are read.
-    const auto bound = [&] {
-        const std::uint64_t before = GraphicsDevice::getFramebufferChanges();
-        EXPECT_TRUE(display_.update(scene(), winSize(), kPixels));
-        const std::uint64_t binds = GraphicsDevice::getFramebufferChanges() - before;
-        EXPECT_LE(difference(display_.getShownPicture(),
-                             display_.render({scene()}, winSize(), kPixels, kBlack))
-                      .second,
-                  1);
-        return binds;
-    };
     for (const int opacity : {120, 200, 90}) {
         SCOPED_TRACE(opacity);
         // The twinkle alone is drawn in the window, its part's picture left out of date there;
         // the flame's next change under it brings the picture below the last up to date.
         twinkle->setOpacity(opacity);
-        bound();
+        boundToDrawAgain();
         flame->setOpacity(opacity + 40);
-        bound();
+        boundToDrawAgain();
         // The flame changes again under the twinkle, which did not: the fire's picture is drawn
         // into and every picture laid in the window, then the framebuffer bound before; the
         // twinkle is drawn in place of its part's picture, not into it in a batch of its own.
         flame->setOpacity(opacity + 20);
-        EXPECT_EQ(bound(), 3u);
+        EXPECT_EQ(boundToDrawAgain(), 3u);
     }
 }
 
