@@ -57,6 +57,16 @@ protected:
         return binds;
     }
 
+    /// Three faint veils over the whole window, a deep table of layers.
+    std::vector<Sprite*> addVeils() {
+        std::vector<Sprite*> veils;
+        for (int veil = 0; veil < 3; ++veil) {
+            veils.push_back(
+                add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter()));
+        }
+        return veils;
+    }
+
     static constexpr Size kPixels{512, 384};
     Display& display_;
 };
@@ -450,11 +460,7 @@ TEST_F(PartialDrawingTest, AboveAnEmptyTreeApartIsDrawnInTheWindowOverAPictureOf
     add(ColorLayer::create({200, 190, 180, 255}));
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     const int before = LayerTarget::countAlive();
-    std::vector<Sprite*> veils;
-    for (int veil = 0; veil < 3; ++veil) {
-        veils.push_back(
-            add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter()));
-    }
+    const std::vector<Sprite*> veils = addVeils();
     add(Node::create())->setDrawnApart(true);
     Sprite* light =
         add(Sprite::createWithTexture(plain(1024, 768, {250, 200, 90, 120})), winCenter());
@@ -538,11 +544,7 @@ TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThos
     add(ColorLayer::create({200, 190, 180, 255}));
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     const int before = LayerTarget::countAlive();
-    std::vector<Sprite*> veils;
-    for (int veil = 0; veil < 3; ++veil) {
-        veils.push_back(
-            add(Sprite::createWithTexture(plain(1024, 768, {20, 40, 200, 30})), winCenter()));
-    }
+    const std::vector<Sprite*> veils = addVeils();
     Node* seat = add(Node::create());
     seat->setDrawnApart(true);
     Sprite* glow = seat->addChild(Sprite::createWithTexture(plain(300, 200, {250, 200, 90, 90})));
