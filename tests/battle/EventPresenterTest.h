@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 
 #include "battle/panels/AllHeroLayer.h"
@@ -22,6 +23,7 @@ constexpr CardId kStool = deckCard(BARSTOOL);
 constexpr CardId kDart = deckCard(DART);
 constexpr CardId kLaxative = deckCard(LAXATIVE);
 constexpr CardId kRoulette = deckCard(RUSSIANROULETTE);
+constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
 
 /// A staged table of eight seats, with the steps and checks that the tests of its shows share.
 class EventPresenterTest : public GameTest {
@@ -87,6 +89,19 @@ protected:
         EXPECT_THAT(seat(3).judgeCards(), ElementsAre(passed));
         EXPECT_EQ(std::ranges::count(centre(), passed), 0);
         EXPECT_EQ(std::ranges::count(centre(), leaving), thrown ? 1 : 0);
+    }
+    /// Seats 0 to 4 show the delayed cards that `zones` gives them, and none else; the table's
+    /// centre holds each card of `inCentre` as many times as it says.
+    void expectJudgeZones(const std::map<int, CardIds>& zones,
+                          const std::map<CardId, int>& inCentre) {
+        for (int number = 0; number < 5; ++number) {
+            const auto shown = zones.find(number);
+            EXPECT_EQ(seat(number).judgeCards(), shown != zones.end() ? shown->second : CardIds{})
+                << number;
+        }
+        for (const auto& [card, times] : inCentre) {
+            EXPECT_EQ(std::ranges::count(centre(), card), times) << card;
+        }
     }
     /// Leaves the table, for a case that starts again.
     void leaveTable() {

@@ -64,7 +64,7 @@ TEST_F(EventPresenterTest, AJudgementCardThatIsTakenOrReplacedIsNeitherLostNorDo
 
 TEST_F(EventPresenterTest, ARoulettePassesTheDeadAndThoseWhoHoldOne) {
     start();
-    seat(2).addJudgeCard(RUSSIANROULETTE, deckCard(RUSSIANROULETTE, CardSuitHeart), false);
+    seat(2).addJudgeCard(RUSSIANROULETTE, kSecondRoulette, false);
     events().changePlayerStatus(3, PlayerStatusDead, 0);
     table().judgements().addJudgeCard(1, RUSSIANROULETTE, kRoulette, true);
     table().judgements().disJudge(false, 1, kRoulette);
@@ -140,7 +140,6 @@ TEST_F(EventPresenterTest, ARoulettePassedToASeatThatDiesBeforeThePassIsShownGoe
 // passed to it, the table still showing it on the seat before as that pass waits: it lay on the
 // seat for the passes settled after its own.
 TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRouletteLeavesFirst) {
-    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
     struct Case {
         const char* name;
         bool passedToIt;
@@ -172,7 +171,6 @@ TEST_F(EventPresenterTest, ARoulettePassedOverASeatStillGoesOverItWhenTheSeatsRo
 // before still find the seat free. Here seat 0's roulette went to seat 1, and on from there over
 // seat 2, which died meanwhile, to seat 3.
 TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAfter) {
-    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
     for (const bool laidAgain : {false, true}) {
         SCOPED_TRACE(laidAgain);
         start({.hand = {kSecondRoulette}});
@@ -188,12 +186,7 @@ TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAf
         events().PlayerDisCard(1, {kSecondRoulette});
 
         ASSERT_TRUE(judgementsShown(12));
-        for (const int number : {0, 1, 2, 4}) {
-            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
-        }
-        EXPECT_THAT(seat(3).judgeCards(), ElementsAre(kRoulette));
-        EXPECT_EQ(std::ranges::count(centre(), kRoulette), 0);
-        EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 1);
+        expectJudgeZones({{3, {kRoulette}}}, {{kRoulette, 0}, {kSecondRoulette, 1}});
         leaveTable();
     }
 }
@@ -202,7 +195,6 @@ TEST_F(EventPresenterTest, ARouletteLaidOnASeatLayThereOnlyForThePassesSettledAf
 // a step settled before that passes the seat's roulette. Here seat 0's roulette went to seat 1, hit
 // there or was passed on by an enhanced Hierophant in its turn, and seat 1 then laid another.
 TEST_F(EventPresenterTest, ARouletteLaidOnASeatIsNotThereForThePassesSettledBefore) {
-    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
     for (const bool hits : {true, false}) {
         SCOPED_TRACE(hits);
         start({.hand = {kSecondRoulette}});
@@ -216,13 +208,8 @@ TEST_F(EventPresenterTest, ARouletteLaidOnASeatIsNotThereForThePassesSettledBefo
         events().PlayerPlayOneCard(0, {kSecondRoulette}, {1}, false);
 
         ASSERT_TRUE(judgementsShown(10));
-        for (const int number : {0, 3, 4}) {
-            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
-        }
-        EXPECT_THAT(seat(1).judgeCards(), ElementsAre(kSecondRoulette));
-        EXPECT_EQ(seat(2).judgeCards(), hits ? CardIds{} : CardIds{kRoulette});
-        EXPECT_EQ(std::ranges::count(centre(), kRoulette), hits ? 1 : 0);
-        EXPECT_EQ(std::ranges::count(centre(), kSecondRoulette), 0);
+        expectJudgeZones({{1, {kSecondRoulette}}, {2, hits ? CardIds{} : CardIds{kRoulette}}},
+                         {{kRoulette, hits ? 1 : 0}, {kSecondRoulette, 0}});
         leaveTable();
     }
 }
@@ -258,13 +245,7 @@ TEST_F(EventPresenterTest,
         events().PlayerDisCard(2, {kRoulette});
 
         ASSERT_TRUE(judgementsShown(10));
-        for (const int number : {0, 1, 2, 3}) {
-            EXPECT_THAT(seat(number).judgeCards(), IsEmpty()) << number;
-        }
-        EXPECT_THAT(seat(4).judgeCards(), ElementsAre(kPassed));
-        for (const CardId card : {kRoulette, kSecond, kThird}) {
-            EXPECT_EQ(std::ranges::count(centre(), card), 1) << card;
-        }
+        expectJudgeZones({{4, {kPassed}}}, {{kRoulette, 1}, {kSecond, 1}, {kThird, 1}});
         leaveTable();
     }
 }
@@ -330,7 +311,6 @@ TEST_F(EventPresenterTest, AHierophantKeepingAJudgementCardPassesNoRoulette) {
 // the meantime must not be undone when a judgement's turn comes: a card turned before a shuffle
 // left the pile before it, and a seat whose roulette has passed on may lay another at once.
 TEST_F(EventPresenterTest, WhatTheRulesDidWhileAJudgementWaitedStaysWhenItIsShown) {
-    constexpr CardId kSecondRoulette = deckCard(RUSSIANROULETTE, CardSuitHeart);
     start({.hand = {kSecondRoulette}});
     table().zones().setDeckWashNum(10);
     seat(2).addJudgeCard(LAXATIVE, kLaxative, false);
