@@ -90,11 +90,11 @@ protected:
         EXPECT_EQ(std::ranges::count(centre(), passed), 0);
         EXPECT_EQ(std::ranges::count(centre(), leaving), thrown ? 1 : 0);
     }
-    /// Seats 0 to 4 show the delayed cards that `zones` gives them, and none else; the table's
-    /// centre holds each card of `inCentre` as many times as it says.
+    /// Seats 0 to 4, those the table has, show the delayed cards that `zones` gives them, and none
+    /// else; the table's centre holds each card of `inCentre` as many times as it says.
     void expectJudgeZones(const std::map<int, CardIds>& zones,
                           const std::map<CardId, int>& inCentre) {
-        for (int number = 0; number < 5; ++number) {
+        for (int number = 0; number < 5 && table().heroBySeat(number) != nullptr; ++number) {
             const auto shown = zones.find(number);
             EXPECT_EQ(seat(number).judgeCards(), shown != zones.end() ? shown->second : CardIds{})
                 << number;

@@ -250,6 +250,64 @@ TEST_F(EventPresenterTest,
     }
 }
 
+// A play that finds every living seat holding a roulette lays it on its target still, which then
+// holds two. The rules pass a roulette to the first living seat after its own that holds none, and
+// when every other seat holds one, to the next living seat all the same while its own still holds
+// another; else it stays. Here seat 0 held one, or two, and seat 1 one; seats 2 to 4 are dead.
+TEST_F(EventPresenterTest, ARoulettePassedFromASeatThatHoldsTwoGoesOnThoughEverySeatHoldsOne) {
+    constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
+    for (const bool holdsTwo : {true, false}) {
+        SCOPED_TRACE(holdsTwo);
+        start({.seats = 2, .hand = {kSecondRoulette}});
+        seat(1).addJudgeCard(RUSSIANROULETTE, kThird, false);
+        seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        if (holdsTwo) {
+            events().PlayerPlayOneCard(0, {kSecondRoulette}, {0}, false);
+        }
+        judge(0, kRoulette, kBeer, false);
+
+        ASSERT_TRUE(judgementsShown(8));
+        if (holdsTwo) {
+            expectJudgeZones({{0, {kSecondRoulette}}, {1, {kThird, kRoulette}}}, {});
+        } else {
+            expectJudgeZones({{0, {kRoulette}}, {1, {kThird}}}, {});
+        }
+        leaveTable();
+    }
+}
+
+// The rules judge a seat's delayed cards in the order they came to it, and a Bluff or an enhanced
+// Hierophant passes on the roulette that is judged. The table shows a roulette passed to a seat
+// only as that pass is shown, after one laid there since at once. Here seat 0's roulette went to
+// seat 1; seat 1 then laid one on seat 0, and one on itself as every seat held one. Seat 0's hit,
+// and in seat 1's judge phase the first one it had went on to seat 0.
+TEST_F(EventPresenterTest, ARoulettePassedUnjudgedFromASeatThatHoldsTwoIsTheOneThatCameFirst) {
+    constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
+    for (const char* const way : {"judged", "bluffed", "enhanced Hierophant"}) {
+        SCOPED_TRACE(way);
+        start({.seats = 2});
+        seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
+        judge(0, kRoulette, kBeer, false);
+        events().PlayerPlayOneCard(1, {kThird}, {0}, false);
+        events().PlayerPlayOneCard(1, {kSecondRoulette}, {1}, false);
+        events().phaseChange(0, GamePhaseJudge);
+        judge(0, kThird, kBash, true);
+        events().phaseChange(1, GamePhaseJudge);
+        if (way == std::string_view{"judged"}) {
+            judge(1, kRoulette, kBeer, false);
+        } else if (way == std::string_view{"bluffed"}) {
+            table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseRussianRoulette, 1);
+            events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, false);
+        } else {
+            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
+        }
+
+        ASSERT_TRUE(judgementsShown(12));
+        expectJudgeZones({{0, {kRoulette}}, {1, {kSecondRoulette}}}, {{kThird, 1}});
+        leaveTable();
+    }
+}
+
 // An enhanced Hierophant's roulette passes on unjudged in its turn; its other delayed cards stay.
 // A roulette that the rules passed to it shows that pass first.
 TEST_F(EventPresenterTest, AnEnhancedHierophantPassesOnlyItsRouletteOnceThePassToItIsShown) {

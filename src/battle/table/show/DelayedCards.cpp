@@ -1,6 +1,7 @@
 // The delayed cards: how they come to lie on a seat, and how they leave it.
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
@@ -91,6 +92,7 @@ void JudgeQueue::addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enh
     }
     if (detailTypeById(id) == RUSSIANROULETTE) {
         rouletteLaid_[id] = queued_;
+        rouletteCame_[id] = ++told_;
     }
     layJudgeCard(seat, kind, id, enhanced);
 }
@@ -145,7 +147,7 @@ void JudgeQueue::disJudge(bool result, int seat, CardId id, const SeatsThen& sea
     dropJudge(*panel, id);
 }
 
-const HeroLayer* JudgeQueue::passTarget(int from, const SeatsThen& seats) const {
+const HeroLayer* JudgeQueue::passTarget(int from, CardId id, const SeatsThen& seats) const {
     const std::vector<int>& living = seats.living;
     const auto found = std::ranges::find(living, from);
     if (found == living.end()) {
@@ -158,11 +160,20 @@ const HeroLayer* JudgeQueue::passTarget(int from, const SeatsThen& seats) const 
             return next;
         }
     }
-    return nullptr;
+    // The rules look on from the next seat round to its own, and find none free but its own, or
+    // none at all when a play laid a second there as every seat held one: they give it then to
+    // the next seat, which holds two.
+    const HeroLayer* const own = heroBySeat(from);
+    if (living.size() < 2 || own == nullptr || !holdsRoulette(*own, seats.number, id)) {
+        return nullptr;
+    }
+    return heroBySeat(living[(start + 1) % living.size()]);
 }
 
 void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats) {
-    const HeroLayer* const next = passTarget(panel.getSeat(), seats);
+    const HeroLayer* const next = passTarget(panel.getSeat(), id, seats);
+    // Passed back to its own seat, or on, it came last to its seat now.
+    rouletteCame_[id] = seats.told;
     if (next == nullptr) {
         return;
     }
@@ -176,14 +187,21 @@ void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& sea
     layJudgeCard(next->getSeat(), RUSSIANROULETTE, id, false);
 }
 
-bool JudgeQueue::holdsRoulette(const HeroLayer& panel, std::uint64_t number) const {
+bool JudgeQueue::holdsRoulette(const HeroLayer& panel, std::uint64_t number, CardId except) const {
     const auto shown = [&](CardId id) {
-        return panel.checkIsCardJudge(id) == RUSSIANROULETTE && !laidSince(id, number);
+        return id != except && panel.checkIsCardJudge(id) == RUSSIANROULETTE &&
+               !laidSince(id, number);
     };
     return std::ranges::any_of(panel.judgeCards(), shown) ||
            std::ranges::any_of(leftRoulettes_, [&](const LeftRoulette& roulette) {
-               return roulette.seat == panel.getSeat() && roulette.liesFor(number);
+               return roulette.id != except && roulette.seat == panel.getSeat() &&
+                      roulette.liesFor(number);
            });
+}
+
+std::uint64_t JudgeQueue::cameAt(CardId id) const {
+    const auto came = rouletteCame_.find(id);
+    return came != rouletteCame_.end() ? came->second : 0;
 }
 
 bool JudgeQueue::laidSince(CardId id, std::uint64_t number) const {
@@ -204,9 +222,12 @@ void JudgeQueue::passLeftRoulette(LeftRoulette& roulette, bool tookEffect, const
         // Off the seats for the passes after.
         std::erase_if(leftRoulettes_,
                       [&](const LeftRoulette& other) { return &other == &roulette; });
-    } else if (const HeroLayer* const next = passTarget(roulette.seat, seats)) {
-        // On a seat that has died since, it lay there until then.
-        roulette.seat = next->getSeat();
+    } else {
+        rouletteCame_[roulette.id] = seats.told;
+        if (const HeroLayer* const next = passTarget(roulette.seat, roulette.id, seats)) {
+            // On a seat that has died since, it lay there until then.
+            roulette.seat = next->getSeat();
+        }
     }
 }
 
@@ -233,25 +254,46 @@ void JudgeQueue::failOnceShown(int seat, CARDDETAILTYPE kind) {
     // a roulette's pass is shown only after the judgement before it, so neither the place in that
     // list nor the list of this moment need be the rules'. The kind, and what came before, are.
     afterShown([this, seat, kind](const SeatsThen& seats) {
-        // The rules pass the one that lay there then, which may have left the table since.
-        const auto onSeat = [seat](const LeftRoulette& roulette) { return roulette.seat == seat; };
-        if (LeftRoulette* const left =
-                kind == RUSSIANROULETTE ? leftRoulette(onSeat, seats.number) : nullptr) {
-            passLeftRoulette(*left, false, seats);
+        if (kind == RUSSIANROULETTE) {
+            passFirstRoulette(seat, seats);
             return;
         }
         const HeroLayer* const panel = heroBySeat(seat);
         if (panel == nullptr) {
             return;
         }
-        // A roulette laid since, shown at once, came after the one the rules passed.
         for (const CardId id : panel->judgeCards()) {
-            if (panel->checkIsCardJudge(id) == kind && !laidSince(id, seats.number)) {
+            if (panel->checkIsCardJudge(id) == kind) {
                 disJudge(false, seat, id, seats);
                 return;
             }
         }
     });
+}
+
+void JudgeQueue::passFirstRoulette(int seat, const SeatsThen& seats) {
+    // It may have left the table since. A roulette laid since, shown at once, came after it; one
+    // passed to the seat before is shown only as that pass is, after one laid since: the order in
+    // which the table shows them is not the rules'.
+    const auto came = [this](const LeftRoulette& roulette) { return cameAt(roulette.id); };
+    auto left = leftRoulettes_ | std::views::filter([&](const LeftRoulette& roulette) {
+                    return roulette.seat == seat && roulette.liesFor(seats.number);
+                });
+    const auto firstLeft = std::ranges::min_element(left, {}, came);
+    const HeroLayer* const panel = heroBySeat(seat);
+    const CardIds held = panel != nullptr ? panel->judgeCards() : CardIds{};
+    auto shown =
+        held | std::views::filter([&](CardId id) {
+            return panel->checkIsCardJudge(id) == RUSSIANROULETTE && !laidSince(id, seats.number);
+        });
+    const auto firstShown =
+        std::ranges::min_element(shown, {}, [this](CardId id) { return cameAt(id); });
+    if (firstLeft != left.end() &&
+        (firstShown == shown.end() || came(*firstLeft) <= cameAt(*firstShown))) {
+        passLeftRoulette(*firstLeft, false, seats);
+    } else if (firstShown != shown.end()) {
+        disJudge(false, seat, *firstShown, seats);
+    }
 }
 
 } // namespace grumbleton

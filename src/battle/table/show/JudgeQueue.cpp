@@ -101,6 +101,7 @@ void JudgeQueue::addjudgeTelegram(std::shared_ptr<const TelegramBase> message) {
 void JudgeQueue::enqueue(Entry entry) {
     entry.number = ++queued_;
     entry.seats.number = entry.number;
+    entry.seats.told = ++told_;
     messages_.push_back(std::move(entry));
 }
 

@@ -92,6 +92,10 @@ private:
         /// The place of what the rules settled in the order of all they settled: which roulettes,
         /// of those the table shows and those that have left it, lay on a seat then.
         std::uint64_t number = 0;
+        /// Its place among all that the table has been told of the roulettes, each lay and each
+        /// entry, in the order in which the rules did them: a roulette passed then came to its
+        /// seat there.
+        std::uint64_t told = 0;
     };
 
     /// Runs the step at once when nothing is showing or waiting, else after what waits now.
@@ -99,21 +103,28 @@ private:
     /// The seats alive now, in the order of play.
     std::vector<int> livingSeats() const;
     /// The seats as the rules have them now, after all they have settled.
-    SeatsThen seatsNow() const { return {livingSeats(), queued_ + 1}; }
+    SeatsThen seatsNow() { return {livingSeats(), queued_ + 1, ++told_}; }
     /// The outcome of a seat's delayed card, with the seats as they were when the rules settled it.
     void disJudge(bool result, int seat, CardId id, const SeatsThen& seats);
     void lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats);
-    /// The seat that the rules passed a roulette to from this one, or null when every other seat
-    /// held one: the next living one then without a roulette, shown or gone since.
-    const HeroLayer* passTarget(int from, const SeatsThen& seats) const;
-    /// Whether the seat held a roulette for the rules then: one that it shows, unless laid
-    /// since, or one that has left the table since.
-    bool holdsRoulette(const HeroLayer& panel, std::uint64_t number) const;
+    /// The seat that the rules passed the roulette to from this one: the next living one then
+    /// without a roulette, shown or gone since. When every other seat held one, the next living
+    /// one all the same while this one held another, and else null: it stayed.
+    const HeroLayer* passTarget(int from, CardId id, const SeatsThen& seats) const;
+    /// Whether the seat held a roulette other than `except` for the rules then: one that it shows,
+    /// unless laid since, or one that has left the table since.
+    bool holdsRoulette(const HeroLayer& panel, std::uint64_t number, CardId except = 0) const;
     /// Whether the rules laid the roulette after they settled the entry with that number.
     bool laidSince(CardId id, std::uint64_t number) const;
     /// Once the judgements that came before have been shown, the seat's first delayed card of
     /// the kind fails: a roulette passes on, any other is thrown on the table.
     void failOnceShown(int seat, CARDDETAILTYPE kind);
+    /// Passes on the roulette that the rules judged first of those the seat held then: the one
+    /// that came to it first, shown or gone since.
+    void passFirstRoulette(int seat, const SeatsThen& seats);
+    /// Where the roulette came last to a seat in the order of `SeatsThen::told`; 0 when it lay
+    /// there before the table was told of anything.
+    std::uint64_t cameAt(CardId id) const;
     void addJudgeCardCallBack(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// As addJudgeCard, for a pass that the show itself makes.
     void layJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
@@ -161,6 +172,11 @@ private:
     /// For each roulette that the rules have laid on a seat, the number of the last entry queued
     /// before they last did: those after it were settled while it lay there.
     std::unordered_map<CardId, std::uint64_t> rouletteLaid_;
+    /// The number of all that the table has been told of the roulettes, each lay and each entry.
+    std::uint64_t told_ = 0;
+    /// For each roulette that the rules have laid or passed on a seat, where it last came to one
+    /// in that order: a seat's roulettes are judged in the order they came to it.
+    std::unordered_map<CardId, std::uint64_t> rouletteCame_;
     std::vector<LeftRoulette> leftRoulettes_;
     Judgement judgement_;
     /// The seat of the last judgement told, while it took effect and no phase has been told since.
