@@ -30,7 +30,7 @@ public:
 
     std::optional<Credentials> findLogin(std::string_view loginName);
 
-    /// Stores the account under the next player id, which it returns.
+    /// Stores the account, with its nickname, under the next player id, which it returns.
     PlayerId create(std::string_view loginName, std::string_view passwordHash,
                     const Account& account);
     void setPasswordHash(PlayerId player, std::string_view passwordHash);
