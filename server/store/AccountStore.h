@@ -55,6 +55,7 @@ public:
     void writeGroup() { database_.writeGroup(); }
     void dropGroup() { database_.dropGroup(); }
     std::uint64_t writes() const { return database_.writes(); }
+    std::int64_t changes() const { return database_.changes(); }
 
 private:
     Database database_;
