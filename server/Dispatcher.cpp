@@ -110,7 +110,13 @@ void Dispatcher::run(const Call& call, const Exchange::Step& step) {
     exchange.load_ = [this](PlayerId player) { return accountOf(player); };
     exchange.source_ = transport_.peerAddress(call.connection);
     try {
+        const std::int64_t changesBefore = world_.store.changes();
         step(exchange);
+        // A handler that wrote to the store itself, such as a new account, waits for the group
+        // that holds the write like any other change.
+        if (world_.store.changes() != changesBefore && world_.store.isInGroup()) {
+            touched_.insert(call.connection);
+        }
         commit(call.connection, exchange);
         if (call.mishap == Mishap::FailWrite && world_.store.isInGroup()) {
             failNextGroup_ = true;

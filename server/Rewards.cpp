@@ -60,9 +60,10 @@ Rewards::Rewards(Exchange& exchange)
 void Rewards::addGold(std::uint32_t amount) {
     const std::int32_t before = exchange_.account().gold;
     credit(exchange_.edit().gold, amount);
-    const auto earned = static_cast<std::uint32_t>(exchange_.account().gold - before);
-    if (earned > 0) {
-        recordProgress(exchange_, {{ProgressCounter::GoldEarned, earned}});
+    // Gold that an exchange's bonus took past the limit is cut back to it: that earns nothing.
+    if (const std::int32_t after = exchange_.account().gold; after > before) {
+        recordProgress(exchange_,
+                       {{ProgressCounter::GoldEarned, static_cast<std::uint32_t>(after - before)}});
     }
 }
 

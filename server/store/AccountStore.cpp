@@ -81,8 +81,9 @@ std::optional<Credentials> AccountStore::findLogin(std::string_view loginName) {
 PlayerId AccountStore::create(std::string_view loginName, std::string_view passwordHash,
                               const Account& account) {
     const auto rows = database_.run(
-        "INSERT INTO accounts (login_name, password_hash, document) VALUES (?, ?, ?) RETURNING id",
-        {loginName, passwordHash, writeAccountDocument(account)});
+        "INSERT INTO accounts (login_name, password_hash, nickname, "
+        "document) VALUES (?, ?, ?, ?) RETURNING id",
+        {loginName, passwordHash, account.nickname, writeAccountDocument(account)});
     return toPlayerId(rows.at(0).at(0));
 }
 

@@ -30,7 +30,7 @@ public:
 
     std::optional<Credentials> findLogin(std::string_view loginName);
 
-    /// Stores the account under the next player id, which it returns.
+    /// Stores the account, with its nickname, under the next player id, which it returns.
     PlayerId create(std::string_view loginName, std::string_view passwordHash,
                     const Account& account);
     void setPasswordHash(PlayerId player, std::string_view passwordHash);
@@ -55,6 +55,7 @@ public:
     void writeGroup() { database_.writeGroup(); }
     void dropGroup() { database_.dropGroup(); }
     std::uint64_t writes() const { return database_.writes(); }
+    std::int64_t changes() const { return database_.changes(); }
 
 private:
     Database database_;

@@ -132,6 +132,10 @@ std::vector<Database::Row> Database::run(const char* statement,
     return rows;
 }
 
+std::int64_t Database::changes() const {
+    return sqlite3_total_changes64(handle_.get());
+}
+
 void Database::check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         throw std::runtime_error(sqlite3_errmsg(handle_.get()));

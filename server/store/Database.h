@@ -53,6 +53,8 @@ public:
     void dropGroup();
     /// How often a change was written to the disk: once for each transaction or group.
     std::uint64_t writes() const { return writes_; }
+    /// The rows that statements have changed, whether or not they were kept.
+    std::int64_t changes() const;
 
 private:
     void migrate(std::span<const char* const> migrations);

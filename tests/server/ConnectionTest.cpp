@@ -6,6 +6,7 @@
 
 #include "base/Random48.h"
 #include "base/Text.h"
+#include "net/AccountMessages.h"
 #include "net/ProfileMessages.h"
 #include "server/Exchange.h"
 #include "tests/server/ServerTest.h"
@@ -208,6 +209,36 @@ TEST_F(ConnectionTest, AGroupOfChangesThatTheDiskRefusesIsNeverAnswered) {
     EXPECT_FALSE(bystander.expect<GetAccountInfoTeleResponse>().failed());
     EXPECT_EQ(connect().logInAsGuest("first").account.portraitID, 1);
     EXPECT_EQ(connect().logInAsGuest("second").account.portraitID, 1);
+}
+
+TEST_F(ConnectionTest, ARegistrationInAGroupThatTheDiskRefusesIsNeverAnswered) {
+    const TestPeer changer = connect();
+    changer.logInAsGuest("changer");
+    // A change that holds the server's thread until the password's hash is done, so that the
+    // new account is written in the same group as this change.
+    server_->replaceHandler(SetPlayerPortaintRequest::kType,
+                            [](Exchange& exchange, const TelegramBase&) {
+                                exchange.edit().portraitID = 2;
+                                exchange.reply(SetPlayerPortaintResponse());
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                            });
+    server_->arrange(SetPlayerPortaintRequest::kType, Mishap::FailWrite);
+    const TestPeer newcomer = connect();
+    newcomer.send(
+        ClientSendPlayerRegisterEmailLandInfoRequest("ragna@example.org", "secret1", "", ""));
+    connect().logInAsGuest("bystander"); // by then the registration is being hashed
+    changer.send(SetPlayerPortaintRequest(2));
+
+    EXPECT_FALSE(changer.receive());
+    const auto registered = newcomer.receive();
+    EXPECT_FALSE(registered) << "no reply claims an account that the disk refused, error "
+                             << registered->getErrorCode();
+    const TestPeer later = connect();
+    later.send(
+        LoginDeviceTeleRequest("ragna@example.org", "secret1", "", "Email", "99", "", false));
+    const auto login = later.receive();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->getErrorCode(), 7) << "unknown address";
 }
 
 /// grumbleton-server, as a process of its own.

@@ -73,7 +73,8 @@ bool isForSale(const Exchange& exchange, const HeroCardInfo& hero) {
            exchange.account().heroes.size() >= hero.getHeroPurchaseCountRequireValue();
 }
 
-bool sellHero(Exchange& exchange, PlayerBoughtType payment, const HeroCardInfo& hero) {
+bool sellHero(Exchange& exchange, Rewards& rewards, PlayerBoughtType payment,
+              const HeroCardInfo& hero) {
     const auto id = static_cast<std::uint16_t>(hero.getHeroCardID());
     const bool inDiamonds = payment == PlayerBoughtType::PayDiamonds;
     const std::uint32_t price =
@@ -84,11 +85,9 @@ bool sellHero(Exchange& exchange, PlayerBoughtType payment, const HeroCardInfo& 
         return false;
     }
     exchange.edit().heroes.try_emplace(id);
-    Rewards rewards(exchange);
     rewards.addLordship(inDiamonds
                             ? getPlayerLordShipIncreaseValueWhenPlayerUseDiamondBuyHero(price)
                             : getPlayerLordShipIncreaseValueWhenPlayerUseGoldBuyHero(price));
-    rewards.announce();
     return true;
 }
 
@@ -155,12 +154,13 @@ void recordTalent(Account& account, OwnedHero& owned, const Unlock& unlock) {
 
 } // namespace
 
-bool sellHeroOrSkin(Exchange& exchange, PlayerBoughtType payment, std::uint16_t itemID) {
+bool sellHeroOrSkin(Exchange& exchange, Rewards& rewards, PlayerBoughtType payment,
+                    std::uint16_t itemID) {
     if (payment != PlayerBoughtType::PayGold && payment != PlayerBoughtType::PayDiamonds) {
         return false;
     }
     if (const HeroCardInfo* hero = listedHero(exchange.tables(), itemID)) {
-        return sellHero(exchange, payment, *hero);
+        return sellHero(exchange, rewards, payment, *hero);
     }
     if (const HeroSkinInfo* skin = exchange.tables().heroes().getHeroSingleSkinInfo(itemID)) {
         return sellSkin(exchange, payment, *skin);

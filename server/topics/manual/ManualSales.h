@@ -10,15 +10,18 @@
 
 namespace grumbleton::server {
 
+class Rewards;
 class Topics;
 
 /// Hero and skin sales come through the shop's buy-product request; the talents and the skin in use
 /// are requests of their own.
 void addManualTopic(Topics& topics);
 
-/// A hero or a skin for the payment that the request names. False, with nothing changed, for an id
-/// that is neither, or for anything that the player may not buy now; the caller refuses.
-bool sellHeroOrSkin(Exchange& exchange, PlayerBoughtType payment, std::uint16_t itemID);
+/// A hero or a skin for the payment that the request names, a hero's lordship added to `rewards`,
+/// which the caller announces. False, with nothing changed, for an id that is neither, or for
+/// anything that the player may not buy now; the caller refuses.
+bool sellHeroOrSkin(Exchange& exchange, Rewards& rewards, PlayerBoughtType payment,
+                    std::uint16_t itemID);
 
 /// The next step of a talent. The reply carries the lordship reached.
 void buyHeroTalent(Exchange& exchange,

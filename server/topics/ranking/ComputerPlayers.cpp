@@ -84,9 +84,12 @@ void seedComputerPlayers(Exchange& exchange) {
         const std::string name = loginNameOf(index);
         if (!store.findLogin(name) && !store.isFull()) {
             Account account = computerPlayer(exchange.tables(), index, kSeed);
-            account.playerID = store.create(name, "", account);
-            // The nickname is a column of its own, which only a save writes.
-            store.save(account);
+            // A person may have taken the name before the computer's players were made.
+            const std::string usual = account.nickname;
+            for (int number = 2; store.isNicknameTaken(account.nickname, 0); ++number) {
+                account.nickname = fmt::format("{}{}", usual, number);
+            }
+            store.create(name, "", account);
         }
     }
 }

@@ -105,10 +105,10 @@ bool sellProduct(Exchange& exchange, Rewards& rewards, const BuyProductRequest& 
         }
         return exchangeForGold(exchange, request.itemID) ||
                sellBoostOrMembership(exchange, rewards, request.kind, request.itemID) ||
-               sellHeroOrSkin(exchange, request.kind, request.itemID);
+               sellHeroOrSkin(exchange, rewards, request.kind, request.itemID);
     case PlayerBoughtType::PayGold:
         return sellBoostOrMembership(exchange, rewards, request.kind, request.itemID) ||
-               sellHeroOrSkin(exchange, request.kind, request.itemID);
+               sellHeroOrSkin(exchange, rewards, request.kind, request.itemID);
     case PlayerBoughtType::SpecialCardUses:
         return request.itemID == 0 ? refillUses(exchange) : buyUses(exchange, request.itemID);
     case PlayerBoughtType::Shield:

@@ -1,7 +1,9 @@
 #include "data/AchievementTable.h"
+#include "data/Economy.h"
 #include "data/GameTables.h"
 #include "net/DojoMessages.h"
 #include "net/ProfileMessages.h"
+#include "net/ShopMessages.h"
 #include "net/StoryMessages.h"
 #include "server/topics/achievements/AchievementState.h"
 #include "tests/server/topics/TopicTest.h"
@@ -86,6 +88,26 @@ TEST_F(AchievementsTest, WinsReachAStepOnceAndItsRewardIsPaidOnce) {
     restart();
     logInAgain();
     EXPECT_TRUE(step(kThreeWins).rewarded);
+}
+
+TEST_F(AchievementsTest, GoldThatARewardCutsBackToTheLimitCountsAsNoneEarned) {
+    // A VIP grade's bonus on a gold exchange may take the gold past the limit, as the client
+    // reckons it too; the next gold paid leaves it at the limit.
+    server_->editAccount(kPlayer, [](Account& account) {
+        account.gold = kBalanceLimit - 3000;
+        account.diamonds = 300;
+        account.vipValue = 1'000'000;
+    });
+    ASSERT_FALSE(
+        ask<BuyProductResponse>(BuyProductRequest(PlayerBoughtType::PayDiamonds, 10002)).failed());
+    ASSERT_GT(account().gold, kBalanceLimit);
+    winPractice();
+    EXPECT_EQ(account().gold, kBalanceLimit);
+    const auto& counts = account().part<AchievementState>().counts;
+    EXPECT_EQ(
+        counts.contains(ProgressCounter::GoldEarned) ? counts.at(ProgressCounter::GoldEarned) : 0U,
+        0U);
+    EXPECT_FALSE(step(kGoldStep).gained);
 }
 
 // The login carries the count, so that the trophy's badge shows with the lobby.

@@ -1,10 +1,13 @@
 #include <functional>
 #include <memory>
 
+#include "data/GameTables.h"
 #include "data/HeroCardInfo.h"
 #include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
 #include "net/ShopMessages.h"
 #include "net/TelegramType.h"
+#include "server/Profile.h"
 #include "server/ServerTest.h"
 #include "server/store/Account.h"
 #include "server/topics/academy/AcademyAccount.h"
@@ -115,6 +118,23 @@ TEST_F(ManualSalesTest, SellsAHeroForEitherCurrencyWithItsLordship) {
         }
     });
     EXPECT_TRUE(grants(forGold(kSixthHero)));
+}
+
+TEST_F(ManualSalesTest, AHeroWhoseLordshipReachesANewLevelIsToldOfItOnce) {
+    GameTables tables(GameTables::packagedLoader());
+    tables.loadAllData();
+    const LordshipProgress first = lordshipOf(tables, 0);
+    ASSERT_GT(first.levelMaxPoints, 0U);
+    startFrom([&](Account& account) { account.lordshipPoints = first.levelMaxPoints - 1; });
+    ASSERT_TRUE(grants(forGold(kOpenHero))); // 60 points
+    peer_.send(GetAccountInfoTeleRequest());
+    int told = 0;
+    for (auto message = peer_.receive();
+         message != nullptr && message->as<GetAccountInfoTeleResponse>() == nullptr;
+         message = peer_.receive()) {
+        told += message->as<ServerSendClientLordShipLevelUpInfoResponse>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(ManualSalesTest, RefusesWhatThePageWouldNotSellAndChangesNothing) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "base/Text.h"
 #include "net/AccountMessages.h"
 #include "net/MailMessages.h"
 #include "net/RankingMessages.h"
@@ -53,6 +56,29 @@ TEST_F(RankingTest, EveryBoardIsFullBestFirstAndARestartKeepsItsPlayers) {
     for (int row = 0; row < after.board.rankRows.count(); ++row) {
         EXPECT_EQ(after.board.rankRows.at(row).rankPlayerID,
                   before.board.rankRows.at(row).rankPlayerID);
+    }
+}
+
+TEST_F(RankingTest, APlayerWhoTookAComputerPlayersNameFirstLeavesTheBoardsWhole) {
+    // The first and the last of the names that the server gives its own players.
+    for (const char* taken : {"barleywick", "Pewterbrew"}) {
+        SCOPED_TRACE(taken);
+        peer_.reset();
+        server_.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(database().string() + suffix); // without the computer's players
+        }
+        restart();
+        logInAgain();
+        ASSERT_FALSE(ask<RegistRoleInfoTeleResponse>(RegistRoleInfoTeleRequest(taken)).failed());
+        const Board reply = board(RankBoardKind::Lordship);
+        ASSERT_FALSE(reply.failed());
+        std::set<std::string> names;
+        for (const auto& row : reply.board.rankRows) {
+            EXPECT_NE(row.rankNickName, "");
+            EXPECT_TRUE(names.insert(toLowerAscii(row.rankNickName)).second) << row.rankNickName;
+        }
+        EXPECT_EQ(board(RankBoardKind::Lordship).board.ownRankPosition, kComputerPlayers + 1u);
     }
 }
 
