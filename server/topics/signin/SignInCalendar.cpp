@@ -31,7 +31,7 @@ SingleRegisterRewardInfo cards(CardId card, std::uint16_t amount) {
 } // namespace
 
 const std::vector<SingleRegisterRewardInfo>& signInCycle() {
-    // Four weeks of the landlord's favours, a better one at the end of each.
+    // Three weeks of the landlord's favours, a better one at the end of each.
     static const std::vector<SingleRegisterRewardInfo> cycle = {
         gold(500),
         gold(800),
