@@ -38,10 +38,17 @@ struct LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest
     ArrayList<ClientSpecialConsumeCardInfo> consumedCards;
     ArrayList<std::uint16_t> m_GameRPGRewardID; ///< What the newly won stars earn and unlock.
     ReportedResult result{};
+    /// Chosen afresh for each game's result and kept when the same result is sent again, so that
+    /// the server applies it once. 0, as from a client that sends none, is no number.
+    std::uint32_t resultNumber = 0;
 
 private:
     void layout(Wire& wire) override;
 };
+
+/// A new `resultNumber`: random, so that it differs from the one last applied whatever this device
+/// or another has sent since, and never 0. Main thread only.
+std::uint32_t newResultNumber();
 
 struct LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse
     : Telegram<TELE_DETAIL_TYPE::LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse> {};
