@@ -46,8 +46,8 @@ private:
     void layout(Wire& wire) override;
 };
 
-/// A new `resultNumber`: random, so that it differs from the one last applied whatever this device
-/// or another has sent since, and never 0. Main thread only.
+/// A new `resultNumber`, never 0: random, so that it is unlike the one last applied (but for one
+/// chance in four billion) whatever this device or another has sent since. Main thread only.
 std::uint32_t newResultNumber();
 
 struct LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse
