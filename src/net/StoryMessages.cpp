@@ -1,5 +1,8 @@
 #include "net/StoryMessages.h"
 
+#include <limits>
+#include <random>
+
 #include "base/Log.h"
 #include "net/RecordLayouts.h"
 #include "net/Wire.h"
@@ -34,6 +37,13 @@ LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest::
 
 void LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest::layout(Wire& wire) {
     wire(m_PlayerGameType, m_RPGProgressInfo, consumedCards, m_GameRPGRewardID, result);
+    wire.appended(resultNumber);
+}
+
+std::uint32_t newResultNumber() {
+    static std::mt19937 random(std::random_device{}());
+    return std::uniform_int_distribution<std::uint32_t>(
+        1, std::numeric_limits<std::uint32_t>::max())(random);
 }
 
 } // namespace grumbleton

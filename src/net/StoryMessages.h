@@ -38,10 +38,17 @@ struct LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest
     ArrayList<ClientSpecialConsumeCardInfo> consumedCards;
     ArrayList<std::uint16_t> m_GameRPGRewardID; ///< What the newly won stars earn and unlock.
     ReportedResult result{};
+    /// Chosen afresh for each game's result and kept when the same result is sent again, so that
+    /// the server applies it once. 0, as from a client that sends none, is no number.
+    std::uint32_t resultNumber = 0;
 
 private:
     void layout(Wire& wire) override;
 };
+
+/// A new `resultNumber`, never 0: random, so that it is unlike the one last applied (but for one
+/// chance in four billion) whatever this device or another has sent since. Main thread only.
+std::uint32_t newResultNumber();
 
 struct LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse
     : Telegram<TELE_DETAIL_TYPE::LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse> {};

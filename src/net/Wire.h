@@ -39,6 +39,15 @@ public:
         (field(fields), ...);
     }
 
+    /// Fields that a later version appended to a layout. A body that ends before them, as from a
+    /// peer that sends none, leaves them as they are; one that ends within them fails.
+    template <class... Fields>
+    void appended(Fields&... fields) {
+        if (!reading() || !input_.empty()) {
+            (field(fields), ...);
+        }
+    }
+
     /// A number that travels as `Carrier` although it is held in another type.
     template <class Carrier, class Value>
     void as(Value& value) {

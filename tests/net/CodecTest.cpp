@@ -50,7 +50,13 @@ TEST(Codec, EveryMessageRoundTripsAndRejectsEachTruncation) {
         ASSERT_TRUE(message->read_data_from_recvstream(body));
         EXPECT_EQ(message->make_data_stream_tosend(), body);
         for (std::size_t length = 0; length < body.size(); ++length) {
-            ASSERT_FALSE(entry.create()->read_data_from_recvstream(std::span(body).first(length)))
+            // The story's result may end before its number, which was appended later.
+            const bool endsBeforeAppended =
+                entry.type == TELE_DETAIL_TYPE::
+                                  LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest &&
+                length == body.size() - sizeof(std::uint32_t);
+            EXPECT_EQ(entry.create()->read_data_from_recvstream(std::span(body).first(length)),
+                      endsBeforeAppended)
                 << "cut to " << length;
         }
     }

@@ -387,10 +387,17 @@ TEST(Layout, Asynchronous3V3UsesFourFormsOfAHero) {
 }
 
 TEST(Layout, StoryAndDojo) {
-    expectBody(214,
-               LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest(
-                   GameType::FestivalStory, "123", {{8, 1}}, {9}, ReportedResult::Won),
-               "05 0003 '123' 01 0008 01  01 0009  01");
+    LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest storyResult(
+        GameType::FestivalStory, "123", {{8, 1}}, {9}, ReportedResult::Won);
+    storyResult.resultNumber = 0x01020304;
+    const std::string storyResultHex = "05 0003 '123' 01 0008 01  01 0009  01";
+    expectBody(214, storyResult, storyResultHex + "01020304");
+    // An older client's result ends before the number, and reads as one without.
+    LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest older;
+    ASSERT_TRUE(older.read_data_from_recvstream(fromHex(storyResultHex)));
+    EXPECT_EQ(older.m_RPGProgressInfo, "123");
+    EXPECT_EQ(older.resultNumber, 0U);
+    EXPECT_FALSE(older.read_data_from_recvstream(fromHex(storyResultHex + "0102")));
     expectBody(302,
                ClientReceivePVCPracticeDojoModeGameWinInfoRequest(5, GameRoleIntruder, {7},
                                                                   ReportedResult::Won),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace grumbleton::server {
@@ -10,6 +11,8 @@ class Document;
 /// open the other modes.
 struct StoryAccount {
     std::string festivalProgress;
+    /// The number of the last result applied, of either story; 0 before any that had one.
+    std::uint32_t lastResultNumber = 0;
 };
 
 void describe(Document& field, StoryAccount& story);

@@ -115,8 +115,15 @@ bool recordWin(Exchange& exchange, Rewards& rewards, GameType type, const Played
     return true;
 }
 
-/// The rewards that the request lists are the client's guess, and are not used.
+/// The rewards that the request lists are the client's guess, and are not used. A result that
+/// carries the number of the last one applied was sent again after a lost reply: it is answered as
+/// that one was, and changes nothing. One without a number is applied.
 void recordResult(Exchange& exchange, const ResultRequest& request) {
+    const std::uint32_t number = request.resultNumber;
+    if (number != 0 && number == exchange.account().part<StoryAccount>().lastResultNumber) {
+        exchange.reply(ResultResponse());
+        return;
+    }
     const GameType type = request.m_PlayerGameType;
     const std::optional<PlayedTask> played = parseTask(request.m_RPGProgressInfo);
     if (!played || (type != GameType::Story && type != GameType::FestivalStory)) {
@@ -129,9 +136,11 @@ void recordResult(Exchange& exchange, const ResultRequest& request) {
         exchange.refuse();
         return;
     }
+    if (number != 0) {
+        exchange.edit().part<StoryAccount>().lastResultNumber = number;
+    }
     exchange.reply(ResultResponse());
     rewards.announce();
-    // A result names no game, so one that is sent again counts again; the stars do not.
     if (request.result == ReportedResult::Won) {
         recordProgress(exchange, {{ProgressCounter::GamesPlayed},
                                   {ProgressCounter::GamesWon},

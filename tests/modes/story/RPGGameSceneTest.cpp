@@ -12,6 +12,7 @@
 #include "modes/story/map/RPGMissonInfoLayer.h"
 #include "modes/story/result/RPGResultAccount.h"
 #include "net/LocalMessages.h"
+#include "server/topics/achievements/AchievementState.h"
 #include "support/OnlineTest.h"
 
 namespace grumbleton {
@@ -150,6 +151,9 @@ TEST_P(StoryReportTest, AWinIsPaidOnceWhateverBecomesOfTheFirstReport) {
     EXPECT_EQ(stars(), 51);
     EXPECT_EQ(playerInfo().getGold(), gold + kMilestoneGold);
     EXPECT_EQ(account().gold, gold + kMilestoneGold);
+    // The report sent again carries the first one's number, so a first that was applied counts
+    // once.
+    EXPECT_EQ(account().part<server::AchievementState>().counts.at(ProgressCounter::StoryWins), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mishaps, StoryReportTest,

@@ -1,11 +1,14 @@
 #include "data/AchievementTable.h"
 #include "data/Economy.h"
 #include "data/GameTables.h"
+#include "net/Codec.h"
 #include "net/DojoMessages.h"
 #include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
 #include "net/ShopMessages.h"
 #include "net/StoryMessages.h"
 #include "server/topics/achievements/AchievementState.h"
+#include "server/topics/tasks/DailyTaskState.h"
 #include "tests/server/topics/TopicTest.h"
 
 namespace grumbleton::server {
@@ -136,6 +139,49 @@ TEST_F(AchievementsTest, StoryWinsCountAsGamesWonAndTheirStarsAsAStanding) {
     EXPECT_EQ(account().part<AchievementState>().counts.at(ProgressCounter::GamesWon), 1U);
     EXPECT_EQ(step(1).progress,
               account().part<AchievementState>().counts.at(ProgressCounter::StoryStars));
+}
+
+TEST_F(AchievementsTest, AStoryResultSentAgainWithItsNumberCountsOnceTowardsStepsAndTasks) {
+    using Result = LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest;
+    using Reply = LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse;
+    ask<SendGotDailyTaskInfoResponse>(SendGotDailyTaskInfoRequest());
+    server_->editAccount(kPlayer, [](Account& edited) {
+        edited.part<DailyTaskState>().tasks = {{1, 2, 0, 1, 1}}; // four story wins
+    });
+    const auto storyWins = [this] {
+        return account().part<AchievementState>().counts.at(ProgressCounter::StoryWins);
+    };
+    const auto task = [this] { return account().part<DailyTaskState>().tasks.at(0).progress; };
+    const auto send = [this](std::uint32_t number) {
+        Result result(GameType::Story, "013", {}, {}, ReportedResult::Won);
+        result.resultNumber = number;
+        pushes_.clear();
+        return encodeFrame(ask<Reply>(result)).value();
+    };
+
+    const Bytes first = send(7);
+    EXPECT_EQ(storyWins(), 1U);
+    EXPECT_EQ(task(), 1);
+    EXPECT_EQ(pushed<ServerNoticeClientDailyTaskProgressInfoResponse>().size(), 1U);
+    EXPECT_EQ(send(7), first);
+    EXPECT_EQ(storyWins(), 1U);
+    EXPECT_EQ(task(), 1);
+    EXPECT_TRUE(pushes_.empty());
+
+    EXPECT_EQ(send(8), first);
+    EXPECT_EQ(storyWins(), 2U);
+    peer_.reset();
+    restart();
+    logInAgain();
+    send(8);
+    EXPECT_EQ(storyWins(), 2U) << "the number is kept with the account";
+    EXPECT_EQ(task(), 2);
+
+    // As from a client that sends none: each counts.
+    send(0);
+    send(0);
+    EXPECT_EQ(storyWins(), 4U);
+    EXPECT_EQ(task(), 4);
 }
 
 } // namespace

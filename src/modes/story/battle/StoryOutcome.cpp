@@ -88,11 +88,11 @@ LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest progressReport(
             rewardIds.add(reward->getRPGStarNumber());
         }
     }
-    return {task.gameType,
-            fmt::format("{}{}{}", task.stage, task.task, task.difficulty),
-            {},
-            std::move(rewardIds),
-            result};
+    LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest report(
+        task.gameType, fmt::format("{}{}{}", task.stage, task.task, task.difficulty), {},
+        std::move(rewardIds), result);
+    report.resultNumber = newResultNumber();
+    return report;
 }
 
 void applyWin(const StoryBattleStart& task) {

@@ -17,7 +17,8 @@ using StarFlags = std::array<bool, 3>;
 /// The stars that the player holds of the task; none when it is not on the map.
 StarFlags heldStars(const StoryBattleStart& task);
 
-/// A win names every reward that it may reach; the server pays by its own count.
+/// A win names every reward that it may reach; the server pays by its own count. Each call makes a
+/// new result, with a number of its own: send the same one again after a lost reply.
 LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest progressReport(
     const StoryBattleStart& task, ReportedResult result);
 
