@@ -106,7 +106,8 @@ TEST_F(AchievementsTest, GoldThatARewardCutsBackToTheLimitCountsAsNoneEarned) {
     ASSERT_GT(account().gold, kBalanceLimit);
     winPractice();
     EXPECT_EQ(account().gold, kBalanceLimit);
-    const auto& counts = account().part<AchievementState>().counts;
+    const Account stored = account();
+    const auto& counts = stored.part<AchievementState>().counts;
     EXPECT_EQ(
         counts.contains(ProgressCounter::GoldEarned) ? counts.at(ProgressCounter::GoldEarned) : 0U,
         0U);
