@@ -534,6 +534,22 @@ TEST_F(PartialDrawingTest, APartsPictureIsBroughtUpToDateOnlyWhereThatPartChange
     Renderer::tallyAreas(nullptr);
     EXPECT_EQ(drawn.byPart[0], 0);
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // A mote above that moves by a point: the picture below is laid, and the mote drawn over it,
+    // only where the window is shown anew, not over the squares of 16 points round it.
+    Sprite* mote = add(Sprite::createWithTexture(plain(10, 10, {250, 250, 250, 200})), {203, 603});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    mote->setPosition(204, 603);
+    Renderer::tallyAreas(&drawn);
+    drawn = {};
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    Renderer::tallyAreas(nullptr);
+    double shown = 0;
+    for (const Rect& area : display_.getDrawnAreas().value_or(std::vector<Rect>{})) {
+        shown += static_cast<double>(area.size.width) * area.size.height;
+    }
+    EXPECT_GT(drawn.laid, 11 * 10);
+    EXPECT_LE(drawn.laid, 1.5 * shown);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
 }
 
 // Below an empty tree apart, a seat drawn apart over a deep table is kept in a picture of its own

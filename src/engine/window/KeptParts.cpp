@@ -155,7 +155,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     }
     partPictures_.resize(static_cast<std::size_t>(partCount_));
     if (chained_) {
-        keepChain(scene, drawing, worldSize, pixelSize, whole);
+        keepChain(scene, drawing, worldSize, pixelSize);
         return;
     }
     const Rect bounds{Point{}, worldSize};
