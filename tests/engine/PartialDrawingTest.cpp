@@ -534,6 +534,22 @@ TEST_F(PartialDrawingTest, APartsPictureIsBroughtUpToDateOnlyWhereThatPartChange
     Renderer::tallyAreas(nullptr);
     EXPECT_EQ(drawn.byPart[0], 0);
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // A mote above that moves by a point: the picture below is laid, and the mote drawn over it,
+    // only where the window is shown anew, not over the squares of 16 points round it.
+    Sprite* mote = add(Sprite::createWithTexture(plain(10, 10, {250, 250, 250, 200})), {203, 603});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    mote->setPosition(204, 603);
+    Renderer::tallyAreas(&drawn);
+    drawn = {};
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    Renderer::tallyAreas(nullptr);
+    double shown = 0;
+    for (const Rect& area : display_.getDrawnAreas().value_or(std::vector<Rect>{})) {
+        shown += static_cast<double>(area.size.width) * area.size.height;
+    }
+    EXPECT_GT(drawn.laid, 11 * 10);
+    EXPECT_LE(drawn.laid, 1.5 * shown);
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
 }
 
 // Below an empty tree apart, a seat drawn apart over a deep table is kept in a picture of its own
@@ -559,12 +575,9 @@ TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThos
     rune->setZOrder(1);
     ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
     EXPECT_EQ(redrawnAgainstWhole().second, 0);
-    // The first frame, as the scene enters, lays the parts' pictures over each other; from the
-    // next the chain is kept: the table's picture and the seat's over it.
-    spark->setOpacity(150);
-    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    // The first frame, as the scene enters with the seat drawing already, keeps the chain at
+    // once: the table's picture and the seat's over it, not the parts' laid over each other.
     EXPECT_EQ(LayerTarget::countAlive(), before + 2);
-    EXPECT_EQ(redrawnAgainstWhole().second, 0);
     const auto drawnBy = [&](const std::function<void()>& change) {
         AreaTally drawn;
         Renderer::tallyAreas(&drawn);
@@ -577,7 +590,11 @@ TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThos
     };
     // The spark's squares of 16 points, a point round it.
     const double sparkSquares = 64.0 * 64;
-    AreaTally drawn = drawnBy([&] { spark->setOpacity(90); });
+    AreaTally drawn = drawnBy([&] { spark->setOpacity(150); });
+    EXPECT_EQ(drawn.byPart[0], 0);
+    EXPECT_LE(drawn.byPart[1], 2 * sparkSquares);
+    EXPECT_EQ(LayerTarget::countAlive(), before + 2);
+    drawn = drawnBy([&] { spark->setOpacity(90); });
     EXPECT_EQ(drawn.byPart[0], 0);
     EXPECT_GT(drawn.byPart[1], 2 * 40 * 40);
     EXPECT_LE(drawn.byPart[1], 2 * sparkSquares);
@@ -610,6 +627,24 @@ TEST_F(PartialDrawingTest, APartBelowAnEmptyTreeApartIsDrawnOverThePictureOfThos
     drawnBy([] {});
     drawnBy([&] { spark->setOpacity(120); });
     EXPECT_EQ(LayerTarget::countAlive(), before + 3);
+}
+
+// A screen whose tree apart draws nothing yet as it enters, as the lobby's fire, may soon have it
+// draw: its first frame lays the parts' pictures over each other, not a chain, though an empty
+// tree apart lies right below the last part.
+TEST_F(PartialDrawingTest, AScreenWhoseTreeApartDrawsNothingYetEntersWithItsPartsLaid) {
+    add(ColorLayer::create({200, 190, 180, 255}));
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    const int before = LayerTarget::countAlive();
+    add(Node::create())->setDrawnApart(true);
+    add(Sprite::createWithTexture(plain(300, 200, {250, 200, 90, 200})), {300, 300});
+    Node* divider = add(Node::create());
+    divider->setDrawnApart(true);
+    add(Sprite::createWithTexture(plain(200, 200, {90, 60, 200, 150})), {800, 500});
+    ASSERT_TRUE(display_.update(scene(), winSize(), kPixels));
+    EXPECT_EQ(redrawnAgainstWhole().second, 0);
+    // The table's and the board's pictures, the last part's, and those below it laid as one.
+    EXPECT_GT(LayerTarget::countAlive(), before + 2);
 }
 
 TEST_F(PartialDrawingTest, AScreenThatLeavesLetsGoOfThePicturesOfItsPartsAtOnce) {

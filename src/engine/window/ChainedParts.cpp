@@ -12,11 +12,10 @@
 namespace grumbleton::engine {
 
 void Display::keepChain(Node& scene, const std::vector<bool>& drawing, Size worldSize,
-                        Size pixelSize, bool whole) {
+                        Size pixelSize) {
     const Rect bounds{Point{}, worldSize};
     const int width = static_cast<int>(shownPixels_.width);
     const int height = static_cast<int>(shownPixels_.height);
-    changed_ = SquareGrid(bounds, kSquareOfParts);
     overFirst_ = false;
     firstStill_ = 0;
     // Where the pictures below changed, and so every picture above them must be drawn again; and
@@ -29,9 +28,6 @@ void Display::keepChain(Node& scene, const std::vector<bool>& drawing, Size worl
         KeptPart& kept = partPictures_[index];
         std::vector<Rect> areas =
             index < partDamage_.size() ? std::move(partDamage_[index]) : std::vector<Rect>{};
-        for (const Rect& area : areas) {
-            changed_.mark(area);
-        }
         kept.part = static_cast<int>(index);
         // A part that draws nothing, as the tree apart that divides the scene, needs no picture:
         // what changed in it, where its pieces went, is drawn again in the pictures above it.
@@ -70,9 +66,7 @@ void Display::keepChain(Node& scene, const std::vector<bool>& drawing, Size worl
         below = std::move(drawn);
         under = kept.picture.get();
     }
-    if (whole || belowFresh) {
-        changed_.markAll();
-    }
+    partsNew_ = belowFresh;
 }
 
 void Display::showLastOverFirst(Node& scene, Size worldSize, Size pixelSize, bool whole) {
@@ -83,8 +77,9 @@ void Display::showLastOverFirst(Node& scene, Size worldSize, Size pixelSize, boo
         // The bars beside the world, if any, are cleared once.
         device_->beginFrame(worldSize, fitWithBars(worldSize, pixelSize), kBlack);
     }
-    std::vector<Rect> areas =
-        whole ? std::vector<Rect>{bounds} : joinAreas(changed_.strips(), bounds, kMostAreas);
+    // The window is drawn again where it is shown anew, the changes of every part joined, not over
+    // the squares of 16 points they touch; and whole where the topmost picture was drawn anew.
+    std::vector<Rect> areas = whole || partsNew_ ? std::vector<Rect>{bounds} : *drawnAreas_;
     for (Rect& area : areas) {
         area = onWholePixels(area, worldSize, pixelSize);
     }

@@ -144,8 +144,7 @@ private:
     /// and no picture of it is kept, as one laid would blend its additive glows unlike the window.
     /// Brings the chain's pictures up to date where their parts, or those below them, changed.
     /// `drawing` tells which parts have pieces in this frame.
-    void keepChain(Node& scene, const std::vector<bool>& drawing, Size worldSize, Size pixelSize,
-                   bool whole);
+    void keepChain(Node& scene, const std::vector<bool>& drawing, Size worldSize, Size pixelSize);
     void showLastOverFirst(Node& scene, Size worldSize, Size pixelSize, bool whole);
     /// Lays the pictures of `parts` and then `last` over each other where `where` is marked,
     /// into the bound framebuffer, the first in place of what was there; `fresh` clears it first.
@@ -196,13 +195,14 @@ private:
     int lastSinceFrames_ = 0;
     /// Whether the parts below the last are kept as a chain (see keepChain).
     bool chained_ = false;
-    /// Whether every part's picture was drawn anew in this frame.
+    /// Whether every part's picture was drawn anew in this frame; in a chain, the topmost.
     bool partsNew_ = false;
     /// Whether the second part's picture holds the first part too, drawn over it; and for how many
     /// frames drawn the first part has stayed as it is.
     bool overFirst_ = false;
     int firstStill_ = 0;
-    /// Where the window changes in this frame, with parts, and where a part below the last does.
+    /// Where the window changes in this frame, with parts laid over each other, and where a part
+    /// below the last does.
     SquareGrid changed_;
     SquareGrid lowerChanged_;
     /// Where `under_` is out of date: where parts below the last changed since it was laid.

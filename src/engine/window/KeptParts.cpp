@@ -124,14 +124,27 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
             drawing[static_cast<std::size_t>(piece.part)] = true;
         }
     }
-    // As a screen enters, a tree apart may draw nothing yet: its first frame is kept as a chain
-    // only where no part between the first and the last draws anything, and a chain, once kept,
-    // stays so while the part below the last draws nothing.
+    // As a screen enters, a tree apart may draw nothing yet, and start to: its first frame is
+    // kept as a chain only where no part between the first and the last draws anything, or where
+    // every tree apart below the one right below the last already draws (the parts of trees apart
+    // are those of odd number, the runs beside them those of even). A chain, once kept, stays so
+    // while the part below the last draws nothing.
     const bool starting = !chained_ && (partPictures_.empty() || !partPictures_.front().picture);
+    const auto dividedAsDrawn = [&] {
+        for (std::size_t tree = 1; tree + 2 < drawing.size(); tree += 2) {
+            if (!drawing[tree]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const bool belowLastEmpty =
+        partCount_ > 2 && !drawing[static_cast<std::size_t>(partCount_) - 2];
     const bool chained =
-        partCount_ > 2 &&
-        (starting ? std::none_of(drawing.begin() + 1, drawing.end() - 1, [](bool on) { return on; })
-                  : !drawing[static_cast<std::size_t>(partCount_) - 2]);
+        partCount_ > 2 && (starting ? std::none_of(drawing.begin() + 1, drawing.end() - 1,
+                                                   [](bool on) { return on; }) ||
+                                          (belowLastEmpty && dividedAsDrawn())
+                                    : belowLastEmpty);
     if (chained != chained_) {
         // The pictures of a chain hold the parts below them; those laid over each other do not.
         partPictures_.clear();
@@ -142,7 +155,7 @@ void Display::keepParts(Node& scene, Size worldSize, Size pixelSize, bool whole)
     }
     partPictures_.resize(static_cast<std::size_t>(partCount_));
     if (chained_) {
-        keepChain(scene, drawing, worldSize, pixelSize, whole);
+        keepChain(scene, drawing, worldSize, pixelSize);
         return;
     }
     const Rect bounds{Point{}, worldSize};
