@@ -9,7 +9,6 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "foundation/Build.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/effects/AnimatePacker.h"
 #include "foundation/scroll/VerticalScrollView.h"
@@ -282,13 +281,7 @@ bool GameEmailBoxLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GameEmailBoxLayer::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this, [this] { onGone_(); }), removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlockerPriority, onGone_);
 }
 
 void GameEmailBoxLayer::playBirdAnimation() {
