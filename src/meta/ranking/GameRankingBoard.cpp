@@ -27,7 +27,6 @@ constexpr float kViewHeight = 425;
 constexpr float kNicknameUnits = 190;
 constexpr float kPortraitRise = 7.74F;
 constexpr int kEventZ = 255;
-constexpr int kActivityTipZ = 0xffff;
 
 /// Takes a footer back to its bare plaque, before a board writes its own line on it.
 void clearFooter(Node* footer) {
@@ -303,23 +302,13 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
 void GameRankingShowContentLayer::addEventSeal(Node* footer) {
     const Point at{winWidth() / 2 + 75 - footer->getWidth() * footer->getScaleX() / 2,
                    footer->getPositionY() + 3};
-    burstParticles(this, "ui_partical_daily_icon_01.plist", at, kEventZ, 0.72F);
-    auto* seal = GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, -101, true);
-    seal->setHoldForTip(
-        {this, &GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
-        {this, &GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
-    addNode(this, seal, at, {.scale = 1.2F, .z = kEventZ});
-}
-
-void GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedBegain(Node*) {
-    removeAndForget(activityTip_);
-    if (GameUiTip* tip = createActivityTip(FirstChargeCommodityEnum::Asynchronous3V3)) {
-        activityTip_ = addChildAt(tip, {35, 0}, kActivityTipZ);
-    }
-}
-
-void GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedEnd(Node*) {
-    removeAndForget(activityTip_);
+    addActivitySeal(this, {.at = at, .z = kEventZ, .priority = -101, .sparkleScale = 0.72F},
+                    {this,
+                     [this] {
+                         replaceActivityTip(this, activityTip_,
+                                            FirstChargeCommodityEnum::Asynchronous3V3, {35, 0});
+                     }},
+                    {this, [this] { removeAndForget(activityTip_); }});
 }
 
 } // namespace grumbleton
