@@ -194,12 +194,7 @@ void GameEmailBoxLayer::addList() {
     scrollView_ =
         addNode(this, scroll, {winSize().width / 2 - view.width / 2, view.height / 2 - 157},
                 {.z = 2, .tag = kScrollViewTag});
-    for (NineSliceSprite* bar : {scroll->getScrollBar(), scroll->getScrollBarBg()}) {
-        if (bar != nullptr) {
-            bar->setScale(0.35F, 1);
-            bar->setPosition(bar->getPosition() + Point{8, 0});
-        }
-    }
+    scroll->narrowScrollBar(0.35F, 0.35F, 8);
 }
 
 GameEmailBoxSingleEmailSprite* GameEmailBoxLayer::getRow(std::uint32_t mailID) const {

@@ -201,14 +201,7 @@ void GameRankingShowContentLayer::createScrollViewLayer(const RankAllInfoFromSer
     list_ = list;
     auto* scroll = VerticalScrollView::createWithBar(list, list->getViewSize(), kListPriority);
     addNode(this, scroll, {winWidth() / 2 - 334, 72});
-    if (NineSliceSprite* bar = scroll->getScrollBar()) {
-        bar->setScale(0.35F, 1);
-        bar->setPosition(bar->getPosition() + Point{3, 0});
-    }
-    if (NineSliceSprite* track = scroll->getScrollBarBg()) {
-        track->setScale(0.4F, 1);
-        track->setPosition(track->getPosition() + Point{3, 0});
-    }
+    scroll->narrowScrollBar(0.35F, 0.4F, 3);
 }
 
 void GameRankingShowContentLayer::addRewardPlate(Node* footer, float /*scale*/) {

@@ -213,14 +213,7 @@ void StandardRankDetailInfoLayer::updateStanderdRankLayer() {
     auto* scroll = VerticalScrollView::createWithBar(
         content, {row.width + 10, kListRows * row.height}, kListPriority);
     addNode(panel_, scroll, kListCorner, {.z = kHeaderZ});
-    if (NineSliceSprite* bar = scroll->getScrollBar()) {
-        bar->setScale(0.35F, 1);
-        bar->setPosition(bar->getPosition() + Point{3, 0});
-    }
-    if (NineSliceSprite* track = scroll->getScrollBarBg()) {
-        track->setScale(0.4F, 1);
-        track->setPosition(track->getPosition() + Point{3, 0});
-    }
+    scroll->narrowScrollBar(0.35F, 0.4F, 3);
 }
 
 Node* StandardRankDetailInfoLayer::getRow(int index) const {
