@@ -48,6 +48,15 @@ enum Text {
 enum TeamText { kAttacksWon = 40, kDefencesWon = 41 };
 enum ManualText { kHeroCount = 60, kAverageLevel = 61 };
 
+/// The time left of the season, in the footer's middle, its right end 78 points short of the
+/// centre. A board that names the player's reward moves it left of that.
+ExLabelBMFont* addSeasonLeft(Node* footer, const RankAllInfoFromServer& reply) {
+    return addLabel(
+        footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
+        {footer->getWidth() / 2 - 78, footer->getHeight() / 2},
+        {.font = kFontBody, .scale = 13.0F / 14, .anchor = kAnchorRight, .fitWidth = 260});
+}
+
 bool isOwnRow(const RankSinglePlayerInfoFromServer& entry) {
     return entry.rankPlayerID == playerInfo().getPlayerID();
 }
@@ -226,10 +235,7 @@ void GameRankingShowContentLayer::updateStanderdRankLayer(const RankAllInfoFromS
     if (reply.rankBoardKind == RankBoardKind::PVP && footer != nullptr) {
         clearFooter(footer);
         const float middle = footer->getHeight() / 2;
-        ExLabelBMFont* season = addLabel(
-            footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
-            {footer->getWidth() / 2 - 78, middle},
-            {.font = kFontBody, .scale = 13.0F / 14, .anchor = kAnchorRight, .fitWidth = 260});
+        ExLabelBMFont* season = addSeasonLeft(footer, reply);
         addRewardPlate(footer, 1);
         const float plateLeft = footer->getWidth() - 120 - pictureSize("ui_goldbg.png").width / 2;
         const GameStandardRankingRewardInfo* band =
@@ -265,10 +271,7 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
             addEventSeal(footer);
         }
         const float middle = footer->getHeight() / 2;
-        ExLabelBMFont* season = addLabel(
-            footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
-            {footer->getWidth() / 2 - 78, middle},
-            {.font = kFontBody, .scale = 13.0F / 14, .anchor = kAnchorRight, .fitWidth = 260});
+        ExLabelBMFont* season = addSeasonLeft(footer, reply);
         addRewardPlate(footer, 1);
         const GameStandardRankingRewardInfo* band =
             reply.ownRankPosition == 0
