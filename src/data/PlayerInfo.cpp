@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "data/Economy.h"
 #include "data/GameTables.h"
 #include "data/HeroLevelTable.h"
 #include "data/Lookup.h"
@@ -91,6 +92,14 @@ bool PlayerInfo::canAfford(GameRewardType currency, int amount) const {
         return gold_ >= amount;
     default:
         return false;
+    }
+}
+
+void PlayerInfo::receiveCurrency(GameRewardType currency, std::int32_t amount) {
+    if (currency == GameRewardType::Diamonds) {
+        setDiamond(balanceAfterReward(diamonds_, amount));
+    } else if (currency == GameRewardType::Gold) {
+        setGold(balanceAfterReward(gold_, amount));
     }
 }
 

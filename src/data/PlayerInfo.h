@@ -72,6 +72,9 @@ public:
     void setDiamond(int diamonds) { changeBalance(diamonds_, diamonds); }
     /// A price with no currency is always covered; one in anything but gold or diamonds never is.
     bool canAfford(GameRewardType currency, int amount) const;
+    /// Adds gold or diamonds that a reward gives, up to the limit; any other currency is not this
+    /// balance's to add.
+    void receiveCurrency(GameRewardType currency, std::int32_t amount);
 
     int getPlayerLordShipNumber() const { return lordshipPoints_; }
     /// Also records the gain.

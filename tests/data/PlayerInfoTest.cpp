@@ -1,5 +1,6 @@
 #include "data/PlayerInfo.h"
 
+#include "data/Economy.h"
 #include "data/FakeDataFiles.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/HeroTable.h"
@@ -36,6 +37,19 @@ TEST_F(Profile, TellsLivingObserversOfEachChangeOfBalance) {
     EXPECT_FALSE(player.canAfford(GameRewardType::Diamonds, 3));
     EXPECT_TRUE(player.canAfford(GameRewardType::Free, 99));
     EXPECT_EQ(player.getPlayerSpecifiedCardCanUseMaxTimes(), 3) << "VIP level 0 without a record";
+}
+
+TEST_F(Profile, ReceivesRewardedGoldAndDiamondsUpToTheLimitAndNoOtherCurrency) {
+    player.setGold(10);
+    player.setDiamond(kBalanceLimit - 5);
+    player.receiveCurrency(GameRewardType::Gold, 15);
+    player.receiveCurrency(GameRewardType::Diamonds, 20);
+    EXPECT_EQ(player.getGold(), 25);
+    EXPECT_EQ(player.getDiamond(), kBalanceLimit);
+    player.receiveCurrency(GameRewardType::Experience, 7);
+    player.receiveCurrency(GameRewardType::Free, 7);
+    EXPECT_EQ(player.getGold(), 25);
+    EXPECT_EQ(player.getDiamond(), kBalanceLimit);
 }
 
 TEST_F(Profile, RemembersLordshipGainsAndBestResults) {

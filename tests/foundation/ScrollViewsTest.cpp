@@ -94,9 +94,25 @@ TEST_F(ScrollViewsTest, AFootBesideAScaledViewFollowsItsOffset) {
     EXPECT_EQ(ScrollFoot::attach(ExtScrollView::create({300, 400}, nullptr, 0), kFade), nullptr);
 }
 
+TEST_F(ScrollViewsTest, ANarrowedBarAndTrackKeepTheirHeightAndMoveAlongTogether) {
+    VerticalScrollView* list = addList(1000);
+    NineSliceSprite* bar = list->getScrollBar();
+    NineSliceSprite* track = list->getScrollBarBg();
+    const Point barAt = bar->getPosition();
+    const Point trackAt = track->getPosition();
+    list->narrowScrollBar(0.35F, 0.4F, 3);
+    EXPECT_EQ(bar->getScaleX(), 0.35F);
+    EXPECT_EQ(track->getScaleX(), 0.4F);
+    EXPECT_EQ(bar->getScaleY(), 1);
+    EXPECT_EQ(track->getScaleY(), 1);
+    EXPECT_EQ(bar->getPosition(), barAt + Point(3, 0));
+    EXPECT_EQ(track->getPosition(), trackAt + Point(3, 0));
+}
+
 TEST_F(ScrollViewsTest, AShortListHasNoBarToOperate) {
     VerticalScrollView* list = addList(300);
     list->setScrollBarScaleY(2);
+    list->narrowScrollBar(0.35F, 0.4F, 3);
     list->setScrollBarPositon({5, 5});
     list->hideScrollBarCallBack();
     EXPECT_EQ(list->getScrollBar(), nullptr);

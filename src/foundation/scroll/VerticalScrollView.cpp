@@ -183,4 +183,15 @@ void VerticalScrollView::setHolesClipperScaleY(float scale) {
     }
 }
 
+void VerticalScrollView::narrowScrollBar(float barScaleX, float trackScaleX, float shiftX) {
+    if (bar_ != nullptr) {
+        bar_->setScale(barScaleX, 1);
+        bar_->setPosition(bar_->getPosition() + Point{shiftX, 0});
+    }
+    if (track_ != nullptr) {
+        track_->setScale(trackScaleX, 1);
+        track_->setPosition(track_->getPosition() + Point{shiftX, 0});
+    }
+}
+
 } // namespace grumbleton

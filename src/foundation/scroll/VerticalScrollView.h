@@ -51,6 +51,9 @@ public:
     void setScrollBarScaleBGX(float scale);
     void setScrollBarScaleBGY(float scale);
     void setHolesClipperScaleY(float scale);
+    /// Narrows the bar and the track to these fractions of their width, their height kept, and
+    /// moves both `shiftX` to the right.
+    void narrowScrollBar(float barScaleX, float trackScaleX, float shiftX);
 
     bool onTouchBegan(const Touch&) override { return true; }
     void scrollViewDidScroll(ScrollView*) override;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kTitle = 19;
 constexpr int kNotOpen = 7;
-constexpr int kActivityTipZ = 65535;
 constexpr float kSlideSeconds = 0.25F;
 /// The chooser stays a little longer than its parts take to fade.
 constexpr float kRemoveAfter = 0.5F;
@@ -138,14 +137,14 @@ void PVPModeSelectLayer::addEventBanner() {
     eventBanner_ = banner;
 
     const Point place{137, banner->getHeight() / 2};
-    burstParticles(banner, "ui_partical_daily_icon_01.plist", place, 0, 0.9F);
-    auto* seal = addNode(
-        banner,
-        GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, getButtonPriority(), true),
-        place, {.scale = 1.2F});
-    seal->setHoldForTip(
-        {this, &PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
-        {this, &PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
+    auto* seal = addActivitySeal(
+        banner, {.at = place, .priority = getButtonPriority(), .sparkleScale = 0.9F},
+        {this,
+         [this] {
+             replaceActivityTip(this, activityTip_, FirstChargeCommodityEnum::MultiPlayer,
+                                {kShift, 0});
+         }},
+        {this, [this] { removeAndForget(activityTip_); }});
     // The words keep to the band's dark middle, short of where its ends fade, and take a second
     // line there before their letters shrink.
     constexpr float kSolidPart = 0.84F;
@@ -155,18 +154,6 @@ void PVPModeSelectLayer::addEventBanner() {
               .anchor = Point{0, 0.5F},
               .fitWidth = banner->getWidth() * kSolidPart - left,
               .fitHeight = banner->getHeight() - 8});
-}
-
-void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedBegain() {
-    removeAndForget(activityTip_);
-    if (GameUiTip* tip = createActivityTip(FirstChargeCommodityEnum::MultiPlayer)) {
-        tip->allowLayout(engine::LayoutLicence::Overlap, "a held tip stands over the screen");
-        activityTip_ = addChildAt(tip, {kShift, 0}, kActivityTipZ);
-    }
-}
-
-void PVPModeSelectLayer::onResponseActivityTipInfoBtnSpriteClickedEnd() {
-    removeAndForget(activityTip_);
 }
 
 bool PVPModeSelectLayer::isOnPanel(Point location) const {

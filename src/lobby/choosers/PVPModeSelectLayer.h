@@ -7,6 +7,7 @@
 
 namespace grumbleton {
 
+class GameUiTip;
 class ModeButton;
 class PVCPeopleNumberModeSelectLayer;
 
@@ -39,8 +40,6 @@ private:
     void showPVCPracticeDojoModeBtnSprite();
     void decideFivePlayerLock(ModeButton& button);
     void addEventBanner();
-    void onResponseActivityTipInfoBtnSpriteClickedBegain();
-    void onResponseActivityTipInfoBtnSpriteClickedEnd();
     bool isOnPanel(Point location) const;
 
     bool offersRooms_;
@@ -52,7 +51,7 @@ private:
     WeakRef<Node> rooms_;
     WeakRef<Node> line_;
     WeakRef<Node> eventBanner_;
-    WeakRef<Node> activityTip_;
+    WeakRef<GameUiTip> activityTip_;
     WeakRef<PVCPeopleNumberModeSelectLayer> practice_;
     std::vector<WeakRef<ModeButton>> buttons_;
 };

@@ -9,7 +9,6 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "foundation/Build.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/effects/AnimatePacker.h"
 #include "foundation/scroll/VerticalScrollView.h"
@@ -195,12 +194,7 @@ void GameEmailBoxLayer::addList() {
     scrollView_ =
         addNode(this, scroll, {winSize().width / 2 - view.width / 2, view.height / 2 - 157},
                 {.z = 2, .tag = kScrollViewTag});
-    for (NineSliceSprite* bar : {scroll->getScrollBar(), scroll->getScrollBarBg()}) {
-        if (bar != nullptr) {
-            bar->setScale(0.35F, 1);
-            bar->setPosition(bar->getPosition() + Point{8, 0});
-        }
-    }
+    scroll->narrowScrollBar(0.35F, 0.35F, 8);
 }
 
 GameEmailBoxSingleEmailSprite* GameEmailBoxLayer::getRow(std::uint32_t mailID) const {
@@ -282,13 +276,7 @@ bool GameEmailBoxLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GameEmailBoxLayer::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this, [this] { onGone_(); }), removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlockerPriority, onGone_);
 }
 
 void GameEmailBoxLayer::playBirdAnimation() {

@@ -49,12 +49,11 @@ void applyMailAttachments(PlayerInfo& player, const MedalTable& medals,
     for (const SingleEmailRewardInfo& attachment : mail.emailRewardList) {
         const auto amount = static_cast<std::int32_t>(
             std::min<std::uint32_t>(attachment.amount, static_cast<std::uint32_t>(kBalanceLimit)));
-        switch (static_cast<GameRewardType>(attachment.kind)) {
+        const auto kind = static_cast<GameRewardType>(attachment.kind);
+        switch (kind) {
         case GameRewardType::Diamonds:
-            player.setDiamond(balanceAfterReward(player.getDiamond(), amount));
-            break;
         case GameRewardType::Gold:
-            player.setGold(balanceAfterReward(player.getGold(), amount));
+            player.receiveCurrency(kind, amount);
             break;
         case GameRewardType::Experience:
             if (std::int64_t{player.getCurrentExp()} + amount <= player.getMaxExp()) {

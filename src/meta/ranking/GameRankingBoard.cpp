@@ -27,7 +27,6 @@ constexpr float kViewHeight = 425;
 constexpr float kNicknameUnits = 190;
 constexpr float kPortraitRise = 7.74F;
 constexpr int kEventZ = 255;
-constexpr int kActivityTipZ = 0xffff;
 
 /// Takes a footer back to its bare plaque, before a board writes its own line on it.
 void clearFooter(Node* footer) {
@@ -48,6 +47,15 @@ enum Text {
 };
 enum TeamText { kAttacksWon = 40, kDefencesWon = 41 };
 enum ManualText { kHeroCount = 60, kAverageLevel = 61 };
+
+/// The time left of the season, in the footer's middle, its right end 78 points short of the
+/// centre. A board that names the player's reward moves it left of that.
+ExLabelBMFont* addSeasonLeft(Node* footer, const RankAllInfoFromServer& reply) {
+    return addLabel(
+        footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
+        {footer->getWidth() / 2 - 78, footer->getHeight() / 2},
+        {.font = kFontBody, .scale = 13.0F / 14, .anchor = kAnchorRight, .fitWidth = 260});
+}
 
 bool isOwnRow(const RankSinglePlayerInfoFromServer& entry) {
     return entry.rankPlayerID == playerInfo().getPlayerID();
@@ -202,14 +210,7 @@ void GameRankingShowContentLayer::createScrollViewLayer(const RankAllInfoFromSer
     list_ = list;
     auto* scroll = VerticalScrollView::createWithBar(list, list->getViewSize(), kListPriority);
     addNode(this, scroll, {winWidth() / 2 - 334, 72});
-    if (NineSliceSprite* bar = scroll->getScrollBar()) {
-        bar->setScale(0.35F, 1);
-        bar->setPosition(bar->getPosition() + Point{3, 0});
-    }
-    if (NineSliceSprite* track = scroll->getScrollBarBg()) {
-        track->setScale(0.4F, 1);
-        track->setPosition(track->getPosition() + Point{3, 0});
-    }
+    scroll->narrowScrollBar(0.35F, 0.4F, 3);
 }
 
 void GameRankingShowContentLayer::addRewardPlate(Node* footer, float /*scale*/) {
@@ -234,10 +235,7 @@ void GameRankingShowContentLayer::updateStanderdRankLayer(const RankAllInfoFromS
     if (reply.rankBoardKind == RankBoardKind::PVP && footer != nullptr) {
         clearFooter(footer);
         const float middle = footer->getHeight() / 2;
-        ExLabelBMFont* season = addLabel(
-            footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
-            {footer->getWidth() / 2 - 78, middle},
-            {.font = kFontBody, .scale = 13.0F / 14, .anchor = kAnchorRight, .fitWidth = 260});
+        ExLabelBMFont* season = addSeasonLeft(footer, reply);
         addRewardPlate(footer, 1);
         const float plateLeft = footer->getWidth() - 120 - pictureSize("ui_goldbg.png").width / 2;
         const GameStandardRankingRewardInfo* band =
@@ -273,10 +271,7 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
             addEventSeal(footer);
         }
         const float middle = footer->getHeight() / 2;
-        ExLabelBMFont* season = addLabel(
-            footer, formatText(rankingText(kSeasonLeft), reply.rankTailByte1, reply.rankTailByte2),
-            {footer->getWidth() / 2 - 78, middle},
-            {.font = kFontBody, .scale = 13.0F / 14, .anchor = kAnchorRight, .fitWidth = 260});
+        ExLabelBMFont* season = addSeasonLeft(footer, reply);
         addRewardPlate(footer, 1);
         const GameStandardRankingRewardInfo* band =
             reply.ownRankPosition == 0
@@ -303,23 +298,13 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
 void GameRankingShowContentLayer::addEventSeal(Node* footer) {
     const Point at{winWidth() / 2 + 75 - footer->getWidth() * footer->getScaleX() / 2,
                    footer->getPositionY() + 3};
-    burstParticles(this, "ui_partical_daily_icon_01.plist", at, kEventZ, 0.72F);
-    auto* seal = GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, -101, true);
-    seal->setHoldForTip(
-        {this, &GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
-        {this, &GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
-    addNode(this, seal, at, {.scale = 1.2F, .z = kEventZ});
-}
-
-void GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedBegain(Node*) {
-    removeAndForget(activityTip_);
-    if (GameUiTip* tip = createActivityTip(FirstChargeCommodityEnum::Asynchronous3V3)) {
-        activityTip_ = addChildAt(tip, {35, 0}, kActivityTipZ);
-    }
-}
-
-void GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedEnd(Node*) {
-    removeAndForget(activityTip_);
+    addActivitySeal(this, {.at = at, .z = kEventZ, .priority = -101, .sparkleScale = 0.72F},
+                    {this,
+                     [this] {
+                         replaceActivityTip(this, activityTip_,
+                                            FirstChargeCommodityEnum::Asynchronous3V3, {35, 0});
+                     }},
+                    {this, [this] { removeAndForget(activityTip_); }});
 }
 
 } // namespace grumbleton

@@ -71,8 +71,6 @@ private:
     void createScrollViewLayer(const RankAllInfoFromServer& reply);
     void addRewardPlate(Node* footer, float scale);
     void addEventSeal(Node* footer);
-    void onResponseActivityTipInfoBtnSpriteClickedBegain(Node* seal);
-    void onResponseActivityTipInfoBtnSpriteClickedEnd(Node* seal);
 
     NodeCallback rowClicked_;
     WeakRef<GameRankScrollContentLayer> list_;

@@ -21,7 +21,6 @@ constexpr int kLabelZ = 10;
 constexpr int kHighlightTag = 1;
 constexpr int kHeaderZ = 2;
 constexpr int kEventZ = 255;
-constexpr int kActivityTipZ = 0xffff;
 constexpr float kPanelHeight = 696;
 constexpr float kListRows = 11;
 constexpr Point kListCorner{29, 47};
@@ -171,13 +170,13 @@ void StandardRankDetailInfoLayer::frameTheList() {
 
 void StandardRankDetailInfoLayer::addEventBanner() {
     const Point at{winWidth() / 2 - 279, 41};
-    burstParticles(this, "ui_partical_daily_icon_01.plist", at, kEventZ, 0.72F);
-    auto* seal =
-        GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, kRowPriority, true);
-    seal->setHoldForTip(
-        {this, &StandardRankDetailInfoLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
-        {this, &StandardRankDetailInfoLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
-    addNode(this, seal, at, {.scale = 1.2F, .z = kEventZ});
+    addActivitySeal(this, {.at = at, .z = kEventZ, .priority = kRowPriority, .sparkleScale = 0.72F},
+                    {this,
+                     [this] {
+                         replaceActivityTip(this, activityTip_,
+                                            FirstChargeCommodityEnum::Asynchronous3V3, {35, 0});
+                     }},
+                    {this, [this] { removeAndForget(activityTip_); }});
     Sprite* banner = Sprite::create("ui_bg_rpg_starlist_txtbg.png");
     banner_ = addNode(this, banner, {winWidth() / 2, 10 + banner->getBoundingBox().size.height / 2},
                       {.z = 2});
@@ -214,14 +213,7 @@ void StandardRankDetailInfoLayer::updateStanderdRankLayer() {
     auto* scroll = VerticalScrollView::createWithBar(
         content, {row.width + 10, kListRows * row.height}, kListPriority);
     addNode(panel_, scroll, kListCorner, {.z = kHeaderZ});
-    if (NineSliceSprite* bar = scroll->getScrollBar()) {
-        bar->setScale(0.35F, 1);
-        bar->setPosition(bar->getPosition() + Point{3, 0});
-    }
-    if (NineSliceSprite* track = scroll->getScrollBarBg()) {
-        track->setScale(0.4F, 1);
-        track->setPosition(track->getPosition() + Point{3, 0});
-    }
+    scroll->narrowScrollBar(0.35F, 0.4F, 3);
 }
 
 Node* StandardRankDetailInfoLayer::getRow(int index) const {
@@ -231,17 +223,6 @@ Node* StandardRankDetailInfoLayer::getRow(int index) const {
 bool StandardRankDetailInfoLayer::isHighlighted(int index) const {
     const Node* row = getRow(index);
     return row != nullptr && row->getChildByTag(kHighlightTag) != nullptr;
-}
-
-void StandardRankDetailInfoLayer::onResponseActivityTipInfoBtnSpriteClickedBegain(Node*) {
-    removeAndForget(activityTip_);
-    if (GameUiTip* tip = createActivityTip(FirstChargeCommodityEnum::Asynchronous3V3)) {
-        activityTip_ = addChildAt(tip, {35, 0}, kActivityTipZ);
-    }
-}
-
-void StandardRankDetailInfoLayer::onResponseActivityTipInfoBtnSpriteClickedEnd(Node*) {
-    removeAndForget(activityTip_);
 }
 
 bool StandardRankDetailInfoLayer::onTouchBegan(const Touch& touch) {

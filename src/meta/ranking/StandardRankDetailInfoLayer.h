@@ -52,8 +52,6 @@ private:
     void addEventBanner();
     void updateStanderdRankLayer();
     void frameTheList();
-    void onResponseActivityTipInfoBtnSpriteClickedBegain(Node* seal);
-    void onResponseActivityTipInfoBtnSpriteClickedEnd(Node* seal);
 
     RankAllInfoFromServer reply_;
     WeakRef<Node> panel_;

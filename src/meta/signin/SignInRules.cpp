@@ -1,7 +1,6 @@
 #include "meta/signin/SignInRules.h"
 
 #include "data/CardTable.h"
-#include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
@@ -35,10 +34,8 @@ void applySignInReward(const SingleRegisterRewardInfo& reward) {
     const auto amount = static_cast<std::int32_t>(reward.rewardNumber);
     switch (reward.rewardType) {
     case GameRewardType::Diamonds:
-        player.setDiamond(balanceAfterReward(player.getDiamond(), amount));
-        break;
     case GameRewardType::Gold:
-        player.setGold(balanceAfterReward(player.getGold(), amount));
+        player.receiveCurrency(reward.rewardType, amount);
         break;
     case GameRewardType::SpecialCard:
         if (SpecialCardInfo* card =

@@ -156,43 +156,15 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createReceiveExpConfirmButt
                 {.tag = tag});
         const std::uint32_t base = kind == PracticeCollection::Normal ? practice_.NormalGotExpValue
                                                                       : practice_.ExtraExpValue;
-        const std::uint32_t bonus = getActivityBonus(kind);
-        ExLabelBMFont* label =
-            addLabel(option, formatText("+%uXP", base + bonus), {option->getWidth() - 12, 10},
-                     {.font = kFontAmount, .anchor = {1, 0}, .z = 10, .tag = 1});
-        if (vipBonus_ != 0) {
-            ExLabelBMFont* vip = addLabel(
-                option,
-                formatText("+%uXP", roundedGain(static_cast<float>(base + bonus) * vipBonus_)),
-                {option->getWidth() - 22, 10 + label->getHeight()},
-                {.font = kFontAmount,
-                 .scale = 0.9F,
-                 .color = kYellow,
-                 .anchor = {1, 0},
-                 .z = 10,
-                 .tag = 1});
-            addSprite(option, "vip_back_00.png", {vip->getPositionX() + 10, vip->getPositionY()},
-                      {.scale = 0.55F, .anchor = Point{1, 0}, .z = 9});
-        }
-        const Point top{option->getWidth() / 2, option->getHeight()};
+        addOptionExperience(option, base + getActivityBonus(kind), vipBonus_);
         if (kind == PracticeCollection::Normal) {
             optionMarker_ = addSprite(panel, "u_icon_magicacademy_expadd_b_select.png",
                                       option->getPosition(), {.z = 10});
             addLabel(
-                option, academyText(kFreeText), top,
+                option, academyText(kFreeText), {option->getWidth() / 2, option->getHeight()},
                 {.scale = 1.5F, .anchor = {0.5F, 1}, .fitWidth = option->getWidth() - 8, .z = 10});
         } else {
-            Sprite* more = addSprite(option, "u_icon_magicacademy_expadd_50up.png", top,
-                                     {.anchor = Point{0.5F, 1}, .z = 10});
-            if (activityRatio_ != 0) {
-                addSprite(more, "ui_magica_cademy_smalllabel.png", more->getContentCenter());
-                addSprite(more, "ui_icon_mode_event.png", {18, more->getHeight() / 2},
-                          {.scale = 0.45F, .z = 1});
-                addLabel(more,
-                         "+" + percentText(static_cast<unsigned>(activityRatio_ * 100), 0) + " UP!",
-                         more->getContentCenter() + Point{10, 0},
-                         {.font = kFontAmount, .scale = 0.8F, .z = 1});
-            }
+            addExtraOptionFlag(option, activityRatio_, 1);
         }
         ++index;
     }

@@ -72,6 +72,41 @@ std::uint32_t roundedGain(float value) {
     return static_cast<std::uint32_t>(value + 0.5F);
 }
 
+void addOptionExperience(Node* option, std::uint32_t experience, float vipBonus) {
+    ExLabelBMFont* label =
+        addLabel(option, formatText("+%uXP", experience), {option->getWidth() - 12, 10},
+                 {.font = kFontAmount, .anchor = {1, 0}, .z = 10, .tag = 1});
+    if (vipBonus == 0) {
+        return;
+    }
+    ExLabelBMFont* vip = addLabel(
+        option, formatText("+%uXP", roundedGain(static_cast<float>(experience) * vipBonus)),
+        {option->getWidth() - 22, 10 + label->getHeight()},
+        {.font = kFontAmount,
+         .scale = 0.9F,
+         .color = kYellow,
+         .anchor = {1, 0},
+         .z = 10,
+         .tag = 101});
+    addSprite(option, "vip_back_00.png", {vip->getPositionX() + 10, vip->getPositionY()},
+              {.scale = 0.55F, .anchor = Point{1, 0}, .z = 9, .tag = 102});
+}
+
+void addExtraOptionFlag(Node* option, float activityRatio, float stripScaleX) {
+    Sprite* flag = addSprite(option, "u_icon_magicacademy_expadd_50up.png",
+                             {option->getWidth() / 2, option->getHeight()},
+                             {.anchor = Point{0.5F, 1}, .z = 10});
+    if (activityRatio == 0) {
+        return;
+    }
+    Sprite* strip = addSprite(flag, "ui_magica_cademy_smalllabel.png", flag->getContentCenter());
+    strip->setScaleX(stripScaleX);
+    addSprite(flag, "ui_icon_mode_event.png", {18, flag->getHeight() / 2},
+              {.scale = 0.45F, .z = 1});
+    addLabel(flag, "+" + percentText(static_cast<unsigned>(activityRatio * 100), 0) + " UP!",
+             flag->getContentCenter() + Point{10, 0}, {.font = kFontAmount, .scale = 0.8F, .z = 1});
+}
+
 GameAcademyHeroPracticeDetailInfoLayer::GameAcademyHeroPracticeDetailInfoLayer(
     std::uint16_t heroID, std::uint8_t slotLevel)
     : DialogLayer(kPriority),
@@ -299,19 +334,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addOptions() {
                 {.scale = 1.3F, .anchor = {0.5F, 1}, .fitWidth = sprite->getWidth() - 8, .z = 10});
             continue;
         }
-        Sprite* more = addSprite(sprite, "u_icon_magicacademy_expadd_50up.png", top,
-                                 {.anchor = Point{0.5F, 1}, .z = 10});
-        if (activityRatio_ != 0) {
-            Sprite* tag =
-                addSprite(more, "ui_magica_cademy_smalllabel.png", more->getContentCenter());
-            tag->setScaleX(0.85F);
-            addSprite(more, "ui_icon_mode_event.png", {18, more->getHeight() / 2},
-                      {.scale = 0.45F, .z = 1});
-            addLabel(more,
-                     "+" + percentText(static_cast<unsigned>(activityRatio_ * 100), 0) + " UP!",
-                     more->getContentCenter() + Point{10, 0},
-                     {.font = kFontAmount, .scale = 0.8F, .z = 1});
-        }
+        addExtraOptionFlag(sprite, activityRatio_, 0.85F);
     }
     refreshOptionLabels();
 }
@@ -328,22 +351,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::refreshOptionLabels() {
         sprite->removeChildByTag(1);
         sprite->removeChildByTag(101);
         sprite->removeChildByTag(102);
-        ExLabelBMFont* label =
-            addLabel(sprite, formatText("+%uXP", base), {sprite->getWidth() - 12, 10},
-                     {.font = kFontAmount, .anchor = {1, 0}, .z = 10, .tag = 1});
-        if (vipBonus_ != 0) {
-            ExLabelBMFont* vip = addLabel(
-                sprite, formatText("+%uXP", roundedGain(static_cast<float>(base) * vipBonus_)),
-                {sprite->getWidth() - 22, 10 + label->getHeight()},
-                {.font = kFontAmount,
-                 .scale = 0.9F,
-                 .color = kYellow,
-                 .anchor = {1, 0},
-                 .z = 10,
-                 .tag = 101});
-            addSprite(sprite, "vip_back_00.png", {vip->getPositionX() + 10, vip->getPositionY()},
-                      {.scale = 0.55F, .anchor = Point{1, 0}, .z = 9, .tag = 102});
-        }
+        addOptionExperience(sprite, base, vipBonus_);
     }
 }
 

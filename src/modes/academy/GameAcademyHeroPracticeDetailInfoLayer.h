@@ -90,4 +90,12 @@ float academyVipBonus();
 /// x + 0.5, cut to a whole number.
 std::uint32_t roundedGain(float value);
 
+/// The experience that a practice option gives, "+NXP" in its tile's lower right corner, and with
+/// a VIP bonus the bonus's own "+NXP" above it beside the VIP badge. The three carry the tags 1,
+/// 101 and 102, by which they are written again.
+void addOptionExperience(Node* option, std::uint32_t experience, float vipBonus);
+/// The "50% up" flag on top of an extra experience option, with the activity's "+N% UP!" strip
+/// across it while one runs. `stripScaleX` is the strip's width, as a share of its picture's.
+void addExtraOptionFlag(Node* option, float activityRatio, float stripScaleX);
+
 } // namespace grumbleton

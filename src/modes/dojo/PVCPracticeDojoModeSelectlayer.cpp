@@ -14,6 +14,7 @@
 #include "foundation/touch/LabelledButtons.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "modes/dojo/PracticeSettlement.h"
+#include "modes/dojo/RoleMedallion.h"
 #include "modes/results/RewardPreview.h"
 
 namespace grumbleton {
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int kPriority = -1;
 constexpr int kSpecialCardButtonZ = 15;
-/// The plate under a role's medallion, which its name fills: two lines at full size.
-constexpr float kRoleNameHeight = 44;
-constexpr float kRoleNameMargin = 4;
 
 // Entries of the dojo's texts.
 constexpr int kRewardHeaderText = 0;
@@ -33,13 +31,6 @@ constexpr int kTitleText = 2;
 constexpr int kCardsLeftText = 50;
 constexpr int kUsesText = 51;
 constexpr int kNoteText = 54;
-constexpr int kFirstRoleText = 55;
-
-/// By GameRole.
-constexpr const char* kRolePictures[] = {
-    "ui_button_pvc5p_role_lord.png", "ui_button_pvc5p_role_guard.png",
-    "ui_button_pvc5p_role_traitor.png", "ui_button_pvc5p_role_invader.png",
-    "ui_button_pvc5p_role_random.png"};
 
 const std::string& dojoText(int index) {
     return languageText().getPVCPracticeDojoModeSelectlayerRewardText()[index];
@@ -115,21 +106,15 @@ void PVCPracticeDojoModeSelectlayer::addHeading() {
 }
 
 void PVCPracticeDojoModeSelectlayer::addRoleButtons() {
-    constexpr float kScale = 1.5F;
     const auto mark = [this](Node* button) { selectionMark_->setPosition(button->getPosition()); };
-    for (int role = 0; role < std::ssize(kRolePictures); ++role) {
-        auto* button = ZoomInOutPlusLabelButtonSprite::create(
-            kRolePictures[role], menuText(kFirstRoleText + role), false, getButtonPriority(), true);
-        const float spacing = 60 + button->getWidth() * kScale / 2;
+    // The four roles and the random one.
+    for (int role = 0; role <= GameRoleNone; ++role) {
+        auto* button = createRoleMedallion(static_cast<GameRole>(role), getButtonPriority());
+        const float spacing = 60 + button->getWidth() * kRoleMedallionScale / 2;
         addNode(paper_, button,
                 paper_->getContentCenter() +
                     Point{spacing * static_cast<float>(role - 2), button->getHeight()},
-                {.scale = kScale, .z = 1, .tag = role});
-        button->setScaleFactor(1);
-        button->setLabelSpritePosition(1.1F, 0, -25);
-        ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
-        name->setAlignment(TextAlignment::Center);
-        fitNameToPlate(name, Size{button->getWidth() - 2 * kRoleNameMargin, kRoleNameHeight});
+                {.scale = kRoleMedallionScale, .z = 1, .tag = role});
         // The mark follows the finger at once, so the role must follow wherever that is lifted.
         button->setMarkCurrentSpriteWhetherNeedDisplayTipInfoFlag(true);
         button->setOnBegan({this, mark});

@@ -23,7 +23,6 @@ namespace {
 constexpr std::size_t kTitle = 20;
 constexpr std::size_t kRankName = 10;
 constexpr std::size_t kRankCaption = 30;
-constexpr int kActivityTipZ = 65535;
 constexpr float kSlideSeconds = 0.25F;
 constexpr float kButtonY = 384;
 /// The panel that an outside touch closes around.
@@ -98,19 +97,13 @@ void GamePVP1V1ModeSelectLayer::addEventBanner() {
     banner->setPosition(winWidth() / 2, 55 + banner->getBoundingBox().size.height / 2);
     banner_ = banner;
     const Point place{137, banner->getHeight() / 2};
-    burstParticles(banner, "ui_partical_daily_icon_01.plist", place, 0, 0.9F);
-    auto* seal = addNode(
-        banner,
-        GameBtnSpriteEffect::create("ui_icon_mode_event.png", "", false, getButtonPriority(), true),
-        place, {.scale = 1.2F});
-    seal->setHoldForTip({this,
-                         [this] {
-                             removeAndForget(activityTip_);
-                             activityTip_ =
-                                 addChild(createActivityTip(FirstChargeCommodityEnum::OneVersusOne),
-                                          kActivityTipZ);
-                         }},
-                        {this, [this] { removeAndForget(activityTip_); }});
+    auto* seal = addActivitySeal(
+        banner, {.at = place, .priority = getButtonPriority(), .sparkleScale = 0.9F},
+        {this,
+         [this] {
+             replaceActivityTip(this, activityTip_, FirstChargeCommodityEnum::OneVersusOne, {});
+         }},
+        {this, [this] { removeAndForget(activityTip_); }});
     addColorLabel(
         banner,
         formatText(gameString("UiString_JXimPyAcDw"), playerInfo().getPlayerPVP1V1StreakTimes()),

@@ -5,6 +5,7 @@
 
 namespace grumbleton {
 
+class GameUiTip;
 class ModeButton;
 
 /// The 1v1 chooser: the free game, which opens with enough heroes, and the rank game, which stays
@@ -43,7 +44,7 @@ private:
     WeakRef<ModeButton> free_;
     WeakRef<ModeButton> rank_;
     WeakRef<Node> banner_;
-    WeakRef<Node> activityTip_;
+    WeakRef<GameUiTip> activityTip_;
 };
 
 } // namespace grumbleton

@@ -12,6 +12,7 @@
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "meta/shop/cards/SpecialCardConfigLayer.h"
+#include "modes/dojo/RoleMedallion.h"
 #include "modes/results/RewardPreview.h"
 #include "widgets/TitleRibbon.h"
 
@@ -26,7 +27,6 @@ constexpr float kTitleBarMargins = 24;
 constexpr int kClosedText = 43;
 constexpr int kRewardHeaderText = 27;
 constexpr int kCardButtonText = 53;
-constexpr int kFirstRoleText = 55;
 /// The progress from which the special cards open and the start closes.
 constexpr std::uint8_t kLastOpenProgress = 7;
 constexpr int kScreenZ = 2;
@@ -35,13 +35,6 @@ constexpr float kClosedTextWidth = 300;
 constexpr float kClosedTextHeight = 100;
 constexpr float kCardCaptionScale = 1.3F;
 constexpr float kCardCaptionDrop = -28;
-/// The plate under a role's medallion, which its name fills: two lines at full size.
-constexpr float kRoleNameHeight = 44;
-constexpr float kRoleNameMargin = 4;
-
-constexpr const char* kRolePictures[] = {
-    "ui_button_pvc5p_role_lord.png", "ui_button_pvc5p_role_guard.png",
-    "ui_button_pvc5p_role_traitor.png", "ui_button_pvc5p_role_invader.png"};
 
 const std::string& menuText(int index) {
     return languageText().getMainMenuLayerLabelInfo()[index];
@@ -85,20 +78,14 @@ bool PVCModeSelectGameRole::onInitDialog() {
 }
 
 void PVCModeSelectGameRole::addRoleButtons() {
-    constexpr float kScale = 1.5F;
-    for (int role = 0; role < std::ssize(kRolePictures); ++role) {
-        auto* button = ZoomInOutPlusLabelButtonSprite::create(
-            kRolePictures[role], menuText(kFirstRoleText + role), false, kButtonPriority, true);
-        const float spacing = 60 + button->getWidth() * kScale / 2;
+    // The four roles, none drawn at random.
+    for (int role = 0; role < GameRoleNone; ++role) {
+        auto* button = createRoleMedallion(static_cast<GameRole>(role), kButtonPriority);
+        const float spacing = 60 + button->getWidth() * kRoleMedallionScale / 2;
         addNode(paper_.get(), button,
                 paper_->getContentCenter() +
                     Point{spacing * (static_cast<float>(role) - 1.5F), button->getHeight()},
-                {.scale = kScale, .z = 1, .tag = role});
-        button->setScaleFactor(1);
-        button->setLabelSpritePosition(1.1F, 0, -25);
-        ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel();
-        name->setAlignment(TextAlignment::Center);
-        fitNameToPlate(name, Size{button->getWidth() - 2 * kRoleNameMargin, kRoleNameHeight});
+                {.scale = kRoleMedallionScale, .z = 1, .tag = role});
         button->registSubButtonClickDelegate({this, &PVCModeSelectGameRole::onRoleChosen});
     }
     Node* first = paper_->getChildByTag(role_);

@@ -9,7 +9,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PortraitTable.h"
 #include "foundation/CountBadge.h"
-#include "foundation/dialogs/CommonDisplayrLayer.h"
+#include "foundation/dialogs/Popups.h"
 #include "foundation/scroll/PageScrollView.h"
 #include "foundation/touch/CloseButton.h"
 #include "widgets/profile/PlayerBaseDetailInfoSprite.h"
@@ -285,13 +285,7 @@ void PlayerInfoPanel::onCloseButtonClicked() {
 }
 
 void PlayerInfoPanel::playAnimiateWhenCloseCurrentLayer() {
-    if (std::exchange(leaving_, true)) {
-        return;
-    }
-    addTouchBlocker(this, kClosingBlockerPriority);
-    playSound(sounds::kCloseWindow);
-    runAction(sequence(CommonDisplayrLayer::getSpecifiedLayerDisappearAnimation(), delay(0.05F),
-                       call(this, [this] { onGone_(); }), removeSelf()));
+    leaveDroppedInDialog(*this, leaving_, kClosingBlockerPriority, onGone_);
 }
 
 } // namespace grumbleton

@@ -207,6 +207,24 @@ TEST_F(AcademyWidgetsTest, ThePracticeDialogOpensTheLengthsOfTheSlotsLevel) {
     EXPECT_NE(findByPicture("ui_icon_hardcurrencybig.png", paper), nullptr);
 }
 
+TEST_F(AcademyWidgetsTest, AnOptionNamesItsExperienceTheVipShareOfItAndTheActivitysShare) {
+    Node* rewarded = add(Sprite::create("u_icon_magicacademy_expadd_b02.png"));
+    addOptionExperience(rewarded, 400, 0.25F);
+    addExtraOptionFlag(rewarded, 0.5F, 0.85F);
+    EXPECT_NE(findByText("+400XP", rewarded), nullptr);
+    EXPECT_NE(findByText("+100XP", rewarded), nullptr) << "the VIP's quarter";
+    EXPECT_NE(rewarded->getChildByTag(102), nullptr) << "beside the VIP badge";
+    EXPECT_NE(findByText("+50% UP!", rewarded), nullptr);
+
+    Node* plain = add(Sprite::create("u_icon_magicacademy_expadd_b02.png"));
+    addOptionExperience(plain, 400, 0);
+    addExtraOptionFlag(plain, 0, 1);
+    EXPECT_NE(findByText("+400XP", plain), nullptr);
+    EXPECT_EQ(plain->getChildByTag(101), nullptr) << "no VIP bonus";
+    EXPECT_NE(findByPicture("u_icon_magicacademy_expadd_50up.png", plain), nullptr);
+    EXPECT_EQ(findByPicture("ui_icon_mode_event.png", plain), nullptr) << "no activity";
+}
+
 TEST_F(AcademyWidgetsTest, TheCollectionPricesTheExtraInDiamondsAndFloatsTheLordshipUp) {
     HeroCardInfo& pupil = hero(4);
     pupil.setCurrentHeroPracticeExperience(0);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "data/CardTable.h"
-#include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
@@ -111,10 +110,8 @@ void payStarReward(const RPGUnlockRewardInfo& reward) {
     const int amount = reward.firstRewardValue();
     switch (reward.getRPGRewardType()) {
     case GameRewardType::Diamonds:
-        player.setDiamond(balanceAfterReward(player.getDiamond(), amount));
-        break;
     case GameRewardType::Gold:
-        player.setGold(balanceAfterReward(player.getGold(), amount));
+        player.receiveCurrency(reward.getRPGRewardType(), amount);
         break;
     case GameRewardType::Experience:
         // Only the server raises the level.
