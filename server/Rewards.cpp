@@ -101,6 +101,19 @@ std::optional<GameSingleHeroGotExpInfo> Rewards::addHeroExperience(std::uint16_t
     return heroGainInfo(heroID, before, after);
 }
 
+bool charge(Exchange& exchange, GameRewardType currency, std::int64_t price) {
+    if ((currency != GameRewardType::Gold && currency != GameRewardType::Diamonds) || price < 0) {
+        return false;
+    }
+    Account& account = exchange.edit();
+    std::int32_t& balance = currency == GameRewardType::Gold ? account.gold : account.diamonds;
+    if (balance < price) {
+        return false;
+    }
+    balance -= static_cast<std::int32_t>(price);
+    return true;
+}
+
 GameSingleHeroGotExpInfo heroGainInfo(std::uint16_t heroID, const HeroExperience& before,
                                       const HeroExperience& after) {
     return GameSingleHeroGotExpInfo{.heroID = heroID,

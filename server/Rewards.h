@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/HeroExperience.h"
+#include "model/Currency.h"
 #include "model/SettlementRecords.h"
 #include "server/Exchange.h"
 
@@ -58,6 +59,10 @@ private:
     std::uint8_t lordshipLevelBefore_;
     std::uint8_t vipGradeBefore_;
 };
+
+/// Takes the price from the player's gold or diamonds. False, and no change, for another currency,
+/// a price below nothing, or a balance that does not cover the price.
+bool charge(Exchange& exchange, GameRewardType currency, std::int64_t price);
 
 /// What a hero's gain of experience is told as: its level and experience before and after.
 GameSingleHeroGotExpInfo heroGainInfo(std::uint16_t heroID, const HeroExperience& before,

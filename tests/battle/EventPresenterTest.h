@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <ranges>
+#include <string_view>
 
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/table/TableFrame.h"
@@ -58,6 +60,22 @@ protected:
     void judge(int number, CardId card, CardId turned, bool takesEffect) {
         turnJudgement(table(), static_cast<std::uint8_t>(number), card, turned);
         settleJudgement(table(), static_cast<std::uint8_t>(number), card, takesEffect);
+    }
+    /// The ways in which a seat's roulette leaves it unhit in its judge phase, for `passRoulette`.
+    static constexpr std::array<std::string_view, 3> kRoulettePasses = {"judged", "bluffed",
+                                                                        "enhanced Hierophant"};
+    /// The seat's roulette passes on as `way` says: judged and missed, answered by a Bluff, or
+    /// passed by the seat's enhanced Hierophant.
+    void passRoulette(int number, std::string_view way, CardId roulette) {
+        if (way == "judged") {
+            judge(number, roulette, kBeer, false);
+        } else if (way == "bluffed") {
+            table().prompts().noactivePlayCardByType(number, BLUFF, BluffCauseRussianRoulette, 1);
+            events().PlayerPlayOneCard(number, {deckCard(BLUFF)}, {}, false);
+        } else {
+            events().PlayerUseSkill(number, SkillHierophant, {},
+                                    {static_cast<std::uint8_t>(number)}, true);
+        }
     }
     /// Whether the table has shown every judgement waiting, within that many seconds.
     bool judgementsIdle(float seconds) {

@@ -224,7 +224,7 @@ TEST_F(EventPresenterTest,
     constexpr CardId kPassed = deckCard(RUSSIANROULETTE, CardSuitHeart);
     constexpr CardId kSecond = deckCard(RUSSIANROULETTE, CardSuitDark, 8);
     constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
-    for (const char* const way : {"judged", "bluffed", "enhanced Hierophant"}) {
+    for (const std::string_view way : kRoulettePasses) {
         SCOPED_TRACE(way);
         start();
         seat(1).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
@@ -234,14 +234,7 @@ TEST_F(EventPresenterTest,
         events().PlayerDisCard(2, {kSecond});
         events().PlayerDisCard(3, {kThird});
         events().phaseChange(1, GamePhaseJudge);
-        if (way == std::string_view{"judged"}) {
-            judge(1, kRoulette, kBeer, false);
-        } else if (way == std::string_view{"bluffed"}) {
-            table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseRussianRoulette, 1);
-            events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, false);
-        } else {
-            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
-        }
+        passRoulette(1, way, kRoulette);
         events().PlayerDisCard(2, {kRoulette});
 
         ASSERT_TRUE(judgementsShown(10));
@@ -283,7 +276,7 @@ TEST_F(EventPresenterTest, ARoulettePassedFromASeatThatHoldsTwoGoesOnThoughEvery
 // and in seat 1's judge phase the first one it had went on to seat 0.
 TEST_F(EventPresenterTest, ARoulettePassedUnjudgedFromASeatThatHoldsTwoIsTheOneThatCameFirst) {
     constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
-    for (const char* const way : {"judged", "bluffed", "enhanced Hierophant"}) {
+    for (const std::string_view way : kRoulettePasses) {
         SCOPED_TRACE(way);
         start({.seats = 2});
         seat(0).addJudgeCard(RUSSIANROULETTE, kRoulette, false);
@@ -293,14 +286,7 @@ TEST_F(EventPresenterTest, ARoulettePassedUnjudgedFromASeatThatHoldsTwoIsTheOneT
         events().phaseChange(0, GamePhaseJudge);
         judge(0, kThird, kBash, true);
         events().phaseChange(1, GamePhaseJudge);
-        if (way == std::string_view{"judged"}) {
-            judge(1, kRoulette, kBeer, false);
-        } else if (way == std::string_view{"bluffed"}) {
-            table().prompts().noactivePlayCardByType(1, BLUFF, BluffCauseRussianRoulette, 1);
-            events().PlayerPlayOneCard(1, {deckCard(BLUFF)}, {}, false);
-        } else {
-            events().PlayerUseSkill(1, SkillHierophant, {}, {1}, true);
-        }
+        passRoulette(1, way, kRoulette);
 
         ASSERT_TRUE(judgementsShown(12));
         expectJudgeZones({{0, {kRoulette}}, {1, {kSecondRoulette}}}, {{kThird, 1}});

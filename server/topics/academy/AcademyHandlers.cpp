@@ -54,19 +54,7 @@ bool isPractising(const Exchange& exchange, const AcademySlot& slot) {
 
 /// False, and no change, when the balance does not cover the price.
 bool pay(Exchange& exchange, GameRewardType currency, std::uint32_t price) {
-    if (currency == GameRewardType::Free || price == 0) {
-        return true;
-    }
-    if (currency != GameRewardType::Gold && currency != GameRewardType::Diamonds) {
-        return false;
-    }
-    Account& account = exchange.edit();
-    std::int32_t& balance = currency == GameRewardType::Gold ? account.gold : account.diamonds;
-    if (std::int64_t{balance} < std::int64_t{price}) {
-        return false;
-    }
-    balance -= static_cast<std::int32_t>(price);
-    return true;
+    return currency == GameRewardType::Free || price == 0 || charge(exchange, currency, price);
 }
 
 /// Opens the slots that the player's lordship has reached, each told once; a slot that is open from

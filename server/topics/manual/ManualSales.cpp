@@ -19,20 +19,6 @@ namespace {
 
 using Unlock = GameSingleHeroSingleLevelUnlockInfo;
 
-/// False, and no change, when the balance does not cover the price.
-bool charge(Exchange& exchange, GameRewardType currency, std::uint32_t price) {
-    if (currency != GameRewardType::Gold && currency != GameRewardType::Diamonds) {
-        return false;
-    }
-    Account& account = exchange.edit();
-    std::int32_t& balance = currency == GameRewardType::Gold ? account.gold : account.diamonds;
-    if (std::int64_t{balance} < std::int64_t{price}) {
-        return false;
-    }
-    balance -= static_cast<std::int32_t>(price);
-    return true;
-}
-
 /// A hero of the gallery, not a tower boss; null for any other id.
 const HeroCardInfo* listedHero(const GameTables& tables, std::uint16_t id) {
     if (id == 0 || tables.heroes().isTowerBoss(id)) {

@@ -32,16 +32,7 @@ constexpr std::uint32_t kMostHeld = std::numeric_limits<std::uint16_t>::max();
 
 /// False, and no change, when the balance does not cover the price.
 bool pay(Exchange& exchange, GameRewardType currency, std::int64_t price) {
-    if (currency != GameRewardType::Gold && currency != GameRewardType::Diamonds) {
-        return currency == GameRewardType::Free;
-    }
-    Account& account = exchange.edit();
-    std::int32_t& balance = currency == GameRewardType::Gold ? account.gold : account.diamonds;
-    if (balance < price) {
-        return false;
-    }
-    balance -= static_cast<std::int32_t>(price);
-    return true;
+    return currency == GameRewardType::Free || charge(exchange, currency, price);
 }
 
 std::uint8_t vipGradeOf(const Exchange& exchange) {
