@@ -4,8 +4,6 @@
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
 #include "data/StoryTable.h"
-#include "engine/render/Renderer.h"
-#include "engine/window/Display.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "modes/results/GuideCard.h"
@@ -146,26 +144,16 @@ TEST_F(RPGResultAccountTest, AtRestTheTurningRaysAreDrawnOverAPictureOfTheStillB
     constexpr engine::Size kPixels{512, 384};
     show("77", true, 1, 1);
     wait(4);
-    engine::Display& display = *engine::Director::shared().getDisplay();
-    display.update(scene(), winSize(), kPixels);
+    pixelsUnlikeWhole(kPixels, 0);
     const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
     const engine::Texture* rays =
         findByPicture("ui_label_quest_questcompletionbg.png")->getTexture();
     ASSERT_NE(panel, rays);
     for (int frame = 0; frame < 8; ++frame) {
-        step();
-        engine::AreaTally drawn;
-        engine::Renderer::tallyAreas(&drawn);
-        ASSERT_TRUE(display.update(scene(), winSize(), kPixels)) << frame;
-        engine::Renderer::tallyAreas(nullptr);
-        double below = 0;
-        double turning = 0;
-        for (const auto& [drawnWith, area] : drawn.byTexture) {
-            below += drawnWith.first == panel || drawnWith.first == nullptr ? area : 0;
-            turning += drawnWith.first == rays ? area : 0;
-        }
-        EXPECT_GT(turning, 0) << frame;
-        EXPECT_EQ(below, 0) << frame;
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(areaDrawnWith(drawn, rays), 0) << frame;
+        // The panel, and the dimming in plain colour.
+        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0) << frame;
         EXPECT_EQ(pixelsUnlikeWhole(kPixels, 0), 0) << frame;
     }
 }
