@@ -159,6 +159,30 @@ TEST_F(ManualTest, ALobbyEnteredForTheManualOpensIt) {
     EXPECT_TRUE(waitUntil([this] { return find<GameManualLayer>() != nullptr; }));
 }
 
+// The sparks round the locked heroes move on every frame: the desk and the frame below the
+// gallery are kept as one picture that the gallery is drawn over, every frame as the scene drawn
+// whole.
+TEST_F(ManualTest, TheSparksOfTheLockedHeroesAreDrawnOverAPictureOfTheStillDeskBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    enter();
+    openManual();
+    for (int drags = 0; drags < 2; ++drags) {
+        drag({500, 200}, {500, 700}, 0.5F);
+    }
+    wait(1);
+    // The window's first two frames draw the desk whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    const engine::Texture* desk = findByPicture("ui_bg_manual_desktop.png")->getTexture();
+    const engine::Texture* frame = findByPicture("ui_background_manual.png")->getTexture();
+    for (int step = 0; step < 8; ++step) {
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(drawn.laid, 0) << step;
+        EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0) << step;
+        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << step;
+    }
+}
+
 TEST_F(ManualTest, BuysHeroesSkinsAndTalentsByTouchAndTheServerAgrees) {
     enter();
     openManual();
