@@ -170,7 +170,7 @@ TEST_F(ManualTest, TheSparksOfTheLockedHeroesAreDrawnOverAPictureOfTheStillDeskB
         drag({500, 200}, {500, 700}, 0.5F);
     }
     wait(1);
-    // The window's first two frames draw the desk whole.
+    // The window's first frames draw it all whole.
     stepAndTally(kPixels);
     stepAndTally(kPixels);
     const engine::Texture* desk = findByPicture("ui_bg_manual_desktop.png")->getTexture();

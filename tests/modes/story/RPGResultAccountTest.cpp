@@ -144,7 +144,9 @@ TEST_F(RPGResultAccountTest, AtRestTheTurningRaysAreDrawnOverAPictureOfTheStillB
     constexpr engine::Size kPixels{512, 384};
     show("77", true, 1, 1);
     wait(4);
-    pixelsUnlikeWhole(kPixels, 0);
+    // The window's first frames draw it all whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
     const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
     const engine::Texture* rays =
         findByPicture("ui_label_quest_questcompletionbg.png")->getTexture();

@@ -233,7 +233,7 @@ TEST_F(StoryMapTest, TheRewardsBackdropIsDrawnOverAPictureOfTheStillMapBelow) {
     logInWith("7777777");
     enterLobby(View::StoryMap, 2);
     tapPicture("rpg_button_rewards.png", 1.5F);
-    // The window's first two frames draw the map whole.
+    // The window's first frames draw it all whole.
     stepAndTally(kPixels);
     stepAndTally(kPixels);
     const engine::Texture* sea = findByPicture("rpg_sea.png")->getTexture();
