@@ -56,6 +56,24 @@ int ScreenTest::pixelsUnlikeWhole(Size pixels, int tolerance) {
     return pixelsApart(shown, whole, tolerance).first;
 }
 
+AreaTally ScreenTest::stepAndTally(Size pixels) {
+    step();
+    AreaTally tally;
+    Renderer::tallyAreas(&tally);
+    Director::shared().getDisplay()->update(Director::shared().getRunningScene(), winSize(),
+                                            pixels);
+    Renderer::tallyAreas(nullptr);
+    return tally;
+}
+
+double ScreenTest::areaDrawnWith(const AreaTally& tally, const Texture* texture) {
+    double area = 0;
+    for (const auto& [drawn, each] : tally.byTexture) {
+        area += drawn.first == texture ? each : 0;
+    }
+    return area;
+}
+
 std::pair<int, int> ScreenTest::pixelsApart(const engine::Image& one, const engine::Image& other,
                                             int tolerance) {
     std::pair<int, int> found{0, 0};

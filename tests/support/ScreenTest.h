@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 
+#include "engine/render/Renderer.h"
 #include "harness/Harness.h"
 
 namespace grumbleton {
@@ -24,6 +25,11 @@ protected:
     /// Brings the picture that the window keeps up to date, at `pixels`, and counts its pixels
     /// that differ by more than `tolerance` in a channel from the scene drawn whole.
     int pixelsUnlikeWhole(engine::Size pixels, int tolerance);
+    /// Steps a frame and brings the picture that the window keeps up to date, at `pixels`: what
+    /// the renderers drew for it.
+    engine::AreaTally stepAndTally(engine::Size pixels);
+    /// Of the area in `tally` drawn with `texture` in any part; null for plain colours.
+    static double areaDrawnWith(const engine::AreaTally& tally, const engine::Texture* texture);
     /// How many pixels of two pictures of one size differ by more than `tolerance` in a channel,
     /// and by how much at most.
     static std::pair<int, int> pixelsApart(const engine::Image& one, const engine::Image& other,

@@ -70,6 +70,9 @@ bool LordshipLevelDetailInfoLayer::init() {
     if (!DialogLayer::init()) {
         return false;
     }
+    // The shine moves over the whole window on every frame; what lies below the page is kept as
+    // one picture that the page is drawn over: an empty tree apart divides them.
+    addChild(Node::create())->setDrawnApart(true);
     addArmature(this, "lordship_bg", winSize().center());
     addTitle();
     Node* content = addTiles();

@@ -184,6 +184,9 @@ void GameManualLayer::initHeroButtonInterface() {
     addSprite(this, "ui_background_manual_hero&card_shade.png", winCenter(), {.z = kFrameZ});
     addSprite(this, "ui_manual_mask_01i.png", winCenter(), {.z = kMaskZ});
     addSprite(this, "ui_manual_mask_01h.png", winCenter(), {.z = kMaskZ});
+    // The sparks round the locked heroes move on every frame; the desk and the frame below the
+    // gallery are kept as one picture that it is drawn over: an empty tree apart divides them.
+    addChild(Node::create(), kCardZ)->setDrawnApart(true);
     addSprite(this, "ui_background_manual2.png", winCenter(), {.z = kCardZ});
 
     auto* gallery = HeroCardImageLayer::create();
@@ -408,6 +411,9 @@ void GameManualLayer::initCardsButtonInterface() {
     cardTab->getLabel()->setColor(kWhite);
     cardTab->setIsCanTouch(false);
     clickedTab_ = TabKind::Cards;
+    // The sparks of the rage cards move on every frame; the desk and the frame below them are
+    // kept as one picture that they are drawn over: an empty tree apart divides them.
+    addChild(Node::create(), kFrameZ)->setDrawnApart(true);
     updateCurrentDispalyGeneralCardImage(*cards[0]);
     addSprite(this, "ui_manual_mask_01c.png", winCenter(), {.z = kMaskZ});
     addSprite(this, "ui_manual_mask_01d.png", winCenter(), {.z = kMaskZ});

@@ -28,6 +28,9 @@ void addFloodlights(Node* board, bool won, float y, float fadeSeconds) {
 }
 
 Sprite* addVictoryRays(Node* board, Point position) {
+    // What lies below the turning rays, still once the board is in, is kept as one picture that
+    // the rays and what lies above them are drawn over: an empty tree apart divides the scene.
+    board->addChild(Node::create())->setDrawnApart(true);
     Sprite* rays = addSprite(board, "ui_label_quest_questcompletionbg.png", position, {.scale = 2});
     rays->setOpacity(0);
     rays->runAction(repeatForever(rotateBy(6, 360)));

@@ -21,6 +21,7 @@ Sprite* addResultBackground(Node* board, float fadeSeconds);
 void addFloodlights(Node* board, bool won, float y, float fadeSeconds);
 
 /// The rays behind a victory, turning for ever. They are transparent until the board fades them in.
+/// What lies below them is kept as pictures that they are drawn over (an empty tree apart).
 Sprite* addVictoryRays(Node* board, Point position);
 
 std::string_view resultTitlePicture(bool won);

@@ -103,6 +103,9 @@ void PVCResultLayer::addBackground() {
         beam->runAction(getBGImageAnimation());
     }
     if (won_) {
+        // What lies below the turning halo, still once the board is in, is kept as one picture
+        // that the halo and what lies above it are drawn over: an empty tree apart divides them.
+        addChild(Node::create(), 1)->setDrawnApart(true);
         Sprite* halo =
             hiddenSprite(this, "ui_label_quest_questcompletionbg.png", {w / 2, h / 2 + 200}, 2, 1);
         halo->runAction(getShowTextAnimation());

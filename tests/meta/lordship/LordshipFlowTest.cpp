@@ -93,5 +93,27 @@ TEST_F(LordshipFlowTest, HoldingABonusShowsItsTip) {
     EXPECT_EQ(page()->getBonusTip(), nullptr);
 }
 
+// The shine behind the levels moves over the whole window on every frame: the lobby below the
+// page, and the black over it, are kept as pictures that the page is drawn over, every frame as
+// the scene drawn whole. They are drawn again only where the lobby's own glows change.
+TEST_F(LordshipFlowTest, ThePageIsDrawnOverAPictureOfTheLobbyBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    enter(150);
+    tapLordshipButton();
+    ASSERT_NE(page(), nullptr);
+    wait(3);
+    // The window's first frames draw it all whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    const double window = winWidth() * winHeight();
+    for (int frame = 0; frame < 8; ++frame) {
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(drawn.laid, window / 2) << frame;
+        // The black, in plain colour.
+        EXPECT_LT(areaDrawnWith(drawn, nullptr), window / 2) << frame;
+        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
+    }
+}
+
 } // namespace
 } // namespace grumbleton

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
@@ -157,6 +158,36 @@ TEST_F(ManualTest, ALobbyEnteredForTheManualOpensIt) {
     gameData().setGameDisplayerLayerEnumValue(GameDisplayerLayerEnum::Manual);
     enter();
     EXPECT_TRUE(waitUntil([this] { return find<GameManualLayer>() != nullptr; }));
+}
+
+// The sparks round the locked heroes, and those of the rage cards, move on every frame: the desk
+// and the frame below each gallery are kept as one picture that the gallery is drawn over, every
+// frame as the scene drawn whole.
+TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    enter();
+    openManual();
+    const std::function<void()> showTabs[] = {[this] {
+                                                  for (int drags = 0; drags < 2; ++drags) {
+                                                      drag({500, 200}, {500, 700}, 0.5F);
+                                                  }
+                                              },
+                                              [this] { manual()->initCardsButtonInterface(); }};
+    for (const auto& showTab : showTabs) {
+        showTab();
+        wait(1);
+        // The window's first frames draw it all whole.
+        stepAndTally(kPixels);
+        stepAndTally(kPixels);
+        const engine::Texture* desk = findByPicture("ui_bg_manual_desktop.png")->getTexture();
+        const engine::Texture* frame = findByPicture("ui_background_manual.png")->getTexture();
+        for (int step = 0; step < 8; ++step) {
+            const engine::AreaTally drawn = stepAndTally(kPixels);
+            EXPECT_GT(drawn.laid, 0) << step;
+            EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0) << step;
+            EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << step;
+        }
+    }
 }
 
 TEST_F(ManualTest, BuysHeroesSkinsAndTalentsByTouchAndTheServerAgrees) {

@@ -233,6 +233,28 @@ TEST_F(RPGGameSceneTest, ADrillOffTheMapEndsInAResultWithoutStars) {
     EXPECT_FALSE(takeResourceMisses().empty());
 }
 
+// The won result's rays turn over the table: the table, its seats and the result's panel are kept
+// as pictures that the rays are drawn over, drawn again only where the table itself changes, and
+// every frame looks as the scene drawn whole.
+TEST_F(RPGGameSceneTest, AWonResultTurnsItsRaysOverPicturesOfTheTableBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    logInWith("7");
+    openTable({GameType::Story, 0, 3, 1});
+    endGame(true);
+    wait(6);
+    // The window's first frames draw it all whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
+    const double window = winWidth() * winHeight();
+    for (int frame = 0; frame < 8; ++frame) {
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(drawn.laid, 0) << frame;
+        EXPECT_LT(areaDrawnWith(drawn, panel), window / 20) << frame;
+        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
+    }
+}
+
 TEST_F(RPGGameSceneTest, AWinReportsTheRewardsThatItsStarMayReach) {
     struct Case {
         std::string progress;

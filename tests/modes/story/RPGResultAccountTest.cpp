@@ -137,5 +137,28 @@ TEST_F(RPGResultAccountTest, TheRatingPromptComesNowAndThenLateInTheStoryUntilIt
     EXPECT_EQ(promptsInTwenty(5), 0U);
 }
 
+// Once the board is in, only its rays turn: what lies below them, the dimming and the panel, is
+// kept as one picture that the rays and what lies over them are drawn on, every frame as the
+// board drawn whole.
+TEST_F(RPGResultAccountTest, AtRestTheTurningRaysAreDrawnOverAPictureOfTheStillBoardBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    show("77", true, 1, 1);
+    wait(4);
+    // The window's first frames draw it all whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
+    const engine::Texture* rays =
+        findByPicture("ui_label_quest_questcompletionbg.png")->getTexture();
+    ASSERT_NE(panel, rays);
+    for (int frame = 0; frame < 8; ++frame) {
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(areaDrawnWith(drawn, rays), 0) << frame;
+        // The panel, and the dimming in plain colour.
+        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0) << frame;
+        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 0), 0) << frame;
+    }
+}
+
 } // namespace
 } // namespace grumbleton

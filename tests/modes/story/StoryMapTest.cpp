@@ -225,6 +225,27 @@ TEST_F(StoryMapTest, TheRewardChainCentresTheLastMilestoneReached) {
     EXPECT_EQ(RPGRewardShowLayer::offsetShowing(2900, 3000, 1024), 1024 - 3000);
 }
 
+// The rewards' backdrop moves over the whole window on every frame; the map and its dimming
+// below it are kept as one picture that it is drawn over, every frame as the scene drawn whole.
+// The map is drawn again only where its own smoke and sparkles change.
+TEST_F(StoryMapTest, TheRewardsBackdropIsDrawnOverAPictureOfTheStillMapBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    logInWith("7777777");
+    enterLobby(View::StoryMap, 2);
+    tapPicture("rpg_button_rewards.png", 1.5F);
+    // The window's first frames draw it all whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    const engine::Texture* sea = findByPicture("rpg_sea.png")->getTexture();
+    const double window = winWidth() * winHeight();
+    for (int frame = 0; frame < 8; ++frame) {
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(drawn.laid, window / 2) << frame;
+        EXPECT_LT(areaDrawnWith(drawn, sea), window / 10) << frame;
+        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
+    }
+}
+
 TEST_F(StoryMapTest, CardsThatTheStarsHaveEnhancedAreEnhancedAfterALogin) {
     // The campaign itself has no such reward: make one of its first milestone and one of its last.
     gameData().loadStartupData();

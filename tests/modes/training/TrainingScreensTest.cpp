@@ -190,6 +190,29 @@ TEST_F(TrainingScreensTest, ThePracticeResultWalksBothPagesBeforeItsButtonsAndKe
     EXPECT_THAT(pressed, ElementsAre("again", "return"));
 }
 
+// Once a won result is in, its halo turns over a picture of the still board below it: the
+// dimming and the panel are not drawn again, and every frame looks as the board drawn whole.
+TEST_F(TrainingScreensTest, AWonResultTurnsItsHaloOverAPictureOfTheStillBoardBelow) {
+    constexpr engine::Size kPixels{512, 384};
+    standAt(1000);
+    auto* result = add(PVCResultLayer::create(100, true, GameRoleGuard, 5, ModeType::FiveSeats));
+    ASSERT_TRUE(
+        waitUntil([result] { return result->getAgainButton()->getParent()->getScale() == 1; }, 20));
+    // The window's first frames draw it all whole.
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
+    const engine::Texture* halo =
+        findByPicture("ui_label_quest_questcompletionbg.png")->getTexture();
+    for (int frame = 0; frame < 8; ++frame) {
+        const engine::AreaTally drawn = stepAndTally(kPixels);
+        EXPECT_GT(areaDrawnWith(drawn, halo), 0) << frame;
+        // The panel, and the dimming in plain colour.
+        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0) << frame;
+        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
+    }
+}
+
 TEST_F(TrainingScreensTest, APanelWithNothingGainedStandsStillAndGreysItsFirstPageButton) {
     auto* panel =
         add(TreasurePanelSprite::create(0, 0, NodeCallback{}, NodeCallback{}, NodeCallback{}));

@@ -103,6 +103,9 @@ bool RPGRewardShowLayer::init() {
     }
     const std::string background = rowPicture(kBackgroundRow);
     armatureFile_ = background + ".ExportJson";
+    // The map and its dimming below the backdrop, which moves on every frame, are kept as one
+    // picture that the backdrop and the chain are drawn over: an empty tree apart divides them.
+    addChild(Node::create())->setDrawnApart(true);
     addByRow(this, Armature::create(background), kBackgroundRow, winCenter())->playByIndex(0);
     addHeader();
     addChain();
