@@ -268,9 +268,10 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
     addEmptyText(reply);
     if (footer != nullptr) {
         clearFooter(footer);
+        Node* seal = nullptr;
         if (gameData().judgeCurrentWetherExistPromotionsActivity(
                 FirstChargeCommodityEnum::Asynchronous3V3, 0)) {
-            addEventSeal(footer);
+            seal = addEventSeal(footer);
         }
         const float middle = footer->getHeight() / 2;
         ExLabelBMFont* season = addLabel(
@@ -296,11 +297,20 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
                 {.font = kFontBody, .scale = 15.0F / 14, .anchor = kAnchorRight, .fitWidth = 200});
             season->setPosition({reward->getBoundingBox().minX() - 30, middle});
         }
+        if (seal != nullptr) {
+            // A long countdown shrinks rather than run under the seal at the footer's left end.
+            constexpr float kSealGap = 6;
+            const float left =
+                footer->convertToNodeSpace({seal->getWorldBoundingBox().maxX(), 0}).x + kSealGap;
+            if (season->getBoundingBox().minX() < left) {
+                season->shrinkToFit(season->getBoundingBox().maxX() - left);
+            }
+        }
     }
     createScrollViewLayer(reply);
 }
 
-void GameRankingShowContentLayer::addEventSeal(Node* footer) {
+Node* GameRankingShowContentLayer::addEventSeal(Node* footer) {
     const Point at{winWidth() / 2 + 75 - footer->getWidth() * footer->getScaleX() / 2,
                    footer->getPositionY() + 3};
     burstParticles(this, "ui_partical_daily_icon_01.plist", at, kEventZ, 0.72F);
@@ -308,7 +318,7 @@ void GameRankingShowContentLayer::addEventSeal(Node* footer) {
     seal->setHoldForTip(
         {this, &GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedBegain},
         {this, &GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedEnd});
-    addNode(this, seal, at, {.scale = 1.2F, .z = kEventZ});
+    return addNode(this, seal, at, {.scale = 1.2F, .z = kEventZ});
 }
 
 void GameRankingShowContentLayer::onResponseActivityTipInfoBtnSpriteClickedBegain(Node*) {
