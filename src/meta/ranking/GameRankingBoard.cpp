@@ -266,9 +266,10 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
     addEmptyText(reply);
     if (footer != nullptr) {
         clearFooter(footer);
+        Node* seal = nullptr;
         if (gameData().judgeCurrentWetherExistPromotionsActivity(
                 FirstChargeCommodityEnum::Asynchronous3V3, 0)) {
-            addEventSeal(footer);
+            seal = addEventSeal(footer);
         }
         const float middle = footer->getHeight() / 2;
         ExLabelBMFont* season = addSeasonLeft(footer, reply);
@@ -291,20 +292,30 @@ void GameRankingShowContentLayer::updatePlayerRankLayer(const RankAllInfoFromSer
                 {.font = kFontBody, .scale = 15.0F / 14, .anchor = kAnchorRight, .fitWidth = 200});
             season->setPosition({reward->getBoundingBox().minX() - 30, middle});
         }
+        if (seal != nullptr) {
+            // A long countdown shrinks rather than run under the seal at the footer's left end.
+            constexpr float kSealGap = 6;
+            const float left =
+                footer->convertToNodeSpace({seal->getWorldBoundingBox().maxX(), 0}).x + kSealGap;
+            if (season->getBoundingBox().minX() < left) {
+                season->shrinkToFit(season->getBoundingBox().maxX() - left);
+            }
+        }
     }
     createScrollViewLayer(reply);
 }
 
-void GameRankingShowContentLayer::addEventSeal(Node* footer) {
+Node* GameRankingShowContentLayer::addEventSeal(Node* footer) {
     const Point at{winWidth() / 2 + 75 - footer->getWidth() * footer->getScaleX() / 2,
                    footer->getPositionY() + 3};
-    addActivitySeal(this, {.at = at, .z = kEventZ, .priority = -101, .sparkleScale = 0.72F},
-                    {this,
-                     [this] {
-                         replaceActivityTip(this, activityTip_,
-                                            FirstChargeCommodityEnum::Asynchronous3V3, {35, 0});
-                     }},
-                    {this, [this] { removeAndForget(activityTip_); }});
+    return addActivitySeal(this, {.at = at, .z = kEventZ, .priority = -101, .sparkleScale = 0.72F},
+                           {this,
+                            [this] {
+                                replaceActivityTip(this, activityTip_,
+                                                   FirstChargeCommodityEnum::Asynchronous3V3,
+                                                   {35, 0});
+                            }},
+                           {this, [this] { removeAndForget(activityTip_); }});
 }
 
 } // namespace grumbleton

@@ -70,7 +70,7 @@ private:
     void addEmptyText(const RankAllInfoFromServer& reply);
     void createScrollViewLayer(const RankAllInfoFromServer& reply);
     void addRewardPlate(Node* footer, float scale);
-    void addEventSeal(Node* footer);
+    Node* addEventSeal(Node* footer);
 
     NodeCallback rowClicked_;
     WeakRef<GameRankScrollContentLayer> list_;

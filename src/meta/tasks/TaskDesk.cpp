@@ -10,6 +10,7 @@
 #include "data/RunTimeFlags.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/CommonUILayer.h"
+#include "lobby/LobbySign.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "meta/tasks/MissionShowLayer.h"
@@ -270,7 +271,9 @@ void TaskDesk::onResponseGameTaskQuickEnterButtonClickedWithMainMenuScene() {
     if (!destination) {
         return;
     }
-    if (const std::optional<LobbyEntry> entry = lobbyEntryOf(destination->entry)) {
+    // A mode that the lobby still keeps locked is not entered by a task's way round its padlock.
+    if (const std::optional<LobbyEntry> entry = lobbyEntryOf(destination->entry);
+        entry && lobby_.isOffered(*entry) && isUnlocked(lobby_.sign(*entry))) {
         // The story's flow reads the task from the sender's tag.
         const Ref<Node> sender(Node::create());
         sender->setTag(destination->section);

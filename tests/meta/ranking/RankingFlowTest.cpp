@@ -169,6 +169,26 @@ TEST_F(RankingFlowTest, ARowOpensThatPlayersProfileAndAStandardRowItsMultiplayer
     EXPECT_EQ(find<GameRankingPlayerInfoLayer>(), nullptr);
 }
 
+// The Russian countdown is long; the team board's event seal stands over the footer's left end.
+TEST_F(RankingTabsInRussianTest, TheSeasonCountdownKeepsClearOfTheEventSeal) {
+    enter();
+    playerInfo().setFirstChargeDetailInfoArrayList(
+        {{FirstChargeCommodityEnum::Asynchronous3V3, 0}});
+    openBoard();
+    tapTab(Board::kTeamTab, RankBoardKind::Asynchronous3V3);
+    const Node* seal =
+        findByPicture("ui_icon_mode_event.png", board()->getBoard(RankBoardKind::Asynchronous3V3));
+    ASSERT_NE(seal, nullptr) << "an event for the teams is on";
+    const Node* countdown = nullptr;
+    for (const Node* child : board()->getFooter(RankBoardKind::Asynchronous3V3)->getChildren()) {
+        if (child->getDisplayedText().find("сезона") != std::string::npos) {
+            countdown = child;
+        }
+    }
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_GE(countdown->getWorldBoundingBox().minX(), seal->getWorldBoundingBox().maxX());
+}
+
 TEST_F(RankingFlowTest, EachFooterKeepsItsPlaqueUnderTheLineItsBoardWrites) {
     enter(5000);
     openBoard();

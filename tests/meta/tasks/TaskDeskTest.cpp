@@ -144,6 +144,30 @@ TEST_F(TaskDeskTest, ASwapOfATaskWithProgressAsksFirst) {
     EXPECT_EQ(account().part<DailyTaskState>().tasks.at(0), kOpenPractice);
 }
 
+TEST_F(TaskDeskTest, ATaskLeadsIntoItsModeOnlyOnceTheLobbyHasUnlockedIt) {
+    constexpr std::uint32_t kAcademy = 16;
+    ProbeFlow::plan.entries = {LobbyEntry::Academy};
+    ProbeFlow::plan.signs = {{LobbyEntry::Academy, {.stars = RPGUnlockGameModeEnum::Academy}}};
+    for (const std::string& stars : {std::string("77"), kEveryStar}) {
+        logIn([&](Account& account) {
+            account.storyProgress = stars;
+            account.part<DailyTaskState>() = {.day = clock().calendarSeconds() / kSecondsPerDay,
+                                              .tasks = {kOpenPractice, kDoneWin, kTower}};
+        });
+        gameData()
+            .missions()
+            .getSingleGameMissionDetailInfo(kOpenPractice.key())
+            ->setMissionRapidEntryLayerEnumValue(kAcademy);
+        enter();
+        openTasks();
+        ASSERT_NE(desk().getDialog(), nullptr);
+        tap(card(0)->getActionButton());
+        wait(1.5F);
+        EXPECT_EQ(desk().getDialog(), nullptr) << stars;
+        EXPECT_EQ(probe().opened.size(), stars == kEveryStar ? 1U : 0U) << stars;
+    }
+}
+
 } // namespace
 } // namespace grumbleton
 
