@@ -378,12 +378,7 @@ VerticalScrollView* AchievementLayer::updateAchiList(AchievementTab tab) {
     scroll->setPosition({winSize().width / 2 - view.width / 2, view.height / 2 - 158});
     // The row that the view's foot cuts fades into the frame's wood while more lie below.
     scroll->setFadingFoot("ui_achievement_list_fade.png");
-    for (NineSliceSprite* bar : {scroll->getScrollBar(), scroll->getScrollBarBg()}) {
-        if (bar != nullptr) {
-            bar->setScale(bar == scroll->getScrollBar() ? 0.35F : 0.4F, 1);
-            bar->setPosition(bar->getPosition() - Point{3, 0});
-        }
-    }
+    scroll->narrowScrollBar(0.35F, 0.4F, -3);
     return scroll;
 }
 
