@@ -190,6 +190,26 @@ TEST(PackageTest, APackageThatUnpacksPastTheLimitIsRefusedWhole) {
     EXPECT_EQ(readFile(folder.path() / "out" / "b.bin"), std::string(600, 'b'));
 }
 
+// Such a package fails the same on every try, so it must not be taken for a full storage, which
+// asks the player to try again.
+TEST(PackageTest, AnEntryInThePlaceOfAnEarlierOnesFileOrFolderIsRefused) {
+    const std::vector<Entries> packages = {
+        {{"a", "file"}, {"a/b", "below the file"}},
+        {{"a/", ""}, {"a", "over the folder"}},
+        {{"a", "file"}, {"a/", ""}},
+        {{"a/b", "file"}, {"a/b/c/d", "below the file"}},
+    };
+    for (const Entries& entries : packages) {
+        const TemporaryFolder folder;
+        const fs::path zip = folder.path() / "package.zip";
+        writeZip(zip, entries);
+        fs::create_directories(folder.path() / "out");
+        EXPECT_EQ(installPackage(zip, folder.path() / "out"), PackageInstall::Refused)
+            << entries.at(1).first;
+        EXPECT_TRUE(fs::is_empty(folder.path() / "out")) << entries.at(1).first;
+    }
+}
+
 TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {
     offer({});
     const BrokenSite site(

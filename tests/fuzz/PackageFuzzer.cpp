@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes, as a downloaded package, to the installer. Besides not crashing, a package
-// that is not installed must leave the folder as it was, and none may write outside it.
+// that is not installed must be refused, as another try would fail the same, and leave the folder
+// as it was; none may write outside it.
 
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small, so that the fuzzer's packages can reach the limit.
     constexpr std::uint64_t kMostBytes = 1 << 16;
     const auto result = grumbleton::installPackage(place.package, place.folder, {}, kMostBytes);
+    // The storage is not full and nothing stops the install, so any failure is the package's.
+    require(result != grumbleton::PackageInstall::NotStored);
     if (result != grumbleton::PackageInstall::Installed) {
         require(listing(place.folder) == before);
     }
