@@ -192,12 +192,13 @@ TEST(PackageTest, APackageThatUnpacksPastTheLimitIsRefusedWhole) {
 
 // Such a package fails the same on every try, so it must not be taken for a full storage, which
 // asks the player to try again.
-TEST(PackageTest, AnEntryInThePlaceOfAnEarlierOnesFileOrFolderIsRefused) {
+TEST(PackageTest, AnEntryInThePlaceOfAFileOrFolderIsRefused) {
     const std::vector<Entries> packages = {
         {{"a", "file"}, {"a/b", "below the file"}},
         {{"a/", ""}, {"a", "over the folder"}},
         {{"a", "file"}, {"a/", ""}},
         {{"a/b", "file"}, {"a/b/c/d", "below the file"}},
+        {{"b", "file"}, {"a/.", "a file in the place of its folder"}},
     };
     for (const Entries& entries : packages) {
         const TemporaryFolder folder;
@@ -205,8 +206,8 @@ TEST(PackageTest, AnEntryInThePlaceOfAnEarlierOnesFileOrFolderIsRefused) {
         writeZip(zip, entries);
         fs::create_directories(folder.path() / "out");
         EXPECT_EQ(installPackage(zip, folder.path() / "out"), PackageInstall::Refused)
-            << entries.at(1).first;
-        EXPECT_TRUE(fs::is_empty(folder.path() / "out")) << entries.at(1).first;
+            << entries.back().first;
+        EXPECT_TRUE(fs::is_empty(folder.path() / "out")) << entries.back().first;
     }
 }
 

@@ -100,6 +100,10 @@ bool unpackCurrentEntry(unzFile zip, const fs::path& folder, Unpacking& unpackin
                               fmt::format("it unpacks to more than {} bytes", unpacking.mostBytes));
     }
     const bool isFolder = name.ends_with('/');
+    if (!isFolder && fs::path(name).filename() == ".") {
+        return unpacking.fail(PackageInstall::Refused,
+                              fmt::format("the entry \"{}\" names a folder as a file", name));
+    }
     if (takesAnEarlierPlace(folder, folder / name, isFolder)) {
         return unpacking.fail(
             PackageInstall::Refused,
