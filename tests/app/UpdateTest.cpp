@@ -192,13 +192,14 @@ TEST(PackageTest, APackageThatUnpacksPastTheLimitIsRefusedWhole) {
 
 // Such a package fails the same on every try, so it must not be taken for a full storage, which
 // asks the player to try again.
-TEST(PackageTest, AnEntryInThePlaceOfAFileOrFolderIsRefused) {
+TEST(PackageTest, AnEntryThatNoFileCanHoldIsRefused) {
     const std::vector<Entries> packages = {
         {{"a", "file"}, {"a/b", "below the file"}},
         {{"a/", ""}, {"a", "over the folder"}},
         {{"a", "file"}, {"a/", ""}},
         {{"a/b", "file"}, {"a/b/c/d", "below the file"}},
         {{"b", "file"}, {"a/.", "a file in the place of its folder"}},
+        {{"b", "file"}, {"a/" + std::string(256, 'c'), "a name that no file system takes"}},
     };
     for (const Entries& entries : packages) {
         const TemporaryFolder folder;

@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestName = 512;
+/// The longest name of one file or folder that the usual file systems take.
+constexpr std::size_t kLongestPart = 255;
 constexpr std::size_t kPieceSize = 8192;
 constexpr const char* kStagingFolder = ".unpacking";
 
@@ -103,6 +105,12 @@ bool unpackCurrentEntry(unzFile zip, const fs::path& folder, Unpacking& unpackin
     if (!isFolder && fs::path(name).filename() == ".") {
         return unpacking.fail(PackageInstall::Refused,
                               fmt::format("the entry \"{}\" names a folder as a file", name));
+    }
+    if (std::ranges::any_of(fs::path(name), [](const fs::path& part) {
+            return part.native().size() > kLongestPart;
+        })) {
+        return unpacking.fail(PackageInstall::Refused,
+                              fmt::format("the entry \"{}\" has a part too long", name));
     }
     if (takesAnEarlierPlace(folder, folder / name, isFolder)) {
         return unpacking.fail(
