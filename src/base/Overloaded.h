@@ -8,4 +8,8 @@ struct Overloaded : Cases... {
     using Cases::operator()...;
 };
 
+// Spelled out for compilers that do not deduce an aggregate's arguments.
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
 } // namespace grumbleton

@@ -68,10 +68,15 @@ std::optional<Plist> readValue(const XMLElement* element) {
 }
 
 void writeText(std::string& xml, std::string_view tag, std::string_view text) {
-    // The parser drops a text of nothing but white space unless it is written as references.
-    const bool isBlank = trim(text).empty();
+    // The parser drops a text of nothing but white space, as it counts white space, unless it is
+    // written as references. The character 0 is left out below.
+    constexpr std::string_view kBlank(" \t\n\v\f\r\0", 7);
+    const bool isBlank = text.find_first_not_of(kBlank) == std::string_view::npos;
     xml.append("<").append(tag).append(">");
     for (const char letter : text) {
+        if (letter == '\0') {
+            continue; // No XML text can hold it, and one would leave the whole file unreadable.
+        }
         if (isBlank || letter == '&' || letter == '<' || letter == '>' || letter == '\r') {
             xml += fmt::format("&#{};", static_cast<int>(letter));
         } else {

@@ -62,6 +62,7 @@ private:
 
 /// Reads the XML form; nothing when it is malformed.
 std::optional<Plist> parsePlist(std::string_view xml);
+/// Leaves out the character 0 of keys and texts, which XML cannot hold: the rest stays readable.
 std::string writePlist(const Plist& value);
 
 /// A file that is unreadable or malformed is logged by name and reads as nothing.

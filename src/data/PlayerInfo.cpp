@@ -36,8 +36,9 @@ auto isHero(std::uint16_t heroID) {
 
 template <typename List, typename Predicate>
 auto copyOfLast(const List& records, Predicate matches) {
-    auto backwards = std::views::reverse(records.elements());
-    return copyOrEmpty(findRecordIf(backwards, matches));
+    const auto& elements = records.elements();
+    const auto found = std::find_if(elements.rbegin(), elements.rend(), matches);
+    return copyOrEmpty(found == elements.rend() ? nullptr : std::addressof(*found));
 }
 
 /// What is left of a time in two base-60 units, after at least one small unit has passed.

@@ -190,6 +190,28 @@ TEST(PackageTest, APackageThatUnpacksPastTheLimitIsRefusedWhole) {
     EXPECT_EQ(readFile(folder.path() / "out" / "b.bin"), std::string(600, 'b'));
 }
 
+// Such a package fails the same on every try, so it must not be taken for a full storage, which
+// asks the player to try again.
+TEST(PackageTest, AnEntryThatNoFileCanHoldIsRefused) {
+    const std::vector<Entries> packages = {
+        {{"a", "file"}, {"a/b", "below the file"}},
+        {{"a/", ""}, {"a", "over the folder"}},
+        {{"a", "file"}, {"a/", ""}},
+        {{"a/b", "file"}, {"a/b/c/d", "below the file"}},
+        {{"b", "file"}, {"a/.", "a file in the place of its folder"}},
+        {{"b", "file"}, {"a/" + std::string(256, 'c'), "a name that no file system takes"}},
+    };
+    for (const Entries& entries : packages) {
+        const TemporaryFolder folder;
+        const fs::path zip = folder.path() / "package.zip";
+        writeZip(zip, entries);
+        fs::create_directories(folder.path() / "out");
+        EXPECT_EQ(installPackage(zip, folder.path() / "out"), PackageInstall::Refused)
+            << entries.back().first;
+        EXPECT_TRUE(fs::is_empty(folder.path() / "out")) << entries.back().first;
+    }
+}
+
 TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {
     offer({});
     const BrokenSite site(

@@ -76,6 +76,26 @@ TEST(SettingsStore, SetsEachDamagedFileAside) {
     EXPECT_EQ(readFile(folder.path() / "settings.damaged2"), "second");
 }
 
+// A name from a server may hold anything. The character 0 cannot be in the file at all, and a
+// text of form feeds alone was read back empty.
+TEST(SettingsStore, ATextThatTheFileCannotHoldLeavesTheOtherSettingsReadable) {
+    const TemporaryFolder folder;
+    SettingsStore store;
+    store.open(folder.path() / "settings");
+    store.setIntegerForKey("visits", 3);
+    store.setStringForKey("name", std::string("a\0b", 3));
+    store.setStringForKey("feeds", " \v\f");
+    store.setStringForKey("tab", std::string("\0\t", 2));
+
+    SettingsStore reopened;
+    reopened.open(folder.path() / "settings");
+    EXPECT_EQ(reopened.getIntegerForKey("visits"), 3);
+    EXPECT_EQ(reopened.getStringForKey("name"), "ab");
+    EXPECT_EQ(reopened.getStringForKey("feeds"), " \v\f");
+    EXPECT_EQ(reopened.getStringForKey("tab"), "\t");
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.damaged"));
+}
+
 TEST(SearchPaths, EarlierFoldersWinAndMissesAreRecorded) {
     const TemporaryFolder root;
     for (const char* folder : {"download", "packaged"}) {

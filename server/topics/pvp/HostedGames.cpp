@@ -37,7 +37,7 @@ template <class Kind, class... Alternatives>
 struct KindIndex<Kind, std::variant<Alternatives...>> {
     static constexpr std::size_t value = [] {
         std::size_t index = 0;
-        ((std::is_same_v<Kind, Alternatives> ? false : (++index, true)) && ...);
+        (void)((std::is_same_v<Kind, Alternatives> ? false : (++index, true)) && ...);
         return index;
     }();
 };
@@ -710,7 +710,6 @@ bool HostedGames::quickChat(Exchange& exchange, std::uint16_t target, std::uint8
     const int targetSeat = game.seatNumberOf(static_cast<PlayerId>(target));
     const int speakerSeat = game.seatNumberOf(speaker);
     bool isUnderWay = false;
-    std::chrono::steady_clock::time_point begun;
     {
         const std::lock_guard lock(game.mutex);
         isUnderWay = game.isUnderWay;

@@ -12,7 +12,7 @@
 
 namespace grumbleton {
 class Clock;
-struct RuleTables;
+class RuleTables;
 struct PlayerProfile;
 } // namespace grumbleton
 

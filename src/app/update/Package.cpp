@@ -19,11 +19,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestName = 512;
+/// The longest name of one file or folder that the usual file systems take.
+constexpr std::size_t kLongestPart = 255;
 constexpr std::size_t kPieceSize = 8192;
 constexpr const char* kStagingFolder = ".unpacking";
 
 bool staysInside(const fs::path& name) {
     return !name.empty() && name.is_relative() && std::ranges::find(name, "..") == name.end();
+}
+
+/// Whether the entry would go where an earlier entry made a file, or a folder in place of a file.
+bool takesAnEarlierPlace(const fs::path& folder, const fs::path& target, bool isFolder) {
+    std::error_code unknown;
+    for (fs::path above = target.parent_path(); above.native().size() > folder.native().size();
+         above = above.parent_path()) {
+        if (fs::exists(above, unknown) && !fs::is_directory(above, unknown)) {
+            return true;
+        }
+    }
+    return !isFolder && fs::is_directory(target, unknown);
 }
 
 /// What went wrong; a package that fails for a reason of its own is refused.
@@ -87,7 +101,23 @@ bool unpackCurrentEntry(unzFile zip, const fs::path& folder, Unpacking& unpackin
         return unpacking.fail(PackageInstall::Refused,
                               fmt::format("it unpacks to more than {} bytes", unpacking.mostBytes));
     }
-    if (name.ends_with('/')) {
+    const bool isFolder = name.ends_with('/');
+    if (!isFolder && fs::path(name).filename() == ".") {
+        return unpacking.fail(PackageInstall::Refused,
+                              fmt::format("the entry \"{}\" names a folder as a file", name));
+    }
+    if (std::ranges::any_of(fs::path(name), [](const fs::path& part) {
+            return part.native().size() > kLongestPart;
+        })) {
+        return unpacking.fail(PackageInstall::Refused,
+                              fmt::format("the entry \"{}\" has a part too long", name));
+    }
+    if (takesAnEarlierPlace(folder, folder / name, isFolder)) {
+        return unpacking.fail(
+            PackageInstall::Refused,
+            fmt::format("the entry \"{}\" takes the place of a file or folder before it", name));
+    }
+    if (isFolder) {
         fs::create_directories(folder / name);
         return true;
     }

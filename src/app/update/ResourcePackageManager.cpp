@@ -1,8 +1,6 @@
 #include "app/update/ResourcePackageManager.h"
 
-#include <algorithm>
 #include <fstream>
-#include <vector>
 
 #include "app/ResourceFolders.h"
 #include "app/update/Package.h"
@@ -14,33 +12,12 @@
 namespace grumbleton {
 namespace {
 
-constexpr std::size_t kPackageNumber = 3;
-
-long long versionNumber(std::string_view version, std::size_t position) {
-    const std::vector<std::string> parts = split(version, '.');
-    return parts.empty() ? 0 : toInt64(parts[std::min(position, parts.size() - 1)]);
-}
-
 void storeVersion(const char* key, std::string_view version) {
     SettingsStore::shared().setStringForKey(key, version);
     SettingsStore::shared().flush();
 }
 
 } // namespace
-
-UpdateCheck compareVersions(std::string_view current, std::string_view offered) {
-    for (std::size_t position = 0; position <= kPackageNumber; ++position) {
-        const long long own = versionNumber(current, position);
-        const long long theirs = versionNumber(offered, position);
-        if (theirs > own) {
-            return position == kPackageNumber ? UpdateCheck::NewVersion : UpdateCheck::ClientTooOld;
-        }
-        if (theirs < own) {
-            break;
-        }
-    }
-    return UpdateCheck::NoNewVersion;
-}
 
 ResourcePackageManager::ResourcePackageManager(std::string packageUrl, std::string versionFileUrl,
                                                std::filesystem::path storagePath)

@@ -10,16 +10,11 @@
 #include <thread>
 
 #include "app/update/Transfer.h"
+#include "app/update/Version.h"
 
 namespace grumbleton {
 
 class ResourcePackageManagerDelegate;
-
-enum class UpdateCheck { NoNewVersion = 0, NewVersion = 1, ClientTooOld = 2, Failed = 3 };
-
-/// Versions have four dotted numbers, of which the last counts resource packages and the others
-/// the client. Where a text has fewer, its last one repeats.
-UpdateCheck compareVersions(std::string_view current, std::string_view offered);
 
 /// Asks the update server for its version, and downloads and installs its package on a thread of
 /// its own. The delegate hears of all that only inside `deliverMessage`. Main thread only.

@@ -39,7 +39,8 @@ std::optional<std::string> findMisplacedCard(const LocalGame& game) {
     }
     std::ranges::sort(placed);
     for (const auto& card : game.piles().allCards()) {
-        const std::size_t places = std::ranges::equal_range(placed, card).size();
+        const auto [first, last] = std::equal_range(placed.begin(), placed.end(), card);
+        const auto places = static_cast<std::size_t>(last - first);
         if (places != (card->isVirtualCard() ? 0U : 1U)) {
             return fmt::format("{} {:#x} is in {} places", card->objectName(), card->getCardID(),
                                places);

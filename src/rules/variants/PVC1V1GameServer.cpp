@@ -80,9 +80,9 @@ IdList PVC1V1GameServer::draftListFor(const GamePlayer& seat, IdList& pool) cons
     IdList list = pool;
     int closed = 0;
     if (!seat.isAI()) {
-        const auto unowned = std::ranges::stable_partition(
-            list, [&](HeroId hero) { return seat.getHeroProfile(hero).owned; });
-        closed = closedSlotCount(static_cast<int>(unowned.begin() - list.begin()));
+        const auto unowned = std::stable_partition(
+            list.begin(), list.end(), [&](HeroId hero) { return seat.getHeroProfile(hero).owned; });
+        closed = closedSlotCount(static_cast<int>(unowned - list.begin()));
     }
     if (list.size() < kDraftListSize) {
         throw std::runtime_error("there are too few heroes for a duel");
