@@ -9,6 +9,7 @@
 #include "net/AccountMessages.h"
 #include "net/ProfileMessages.h"
 #include "server/Exchange.h"
+#include "server/Passwords.h"
 #include "tests/server/ServerTest.h"
 
 namespace grumbleton::server {
@@ -215,12 +216,14 @@ TEST_F(ConnectionTest, ARegistrationInAGroupThatTheDiskRefusesIsNeverAnswered) {
     const TestPeer changer = connect();
     changer.logInAsGuest("changer");
     // A change that holds the server's thread until the password's hash is done, so that the
-    // new account is written in the same group as this change.
+    // new account is written in the same group as this change: it hashes one of its own, begun
+    // after the registration's, and waits a while more, however slow the build.
     server_->replaceHandler(SetPlayerPortaintRequest::kType,
                             [](Exchange& exchange, const TelegramBase&) {
                                 exchange.edit().portraitID = 2;
                                 exchange.reply(SetPlayerPortaintResponse());
-                                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                                hashPassword("secret1");
+                                std::this_thread::sleep_for(std::chrono::milliseconds(500));
                             });
     server_->arrange(SetPlayerPortaintRequest::kType, Mishap::FailWrite);
     const TestPeer newcomer = connect();
