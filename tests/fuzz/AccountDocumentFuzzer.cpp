@@ -2,25 +2,16 @@
 // crashing, whatever reads must write again, and that text must come back unchanged from a second
 // trip.
 
-#include <cstdlib>
 #include <string>
 
+#include "FuzzChecks.h"
 #include "server/store/AccountDocument.h"
 
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using grumbleton::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace grumbleton::server;
-    const auto account =
-        readAccountDocument(std::string(reinterpret_cast<const char*>(data), size));
+    const auto account = readAccountDocument(std::string(grumbleton::fuzz::asText(data, size)));
     if (!account) {
         return 0;
     }

@@ -1,19 +1,14 @@
 // Feeds arbitrary bytes to the decoders of both directions. Besides not crashing, whatever decodes
 // must encode again, and those bytes must come back unchanged from a second trip.
 
-#include <cstdlib>
-
+#include "FuzzChecks.h"
 #include "net/Codec.h"
 
 namespace {
 
 using namespace grumbleton;
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz::require;
 
 void check(Sender sender, std::span<const std::uint8_t> frame) {
     const auto message = decodeFrame(sender, frame);

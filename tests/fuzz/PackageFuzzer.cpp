@@ -4,11 +4,11 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FuzzChecks.h"
 #include "app/update/Package.h"
 #include "base/Log.h"
 
@@ -16,11 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using grumbleton::fuzz::require;
 
 /// Every name under the folder, for comparing before and after.
 std::string listing(const fs::path& folder) {

@@ -3,24 +3,16 @@
 // and a text, as the settings keep names that come from a server, and must come back unchanged
 // but for the character 0.
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "base/Plist.h"
 
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using grumbleton::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = grumbleton::fuzz::asText(data, size);
     grumbleton::Plist stored = grumbleton::Plist::dictionary();
     stored.set(bytes, std::string(bytes));
     // The character 0 is left out.

@@ -7,20 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "base/Files.h"
 #include "server/transport/UpdateSite.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using grumbleton::fuzz::require;
 
 struct Site {
     grumbleton::TemporaryFolder folder;
@@ -71,7 +67,7 @@ std::string exchange(const Site& site, std::string_view request) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Site site;
-    const std::string_view request(reinterpret_cast<const char*>(data), size);
+    const std::string_view request = grumbleton::fuzz::asText(data, size);
     const std::string answer = exchange(site, request);
     if (answer.empty()) {
         return 0;

@@ -2,25 +2,17 @@
 // decides on an update. Besides not crashing, a version is never newer than itself, and of two
 // versions at most one is newer than the other.
 
-#include <cstdlib>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "app/update/Version.h"
 
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using grumbleton::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using grumbleton::UpdateCheck;
     // The bytes up to the first line break are the own version, the rest the offered one.
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = grumbleton::fuzz::asText(data, size);
     const std::size_t lineBreak = bytes.find('\n');
     const std::string_view own = bytes.substr(0, lineBreak);
     const std::string_view offered =

@@ -66,6 +66,17 @@ AreaTally ScreenTest::stepAndTally(Size pixels) {
     return tally;
 }
 
+void ScreenTest::expectEightFramesAsDrawnWhole(Size pixels, int tolerance,
+                                               const std::function<void(const AreaTally&)>& check) {
+    stepAndTally(pixels);
+    stepAndTally(pixels);
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        check(stepAndTally(pixels));
+        EXPECT_EQ(pixelsUnlikeWhole(pixels, tolerance), 0);
+    }
+}
+
 double ScreenTest::areaDrawnWith(const AreaTally& tally, const Texture* texture) {
     double area = 0;
     for (const auto& [drawn, each] : tally.byTexture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -28,6 +29,11 @@ protected:
     /// Steps a frame and brings the picture that the window keeps up to date, at `pixels`: what
     /// the renderers drew for it.
     engine::AreaTally stepAndTally(engine::Size pixels);
+    /// Steps the window's first two frames at `pixels`, which draw it all whole, then eight more:
+    /// `check` is given what each of those eight drew, and each must look as the scene drawn
+    /// whole, within `tolerance`.
+    void expectEightFramesAsDrawnWhole(engine::Size pixels, int tolerance,
+                                       const std::function<void(const engine::AreaTally&)>& check);
     /// Of the area in `tally` drawn with `texture` in any part; null for plain colours.
     static double areaDrawnWith(const engine::AreaTally& tally, const engine::Texture* texture);
     /// How many pixels of two pictures of one size differ by more than `tolerance` in a channel,

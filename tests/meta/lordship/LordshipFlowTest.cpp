@@ -102,17 +102,12 @@ TEST_F(LordshipFlowTest, ThePageIsDrawnOverAPictureOfTheLobbyBelow) {
     tapLordshipButton();
     ASSERT_NE(page(), nullptr);
     wait(3);
-    // The window's first frames draw it all whole.
-    stepAndTally(kPixels);
-    stepAndTally(kPixels);
     const double window = winWidth() * winHeight();
-    for (int frame = 0; frame < 8; ++frame) {
-        const engine::AreaTally drawn = stepAndTally(kPixels);
-        EXPECT_GT(drawn.laid, window / 2) << frame;
+    expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
+        EXPECT_GT(drawn.laid, window / 2);
         // The black, in plain colour.
-        EXPECT_LT(areaDrawnWith(drawn, nullptr), window / 2) << frame;
-        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
-    }
+        EXPECT_LT(areaDrawnWith(drawn, nullptr), window / 2);
+    });
 }
 
 } // namespace

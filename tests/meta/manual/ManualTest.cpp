@@ -176,17 +176,12 @@ TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) 
     for (const auto& showTab : showTabs) {
         showTab();
         wait(1);
-        // The window's first frames draw it all whole.
-        stepAndTally(kPixels);
-        stepAndTally(kPixels);
         const engine::Texture* desk = findByPicture("ui_bg_manual_desktop.png")->getTexture();
         const engine::Texture* frame = findByPicture("ui_background_manual.png")->getTexture();
-        for (int step = 0; step < 8; ++step) {
-            const engine::AreaTally drawn = stepAndTally(kPixels);
-            EXPECT_GT(drawn.laid, 0) << step;
-            EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0) << step;
-            EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << step;
-        }
+        expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
+            EXPECT_GT(drawn.laid, 0);
+            EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0);
+        });
     }
 }
 

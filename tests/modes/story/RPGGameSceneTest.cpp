@@ -242,17 +242,12 @@ TEST_F(RPGGameSceneTest, AWonResultTurnsItsRaysOverPicturesOfTheTableBelow) {
     openTable({GameType::Story, 0, 3, 1});
     endGame(true);
     wait(6);
-    // The window's first frames draw it all whole.
-    stepAndTally(kPixels);
-    stepAndTally(kPixels);
     const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
     const double window = winWidth() * winHeight();
-    for (int frame = 0; frame < 8; ++frame) {
-        const engine::AreaTally drawn = stepAndTally(kPixels);
-        EXPECT_GT(drawn.laid, 0) << frame;
-        EXPECT_LT(areaDrawnWith(drawn, panel), window / 20) << frame;
-        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
-    }
+    expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
+        EXPECT_GT(drawn.laid, 0);
+        EXPECT_LT(areaDrawnWith(drawn, panel), window / 20);
+    });
 }
 
 TEST_F(RPGGameSceneTest, AWinReportsTheRewardsThatItsStarMayReach) {

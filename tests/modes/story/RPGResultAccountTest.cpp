@@ -144,20 +144,15 @@ TEST_F(RPGResultAccountTest, AtRestTheTurningRaysAreDrawnOverAPictureOfTheStillB
     constexpr engine::Size kPixels{512, 384};
     show("77", true, 1, 1);
     wait(4);
-    // The window's first frames draw it all whole.
-    stepAndTally(kPixels);
-    stepAndTally(kPixels);
     const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
     const engine::Texture* rays =
         findByPicture("ui_label_quest_questcompletionbg.png")->getTexture();
     ASSERT_NE(panel, rays);
-    for (int frame = 0; frame < 8; ++frame) {
-        const engine::AreaTally drawn = stepAndTally(kPixels);
-        EXPECT_GT(areaDrawnWith(drawn, rays), 0) << frame;
+    expectEightFramesAsDrawnWhole(kPixels, 0, [&](const engine::AreaTally& drawn) {
+        EXPECT_GT(areaDrawnWith(drawn, rays), 0);
         // The panel, and the dimming in plain colour.
-        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0) << frame;
-        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 0), 0) << frame;
-    }
+        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0);
+    });
 }
 
 } // namespace

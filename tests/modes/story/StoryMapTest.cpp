@@ -233,17 +233,12 @@ TEST_F(StoryMapTest, TheRewardsBackdropIsDrawnOverAPictureOfTheStillMapBelow) {
     logInWith("7777777");
     enterLobby(View::StoryMap, 2);
     tapPicture("rpg_button_rewards.png", 1.5F);
-    // The window's first frames draw it all whole.
-    stepAndTally(kPixels);
-    stepAndTally(kPixels);
     const engine::Texture* sea = findByPicture("rpg_sea.png")->getTexture();
     const double window = winWidth() * winHeight();
-    for (int frame = 0; frame < 8; ++frame) {
-        const engine::AreaTally drawn = stepAndTally(kPixels);
-        EXPECT_GT(drawn.laid, window / 2) << frame;
-        EXPECT_LT(areaDrawnWith(drawn, sea), window / 10) << frame;
-        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
-    }
+    expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
+        EXPECT_GT(drawn.laid, window / 2);
+        EXPECT_LT(areaDrawnWith(drawn, sea), window / 10);
+    });
 }
 
 TEST_F(StoryMapTest, CardsThatTheStarsHaveEnhancedAreEnhancedAfterALogin) {

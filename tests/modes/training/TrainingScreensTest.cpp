@@ -198,19 +198,14 @@ TEST_F(TrainingScreensTest, AWonResultTurnsItsHaloOverAPictureOfTheStillBoardBel
     auto* result = add(PVCResultLayer::create(100, true, GameRoleGuard, 5, ModeType::FiveSeats));
     ASSERT_TRUE(
         waitUntil([result] { return result->getAgainButton()->getParent()->getScale() == 1; }, 20));
-    // The window's first frames draw it all whole.
-    stepAndTally(kPixels);
-    stepAndTally(kPixels);
     const engine::Texture* panel = findByPicture("ui_background_Scoreboard.png")->getTexture();
     const engine::Texture* halo =
         findByPicture("ui_label_quest_questcompletionbg.png")->getTexture();
-    for (int frame = 0; frame < 8; ++frame) {
-        const engine::AreaTally drawn = stepAndTally(kPixels);
-        EXPECT_GT(areaDrawnWith(drawn, halo), 0) << frame;
+    expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
+        EXPECT_GT(areaDrawnWith(drawn, halo), 0);
         // The panel, and the dimming in plain colour.
-        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0) << frame;
-        EXPECT_EQ(pixelsUnlikeWhole(kPixels, 1), 0) << frame;
-    }
+        EXPECT_EQ(areaDrawnWith(drawn, panel) + areaDrawnWith(drawn, nullptr), 0);
+    });
 }
 
 TEST_F(TrainingScreensTest, APanelWithNothingGainedStandsStillAndGreysItsFirstPageButton) {
