@@ -20,7 +20,7 @@ public:
     CREATABLE(HeroBuffNode);
     HeroBuffNode();
 
-    /// True when the card is new. It stays hidden until a card of its kind is added again.
+    /// True when the card is new. It stays hidden until it is added again.
     bool addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced);
     void removeJudgeCard(CardId id);
     /// The card, if here, goes to the end of the row, as the rules lay it again after the others.
