@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <ranges>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "battle/panels/AllHeroLayer.h"
+#include "battle/panels/HeroBuffNode.h"
 #include "battle/table/TableFrame.h"
 #include "battle/table/show/JudgeQueue.h"
 #include "battle/table/talk/BattleTexts.h"
@@ -120,6 +124,20 @@ protected:
         for (const auto& [card, times] : inCentre) {
             EXPECT_EQ(std::ranges::count(centre(), card), times) << card;
         }
+    }
+    /// The seat's delayed cards in the order that its row shows them, from the bottom up.
+    CardIds shownRow(int number) const {
+        std::vector<std::pair<float, CardId>> places;
+        for (const HeroBuffCardInfo& card : seat(number).getHeroBuffNode()->getBuffList()) {
+            const Sprite* const picture = card.getBuffSprite();
+            places.emplace_back(picture->getPositionY(), card.getCardId());
+        }
+        std::ranges::sort(places);
+        CardIds ids;
+        for (const auto& place : places) {
+            ids.add(place.second);
+        }
+        return ids;
     }
     /// Leaves the table, for a case that starts again.
     void leaveTable() {

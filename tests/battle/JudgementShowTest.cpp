@@ -269,6 +269,89 @@ TEST_F(EventPresenterTest, ARoulettePassedFromASeatThatHoldsTwoGoesOnThoughEvery
     }
 }
 
+// So a seat may hold more delayed cards than the three places of its row. It shows them all, whole
+// and each in a place of its own, in the order that they came, and its row grows no taller: the
+// cards grow smaller instead.
+TEST_F(EventPresenterTest, ASeatShowsEveryDelayedCardItHoldsWithinItsRow) {
+    constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
+    constexpr CardId kFourth = deckCard(RUSSIANROULETTE, CardSuitClub, 5);
+    constexpr CardId kLottery = deckCard(LUCKYLOTTERY);
+    for (const int count : {4, 5}) {
+        SCOPED_TRACE(count);
+        start({.seats = 2, .hand = {kSecondRoulette, kFourth}});
+        JudgeQueue& judgements = table().judgements();
+        judgements.addJudgeCard(1, RUSSIANROULETTE, kThird, false);
+        judgements.addJudgeCard(0, LAXATIVE, kLaxative, false);
+        judgements.addJudgeCard(0, LUCKYLOTTERY, kLottery, false);
+        judgements.addJudgeCard(0, RUSSIANROULETTE, kRoulette, false);
+        CardIds held = {kLaxative, kLottery, kRoulette};
+        for (const CardId played : {kSecondRoulette, kFourth}) {
+            if (held.count() < count) {
+                events().PlayerPlayOneCard(0, {played}, {0}, false);
+                held.add(played);
+            }
+        }
+        wait(3);
+
+        EXPECT_EQ(seat(0).judgeCards(), held);
+        EXPECT_EQ(shownRow(0), held);
+        const HeroBuffNode& row = *seat(0).getHeroBuffNode();
+        const float place = Sprite::create("icon_buff_cards_19.png")->getHeight();
+        EXPECT_FLOAT_EQ(row.getContentSize().height, 3 * place);
+        // Within a hair, for the fractions of a scale.
+        const Size size = row.getContentSize();
+        const Rect bounds = {-0.01F, -0.01F, size.width + 0.02F, size.height + 0.02F};
+        float below = bounds.minY();
+        for (const HeroBuffCardInfo& card : row.getBuffList()) {
+            const Sprite* const picture = card.getBuffSprite();
+            const Rect shown = picture->getBoundingBox();
+            EXPECT_TRUE(picture->isVisible()) << card.getCardId();
+            EXPECT_TRUE(bounds.contains(shown.origin) &&
+                        bounds.contains({shown.maxX(), shown.maxY()}))
+                << card.getCardId();
+            EXPECT_GE(shown.minY(), below) << card.getCardId();
+            below = shown.maxY() - 0.01F;
+        }
+        leaveTable();
+    }
+}
+
+// The rules lay a delayed card that comes to its seat again after the seat's others, and judge
+// them in that order; so the row shows it. A roulette passed on as every other seat holds one
+// comes back to its own seat, and a card judged may be laid on its seat again while the table
+// shows it there still, its judgement waiting to be shown.
+TEST_F(EventPresenterTest, ADelayedCardThatComesToItsSeatAgainGoesToTheEndOfItsRow) {
+    constexpr CardId kThird = deckCard(RUSSIANROULETTE, CardSuitDark, 9);
+    struct Case {
+        const char* name;
+        bool passedBack;
+        CardIds before;
+        CardIds after;
+    };
+    for (const Case& test :
+         {Case{"passed back", true, {kRoulette, kLaxative}, {kLaxative, kRoulette}},
+          Case{"laid again", false, {kLaxative, kRoulette}, {kRoulette, kLaxative}}}) {
+        SCOPED_TRACE(test.name);
+        start({.seats = test.passedBack ? 2 : 5});
+        for (const CardId card : test.before) {
+            seat(0).addJudgeCard(detailTypeById(card), card, false);
+            seat(0).addJudgeCard(detailTypeById(card), card, false);
+        }
+        if (test.passedBack) {
+            seat(1).addJudgeCard(RUSSIANROULETTE, kThird, false);
+            judge(0, kRoulette, kBeer, false);
+        } else {
+            judge(0, kLaxative, kBeer, true);
+            events().PlayerPlayOneCard(2, {kLaxative}, {0}, false);
+        }
+
+        ASSERT_TRUE(judgementsShown(8));
+        EXPECT_EQ(seat(0).judgeCards(), test.after);
+        EXPECT_EQ(shownRow(0), test.after);
+        leaveTable();
+    }
+}
+
 // The rules judge a seat's delayed cards in the order they came to it, and a Bluff or an enhanced
 // Hierophant passes on the roulette that is judged. The table shows a roulette passed to a seat
 // only as that pass is shown, after one laid there since at once. Here seat 0's roulette went to

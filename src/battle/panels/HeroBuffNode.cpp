@@ -1,12 +1,15 @@
 #include "battle/panels/HeroBuffNode.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace grumbleton {
 namespace {
 
 constexpr int kPriority = -2;
-constexpr int kMostBuffs = 3;
+/// The row is as tall as this many pictures at their own size.
+constexpr int kPlaces = 3;
 constexpr float kSlideSeconds = 0.4F;
 constexpr float kPopScale = 3;
 constexpr const char* kLaxativePicture = "icon_buff_cards_19.png";
@@ -25,8 +28,16 @@ const char* buffPicture(CARDDETAILTYPE kind, bool enhanced) {
     }
 }
 
-Point placeOf(const Sprite* picture, int index) {
-    return picture->getContentCenter() + Point{0, static_cast<float>(index) * picture->getHeight()};
+/// The scale at which that many pictures fill the row and no more: their own size up to its places,
+/// smaller beyond, so that every card shows whole within the seat.
+float restScale(int count) {
+    return count > kPlaces ? static_cast<float>(kPlaces) / static_cast<float>(count) : 1;
+}
+
+/// Where the picture lies at that place of a row of that many, counted upwards from the bottom.
+Point placeOf(const Sprite* picture, int index, int count) {
+    const float step = picture->getHeight() * restScale(count);
+    return {picture->getWidth() / 2, (static_cast<float>(index) + 0.5F) * step};
 }
 
 } // namespace
@@ -34,19 +45,15 @@ Point placeOf(const Sprite* picture, int index) {
 HeroBuffNode::HeroBuffNode() : SelectItem(kPriority) {}
 
 bool HeroBuffNode::addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced) {
-    // Ahead of the limit, or the third card could never be shown. The second call for a card
-    // shows its picture. Another card of a kind already held is a card of its own: the rules may
-    // have passed the first one on already while the table has still to show that.
+    // The second call for a card shows its picture. Another card of a kind already held is a card
+    // of its own: the rules may have passed the first one on already while the table has still to
+    // show that, or laid a second roulette on a seat as every seat held one.
     for (const HeroBuffCardInfo& held : buffs_) {
         if (held.getCardId() == id) {
             held.getBuffSprite()->setVisible(true);
             updateArea();
             return false;
         }
-    }
-    if (buffs_.count() == kMostBuffs) {
-        logWarning("You have been had 3 buff, but you want add one more.");
-        return false;
     }
     const char* picture = buffPicture(kind, enhanced);
     if (picture == nullptr) {
@@ -55,7 +62,9 @@ bool HeroBuffNode::addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced) {
     }
 
     Sprite* sprite = Sprite::create(picture);
-    addChildAt(sprite, placeOf(sprite, kMostBuffs))->setVisible(false);
+    // Above the row, to slide into its place once shown.
+    addChildAt(sprite, sprite->getContentCenter() + Point{0, kPlaces * sprite->getHeight()})
+        ->setVisible(false);
     HeroBuffCardInfo buff;
     buff.setCardType(kind);
     buff.setCardId(id);
@@ -64,6 +73,18 @@ bool HeroBuffNode::addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced) {
     buffs_.add(std::move(buff));
     fitToBuffs();
     return true;
+}
+
+void HeroBuffNode::moveJudgeCardLast(CardId id) {
+    const auto found = std::ranges::find_if(
+        buffs_, [id](const HeroBuffCardInfo& buff) { return buff.getCardId() == id; });
+    if (found == buffs_.end()) {
+        return;
+    }
+    HeroBuffCardInfo buff = *found;
+    buffs_.removeAt(static_cast<int>(found - buffs_.begin()));
+    buffs_.add(std::move(buff));
+    updateArea();
 }
 
 void HeroBuffNode::removeJudgeCard(CardId id) {
@@ -92,18 +113,20 @@ int HeroBuffNode::getBufferIDAsType(CARDDETAILTYPE kind) const {
 
 void HeroBuffNode::fitToBuffs() {
     const Size one = Sprite::create(kLaxativePicture)->getContentSize();
-    setContentSize({one.width, one.height * static_cast<float>(buffs_.count())});
+    setContentSize({one.width, one.height * static_cast<float>(std::min(buffs_.count(), kPlaces))});
 }
 
 void HeroBuffNode::updateArea() {
-    for (int index = 0; index < buffs_.count(); ++index) {
+    const int count = buffs_.count();
+    const float rest = restScale(count);
+    for (int index = 0; index < count; ++index) {
         Sprite* picture = buffs_[index].getBuffSprite();
-        if (index == buffs_.count() - 1) {
-            picture->setScale(kPopScale);
+        if (index == count - 1) {
+            picture->setScale(kPopScale * rest);
         }
         picture->stopAllActions();
-        picture->runAction(
-            spawn(moveTo(kSlideSeconds, placeOf(picture, index)), scaleTo(kSlideSeconds, 1)));
+        picture->runAction(spawn(moveTo(kSlideSeconds, placeOf(picture, index, count)),
+                                 scaleTo(kSlideSeconds, rest)));
     }
 }
 

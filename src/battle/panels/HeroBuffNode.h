@@ -13,15 +13,18 @@ class HeroBuffCardInfo {
     PROPERTY(WeakRef<Sprite>, BuffSprite)
 };
 
-/// The delayed cards on a hero, at most one of each kind, stacked upwards in the order they came.
+/// The delayed cards on a hero, stacked upwards in the order they came, as the rules judge them.
+/// Beyond three they grow smaller, so that the row keeps the height of three and each shows whole.
 class HeroBuffNode : public SelectItem {
 public:
     CREATABLE(HeroBuffNode);
     HeroBuffNode();
 
-    /// True when the card is new. It stays hidden until a card of its kind is added again.
+    /// True when the card is new. It stays hidden until it is added again.
     bool addJudgeCard(CARDDETAILTYPE kind, CardId id, bool enhanced);
     void removeJudgeCard(CardId id);
+    /// The card, if here, goes to the end of the row, as the rules lay it again after the others.
+    void moveJudgeCardLast(CardId id);
 
     bool isContainBuffAsType(CARDDETAILTYPE kind) const { return getBufferIDAsType(kind) >= 0; }
     bool isContainBuffAsCardID(CardId id) const { return getBufferTypeAsCardID(id) != ANYCARD; }

@@ -141,6 +141,25 @@ const GalleryScreen kStates("seats-states", [](Harness& stage) {
     stage.wait(3);
 });
 
+/// Seats that hold more delayed cards than the three places of their row, as when a play lays a
+/// second roulette on a seat that every seat holds one: four on the seat at the side, five on one
+/// at the top.
+const GalleryScreen kManyDelayed("seats-delayed-cards", [](Harness& stage) {
+    const ArrayList<HeroLayer*> panels = showSeats(stage, 5);
+    const auto lay = [](HeroLayer* panel, CARDDETAILTYPE kind, CardId card) {
+        panel->addJudgeCard(kind, card, false);
+        panel->addJudgeCard(kind, card, false);
+    };
+    lay(panels[4], RUSSIANROULETTE, deckCard(RUSSIANROULETTE, CardSuitHeart));
+    for (const CARDDETAILTYPE kind : kDelayed) {
+        lay(panels[2], kind, sampleCard(kind));
+    }
+    lay(panels[2], RUSSIANROULETTE, deckCard(RUSSIANROULETTE, CardSuitHeart));
+    lay(panels[2], RUSSIANROULETTE, deckCard(RUSSIANROULETTE, CardSuitClub));
+    fitBackingWithoutPrompt(panels[0]);
+    stage.wait(1);
+});
+
 const GalleryScreen kFan("seats-role-fan", [](Harness& stage) {
     stage.press(Harness::centerOf(showSeats(stage, 5, GameType::PVP)[3]->getRoleInstance()));
     stage.wait(0.3F);

@@ -102,6 +102,9 @@ void JudgeQueue::layJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enh
     if (panel == nullptr) {
         return;
     }
+    // Laid again while the seat shows it still, for a judgement that waits: for the rules it lies
+    // there now after the seat's other delayed cards.
+    panel->getHeroBuffNode()->moveJudgeCardLast(id);
     panel->addJudgeCard(kind, id, enhanced);
     if (kind == RUSSIANROULETTE) {
         panel->setIsRussianRoulette(true);
@@ -160,12 +163,12 @@ const HeroLayer* JudgeQueue::passTarget(int from, CardId id, const SeatsThen& se
             return next;
         }
     }
-    // The rules look on from the next seat round to its own, and find none free but its own, or
-    // none at all when a play laid a second there as every seat held one: they give it then to
-    // the next seat, which holds two.
+    // The rules look on from the next seat round to its own. Finding none free but its own, they
+    // lay it there again, after the seat's other delayed cards; finding none at all, when a play
+    // laid a second there as every seat held one, they give it to the next seat, which holds two.
     const HeroLayer* const own = heroBySeat(from);
-    if (living.size() < 2 || own == nullptr || !holdsRoulette(*own, seats.number, id)) {
-        return nullptr;
+    if (own == nullptr || !holdsRoulette(*own, seats.number, id)) {
+        return own;
     }
     return heroBySeat(living[(start + 1) % living.size()]);
 }
@@ -181,6 +184,10 @@ void JudgeQueue::lightningMove(HeroLayer& panel, CardId id, const SeatsThen& sea
     // game ends, that is not told.
     if (!next->getIsSelfAlive()) {
         dropJudge(panel, id);
+        return;
+    }
+    if (next == &panel) {
+        panel.getHeroBuffNode()->moveJudgeCardLast(id);
         return;
     }
     panel.removeJudgeCard(id);

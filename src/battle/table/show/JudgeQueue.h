@@ -109,7 +109,8 @@ private:
     void lightningMove(HeroLayer& panel, CardId id, const SeatsThen& seats);
     /// The seat that the rules passed the roulette to from this one: the next living one then
     /// without a roulette, shown or gone since. When every other seat held one, the next living
-    /// one all the same while this one held another, and else null: it stayed.
+    /// one all the same while this one held another, and else this one, at the end of its row.
+    /// Null when this seat was not alive then.
     const HeroLayer* passTarget(int from, CardId id, const SeatsThen& seats) const;
     /// Whether the seat held a roulette other than `except` for the rules then: one that it shows,
     /// unless laid since, or one that has left the table since.
