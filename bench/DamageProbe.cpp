@@ -5,9 +5,10 @@
 // nodes each table lists (40), DAMAGE_TRACKS tells the pieces of an armature by the track that drew
 // them, DAMAGE_FRAMES=A-B counts in the tables only the frames from A to B, and DAMAGE_LENGTH=N
 // steps N frames, not 400. A last table gives the area each texture drew within the parts drawn
-// again, a frame, beside its megabytes as uploaded and at four bytes a pixel; for the battle, a
-// last line gives the windows drawn in each stretch of its show (its first plays, the rampage's
-// quake, the rest of the rampage, the bluffs and their answers, the judgement). With
+// again, a frame, beside its megabytes as uploaded and at four bytes a pixel; for the battle, two
+// last lines give the windows drawn in each stretch of its show (its first plays, the rampage's
+// quake, the rest of the rampage, the bluffs and their answers, the judgement), and the
+// framebuffers bound in each and the draw calls of its dearest frame. With
 // DAMAGE_COMPARE set, the picture kept at the end is compared with the scene drawn whole; with
 // DAMAGE_COMPARE=every, after every frame, each frame whose kept picture differs by more than
 // rounding listed (see `comparePictures`); DAMAGE_EDGES lists as well the frames whose pixels
@@ -510,23 +511,50 @@ constexpr Stretch kBattleStretches[] = {{"first plays", 194},
                                         {"bluffs and their answers", 338},
                                         {"judgement", 399}};
 
-/// The windows drawn in each stretch, where `drawn` holds those of each frame stepped.
-void printStretches(std::span<const Stretch> stretches, const std::vector<double>& drawn) {
-    std::printf("Windows drawn by stretch of the frames:");
-    int first = 0;
-    double all = 0;
-    for (const auto& [name, last] : stretches) {
-        double sum = 0;
-        for (int frame = first; frame <= last && frame < static_cast<int>(drawn.size()); ++frame) {
-            sum += drawn[static_cast<std::size_t>(frame)];
+/// What drawing a frame stepped cost: windows drawn, draw calls and framebuffers bound.
+struct FrameCost {
+    double windows = 0;
+    int calls = 0;
+    std::uint64_t bound = 0;
+};
+
+/// The windows drawn in each stretch, where `costs` holds those of each frame stepped; then the
+/// framebuffers bound in each and the draw calls of its dearest frame.
+void printStretches(std::span<const Stretch> stretches, const std::vector<FrameCost>& costs) {
+    const auto inStretch = [&costs](int first, int last) {
+        FrameCost sum;
+        for (int frame = first; frame <= last && frame < static_cast<int>(costs.size()); ++frame) {
+            const FrameCost& cost = costs[static_cast<std::size_t>(frame)];
+            sum.windows += cost.windows;
+            sum.calls = std::max(sum.calls, cost.calls);
+            sum.bound += cost.bound;
         }
-        std::printf(" %s (%d to %d) %.1f;", name, first, last, sum);
-        first = last + 1;
+        return sum;
+    };
+    const int count = static_cast<int>(costs.size());
+    for (const bool windows : {true, false}) {
+        std::printf(windows
+                        ? "Windows drawn by stretch of the frames:"
+                        : "Framebuffers bound, and draw calls in the dearest frame, by stretch:");
+        int first = 0;
+        for (const auto& [name, last] : stretches) {
+            const FrameCost sum = inStretch(first, last);
+            if (windows) {
+                std::printf(" %s (%d to %d) %.1f;", name, first, last, sum.windows);
+            } else {
+                std::printf(" %s %llu, %d;", name, static_cast<unsigned long long>(sum.bound),
+                            sum.calls);
+            }
+            first = last + 1;
+        }
+        const FrameCost all = inStretch(0, count - 1);
+        if (windows) {
+            std::printf(" all %d frames %.1f\n", count, all.windows);
+        } else {
+            std::printf(" all %d frames %llu, %d\n", count,
+                        static_cast<unsigned long long>(all.bound), all.calls);
+        }
     }
-    for (const double windows : drawn) {
-        all += windows;
-    }
-    std::printf(" all %zu frames %.1f\n", drawn.size(), all);
 }
 
 /// Steps the stage through its frames, calling `eachFrame` before each, and prints the tables,
@@ -549,7 +577,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
     Tallies tallies;
     SheetTallies sheets;
     AreaTally counted;
-    std::vector<double> drawnByFrame;
+    std::vector<FrameCost> costs;
     Frame before;
     for (int frame = 0; frame < length; ++frame) {
         if (eachFrame) {
@@ -586,9 +614,10 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
         if (presented) {
             areas = display.getDrawnAreas().value_or(std::vector{Rect{{}, winSize()}});
         }
-        drawnByFrame.push_back(presented ? display.getAreaDrawn() /
-                                               (static_cast<double>(winWidth()) * winHeight())
-                                         : 0);
+        costs.push_back(presented ? FrameCost{display.getAreaDrawn() /
+                                                  (static_cast<double>(winWidth()) * winHeight()),
+                                              display.getDrawCallCount(), bound}
+                                  : FrameCost{0, 0, bound});
         const Tallies here = tally(before, now, areas);
         if (everyFrame && !areas.empty()) {
             printFrame(frame, display, areas, here, thisFrame, bound);
@@ -619,7 +648,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
     printSheets(sheets, last - first + 1);
     printTally(counted, last - first + 1);
     if (!stretches.empty()) {
-        printStretches(stretches, drawnByFrame);
+        printStretches(stretches, costs);
     }
 }
 
