@@ -83,6 +83,7 @@ void readSpecialCardDescription(const DataRow& row, SpecialCardInfo& card) {
     card.setSpecialCardBottomRightTipText(text("SpecialCardBottomRightTipText"));
     card.setSpecialCardIntroductionInfo(text("SpecialCardIntroductionInfo"));
     card.setSpecialCardName(text("SpecialCardName"));
+    card.setSpecialCardNameKey(row.plainText("SpecialCardName"));
     card.setSpecialCardNameImage(text("SpecialCardNameImage"));
     card.setSpecialCardRewardIconImageName(text("SpecialCardRewardIconImageName"));
     card.setSpecialCardPromptInfo(text("SpecialCardPromptInfo"));

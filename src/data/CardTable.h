@@ -91,6 +91,8 @@ public:
     PROPERTY(bool, SpecialCardPlayUnLockAnimationFlag) ///< Its unlock animation has been shown.
     PROPERTY(std::string, SpecialCardIntroductionInfo)
     PROPERTY(std::string, SpecialCardName)
+    /// The name as the data file writes it: the key of its forms after a count (countedGameString).
+    PROPERTY(std::string, SpecialCardNameKey)
     PROPERTY(std::string, SpecialCardNameImage)
     PROPERTY(std::uint32_t, SpecialCardPrice) ///< In diamonds.
     PROPERTY(std::string, SpecialCardPromptInfo)

@@ -1,7 +1,14 @@
 #include "data/GameStringTable.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "base/Plist.h"
+#include "base/Plural.h"
 #include "base/ResourceMisses.h"
+#include "base/Text.h"
 #include "data/DataSource.h"
 
 namespace grumbleton {
@@ -39,6 +46,18 @@ std::string GameStringTable::getUiStringForKey(std::string_view value) const {
         recordResourceMiss("game string", value);
     }
     return std::string(value);
+}
+
+std::string GameStringTable::getCountedUiStringForKey(std::string_view value,
+                                                      std::string_view language,
+                                                      long long count) const {
+    const auto found = strings_.find(fmt::format("{}_Counted", value));
+    if (found == strings_.end()) {
+        return getUiStringForKey(value);
+    }
+    const std::vector<std::string> forms = split(found->second, '|');
+    const auto form = static_cast<std::size_t>(pluralIndex(language, count));
+    return forms.empty() ? std::string() : forms[std::min(form, forms.size() - 1)];
 }
 
 std::string GameStringTable::resolveReference(std::string_view value) const {

@@ -8,6 +8,7 @@
 #include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
+#include "data/GameStringTable.h"
 
 namespace grumbleton {
 namespace {
@@ -18,6 +19,11 @@ enum LevelTag : std::uint8_t { kCardLevel, kTipLevel, kTopLevel };
 constexpr int kMostDecimals = 6;
 
 } // namespace
+
+std::string countedGameString(std::string_view key, long long count) {
+    return gameData().strings().getCountedUiStringForKey(key, languageText().text("PluralRule"),
+                                                         count);
+}
 
 std::string shortTimeText(TimeUnit unit, std::uint32_t count) {
     return formatText(languageText().list("ShortTimeUnits")[static_cast<std::size_t>(unit)], count);

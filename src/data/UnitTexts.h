@@ -8,9 +8,14 @@ namespace grumbleton {
 
 // Numbers with their units, written the way the player's language writes them. The units and
 // marks come from the language texts (keys "ShortTimeUnits",
-// "LevelTags", "DecimalMark", "PercentText", "LabelledText", "ThousandsMark" and "DistanceText").
+// "LevelTags", "DecimalMark", "PercentText", "LabelledText", "ThousandsMark", "DistanceText" and
+// "PluralRule", the language whose plural forms its words follow).
 
 enum class TimeUnit { Days, Hours, Minutes, Seconds };
+
+/// The game string `key` (a card's name, say) in the form its words take after `count`: "Hidden
+/// Dodge" after 1, "Hidden Dodges" after 2 (GameStringTable::getCountedUiStringForKey).
+std::string countedGameString(std::string_view key, long long count);
 
 /// A count with the language's short unit, as a badge or an icon shows it: "6d", "45m".
 std::string shortTimeText(TimeUnit unit, std::uint32_t count);

@@ -2,8 +2,10 @@
 
 #include "base/Format.h"
 #include "base/Plist.h"
+#include "base/Plural.h"
 #include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
+#include "base/Text.h"
 #include "data/AchievementTable.h"
 #include "data/CardTable.h"
 #include "data/DataSource.h"
@@ -148,6 +150,35 @@ TEST_F(ContentCheck, TranslationsKeepTheEnglishPlaceholders) {
                     << language << ' ' << path;
             });
         }
+    }
+}
+
+// A name's forms after a count are as many as its language's rule has, and the first is the name.
+TEST_F(ContentCheck, CountedNamesHaveTheFormsOfTheirLanguagesRule) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    constexpr std::string_view kCounted = "_Counted";
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        const std::filesystem::path folder = root / language / "plistFile";
+        const Plist texts = readPlistFile(folder / "GameManualLanguageTextInfo.plist");
+        const std::string rule = texts["PluralRule"].text();
+        EXPECT_EQ(rule, language);
+        const Plist strings = readPlistFile(folder / "GameString.plist");
+        int counted = 0;
+        for (const std::string& key : strings.keys()) {
+            if (!key.ends_with(kCounted)) {
+                continue;
+            }
+            ++counted;
+            const std::vector<std::string> forms = split(strings[key].text(), '|');
+            EXPECT_EQ(std::ssize(forms), pluralFormCount(rule)) << language << ' ' << key;
+            const std::string name = key.substr(0, key.size() - kCounted.size());
+            ASSERT_FALSE(forms.empty()) << language << ' ' << key;
+            EXPECT_EQ(forms.front(), strings[name].text()) << language << ' ' << key;
+            for (const std::string& form : forms) {
+                EXPECT_FALSE(trim(form).empty()) << language << ' ' << key;
+            }
+        }
+        EXPECT_GT(counted, 0) << language;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
@@ -347,7 +348,8 @@ void PVCVarezoResultLayer::onResponsePlayerSelectedSupplyBtnClickedEnd(
         text = formatText(towerTexts()[kFloatingTextBefore + supplyID], amount);
     } else if (const SpecialCardInfo* card =
                    gameData().cards().getSingleSpecialCardInfoBySpecialCardID(supplyID)) {
-        text = formatText(towerTexts()[kCardTaken], amount, card->getSpecialCardName());
+        text = formatText(towerTexts()[kCardTaken], amount,
+                          countedGameString(card->getSpecialCardNameKey(), amount));
     }
     const Point middle = supplyMidpoint();
     ExLabelBMFont* floating = addLabel(this, text, middle, {.scale = 1.65F, .z = 4});

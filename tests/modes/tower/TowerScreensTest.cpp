@@ -73,15 +73,16 @@ TEST_F(TowerScreensTest, AFallenHeroIsGreyAndOnlyThenVeiled) {
     EXPECT_EQ(findByPicture("u_devilstower_heroframe_04.png"), nullptr);
 }
 
-/// Twelve floors, `passed` of them passed; floor 2 offers a heal of 1 and a special card.
-GameVarezoProgressInfo climb(std::uint8_t passed) {
+/// Twelve floors, `passed` of them passed; floor 2 offers a heal of 1 and `cards` of a special
+/// card, Hidden Bash.
+GameVarezoProgressInfo climb(std::uint8_t passed, std::uint8_t cards = 1) {
     GameVarezoProgressInfo progress;
     progress.passedFloorCount = passed;
     for (std::uint8_t floor = 1; floor <= 12; ++floor) {
         progress.floorBossInfo[floor] = {floor, static_cast<std::uint16_t>(1000 + floor), {}};
     }
     progress.floorBossInfo[2].supplies = {{.supplyID = 1, .amount = 1},
-                                          {.supplyID = 30, .amount = 1}};
+                                          {.supplyID = 30, .amount = cards}};
     return progress;
 }
 
@@ -133,6 +134,35 @@ TEST_F(TowerScreensTest, TheRewardsAlwaysLeadOnAndTheTopFloorOnlyOut) {
             << int{each.floorIndex};
         EXPECT_EQ(findByPicture("ui_button_Scoreboard_next.png") != nullptr, each.hasNext)
             << int{each.floorIndex};
+        result->removeFromParent();
+        wait(0.1F);
+    }
+}
+// The line that floats up from a taken card says how many, with the card's name in the form the
+// language gives it after that count.
+TEST_F(TowerScreensTest, ATakenCardIsCountedInItsNamesPluralForm) {
+    const struct {
+        const char* language;
+        std::uint8_t cards;
+        std::string_view line;
+    } cases[] = {
+        {"en", 1, "+1 Hidden Bash"},      {"en", 2, "+2 Hidden Bashes"},
+        {"de", 3, "+3 Versteckte Hiebe"}, {"fra", 2, "+2 Baffes cachées"},
+        {"ru", 1, "+1 Скрытый удар"},     {"ru", 3, "+3 Скрытых удара"},
+        {"ru", 5, "+5 Скрытых ударов"},   {"ch", 2, "+2张暗击"},
+    };
+    for (const auto& each : cases) {
+        switchLanguage(each.language);
+        playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(1, each.cards));
+        auto* result = add(PVCVarezoResultLayer::create(true, std::uint8_t{1}, std::uint16_t{1},
+                                                        PVCVarezoResultLayer::Callbacks{}));
+        wait(1);
+        Node* card = findByPicture("cards_01_Cheat.png", result);
+        ASSERT_NE(card, nullptr) << each.language;
+        tap(card);
+        tap(card);
+        wait(0.1F);
+        EXPECT_NE(findByText(each.line, result), nullptr) << each.language << " " << each.line;
         result->removeFromParent();
         wait(0.1F);
     }
