@@ -14,7 +14,8 @@
 // rounding listed (see `comparePictures`); DAMAGE_EDGES lists as well the frames whose pixels
 // differ only on edges, and DAMAGE_WHERE tells for a few pixels that differ what lies there.
 // DAMAGE_PARTS lists what each part of the scene draws on the first frame counted. DAMAGE_SCREEN
-// names a screen of the gallery for `screenDamage` to probe.
+// names a screen of the gallery for `screenDamage` to probe. DAMAGE_SEEN tells what of the areas
+// drawn again and of the pictures laid lies where no pixel of the window changed (SeenChanges).
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +37,7 @@
 #include "bench/Battles.h"
 #include "bench/Frames.h"
 #include "bench/LobbyVisit.h"
+#include "bench/SeenChanges.h"
 #include "engine/render/Damage.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
@@ -579,6 +582,10 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
     AreaTally counted;
     std::vector<FrameCost> costs;
     Frame before;
+    std::optional<SeenChanges> seen;
+    if (std::getenv("DAMAGE_SEEN") != nullptr) {
+        seen.emplace();
+    }
     for (int frame = 0; frame < length; ++frame) {
         if (eachFrame) {
             eachFrame();
@@ -625,6 +632,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
         if (inRange) {
             tallySheets(now, areas, sheets);
         }
+        if (seen && presented) {
+            seen->afterFrame(areas, thisFrame.laidAreas, inRange);
+        }
         if (compareEvery) {
             comparePictures(display, frame, &before, &now, &areas);
         }
@@ -647,6 +657,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
     printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
     printSheets(sheets, last - first + 1);
     printTally(counted, last - first + 1);
+    if (seen) {
+        seen->print(last - first + 1);
+    }
     if (!stretches.empty()) {
         printStretches(stretches, costs);
     }

@@ -503,6 +503,7 @@ void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
         areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
         if (areaTally != nullptr) {
             areaTally->laid += static_cast<double>(seen.size.width) * seen.size.height;
+            areaTally->laidAreas.push_back(seen);
         }
         return;
     }
@@ -514,6 +515,7 @@ void Renderer::drawLayer(const LayerTarget& target, std::span<const Rect> areas,
             areaDrawn_ += static_cast<double>(seen.size.width) * seen.size.height;
             if (areaTally != nullptr) {
                 areaTally->laid += static_cast<double>(seen.size.width) * seen.size.height;
+                areaTally->laidAreas.push_back(seen);
             }
         }
     }

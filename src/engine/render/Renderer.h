@@ -60,6 +60,8 @@ struct AreaTally {
     std::unordered_map<int, double> byPart;
     /// Of the pictures of parts laid.
     double laid = 0;
+    /// Where they were laid, each clipped to the area visible.
+    std::vector<Rect> laidAreas;
 };
 class LayerTarget;
 
