@@ -192,25 +192,41 @@ std::optional<Account> attackable(Exchange& exchange, PlayerId player) {
 }
 
 /// The team of closest credit, other than the one just found. Players before the ladder, and
-/// lower ids first, when two are as close.
+/// lower ids first, when two are as close. The store offers the nearest team above and below the
+/// credit; one whose record turns out damaged is passed over, and the next asked for.
 std::optional<Opponent> findOpponent(Exchange& exchange, const ThreeV3Account& mode) {
     std::optional<Opponent> best;
+    const auto distance = [&](std::int64_t credit) { return std::abs(credit - mode.credit); };
     const auto consider = [&](Opponent candidate) {
-        const auto distance = [&](const Opponent& opponent) {
-            return std::abs(int{opponent.credit} - int{mode.credit});
-        };
-        if (!best || distance(candidate) < distance(*best)) {
+        if (!best || distance(candidate.credit) < distance(best->credit)) {
             best = std::move(candidate);
         }
     };
     const bool hadFight = mode.fight.stage == Stage::Found;
-    for (const PlayerId player : exchange.store().otherPlayers(exchange.account().playerID)) {
-        if (hadFight && mode.fight.playerID == player) {
-            continue;
+    std::vector<PlayerId> passed{exchange.account().playerID};
+    if (hadFight && mode.fight.playerID != 0) {
+        passed.push_back(mode.fight.playerID);
+    }
+    AccountStore& store = exchange.store();
+    for (;;) {
+        std::optional<std::pair<std::int64_t, PlayerId>> nearest;
+        for (const bool isUpward : {true, false}) {
+            if (const auto team =
+                    store.nearestTeam(mode.credit, isUpward, exchange.now(), passed)) {
+                const std::pair candidate(distance(team->second), team->first);
+                if (!nearest || candidate < *nearest) {
+                    nearest = candidate;
+                }
+            }
         }
-        if (const auto account = attackable(exchange, player)) {
+        if (!nearest) {
+            break;
+        }
+        if (const auto account = attackable(exchange, nearest->second)) {
             consider(opponentOf(*account));
+            break;
         }
+        passed.push_back(nearest->second);
     }
     const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
     for (std::size_t index = 0; index < ladder.size(); ++index) {

@@ -1,0 +1,116 @@
+// The ranking boards and the 3v3 opponent search on a server with many accounts: what one request
+// costs, at 10,000 accounts and at 65,533, the most that the player ids allow.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/Files.h"
+#include "base/Random48.h"
+#include "data/GameTables.h"
+#include "net/Asynchronous3V3Messages.h"
+#include "net/RankingMessages.h"
+#include "server/Profile.h"
+#include "server/Server.h"
+#include "server/store/AccountStore.h"
+#include "server/topics/pvp/Ladder.h"
+#include "server/topics/threev3/ThreeV3Account.h"
+#include "tests/server/TestPeer.h"
+
+namespace grumbleton::server {
+namespace {
+
+constexpr int kRequests = 20;
+
+/// Accounts with nicknames, games against people, and 3v3 teams of every credit, a quarter of them
+/// shielded, written in one go.
+void fill(const std::filesystem::path& file, int accounts) {
+    const GameTables tables{GameTables::packagedLoader()};
+    AccountStore store(file);
+    Random48 chance(7);
+    const auto below = [&chance](std::uint32_t count) {
+        return static_cast<std::uint32_t>(chance.next()) % count;
+    };
+    store.beginGroup();
+    for (int index = 0; index < accounts; ++index) {
+        Account account = newAccount(tables);
+        account.nickname = fmt::format("Regular{}", index);
+        account.lordshipPoints = below(100'000);
+        PvpStanding& pvp = account.part<PvpStanding>();
+        pvp.gamesSettled = below(3);
+        pvp.score = static_cast<std::int32_t>(below(5000));
+        ThreeV3Account& team = account.part<ThreeV3Account>();
+        team.credit = static_cast<std::uint16_t>(below(3000));
+        team.shieldEndsAt = below(4) == 0 ? std::int64_t{1} << 40 : 0;
+        for (std::uint16_t hero = 2; hero <= 4; ++hero) {
+            team.team.push_back({.heroID = hero, .slot = static_cast<std::uint8_t>(hero - 1)});
+        }
+        store.create(fmt::format("bench:{}", index), "", account);
+    }
+    store.writeGroup();
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+/// Each board and the search, asked `kRequests` times in turn by one player with a nickname and a
+/// team: the median and the slowest of each.
+void boardsAndSearch(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const int accounts = static_cast<int>(state.range(0));
+    fill(folder.path() / "accounts", accounts - 1);
+    Server server({.database = folder.path() / "accounts"});
+    const TestPeer player(server.port());
+    player.logInAsGuest("asker");
+    const auto asker = static_cast<PlayerId>(accounts);
+    server.editAccount(asker, [](Account& account) {
+        account.nickname = "Asker";
+        account.gold = 1'000'000;
+        ThreeV3Account& team = account.part<ThreeV3Account>();
+        team.credit = 1500;
+        for (std::uint16_t hero = 2; hero <= 4; ++hero) {
+            team.team.push_back({.heroID = hero, .slot = static_cast<std::uint8_t>(hero - 1)});
+        }
+    });
+    const std::pair<const char*, RankBoardKind> boards[] = {
+        {"lordship", RankBoardKind::Lordship},
+        {"pvp", RankBoardKind::PVP},
+        {"team", RankBoardKind::Asynchronous3V3}};
+    for (auto _ : state) {
+        for (const auto& [name, kind] : boards) {
+            std::vector<double> waits;
+            for (int request = 0; request < kRequests; ++request) {
+                const auto start = std::chrono::steady_clock::now();
+                const auto reply = player.ask<GetRankInfoTaleResponse>(
+                    ClientNoticeServerSendRankInfoRequest(kind));
+                waits.push_back(reply.failed() ? -1 : millisecondsSince(start));
+            }
+            std::ranges::sort(waits);
+            state.counters[fmt::format("{}_median_ms", name)] = waits[waits.size() / 2];
+            state.counters[fmt::format("{}_slowest_ms", name)] = waits.back();
+        }
+        std::vector<double> waits;
+        for (int request = 0; request < kRequests; ++request) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto reply = player.ask<ClientAsynchronous3V3SearchOppenentInfoResponse>(
+                ClientAsynchronous3V3SearchOppenentInfoRequest(0));
+            waits.push_back(reply.failed() ? -1 : millisecondsSince(start));
+        }
+        std::ranges::sort(waits);
+        state.counters["search_median_ms"] = waits[waits.size() / 2];
+        state.counters["search_slowest_ms"] = waits.back();
+    }
+}
+BENCHMARK(boardsAndSearch)
+    ->Arg(10'000)
+    ->Arg(65'533)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace grumbleton::server
