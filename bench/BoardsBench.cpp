@@ -8,14 +8,10 @@
 #include <chrono>
 
 #include "base/Files.h"
-#include "base/Random48.h"
-#include "data/GameTables.h"
+#include "bench/ManyAccounts.h"
 #include "net/Asynchronous3V3Messages.h"
 #include "net/RankingMessages.h"
-#include "server/Profile.h"
 #include "server/Server.h"
-#include "server/store/AccountStore.h"
-#include "server/topics/pvp/Ladder.h"
 #include "server/topics/threev3/ThreeV3Account.h"
 #include "tests/server/TestPeer.h"
 
@@ -23,34 +19,6 @@ namespace grumbleton::server {
 namespace {
 
 constexpr int kRequests = 20;
-
-/// Accounts with nicknames, games against people, and 3v3 teams of every credit, a quarter of them
-/// shielded, written in one go.
-void fill(const std::filesystem::path& file, int accounts) {
-    const GameTables tables{GameTables::packagedLoader()};
-    AccountStore store(file);
-    Random48 chance(7);
-    const auto below = [&chance](std::uint32_t count) {
-        return static_cast<std::uint32_t>(chance.next()) % count;
-    };
-    store.beginGroup();
-    for (int index = 0; index < accounts; ++index) {
-        Account account = newAccount(tables);
-        account.nickname = fmt::format("Regular{}", index);
-        account.lordshipPoints = below(100'000);
-        PvpStanding& pvp = account.part<PvpStanding>();
-        pvp.gamesSettled = below(3);
-        pvp.score = static_cast<std::int32_t>(below(5000));
-        ThreeV3Account& team = account.part<ThreeV3Account>();
-        team.credit = static_cast<std::uint16_t>(below(3000));
-        team.shieldEndsAt = below(4) == 0 ? std::int64_t{1} << 40 : 0;
-        for (std::uint16_t hero = 2; hero <= 4; ++hero) {
-            team.team.push_back({.heroID = hero, .slot = static_cast<std::uint8_t>(hero - 1)});
-        }
-        store.create(fmt::format("bench:{}", index), "", account);
-    }
-    store.writeGroup();
-}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -62,7 +30,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 void boardsAndSearch(benchmark::State& state) {
     const TemporaryFolder folder;
     const int accounts = static_cast<int>(state.range(0));
-    fill(folder.path() / "accounts", accounts - 1);
+    fillWithAccounts(folder.path() / "accounts", accounts - 1);
     Server server({.database = folder.path() / "accounts"});
     const TestPeer player(server.port());
     player.logInAsGuest("asker");
