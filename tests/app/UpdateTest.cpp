@@ -9,6 +9,7 @@
 #include "app/update/UpdateProgressBar.h"
 #include "base/Files.h"
 #include "base/SearchPaths.h"
+#include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
 #include "support/LoginSteps.h"
@@ -209,6 +210,119 @@ TEST(PackageTest, AnEntryThatNoFileCanHoldIsRefused) {
         EXPECT_EQ(installPackage(zip, folder.path() / "out"), PackageInstall::Refused)
             << entries.back().first;
         EXPECT_TRUE(fs::is_empty(folder.path() / "out")) << entries.back().first;
+    }
+}
+
+/// The disk, but for one step that fails as a disk may.
+class FailingWriter : public PackageWriter {
+public:
+    enum class Step { CreateFolders, Open, Write, Close, Move };
+
+    FailingWriter(Step step, std::errc error) : step_(step), error_(std::make_error_code(error)) {}
+
+    std::error_code createFolders(const fs::path& folder) override {
+        return step_ == Step::CreateFolders ? error_ : PackageWriter::createFolders(folder);
+    }
+    std::error_code open(const fs::path& file) override {
+        return step_ == Step::Open ? error_ : PackageWriter::open(file);
+    }
+    std::error_code write(std::span<const char> bytes) override {
+        return step_ == Step::Write ? error_ : PackageWriter::write(bytes);
+    }
+    std::error_code close() override {
+        const std::error_code closed = PackageWriter::close();
+        return step_ == Step::Close ? error_ : closed;
+    }
+    std::error_code move(const fs::path& from, const fs::path& to) override {
+        return step_ == Step::Move ? error_ : PackageWriter::move(from, to);
+    }
+
+private:
+    Step step_;
+    std::error_code error_;
+};
+
+using Step = FailingWriter::Step;
+
+/// Each way that a write fails, and what the player is told of it.
+struct WriteFailure {
+    Step step;
+    std::errc error;
+    PackageInstall result;
+    ResourcePackageManager::ErrorCode code;
+};
+
+constexpr WriteFailure kWriteFailures[] = {
+    {Step::Write, std::errc::no_space_on_device, PackageInstall::NotStored,
+     ResourcePackageManager::ErrorCode::Uncompress},
+    {Step::Close, std::errc::no_space_on_device, PackageInstall::NotStored,
+     ResourcePackageManager::ErrorCode::Uncompress},
+    {Step::Write, std::errc::io_error, PackageInstall::NotStored,
+     ResourcePackageManager::ErrorCode::Uncompress},
+    {Step::CreateFolders, std::errc::permission_denied, PackageInstall::NotWritable,
+     ResourcePackageManager::ErrorCode::NotWritable},
+    {Step::Open, std::errc::operation_not_permitted, PackageInstall::NotWritable,
+     ResourcePackageManager::ErrorCode::NotWritable},
+    {Step::Move, std::errc::read_only_file_system, PackageInstall::ReadOnly,
+     ResourcePackageManager::ErrorCode::ReadOnly},
+    {Step::CreateFolders, std::errc::read_only_file_system, PackageInstall::ReadOnly,
+     ResourcePackageManager::ErrorCode::ReadOnly},
+    {Step::Open, std::errc::filename_too_long, PackageInstall::NameRefused,
+     ResourcePackageManager::ErrorCode::NameRefused},
+    {Step::Open, std::errc::illegal_byte_sequence, PackageInstall::NameRefused,
+     ResourcePackageManager::ErrorCode::NameRefused},
+    {Step::Open, std::errc::invalid_argument, PackageInstall::NameRefused,
+     ResourcePackageManager::ErrorCode::NameRefused},
+};
+
+TEST(PackageTest, AFailedWriteIsToldApartByItsErrorAndChangesNothing) {
+    for (const WriteFailure& failure : kWriteFailures) {
+        SCOPED_TRACE(std::make_error_code(failure.error).message());
+        SCOPED_TRACE(static_cast<int>(failure.step));
+        const TemporaryFolder folder;
+        const fs::path zip = folder.path() / "package.zip";
+        writeZip(zip, {{"en/", ""}, {"en/a.txt", "new"}});
+        fs::create_directories(folder.path() / "out" / "en");
+        writeFile(folder.path() / "out" / "en" / "a.txt", "old");
+        FailingWriter writer(failure.step, failure.error);
+        EXPECT_EQ(installPackage(zip, folder.path() / "out", writer), failure.result);
+        EXPECT_EQ(readFile(folder.path() / "out" / "en" / "a.txt"), "old");
+        EXPECT_FALSE(fs::exists(folder.path() / "out" / ".unpacking"));
+    }
+}
+
+/// Hears the manager's last word.
+class Listener : public ResourcePackageManagerDelegate {
+public:
+    void onError(ResourcePackageManager::ErrorCode code) override { error = code; }
+    void onProgress(int /*percent*/) override {}
+    void onSuccess() override { isInstalled = true; }
+
+    std::optional<ResourcePackageManager::ErrorCode> error;
+    bool isInstalled = false;
+};
+
+TEST_F(UpdateTest, TheUpdateSaysWhyItsFilesCouldNotBeWritten) {
+    writeZip(package(), {{kNews, announcement("Fresh news")}});
+    startServer(package(), "1.0.0.1");
+    SettingsStore::shared().setStringForKey(NetworkConfigTable::kResourceVersionKey, "1.0.0");
+    fs::create_directories(dataFolder() / "storage");
+    for (const WriteFailure& failure : kWriteFailures) {
+        SCOPED_TRACE(std::make_error_code(failure.error).message());
+        SCOPED_TRACE(static_cast<int>(failure.step));
+        const NetworkConfigInfo network = gameData().getNetworkConfigInfo();
+        ResourcePackageManager manager(
+            network.RescourseFileURLPath, network.RescourseVersionURLPath, dataFolder() / "storage",
+            std::make_unique<FailingWriter>(failure.step, failure.error));
+        Listener listener;
+        manager.setDelegate(&listener);
+        ASSERT_EQ(manager.update(), UpdateCheck::NewVersion);
+        ASSERT_TRUE(waitForWorker([&] {
+            manager.deliverMessage();
+            return listener.error || listener.isInstalled;
+        }));
+        EXPECT_EQ(listener.error, failure.code);
+        EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
     }
 }
 
