@@ -3,7 +3,10 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <set>
+
 #include "app/ResourceFolders.h"
+#include "app/login/LandedLayer.h"
 #include "app/login/LandedScene.h"
 #include "app/update/Package.h"
 #include "app/update/UpdateProgressBar.h"
@@ -12,6 +15,7 @@
 #include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
+#include "data/TextTables.h"
 #include "support/LoginSteps.h"
 #include "support/OnlineTest.h"
 
@@ -324,6 +328,42 @@ TEST_F(UpdateTest, TheUpdateSaysWhyItsFilesCouldNotBeWritten) {
         EXPECT_EQ(listener.error, failure.code);
         EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
     }
+}
+
+TEST_F(UpdateTest, EachWayOfFailingToWriteHasItsOwnNoticeAndItsWayOn) {
+    using enum ResourcePackageManager::ErrorCode;
+    const struct {
+        ResourcePackageManager::ErrorCode code;
+        std::uint32_t notice;
+        bool isTriedAgain;
+    } failures[] = {{Uncompress, ErrorId::kUpdateInstallFailed, true},
+                    {NotWritable, ErrorId::kUpdateFolderNotWritable, true},
+                    {ReadOnly, ErrorId::kUpdateStorageReadOnly, true},
+                    {NameRefused, ErrorId::kUpdateNameRefused, false}};
+    std::set<std::string> lines;
+    for (const auto& [code, notice, isTriedAgain] : failures) {
+        SCOPED_TRACE(notice);
+        resetClient();
+        SettingsStore::shared().setStringForKey(NetworkConfigTable::kResourceVersionKey, "1.0.0");
+        startServer();
+        runScene(LandedScene::create(false));
+        ASSERT_TRUE(waitUntil([this] { return find<LandedLayer>() != nullptr; })) << describe();
+        wait(0.5F);
+        // As the manager that failed would tell it.
+        UpdateFlow& flow = find<LandedLayer>()->updates();
+        flow.getResourcePackageManager();
+        flow.onError(code);
+        ASSERT_TRUE(waitForPrompt(notice)) << describe();
+        lines.insert(errorMessage(notice).ErrorMessageContentList.at(0));
+        if (isTriedAgain) {
+            expectRetryToInstall(notice);
+        } else {
+            answerPrompt(notice);
+            EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
+            EXPECT_EQ(findPrompt(notice), nullptr);
+        }
+    }
+    EXPECT_EQ(lines.size(), std::size(failures));
 }
 
 TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {
