@@ -13,32 +13,23 @@ namespace grumbleton::server {
 namespace {
 
 /// What the boards and the 3v3 search order and pick by, as columns of their own, so that a request
-/// reads the few rows that it answers with. A trigger takes them from the document whenever it is
-/// written; a document that does not read as JSON leaves them empty, which is on no board. The
-/// names are those of the document, which never change.
-constexpr const char* kKeysOfDocument = R"(
-    (lordship, pvp_games, pvp_score, credit, team_size, shield_ends, computer_made) = (
-        SELECT coalesce(json_extract(document, '$.lordshipPoints'), 0),
-               coalesce(json_extract(document, '$.pvp.gamesSettled'), 0),
-               coalesce(json_extract(document, '$.pvp.score'), 0),
-               coalesce(json_extract(document, '$.threeV3.credit'), 0),
-               coalesce(json_array_length(document, '$.threeV3.team'), 0),
-               coalesce(json_extract(document, '$.threeV3.shieldEndsAt'), 0),
-               coalesce(json_extract(document, '$.ranking.computerMade'), 0)
-        WHERE json_valid(document)))";
-
-const std::string kKeyTriggers[] = {
-    fmt::format("CREATE TRIGGER keys_of_new AFTER INSERT ON accounts BEGIN "
-                "UPDATE accounts SET {} WHERE id = new.id; END",
-                kKeysOfDocument),
-    fmt::format("CREATE TRIGGER keys_of_changed AFTER UPDATE OF document ON accounts BEGIN "
-                "UPDATE accounts SET {} WHERE id = new.id; END",
-                kKeysOfDocument),
-    fmt::format("UPDATE accounts SET {}", kKeysOfDocument),
-};
+/// reads the few rows that it answers with. Each write of an account writes them with it (see
+/// `OrderKeys`); a file from before they were kept takes them from its documents once, by the same
+/// names. A document that does not read as JSON leaves them empty, which is on no board.
+constexpr const char* kKeysFromDocuments = R"(
+    UPDATE accounts SET
+        (lordship, pvp_games, pvp_score, credit, team_size, shield_ends, computer_made) = (
+            SELECT coalesce(json_extract(document, '$.lordshipPoints'), 0),
+                   coalesce(json_extract(document, '$.pvp.gamesSettled'), 0),
+                   coalesce(json_extract(document, '$.pvp.score'), 0),
+                   coalesce(json_extract(document, '$.threeV3.credit'), 0),
+                   coalesce(json_array_length(document, '$.threeV3.team'), 0),
+                   coalesce(json_extract(document, '$.threeV3.shieldEndsAt'), 0),
+                   coalesce(json_extract(document, '$.ranking.computerMade'), 0)
+            WHERE json_valid(document)))";
 
 /// Only ever append to this list. The ids above 65533 name the seats of games on the device.
-const char* const kMigrations[] = {
+constexpr const char* kMigrations[] = {
     R"(CREATE TABLE accounts (
            id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id BETWEEN 1 AND 65533),
            login_name TEXT NOT NULL UNIQUE,
@@ -53,9 +44,7 @@ const char* const kMigrations[] = {
     "ALTER TABLE accounts ADD COLUMN team_size INTEGER",
     "ALTER TABLE accounts ADD COLUMN shield_ends INTEGER",
     "ALTER TABLE accounts ADD COLUMN computer_made INTEGER",
-    kKeyTriggers[0].c_str(),
-    kKeyTriggers[1].c_str(),
-    kKeyTriggers[2].c_str(),
+    kKeysFromDocuments,
     R"(CREATE INDEX lordship_board ON accounts (lordship DESC, id)
            WHERE nickname <> '' AND lordship IS NOT NULL)",
     R"(CREATE INDEX pvp_board ON accounts (pvp_score DESC, id)
@@ -161,10 +150,14 @@ std::optional<Credentials> AccountStore::findLogin(std::string_view loginName) {
 
 PlayerId AccountStore::create(std::string_view loginName, std::string_view passwordHash,
                               const Account& account) {
+    OrderKeys keys;
+    const std::string document = writeAccountDocument(account, keys);
     const auto rows = database_.run(
-        "INSERT INTO accounts (login_name, password_hash, nickname, "
-        "document) VALUES (?, ?, ?, ?) RETURNING id",
-        {loginName, passwordHash, account.nickname, writeAccountDocument(account)});
+        "INSERT INTO accounts (login_name, password_hash, nickname, document, lordship, pvp_games, "
+        "pvp_score, credit, team_size, shield_ends, computer_made) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        {loginName, passwordHash, account.nickname, document, keys.lordshipPoints, keys.pvpGames,
+         keys.pvpScore, keys.credit, keys.teamSize, keys.shieldEndsAt, keys.isComputerMade});
     return toPlayerId(rows.at(0).at(0));
 }
 
@@ -190,8 +183,14 @@ Account AccountStore::load(PlayerId player) {
 }
 
 void AccountStore::save(const Account& account) {
-    database_.run("UPDATE accounts SET nickname = ?, document = ? WHERE id = ?",
-                  {account.nickname, writeAccountDocument(account), account.playerID});
+    OrderKeys keys;
+    const std::string document = writeAccountDocument(account, keys);
+    database_.run(
+        "UPDATE accounts SET nickname = ?, document = ?, lordship = ?, pvp_games = ?, "
+        "pvp_score = ?, credit = ?, team_size = ?, shield_ends = ?, computer_made = ? "
+        "WHERE id = ?",
+        {account.nickname, document, keys.lordshipPoints, keys.pvpGames, keys.pvpScore, keys.credit,
+         keys.teamSize, keys.shieldEndsAt, keys.isComputerMade, account.playerID});
 }
 
 void AccountStore::save(std::span<const Account* const> accounts) {

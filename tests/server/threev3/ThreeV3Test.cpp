@@ -172,9 +172,8 @@ TEST_F(ThreeV3Test, TheSearchTakesTheClosestCreditLowerIdsFirstAndPassesOverADam
     setCredit(3, 1160);
     setCredit(4, 1170);
     const std::vector<const char*> applied(AccountStore::schemaVersion(), "");
-    Database(database(), applied).run(R"(UPDATE accounts SET document =
-                    '{"level": 4000, "threeV3": {"credit": 1175, "team": [{}, {}, {}]}}'
-                WHERE id = 4)");
+    Database(database(), applied).run(R"(UPDATE accounts SET document = '{"level": 4000}'
+                                         WHERE id = 4)");
 
     EXPECT_EQ(search(attacker()).opponent.statistics.currentScore, 1200U);
     EXPECT_EQ(modeOf(kAttacker).fight.playerID, kDefender);
