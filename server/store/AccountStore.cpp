@@ -45,14 +45,15 @@ constexpr const char* kMigrations[] = {
     "ALTER TABLE accounts ADD COLUMN shield_ends INTEGER",
     "ALTER TABLE accounts ADD COLUMN computer_made INTEGER",
     kKeysFromDocuments,
-    R"(CREATE INDEX lordship_board ON accounts (lordship DESC, id)
+    // Each holds every column that its queries name, so that they read no row of the table.
+    R"(CREATE INDEX lordship_board ON accounts (lordship DESC, id, nickname)
            WHERE nickname <> '' AND lordship IS NOT NULL)",
-    R"(CREATE INDEX pvp_board ON accounts (pvp_score DESC, id)
+    R"(CREATE INDEX pvp_board ON accounts (pvp_score DESC, id, nickname, pvp_games)
            WHERE nickname <> '' AND pvp_games > 0)",
-    R"(CREATE INDEX team_board ON accounts (credit DESC, id)
+    R"(CREATE INDEX team_board ON accounts (credit DESC, id, nickname, team_size, computer_made)
            WHERE nickname <> '' AND (team_size > 0 OR computer_made))",
-    "CREATE INDEX pvp_players ON accounts (pvp_score, id) WHERE pvp_games > 0",
-    "CREATE INDEX teams ON accounts (credit, id, shield_ends) WHERE team_size = 3",
+    "CREATE INDEX pvp_players ON accounts (id, pvp_score, pvp_games) WHERE pvp_games > 0",
+    "CREATE INDEX teams ON accounts (credit, id, shield_ends, team_size) WHERE team_size = 3",
 };
 
 /// Each board's players, and what it ranks them by.
