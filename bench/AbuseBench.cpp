@@ -1,5 +1,6 @@
 // The server under attack from this machine: floods of new guests and of registrations, connections
-// that never log in or stop half-way through a request, and a burst of logins. Each case is bounded
+// that never log in or stop half-way through a request, a burst of logins, and a flood of the
+// requests that read many accounts. Each case is bounded
 // in count and in time, talks to 127.0.0.1 only, and reports what a real player meets meanwhile.
 
 #include <benchmark/benchmark.h>
@@ -12,8 +13,11 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "bench/ManyAccounts.h"
 #include "net/AccountMessages.h"
+#include "net/Asynchronous3V3Messages.h"
 #include "net/ProfileMessages.h"
+#include "net/RankingMessages.h"
 #include "server/Server.h"
 #include "tests/server/TestPeer.h"
 
@@ -257,6 +261,63 @@ void burstOfWrites(benchmark::State& state) {
     state.counters["slowest_reply_ms"] = std::ranges::max(slowest);
 }
 BENCHMARK(burstOfWrites)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// On a server of 10,000 accounts, four players ask for the boards and search for 3v3 opponents as
+/// fast as they are answered, for three seconds; meanwhile another asks for its profile: how long
+/// it waits, and how many of the four's requests were answered.
+void floodOfBoardsAndSearches(benchmark::State& state) {
+    constexpr int kFlooders = 4;
+    const TemporaryFolder folder;
+    fillWithAccounts(folder.path() / "accounts", 10'000);
+    Server server({.database = folder.path() / "accounts"});
+    std::deque<TestPeer> flooders;
+    for (int flooder = 0; flooder < kFlooders; ++flooder) {
+        flooders.emplace_back(server.port()).logInAsGuest(fmt::format("flooder-{}", flooder));
+        server.editAccount(static_cast<PlayerId>(10'001 + flooder), [&](Account& account) {
+            account.nickname = fmt::format("Flooder{}", flooder);
+            account.gold = 1'000'000;
+            for (std::uint16_t hero = 2; hero <= 4; ++hero) {
+                account.part<ThreeV3Account>().team.push_back(
+                    {.heroID = hero, .slot = static_cast<std::uint8_t>(hero - 1)});
+            }
+        });
+    }
+    const TestPeer player(server.port(), kPlayerAddress);
+    player.logInAsGuest("real");
+    std::atomic<int> answered = 0;
+    std::vector<double> waits;
+    for (auto _ : state) {
+        std::atomic<bool> stop = false;
+        std::vector<std::jthread> threads;
+        for (const TestPeer& flooder : flooders) {
+            threads.emplace_back([&] {
+                for (int request = 0; !stop; ++request) {
+                    if (request % 2 == 0) {
+                        flooder.ask<GetRankInfoTaleResponse>(
+                            ClientNoticeServerSendRankInfoRequest(RankBoardKind::Lordship));
+                    } else {
+                        flooder.ask<ClientAsynchronous3V3SearchOppenentInfoResponse>(
+                            ClientAsynchronous3V3SearchOppenentInfoRequest(0));
+                    }
+                    ++answered;
+                }
+            });
+        }
+        const auto start = std::chrono::steady_clock::now();
+        while (millisecondsSince(start) < 3000) {
+            const auto sent = std::chrono::steady_clock::now();
+            player.profile();
+            waits.push_back(millisecondsSince(sent));
+            std::this_thread::sleep_for(100ms);
+        }
+        stop = true;
+    }
+    std::ranges::sort(waits);
+    state.counters["flood_answered_per_s"] = answered.load() / 3.0;
+    state.counters["profile_median_ms"] = waits[waits.size() / 2];
+    state.counters["profile_slowest_ms"] = waits.back();
+}
+BENCHMARK(floodOfBoardsAndSearches)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace grumbleton::server

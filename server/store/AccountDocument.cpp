@@ -65,7 +65,32 @@ void describe(Document& field, Account& account) {
     field("praiseFlags", account.praiseFlags);
 }
 
+namespace {
+
+std::int64_t numberIn(const Json::Value& value) {
+    return value.isBool() ? std::int64_t{value.asBool()} : value.isInt64() ? value.asInt64() : 0;
+}
+
+OrderKeys keysOf(const Json::Value& document) {
+    const Json::Value& pvp = document["pvp"];
+    const Json::Value& team = document["threeV3"];
+    return {.lordshipPoints = numberIn(document["lordshipPoints"]),
+            .pvpGames = numberIn(pvp["gamesSettled"]),
+            .pvpScore = numberIn(pvp["score"]),
+            .credit = numberIn(team["credit"]),
+            .teamSize = static_cast<std::int64_t>(team["team"].size()),
+            .shieldEndsAt = numberIn(team["shieldEndsAt"]),
+            .isComputerMade = numberIn(document["ranking"]["computerMade"])};
+}
+
+} // namespace
+
 std::string writeAccountDocument(const Account& account) {
+    OrderKeys unused;
+    return writeAccountDocument(account, unused);
+}
+
+std::string writeAccountDocument(const Account& account, OrderKeys& keys) {
     Json::Value document = Document::write(account);
     const auto& parts = Topics::all().parts();
     for (const Topics::Part& part : parts) {
@@ -79,6 +104,7 @@ std::string writeAccountDocument(const Account& account) {
             throw std::logic_error(std::string("no topic keeps ") + type.name());
         }
     }
+    keys = keysOf(document);
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     return Json::writeString(writer, document);

@@ -12,6 +12,22 @@
 namespace grumbleton::server {
 namespace {
 
+/// What the boards and the 3v3 search order and pick by, as columns of their own, so that a request
+/// reads the few rows that it answers with. Each write of an account writes them with it (see
+/// `OrderKeys`); a file from before they were kept takes them from its documents once, by the same
+/// names. A document that does not read as JSON leaves them empty, which is on no board.
+constexpr const char* kKeysFromDocuments = R"(
+    UPDATE accounts SET
+        (lordship, pvp_games, pvp_score, credit, team_size, shield_ends, computer_made) = (
+            SELECT coalesce(json_extract(document, '$.lordshipPoints'), 0),
+                   coalesce(json_extract(document, '$.pvp.gamesSettled'), 0),
+                   coalesce(json_extract(document, '$.pvp.score'), 0),
+                   coalesce(json_extract(document, '$.threeV3.credit'), 0),
+                   coalesce(json_array_length(document, '$.threeV3.team'), 0),
+                   coalesce(json_extract(document, '$.threeV3.shieldEndsAt'), 0),
+                   coalesce(json_extract(document, '$.ranking.computerMade'), 0)
+            WHERE json_valid(document)))";
+
 /// Only ever append to this list. The ids above 65533 name the seats of games on the device.
 constexpr const char* kMigrations[] = {
     R"(CREATE TABLE accounts (
@@ -21,7 +37,62 @@ constexpr const char* kMigrations[] = {
            nickname TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
            document TEXT NOT NULL))",
     "CREATE UNIQUE INDEX nicknames ON accounts (nickname) WHERE nickname <> ''",
+    "ALTER TABLE accounts ADD COLUMN lordship INTEGER",
+    "ALTER TABLE accounts ADD COLUMN pvp_games INTEGER",
+    "ALTER TABLE accounts ADD COLUMN pvp_score INTEGER",
+    "ALTER TABLE accounts ADD COLUMN credit INTEGER",
+    "ALTER TABLE accounts ADD COLUMN team_size INTEGER",
+    "ALTER TABLE accounts ADD COLUMN shield_ends INTEGER",
+    "ALTER TABLE accounts ADD COLUMN computer_made INTEGER",
+    kKeysFromDocuments,
+    // Each holds every column that its queries name, so that they read no row of the table.
+    R"(CREATE INDEX lordship_board ON accounts (lordship DESC, id, nickname)
+           WHERE nickname <> '' AND lordship IS NOT NULL)",
+    R"(CREATE INDEX pvp_board ON accounts (pvp_score DESC, id, nickname, pvp_games)
+           WHERE nickname <> '' AND pvp_games > 0)",
+    R"(CREATE INDEX team_board ON accounts (credit DESC, id, nickname, team_size, computer_made)
+           WHERE nickname <> '' AND (team_size > 0 OR computer_made))",
+    "CREATE INDEX pvp_players ON accounts (id, pvp_score, pvp_games) WHERE pvp_games > 0",
+    "CREATE INDEX teams ON accounts (credit, id, shield_ends, team_size) WHERE team_size = 3",
 };
+
+/// Each board's players, and what it ranks them by.
+struct BoardQueries {
+    const char* page;
+    const char* countAbove;
+};
+
+constexpr BoardQueries kBoardQueries[] = {
+    {"SELECT id FROM accounts WHERE nickname <> '' AND lordship IS NOT NULL AND id <> ? "
+     "ORDER BY lordship DESC, id LIMIT ? OFFSET ?",
+     "SELECT count(*) FROM accounts WHERE nickname <> '' AND lordship IS NOT NULL AND id <> ? "
+     "AND lordship > ?"},
+    {"SELECT id FROM accounts WHERE nickname <> '' AND pvp_games > 0 AND id <> ? "
+     "ORDER BY pvp_score DESC, id LIMIT ? OFFSET ?",
+     "SELECT count(*) FROM accounts WHERE nickname <> '' AND pvp_games > 0 AND id <> ? "
+     "AND pvp_score > ?"},
+    {"SELECT id FROM accounts WHERE nickname <> '' AND (team_size > 0 OR computer_made) "
+     "AND id <> ? ORDER BY credit DESC, id LIMIT ? OFFSET ?",
+     "SELECT count(*) FROM accounts WHERE nickname <> '' AND (team_size > 0 OR computer_made) "
+     "AND id <> ? AND credit > ?"},
+};
+
+/// The lowest id among the teams of the nearest credit at or above ?3 (or below it), and that
+/// credit, leaving out the ids of the JSON array ?2 and the teams shielded at ?1.
+constexpr const char* kNearestTeamUp = R"(
+    SELECT id, credit FROM accounts WHERE team_size = 3 AND shield_ends <= ?1
+        AND id NOT IN (SELECT value FROM json_each(?2))
+        AND credit = (SELECT credit FROM accounts WHERE team_size = 3 AND shield_ends <= ?1
+                          AND id NOT IN (SELECT value FROM json_each(?2)) AND credit >= ?3
+                          ORDER BY credit LIMIT 1)
+        ORDER BY id LIMIT 1)";
+constexpr const char* kNearestTeamDown = R"(
+    SELECT id, credit FROM accounts WHERE team_size = 3 AND shield_ends <= ?1
+        AND id NOT IN (SELECT value FROM json_each(?2))
+        AND credit = (SELECT credit FROM accounts WHERE team_size = 3 AND shield_ends <= ?1
+                          AND id NOT IN (SELECT value FROM json_each(?2)) AND credit < ?3
+                          ORDER BY credit DESC LIMIT 1)
+        ORDER BY id LIMIT 1)";
 
 constexpr int kLastPlayerId = 65533;
 
@@ -80,10 +151,14 @@ std::optional<Credentials> AccountStore::findLogin(std::string_view loginName) {
 
 PlayerId AccountStore::create(std::string_view loginName, std::string_view passwordHash,
                               const Account& account) {
+    OrderKeys keys;
+    const std::string document = writeAccountDocument(account, keys);
     const auto rows = database_.run(
-        "INSERT INTO accounts (login_name, password_hash, nickname, "
-        "document) VALUES (?, ?, ?, ?) RETURNING id",
-        {loginName, passwordHash, account.nickname, writeAccountDocument(account)});
+        "INSERT INTO accounts (login_name, password_hash, nickname, document, lordship, pvp_games, "
+        "pvp_score, credit, team_size, shield_ends, computer_made) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        {loginName, passwordHash, account.nickname, document, keys.lordshipPoints, keys.pvpGames,
+         keys.pvpScore, keys.credit, keys.teamSize, keys.shieldEndsAt, keys.isComputerMade});
     return toPlayerId(rows.at(0).at(0));
 }
 
@@ -109,8 +184,14 @@ Account AccountStore::load(PlayerId player) {
 }
 
 void AccountStore::save(const Account& account) {
-    database_.run("UPDATE accounts SET nickname = ?, document = ? WHERE id = ?",
-                  {account.nickname, writeAccountDocument(account), account.playerID});
+    OrderKeys keys;
+    const std::string document = writeAccountDocument(account, keys);
+    database_.run(
+        "UPDATE accounts SET nickname = ?, document = ?, lordship = ?, pvp_games = ?, "
+        "pvp_score = ?, credit = ?, team_size = ?, shield_ends = ?, computer_made = ? "
+        "WHERE id = ?",
+        {account.nickname, document, keys.lordshipPoints, keys.pvpGames, keys.pvpScore, keys.credit,
+         keys.teamSize, keys.shieldEndsAt, keys.isComputerMade, account.playerID});
 }
 
 void AccountStore::save(std::span<const Account* const> accounts) {
@@ -121,13 +202,49 @@ void AccountStore::save(std::span<const Account* const> accounts) {
     transaction.commit();
 }
 
-std::vector<PlayerId> AccountStore::otherPlayers(PlayerId except) {
+std::size_t AccountStore::schemaVersion() {
+    return std::size(kMigrations);
+}
+
+std::vector<PlayerId> AccountStore::boardPlayers(Board board, PlayerId except, std::size_t offset,
+                                                 std::size_t count) {
     std::vector<PlayerId> players;
-    for (const auto& row :
-         database_.run("SELECT id FROM accounts WHERE id <> ? ORDER BY id", {except})) {
+    for (const auto& row : database_.run(
+             kBoardQueries[static_cast<std::size_t>(board)].page,
+             {except, static_cast<std::int64_t>(count), static_cast<std::int64_t>(offset)})) {
         players.push_back(toPlayerId(row.at(0)));
     }
     return players;
+}
+
+std::uint32_t AccountStore::countAbove(Board board, std::int64_t value, PlayerId except) {
+    const auto rows =
+        database_.run(kBoardQueries[static_cast<std::size_t>(board)].countAbove, {except, value});
+    return static_cast<std::uint32_t>(toInt(rows.at(0).at(0)));
+}
+
+std::vector<std::pair<PlayerId, std::int32_t>> AccountStore::pvpScores() {
+    std::vector<std::pair<PlayerId, std::int32_t>> scores;
+    for (const auto& row :
+         database_.run("SELECT id, pvp_score FROM accounts WHERE pvp_games > 0 ORDER BY id")) {
+        scores.emplace_back(toPlayerId(row.at(0)), static_cast<std::int32_t>(toInt(row.at(1))));
+    }
+    return scores;
+}
+
+std::optional<std::pair<PlayerId, std::int64_t>> AccountStore::nearestTeam(
+    std::int64_t credit, bool isUpward, std::int64_t now, std::span<const PlayerId> except) {
+    std::string excluded = "[";
+    for (const PlayerId player : except) {
+        excluded += fmt::format("{}{}", excluded.size() > 1 ? "," : "", player);
+    }
+    excluded += "]";
+    const auto rows = database_.run(isUpward ? kNearestTeamUp : kNearestTeamDown,
+                                    {now, std::string_view(excluded), credit});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::pair(toPlayerId(rows[0].at(0)), std::int64_t{toInt(rows[0].at(1))});
 }
 
 bool AccountStore::isNicknameTaken(std::string_view nickname, PlayerId asker) {

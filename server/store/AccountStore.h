@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "server/store/Account.h"
@@ -15,6 +17,13 @@ namespace grumbleton::server {
 struct Credentials {
     PlayerId playerID = 0;
     std::string passwordHash; ///< Empty for a guest.
+};
+
+/// The boards that the store keeps in order; a player with no nickname is on none of them.
+enum class Board : std::uint8_t {
+    Lordship, ///< Everyone, by lordship points.
+    Pvp,      ///< Those who have played against people, by score.
+    Teams,    ///< Those with a 3v3 team, or made by the server, by credit.
 };
 
 /// The accounts on disk. Each operation is one transaction, or a part of the open group, and throws
@@ -43,8 +52,23 @@ public:
     /// All or none.
     void save(std::span<const Account* const> accounts);
 
-    /// Every player but `except`, by id.
-    std::vector<PlayerId> otherPlayers(PlayerId except);
+    /// The players on the board but `except`, best first and lower ids first among equals, from
+    /// place `offset` on. Each call reads only the rows that it returns.
+    std::vector<PlayerId> boardPlayers(Board board, PlayerId except, std::size_t offset,
+                                       std::size_t count);
+    /// How many players on the board, but `except`, are ranked by more than `value`.
+    std::uint32_t countAbove(Board board, std::int64_t value, PlayerId except);
+    /// Everybody who has played against people, with the score, by id.
+    std::vector<std::pair<PlayerId, std::int32_t>> pvpScores();
+    /// Of the 3v3 teams of three heroes, unshielded at `now` and not of the players `except`: the
+    /// lowest id among those of the nearest credit from `credit` up, or else below `credit`, and
+    /// that credit.
+    std::optional<std::pair<PlayerId, std::int64_t>> nearestTeam(std::int64_t credit, bool isUpward,
+                                                                 std::int64_t now,
+                                                                 std::span<const PlayerId> except);
+
+    /// The number of steps that make the file's schema: its version.
+    static std::size_t schemaVersion();
 
     /// Whether another player has this name, in any letter case.
     bool isNicknameTaken(std::string_view nickname, PlayerId asker);

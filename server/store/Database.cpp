@@ -110,11 +110,25 @@ void Database::migrate(std::span<const char* const> migrations) {
     transaction.commit();
 }
 
+sqlite3_stmt* Database::prepared(const char* statement) {
+    auto& kept = prepared_[statement];
+    if (!kept) {
+        sqlite3_stmt* made = nullptr;
+        check(sqlite3_prepare_v2(handle_.get(), statement, -1, &made, nullptr));
+        kept.reset(made);
+    }
+    return kept.get();
+}
+
 std::vector<Database::Row> Database::run(const char* statement,
                                          std::initializer_list<Parameter> parameters) {
-    sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(handle_.get(), statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    sqlite3_stmt* const prepared = this->prepared(statement);
+    // Ready for its next use, with none of this call's text, whatever happens here.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> resetter(prepared, reset);
 
     int place = 0;
     for (const Parameter& parameter : parameters) {
@@ -130,6 +144,10 @@ std::vector<Database::Row> Database::run(const char* statement,
         ++writes_; // a change outside any transaction is a write of its own
     }
     return rows;
+}
+
+void Database::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
 }
 
 std::int64_t Database::changes() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace grumbleton::server {
 
@@ -59,8 +61,16 @@ public:
 private:
     void migrate(std::span<const char* const> migrations);
     void check(int result) const;
+    /// Each statement is prepared once, and kept for the next time it is run.
+    sqlite3_stmt* prepared(const char* statement);
+
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    /// After the handle, so that the statements are finalized before it closes.
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>, std::less<>> prepared_;
     bool isInGroup_ = false;
     std::uint64_t writes_ = 0;
 };

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <asio.hpp>
+#include <list>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "base/Files.h"
@@ -31,6 +34,8 @@ Answer answerOf(int status, std::string_view reason, std::string_view type, std:
             body};
 }
 
+class Session;
+
 } // namespace
 
 struct UpdateSite::State {
@@ -43,10 +48,17 @@ struct UpdateSite::State {
     /// Before the context, whose handlers hold the sessions that count themselves here.
     std::map<std::string, std::size_t> openByAddress;
     std::size_t open = 0;
+    /// The sessions whose requests have not all come yet, the oldest first. When the connections
+    /// are all taken, the oldest of these makes room for a new one, so that clients that trickle
+    /// in their requests cannot keep those who ask at once out; an answer under way is never cut.
+    std::list<Session*> unfinished;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
 
     void accept();
+    /// Closes the oldest session that is still reading its request, of this address or, when it
+    /// is empty, of any; there may be none.
+    void dropOldestUnfinished(std::string_view address);
     Answer answer(std::string_view request) const;
 };
 
@@ -60,18 +72,24 @@ public:
           socket_(std::move(socket)),
           address_(std::move(address)),
           timer_(socket_.get_executor()),
-          request_(kMostRequestBytes) {
+          request_(kMostRequestBytes),
+          unfinished_(site_.unfinished.insert(site_.unfinished.end(), this)) {
         ++site_.open;
         ++site_.openByAddress[address_];
     }
-    ~Session() {
-        --site_.open;
-        if (--site_.openByAddress[address_] == 0) {
-            site_.openByAddress.erase(address_);
-        }
-    }
+    ~Session() { release(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+
+    const std::string& address() const { return address_; }
+
+    /// Makes room for a newer session at once; what is under way ends with an error.
+    void drop() {
+        release();
+        timer_.cancel();
+        std::error_code ignored;
+        socket_.close(ignored);
+    }
 
     void start() {
         armTimer(site_.limits.requestDeadline);
@@ -93,6 +111,7 @@ private:
     }
 
     void onRequest(std::error_code error) {
+        leaveUnfinished();
         if (error) {
             // Closed, too slow, or a request longer than the limit (asio says not_found).
             if (error == asio::error::not_found) {
@@ -132,6 +151,25 @@ private:
         socket_.close(ignored);
     }
 
+    void leaveUnfinished() {
+        if (unfinished_) {
+            site_.unfinished.erase(*unfinished_);
+            unfinished_.reset();
+        }
+    }
+
+    /// Gives up the session's place in the counts, once.
+    void release() {
+        leaveUnfinished();
+        if (isCounted_) {
+            isCounted_ = false;
+            --site_.open;
+            if (--site_.openByAddress[address_] == 0) {
+                site_.openByAddress.erase(address_);
+            }
+        }
+    }
+
     UpdateSite::State& site_;
     tcp::socket socket_;
     std::string address_;
@@ -139,6 +177,8 @@ private:
     asio::streambuf request_;
     Answer answer_;
     std::size_t sent_ = 0;
+    std::optional<std::list<Session*>::iterator> unfinished_;
+    bool isCounted_ = true;
 };
 
 } // namespace
@@ -151,15 +191,32 @@ void UpdateSite::State::accept() {
         if (!error) {
             std::error_code unknown;
             const std::string address = socket.remote_endpoint(unknown).address().to_string();
-            const auto same = openByAddress.find(address);
-            const std::size_t fromAddress = same != openByAddress.end() ? same->second : 0;
+            const auto fromAddress = [&] {
+                const auto same = openByAddress.find(address);
+                return same != openByAddress.end() ? same->second : 0;
+            };
+            if (!unknown && fromAddress() >= limits.connectionsPerAddress) {
+                dropOldestUnfinished(address);
+            }
+            if (!unknown && open >= limits.connections) {
+                dropOldestUnfinished({});
+            }
             if (!unknown && open < limits.connections &&
-                fromAddress < limits.connectionsPerAddress) {
+                fromAddress() < limits.connectionsPerAddress) {
                 std::make_shared<Session>(*this, std::move(socket), address)->start();
             }
         }
         accept();
     });
+}
+
+void UpdateSite::State::dropOldestUnfinished(std::string_view address) {
+    const auto oldest = std::ranges::find_if(unfinished, [&](const Session* session) {
+        return address.empty() || session->address() == address;
+    });
+    if (oldest != unfinished.end()) {
+        (*oldest)->drop();
+    }
 }
 
 Answer UpdateSite::State::answer(std::string_view request) const {

@@ -15,13 +15,16 @@ struct UpdateSiteLimits {
     std::chrono::milliseconds requestDeadline{5000};
     /// For each part of the answer to be taken.
     std::chrono::milliseconds writeStall{20000};
-    /// Connections open at once, from one address and in all; those above are closed at once.
+    /// Connections open at once, from one address and in all. Past either, a new connection takes
+    /// the place of the oldest one that is still sending its request, or is closed at once when
+    /// every one is being answered.
     std::size_t connectionsPerAddress = 256;
     std::size_t connections = 2048;
 };
 
 /// Serves one resource package and its version over HTTP, on a thread of its own. Each client
-/// costs a connection and no thread, so slow clients hold up only themselves.
+/// costs a connection and no thread, so slow clients hold up only themselves, and a client that
+/// asks at once finds room however many are slow to ask.
 class UpdateSite {
 public:
     /// Port 0 takes a free one. Throws std::runtime_error when the package cannot be read or the

@@ -59,6 +59,9 @@ enum : std::uint32_t {
     kAccountBarred = 1065,
     kConfirmAbandonTowerRun = 1066,
     kUpdateRefused = 1070,
+    kUpdateFolderNotWritable = 1071,
+    kUpdateStorageReadOnly = 1072,
+    kUpdateNameRefused = 1073,
 };
 
 } // namespace grumbleton::ErrorId

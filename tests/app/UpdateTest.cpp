@@ -3,14 +3,19 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <set>
+
 #include "app/ResourceFolders.h"
+#include "app/login/LandedLayer.h"
 #include "app/login/LandedScene.h"
 #include "app/update/Package.h"
 #include "app/update/UpdateProgressBar.h"
 #include "base/Files.h"
 #include "base/SearchPaths.h"
+#include "base/SettingsStore.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
+#include "data/TextTables.h"
 #include "support/LoginSteps.h"
 #include "support/OnlineTest.h"
 
@@ -210,6 +215,155 @@ TEST(PackageTest, AnEntryThatNoFileCanHoldIsRefused) {
             << entries.back().first;
         EXPECT_TRUE(fs::is_empty(folder.path() / "out")) << entries.back().first;
     }
+}
+
+/// The disk, but for one step that fails as a disk may.
+class FailingWriter : public PackageWriter {
+public:
+    enum class Step { CreateFolders, Open, Write, Close, Move };
+
+    FailingWriter(Step step, std::errc error) : step_(step), error_(std::make_error_code(error)) {}
+
+    std::error_code createFolders(const fs::path& folder) override {
+        return step_ == Step::CreateFolders ? error_ : PackageWriter::createFolders(folder);
+    }
+    std::error_code open(const fs::path& file) override {
+        return step_ == Step::Open ? error_ : PackageWriter::open(file);
+    }
+    std::error_code write(std::span<const char> bytes) override {
+        return step_ == Step::Write ? error_ : PackageWriter::write(bytes);
+    }
+    std::error_code close() override {
+        const std::error_code closed = PackageWriter::close();
+        return step_ == Step::Close ? error_ : closed;
+    }
+    std::error_code move(const fs::path& from, const fs::path& to) override {
+        return step_ == Step::Move ? error_ : PackageWriter::move(from, to);
+    }
+
+private:
+    Step step_;
+    std::error_code error_;
+};
+
+using Step = FailingWriter::Step;
+
+/// Each way that a write fails, and what the player is told of it.
+struct WriteFailure {
+    Step step;
+    std::errc error;
+    PackageInstall result;
+    ResourcePackageManager::ErrorCode code;
+};
+
+constexpr WriteFailure kWriteFailures[] = {
+    {Step::Write, std::errc::no_space_on_device, PackageInstall::NotStored,
+     ResourcePackageManager::ErrorCode::Uncompress},
+    {Step::Close, std::errc::no_space_on_device, PackageInstall::NotStored,
+     ResourcePackageManager::ErrorCode::Uncompress},
+    {Step::Write, std::errc::io_error, PackageInstall::NotStored,
+     ResourcePackageManager::ErrorCode::Uncompress},
+    {Step::CreateFolders, std::errc::permission_denied, PackageInstall::NotWritable,
+     ResourcePackageManager::ErrorCode::NotWritable},
+    {Step::Open, std::errc::operation_not_permitted, PackageInstall::NotWritable,
+     ResourcePackageManager::ErrorCode::NotWritable},
+    {Step::Move, std::errc::read_only_file_system, PackageInstall::ReadOnly,
+     ResourcePackageManager::ErrorCode::ReadOnly},
+    {Step::CreateFolders, std::errc::read_only_file_system, PackageInstall::ReadOnly,
+     ResourcePackageManager::ErrorCode::ReadOnly},
+    {Step::Open, std::errc::filename_too_long, PackageInstall::NameRefused,
+     ResourcePackageManager::ErrorCode::NameRefused},
+    {Step::Open, std::errc::illegal_byte_sequence, PackageInstall::NameRefused,
+     ResourcePackageManager::ErrorCode::NameRefused},
+    {Step::Open, std::errc::invalid_argument, PackageInstall::NameRefused,
+     ResourcePackageManager::ErrorCode::NameRefused},
+};
+
+TEST(PackageTest, AFailedWriteIsToldApartByItsErrorAndChangesNothing) {
+    for (const WriteFailure& failure : kWriteFailures) {
+        SCOPED_TRACE(std::make_error_code(failure.error).message());
+        SCOPED_TRACE(static_cast<int>(failure.step));
+        const TemporaryFolder folder;
+        const fs::path zip = folder.path() / "package.zip";
+        writeZip(zip, {{"en/", ""}, {"en/a.txt", "new"}});
+        fs::create_directories(folder.path() / "out" / "en");
+        writeFile(folder.path() / "out" / "en" / "a.txt", "old");
+        FailingWriter writer(failure.step, failure.error);
+        EXPECT_EQ(installPackage(zip, folder.path() / "out", writer), failure.result);
+        EXPECT_EQ(readFile(folder.path() / "out" / "en" / "a.txt"), "old");
+        EXPECT_FALSE(fs::exists(folder.path() / "out" / ".unpacking"));
+    }
+}
+
+/// Hears the manager's last word.
+class Listener : public ResourcePackageManagerDelegate {
+public:
+    void onError(ResourcePackageManager::ErrorCode code) override { error = code; }
+    void onProgress(int /*percent*/) override {}
+    void onSuccess() override { isInstalled = true; }
+
+    std::optional<ResourcePackageManager::ErrorCode> error;
+    bool isInstalled = false;
+};
+
+TEST_F(UpdateTest, TheUpdateSaysWhyItsFilesCouldNotBeWritten) {
+    writeZip(package(), {{kNews, announcement("Fresh news")}});
+    startServer(package(), "1.0.0.1");
+    SettingsStore::shared().setStringForKey(NetworkConfigTable::kResourceVersionKey, "1.0.0");
+    fs::create_directories(dataFolder() / "storage");
+    for (const WriteFailure& failure : kWriteFailures) {
+        SCOPED_TRACE(std::make_error_code(failure.error).message());
+        SCOPED_TRACE(static_cast<int>(failure.step));
+        const NetworkConfigInfo network = gameData().getNetworkConfigInfo();
+        ResourcePackageManager manager(
+            network.RescourseFileURLPath, network.RescourseVersionURLPath, dataFolder() / "storage",
+            std::make_unique<FailingWriter>(failure.step, failure.error));
+        Listener listener;
+        manager.setDelegate(&listener);
+        ASSERT_EQ(manager.update(), UpdateCheck::NewVersion);
+        ASSERT_TRUE(waitForWorker([&] {
+            manager.deliverMessage();
+            return listener.error || listener.isInstalled;
+        }));
+        EXPECT_EQ(listener.error, failure.code);
+        EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
+    }
+}
+
+TEST_F(UpdateTest, EachWayOfFailingToWriteHasItsOwnNoticeAndItsWayOn) {
+    using enum ResourcePackageManager::ErrorCode;
+    const struct {
+        ResourcePackageManager::ErrorCode code;
+        std::uint32_t notice;
+        bool isTriedAgain;
+    } failures[] = {{Uncompress, ErrorId::kUpdateInstallFailed, true},
+                    {NotWritable, ErrorId::kUpdateFolderNotWritable, true},
+                    {ReadOnly, ErrorId::kUpdateStorageReadOnly, true},
+                    {NameRefused, ErrorId::kUpdateNameRefused, false}};
+    std::set<std::string> lines;
+    for (const auto& [code, notice, isTriedAgain] : failures) {
+        SCOPED_TRACE(notice);
+        resetClient();
+        SettingsStore::shared().setStringForKey(NetworkConfigTable::kResourceVersionKey, "1.0.0");
+        startServer();
+        runScene(LandedScene::create(false));
+        ASSERT_TRUE(waitUntil([this] { return find<LandedLayer>() != nullptr; })) << describe();
+        wait(0.5F);
+        // As the manager that failed would tell it.
+        UpdateFlow& flow = find<LandedLayer>()->updates();
+        flow.getResourcePackageManager();
+        flow.onError(code);
+        ASSERT_TRUE(waitForPrompt(notice)) << describe();
+        lines.insert(errorMessage(notice).ErrorMessageContentList.at(0));
+        if (isTriedAgain) {
+            expectRetryToInstall(notice);
+        } else {
+            answerPrompt(notice);
+            EXPECT_EQ(ResourcePackageManager::getVersion(), "1.0.0");
+            EXPECT_EQ(findPrompt(notice), nullptr);
+        }
+    }
+    EXPECT_EQ(lines.size(), std::size(failures));
 }
 
 TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {

@@ -31,8 +31,8 @@ protected:
     }
 
     void damageDatabase(const char* statement) const {
-        constexpr const char* kApplied[] = {"", ""};
-        Database(database(), kApplied).run(statement);
+        const std::vector<const char*> applied(AccountStore::schemaVersion(), "");
+        Database(database(), applied).run(statement);
     }
 };
 

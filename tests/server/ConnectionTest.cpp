@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -120,6 +121,61 @@ TEST_F(ConnectionTest, HalfSentRequestsDoNotHoldTheUpdateSiteUp) {
     ASSERT_EQ(recv(whole->descriptor(), status.data(), status.size(), MSG_WAITALL), 12);
     EXPECT_EQ(std::string(status.begin(), status.end()), "HTTP/1.1 200");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+/// Everything that the peer hears until the connection closes.
+std::string readToTheEnd(const TestPeer& peer) {
+    std::string heard;
+    std::array<char, 65536> part{};
+    for (ssize_t got = 0; (got = recv(peer.descriptor(), part.data(), part.size(), 0)) > 0;) {
+        heard.append(part.data(), static_cast<std::size_t>(got));
+    }
+    return heard;
+}
+
+TEST_F(ConnectionTest, AClientThatAsksAtOnceTakesThePlaceOfTheOldestHalfSentRequest) {
+    // Larger than what the system's buffers take in, so that its answer is under way until read.
+    const std::string package(32 << 20, 'p');
+    writeFile(folder_.path() / "package.zip", package);
+    restart({.package = folder_.path() / "package.zip",
+             .updateSite = {.connectionsPerAddress = 4, .connections = 8}});
+    const std::string url = server_->packageUrl();
+    const auto port = static_cast<std::uint16_t>(toInt(url.substr(url.rfind(':') + 1)));
+    const auto ask = [&](const char* from, const std::string& request) {
+        auto peer = std::make_unique<TestPeer>(port, from);
+        peer->sendBytes(Bytes(request.begin(), request.end()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // so that they come in order
+        return peer;
+    };
+    const std::string whole = "GET /package.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string half = "GET /package.zip HTTP/1.1\r\nHost: 127";
+    const auto isWholePackage = [&](const std::string& answer) {
+        return answer.starts_with("HTTP/1.1 200") &&
+               answer.size() == answer.find("\r\n\r\n") + 4 + package.size();
+    };
+    const auto isClosed = [](const TestPeer& peer) {
+        pollfd heard{.fd = peer.descriptor(), .events = POLLIN};
+        return poll(&heard, 1, 100) == 1 && readToTheEnd(peer).empty();
+    };
+    // Taken slowly: it outlasts all that follows, and no newcomer takes its place.
+    const auto download = ask("127.0.0.2", whole);
+    std::vector<std::unique_ptr<TestPeer>> others; // 127.0.0.4's first three
+    std::vector<std::unique_ptr<TestPeer>> neighbours;
+    for (int peer = 0; peer < 3; ++peer) {
+        others.push_back(ask("127.0.0.4", half));
+    }
+    for (int peer = 0; peer < 4; ++peer) {
+        neighbours.push_back(ask("127.0.0.3", half));
+    }
+
+    EXPECT_TRUE(isWholePackage(readToTheEnd(*ask("127.0.0.3", whole)))) << "its address is full";
+    EXPECT_TRUE(isClosed(*neighbours[0])) << "the oldest of its address made room";
+    EXPECT_FALSE(isClosed(*others[0]));
+    others.push_back(ask("127.0.0.4", half));
+    EXPECT_TRUE(isWholePackage(readToTheEnd(*ask("127.0.0.5", whole)))) << "the site is full";
+    EXPECT_TRUE(isClosed(*others[0])) << "the oldest of all made room";
+    EXPECT_FALSE(isClosed(*neighbours[1]));
+    EXPECT_TRUE(isWholePackage(readToTheEnd(*download)));
 }
 
 TEST_F(ConnectionTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "server/Exchange.h"
 #include "server/Profile.h"
+#include "server/store/AccountStore.h"
 #include "server/topics/pvp/Ladder.h"
 #include "server/topics/ranking/RankingState.h"
 #include "server/topics/threev3/ThreeV3Account.h"
@@ -27,6 +29,18 @@ std::int64_t valueOn(RankBoardKind kind, const Standing& standing) {
         return standing.credit;
     default:
         return 0;
+    }
+}
+
+/// The store's order of the board.
+Board storedBoardOf(RankBoardKind kind) {
+    switch (kind) {
+    case RankBoardKind::PVP:
+        return Board::Pvp;
+    case RankBoardKind::Asynchronous3V3:
+        return Board::Teams;
+    default:
+        return Board::Lordship;
     }
 }
 
@@ -98,49 +112,57 @@ bool isOnBoard(RankBoardKind kind, const Standing& standing) {
     }
 }
 
-std::uint32_t rankOn(RankBoardKind kind, const std::vector<Standing>& everyone, PlayerId player) {
-    const auto found = std::ranges::find(everyone, player, &Standing::player);
-    if (found == everyone.end() || !isOnBoard(kind, *found)) {
+std::uint32_t rankOf(Exchange& exchange, RankBoardKind kind) {
+    const Standing own = standingOf(exchange.tables(), exchange.account());
+    if (!isOnBoard(kind, own)) {
         return 0;
     }
-    const std::int64_t value = valueOn(kind, *found);
-    const auto higher = std::ranges::count_if(everyone, [&](const Standing& other) {
-        return isOnBoard(kind, other) && valueOn(kind, other) > value;
-    });
-    return static_cast<std::uint32_t>(higher) + 1;
+    return exchange.store().countAbove(storedBoardOf(kind), valueOn(kind, own), own.player) + 1;
 }
 
-RankAllInfoFromServer boardOf(RankBoardKind kind, const std::vector<Standing>& everyone,
-                              PlayerId asker, std::int64_t now) {
+RankAllInfoFromServer boardOf(Exchange& exchange, RankBoardKind kind) {
     RankAllInfoFromServer board{.rankBoardKind = kind};
-    std::vector<const Standing*> ranked;
-    for (const Standing& standing : everyone) {
-        if (isOnBoard(kind, standing)) {
-            ranked.push_back(&standing);
+    const Standing own = standingOf(exchange.tables(), exchange.account());
+    std::vector<Standing> ranked;
+    if (isOnBoard(kind, own)) {
+        ranked.push_back(own);
+    }
+    AccountStore& store = exchange.store();
+    std::size_t others = 0;
+    for (std::size_t offset = 0; others < kBoardRows; offset += kBoardRows) {
+        const std::vector<PlayerId> page =
+            store.boardPlayers(storedBoardOf(kind), own.player, offset, kBoardRows);
+        for (const PlayerId player : page) {
+            try {
+                ranked.push_back(standingOf(exchange.tables(), store.load(player)));
+                ++others;
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+        }
+        if (page.size() < kBoardRows) {
+            break;
         }
     }
-    std::ranges::sort(ranked, [kind](const Standing* a, const Standing* b) {
-        const std::int64_t left = valueOn(kind, *a);
-        const std::int64_t right = valueOn(kind, *b);
-        return left != right ? left > right : a->player < b->player;
+    std::ranges::sort(ranked, [kind](const Standing& a, const Standing& b) {
+        const std::int64_t left = valueOn(kind, a);
+        const std::int64_t right = valueOn(kind, b);
+        return left != right ? left > right : a.player < b.player;
     });
     std::uint32_t rank = 0;
     for (std::size_t place = 0; place < ranked.size() && place < kBoardRows; ++place) {
-        if (place == 0 || valueOn(kind, *ranked[place]) != valueOn(kind, *ranked[place - 1])) {
+        if (place == 0 || valueOn(kind, ranked[place]) != valueOn(kind, ranked[place - 1])) {
             rank = static_cast<std::uint32_t>(place) + 1;
         }
-        board.rankRows.add(rowOf(kind, *ranked[place], rank));
+        board.rankRows.add(rowOf(kind, ranked[place], rank));
     }
 
-    board.ownRankPosition = rankOn(kind, everyone, asker);
-    if (const auto self = std::ranges::find(everyone, asker, &Standing::player);
-        self != everyone.end()) {
-        board.ownLordshipLevel = self->lordshipLevel;
-        board.ownLordshipValue = self->lordshipPoints;
-        board.ownPVPScore = static_cast<std::uint32_t>(std::max(self->pvpScore, 0));
-        board.own3V3Score = self->credit;
-    }
-    const std::int64_t left = seasonSecondsLeft(now);
+    board.ownRankPosition = rankOf(exchange, kind);
+    board.ownLordshipLevel = own.lordshipLevel;
+    board.ownLordshipValue = own.lordshipPoints;
+    board.ownPVPScore = static_cast<std::uint32_t>(std::max(own.pvpScore, 0));
+    board.own3V3Score = own.credit;
+    const std::int64_t left = seasonSecondsLeft(exchange.now());
     board.rankTailByte1 = static_cast<std::uint8_t>(left / kDay);
     board.rankTailByte2 = static_cast<std::uint8_t>(left % kDay / kHour);
     return board;

@@ -13,6 +13,8 @@ class GameTables;
 
 namespace grumbleton::server {
 
+class Exchange;
+
 /// What the boards need of one account.
 struct Standing {
     PlayerId player = 0;
@@ -39,13 +41,13 @@ Standing standingOf(const GameTables& tables, const Account& account);
 /// nickname, the others those who have played the mode.
 bool isOnBoard(RankBoardKind kind, const Standing& standing);
 
-/// 1 for the best; players with equal values share a place. 0 for one who is not on the board.
-std::uint32_t rankOn(RankBoardKind kind, const std::vector<Standing>& everyone, PlayerId player);
+/// The asker's rank, with this exchange's edits: 1 for the best, and players with equal values
+/// share a place. 0 for one who is not on the board.
+std::uint32_t rankOf(Exchange& exchange, RankBoardKind kind);
 
 /// The board as the asker sees it, its best rows first. The footer's two numbers are the days and
-/// hours left in the season at `now`.
-RankAllInfoFromServer boardOf(RankBoardKind kind, const std::vector<Standing>& everyone,
-                              PlayerId asker, std::int64_t now);
+/// hours left in the season. A damaged record is left out rather than taking the board down.
+RankAllInfoFromServer boardOf(Exchange& exchange, RankBoardKind kind);
 
 /// Seasons of the boards, counted from 1970.
 std::int64_t seasonOf(std::int64_t now);

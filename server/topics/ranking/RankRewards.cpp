@@ -117,8 +117,8 @@ void grantMedal(Exchange& exchange, std::uint32_t medalID) {
         {.id = static_cast<std::uint8_t>(medalID), .wonOn = medalDateOf(exchange.now())});
 }
 
-void payDaily(Exchange& exchange, const std::vector<Standing>& everyone) {
-    const std::uint32_t rank = rankOn(RankBoardKind::PVP, everyone, exchange.account().playerID);
+void payDaily(Exchange& exchange) {
+    const std::uint32_t rank = rankOf(exchange, RankBoardKind::PVP);
     const GameStandardRankingRewardInfo* band =
         rank == 0 ? nullptr
                   : exchange.tables().standing().getCurrentPlayerStandardRankingRewardInfo(
@@ -132,8 +132,8 @@ void payDaily(Exchange& exchange, const std::vector<Standing>& everyone) {
     }
 }
 
-void paySeason(Exchange& exchange, const std::vector<Standing>& everyone, RankBoardKind kind) {
-    const std::uint32_t rank = rankOn(kind, everyone, exchange.account().playerID);
+void paySeason(Exchange& exchange, RankBoardKind kind) {
+    const std::uint32_t rank = rankOf(exchange, kind);
     if (rank == 0) {
         return;
     }
@@ -164,7 +164,7 @@ std::string medalDateOf(std::int64_t now) {
     return fmt::format("{}/{:02}/{:02}", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
 }
 
-void postRankRewards(Exchange& exchange, const std::vector<Standing>& everyone) {
+void postRankRewards(Exchange& exchange) {
     const std::int64_t today = exchange.now() / kDay;
     const std::int64_t season = seasonOf(exchange.now());
     const RankingAccount& before = exchange.account().part<RankingAccount>();
@@ -177,11 +177,11 @@ void postRankRewards(Exchange& exchange, const std::vector<Standing>& everyone) 
     ranking.lastRewardDay = today;
     ranking.rewardSeason = season;
     if (isNewDay) {
-        payDaily(exchange, everyone);
+        payDaily(exchange);
     }
     if (isNewSeason) {
-        paySeason(exchange, everyone, RankBoardKind::PVP);
-        paySeason(exchange, everyone, RankBoardKind::Asynchronous3V3);
+        paySeason(exchange, RankBoardKind::PVP);
+        paySeason(exchange, RankBoardKind::Asynchronous3V3);
     }
 }
 

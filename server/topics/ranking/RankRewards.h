@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "server/Exchange.h"
 #include "server/topics/ranking/Boards.h"
@@ -11,7 +11,7 @@ namespace grumbleton::server {
 /// multiplayer board's band once a UTC day, and, once a season has ended, each board's season
 /// reward and medal for the rank held now. The first look at the boards starts the season's
 /// count and pays no season that went before it.
-void postRankRewards(Exchange& exchange, const std::vector<Standing>& everyone);
+void postRankRewards(Exchange& exchange);
 
 /// "2026/12/29" for the UTC day of `now`.
 std::string medalDateOf(std::int64_t now);

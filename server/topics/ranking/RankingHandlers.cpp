@@ -38,27 +38,26 @@ bool isBoard(RankBoardKind kind) {
            kind == RankBoardKind::Asynchronous3V3;
 }
 
-/// Every account's standing, the asker's with this exchange's edits. A damaged record is left
-/// out rather than taking the boards down with it.
-std::vector<Standing> everyone(Exchange& exchange) {
-    std::vector<Standing> standings{standingOf(exchange.tables(), exchange.account())};
-    for (const PlayerId other : exchange.store().otherPlayers(exchange.account().playerID)) {
-        try {
-            standings.push_back(standingOf(exchange.tables(), exchange.store().load(other)));
-        } catch (const std::runtime_error&) {
-            continue;
-        }
-    }
-    return standings;
-}
+/// Whether the ladder has heard of every player stored. It needs to once in a server's life: from
+/// then on the settled games and the logins tell it each change.
+struct LadderTeaching {
+    explicit LadderTeaching(ServerThread& /*thread*/) {}
+    bool hasHeardOfEveryone = false;
+};
 
 /// So that the rank in the profile is the rank on the board.
-void teachLadder(Exchange& exchange, const std::vector<Standing>& standings) {
+void teachLadder(Exchange& exchange) {
     Ladder& ladder = exchange.service<Hall>().ladder();
-    for (const Standing& standing : standings) {
-        if (standing.hasPlayedPvp) {
-            ladder.update(standing.player, standing.pvpScore);
+    bool& hasHeardOfEveryone = exchange.service<LadderTeaching>().hasHeardOfEveryone;
+    if (!hasHeardOfEveryone) {
+        for (const auto& [player, score] : exchange.store().pvpScores()) {
+            ladder.update(player, score);
         }
+        hasHeardOfEveryone = true;
+    }
+    const PvpStanding& own = exchange.account().part<PvpStanding>();
+    if (own.gamesSettled > 0) {
+        ladder.update(exchange.account().playerID, own.score);
     }
 }
 
@@ -110,11 +109,9 @@ void sendBoard(Exchange& exchange, const ClientNoticeServerSendRankInfoRequest& 
         return;
     }
     seedComputerPlayers(exchange);
-    const std::vector<Standing> standings = everyone(exchange);
-    teachLadder(exchange, standings);
-    exchange.reply(GetRankInfoTaleResponse(
-        boardOf(request.kind, standings, exchange.account().playerID, exchange.now())));
-    postRankRewards(exchange, standings);
+    teachLadder(exchange);
+    exchange.reply(GetRankInfoTaleResponse(boardOf(exchange, request.kind)));
+    postRankRewards(exchange);
 }
 
 /// Anybody on a board may be looked at, but nobody else.

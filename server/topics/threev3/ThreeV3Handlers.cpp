@@ -11,7 +11,6 @@
 #include "data/Asynchronous3V3Credit.h"
 #include "data/GameTables.h"
 #include "data/HeroCardInfo.h"
-#include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "net/Asynchronous3V3Messages.h"
@@ -26,6 +25,7 @@
 #include "server/topics/shop/BoostSales.h"
 #include "server/topics/threev3/FightWatch.h"
 #include "server/topics/threev3/Ladder.h"
+#include "server/topics/threev3/Opponents.h"
 #include "server/topics/threev3/Shields.h"
 #include "server/topics/threev3/SimulatedAttack.h"
 #include "server/topics/threev3/ThreeV3Account.h"
@@ -91,135 +91,6 @@ ThreeV3Account& upToDate(Exchange& exchange) {
     ThreeV3Account& mode = exchange.edit().part<ThreeV3Account>();
     bringUpToDate(mode, exchange.now());
     return mode;
-}
-
-bool isShielded(const ThreeV3Account& mode, std::int64_t now) {
-    return mode.shieldEndsAt > now;
-}
-
-Asynchronous3V3PlayerGameInfo statisticsOf(const ThreeV3Account& mode) {
-    Asynchronous3V3PlayerGameInfo statistics = mode.statistics;
-    statistics.currentScore = mode.credit;
-    statistics.bestScore = std::max<std::uint32_t>(statistics.bestScore, mode.credit);
-    return statistics;
-}
-
-/// The team with the levels and skins that its heroes have now.
-std::vector<TeamHero> teamOf(const Account& account) {
-    std::vector<TeamHero> team = account.part<ThreeV3Account>().team;
-    for (TeamHero& hero : team) {
-        if (const auto owned = account.heroes.find(hero.heroID); owned != account.heroes.end()) {
-            hero.level = owned->second.level;
-            hero.skinID = owned->second.skinID;
-        }
-    }
-    return team;
-}
-
-ArrayList<Game3V3ModeSingleHeroInfo> onWire(const GameTables& tables,
-                                            const std::vector<TeamHero>& team) {
-    ArrayList<Game3V3ModeSingleHeroInfo> lineUp;
-    for (const TeamHero& hero : team) {
-        lineUp.add(
-            {.heroID = hero.heroID,
-             .level = hero.level,
-             .skinID = hero.skinID,
-             .rageSkillID = hero.rageSkillID,
-             .rageSkillEnhanced = hero.rageSkillEnhanced,
-             .slot = hero.slot,
-             .maxLife = tables.heroLevels().getSpecifiedAIHeroAlreadyUnlockMaxLimitBloodValue(
-                 hero.heroID, hero.level),
-             .initialMaxRage = tables.heroLevels().getSpecifiedAIHeroAlreadyUnlockMaxRageInitValue(
-                 hero.heroID, hero.level),
-             .bottomFrame = tables.heroes().getSpecifiedGameHeroBottomFrameEnumValue(hero.heroID,
-                                                                                     hero.level)});
-    }
-    return lineUp;
-}
-
-/// Made anew each time, from the tables in use: it is a dozen teams.
-std::vector<LadderTeam> ladderOf(const GameTables& tables) {
-    return makeLadder(tables);
-}
-
-/// Whom a fight is against, as the attacker sees them.
-struct Opponent {
-    std::uint16_t playerID = 0; ///< 0 for the ladder.
-    std::uint8_t ladderIndex = 0;
-    std::string nickName;
-    std::uint16_t portraitID = 0;
-    std::uint32_t lordshipPoints = 0;
-    std::uint16_t credit = 0;
-    std::vector<TeamHero> team;
-    Asynchronous3V3PlayerGameInfo statistics;
-};
-
-Opponent opponentOf(const Account& account) {
-    const ThreeV3Account& mode = account.part<ThreeV3Account>();
-    return {.playerID = account.playerID,
-            .nickName = account.nickname,
-            .portraitID = account.portraitID,
-            .lordshipPoints = account.lordshipPoints,
-            .credit = mode.credit,
-            .team = teamOf(account),
-            .statistics = statisticsOf(mode)};
-}
-
-Opponent opponentOf(const std::vector<LadderTeam>& ladder, std::uint8_t index) {
-    const LadderTeam& rung = ladder.at(index);
-    Opponent opponent{.ladderIndex = index,
-                      .nickName = rung.nickName,
-                      .portraitID = rung.portraitID,
-                      .credit = rung.credit,
-                      .team = rung.team};
-    opponent.statistics.currentScore = rung.credit;
-    opponent.statistics.bestScore = rung.credit;
-    return opponent;
-}
-
-/// Another player whose team can be attacked now.
-std::optional<Account> attackable(Exchange& exchange, PlayerId player) {
-    try {
-        Account account = exchange.store().load(player);
-        const ThreeV3Account& mode = account.part<ThreeV3Account>();
-        if (mode.team.size() == 3 && !isShielded(mode, exchange.now())) {
-            return account;
-        }
-    } catch (const std::exception&) {
-        // A damaged record is nobody to fight.
-    }
-    return std::nullopt;
-}
-
-/// The team of closest credit, other than the one just found. Players before the ladder, and
-/// lower ids first, when two are as close.
-std::optional<Opponent> findOpponent(Exchange& exchange, const ThreeV3Account& mode) {
-    std::optional<Opponent> best;
-    const auto consider = [&](Opponent candidate) {
-        const auto distance = [&](const Opponent& opponent) {
-            return std::abs(int{opponent.credit} - int{mode.credit});
-        };
-        if (!best || distance(candidate) < distance(*best)) {
-            best = std::move(candidate);
-        }
-    };
-    const bool hadFight = mode.fight.stage == Stage::Found;
-    for (const PlayerId player : exchange.store().otherPlayers(exchange.account().playerID)) {
-        if (hadFight && mode.fight.playerID == player) {
-            continue;
-        }
-        if (const auto account = attackable(exchange, player)) {
-            consider(opponentOf(*account));
-        }
-    }
-    const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
-    for (std::size_t index = 0; index < ladder.size(); ++index) {
-        if (hadFight && mode.fight.playerID == 0 && mode.fight.ladderIndex == index) {
-            continue;
-        }
-        consider(opponentOf(ladder, static_cast<std::uint8_t>(index)));
-    }
-    return best;
 }
 
 FightRecord* openRevenge(ThreeV3Account& mode, PlayerId player, std::int64_t now) {

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -40,8 +41,30 @@ bool takesAnEarlierPlace(const fs::path& folder, const fs::path& target, bool is
     return !isFolder && fs::is_directory(target, unknown);
 }
 
+/// What a failure to write means for the player.
+PackageInstall failureOf(const std::error_code& error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition == std::errc::permission_denied ||
+        condition == std::errc::operation_not_permitted) {
+        return PackageInstall::NotWritable;
+    }
+    if (condition == std::errc::read_only_file_system) {
+        return PackageInstall::ReadOnly;
+    }
+    if (condition == std::errc::filename_too_long ||
+        condition == std::errc::illegal_byte_sequence || condition == std::errc::invalid_argument) {
+        return PackageInstall::NameRefused;
+    }
+    return PackageInstall::NotStored; // the storage is full, or something that a retry may mend
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 /// What went wrong; a package that fails for a reason of its own is refused.
 struct Unpacking {
+    PackageWriter& writer;
     std::uint64_t mostBytes;
     std::uint64_t bytes = 0;
     PackageInstall failure = PackageInstall::Refused;
@@ -52,30 +75,40 @@ struct Unpacking {
         reason = std::move(why);
         return false;
     }
+    /// False, with the failure that the error means, unless there is none.
+    bool check(const std::error_code& error, const std::string& what) {
+        return !error || fail(failureOf(error), fmt::format("{}: {}", what, error.message()));
+    }
 };
 
 bool writeCurrentEntry(unzFile zip, const fs::path& target, Unpacking& unpacking) {
-    fs::create_directories(target.parent_path());
+    PackageWriter& writer = unpacking.writer;
+    if (!unpacking.check(writer.createFolders(target.parent_path()),
+                         "cannot make " + target.parent_path().string())) {
+        return false;
+    }
     if (unzOpenCurrentFile(zip) != UNZ_OK) {
         return unpacking.fail(PackageInstall::Refused, "an entry cannot be opened");
     }
-    std::ofstream file(target, std::ios::binary);
+    const std::string what = "cannot write " + target.string();
+    std::error_code error = writer.open(target);
     std::array<char, kPieceSize> piece{};
     int size = 0;
-    while (file && (size = unzReadCurrentFile(zip, piece.data(), piece.size())) > 0) {
+    while (!error && (size = unzReadCurrentFile(zip, piece.data(), piece.size())) > 0) {
         unpacking.bytes += static_cast<std::uint64_t>(size);
         if (unpacking.bytes > unpacking.mostBytes) {
+            writer.close();
             unzCloseCurrentFile(zip);
             return unpacking.fail(
                 PackageInstall::Refused,
                 fmt::format("it unpacks to more than {} bytes", unpacking.mostBytes));
         }
-        file.write(piece.data(), size);
+        error = writer.write(std::span(piece.data(), static_cast<std::size_t>(size)));
     }
-    file.close();
-    if (!file.good()) {
+    const std::error_code closing = writer.close();
+    if (!unpacking.check(error ? error : closing, what)) {
         unzCloseCurrentFile(zip);
-        return unpacking.fail(PackageInstall::NotStored, "cannot write " + target.string());
+        return false;
     }
     // Closing the entry compares its checksum.
     if (unzCloseCurrentFile(zip) != UNZ_OK || size != 0) {
@@ -118,8 +151,8 @@ bool unpackCurrentEntry(unzFile zip, const fs::path& folder, Unpacking& unpackin
             fmt::format("the entry \"{}\" takes the place of a file or folder before it", name));
     }
     if (isFolder) {
-        fs::create_directories(folder / name);
-        return true;
+        return unpacking.check(unpacking.writer.createFolders(folder / name),
+                               "cannot make " + (folder / name).string());
     }
     return writeCurrentEntry(zip, folder / name, unpacking);
 }
@@ -143,20 +176,23 @@ bool unpack(const fs::path& package, const fs::path& folder, const std::stop_tok
            unpacking.fail(PackageInstall::Refused, "its list of entries is damaged");
 }
 
-/// False, with nothing moved, when a file would take the place of a folder or the reverse.
-bool moveContent(const fs::path& from, const fs::path& to) {
+/// False, with nothing moved, when a file would take the place of a folder or the reverse, or
+/// when the writer fails.
+bool moveContent(const fs::path& from, const fs::path& to, Unpacking& unpacking) {
     std::vector<fs::path> names;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
         const fs::path& name = names.emplace_back(entry.path().lexically_relative(from));
         if (fs::exists(to / name) && fs::is_directory(to / name) != entry.is_directory()) {
-            return false;
+            return unpacking.fail(PackageInstall::Refused,
+                                  "a file of it would take the place of a folder, or the reverse");
         }
     }
     for (const fs::path& name : names) {
-        if (fs::is_directory(from / name)) {
-            fs::create_directories(to / name);
-        } else {
-            fs::rename(from / name, to / name);
+        const std::error_code error = fs::is_directory(from / name)
+                                          ? unpacking.writer.createFolders(to / name)
+                                          : unpacking.writer.move(from / name, to / name);
+        if (!unpacking.check(error, "cannot put " + (to / name).string() + " in place")) {
+            return false;
         }
     }
     return true;
@@ -164,22 +200,62 @@ bool moveContent(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
+PackageWriter::~PackageWriter() {
+    close();
+}
+
+std::error_code PackageWriter::createFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return error;
+}
+
+std::error_code PackageWriter::open(const fs::path& file) {
+    close();
+    file_ = std::fopen(file.c_str(), "wb");
+    return file_ != nullptr ? std::error_code() : lastError();
+}
+
+std::error_code PackageWriter::write(std::span<const char> bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() ? std::error_code()
+                                                                             : lastError();
+}
+
+std::error_code PackageWriter::close() {
+    if (file_ == nullptr) {
+        return {};
+    }
+    const bool isClosed = std::fclose(std::exchange(file_, nullptr)) == 0;
+    return isClosed ? std::error_code() : lastError();
+}
+
+std::error_code PackageWriter::move(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+}
+
 PackageInstall installPackage(const fs::path& package, const fs::path& folder,
                               const std::stop_token& stop, std::uint64_t mostBytes) {
+    PackageWriter disk;
+    return installPackage(package, folder, disk, stop, mostBytes);
+}
+
+PackageInstall installPackage(const fs::path& package, const fs::path& folder,
+                              PackageWriter& writer, const std::stop_token& stop,
+                              std::uint64_t mostBytes) {
     const fs::path staging = folder / kStagingFolder;
-    Unpacking unpacking{.mostBytes = mostBytes};
+    Unpacking unpacking{.writer = writer, .mostBytes = mostBytes};
     bool installed = false;
     try {
         fs::remove_all(staging);
-        fs::create_directories(staging);
         installed =
-            unpack(package, staging, stop, unpacking) &&
-            (moveContent(staging, folder) ||
-             unpacking.fail(PackageInstall::Refused,
-                            "a file of it would take the place of a folder, or the reverse"));
+            unpacking.check(writer.createFolders(staging), "cannot make " + staging.string()) &&
+            unpack(package, staging, stop, unpacking) && moveContent(staging, folder, unpacking);
     } catch (const fs::filesystem_error& error) {
-        unpacking.fail(PackageInstall::NotStored, error.what());
+        unpacking.fail(failureOf(error.code()), error.what());
     }
+    writer.close();
     std::error_code ignored;
     fs::remove_all(staging, ignored);
     if (!installed) {

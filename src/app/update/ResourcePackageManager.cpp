@@ -20,10 +20,12 @@ void storeVersion(const char* key, std::string_view version) {
 } // namespace
 
 ResourcePackageManager::ResourcePackageManager(std::string packageUrl, std::string versionFileUrl,
-                                               std::filesystem::path storagePath)
+                                               std::filesystem::path storagePath,
+                                               std::unique_ptr<PackageWriter> writer)
     : packageUrl_(std::move(packageUrl)),
       versionFileUrl_(std::move(versionFileUrl)),
-      storagePath_(std::move(storagePath)) {}
+      storagePath_(std::move(storagePath)),
+      writer_(std::move(writer)) {}
 
 std::string ResourcePackageManager::getVersion() {
     return SettingsStore::shared().getStringForKey(NetworkConfigTable::kResourceVersionKey);
@@ -87,7 +89,7 @@ void ResourcePackageManager::downloadAndInstall(const std::stop_token& stop, boo
     if (!isDownloaded && !downloadPackage(stop)) {
         return;
     }
-    switch (installPackage(packageFileIn(storagePath_), storagePath_, stop)) {
+    switch (installPackage(packageFileIn(storagePath_), storagePath_, *writer_, stop)) {
     case PackageInstall::Installed:
         pump_.send({Message::Kind::UpdateSucceeded});
         break;
@@ -96,6 +98,15 @@ void ResourcePackageManager::downloadAndInstall(const std::stop_token& stop, boo
         break;
     case PackageInstall::NotStored:
         sendError(ErrorCode::Uncompress);
+        break;
+    case PackageInstall::NotWritable:
+        sendError(ErrorCode::NotWritable);
+        break;
+    case PackageInstall::ReadOnly:
+        sendError(ErrorCode::ReadOnly);
+        break;
+    case PackageInstall::NameRefused:
+        sendError(ErrorCode::NameRefused);
         break;
     }
 }

@@ -3,12 +3,14 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "app/update/Package.h"
 #include "app/update/Transfer.h"
 #include "app/update/Version.h"
 
@@ -20,20 +22,26 @@ class ResourcePackageManagerDelegate;
 /// its own. The delegate hears of all that only inside `deliverMessage`. Main thread only.
 class ResourcePackageManager {
 public:
-    /// Uncompress: the package could not be stored; Refused: it is damaged, unsafe or too large.
+    /// Uncompress: the package could not be stored, as when the storage is full; Refused: it is
+    /// damaged, unsafe or too large. The last three are those of `PackageInstall`.
     enum class ErrorCode {
         CreateFile = 0,
         Network = 1,
         NoNewVersion = 2,
         Uncompress = 3,
-        Refused = 4
+        Refused = 4,
+        NotWritable = 5,
+        ReadOnly = 6,
+        NameRefused = 7,
     };
 
     /// The settings-store key of the version whose package is on disk but not yet installed.
     static constexpr const char* kDownloadedVersionKey = "downloaded-version-code";
 
-    ResourcePackageManager(std::string packageUrl, std::string versionFileUrl,
-                           std::filesystem::path storagePath);
+    /// The package's files go through `writer`.
+    ResourcePackageManager(
+        std::string packageUrl, std::string versionFileUrl, std::filesystem::path storagePath,
+        std::unique_ptr<PackageWriter> writer = std::make_unique<PackageWriter>());
     /// Abandons an update that is under way, and waits for its thread.
     virtual ~ResourcePackageManager() = default;
 
@@ -89,6 +97,7 @@ private:
     const std::string packageUrl_;
     const std::string versionFileUrl_;
     const std::filesystem::path storagePath_;
+    const std::unique_ptr<PackageWriter> writer_;
     std::string version_;
     TransferLimits limits_;
     ResourcePackageManagerDelegate* delegate_ = nullptr;

@@ -140,17 +140,26 @@ void UpdateFlow::onError(ResourcePackageManager::ErrorCode code) {
     }
     forgetDownload();
     removeAndForget(progress_);
-    if (code == ResourcePackageManager::ErrorCode::Refused) {
+    using enum ResourcePackageManager::ErrorCode;
+    if (code == Refused || code == NameRefused) {
         // The same package would fail again: the game goes on with what it has.
         std::error_code absent;
         std::filesystem::remove(ResourcePackageManager::packageFileIn(downloadRoot()), absent);
         ResourcePackageManager::setSearchPath();
-        host_.showNotice(ErrorId::kUpdateRefused, {this, [this] { onUpToDate_(); }});
+        host_.showNotice(code == Refused ? ErrorId::kUpdateRefused : ErrorId::kUpdateNameRefused,
+                         {this, [this] { onUpToDate_(); }});
         return;
     }
-    const bool isNetwork = code == ResourcePackageManager::ErrorCode::Network;
-    host_.showNotice(isNetwork ? ErrorId::kUpdateDownloadFailed : ErrorId::kUpdateInstallFailed,
-                     {this, &UpdateFlow::retry});
+    // Each of these the player can mend, and then try again.
+    std::uint32_t notice = ErrorId::kUpdateInstallFailed; // the storage is full
+    if (code == Network) {
+        notice = ErrorId::kUpdateDownloadFailed;
+    } else if (code == NotWritable) {
+        notice = ErrorId::kUpdateFolderNotWritable;
+    } else if (code == ReadOnly) {
+        notice = ErrorId::kUpdateStorageReadOnly;
+    }
+    host_.showNotice(notice, {this, &UpdateFlow::retry});
 }
 
 void UpdateFlow::onSuccess() {

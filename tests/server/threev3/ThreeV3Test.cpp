@@ -3,6 +3,7 @@
 #include "net/Asynchronous3V3Messages.h"
 #include "net/ShopMessages.h"
 #include "server/Energy.h"
+#include "server/store/AccountStore.h"
 #include "server/topics/threev3/ThreeV3Account.h"
 #include "tests/server/ServerTest.h"
 
@@ -155,6 +156,31 @@ TEST_F(ThreeV3Test, AnAttackIsSettledOnceForBothPlayersAndOpensARevenge) {
     EXPECT_NE(records(defender()).defenceRecords.at(0).revengeState,
               Game3V3ModeSinglFightRecordInfo::kRevengeOpen);
     EXPECT_EQ(search(defender(), kAttacker).getErrorCode(), 5) << "revenge is taken once";
+}
+
+TEST_F(ThreeV3Test, TheSearchTakesTheClosestCreditLowerIdsFirstAndPassesOverADamagedRecord) {
+    const TestPeer third = connect();
+    const TestPeer fourth = connect();
+    third.logInAsGuest("0A-03");
+    fourth.logInAsGuest("0A-04");
+    for (const TestPeer* peer : {&attacker(), &defender(), &third, &fourth}) {
+        ASSERT_TRUE(save(*peer, team()));
+    }
+    // The ladder's nearest are 120 away.
+    setCredit(kAttacker, 1180);
+    setCredit(kDefender, 1200);
+    setCredit(3, 1160);
+    setCredit(4, 1170);
+    const std::vector<const char*> applied(AccountStore::schemaVersion(), "");
+    Database(database(), applied).run(R"(UPDATE accounts SET document = '{"level": 4000}'
+                                         WHERE id = 4)");
+
+    EXPECT_EQ(search(attacker()).opponent.statistics.currentScore, 1200U);
+    EXPECT_EQ(modeOf(kAttacker).fight.playerID, kDefender);
+    EXPECT_EQ(search(attacker()).opponent.statistics.currentScore, 1160U)
+        << "the one just found is passed over";
+    EXPECT_EQ(modeOf(kAttacker).fight.playerID, 3);
+    EXPECT_EQ(search(attacker()).opponent.statistics.currentScore, 1200U);
 }
 
 TEST_F(ThreeV3Test, RefusalsCarryTheCodesThatTheScreenReads) {

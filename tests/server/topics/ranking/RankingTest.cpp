@@ -4,6 +4,7 @@
 #include "net/AccountMessages.h"
 #include "net/MailMessages.h"
 #include "net/RankingMessages.h"
+#include "server/store/AccountStore.h"
 #include "server/topics/mail/MailState.h"
 #include "server/topics/pvp/Ladder.h"
 #include "server/topics/ranking/Boards.h"
@@ -56,6 +57,23 @@ TEST_F(RankingTest, EveryBoardIsFullBestFirstAndARestartKeepsItsPlayers) {
     for (int row = 0; row < after.board.rankRows.count(); ++row) {
         EXPECT_EQ(after.board.rankRows.at(row).rankPlayerID,
                   before.board.rankRows.at(row).rankPlayerID);
+    }
+}
+
+TEST_F(RankingTest, ADamagedRecordAmongTheBestIsLeftOutAndTheBoardStaysFull) {
+    const Board before = board(RankBoardKind::Lordship);
+    const PlayerId best = before.board.rankRows.at(0).rankPlayerID;
+    const std::vector<const char*> applied(AccountStore::schemaVersion(), "");
+    Database(database(), applied)
+        .run(R"(UPDATE accounts SET document = '{"lordshipPoints": 99999999, "level": 4000}'
+                WHERE id = ?)",
+             {best});
+    const Board after = board(RankBoardKind::Lordship);
+    ASSERT_FALSE(after.failed());
+    ASSERT_EQ(after.board.rankRows.size(), before.board.rankRows.size());
+    EXPECT_EQ(after.board.rankRows.at(0).rankPlayerID, before.board.rankRows.at(1).rankPlayerID);
+    for (const auto& row : after.board.rankRows) {
+        EXPECT_NE(row.rankPlayerID, best);
     }
 }
 
