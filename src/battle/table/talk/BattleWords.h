@@ -46,6 +46,8 @@ std::string heroNameById(int heroId);
 std::string roleNameByTp(GameRole role);
 std::string skNameById(SkillIDS skill);
 std::string cdNameByTp(CARDDETAILTYPE kind);
+/// The name in the form it takes after `count`, for the kinds that the card data names by
+/// "UiString_Card_<kind>_Name": all but those that exist only as special cards (32 to 36).
 std::string cdNameByTp(CARDDETAILTYPE kind, int count);
 std::string cdNameById(CardId id);
 std::string cdTypeStrByTp(CARDDETAILTYPE kind);
