@@ -1,4 +1,5 @@
 #include "base/SettingsStore.h"
+#include "battle/panels/HeroLayer.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/panels/TrustCancelLayer.h"
 #include "battle/panels/choices/CardSelectInterface.h"
@@ -183,6 +184,41 @@ TEST_F(TableInput, TwoDodgesGoTogetherOrOneByConfirming) {
     ask(DODGE, 2);
     staged_->drop(kDodge);
     EXPECT_THAT(answers(), ElementsAre(fmt::format("answer [{}]", kDodge)));
+}
+
+TEST_F(TableInput, AnAskForSeveralCardsNamesThemAsTheLanguageCounts) {
+    struct Case {
+        const char* language;
+        CARDDETAILTYPE asked;
+        int count; ///< Of Beers, those that the local hero's health falls short by.
+        const char* prompt;
+    };
+    const Case cases[]{
+        {"en", DODGE, 1, "You are under attack!\nPlay 1 Dodge, or take the hit."},
+        {"en", DODGE, 2, "You are under attack!\nPlay 2 Dodges, or take the hit."},
+        {"en", SENIORDODGE, 2, "You are under attack!\nPlay 2 Senior Dodges, or take the hit."},
+        {"en", BEER, 2, "You are dying! Play 2 Beers to stay in the game."},
+        {"ru", DODGE, 1, "На вас напали!\nСыграйте 1 Уклонение или примите удар."},
+        {"ru", DODGE, 2, "На вас напали!\nСыграйте 2 Уклонения или примите удар."},
+        {"ru", DODGE, 5, "На вас напали!\nСыграйте 5 Уклонений или примите удар."},
+        {"ru", BEER, 3, "Вы при смерти! Сыграйте 3 Пива, чтобы остаться в игре."},
+        {"de", DODGE, 2,
+         "Du wirst angegriffen!\nSpiel 2 Karten „Ausweichen“ oder steck den Treffer ein."},
+        {"ch", DODGE, 2, "你遭到攻击！\n出2张闪避，否则挨这一下。"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.language << ' ' << test.prompt);
+        switchLanguage(test.language);
+        open({});
+        if (test.asked == BEER) {
+            HeroLayer& local = table().localPanel();
+            local.setHealthPoint(1 - test.count - local.getHealth());
+        }
+        ask(test.asked, test.count);
+        EXPECT_THAT(visibleTexts(table().texts().tipBox()), ElementsAre(test.prompt));
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
 }
 
 TEST_F(TableInput, ADiscardCountsDownAndUpAndSendsWithItsLastCard) {

@@ -136,7 +136,9 @@ MsgData AnswerPrompts::askForKind(CARDDETAILTYPE kind, BluffCause cause, int cou
     case SENIORDODGE:
         markIncomingHit(count);
         return {"TM_ASK_DODGE",
-                {{"number1", getColorStringForNumber(count)}, {"card1", card}, {"card2", card}}};
+                {{"number1", getColorStringForNumber(count)},
+                 {"card1", getColorStringForCard(kind, count)},
+                 {"card2", card}}};
     case BEER:
         return askForBeer();
     case BLUFF:
@@ -162,7 +164,7 @@ MsgData AnswerPrompts::askForBeer() {
     return {ownLife ? "TM_YOU_ASK_TO_OTH" : "TM_OTH_ASK_TO_YOU",
             {{"player1", dying != nullptr ? texts().coloredHero(dying->getSeat()) : ""},
              {"number1", getColorStringForNumber(needed)},
-             {"card1", getColorStringForCard(BEER)}}};
+             {"card1", getColorStringForCard(BEER, needed)}}};
 }
 
 void AnswerPrompts::markIncomingHit(int dodgesNeeded) {

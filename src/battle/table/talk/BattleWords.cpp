@@ -1,5 +1,7 @@
 #include "battle/table/talk/BattleWords.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "base/Log.h"
@@ -10,6 +12,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "data/TextTables.h"
+#include "data/UnitTexts.h"
 #include "foundation/Engine.h"
 #include "foundation/labels/ColorMarkup.h"
 #include "widgets/CardPictures.h"
@@ -98,6 +101,10 @@ std::string getColorStringForCard(CARDDETAILTYPE kind) {
     return colored(kCardColor, cdNameByTp(kind));
 }
 
+std::string getColorStringForCard(CARDDETAILTYPE kind, int count) {
+    return colored(kCardColor, cdNameByTp(kind, count));
+}
+
 std::string getColorStringForCard(CardId id) {
     return colored(kCardColor, cdNameById(id));
 }
@@ -144,6 +151,11 @@ std::string skNameById(SkillIDS skill) {
 std::string cdNameByTp(CARDDETAILTYPE kind) {
     const GeneralCardInfo* record = gameData().cards().getSingleGeneralCardInfo(kind);
     return record != nullptr ? record->getGeneralCardName() : std::string();
+}
+
+std::string cdNameByTp(CARDDETAILTYPE kind, int count) {
+    // The card data keeps each kind's name under this key, and its counted forms beside it.
+    return countedGameString(fmt::format("UiString_Card_{}_Name", static_cast<int>(kind)), count);
 }
 
 std::string cdNameById(CardId id) {

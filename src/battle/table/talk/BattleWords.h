@@ -34,6 +34,9 @@ std::string getColorStringForAbility(SkillIDS skill);
 std::string getColorStringForRageSkill(SkillIDS skill);
 std::string getColorStringForBuff(BluffCause cause);
 std::string getColorStringForCard(CARDDETAILTYPE kind);
+/// The kind's name in the form it takes after `count` in the player's language, as a prompt
+/// that asks for that many writes it: "Dodge" after 1, "Dodges" after 2.
+std::string getColorStringForCard(CARDDETAILTYPE kind, int count);
 std::string getColorStringForCard(CardId id);
 std::string getColorStringForSuitNumber(CardId id);
 
@@ -43,6 +46,9 @@ std::string heroNameById(int heroId);
 std::string roleNameByTp(GameRole role);
 std::string skNameById(SkillIDS skill);
 std::string cdNameByTp(CARDDETAILTYPE kind);
+/// The name in the form it takes after `count`, for the kinds that the card data names by
+/// "UiString_Card_<kind>_Name": all but those that exist only as special cards (32 to 36).
+std::string cdNameByTp(CARDDETAILTYPE kind, int count);
 std::string cdNameById(CardId id);
 std::string cdTypeStrByTp(CARDDETAILTYPE kind);
 std::string cdTypeStrById(CardId id);
