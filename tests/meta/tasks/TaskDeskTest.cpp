@@ -25,7 +25,9 @@ const ServerSingleTaskInfo kTower{2, 1, 0, 1, 1};
 
 class TaskDeskTest : public LobbyTest {
 protected:
-    TaskDeskTest() { LobbyFlows::shared().add<TaskFlow>(); }
+    explicit TaskDeskTest(const HarnessOptions& options = {}) : LobbyTest(options) {
+        LobbyFlows::shared().add<TaskFlow>();
+    }
 
     void enterWith(const ArrayList<ServerSingleTaskInfo>& tasks, std::uint8_t refreshes) {
         logIn([&](Account& account) {
@@ -132,6 +134,33 @@ TEST_F(TaskDeskTest, TheSwapsLeftCountStandsApartFromItsCaptionAndFollowsTheSwap
     tap(card(2)->getGameTaskRefreshBtnSprite());
     wait(1.5F);
     EXPECT_NE(words("(2/3)"), nullptr);
+}
+
+class TaskDeskInFrenchTest : public TaskDeskTest {
+protected:
+    TaskDeskInFrenchTest() : TaskDeskTest({.language = "fra"}) {}
+};
+
+// French names run longer than the card's top edge left of the swap button that overhangs it.
+TEST_F(TaskDeskInFrenchTest, ATaskNameEndsBeforeTheSwapButton) {
+    enterWith({{1, 2, 0, 1, 1}, {2, 2, 0, 1, 1}, {3, 2, 0, 1, 1}}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    for (std::size_t index = 0; index < 3; ++index) {
+        GameMissionSprite* face = card(index);
+        const std::string& words = face->getGameMissionInfoOnGameMissionSprite()->getMissionName();
+        const engine::Node* name = nullptr;
+        for (const engine::Node* child : face->getChildren()) {
+            if (child->getDisplayedText() == words) {
+                name = child;
+            }
+        }
+        ASSERT_NE(name, nullptr) << words;
+        ASSERT_NE(face->getGameTaskRefreshBtnSprite(), nullptr) << words;
+        EXPECT_LE(name->getWorldBoundingBox().maxX(),
+                  face->getGameTaskRefreshBtnSprite()->getWorldBoundingBox().minX())
+            << words;
+    }
 }
 
 TEST_F(TaskDeskTest, ASwapOfATaskWithProgressAsksFirst) {
