@@ -139,9 +139,10 @@ void GameMissionSprite::showMissionRewardType(Node* holder) {
         Sprite* icon = addSprite(holder, look->icon, centre + Point{-30, 38}, {.scale = 2});
         const int amount = std::max(reward.value, 0);
         // The holder is an invisible well no wider than the icon: the amounts stand on the card
-        // beside it, the VIP bonus above the base amount with a gap between the two lines.
-        const auto onCard = [this, holder](Point inHolder) {
-            return convertToNodeSpace(holder->convertToWorldSpace(inHolder));
+        // beside it, the VIP bonus above the base amount with a gap between the two lines. The
+        // holder lies on the card, which a swap rebuilds while it stands edge on, collapsed.
+        const auto onCard = [holder](Point inHolder) {
+            return holder->getNodeToParentTransform().apply(inHolder);
         };
         if (bonus == 0 || reward.kind == RewardStruct::Kind::MasterPoints) {
             addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 33}),
@@ -153,9 +154,7 @@ void GameMissionSprite::showMissionRewardType(Node* holder) {
             addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 18}),
                      {.font = kFontAmount, .scale = 1.25F});
         }
-        rewards_.add(
-            {look->presentation, amount,
-             convertToNodeSpace(holder->convertToWorldSpace(icon->getPosition() + Point{0, 100}))});
+        rewards_.add({look->presentation, amount, onCard(icon->getPosition() + Point{0, 100})});
     }
 }
 

@@ -112,6 +112,22 @@ TEST_F(TaskDeskTest, ASwapOfATaskWithoutProgressGoesAtOnceAndTheLastOneTakesTheB
     }
 }
 
+// The card is rebuilt while it stands edge on, halfway through its turn.
+TEST_F(TaskDeskTest, ASwappedInTaskShowsItsRewardAmountOnItsCard) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    tap(card(2)->getGameTaskRefreshBtnSprite());
+    wait(1.5F);
+    ASSERT_NE(card(2)->getGameMissionInfoOnGameMissionSprite()->key(), kTower.key());
+    std::vector<engine::Rect> amounts;
+    collectAmounts(card(2), amounts);
+    ASSERT_EQ(amounts.size(), 1U);
+    const engine::Rect face = card(2)->getWorldBoundingBox();
+    EXPECT_TRUE(amounts[0].minX() >= face.minX() && amounts[0].maxX() <= face.maxX() &&
+                amounts[0].minY() >= face.minY() && amounts[0].maxY() <= face.maxY());
+}
+
 TEST_F(TaskDeskTest, TheSwapsLeftCountStandsApartFromItsCaptionAndFollowsTheSwaps) {
     enterWith({kOpenPractice, kDoneWin, kTower}, 3);
     openTasks();
