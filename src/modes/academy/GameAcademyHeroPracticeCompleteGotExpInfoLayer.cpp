@@ -122,7 +122,7 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createExpProgressBarAndLeve
     addLabel(panel,
              formatText(languageText().getMainMenuLayerLabelInfo()[kGoalText],
                         most - std::min(experience, most)),
-             {at.x, labelY}, {.scale = 1.3F, .fitWidth = track->getWidth() - 180});
+             {at.x, labelY}, {.scale = 1.3F, .fitWidth = goalWordsRoom(track->getWidth())});
     Sprite* arrow = addSprite(panel, "u_icon_upgradearrows.png", {0, labelY}, {.tag = kArrowTag});
     arrow->setVisible(false);
     barEffect_ = addNode(panel, Armature::create(kBarEffect), at, {.z = 1});

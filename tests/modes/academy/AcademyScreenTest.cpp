@@ -518,5 +518,35 @@ TEST_F(AcademyScreenTest, TheNextLevelsStripStandsClearOfTheReturnButtonInTheCor
         findByPicture("ui_button_return_normal.png", screen())->getWorldBoundingBox()));
 }
 
+class AcademyScreenInFrenchTest : public AcademyScreenTest {
+protected:
+    AcademyScreenInFrenchTest() : AcademyScreenTest({.language = "fra"}) {}
+};
+
+// The French words of the experience still to go are long; the level that a lesson reaches stands
+// at the bar's right end with its arrow before it.
+TEST_F(AcademyScreenInFrenchTest, TheExperienceToGoEndsBeforeTheArrowOfTheLevelReached) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    touchSeat(1);
+    chooseHero();
+    tap(findByPicture("ui_button_mail_g.png", room(1)));
+    wait(1);
+    auto* practice =
+        static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(dialog(Layer::kPracticeDialogTag));
+    ASSERT_NE(practice, nullptr);
+    const Node* arrow =
+        practice->getPaper()->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible()) << "a lesson takes a new hero up a level";
+    const Node* words = nullptr;
+    for (const Node* child : practice->getPaper()->getChildren()) {
+        if (child->getDisplayedText().find("jusqu'au niveau suivant") != std::string::npos) {
+            words = child;
+        }
+    }
+    ASSERT_NE(words, nullptr);
+    EXPECT_LE(words->getWorldBoundingBox().maxX(), arrow->getWorldBoundingBox().minX());
+}
+
 } // namespace
 } // namespace grumbleton
