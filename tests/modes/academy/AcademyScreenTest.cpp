@@ -518,6 +518,27 @@ TEST_F(AcademyScreenTest, TheNextLevelsStripStandsClearOfTheReturnButtonInTheCor
         findByPicture("ui_button_return_normal.png", screen())->getWorldBoundingBox()));
 }
 
+// The halo around the chosen way of collecting stands in front of the options; the free option's
+// caption stands in front of the halo, whose rim cut its top off.
+TEST_F(AcademyScreenTest, TheFreeCollectionsCaptionStandsOverTheHaloOfTheChoice) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    practise(1, "1h");
+    backToTheRow();
+    clock().setCalendarTime(clock().calendarTime() + 2h);
+    leave();
+    openAcademy();
+    touchSeat(1);
+    Node* completion = dialog(Layer::kCompletionDialogTag);
+    ASSERT_NE(completion, nullptr);
+    const Node* halo = findByPicture("u_icon_magicacademy_expadd_b_select.png", completion);
+    const Node* caption = findByText("Free", completion);
+    ASSERT_NE(halo, nullptr);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_EQ(caption->getParent(), halo->getParent());
+    EXPECT_GT(caption->getZOrder(), halo->getZOrder());
+    EXPECT_TRUE(halo->getWorldBoundingBox().intersects(caption->getWorldBoundingBox()));
+}
+
 class AcademyScreenInFrenchTest : public AcademyScreenTest {
 protected:
     AcademyScreenInFrenchTest() : AcademyScreenTest({.language = "fra"}) {}
