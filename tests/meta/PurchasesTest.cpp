@@ -155,6 +155,21 @@ TEST_F(PurchasesTest, AVipGetsHisBonusAndNeitherADragNorAHiddenButtonBuys) {
     expectTheServerToAgree();
 }
 
+// The VIP badge overhangs its tile's right edge; at the row's end the last one stays in the view.
+TEST_F(PurchasesTest, TheLastOffersVipBadgeStaysWholeAtTheEndOfTheRow) {
+    enter();
+    openCurrencyDialog();
+    const std::vector<Tile*> tiles = findAll<Tile>();
+    ASSERT_FALSE(tiles.empty());
+    auto* row = dynamic_cast<ScrollView*>(tiles.back()->getParent()->getParent());
+    ASSERT_NE(row, nullptr);
+    row->setContentOffset(row->minContainerOffset());
+    wait(0.1F);
+    const Node* badge = findByPicture("ui_background_currency_viptip.png", tiles.back());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_LE(badge->getWorldBoundingBox().maxX(), row->getWorldBoundingBox().maxX());
+}
+
 TEST_F(PurchasesTest, AnExchangeStopsAtTheGoldLimitAndARefusedOneFetchesTheAccount) {
     enter([](Account& account) { account.gold = 9'999'699; });
     openCurrencyDialog();

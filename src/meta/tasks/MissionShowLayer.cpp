@@ -25,6 +25,9 @@ constexpr float kTurnSeconds = 0.3F;
 constexpr Color kDoneRed{142, 4, 4};
 constexpr const char* kNamePlate = "gameui_playrecord_promptbg.png";
 constexpr float kNamePlatePadding = 10;
+constexpr float kNameLeft = 55;
+constexpr float kRefreshScale = 1.25F;
+constexpr float kNameToRefreshGap = 4;
 constexpr Color kStampInk{76, 28, 9};
 constexpr Color kVipYellow{255, 222, 0};
 constexpr int kSwapTextIndex = 13;
@@ -76,9 +79,20 @@ void GameMissionSprite::registerGameMissionQuickEnterButtonClickedResponseDelega
 void GameMissionSprite::updateGameMissionSprite() {
     const float width = getWidth();
     const float height = getHeight();
-    ExLabelBMFont* name = addLabel(
-        this, mission_->getMissionName(), {55, 0},
-        {.font = kFontBody, .scale = 0.9286F, .anchor = {0, 0.5F}, .fitWidth = width - 70, .z = 1});
+    GameBtnSpriteEffect* refresh = nullptr;
+    float nameEnd = width - 15;
+    if (canRefresh_ && mission_->getTaskCompleteStatus() == GameMissionInfo::kOpen) {
+        refresh = GameBtnSpriteEffect::create("u_button_devilstower_herocha.png", "", false,
+                                              kButtonPriority, true);
+        // The swap button overhangs the top right corner, and the name ends before it.
+        nameEnd = width + 5 - refresh->getWidth() * (0.5F + kRefreshScale / 2) - kNameToRefreshGap;
+    }
+    ExLabelBMFont* name = addLabel(this, mission_->getMissionName(), {kNameLeft, 0},
+                                   {.font = kFontBody,
+                                    .scale = 0.9286F,
+                                    .anchor = {0, 0.5F},
+                                    .fitWidth = nameEnd - kNameLeft,
+                                    .z = 1});
     name->setPositionY(height - name->getHeight() * 0.9286F - 3);
     // The white name reads on a dark plate of its own width over the card's parchment.
     const Size drawn = name->getDrawnSize();
@@ -101,14 +115,12 @@ void GameMissionSprite::updateGameMissionSprite() {
     addProgress();
     addActionButton();
 
-    if (canRefresh_ && mission_->getTaskCompleteStatus() == GameMissionInfo::kOpen) {
-        auto* refresh = GameBtnSpriteEffect::create("u_button_devilstower_herocha.png", "", false,
-                                                    kButtonPriority, true);
+    if (refresh != nullptr) {
         refresh->registSubButtonClickDelegate([this](Node*) { onRefresh_(this); });
         refreshButton_ =
             addNode(this, refresh,
                     {width - refresh->getWidth() / 2 + 5, height - refresh->getHeight() / 2 + 10},
-                    {.scale = 1.25F});
+                    {.scale = kRefreshScale});
     }
     if (mission_->getCurrentGameMissionWhetherSubmittedFlag() == GameMissionInfo::kSubmitted) {
         updateCurrentGameTaskSpriteWhenDailyMissionSubmitsucceed();
@@ -127,9 +139,10 @@ void GameMissionSprite::showMissionRewardType(Node* holder) {
         Sprite* icon = addSprite(holder, look->icon, centre + Point{-30, 38}, {.scale = 2});
         const int amount = std::max(reward.value, 0);
         // The holder is an invisible well no wider than the icon: the amounts stand on the card
-        // beside it, the VIP bonus above the base amount with a gap between the two lines.
-        const auto onCard = [this, holder](Point inHolder) {
-            return convertToNodeSpace(holder->convertToWorldSpace(inHolder));
+        // beside it, the VIP bonus above the base amount with a gap between the two lines. The
+        // holder lies on the card, which a swap rebuilds while it stands edge on, collapsed.
+        const auto onCard = [holder](Point inHolder) {
+            return holder->getNodeToParentTransform().apply(inHolder);
         };
         if (bonus == 0 || reward.kind == RewardStruct::Kind::MasterPoints) {
             addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 33}),
@@ -141,9 +154,7 @@ void GameMissionSprite::showMissionRewardType(Node* holder) {
             addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 18}),
                      {.font = kFontAmount, .scale = 1.25F});
         }
-        rewards_.add(
-            {look->presentation, amount,
-             convertToNodeSpace(holder->convertToWorldSpace(icon->getPosition() + Point{0, 100}))});
+        rewards_.add({look->presentation, amount, onCard(icon->getPosition() + Point{0, 100})});
     }
 }
 

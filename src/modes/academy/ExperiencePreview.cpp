@@ -6,16 +6,20 @@
 #include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
+#include "data/HeroExperience.h"
 #include "data/HeroLevelTable.h"
 #include "data/HeroTable.h"
 #include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/Effects.h"
+#include "foundation/labels/ExLabelBMFont.h"
 
 namespace grumbleton {
 namespace {
 
 constexpr float kDropHeight = 40;
+constexpr float kLevelScale = 0.95F;
+constexpr float kGoalWordsGap = 4;
 
 struct HeldExperience {
     std::uint32_t experience = 0;
@@ -36,6 +40,13 @@ HeldExperience heldBy(std::uint16_t heroID) {
 
 float percentOf(std::uint32_t experience, std::uint32_t most) {
     return most == 0 ? 0 : static_cast<float>(experience) / static_cast<float>(most) * 100;
+}
+
+float goalWordsRoom(float barWidth) {
+    const float level =
+        ExLabelBMFont::create(levelText(kMaxHeroLevel), kFontAmount)->getWidth() * kLevelScale;
+    const float arrow = Sprite::create("u_icon_upgradearrows.png")->getWidth();
+    return barWidth - 2 * (level + arrow + kGoalWordsGap);
 }
 
 void ExperiencePreview::attach(Node* panel, ProgressTimer* bar, Armature* effect, float restY) {
@@ -85,7 +96,7 @@ void ExperiencePreview::showTargetLevel(Node* owner, std::uint32_t gain, bool dr
     target->setString(
         levelText(gameData().heroLevels().getHeroCanLevelUpNumberBySpecifiedHeroIDAndGotExpValue(
             heroID_, gain)));
-    arrow->setPositionX(target->getPositionX() - target->getWidth() * 0.95F -
+    arrow->setPositionX(target->getPositionX() - target->getWidth() * kLevelScale -
                         arrow->getWidth() / 2);
     for (Node* node : {static_cast<Node*>(target), arrow}) {
         node->stopAllActions();

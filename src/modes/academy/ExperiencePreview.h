@@ -9,6 +9,10 @@ namespace grumbleton {
 /// The share of `most` that `experience` makes, in percent; 0 when `most` is 0.
 float percentOf(std::uint32_t experience, std::uint32_t most);
 
+/// The breadth that the words over the middle of a bar `barWidth` wide may take: clear on both
+/// sides of the arrow and the level that stand at its right end, whatever level that is.
+float goalWordsRoom(float barWidth);
+
 /// The hero's experience bar in the academy's two practice dialogs, as it previews a gain: the
 /// preview bar runs to the gain, and the level that the gain reaches stands at the bar's right end
 /// with its arrow, dropping in when the gain is bought. The dialog builds the bar and hands its

@@ -29,6 +29,7 @@ constexpr const char* kBuyButton = "ui_button_shop_PopUpBox_buy_gold.png";
 constexpr int kCollectText = 9;
 constexpr int kExplanationText = 19;
 constexpr int kFreeText = 26;
+constexpr int kFreeCaptionZ = 11; ///< Over the chosen option's halo.
 constexpr int kGoalText = 98;     ///< Of the main menu's texts.
 constexpr int kLordshipText = 22; ///< Of the ranking's texts.
 
@@ -122,7 +123,7 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createExpProgressBarAndLeve
     addLabel(panel,
              formatText(languageText().getMainMenuLayerLabelInfo()[kGoalText],
                         most - std::min(experience, most)),
-             {at.x, labelY}, {.scale = 1.3F, .fitWidth = track->getWidth() - 180});
+             {at.x, labelY}, {.scale = 1.3F, .fitWidth = goalWordsRoom(track->getWidth())});
     Sprite* arrow = addSprite(panel, "u_icon_upgradearrows.png", {0, labelY}, {.tag = kArrowTag});
     arrow->setVisible(false);
     barEffect_ = addNode(panel, Armature::create(kBarEffect), at, {.z = 1});
@@ -160,9 +161,13 @@ void GameAcademyHeroPracticeCompleteGotExpInfoLayer::createReceiveExpConfirmButt
         if (kind == PracticeCollection::Normal) {
             optionMarker_ = addSprite(panel, "u_icon_magicacademy_expadd_b_select.png",
                                       option->getPosition(), {.z = 10});
-            addLabel(
-                option, academyText(kFreeText), {option->getWidth() / 2, option->getHeight()},
-                {.scale = 1.5F, .anchor = {0.5F, 1}, .fitWidth = option->getWidth() - 8, .z = 10});
+            // Over the halo, whose rim would cut the top off the caption.
+            addLabel(panel, academyText(kFreeText),
+                     option->getPosition() + Point{0, option->getHeight() / 2},
+                     {.scale = 1.5F,
+                      .anchor = {0.5F, 1},
+                      .fitWidth = option->getWidth() - 8,
+                      .z = kFreeCaptionZ});
         } else {
             addExtraOptionFlag(option, activityRatio_, 1);
         }

@@ -252,7 +252,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addExperienceBar() {
                                std::min(hero->getCurrentHeroPracticeExperience(),
                                         hero->getCurrentHeroPracticeMaxExperience());
     addLabel(paper, formatText(languageText().getMainMenuLayerLabelInfo()[kGoalText], toGo),
-             {at.x, labelY}, {.scale = 1.3F, .fitWidth = track->getWidth() - 180});
+             {at.x, labelY}, {.scale = 1.3F, .fitWidth = goalWordsRoom(track->getWidth())});
     Sprite* arrow = addSprite(paper, "u_icon_upgradearrows.png", {}, {.tag = kArrowTag});
     arrow->setPosition(
         {target->getPositionX() - target->getWidth() * 0.95F - arrow->getWidth() / 2, labelY});

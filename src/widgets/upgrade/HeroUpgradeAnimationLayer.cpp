@@ -26,6 +26,8 @@ constexpr int kLordshipText = 22;
 constexpr int kContinueText = 40;
 constexpr float kCardGap = 15;
 constexpr float kCardStagger = 0.3F;
+/// The creator's wait once the player has gone on from a level-up: the cards' move aside.
+constexpr float kMoveAsideDelay = 0.5F;
 constexpr float kColumnScale = 0.55F;
 
 /// The entries of a table by hero level for the levels [first, end); entry L - 1 is for level L.
@@ -108,6 +110,9 @@ HeroUpgradeAnimationLayer::HeroUpgradeAnimationLayer(Gains gains, NodeCallback c
 }
 
 float HeroUpgradeAnimationLayer::getDelayAnimationDelta() const {
+    if (movedAside_) {
+        return kMoveAsideDelay;
+    }
     return static_cast<float>(cardCount() - 1) * kCardStagger + 5.25F;
 }
 
@@ -193,6 +198,7 @@ void HeroUpgradeAnimationLayer::playCardMoveAnimation(int index) {
 }
 
 void HeroUpgradeAnimationLayer::playHeroUpgradeMoveAnimation() {
+    movedAside_ = true;
     for (WeakRef<Node>& armature : upgradeArmatures_) {
         removeAndForget(armature);
     }

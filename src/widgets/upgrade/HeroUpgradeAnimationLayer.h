@@ -32,6 +32,8 @@ public:
     void registerResultLayerNextEvent(NodeCallback callback) { next_ = std::move(callback); }
     bool getIsHaveUpgradeHero() const { return anyUpgrade_; }
     bool getIsPracticeHeroUpgradeAnimate() const { return practice_; }
+    /// How long the creator waits before its own next step: the whole show's length, and after
+    /// `playHeroUpgradeMoveAnimation` only as long as the cards take to move.
     float getDelayAnimationDelta() const;
     float getHeroPositionY() const;
 
@@ -72,6 +74,7 @@ private:
     bool threeHeroes_;
     bool practice_;
     bool anyUpgrade_ = false;
+    bool movedAside_ = false;
     std::vector<Ref<VarezoHeroCardSprite>> cards_;
     std::vector<WeakRef<Node>> upgradeArmatures_;
     std::vector<std::uint32_t> lordshipGains_;

@@ -25,7 +25,9 @@ const ServerSingleTaskInfo kTower{2, 1, 0, 1, 1};
 
 class TaskDeskTest : public LobbyTest {
 protected:
-    TaskDeskTest() { LobbyFlows::shared().add<TaskFlow>(); }
+    explicit TaskDeskTest(const HarnessOptions& options = {}) : LobbyTest(options) {
+        LobbyFlows::shared().add<TaskFlow>();
+    }
 
     void enterWith(const ArrayList<ServerSingleTaskInfo>& tasks, std::uint8_t refreshes) {
         logIn([&](Account& account) {
@@ -110,6 +112,22 @@ TEST_F(TaskDeskTest, ASwapOfATaskWithoutProgressGoesAtOnceAndTheLastOneTakesTheB
     }
 }
 
+// The card is rebuilt while it stands edge on, halfway through its turn.
+TEST_F(TaskDeskTest, ASwappedInTaskShowsItsRewardAmountOnItsCard) {
+    enterWith({kOpenPractice, kDoneWin, kTower}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    tap(card(2)->getGameTaskRefreshBtnSprite());
+    wait(1.5F);
+    ASSERT_NE(card(2)->getGameMissionInfoOnGameMissionSprite()->key(), kTower.key());
+    std::vector<engine::Rect> amounts;
+    collectAmounts(card(2), amounts);
+    ASSERT_EQ(amounts.size(), 1U);
+    const engine::Rect face = card(2)->getWorldBoundingBox();
+    EXPECT_TRUE(amounts[0].minX() >= face.minX() && amounts[0].maxX() <= face.maxX() &&
+                amounts[0].minY() >= face.minY() && amounts[0].maxY() <= face.maxY());
+}
+
 TEST_F(TaskDeskTest, TheSwapsLeftCountStandsApartFromItsCaptionAndFollowsTheSwaps) {
     enterWith({kOpenPractice, kDoneWin, kTower}, 3);
     openTasks();
@@ -132,6 +150,33 @@ TEST_F(TaskDeskTest, TheSwapsLeftCountStandsApartFromItsCaptionAndFollowsTheSwap
     tap(card(2)->getGameTaskRefreshBtnSprite());
     wait(1.5F);
     EXPECT_NE(words("(2/3)"), nullptr);
+}
+
+class TaskDeskInFrenchTest : public TaskDeskTest {
+protected:
+    TaskDeskInFrenchTest() : TaskDeskTest({.language = "fra"}) {}
+};
+
+// French names run longer than the card's top edge left of the swap button that overhangs it.
+TEST_F(TaskDeskInFrenchTest, ATaskNameEndsBeforeTheSwapButton) {
+    enterWith({{1, 2, 0, 1, 1}, {2, 2, 0, 1, 1}, {3, 2, 0, 1, 1}}, 3);
+    openTasks();
+    ASSERT_NE(desk().getDialog(), nullptr);
+    for (std::size_t index = 0; index < 3; ++index) {
+        GameMissionSprite* face = card(index);
+        const std::string& words = face->getGameMissionInfoOnGameMissionSprite()->getMissionName();
+        const engine::Node* name = nullptr;
+        for (const engine::Node* child : face->getChildren()) {
+            if (child->getDisplayedText() == words) {
+                name = child;
+            }
+        }
+        ASSERT_NE(name, nullptr) << words;
+        ASSERT_NE(face->getGameTaskRefreshBtnSprite(), nullptr) << words;
+        EXPECT_LE(name->getWorldBoundingBox().maxX(),
+                  face->getGameTaskRefreshBtnSprite()->getWorldBoundingBox().minX())
+            << words;
+    }
 }
 
 TEST_F(TaskDeskTest, ASwapOfATaskWithProgressAsksFirst) {

@@ -114,6 +114,27 @@ TEST_F(AcademyLevelUpTest, TheLobbyShowsTheNewsWhosePortraitOpensAPageThatSells)
     EXPECT_TRUE(waitUntil([this] { return news() == nullptr; }, 10));
 }
 
+// Once the player has gone on and the card has shrunk away, the dimmed news takes no more taps.
+TEST_F(AcademyLevelUpTest, TheNewsLeavesSoonAfterItsCardHasGone) {
+    logIn([](server::Account& account) {
+        account.storyProgress = std::string(30, '7');
+        account.heroes[kHero].level = 4;
+    });
+    enter();
+    announceTheLevel();
+    ASSERT_NE(news(), nullptr);
+    ASSERT_TRUE(
+        waitUntil([this] { return findByPicture("ui_button_mail_g.png", news()) != nullptr; }, 10));
+    wait(1);
+    VarezoHeroCardSprite* card =
+        news()->getHeroUpgradeAnimationLayer()->getVarezoHeroCardSpriteBySpecifiedHeroID(kHero);
+    ASSERT_NE(card, nullptr);
+    tap(findByPicture("ui_button_mail_g.png", news()));
+    ASSERT_TRUE(waitUntil([&] { return news() == nullptr || card->getScale() == 0; }, 10));
+    wait(0.6F);
+    EXPECT_EQ(news(), nullptr);
+}
+
 TEST_F(AcademyLevelUpTest, TheTutorialPointsAtNoPortraitThatTheNewsLacks) {
     logIn([](server::Account& account) {
         account.storyProgress = std::string(30, '7');

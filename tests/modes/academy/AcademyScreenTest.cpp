@@ -518,5 +518,56 @@ TEST_F(AcademyScreenTest, TheNextLevelsStripStandsClearOfTheReturnButtonInTheCor
         findByPicture("ui_button_return_normal.png", screen())->getWorldBoundingBox()));
 }
 
+// The halo around the chosen way of collecting stands in front of the options; the free option's
+// caption stands in front of the halo, whose rim cut its top off.
+TEST_F(AcademyScreenTest, TheFreeCollectionsCaptionStandsOverTheHaloOfTheChoice) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    practise(1, "1h");
+    backToTheRow();
+    clock().setCalendarTime(clock().calendarTime() + 2h);
+    leave();
+    openAcademy();
+    touchSeat(1);
+    Node* completion = dialog(Layer::kCompletionDialogTag);
+    ASSERT_NE(completion, nullptr);
+    const Node* halo = findByPicture("u_icon_magicacademy_expadd_b_select.png", completion);
+    const Node* caption = findByText("Free", completion);
+    ASSERT_NE(halo, nullptr);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_EQ(caption->getParent(), halo->getParent());
+    EXPECT_GT(caption->getZOrder(), halo->getZOrder());
+    EXPECT_TRUE(halo->getWorldBoundingBox().intersects(caption->getWorldBoundingBox()));
+}
+
+class AcademyScreenInFrenchTest : public AcademyScreenTest {
+protected:
+    AcademyScreenInFrenchTest() : AcademyScreenTest({.language = "fra"}) {}
+};
+
+// The French words of the experience still to go are long; the level that a lesson reaches stands
+// at the bar's right end with its arrow before it.
+TEST_F(AcademyScreenInFrenchTest, TheExperienceToGoEndsBeforeTheArrowOfTheLevelReached) {
+    enterWith([](server::Account& account) { account.gold = 1000; });
+    touchSeat(1);
+    chooseHero();
+    tap(findByPicture("ui_button_mail_g.png", room(1)));
+    wait(1);
+    auto* practice =
+        static_cast<GameAcademyHeroPracticeDetailInfoLayer*>(dialog(Layer::kPracticeDialogTag));
+    ASSERT_NE(practice, nullptr);
+    const Node* arrow =
+        practice->getPaper()->getChildByTag(GameAcademyHeroPracticeDetailInfoLayer::kArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible()) << "a lesson takes a new hero up a level";
+    const Node* words = nullptr;
+    for (const Node* child : practice->getPaper()->getChildren()) {
+        if (child->getDisplayedText().find("jusqu'au niveau suivant") != std::string::npos) {
+            words = child;
+        }
+    }
+    ASSERT_NE(words, nullptr);
+    EXPECT_LE(words->getWorldBoundingBox().maxX(), arrow->getWorldBoundingBox().minX());
+}
+
 } // namespace
 } // namespace grumbleton

@@ -51,7 +51,8 @@ void ShopCurrencyConvertItemSprite::addVipBadge(const ExchangeBonus& bonus) {
     Sprite* badge = Sprite::create("ui_background_currency_viptip.png");
     badge->setShader(reached ? Shader::Normal : Shader::Gray);
     addChildAt(badge,
-               {getWidth() - badge->getWidth() / 2 + 5, getHeight() - badge->getHeight() / 2 - 78},
+               {getWidth() - badge->getWidth() / 2 + kBadgeOverhang,
+                getHeight() - badge->getHeight() / 2 - 78},
                2);
 
     const Color color = reached ? kBonusColor : kUnreachedBonusColor;

@@ -15,6 +15,8 @@ class ShopCurrencyConvertItemSprite : public ShopBoughtItemSprite {
 public:
     static constexpr const char* kPicture = "ui_background_currency.png";
     static constexpr int kButtonPriority = -144;
+    /// How far the VIP badge reaches past the tile's right edge.
+    static constexpr float kBadgeOverhang = 5;
 
     CREATABLE(ShopCurrencyConvertItemSprite);
     /// `index` is the offer's place among the exchanges, which decides its VIP bonus.

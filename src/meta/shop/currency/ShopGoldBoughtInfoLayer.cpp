@@ -73,7 +73,8 @@ void ShopGoldBoughtInfoLayer::addExchangePage() {
         tiles_.push_back(page->addChildAt(tile, {width + tile->getWidth() / 2, 250}));
         width += tile->getWidth();
     }
-    page->setContentSize({width, kPageSize.height});
+    // Room after the last tile for its VIP badge, which would be cut off at the row's end.
+    page->setContentSize({width + ShopCurrencyConvertItemSprite::kBadgeOverhang, kPageSize.height});
 
     // A re-login or a fresh account may change the diamonds as well as a purchase.
     subscription_ = playerInfo().observeBalances([this] {
