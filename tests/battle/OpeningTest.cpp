@@ -60,6 +60,35 @@ TEST_F(OpeningTest, TheBoardCountsTheRolesWithoutGivingSeatsAway) {
               (Answers{"lord.png", "guard.png", "traitor.png", "invader.png dead", "invader.png"}));
 }
 
+TEST_F(OpeningTest, ARoleToldAsItsSeatFallsIsShownWithoutDealingAgain) {
+    start({.gameType = GameType::PVP, .dealt = false});
+    // Against people the table knows the Boss and its own role.
+    opening().updateAllRole({{0, GameRoleIntruder},
+                             {1, GameRoleNone},
+                             {2, GameRoleLord},
+                             {3, GameRoleNone},
+                             {4, GameRoleNone}});
+    wait(3);
+    opening().updateAllRole({{3, GameRoleTraitor}});
+    EXPECT_EQ(findByPicture("ui_Scoreboard_role_unknown.png"), nullptr) << "dealt again";
+    table().events().changePlayerStatus(3, PlayerStatusDead, 0);
+    wait(4);
+
+    EXPECT_EQ(table().heroBySeat(3)->getRole(), GameRoleTraitor);
+    EXPECT_EQ(table().getMyRoleType(), GameRoleIntruder);
+    EXPECT_NE(findByPicture("gameui_label_Defeated_traitor.png"), nullptr);
+    Answers board;
+    const std::string prefix = "gameui_icon_playerregion_role_";
+    for (const Sprite* icon : findAll<Sprite>()) {
+        if (icon->getParent() == &table() && icon->getPictureName().starts_with(prefix)) {
+            board.push_back(icon->getPictureName().substr(prefix.size()) +
+                            (icon->getChildrenCount() > 0 ? " dead" : ""));
+        }
+    }
+    EXPECT_EQ(board,
+              (Answers{"lord.png", "invader.png", "traitor.png dead", "unknow.png", "unknow.png"}));
+}
+
 TEST_F(OpeningTest, AChosenHeroIsShownAndSent) {
     start();
     opening().displayHeroSelectInterface({{2, true}, {4, true}}, GameType::PracticeDojo);

@@ -335,7 +335,25 @@ public:
             deliverAsIs(named, audience);
             return;
         }
+        if (const auto* status = message.as<PlayerEnterCertainStatusResponse>();
+            status != nullptr && status->m_PlayStatusID == PlayerStatusDead &&
+            lineup.mode != GameRoomMode::OneVersusOne) {
+            revealRoleOf(status->m_SeatNumber, audience);
+        }
         deliverAsIs(message, audience);
+    }
+
+    /// Game thread. A seat that falls shows its role to the table, as it does in a game on the
+    /// device: told just before its death, so that the table names the role as the seat falls.
+    void revealRoleOf(int seat, const Audience& audience) {
+        const GamePlayer* fallen = game->findPlayerAsSeatNum(seat);
+        if (fallen == nullptr) {
+            return;
+        }
+        deliverAsIs(GameRolesGotResponse({{.seat = static_cast<std::uint8_t>(seat),
+                                           .role = fallen->getRole(),
+                                           .shown = true}}),
+                    audience);
     }
 
     /// A person's time to answer, as the server's settings pace it.

@@ -1,5 +1,7 @@
 #include "modes/threev3/GameAsynchronous3V3InfoLayer.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/SettingsStore.h"
 #include "data/ErrorIds.h"
@@ -270,6 +272,10 @@ void GameAsynchronous3V3InfoLayer::addShieldPanel(Node* info) {
     buy->setTouchRectScale(1.5F);
     buy->registSubButtonClickDelegate([this](Node*) { showAsynchronous3V3ShieldInfoLayer(); });
     addNode(panel, buy, {size.width - buy->getWidth() / 2 + 5, icon->getPositionY() + 1});
+    // The words, centred a little right, keep between the shield and the button in every language.
+    const float left = shieldLabel_->getPositionX() - icon->getWidth();
+    const float right = buy->getPositionX() - buy->getWidth() / 2 - shieldLabel_->getPositionX();
+    shieldLabel_->shrinkToFit(2 * std::min(left, right));
 }
 
 void GameAsynchronous3V3InfoLayer::addProfilePanel(Node* info) {

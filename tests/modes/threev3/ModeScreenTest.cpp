@@ -87,6 +87,24 @@ TEST_F(ModeScreenTest, TheShieldStepShowsTheTimeLeftAndThenNone) {
     EXPECT_EQ(screen->shieldIcon()->getPictureName(), "ui_3v3_shield.png");
 }
 
+TEST_F(ModeScreenTest, NoShieldIsWrittenBetweenTheShieldAndItsButtonInEveryLanguage) {
+    for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
+        switchLanguage(language);
+        Screen* screen = open({});
+        const Node* label = screen->shieldLabel();
+        ASSERT_EQ(label->getDisplayedText(), threev3::screenText(22)) << language;
+        const Node* button =
+            findByPicture("ui_button_currencyexchange_normal.png", label->getParent());
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(label->getWorldBoundingBox().minX(),
+                  screen->shieldIcon()->getWorldBoundingBox().maxX() - 1)
+            << language;
+        EXPECT_LE(label->getWorldBoundingBox().maxX(), button->getWorldBoundingBox().minX() + 1)
+            << language;
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(ModeScreenTest, AnAttackGivesEightHoursAndABoughtShieldAddsOnlyToABoughtOne) {
     Screen* screen = open({.shieldSeconds = 3 * 3600});
     screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -14,6 +15,36 @@ namespace grumbleton::server {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// The role that the seat heard named for each seat that fell, by seat: none when the death did
+/// not come right after a role list of that seat alone.
+std::map<int, GameRole> rolesOfTheFallen(const SeatLog& log) {
+    std::map<int, GameRole> told;
+    const TelegramBase* before = nullptr;
+    for (const auto& message : log.messages) {
+        const auto* status = message->as<PlayerEnterCertainStatusResponse>();
+        if (status != nullptr && status->m_PlayStatusID == PlayerStatusDead) {
+            const auto* roles = before != nullptr ? before->as<GameRolesGotResponse>() : nullptr;
+            const bool named = roles != nullptr && roles->roles.count() == 1 &&
+                               roles->roles[0].seat == status->m_SeatNumber;
+            told.emplace(status->m_SeatNumber, named ? roles->roles[0].role : GameRoleNone);
+        }
+        before = message.get();
+    }
+    return told;
+}
+
+GameRole dealtRole(const SeatLog& log) {
+    const auto* roles = log.first<GameRolesGotResponse>();
+    if (roles != nullptr) {
+        for (const auto& entry : roles->roles) {
+            if (entry.seat == log.seat) {
+                return entry.role;
+            }
+        }
+    }
+    return GameRoleNone;
+}
 
 class NetworkedGameTest : public ServerTest {
 protected:
@@ -168,6 +199,19 @@ TEST_F(NetworkedGameTest, AMatchIsPlayedToItsEndSettledOnceAndNobodyHearsWhatIsH
         EXPECT_EQ(line->result == SinglePlayerGamePVPModeWinOrLoseInfo::kWon, standing.wins == 1);
     }
 
+    // Whoever falls shows the whole table the role they were dealt, as they fall.
+    const std::map<int, GameRole> fallen = rolesOfTheFallen(logs[0]);
+    EXPECT_TRUE(std::ranges::any_of(fallen, [](const auto& seat) {
+        return seat.second != GameRoleLord && seat.second != GameRoleNone;
+    })) << "nobody but the Boss fell";
+    for (const SeatLog& log : logs) {
+        EXPECT_EQ(rolesOfTheFallen(log), fallen);
+        if (fallen.contains(log.seat)) {
+            EXPECT_EQ(fallen.at(log.seat), dealtRole(log));
+        }
+    }
+    EXPECT_EQ(std::ranges::count(fallen, GameRoleNone, &std::pair<const int, GameRole>::second), 0);
+
     // What was settled outlives the server, and puts its player on the ladder at the login.
     restart();
     const PvpStanding standing = server_->account(1).part<PvpStanding>();
@@ -176,6 +220,28 @@ TEST_F(NetworkedGameTest, AMatchIsPlayedToItsEndSettledOnceAndNobodyHearsWhatIsH
     EXPECT_EQ(profile.standardRank, 1U);
     EXPECT_EQ(profile.standardScore, standing.score);
     EXPECT_EQ(profile.multiplayerBestScore, static_cast<std::uint32_t>(standing.bestScore));
+}
+
+TEST(WireCheckTest, ARoleToldToOthersMustBeFollowedByThatSeatsDeath) {
+    const GameRolesGotResponse told({{.seat = 2, .role = GameRoleGuard}});
+    const PlayerEnterCertainStatusResponse dying(2, PlayerStatusDying, kNoSeatNumber);
+    const PlayerEnterCertainStatusResponse dead(2, PlayerStatusDead, kNoSeatNumber);
+    const PlayerEnterCertainStatusResponse otherDead(3, PlayerStatusDead, kNoSeatNumber);
+    const struct {
+        std::vector<const TelegramBase*> heard;
+        bool leaks;
+    } cases[] = {
+        {{&told, &dead}, false},        {{&dying, &told, &dead}, false}, {{&told}, true},
+        {{&told, &dying, &dead}, true}, {{&told, &otherDead}, true},
+    };
+    for (const auto& [heard, leaks] : cases) {
+        WireCheck check(false);
+        check.setSeat(0);
+        for (const TelegramBase* message : heard) {
+            check.hear(*message);
+        }
+        EXPECT_EQ(!check.leaks().empty(), leaks) << heard.size();
+    }
 }
 
 TEST_F(NetworkedGameTest, AGameRepeatsFromTheSeed) {

@@ -221,6 +221,7 @@ private:
         notices_.on<BroadcardPlayerGotCardFromOtherPlayerResponse>(hear);
         notices_.on<GameSpecifiedPlayerReleaseAbilityGotResponse>(hear);
         notices_.on<GameRolesGotResponse>(hear);
+        notices_.on<PlayerEnterCertainStatusResponse>(hear);
     }
 
     void enterLobby() {

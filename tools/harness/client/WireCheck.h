@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/GameEventMessages.h"
@@ -14,8 +15,8 @@
 namespace grumbleton {
 
 /// Looks at everything one seat hears of its game for what the rules hide from it: other seats'
-/// hands, cards passed face down between others, roles that are not shown. Message 75 carries
-/// roles by design and is not looked at.
+/// hands, cards passed face down between others, roles that are not shown. A seat's role may be
+/// told to all as it falls: the next message looked at must then be its death.
 class WireCheck {
 public:
     explicit WireCheck(bool rolesAreShown) : rolesAreShown_(rolesAreShown) {}
@@ -28,11 +29,24 @@ public:
         laidOpen_ = std::move(laidOpen);
     }
     int seat() const { return seat_; }
-    const std::vector<std::string>& leaks() const { return leaks_; }
+    std::vector<std::string> leaks() const {
+        std::vector<std::string> found = leaks_;
+        for (const int seat : falling_) {
+            found.push_back(roleOf(seat));
+        }
+        return found;
+    }
     /// How many messages that could have leaked were looked at.
     int looked() const { return looked_; }
 
     void hear(const TelegramBase& message) {
+        if (const auto* status = message.as<PlayerEnterCertainStatusResponse>();
+            status != nullptr && status->m_PlayStatusID == PlayerStatusDead) {
+            falling_.erase(status->m_SeatNumber);
+        }
+        for (const int seat : std::exchange(falling_, {})) {
+            leaks_.push_back(roleOf(seat));
+        }
         if (const auto* hand = message.as<ServerSendClientSurplusedHandCardListInfoResponse>()) {
             ++looked_;
             if (hand->seat != seat_ && anyCard(hand->cards)) {
@@ -73,13 +87,14 @@ public:
             for (const auto& role : roles->roles) {
                 if (!rolesAreShown_ && role.seat != seat_ && role.role != GameRoleLord &&
                     role.role != GameRoleNone) {
-                    leaks_.push_back("the role of seat " + std::to_string(role.seat));
+                    falling_.insert(role.seat);
                 }
             }
         }
     }
 
 private:
+    static std::string roleOf(int seat) { return "the role of seat " + std::to_string(seat); }
     static bool anyCard(const ArrayList<CardId>& cards) {
         return std::ranges::any_of(cards, [](CardId card) { return card != 0; });
     }
@@ -87,6 +102,8 @@ private:
     bool rolesAreShown_;
     std::function<bool(int, CardId)> laidOpen_;
     std::map<int, std::set<CardId>> playedBefore_;
+    /// Seats whose roles were told, which must fall in the next message.
+    std::set<int> falling_;
     int seat_ = -1;
     int looked_ = 0;
     std::vector<std::string> leaks_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/RolePictures.h"
 #include "battle/panels/HeroLayer.h"
@@ -89,6 +90,10 @@ void TableOpening::setRoleDeath(GameRole role) {
 }
 
 void TableOpening::updateAllRole(const Roles& roles) {
+    if (std::exchange(rolesDealt_, true)) {
+        takeInFallenRoles(roles);
+        return;
+    }
     modePanels().onShowPVCBuffOKButtonClicked();
 
     const bool duel = isOneVersusOne(state().mode);
@@ -117,6 +122,23 @@ void TableOpening::updateAllRole(const Roles& roles) {
 
     if (state().gameType != GameType::Asynchronous3V3 && !duel && state().mode != ModeType::Tower) {
         board_.showRoles(dealt);
+    }
+}
+
+void TableOpening::takeInFallenRoles(const Roles& roles) {
+    for (const Roles::value_type& entry : roles) {
+        HeroLayer* panel = reportedPanel(entry.seat);
+        const GameRole role = std::min(entry.role, GameRoleNone);
+        if (panel == nullptr || role == GameRoleNone || panel->getRole() == role) {
+            continue;
+        }
+        panel->setPrivateRole(role);
+        gameData().getGameRoomAllPlayerInfoObjectPtr()->setSpecifiedPlayerRole(
+            panel->getPlayerId(), panel->getSeat(), role);
+        if (isLocalSeat(entry.seat)) {
+            state().localRole = role;
+        }
+        board_.reveal(role);
     }
 }
 

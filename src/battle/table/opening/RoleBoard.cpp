@@ -41,6 +41,15 @@ void RoleBoard::showRoles(ArrayList<GameRole> roles) {
     }
 }
 
+void RoleBoard::reveal(GameRole role) {
+    const auto slot = std::ranges::find(slots_, GameRoleNone, &Slot::role);
+    if (slot == slots_.end() || role >= GameRoleNone) {
+        return;
+    }
+    slot->role = role;
+    slot->icon->setPicture(kRoleMarkers[role]);
+}
+
 void RoleBoard::setRoleDeath(GameRole role) {
     const auto slot = std::ranges::find_if(slots_, [role](const Slot& candidate) {
         return candidate.role == role && !candidate.dead;

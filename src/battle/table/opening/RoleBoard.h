@@ -14,6 +14,8 @@ public:
     void hideIcons();
     /// Shows the roles that were dealt, the lord first.
     void showRoles(ArrayList<GameRole> roles);
+    /// A role told as its seat fell takes the first marker still unknown.
+    void reveal(GameRole role);
     /// Crosses out the first living marker of that role.
     void setRoleDeath(GameRole role);
 

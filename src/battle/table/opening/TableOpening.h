@@ -31,6 +31,8 @@ public:
     void drawRole();
     /// For the modes that put something else on the board.
     void hideRoleIcons();
+    /// The first list deals the roles. One that comes later, in a game against people, tells the
+    /// role of a seat as it falls, which the table takes in without dealing again.
     void updateAllRole(const Roles& roles);
     void setRoleDeath(GameRole role);
     /// Writes a role's result into the history.
@@ -87,6 +89,7 @@ private:
 
     void showRoleAnim(HeroLayer* panel, GameRole seenAs, const Roles::value_type& entry);
     void updateAllRoleCallBack(const Roles::value_type& entry);
+    void takeInFallenRoles(const Roles& roles);
 
     void funcHeroInterfaceYES(Node* popup);
     void playerChoiceHero1V1(Node* popup);
@@ -105,6 +108,7 @@ private:
     RoleBoard board_;
     DuelDraft draft_;
     WeakRef<Node> countdown_;
+    bool rolesDealt_ = false;
     bool toldToWait_ = false;
     bool pointingAtRageSkill_ = false;
     /// The kept start hand while its cards still turn in the popup.
