@@ -9,6 +9,7 @@
 #include "battle/table/show/TableTutorial.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/BattleWords.h"
+#include "battle/table/talk/Message.h"
 #include "battle/table/talk/SpeechBubble.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedEvents.h"
@@ -217,6 +218,42 @@ TEST_P(TableFitTest, TheAnswerButtonsKeepClearOfTheDuelColumns) {
     if (GetParam() >= 1366) {
         EXPECT_EQ(buttons.discardButton()->getPositionX(), 30 + 0.2F * winWidth())
             << "where there is room";
+    }
+}
+
+// The prompt stands between the answer buttons, at the height of their middles: its words end
+// before them in every layout, the duel's inward buttons too.
+TEST_P(TableFitTest, ThePromptsWordsEndBeforeTheAnswerButtons) {
+    const std::vector<Staging> layouts{
+        {.seats = 2, .mode = ModeType::OneVersusOneLocal},
+        {.seats = 6, .mode = ModeType::ThreeVersusThree, .gameType = GameType::Asynchronous3V3},
+        {.seats = 5},
+        {.seats = 8, .mode = ModeType::FullTable},
+    };
+    for (const Staging& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << layout.seats << " seats");
+        GameLayer& table = open(layout);
+        table.buttons().setCancelBtnEnable(true);
+        table.texts().tipMsg("TM_ASK_DODGE", {{"number1", "2"}, {"card1", "Senior Dodges"}});
+        const auto* prompt = find<TipMessage>();
+        ASSERT_NE(prompt, nullptr);
+        const Rect words = prompt->textBox();
+        std::vector<const Node*> buttons{table.buttons().confirmButton(),
+                                         table.buttons().cancelButton(),
+                                         table.buttons().discardButton()};
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->getPictureName() == "gameui_button_3bg.png") {
+                buttons.push_back(sprite);
+            }
+        }
+        ASSERT_EQ(buttons.size(), 6U);
+        for (const Node* button : buttons) {
+            const Rect box = button->getWorldBoundingBox();
+            EXPECT_FALSE(words.intersects(box))
+                << "words " << words.minX() << " to " << words.maxX() << ", a button " << box.minX()
+                << " to " << box.maxX();
+        }
+        staged_->removeFromParent();
     }
 }
 

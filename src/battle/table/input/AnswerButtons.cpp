@@ -39,6 +39,11 @@ float halfButtonWidth() {
     return Sprite::create(kFacePicture)->getWidth() * kButtonScale / 2;
 }
 
+/// The backing behind the face, which also carries the sparkles.
+float halfBackWidth() {
+    return std::max(Sprite::create(kBackPicture)->getWidth() * kButtonScale / 2, halfButtonWidth());
+}
+
 /// Where the buttons of the left (confirm, discard) or the right (cancel) stand. In a duel the
 /// columns of heroes stand beside the table, and in a narrow window the buttons give way to them.
 Point homePlace(bool left, ModeType mode) {
@@ -194,6 +199,15 @@ void AnswerButtons::setHeroAbilityEnable(bool on) {
     if (localPanel().getisAlive()) {
         localPanel().setAbilityButtonCanTouch(on && !state().autoPlay && !areHeroSkillsLocked());
     }
+}
+
+float AnswerButtons::clearHalfWidth() const {
+    // Between a text and the button beside it.
+    constexpr float kTextGap = 8;
+    const float middle = winWidth() / 2;
+    const float left = homePlace(true, state().mode).x + halfBackWidth();
+    const float right = homePlace(false, state().mode).x - halfBackWidth();
+    return std::max(0.0F, std::min(middle - left, right - middle) - kTextGap);
 }
 
 AnswerButtons::Switches AnswerButtons::switches() const {

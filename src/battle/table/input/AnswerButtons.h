@@ -38,6 +38,10 @@ public:
     void sparkleDiscardButton();
     void setHeroAbilityEnable(bool on);
 
+    /// How far either side of the window's middle a text may reach and still end before the
+    /// buttons beside it, where they stand while the player answers.
+    float clearHalfWidth() const;
+
     Switches switches() const;
     void setSwitches(Switches switches);
 

@@ -4,6 +4,7 @@
 
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/table/input/AnswerButtons.h"
 #include "battle/table/input/HandInput.h"
 #include "battle/table/show/TableEffects.h"
 #include "battle/table/show/TableTutorial.h"
@@ -19,9 +20,10 @@ constexpr float kTallestTip = 76;
 constexpr float kTipBackingUnit = 17;
 constexpr const char* kTipCoverTimer = "prompt cover";
 
-/// In a narrow window the buttons at either side set the limit.
-float widestTip() {
-    return std::min(0.435F * winWidth(), 0.6F * winWidth() - 216);
+/// In a narrow window, and in a duel whose columns of heroes push the buttons inwards, the
+/// buttons at either side set the limit.
+float widestTip(float clearHalfWidth) {
+    return std::min({0.435F * winWidth(), 0.6F * winWidth() - 216, 2 * clearHalfWidth});
 }
 
 /// The prompt of a skill, and the card kinds that it names as card1, card2 and so on.
@@ -151,7 +153,7 @@ void BattleTexts::showTip(ColorLabelBMFont* label) {
     label->setColor(kInkColor);
     label->setAnchorPoint({0.5F, 0});
     label->setScale(1.8F);
-    label->shrinkToFit(Size{widestTip(), kTallestTip});
+    label->shrinkToFit(Size{widestTip(buttons().clearHalfWidth()), kTallestTip});
     tipBox_ = layer().addChild(TipMessage::create(label), table_z::kMessages);
     tipBox_->setheight(label->getDrawnSize().height);
 
