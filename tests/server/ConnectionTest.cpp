@@ -281,10 +281,12 @@ TEST_F(ConnectionTest, ARegistrationInAGroupThatTheDiskRefusesIsNeverAnswered) {
                             });
     // The registration falls into that group only where the server takes it up before the
     // change; where it is written before, it is answered as stored, and the test tries again.
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    // The changer is one guest throughout, so that it and the registrations stay within the ten
+    // new accounts that one address may make in a minute.
+    for (int attempt = 0; attempt < 8; ++attempt) {
         const std::string address = fmt::format("ragna{}@example.org", attempt);
         const TestPeer changer = connect();
-        changer.logInAsGuest(fmt::format("changer-{}", attempt));
+        changer.logInAsGuest("changer");
         server_->arrange(SetPlayerPortaintRequest::kType, Mishap::FailWrite);
         const TestPeer newcomer = connect();
         newcomer.send(ClientSendPlayerRegisterEmailLandInfoRequest(address, "secret1", "", ""));
