@@ -23,7 +23,7 @@ public:
     void setSeat(int seat) { seat_ = seat; }
     /// Whether the card lies open before the seat, worn or laid for judgement, and so may pass
     /// between others in view. Without it, such a card is one that was played before that seat,
-    /// by it or at it, and has not left it since.
+    /// by it or at it, as a card or through a skill that shows it, and has not left it since.
     void setLaidOpen(std::function<bool(int seat, CardId card)> laidOpen) {
         laidOpen_ = std::move(laidOpen);
     }
@@ -67,6 +67,15 @@ public:
             const int receiver = cast->targets.empty() ? cast->seat : cast->targets.at(0);
             if (facedDown && cast->seat != seat_ && receiver != seat_ && anyCard(cast->cards)) {
                 leaks_.emplace_back("cards of a skill passed face down");
+            }
+            // A skill's cards shown in the open, such as one laid for judgement, are played.
+            if (!facedDown) {
+                for (const CardId card : cast->cards) {
+                    playedBefore_[cast->seat].insert(card);
+                    for (const std::uint8_t target : cast->targets) {
+                        playedBefore_[target].insert(card);
+                    }
+                }
             }
         } else if (const auto* roles = message.as<GameRolesGotResponse>()) {
             ++looked_;
