@@ -27,12 +27,21 @@ TEST(WireCheckTest, ACardIsSecretUnlessItWasShownAtTheGivingSeat) {
     EXPECT_THAT(leaksAfter({std::make_shared<GameSpecifiedPlayerPlayCardResponse>(
                     6, ArrayList<std::uint8_t>{}, ArrayList<CardId>{9898}, false)}),
                 testing::IsEmpty());
+    // Judged for at seat 4, it may have moved on to seat 6 in view.
+    EXPECT_THAT(
+        leaksAfter({std::make_shared<SpecifiedPlayerJudgeCardGotResponse>(4, 9898, 29, false)}),
+        testing::IsEmpty());
 
     const std::vector<std::string> leak{"cards passed between others"};
     EXPECT_EQ(leaksAfter({}), leak);
     // Passed face down, by this seat itself, it is in a hand.
     EXPECT_EQ(leaksAfter({std::make_shared<Cast>(0, SkillTactician, ArrayList<std::uint8_t>{6},
                                                  ArrayList<CardId>{9898}, false)}),
+              leak);
+    // Thrown away after its judgement, it is no longer laid anywhere.
+    EXPECT_EQ(leaksAfter({std::make_shared<SpecifiedPlayerJudgeCardGotResponse>(4, 9898, 29, false),
+                          std::make_shared<GameSpecifiedPlayerDiscardCardIDGotResponse>(
+                              4, ArrayList<CardId>{9898})}),
               leak);
     // Shown elsewhere, it says nothing of seat 6.
     EXPECT_EQ(leaksAfter({std::make_shared<Cast>(3, SkillAlcoholism, ArrayList<std::uint8_t>{5},

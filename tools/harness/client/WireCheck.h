@@ -23,7 +23,8 @@ public:
     void setSeat(int seat) { seat_ = seat; }
     /// Whether the card lies open before the seat, worn or laid for judgement, and so may pass
     /// between others in view. Without it, such a card is one that was played before that seat,
-    /// by it or at it, as a card or through a skill that shows it, and has not left it since.
+    /// by it or at it, as a card or through a skill that shows it, or one judged for, and has not
+    /// left it since.
     void setLaidOpen(std::function<bool(int seat, CardId card)> laidOpen) {
         laidOpen_ = std::move(laidOpen);
     }
@@ -42,8 +43,12 @@ public:
                        message.as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
             ++looked_;
             const auto hidden = [&](CardId card) {
-                return card != 0 && !(laidOpen_ ? laidOpen_(given->givingSeat, card)
-                                                : playedBefore_[given->givingSeat].erase(card) > 0);
+                if (laidOpen_) {
+                    return card != 0 && !laidOpen_(given->givingSeat, card);
+                }
+                const bool wasPlayed = playedBefore_[given->givingSeat].erase(card) > 0;
+                const bool wasJudged = judgedOpenly_.erase(card) > 0;
+                return card != 0 && !wasPlayed && !wasJudged;
             };
             if (given->givingSeat != seat_ && given->receivingSeat != seat_ &&
                 std::ranges::any_of(given->cards, hidden)) {
@@ -56,9 +61,15 @@ public:
                     playedBefore_[target].insert(card);
                 }
             }
+        } else if (const auto* judged = message.as<SpecifiedPlayerJudgeCardGotResponse>()) {
+            // A card laid for judgement may move on from seat to seat in view.
+            if (!judged->forSkill) {
+                judgedOpenly_.insert(judged->judgedID);
+            }
         } else if (const auto* thrown = message.as<GameSpecifiedPlayerDiscardCardIDGotResponse>()) {
             for (const CardId card : thrown->cards) {
                 playedBefore_[thrown->seat].erase(card);
+                judgedOpenly_.erase(card);
             }
         } else if (const auto* cast = message.as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
             ++looked_;
@@ -96,6 +107,8 @@ private:
     bool rolesAreShown_;
     std::function<bool(int, CardId)> laidOpen_;
     std::map<int, std::set<CardId>> playedBefore_;
+    /// Laid for judgement, at whichever seat, and not taken since.
+    std::set<CardId> judgedOpenly_;
     int seat_ = -1;
     int looked_ = 0;
     std::vector<std::string> leaks_;
