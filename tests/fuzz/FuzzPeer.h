@@ -4,6 +4,7 @@
 // connection from a silent one, and a reader of the fuzzer's bytes.
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,7 +31,20 @@ public:
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        require(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            // Cut short by a signal, the connection goes on being made.
+            require(errno == EINTR);
+            pollfd writable{.fd = socket_, .events = POLLOUT};
+            int ready = 0;
+            while ((ready = poll(&writable, 1, kPatienceSeconds * 1000)) < 0) {
+                require(errno == EINTR);
+            }
+            require(ready == 1);
+            int error = -1;
+            socklen_t length = sizeof error;
+            getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &length);
+            require(error == 0);
+        }
     }
     ~FuzzPeer() {
         const linger abrupt{.l_onoff = 1, .l_linger = 0}; // no port left waiting for each of many
