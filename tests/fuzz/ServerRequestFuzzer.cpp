@@ -2,14 +2,15 @@
 // of a type that some topic answers, with a body of any length and content, now and then of any
 // type at all or with the header's error flag set. Besides not crashing:
 // - a frame that does not decode closes the connection, and one that does is never the reason;
-// - each request that has a reply gets it, within the patience, and every message that the server
-//   sends decodes;
+// - each request that has a reply gets it once, within the patience, and every message that the
+//   server sends decodes;
 // - a refused request leaves the account as it was stored, and the currencies never go negative.
 //
 // Each run starts from the same stored account, on a clock that does not move.
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -109,14 +110,19 @@ Request nextRequest(ByteReader& input, const Harness& harness) {
     return request;
 }
 
-/// Reads until the reply to the request, or until the connection closes. Null for the latter.
-std::unique_ptr<TelegramBase> replyTo(const FuzzPeer& peer, TELE_DETAIL_TYPE request) {
+/// Reads until the reply to the request, or until the connection closes; null for the latter.
+/// Whatever comes first is a push, and none is of the type of a reply that came already: each
+/// request is answered once.
+std::unique_ptr<TelegramBase> replyTo(const FuzzPeer& peer, TELE_DETAIL_TYPE request,
+                                      std::set<TELE_DETAIL_TYPE>& answered) {
     const auto replyType = static_cast<TELE_DETAIL_TYPE>(static_cast<int>(request) + 1);
     for (;;) {
         auto message = peer.receive();
         if (message == nullptr || message->getTeleType() == replyType) {
+            answered.insert(replyType);
             return message;
         }
+        require(!answered.contains(message->getTeleType()));
     }
 }
 
@@ -128,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const FuzzPeer peer(harness.server->port());
         require(peer.send(guestLogin()));
-        const auto login = replyTo(peer, LoginDeviceTeleRequest::kType);
+        std::set<TELE_DETAIL_TYPE> answered;
+        const auto login = replyTo(peer, LoginDeviceTeleRequest::kType, answered);
         require(login != nullptr && !login->failed());
 
         // The account as stored once everything sent so far has been answered; empty while a
@@ -145,10 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             if (!isWellFormed) {
-                require(replyTo(peer, request.type) == nullptr);
+                require(replyTo(peer, request.type, answered) == nullptr);
                 isOpen = false;
             } else if (hasReply(TelegramBase(request.type))) {
-                const auto reply = replyTo(peer, request.type);
+                const auto reply = replyTo(peer, request.type, answered);
                 require(reply != nullptr);
                 if (reply->failed() && settled) {
                     require(harness.stored() == *settled);
@@ -162,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (isOpen) {
             // Whatever came before is answered in turn, and nothing hangs.
             require(peer.send(GetAccountInfoTeleRequest()));
-            require(replyTo(peer, GetAccountInfoTeleRequest::kType) != nullptr);
+            require(replyTo(peer, GetAccountInfoTeleRequest::kType, answered) != nullptr);
             harness.checkCurrencies();
         }
     }
