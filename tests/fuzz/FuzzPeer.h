@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -96,11 +97,14 @@ public:
 
 private:
     /// False when the connection closed; a timeout ends the run.
-    /// The fuzzer's own signals may cut a read short: it goes on.
+    /// The fuzzer's own signals may cut a read short: it goes on, within the patience.
     bool read(std::span<std::uint8_t> bytes) const {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(kPatienceSeconds);
         while (!bytes.empty()) {
             const ssize_t size = recv(socket_, bytes.data(), bytes.size(), MSG_WAITALL);
             if (size < 0 && errno == EINTR) {
+                require(std::chrono::steady_clock::now() < deadline);
                 continue;
             }
             require(!(size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)));
