@@ -4,14 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace grumbleton::fuzz {
 
-/// A failed check ends the run, so that the fuzzer keeps the input that made it.
-inline void require(bool condition) {
+/// A failed check ends the run, so that the fuzzer keeps the input that made it, and says which.
+inline void require(bool condition, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE()) {
     if (!condition) {
+        std::fprintf(stderr, "check failed at %s:%d\n", file, line);
         std::abort();
     }
 }

@@ -24,7 +24,8 @@ public:
     void setSeat(int seat) { seat_ = seat; }
     /// Whether the card lies open before the seat, worn or laid for judgement, and so may pass
     /// between others in view. Without it, such a card is one that was played before that seat,
-    /// by it or at it, and has not left it since.
+    /// by it or at it, as a card or through a skill that shows it, or one judged for, and has not
+    /// left it since.
     void setLaidOpen(std::function<bool(int seat, CardId card)> laidOpen) {
         laidOpen_ = std::move(laidOpen);
     }
@@ -56,8 +57,12 @@ public:
                        message.as<BroadcardPlayerGotCardFromOtherPlayerResponse>()) {
             ++looked_;
             const auto hidden = [&](CardId card) {
-                return card != 0 && !(laidOpen_ ? laidOpen_(given->givingSeat, card)
-                                                : playedBefore_[given->givingSeat].erase(card) > 0);
+                if (laidOpen_) {
+                    return card != 0 && !laidOpen_(given->givingSeat, card);
+                }
+                const bool wasPlayed = playedBefore_[given->givingSeat].erase(card) > 0;
+                const bool wasJudged = judgedOpenly_.erase(card) > 0;
+                return card != 0 && !wasPlayed && !wasJudged;
             };
             if (given->givingSeat != seat_ && given->receivingSeat != seat_ &&
                 std::ranges::any_of(given->cards, hidden)) {
@@ -70,9 +75,15 @@ public:
                     playedBefore_[target].insert(card);
                 }
             }
+        } else if (const auto* judged = message.as<SpecifiedPlayerJudgeCardGotResponse>()) {
+            // A card laid for judgement may move on from seat to seat in view.
+            if (!judged->forSkill) {
+                judgedOpenly_.insert(judged->judgedID);
+            }
         } else if (const auto* thrown = message.as<GameSpecifiedPlayerDiscardCardIDGotResponse>()) {
             for (const CardId card : thrown->cards) {
                 playedBefore_[thrown->seat].erase(card);
+                judgedOpenly_.erase(card);
             }
         } else if (const auto* cast = message.as<GameSpecifiedPlayerReleaseAbilityGotResponse>()) {
             ++looked_;
@@ -81,6 +92,15 @@ public:
             const int receiver = cast->targets.empty() ? cast->seat : cast->targets.at(0);
             if (facedDown && cast->seat != seat_ && receiver != seat_ && anyCard(cast->cards)) {
                 leaks_.emplace_back("cards of a skill passed face down");
+            }
+            // A skill's cards shown in the open, such as one laid for judgement, are played.
+            if (!facedDown) {
+                for (const CardId card : cast->cards) {
+                    playedBefore_[cast->seat].insert(card);
+                    for (const std::uint8_t target : cast->targets) {
+                        playedBefore_[target].insert(card);
+                    }
+                }
             }
         } else if (const auto* roles = message.as<GameRolesGotResponse>()) {
             ++looked_;
@@ -104,6 +124,8 @@ private:
     std::map<int, std::set<CardId>> playedBefore_;
     /// Seats whose roles were told, which must fall in the next message.
     std::set<int> falling_;
+    /// Laid for judgement, at whichever seat, and not taken since.
+    std::set<CardId> judgedOpenly_;
     int seat_ = -1;
     int looked_ = 0;
     std::vector<std::string> leaks_;
