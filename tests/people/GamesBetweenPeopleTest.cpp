@@ -104,17 +104,13 @@ TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAServerKilledMidGameKeepsWhatItS
 
 // The server waits 30 s of the time of day for every table to load, and a table that has loaded
 // waits 40 s of its game time for the start: a seat whose table loads late on a busy machine holds
-// the start for everyone, and the others wait for it. Here one table stands still for 15 s as it
-// loads, and the other has long loaded.
+// the start for everyone, and the others wait for it. Here one table stands still for 15 s before
+// it loads, while the other loads at once.
 TEST_F(PeopleTest, ATableThatLoadsLateHoldsTheStartForEveryone) {
     makePlayers(2);
     startServer();
     play(0, "free", kLimit);
-    Process& late = play(1, "free", kLimit);
-    ASSERT_TRUE(late.waitForLine("in play", kPatience)) << late.output();
-    late.signal(SIGSTOP);
-    std::this_thread::sleep_for(15s);
-    late.signal(SIGCONT);
+    play(1, "free", withLimit({"--load-late", "15"}));
     awaitEveryone(kPatience);
     stopServer();
 

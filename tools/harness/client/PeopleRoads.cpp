@@ -365,6 +365,8 @@ private:
         report("in play");
         started_ = Clock::now();
         sceneCame_ = stage_.clock().now();
+        // No frame has run since the scene came, so its table has not loaded.
+        std::this_thread::sleep_for(std::chrono::duration<double>(plan_.loadLateSeconds));
         // The table's watchdog counts from its start.
         lastHeartbeat_ = stage_.clock().now();
         int gestures = 0;
