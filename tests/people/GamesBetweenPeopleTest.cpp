@@ -102,6 +102,22 @@ TEST_F(PeopleTest, LeaversAreSettledAsEscapesAndAServerKilledMidGameKeepsWhatItS
     EXPECT_THAT(told, Not(HasSubstr(kRanOut)));
 }
 
+// The server waits 30 s of the time of day for every table to load, and a table that has loaded
+// waits 40 s of its game time for the start: a seat whose table loads late on a busy machine holds
+// the start for everyone, and the others wait for it. Here one table stands still for 15 s before
+// it loads, while the other loads at once.
+TEST_F(PeopleTest, ATableThatLoadsLateHoldsTheStartForEveryone) {
+    makePlayers(2);
+    startServer();
+    play(0, "free", kLimit);
+    play(1, "free", withLimit({"--load-late", "15"}));
+    awaitEveryone(kPatience);
+    stopServer();
+
+    expectEachPlayedOutAndSettledOnce(2);
+    EXPECT_THAT(serverOutput(), Not(HasSubstr(kRanOut)));
+}
+
 // A table takes 70 s of its game time without a heartbeat for a lost server, and the clients' game
 // time runs a hundred times the time of day: a heartbeat that comes late by a moment must not cut
 // the connection. Here each comes more than a second after the last, all game long.

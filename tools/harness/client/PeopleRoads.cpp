@@ -69,6 +69,12 @@ constexpr int kCustomRoomSeats = 7;
 /// table's clock keeps to the time of day until the next one, so that only a server that has been
 /// silent for the rest of that time, of the time of day, is taken for lost.
 constexpr std::chrono::duration<float> kHeartbeatRoom{PVPGameScene::kHeartbeatSeconds - 25};
+/// A table that has loaded gives up on a start that has not come in PVPGameScene::kStartSeconds of
+/// game time, and the server waits for every seat's table for 30 s of the time of day: one seat
+/// that loads late on a busy machine holds the start for all. Once this much game time has passed
+/// since the table's scene came, its clock keeps to the time of day until the start, so that a
+/// table waits at least as long as the server does.
+constexpr std::chrono::duration<float> kStartRoom{PVPGameScene::kStartSeconds - 30};
 
 /// A game that a button leads to, or that only the flow's join opens while its button is locked.
 struct Road {
@@ -148,9 +154,13 @@ private:
             return true;
         }
         askedSince_.reset();
+        const ManualClock::Duration now = stage_.clock().now();
         // Once the game is over, the heartbeat stops and the table no longer waits for it.
-        if (table != nullptr && !scene->isGameOver() &&
-            stage_.clock().now() - lastHeartbeat_ >= kHeartbeatRoom) {
+        const bool awaitsHeartbeat =
+            table != nullptr && !scene->isGameOver() && now - lastHeartbeat_ >= kHeartbeatRoom;
+        const bool awaitsStart =
+            scene != nullptr && table == nullptr && now - sceneCame_ >= kStartRoom;
+        if (awaitsHeartbeat || awaitsStart) {
             std::this_thread::sleep_for(kFrameDuration);
             stage_.step();
             return true;
@@ -355,6 +365,9 @@ private:
         }
         report("in play");
         started_ = Clock::now();
+        sceneCame_ = stage_.clock().now();
+        // No frame has run since the scene came, so its table has not loaded.
+        std::this_thread::sleep_for(std::chrono::duration<double>(plan_.loadLateSeconds));
         // The table's watchdog counts from its start.
         lastHeartbeat_ = stage_.clock().now();
         int gestures = 0;
@@ -503,6 +516,8 @@ private:
     std::optional<Asked> askedSince_;
     /// Game time when the server's heartbeat last came, or the table began.
     ManualClock::Duration lastHeartbeat_{};
+    /// Game time when the game's scene came, before its table loaded.
+    ManualClock::Duration sceneCame_{};
     bool heroChoiceOpen_ = false;
     bool heroChoiceTold_ = false;
     bool barUnderHeroChoice_ = false;

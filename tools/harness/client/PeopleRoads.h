@@ -22,6 +22,9 @@ struct RoadPlan {
     int leaveAfter = 0;
     std::string say;
     double limitSeconds = 50;
+    /// Seconds of the time of day for which the game's scene stands still as it comes, before its
+    /// table loads: a seat whose machine is busy.
+    double loadLateSeconds = 0;
     /// The server's answer pace (its --answer-pace): while the seat is asked, game time runs this
     /// many times as fast as the time of day, as the server's time to answer does.
     double answerPace = 1;

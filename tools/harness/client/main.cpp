@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     command.add_option("--leave-after", plan.leaveAfter, "Gestures before leaving");
     command.add_option("--say", plan.say, "A line to say at the table once the game is on");
     command.add_option("--limit", plan.limitSeconds, "Seconds of real time for the whole game");
+    command.add_option("--load-late", plan.loadLateSeconds,
+                       "Seconds of real time for which the game's scene stands still as it comes");
     command
         .add_option("--answer-pace", plan.answerPace,
                     "The server's --answer-pace, which the table's time to answer keeps to")
