@@ -51,6 +51,33 @@ TEST(LineBreaker, BreaksWhereTheRuleAllows) {
     }
 }
 
+// A paragraph's last line is not left with a lone number or one or two ideographs when the last
+// word of the line above can join it within the width.
+TEST(LineBreaker, ALastLineThatWouldStandAloneTakesAWordFromAbove) {
+    using enum LineBreaks;
+    const BreakCase cases[] = {
+        {"Be standing at turn 5.", 19, BetweenWords, "Be standing at|turn 5.|"},
+        {"Win 3 of 12", 9, BetweenWords, "Win 3|of 12|"},
+        {"钱袋太轻了。商店里有金币卖。", 12, BetweenWords, "钱袋太轻了。商店里有金|币卖。|"},
+        {"钱袋太轻了。商店里有金币卖。", 12, Anywhere, "钱袋太轻了。商店里有金|币卖。|"},
+        {"Pick 1 2 3\nfight now at 5", 11, BetweenWords, "Pick 1 2 3|fight now|at 5|"},
+        // A last line of words, or of three ideographs, stays as it broke.
+        {"Be standing at the turn", 19, BetweenWords, "Be standing at the|turn|"},
+        {"Buy Granny Nerf", 11, BetweenWords, "Buy Granny|Nerf|"},
+        {"Turn 5 ends it.", 12, BetweenWords, "Turn 5 ends|it.|"},
+        {"我们的商店里有金币卖", 7, BetweenWords, "我们的商店里有|金币卖|"},
+        // The word moves only if the last line still fits and the line above keeps company too.
+        {"fight abcdefgh 123456", 14, BetweenWords, "fight abcdefgh|123456|"},
+        {"tankards 5", 8, BetweenWords, "tankards|5|"},
+        {"Lose 12 34", 6, BetweenWords, "Lose|12 34|"},
+        {"12 34 5", 5, BetweenWords, "12 34|5|"},
+        {"你好世界啊", 2, BetweenWords, "你好|世界|啊|"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(broken(each.text, each.width, each.breaks), each.lines) << each.text;
+    }
+}
+
 // As a prompt wraps: as many lines as the box allows, each as long as the others.
 TEST(LineBreaker, ABalancedWidthKeepsTheLinesAndEvensThem) {
     using enum LineBreaks;

@@ -9,6 +9,8 @@ namespace {
 constexpr float kWidthTolerance = 0.01f;
 /// How close the search for a balanced width comes to the narrowest one, in points.
 constexpr float kBalanceStep = 0.25f;
+/// A wrapped paragraph's last line of ideographs holds at least this many characters.
+constexpr std::size_t kShortestIdeographLine = 3;
 
 constexpr std::u32string_view kClosingMarks = U",.!?;:)，。、！？；：）》」』】”’…";
 constexpr std::u32string_view kOpeningMarks = U"(（《「『【“‘";
@@ -52,6 +54,65 @@ TextLine takeLine(std::u32string_view text, std::size_t begin, std::size_t end, 
     return maxWidth > 0.0f && pen > maxWidth ? inked : TextLine{begin, end, pen};
 }
 
+/// How far the pen moves over the characters [begin, end).
+float widthOf(std::u32string_view text, std::size_t begin, std::size_t end,
+              const AdvanceFunction& advance) {
+    float pen = 0.0f;
+    for (std::size_t index = begin; index < end; ++index) {
+        pen += advance(index > begin ? text[index - 1] : 0, text[index]);
+    }
+    return pen;
+}
+
+/// Whether a wrapped paragraph's last line is too short to stand alone under a longer one: a
+/// character or two of ideographs, or elsewhere a number that ends a sentence, with its marks.
+bool standsAlone(std::u32string_view line) {
+    if (std::ranges::any_of(line, isIdeograph)) {
+        return line.size() < kShortestIdeographLine;
+    }
+    const auto digit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+    const auto mark = [](char32_t character) {
+        return kClosingMarks.find(character) != std::u32string_view::npos ||
+               kOpeningMarks.find(character) != std::u32string_view::npos;
+    };
+    return std::ranges::any_of(line, digit) && std::ranges::all_of(line, [&](char32_t character) {
+               return digit(character) || mark(character);
+           });
+}
+
+/// Moves the last word of a paragraph's next-to-last line down to its last line when that line
+/// would stand alone, the line above would not, and the last line still fits within `maxWidth`.
+void keepLastLineCompany(std::u32string_view text, float maxWidth, LineBreaks breaks,
+                         const AdvanceFunction& advance, TextLine& above, TextLine& last) {
+    std::size_t inked = last.end;
+    while (inked > last.begin && text[inked - 1] == U' ') {
+        --inked;
+    }
+    if (!standsAlone(text.substr(last.begin, inked - last.begin))) {
+        return;
+    }
+    for (std::size_t index = above.end - 1; index > above.begin; --index) {
+        if (!mayBreakBetween(text[index - 1], text[index], breaks)) {
+            continue;
+        }
+        std::size_t inkedEnd = index;
+        while (inkedEnd > above.begin && text[inkedEnd - 1] == U' ') {
+            --inkedEnd;
+        }
+        const float width = widthOf(text, index, inked, advance);
+        if (inkedEnd == above.begin || width > maxWidth + kWidthTolerance ||
+            standsAlone(text.substr(above.begin, inkedEnd - above.begin))) {
+            return;
+        }
+        above = {above.begin, inkedEnd, widthOf(text, above.begin, inkedEnd, advance)};
+        // As on any line, trailing spaces stay unless they overflow.
+        const float padded = widthOf(text, index, last.end, advance);
+        last =
+            padded > maxWidth ? TextLine{index, inked, width} : TextLine{index, last.end, padded};
+        return;
+    }
+}
+
 } // namespace
 
 bool mayBreakBetween(char32_t before, char32_t after, LineBreaks breaks) {
@@ -74,11 +135,16 @@ std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth, LineB
     std::size_t begin = 0;
     while (begin < text.size()) {
         const std::size_t end = std::min(text.find(U'\n', begin), text.size());
+        const std::size_t first = lines.size();
         do {
             std::size_t next = end;
             lines.push_back(takeLine(text, begin, end, maxWidth, breaks, advance, next));
             begin = next;
         } while (begin < end);
+        if (lines.size() - first >= 2) {
+            keepLastLineCompany(text, maxWidth, breaks, advance, lines[lines.size() - 2],
+                                lines.back());
+        }
         begin = end + 1;
     }
     return lines;

@@ -30,7 +30,9 @@ bool mayBreakBetween(char32_t before, char32_t after, LineBreaks breaks);
 using AdvanceFunction = std::function<float(char32_t previous, char32_t character)>;
 
 /// Splits a text at its newlines and, when `maxWidth` is positive, wherever a line would grow
-/// wider. Every broken line holds at least one character, and a final newline opens no line.
+/// wider. Every broken line holds at least one character, and a final newline opens no line. A
+/// wrapped paragraph does not end on a lone number or on one or two ideographs: the last word of
+/// the line above joins them when it fits there and leaves no such line behind.
 std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth, LineBreaks breaks,
                                  const AdvanceFunction& advance);
 
