@@ -229,6 +229,22 @@ TEST_F(OpeningTest, BuffsAreAcceptedOnceAfterTheirFlight) {
     EXPECT_EQ(findByTag(table_tag::kBuffView), nullptr);
 }
 
+TEST_F(OpeningTest, ASecondOfferOfBuffsIsDropped) {
+    start();
+    table().modePanels().showPVCBuffView({0});
+    opening().updateAllRole({{0, GameRoleLord}});
+    wait(2);
+    EXPECT_EQ(answers(), Answers{"buffs true"});
+
+    // A server that offers again: the first offer's plates are gone by now.
+    table().modePanels().showPVCBuffView({1});
+    EXPECT_EQ(findByTag(table_tag::kBuffView), nullptr);
+    opening().updateAllRole({{0, GameRoleLord}});
+    wait(2);
+    EXPECT_EQ(answers(), Answers{});
+    EXPECT_EQ(table().getSkS(0).count(), 1);
+}
+
 TEST_F(OpeningTest, BuffsCanBeRefusedAndAnEmptyOfferIsAnsweredAtOnce) {
     start();
     table().modePanels().showPVCBuffView({0});

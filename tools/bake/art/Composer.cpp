@@ -181,10 +181,13 @@ private:
         const Style& style = library_.style(name);
         for (const auto& [key, value] : values) {
             if (!style.defaults.contains(key)) {
+                std::vector<std::string> known;
+                for (const auto& entry : style.defaults) {
+                    known.push_back(entry.first);
+                }
                 throw std::runtime_error(
                     fmt::format("style '{}' has no parameter '{}' (it has: {}; any layer has: {})",
-                                name, key, fmt::join(std::views::keys(style.defaults), ", "),
-                                fmt::join(kEffectKeys, ", ")));
+                                name, key, fmt::join(known, ", "), fmt::join(kEffectKeys, ", ")));
             }
         }
         Frame frame = frameFor(std::move(values), &style, box);

@@ -131,9 +131,13 @@ public:
     void checkCode(const fs::path& file, const std::string& shownName) {
         const std::string code = loadBytes(file);
         std::vector<std::string_view> lines;
-        for (const auto line : std::views::split(std::string_view(code), '\n')) {
-            lines.emplace_back(line.begin(), line.end());
+        std::string_view rest(code);
+        for (std::size_t end = rest.find('\n'); end != std::string_view::npos;
+             end = rest.find('\n')) {
+            lines.push_back(rest.substr(0, end));
+            rest.remove_prefix(end + 1);
         }
+        lines.push_back(rest);
         for (const Literal& literal : literalsIn(code)) {
             if (lines[literal.line - 1].find("not baked") != std::string_view::npos) {
                 continue;

@@ -114,6 +114,11 @@ GameUiTip* createTip(TipTitle title, ShowTipInfo row) {
 } // namespace
 
 void ModePanels::showPVCBuffView(const ShortIds& buffs) {
+    // Buffs are offered once a game; the plates of an accepted offer are gone.
+    if (!buffs_.empty()) {
+        logWarning("The game host offered buffs again");
+        return;
+    }
     const ArrayList<PVCBufferInfo> offered = findBuffs(buffs);
     if (offered.empty()) {
         host().playerSelectIsAcceptPVCBuff(true);

@@ -1,7 +1,6 @@
 // The delayed cards: how they come to lie on a seat, and how they leave it.
 
 #include <algorithm>
-#include <ranges>
 
 #include "battle/HeldPoses.h"
 #include "battle/panels/AllHeroLayer.h"
@@ -283,22 +282,26 @@ void JudgeQueue::passFirstRoulette(int seat, const SeatsThen& seats) {
     // passed to the seat before is shown only as that pass is, after one laid since: the order in
     // which the table shows them is not the rules'.
     const auto came = [this](const LeftRoulette& roulette) { return cameAt(roulette.id); };
-    auto left = leftRoulettes_ | std::views::filter([&](const LeftRoulette& roulette) {
-                    return roulette.seat == seat && roulette.liesFor(seats.number);
-                });
-    const auto firstLeft = std::ranges::min_element(left, {}, came);
+    LeftRoulette* firstLeft = nullptr;
+    for (LeftRoulette& roulette : leftRoulettes_) {
+        if (roulette.seat == seat && roulette.liesFor(seats.number) &&
+            (firstLeft == nullptr || came(roulette) < came(*firstLeft))) {
+            firstLeft = &roulette;
+        }
+    }
     const HeroLayer* const panel = heroBySeat(seat);
     const CardIds held = panel != nullptr ? panel->judgeCards() : CardIds{};
-    auto shown =
-        held | std::views::filter([&](CardId id) {
-            return panel->checkIsCardJudge(id) == RUSSIANROULETTE && !laidSince(id, seats.number);
-        });
-    const auto firstShown =
-        std::ranges::min_element(shown, {}, [this](CardId id) { return cameAt(id); });
-    if (firstLeft != left.end() &&
-        (firstShown == shown.end() || came(*firstLeft) <= cameAt(*firstShown))) {
+    const CardId* firstShown = nullptr;
+    for (const CardId& id : held) {
+        if (panel->checkIsCardJudge(id) == RUSSIANROULETTE && !laidSince(id, seats.number) &&
+            (firstShown == nullptr || cameAt(id) < cameAt(*firstShown))) {
+            firstShown = &id;
+        }
+    }
+    if (firstLeft != nullptr &&
+        (firstShown == nullptr || came(*firstLeft) <= cameAt(*firstShown))) {
         passLeftRoulette(*firstLeft, false, seats);
-    } else if (firstShown != shown.end()) {
+    } else if (firstShown != nullptr) {
         disJudge(false, seat, *firstShown, seats);
     }
 }
