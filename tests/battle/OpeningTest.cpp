@@ -22,6 +22,18 @@ protected:
     GameLayer& table() const { return staged_->table(); }
     TableOpening& opening() const { return table().opening(); }
     Answers answers() const { return staged_->takeAnswers(); }
+    /// The role board's markers in order, each "dead" where it is crossed out.
+    Answers roleBoard() const {
+        Answers board;
+        const std::string prefix = "gameui_icon_playerregion_role_";
+        for (const Sprite* icon : findAll<Sprite>()) {
+            if (icon->getParent() == &table() && icon->getPictureName().starts_with(prefix)) {
+                board.push_back(icon->getPictureName().substr(prefix.size()) +
+                                (icon->getChildrenCount() > 0 ? " dead" : ""));
+            }
+        }
+        return board;
+    }
 
     void tapTwice(const Node* node) {
         tap(node);
@@ -48,15 +60,7 @@ TEST_F(OpeningTest, TheBoardCountsTheRolesWithoutGivingSeatsAway) {
 
     wait(3);
     opening().setRoleDeath(GameRoleIntruder);
-    Answers board;
-    const std::string prefix = "gameui_icon_playerregion_role_";
-    for (const Sprite* icon : findAll<Sprite>()) {
-        if (icon->getParent() == &table() && icon->getPictureName().starts_with(prefix)) {
-            board.push_back(icon->getPictureName().substr(prefix.size()) +
-                            (icon->getChildrenCount() > 0 ? " dead" : ""));
-        }
-    }
-    EXPECT_EQ(board,
+    EXPECT_EQ(roleBoard(),
               (Answers{"lord.png", "guard.png", "traitor.png", "invader.png dead", "invader.png"}));
 }
 
@@ -77,15 +81,7 @@ TEST_F(OpeningTest, ARoleToldAsItsSeatFallsIsShownWithoutDealingAgain) {
     EXPECT_EQ(table().heroBySeat(3)->getRole(), GameRoleTraitor);
     EXPECT_EQ(table().getMyRoleType(), GameRoleIntruder);
     EXPECT_NE(findByPicture("gameui_label_Defeated_traitor.png"), nullptr);
-    Answers board;
-    const std::string prefix = "gameui_icon_playerregion_role_";
-    for (const Sprite* icon : findAll<Sprite>()) {
-        if (icon->getParent() == &table() && icon->getPictureName().starts_with(prefix)) {
-            board.push_back(icon->getPictureName().substr(prefix.size()) +
-                            (icon->getChildrenCount() > 0 ? " dead" : ""));
-        }
-    }
-    EXPECT_EQ(board,
+    EXPECT_EQ(roleBoard(),
               (Answers{"lord.png", "invader.png", "traitor.png dead", "unknow.png", "unknow.png"}));
 }
 

@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include "FuzzChecks.h"
 #include "net/Codec.h"
+#include "server/Server.h"
 
 namespace grumbleton::fuzz {
 
@@ -144,5 +146,16 @@ public:
 private:
     std::span<const std::uint8_t> bytes_;
 };
+
+/// Until the server has heard that its newest connection closed and has let its player go.
+inline void waitUntilClosed(server::Server& server) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(FuzzPeer::kPatienceSeconds);
+    while (server.newestTraffic().isOpen) {
+        require(std::chrono::steady_clock::now() < deadline);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    server.diskWrites(); // behind the steps that followed the close
+}
 
 } // namespace grumbleton::fuzz

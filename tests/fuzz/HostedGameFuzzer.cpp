@@ -27,6 +27,7 @@
 #include "server/store/Account.h"
 #include "server/topics/Topics.h"
 #include "support/RacingClock.h"
+#include "tests/server/pvp/GameEnd.h"
 #include "tools/harness/client/WireCheck.h"
 
 namespace {
@@ -54,18 +55,6 @@ constexpr Mode kModes[] = {
     {GameRoomMode::DojoEightPlayers, PVPModeSelectRoomType::PracticeDojo, 3, false},
 };
 
-bool isGameEnd(const TelegramBase& message) {
-    switch (message.getTeleType()) {
-    case TELE_DETAIL_TYPE::GamePVPStandardModeOverResponse:
-    case TELE_DETAIL_TYPE::ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse:
-    case TELE_DETAIL_TYPE::ServerNoticeClientPVPStandard1V1RankModeGameOverResponse:
-    case TELE_DETAIL_TYPE::GamePVPCustomModeOverResponse:
-        return true;
-    default:
-        return false;
-    }
-}
-
 struct Harness {
     TemporaryFolder folder;
     ManualClock clock;
@@ -92,15 +81,7 @@ struct Harness {
         }
     }
 
-    void waitUntilClosed() {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(FuzzPeer::kPatienceSeconds);
-        while (server->newestTraffic().isOpen) {
-            require(std::chrono::steady_clock::now() < deadline);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        server->diskWrites(); // behind the steps that followed the close
-    }
+    void waitUntilClosed() { fuzz::waitUntilClosed(*server); }
 };
 
 struct Seat {

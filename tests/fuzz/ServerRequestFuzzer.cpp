@@ -66,16 +66,7 @@ struct Harness {
         initial = server->account(kPlayer);
     }
 
-    /// Until the server has heard that the newest connection closed and has let its player go.
-    void waitUntilClosed() {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(FuzzPeer::kPatienceSeconds);
-        while (server->newestTraffic().isOpen) {
-            require(std::chrono::steady_clock::now() < deadline);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        server->diskWrites(); // behind the steps that followed the close
-    }
+    void waitUntilClosed() { fuzz::waitUntilClosed(*server); }
 
     std::string stored() { return writeAccountDocument(server->account(kPlayer)); }
 

@@ -16,6 +16,7 @@
 #include "rules/skills/SkillIDS.h"
 #include "support/RacingClock.h"
 #include "tests/server/TestPeer.h"
+#include "tests/server/pvp/GameEnd.h"
 #include "tools/harness/client/WireCheck.h"
 
 // Plays networked games over the wire: each seat is a bare connection that hands its seat to the
@@ -52,18 +53,6 @@ Message awaitAmongOthers(const TestPeer& peer) {
         }
     }
     throw std::runtime_error("the connection closed before the message came");
-}
-
-inline bool isGameEnd(const TelegramBase& message) {
-    switch (message.getTeleType()) {
-    case TELE_DETAIL_TYPE::GamePVPStandardModeOverResponse:
-    case TELE_DETAIL_TYPE::ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse:
-    case TELE_DETAIL_TYPE::ServerNoticeClientPVPStandard1V1RankModeGameOverResponse:
-    case TELE_DETAIL_TYPE::GamePVPCustomModeOverResponse:
-        return true;
-    default:
-        return false;
-    }
 }
 
 /// Loads, lets the computer play the seat, and listens to the end. With `quitAfter`, the seat
