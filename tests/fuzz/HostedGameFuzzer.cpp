@@ -113,11 +113,11 @@ struct Seat {
             isSeated = true;
         }
         check.hear(*message);
-        for (const std::string& leak : check.leaks()) {
+        for (const std::string& leak : check.settledLeaks()) {
             std::fprintf(stderr, "player %d at seat %d heard %s, in message %d\n", player,
                          check.seat(), leak.c_str(), static_cast<int>(message->getTeleType()));
         }
-        require(check.leaks().empty());
+        require(check.settledLeaks().empty());
         hasEnded = hasEnded || isGameEnd(*message);
         return true;
     }

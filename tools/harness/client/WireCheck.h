@@ -30,6 +30,8 @@ public:
         laidOpen_ = std::move(laidOpen);
     }
     int seat() const { return seat_; }
+    /// What was heard that the rules hide, a role told as its seat falls included until the
+    /// seat's death is heard.
     std::vector<std::string> leaks() const {
         std::vector<std::string> found = leaks_;
         for (const int seat : falling_) {
@@ -37,6 +39,9 @@ public:
         }
         return found;
     }
+    /// The same, leaving out a role told whose seat's death may come in the next message: what
+    /// may be checked after each message.
+    const std::vector<std::string>& settledLeaks() const { return leaks_; }
     /// How many messages that could have leaked were looked at.
     int looked() const { return looked_; }
 
