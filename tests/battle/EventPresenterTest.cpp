@@ -39,6 +39,28 @@ TEST_F(EventPresenterTest, LocalCardsLeaveTheHandEvenWhenTheyWereNeverLifted) {
     EXPECT_THAT(centre(), ElementsAre(kStool, kBash));
 }
 
+// However many cards a play holds, the centre is laid out once for it; a play of more cards than a
+// deck holds is cut to a deck's worth. A host that sent hundreds stalled the table for minutes.
+TEST_F(EventPresenterTest, APlayIsLaidOutOnceAndHoldsNoMoreThanADeck) {
+    CardIds play;
+    for (int count = 0; count < 200; ++count) {
+        play.add(count % 2 == 0 ? kBash : kBeer);
+    }
+    for (const int player : {1, 0}) {
+        SCOPED_TRACE(player);
+        start({.hand = player == 0 ? play : CardIds{}});
+        const CardZones& zones = table().zones();
+        const int before = zones.centreLayings();
+        events().PlayerDisCard(player, play);
+        EXPECT_EQ(zones.centreLayings(), before + 1);
+        EXPECT_EQ(centre().count(), 104);
+        EXPECT_EQ(hand().count(), player == 0 ? 96 : 0);
+        wait(1);
+        EXPECT_EQ(zones.centreLayings(), before + 1);
+        EXPECT_EQ(centre().count(), 104);
+    }
+}
+
 TEST_F(EventPresenterTest, TheLightMovesToTheSeatWhoseTurnStartsInHalfASecondOfHeldSteps) {
     start();
     table().frame().showHeroMask(1);
