@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
@@ -21,18 +23,19 @@ Point landingPoint(Point middle, int index, int count) {
     return {middle.x - offset * kFlightSpacing, middle.y};
 }
 
-/// The cards of the largest deck: no play holds more.
+/// The cards of the largest deck: the centre never holds more.
 constexpr int kDeckCards = 104;
 
-/// The first cards of a play, as many as a deck holds.
-CardIds playable(const CardIds& ids) {
-    if (ids.count() <= kDeckCards) {
+/// The first cards of a play, as many as a centre that holds `lying` can take.
+CardIds playable(const CardIds& ids, int lying) {
+    const int room = std::max(0, kDeckCards - lying);
+    if (ids.count() <= room) {
         return ids;
     }
-    logWarning("The game host played {} cards at once; the table lays the first {}", ids.count(),
-               kDeckCards);
+    logWarning("The game host played {} cards onto {} in the centre; the table lays {}",
+               ids.count(), lying, room);
     CardIds kept;
-    for (int index = 0; index < kDeckCards; ++index) {
+    for (int index = 0; index < room; ++index) {
         kept.add(ids[index]);
     }
     return kept;
@@ -113,7 +116,7 @@ void CardZones::myCardOutLogic(const CardIds& played) {
         return;
     }
     std::vector<JoinedRow> joined;
-    for (const CardId id : playable(played)) {
+    for (const CardId id : playable(played, table_.count() + areaRow_.count())) {
         const bool lifted = toIdList(temporary_).contains(id);
         CardSprite* const card = takeLocalCard(id);
         if (card == nullptr) {
@@ -141,7 +144,7 @@ void CardZones::othCardOutLogic(const CardIds& ids, int seat) {
     // A seat of a duel has no portrait between two heroes.
     const Node* portrait = panel->getHeroImageInstance();
     CardSprites cards;
-    for (const CardId id : playable(ids)) {
+    for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         if (CardSprite* card = creatCardOnHero(id, portrait ? portrait : panel, cards.count())) {
             cards.add(card);
         }
