@@ -111,12 +111,12 @@ void CardZones::cardIntoTable(const CardSprites& cards, int seat) {
     changeHandCount(seat, -cards.count());
 }
 
-void CardZones::myCardOutLogic(const CardIds& played) {
-    if (played.empty()) {
+void CardZones::myCardOutLogic(const CardIds& ids) {
+    if (ids.empty()) {
         return;
     }
     std::vector<JoinedRow> joined;
-    for (const CardId id : playable(played, table_.count() + areaRow_.count())) {
+    for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         const bool lifted = toIdList(temporary_).contains(id);
         CardSprite* const card = takeLocalCard(id);
         if (card == nullptr) {

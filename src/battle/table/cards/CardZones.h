@@ -71,7 +71,7 @@ public:
     void cardIntoTable(const CardSprites& cards, int seat);
     /// Plays the local seat's cards from wherever they are, lifted or in the hand. Other lifted
     /// cards go back to the hand.
-    void myCardOutLogic(const CardIds& played);
+    void myCardOutLogic(const CardIds& ids);
     void othCardOutLogic(const CardIds& ids, int seat);
     void cardFromTempToTable();
     /// Takes a card out of the centre, without its marks. Null when it is not there.
