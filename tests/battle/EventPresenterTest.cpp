@@ -39,6 +39,31 @@ TEST_F(EventPresenterTest, LocalCardsLeaveTheHandEvenWhenTheyWereNeverLifted) {
     EXPECT_THAT(centre(), ElementsAre(kStool, kBash));
 }
 
+// However many cards a play holds, the centre is laid out once for it, and it holds no more cards
+// than a deck: the rest of a play are left where they were. A host that sent plays of hundreds of
+// cards stalled the table for minutes.
+TEST_F(EventPresenterTest, APlayIsLaidOutOnceAndTheCentreHoldsNoMoreThanADeck) {
+    CardIds play;
+    for (int count = 0; count < 200; ++count) {
+        play.add(count % 2 == 0 ? kBash : kBeer);
+    }
+    for (const int player : {1, 0}) {
+        SCOPED_TRACE(player);
+        start({.hand = player == 0 ? play : CardIds{}});
+        const CardZones& zones = table().zones();
+        const int before = zones.centreLayings();
+        events().PlayerDisCard(player, play);
+        EXPECT_EQ(zones.centreLayings(), before + 1);
+        EXPECT_EQ(centre().count(), 104);
+        wait(1);
+        events().PlayerDisCard(player, play);
+        wait(1);
+        EXPECT_EQ(zones.centreLayings(), before + 1);
+        EXPECT_EQ(centre().count(), 104);
+        EXPECT_EQ(hand().count(), player == 0 ? 96 : 0);
+    }
+}
+
 TEST_F(EventPresenterTest, TheLightMovesToTheSeatWhoseTurnStartsInHalfASecondOfHeldSteps) {
     start();
     table().frame().showHeroMask(1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
@@ -21,39 +23,91 @@ Point landingPoint(Point middle, int index, int count) {
     return {middle.x - offset * kFlightSpacing, middle.y};
 }
 
+/// The cards of the largest deck: the centre never holds more.
+constexpr int kDeckCards = 104;
+
+/// The first cards of a play, as many as a centre that holds `lying` can take.
+CardIds playable(const CardIds& ids, int lying) {
+    const int room = std::max(0, kDeckCards - lying);
+    if (ids.count() <= room) {
+        return ids;
+    }
+    logWarning("The game host played {} cards onto {} in the centre; the table lays {}",
+               ids.count(), lying, room);
+    CardIds kept;
+    for (int index = 0; index < room; ++index) {
+        kept.add(ids[index]);
+    }
+    return kept;
+}
+
 Action discardAnim() {
     return sequence(tintTo(0.2F, {150, 150, 150}), delay(1.3F), fadeOut(0.3F));
 }
 
 } // namespace
 
-void CardZones::addToRow(CardSprite* card, ListType row, bool fromTemporary) {
+void CardZones::addToRow(CardSprite* card, ListType row, bool fromTemporary,
+                         std::vector<JoinedRow>& joined) {
     if (card == nullptr) {
         return;
     }
     const bool areaRow = row == ListTypeAreaEffect;
     const bool quick = areaRow ? isLocalSeat(state().currentSeat) : fromTemporary;
-    CardSprites& cards = areaRow ? areaRow_ : table_;
-    cards.add(card);
-    updateCard(cards, row, quick ? kQuickMove : 0.3F);
+    (areaRow ? areaRow_ : table_).add(card);
+    // The row moves as fast as its last card asks, and is laid out after the rows before it.
+    JoinedRow entry{row, quick ? kQuickMove : 0.3F, {}};
+    if (const auto found = std::ranges::find(joined, row, &JoinedRow::row); found != joined.end()) {
+        entry.lifted = std::move(found->lifted);
+        joined.erase(found);
+    }
     if (fromTemporary && !areaRow) {
-        card->runAfter(kQuickMove, {card, &CardSprite::smoke});
+        entry.lifted.add(card);
+    }
+    joined.push_back(std::move(entry));
+}
+
+void CardZones::layOut(const std::vector<JoinedRow>& joined) {
+    for (const JoinedRow& entry : joined) {
+        const CardSprites& cards = entry.row == ListTypeAreaEffect ? areaRow_ : table_;
+        // A card's smoke starts before its row's last move, unless it is the last to join.
+        CardSprite* const last = cards.empty() ? nullptr : cards.back().get();
+        bool lastLifted = false;
+        for (CardSprite* card : entry.lifted) {
+            if (card == last) {
+                lastLifted = true;
+            } else {
+                card->runAfter(kQuickMove, {card, &CardSprite::smoke});
+            }
+        }
+        updateCard(cards, entry.row, entry.seconds);
+        ++centreLayings_;
+        if (lastLifted) {
+            last->runAfter(kQuickMove, {last, &CardSprite::smoke});
+        }
     }
 }
 
 void CardZones::addInTableCardList(CardSprite* card) {
-    addToRow(card, ListTypeTable, false);
+    std::vector<JoinedRow> joined;
+    addToRow(card, ListTypeTable, false, joined);
+    layOut(joined);
 }
 
 void CardZones::addInAoeCardList(CardSprite* card) {
-    addToRow(card, ListTypeAreaEffect, false);
+    std::vector<JoinedRow> joined;
+    addToRow(card, ListTypeAreaEffect, false, joined);
+    layOut(joined);
 }
 
 void CardZones::cardIntoTable(const CardSprites& cards, int seat) {
+    std::vector<JoinedRow> joined;
     for (CardSprite* card : cards) {
         const bool lifted = card->getCardPositionForHand() >= 0 && isLocalSeat(seat);
-        addToRow(card, state().areaCardInProgress ? ListTypeAreaEffect : ListTypeTable, lifted);
+        addToRow(card, state().areaCardInProgress ? ListTypeAreaEffect : ListTypeTable, lifted,
+                 joined);
     }
+    layOut(joined);
     changeHandCount(seat, -cards.count());
 }
 
@@ -61,18 +115,24 @@ void CardZones::myCardOutLogic(const CardIds& ids) {
     if (ids.empty()) {
         return;
     }
-    for (const CardId id : ids) {
+    std::vector<JoinedRow> joined;
+    for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         const bool lifted = toIdList(temporary_).contains(id);
         CardSprite* const card = takeLocalCard(id);
         if (card == nullptr) {
             logWarning("Card {} was played from the local hand, which does not hold it", id);
-        } else if (lifted) {
-            cardIntoTable({card}, state().localSeat);
-        } else {
-            addInTableCardList(card);
-            changeHandCount(state().localSeat, -1);
+            continue;
         }
+        if (lifted) {
+            const bool fromTemporary = card->getCardPositionForHand() >= 0;
+            addToRow(card, state().areaCardInProgress ? ListTypeAreaEffect : ListTypeTable,
+                     fromTemporary, joined);
+        } else {
+            addToRow(card, ListTypeTable, false, joined);
+        }
+        changeHandCount(state().localSeat, -1);
     }
+    layOut(joined);
     cardFromTempToHero();
 }
 
@@ -84,7 +144,7 @@ void CardZones::othCardOutLogic(const CardIds& ids, int seat) {
     // A seat of a duel has no portrait between two heroes.
     const Node* portrait = panel->getHeroImageInstance();
     CardSprites cards;
-    for (const CardId id : ids) {
+    for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         if (CardSprite* card = creatCardOnHero(id, portrait ? portrait : panel, cards.count())) {
             cards.add(card);
         }

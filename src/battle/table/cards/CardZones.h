@@ -79,6 +79,9 @@ public:
     void strongCardAnimate(CardId id);
     void cleanUpTable();
     void cardDarkAndInvis(const CardIds& ids);
+    /// How many times the rows of the centre have been laid out: once for each play, however many
+    /// cards it lays.
+    int centreLayings() const { return centreLayings_; }
 
     // Moves between places
 
@@ -113,7 +116,16 @@ private:
     void updateCard(const CardSprites& cards, ListType row, float seconds);
     void moveToPlace(CardSprite* card, ListType row, int index, Point place, float seconds);
     void updateTableCard(float seconds) { updateCard(table_, ListTypeTable, seconds); }
-    void addToRow(CardSprite* card, ListType row, bool fromTemporary);
+    /// A row of the centre that cards have joined, to be laid out once for all of them.
+    struct JoinedRow {
+        ListType row;
+        float seconds;
+        CardSprites lifted; ///< Those that smoke as they land, in the order they joined.
+    };
+    /// Puts the card at the end of a row of the centre, which `joined` then lays out.
+    void addToRow(CardSprite* card, ListType row, bool fromTemporary,
+                  std::vector<JoinedRow>& joined);
+    void layOut(const std::vector<JoinedRow>& joined);
     void cardsFromAToB(int count, Point from, Point to);
     void changeHandCount(int seat, int change);
     CardSprite* takeFromCentre(CardId id, int seat);
@@ -128,6 +140,7 @@ private:
     int deckCount_ = 0;
     int washCount_ = 0;
     int discardCount_ = 0;
+    int centreLayings_ = 0;
     WeakRef<Node> deck_;
     WeakRef<LabelBMFont> deckLabel_;
     WeakRef<LabelTTF> washLabel_;
