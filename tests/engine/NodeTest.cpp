@@ -148,6 +148,32 @@ TEST_F(NodeTest, TheOldSceneIsDestroyedBeforeTheNewOneEnters) {
                                   "new ready", "child ready"));
 }
 
+TEST_F(NodeTest, AReplacedSceneIsDestroyedOnceTheSwitchIsDone) {
+    /// Counts its destructions.
+    struct Counted : Scene {
+        explicit Counted(int& destroyed) : destroyed_(destroyed) {}
+        ~Counted() override { ++destroyed_; }
+        int& destroyed_;
+    };
+    int destroyed = 0;
+    const WeakRef<Scene> shown = runScene(make<Counted>(destroyed));
+    // One replaced while it is shown, one replaced before it was ever shown.
+    const WeakRef<Scene> skipped = make<Counted>(destroyed);
+    Director::shared().replaceScene(skipped);
+    Director::shared().replaceScene(make<Counted>(destroyed));
+    EXPECT_TRUE(shown);
+    step();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(skipped);
+    EXPECT_EQ(destroyed, 2);
+
+    Ref<Node> held = Node::create();
+    const WeakRef<Node> watched = held.get();
+    step();
+    held.reset();
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(NodeTest, HooksMayChangeTheTree) {
     Node* group = Node::create();
     Witness* first = group->addChild(Witness::create("first", log_));

@@ -111,7 +111,9 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     operator T*() const { return get(); }
-    void reset() { hold_ = {}; }
+    // Not `hold_ = {}`: clang 14 builds that, inside a template, without destroying the parameter
+    // of ObjectHold's assignment, and so never lets go of the object.
+    void reset() { hold_ = ObjectHold(); }
 
 private:
     ObjectHold hold_;
