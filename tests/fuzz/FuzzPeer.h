@@ -59,18 +59,9 @@ public:
 
     /// False once the server has closed the connection.
     bool sendBytes(std::span<const std::uint8_t> bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t size = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (size < 0 && errno == EINTR) {
-                continue;
-            }
-            require(!(size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)));
-            if (size <= 0) {
-                return false;
-            }
-            bytes = bytes.subspan(static_cast<std::size_t>(size));
-        }
-        return true;
+        return whole(bytes, [this](std::span<const std::uint8_t> left) {
+            return ::send(socket_, left.data(), left.size(), MSG_NOSIGNAL);
+        });
     }
     bool send(const TelegramBase& request) const { return sendBytes(encodeFrame(request).value()); }
 
@@ -99,12 +90,21 @@ public:
 
 private:
     /// False when the connection closed; a timeout ends the run.
-    /// The fuzzer's own signals may cut a read short: it goes on, within the patience.
     bool read(std::span<std::uint8_t> bytes) const {
+        return whole(bytes, [this](std::span<std::uint8_t> left) {
+            return recv(socket_, left.data(), left.size(), MSG_WAITALL);
+        });
+    }
+
+    /// Moves all the bytes by `step` (a send or a receive of those left); false when the
+    /// connection closed, and a timeout ends the run. The fuzzer's own signals may cut a step
+    /// short: it goes on, within the patience.
+    template <typename Byte, typename Step>
+    static bool whole(std::span<Byte> bytes, Step step) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::seconds(kPatienceSeconds);
         while (!bytes.empty()) {
-            const ssize_t size = recv(socket_, bytes.data(), bytes.size(), MSG_WAITALL);
+            const ssize_t size = step(bytes);
             if (size < 0 && errno == EINTR) {
                 require(std::chrono::steady_clock::now() < deadline);
                 continue;
