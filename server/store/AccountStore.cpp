@@ -121,7 +121,7 @@ void hashClearGuestNames(Database& database) {
 
 } // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, kMigrations) {
+AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, migrations()) {
     hashClearGuestNames(database_);
 }
 
@@ -202,8 +202,8 @@ void AccountStore::save(std::span<const Account* const> accounts) {
     transaction.commit();
 }
 
-std::size_t AccountStore::schemaVersion() {
-    return std::size(kMigrations);
+std::span<const char* const> AccountStore::migrations() {
+    return kMigrations;
 }
 
 std::vector<PlayerId> AccountStore::boardPlayers(Board board, PlayerId except, std::size_t offset,

@@ -67,8 +67,10 @@ public:
                                                                  std::int64_t now,
                                                                  std::span<const PlayerId> except);
 
-    /// The number of steps that make the file's schema: its version.
-    static std::size_t schemaVersion();
+    /// The steps that make the file's schema, in order; a file holds the first of them.
+    static std::span<const char* const> migrations();
+    /// The number of those steps: the schema's version.
+    static std::size_t schemaVersion() { return migrations().size(); }
 
     /// Whether another player has this name, in any letter case.
     bool isNicknameTaken(std::string_view nickname, PlayerId asker);

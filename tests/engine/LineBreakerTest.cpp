@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "base/Utf8.h"
 #include "engine/text/LineBreaker.h"
 
@@ -29,6 +31,12 @@ struct BreakCase {
     const char* lines;
 };
 
+void expectBreaks(std::span<const BreakCase> cases) {
+    for (const auto& each : cases) {
+        EXPECT_EQ(broken(each.text, each.width, each.breaks), each.lines) << each.text;
+    }
+}
+
 TEST(LineBreaker, BreaksWhereTheRuleAllows) {
     using enum LineBreaks;
     const BreakCase cases[] = {
@@ -46,9 +54,7 @@ TEST(LineBreaker, BreaksWhereTheRuleAllows) {
         {"你好，世界", 2, Anywhere, "你|好，|世界|"},
         {"ale", 0.5f, Anywhere, "a|l|e|"},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(broken(each.text, each.width, each.breaks), each.lines) << each.text;
-    }
+    expectBreaks(cases);
 }
 
 // A paragraph's last line is not left with a lone number or one or two ideographs when the last
@@ -73,9 +79,7 @@ TEST(LineBreaker, ALastLineThatWouldStandAloneTakesAWordFromAbove) {
         {"12 34 5", 5, BetweenWords, "12 34|5|"},
         {"你好世界啊", 2, BetweenWords, "你好|世界|啊|"},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(broken(each.text, each.width, each.breaks), each.lines) << each.text;
-    }
+    expectBreaks(cases);
 }
 
 // As a prompt wraps: as many lines as the box allows, each as long as the others.

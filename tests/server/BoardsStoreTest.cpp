@@ -65,16 +65,9 @@ protected:
 
     /// A file as the store wrote it before it kept the boards' order.
     void writeOlderFile() const {
-        constexpr const char* kOlderSchema[] = {
-            R"(CREATE TABLE accounts (
-                   id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id BETWEEN 1 AND 65533),
-                   login_name TEXT NOT NULL UNIQUE,
-                   password_hash TEXT NOT NULL,
-                   nickname TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
-                   document TEXT NOT NULL))",
-            "CREATE UNIQUE INDEX nicknames ON accounts (nickname) WHERE nickname <> ''",
-        };
-        Database older(file(), kOlderSchema);
+        // The table and its nicknames' index: the steps before the boards' columns.
+        constexpr std::size_t kOlderSteps = 2;
+        Database older(file(), AccountStore::migrations().first(kOlderSteps));
         std::int64_t player = 0;
         for (const Sketch& sketch : kPlayers) {
             const std::string document = ++player == kDamaged
