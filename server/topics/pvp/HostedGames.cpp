@@ -576,8 +576,7 @@ void HostedGames::start(Exchange& exchange, Lineup lineup) {
                 }
                 const HostedGame& game = *found->second;
                 thread_.act([&](Exchange& exchange) {
-                    settleGame(exchange, exchange.service<Hall>().ladder(),
-                               {game.id, game.lineup.mode, game.lineup.level, results});
+                    settleGame(exchange, {game.id, game.lineup.mode, game.lineup.level, results});
                 });
                 finish(id);
             });
@@ -695,8 +694,7 @@ void HostedGames::leave(Exchange& exchange, PlayerId player) {
                            .escaped = seat->escaped,
                            .leftDead = seat->leftDead});
     }
-    settleGame(exchange, exchange.service<Hall>().ladder(),
-               {game.id, game.lineup.mode, game.lineup.level, std::move(results)});
+    settleGame(exchange, {game.id, game.lineup.mode, game.lineup.level, std::move(results)});
     finish(id);
 }
 

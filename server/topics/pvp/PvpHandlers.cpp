@@ -10,6 +10,7 @@
 #include "server/topics/pvp/Hall.h"
 #include "server/topics/pvp/HostedGames.h"
 #include "server/topics/pvp/Ladder.h"
+#include "server/topics/ranking/ComputerPlayers.h"
 
 namespace grumbleton::server {
 namespace {
@@ -120,9 +121,11 @@ void addPvpTopic(Topics& topics) {
         const PvpStanding& standing = exchange.account().part<PvpStanding>();
         profile.standardScore =
             std::min<std::int32_t>(standing.score, std::numeric_limits<std::uint16_t>::max());
-        // A player who has played is on the ladder from the login on, also after a restart.
+        // A player who has played is on the ladder from the login on, also after a restart, among
+        // everyone whom the boards show.
         Ladder& ladder = exchange.service<Hall>().ladder();
         if (standing.gamesSettled > 0) {
+            readyLadder(exchange);
             ladder.update(exchange.account().playerID, standing.score);
         }
         profile.standardRank = ladder.rankOf(exchange.account().playerID);

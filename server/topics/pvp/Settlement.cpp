@@ -13,7 +13,9 @@
 #include "server/Profile.h"
 #include "server/Rewards.h"
 #include "server/topics/achievements/Progress.h"
+#include "server/topics/pvp/Hall.h"
 #include "server/topics/pvp/Ladder.h"
+#include "server/topics/ranking/ComputerPlayers.h"
 #include "server/topics/shop/BoostSales.h"
 
 namespace grumbleton::server {
@@ -70,7 +72,9 @@ std::optional<GameSingleHeroGotExpInfo> trainHero(const GameTables& tables, Acco
 
 } // namespace
 
-void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game) {
+void settleGame(Exchange& exchange, const SettledGame& game) {
+    readyLadder(exchange);
+    Ladder& ladder = exchange.service<Hall>().ladder();
     const auto people =
         std::ranges::count_if(game.seats, [](const SeatResult& seat) { return seat.player != 0; });
     const bool isDuel = game.mode == GameRoomMode::OneVersusOne;

@@ -10,7 +10,6 @@
 namespace grumbleton::server {
 
 class Exchange;
-class Ladder;
 
 /// How a seat's game ended, as the game hands it to the settlement.
 struct SeatResult {
@@ -33,7 +32,8 @@ struct SettledGame {
 /// Counts the game for every person at it and pays the winners from the tables, the experience
 /// to the hero each played when they own it, all in the exchange's one transaction, then tells each
 /// player who is still at the table the result, and a player who left after dying the balances. A
-/// player that this game has settled before is left as is.
-void settleGame(Exchange& exchange, Ladder& ladder, const SettledGame& game);
+/// player that this game has settled before is left as is. The ranks told and kept are places on
+/// the server's ladder, among the same players as on the boards.
+void settleGame(Exchange& exchange, const SettledGame& game);
 
 } // namespace grumbleton::server

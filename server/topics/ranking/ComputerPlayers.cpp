@@ -8,6 +8,7 @@
 #include "data/GameTables.h"
 #include "server/Profile.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/pvp/Hall.h"
 #include "server/topics/pvp/Ladder.h"
 #include "server/topics/ranking/RankingState.h"
 #include "server/topics/threev3/ThreeV3Account.h"
@@ -73,9 +74,7 @@ Account computerPlayer(const GameTables& tables, int index, std::uint32_t seed) 
     return account;
 }
 
-} // namespace
-
-void seedComputerPlayers(Exchange& exchange) {
+void seedComputerPlayers(const Exchange& exchange) {
     AccountStore& store = exchange.store();
     if (store.findLogin(loginNameOf(kComputerPlayers - 1))) {
         return;
@@ -92,6 +91,27 @@ void seedComputerPlayers(Exchange& exchange) {
             store.create(name, "", account);
         }
     }
+}
+
+/// Whether the ladder has heard of every player stored, the computer's among them.
+struct LadderTeaching {
+    explicit LadderTeaching(ServerThread& /*thread*/) {}
+    bool hasHeardOfEveryone = false;
+};
+
+} // namespace
+
+void readyLadder(const Exchange& exchange) {
+    bool& hasHeardOfEveryone = exchange.service<LadderTeaching>().hasHeardOfEveryone;
+    if (hasHeardOfEveryone) {
+        return;
+    }
+    seedComputerPlayers(exchange);
+    Ladder& ladder = exchange.service<Hall>().ladder();
+    for (const auto& [player, score] : exchange.store().pvpScores()) {
+        ladder.update(player, score);
+    }
+    hasHeardOfEveryone = true;
 }
 
 } // namespace grumbleton::server

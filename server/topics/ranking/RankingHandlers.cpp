@@ -38,26 +38,12 @@ bool isBoard(RankBoardKind kind) {
            kind == RankBoardKind::Asynchronous3V3;
 }
 
-/// Whether the ladder has heard of every player stored. It needs to once in a server's life: from
-/// then on the settled games and the logins tell it each change.
-struct LadderTeaching {
-    explicit LadderTeaching(ServerThread& /*thread*/) {}
-    bool hasHeardOfEveryone = false;
-};
-
-/// So that the rank in the profile is the rank on the board.
+/// So that the rank in the profile is the rank on the board, with this exchange's edits.
 void teachLadder(Exchange& exchange) {
-    Ladder& ladder = exchange.service<Hall>().ladder();
-    bool& hasHeardOfEveryone = exchange.service<LadderTeaching>().hasHeardOfEveryone;
-    if (!hasHeardOfEveryone) {
-        for (const auto& [player, score] : exchange.store().pvpScores()) {
-            ladder.update(player, score);
-        }
-        hasHeardOfEveryone = true;
-    }
+    readyLadder(exchange);
     const PvpStanding& own = exchange.account().part<PvpStanding>();
     if (own.gamesSettled > 0) {
-        ladder.update(exchange.account().playerID, own.score);
+        exchange.service<Hall>().ladder().update(exchange.account().playerID, own.score);
     }
 }
 
@@ -108,7 +94,6 @@ void sendBoard(Exchange& exchange, const ClientNoticeServerSendRankInfoRequest& 
         exchange.refuse();
         return;
     }
-    seedComputerPlayers(exchange);
     teachLadder(exchange);
     exchange.reply(GetRankInfoTaleResponse(boardOf(exchange, request.kind)));
     postRankRewards(exchange);
@@ -135,6 +120,7 @@ void sendPlayer(Exchange& exchange,
         exchange.refuse();
         return;
     }
+    readyLadder(exchange);
     exchange.reply(
         ClientNoticeServerSendRankSignalPlayerInfoResponse(detailsOf(exchange, account)));
 }

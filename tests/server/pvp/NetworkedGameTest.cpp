@@ -8,6 +8,7 @@
 
 #include "net/RoomMessages.h"
 #include "server/topics/pvp/Ladder.h"
+#include "server/topics/ranking/ComputerPlayers.h"
 #include "tests/server/ServerTest.h"
 #include "tests/server/pvp/TableHarness.h"
 
@@ -61,7 +62,9 @@ protected:
         std::vector<std::unique_ptr<TestPeer>> peers;
         for (int player = 0; player < count; ++player) {
             peers.push_back(std::make_unique<TestPeer>(server_->port()));
-            peers.back()->logInAsGuest("device-" + std::to_string(++devices_));
+            logins_.push_back(peers.back()
+                                  ->logInAsGuest("device-" + std::to_string(++devices_))
+                                  .account.playerID);
         }
         return peers;
     }
@@ -167,6 +170,9 @@ protected:
 
     RacingClock racing_;
     int devices_ = 0;
+    /// The player ids of the logins, in order: after the first game, a new one's id comes after
+    /// those of the boards' players.
+    std::vector<PlayerId> logins_;
 };
 
 TEST_F(NetworkedGameTest, AMatchIsPlayedToItsEndSettledOnceAndNobodyHearsWhatIsHidden) {
@@ -212,12 +218,13 @@ TEST_F(NetworkedGameTest, AMatchIsPlayedToItsEndSettledOnceAndNobodyHearsWhatIsH
     }
     EXPECT_EQ(std::ranges::count(fallen, GameRoleNone, &std::pair<const int, GameRole>::second), 0);
 
-    // What was settled outlives the server, and puts its player on the ladder at the login.
+    // What was settled outlives the server, and puts its player on the ladder at the login: behind
+    // the boards' computer players, whom the first game made, and ahead of the other person.
     restart();
     const PvpStanding standing = server_->account(1).part<PvpStanding>();
     EXPECT_EQ(standing.gamesSettled, 1U);
     const AccountInfo profile = TestPeer(server_->port()).logInAsGuest("device-1").account;
-    EXPECT_EQ(profile.standardRank, 1U);
+    EXPECT_EQ(profile.standardRank, kComputerPlayers + 1U);
     EXPECT_EQ(profile.standardScore, standing.score);
     EXPECT_EQ(profile.multiplayerBestScore, static_cast<std::uint32_t>(standing.bestScore));
 }
@@ -304,7 +311,8 @@ TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
         const auto* over = log.end->as<ServerNoticeClientPVPStandard1V1RankModeGameOverResponse>();
         ASSERT_NE(over, nullptr);
         EXPECT_EQ(over->outcome.livesLeft, over->outcome.result == 1 ? 3 : 2);
-        EXPECT_EQ(server_->account(2).part<PvpStanding>().runLives, over->outcome.livesLeft);
+        EXPECT_EQ(server_->account(logins_.back()).part<PvpStanding>().runLives,
+                  over->outcome.livesLeft);
     }
 }
 

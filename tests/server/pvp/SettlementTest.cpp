@@ -4,11 +4,13 @@
 #include "net/GameRequests.h"
 #include "net/ProfileMessages.h"
 #include "net/ProgressionMessages.h"
+#include "net/RankingMessages.h"
 #include "net/SettlementMessages.h"
 #include "server/Exchange.h"
 #include "server/topics/achievements/AchievementState.h"
 #include "server/topics/pvp/Ladder.h"
 #include "server/topics/pvp/Settlement.h"
+#include "server/topics/ranking/ComputerPlayers.h"
 #include "server/topics/tasks/DailyTaskState.h"
 #include "tests/server/ServerTest.h"
 
@@ -26,10 +28,9 @@ protected:
             peers_.push_back(std::make_unique<TestPeer>(server_->port()));
             peers_.back()->logInAsGuest("device-" + std::to_string(player));
         }
-        server_->replaceHandler(TELE_DETAIL_TYPE::PlayerTrusteeshipRequest,
-                                [this](Exchange& exchange, const TelegramBase&) {
-                                    settleGame(exchange, ladder_, game_);
-                                });
+        server_->replaceHandler(
+            TELE_DETAIL_TYPE::PlayerTrusteeshipRequest,
+            [this](Exchange& exchange, const TelegramBase&) { settleGame(exchange, game_); });
     }
     /// The handler reads this fixture's game: the server stops before the fixture goes.
     ~SettlementTest() override { server_.reset(); }
@@ -69,7 +70,6 @@ protected:
         return sum;
     }
 
-    Ladder ladder_;
     SettledGame game_{.id = 77,
                       .mode = GameRoomMode::FivePlayers,
                       .level = PVPModeSelectRoomType::MultiPlayer,
@@ -89,7 +89,7 @@ TEST_F(SettlementTest, EachPersonIsSettledOnceAndHearsWhatSuitsHowTheyLeft) {
     ASSERT_EQ(over.players.size(), 5U);
     EXPECT_EQ(over.players.at(0).result, Line::kWon);
     EXPECT_EQ(over.players.at(0).score, 12);
-    EXPECT_EQ(over.players.at(0).rank, 1U);
+    EXPECT_EQ(over.players.at(0).rank, kComputerPlayers + 1U) << "behind the boards' players";
     EXPECT_EQ(over.players.at(1).result, Line::kLost);
     EXPECT_EQ(over.players.at(2).result, Line::kFled);
     EXPECT_EQ(over.players.at(3).playerID, kComputerPlayerId);
@@ -103,7 +103,7 @@ TEST_F(SettlementTest, EachPersonIsSettledOnceAndHearsWhatSuitsHowTheyLeft) {
 
     EXPECT_EQ(server_->account(2).part<PvpStanding>().losses, 1);
     EXPECT_EQ(server_->account(3).part<PvpStanding>().escapes, 1);
-    EXPECT_EQ(server_->account(1).part<PvpStanding>().bestRank, 1U);
+    EXPECT_EQ(server_->account(1).part<PvpStanding>().bestRank, kComputerPlayers + 1U);
 
     // The same game again pays and tells nothing.
     settle();
@@ -112,6 +112,34 @@ TEST_F(SettlementTest, EachPersonIsSettledOnceAndHearsWhatSuitsHowTheyLeft) {
     EXPECT_NE(again->as<GetAccountInfoTeleResponse>(), nullptr);
     EXPECT_EQ(server_->account(1).gold, goldBefore + gold);
     EXPECT_EQ(server_->account(1).part<PvpStanding>().gamesSettled, 1U);
+}
+
+// Before anybody has opened a board, the first game already ranks its players among everyone whom
+// the boards show, the computer's players with them.
+TEST_F(SettlementTest, TheRankToldAndKeptIsThePlaceOnTheBoardFromTheFirstGameOn) {
+    server_->editAccount(1, [](Account& account) {
+        account.nickname = "Ragna";
+        account.part<PvpStanding>().score = 1500; // amid the computer's players
+    });
+    peers_[0]->send(PlayerTrusteeshipRequest(true));
+    const auto over = peers_[0]->expect<GamePVPStandardModeOverResponse>();
+    heardBy(*peers_[0]);
+    const std::uint32_t rank = over.players.at(0).rank;
+    EXPECT_GT(rank, 1U);
+    EXPECT_EQ(server_->account(1).part<PvpStanding>().bestRank, rank);
+
+    const auto board = peers_[0]->ask<GetRankInfoTaleResponse>(
+        ClientNoticeServerSendRankInfoRequest(RankBoardKind::PVP));
+    ASSERT_FALSE(board.failed());
+    EXPECT_EQ(board.board.ownRankPosition, rank);
+    int rows = 0;
+    for (const RankSinglePlayerInfoFromServer& row : board.board.rankRows) {
+        if (row.rankPlayerID == 1) {
+            EXPECT_EQ(row.rankPosition, rank);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 1);
 }
 
 TEST_F(SettlementTest, BothPeopleAtAHostedTableCountTheGameOnceTowardsAchievementsAndTasks) {

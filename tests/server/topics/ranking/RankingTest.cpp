@@ -118,6 +118,31 @@ TEST_F(RankingTest, TheOwnRankCountsOnlyHigherValuesAndTheProfileSaysTheSame) {
     EXPECT_EQ(lordship.board.ownRankPosition, kComputerPlayers + 1u) << "everyone else is ahead";
 }
 
+// A file in which people have played but nobody has opened a board yet: the login of one who has
+// played makes the boards' players and tells the rank among them. A file that holds them keeps them
+// as they are.
+TEST_F(RankingTest, TheLoginsRankCountsTheBoardsPlayersWhoAreMadeOnceAndKept) {
+    server_->editAccount(kPlayer, [](Account& account) {
+        account.part<PvpStanding>().gamesSettled = 1;
+        account.part<PvpStanding>().score = 1500;
+    });
+    restart();
+    logInAgain();
+    const std::uint32_t told = profile().standardRank;
+    EXPECT_GT(told, 1U);
+    EXPECT_EQ(board(RankBoardKind::PVP).board.ownRankPosition, told);
+
+    const PlayerId best = board(RankBoardKind::Lordship).board.rankRows.at(0).rankPlayerID;
+    server_->editAccount(best, [](Account& account) { account.nickname = "Oakheart"; });
+    restart();
+    logInAgain();
+    EXPECT_EQ(profile().standardRank, told);
+    const Board after = board(RankBoardKind::Lordship);
+    EXPECT_EQ(after.board.rankRows.at(0).rankPlayerID, best);
+    EXPECT_EQ(after.board.rankRows.at(0).rankNickName, "Oakheart");
+    EXPECT_EQ(after.board.ownRankPosition, kComputerPlayers + 1U) << "nobody was added";
+}
+
 TEST_F(RankingTest, AnyoneOnABoardCanBeLookedAtButNobodyElse) {
     const RankSinglePlayerInfoFromServer best = board(RankBoardKind::Lordship).board.rankRows.at(0);
     const Details details = ask<Details>(
