@@ -116,6 +116,7 @@ void CardZones::myCardOutLogic(const CardIds& ids) {
         return;
     }
     std::vector<JoinedRow> joined;
+    bool fromHand = false;
     for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         const bool lifted = toIdList(temporary_).contains(id);
         CardSprite* const card = takeLocalCard(id);
@@ -128,12 +129,19 @@ void CardZones::myCardOutLogic(const CardIds& ids) {
             addToRow(card, state().areaCardInProgress ? ListTypeAreaEffect : ListTypeTable,
                      fromTemporary, joined);
         } else {
+            fromHand = true;
             addToRow(card, ListTypeTable, false, joined);
         }
         changeHandCount(state().localSeat, -1);
     }
     layOut(joined);
-    cardFromTempToHero();
+    // The hand is laid out once for the play: with the lifted cards that come back to it, or else
+    // as quickly as a card leaves it.
+    if (!temporary_.empty()) {
+        cardFromTempToHero();
+    } else if (fromHand) {
+        updateHandCard(kQuickMove);
+    }
 }
 
 void CardZones::othCardOutLogic(const CardIds& ids, int seat) {

@@ -45,7 +45,12 @@ public:
 
     /// The cards must be children of the table.
     void addHandCards(const CardSprites& cards);
+    /// The same, leaving the hand for the caller to lay out once with whatever else changes it.
+    void joinHand(const CardSprites& cards);
     void updateHandCard(float seconds);
+    /// How many times the hand has been laid out: once for each change to it, however many cards
+    /// that change gives or takes.
+    int handLayings() const { return handLayings_; }
     /// Gives each hand card its index and the state of a hand card.
     void keepId();
     /// Sets each hand card's name within what the others leave showing of it, once the hand is
@@ -59,7 +64,8 @@ public:
     void cardFromTempToHero();
     void clearTempCards();
     /// Takes one card of the local seat out of the temporary area, or else the hand, and leaves it
-    /// where it lies for the caller to move or remove. Null when there is none.
+    /// where it lies for the caller to move or remove. Null when there is none. The hand is not
+    /// laid out: the caller does that once it has taken all that it takes.
     CardSprite* takeLocalCard(CardId id);
 
     // The centre
@@ -141,6 +147,7 @@ private:
     int washCount_ = 0;
     int discardCount_ = 0;
     int centreLayings_ = 0;
+    int handLayings_ = 0;
     WeakRef<Node> deck_;
     WeakRef<LabelBMFont> deckLabel_;
     WeakRef<LabelTTF> washLabel_;

@@ -60,20 +60,30 @@ void EventPresenter::cardFromHeroToHero(const CardIds& ids, int fromSeat, int to
     if (from == nullptr || to == nullptr) {
         return;
     }
-    const CardIds handCards = passOpenCards(ids, *from, *to);
-    if (handCards.empty()) {
-        return;
+    CardSprites landing;
+    const CardIds handCards = passOpenCards(ids, *from, *to, landing);
+    const bool gives = isLocalSeat(fromSeat) && !handCards.empty();
+    if (!handCards.empty()) {
+        if (isLocalSeat(fromSeat) || isLocalSeat(toSeat)) {
+            passHandCards(handCards, *from, *to, landing);
+        } else {
+            zones().cardFromHeroToHeroBack(handCards.count(), fromSeat, toSeat);
+        }
+        texts().record("R4_HERO_GET_CARD",
+                       EventWords(texts(), toSeat).other(fromSeat).number(handCards.count()));
     }
-    if (isLocalSeat(fromSeat) || isLocalSeat(toSeat)) {
-        passHandCards(handCards, *from, *to);
-    } else {
-        zones().cardFromHeroToHeroBack(handCards.count(), fromSeat, toSeat);
+    // The local hand is laid out once for all that it gives and takes: as quickly as a card
+    // leaves it when it gives, else as cards join it.
+    if (gives) {
+        zones().joinHand(landing);
+        zones().updateHandCard(0.1F);
+    } else if (!landing.empty()) {
+        zones().addHandCards(landing);
     }
-    texts().record("R4_HERO_GET_CARD",
-                   EventWords(texts(), toSeat).other(fromSeat).number(handCards.count()));
 }
 
-CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
+CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to,
+                                      CardSprites& landing) {
     CardIds rest;
     for (int index = 0; index < ids.count(); ++index) {
         const CardId id = ids[index];
@@ -91,13 +101,18 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
             rest.add(id);
             continue;
         }
-        zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+        if (card != nullptr && isLocalSeat(to.getSeat())) {
+            landing.add(card);
+        } else {
+            zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+        }
         to.updateCardNumber(1);
     }
     return rest;
 }
 
-void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
+void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to,
+                                   CardSprites& landing) {
     const bool giving = isLocalSeat(from.getSeat());
     if (giving) {
         opening().settleStartHand();
@@ -110,15 +125,12 @@ void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLaye
             continue;
         }
         if (isLocalSeat(to.getSeat())) {
-            zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+            landing.add(card);
             continue;
         }
         const Point offset{kGivenCardSpacing * static_cast<float>(index), 0};
         card->stopAllActions();
         card->runAction(CardZones::cardSlide(zones().cardNumbPosition(to.getSeat()) + offset));
-    }
-    if (giving) {
-        zones().updateHandCard(0.1F);
     }
     from.updateCardNumber(-ids.count());
     to.updateCardNumber(ids.count());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/table/TableComponent.h"
+#include "battle/table/cards/CardZones.h"
 
 namespace grumbleton {
 
@@ -59,8 +60,10 @@ private:
     void showKnockedOutNotice();
 
     /// Flies the seat's equipment and delayed cards among `ids` to a seat, and returns the rest.
-    CardIds passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to);
-    void passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to);
+    /// These two leave the cards that come to the local hand in `landing`, for the caller to lay
+    /// the hand out once for all of them.
+    CardIds passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to, CardSprites& landing);
+    void passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to, CardSprites& landing);
     void playEquipment(HeroLayer& panel, CardId id);
     /// Throws the slot's card on the table and empties the slot.
     void dropEquipment(HeroLayer& panel, CardSubType slot);

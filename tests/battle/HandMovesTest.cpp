@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "EventPresenterTest.h"
+#include "battle/table/cards/CardRows.h"
+#include "widgets/CardSprite.h"
+
+// The local hand is laid out once for each change to it, however many cards the change gives or
+// takes, and its cards come to rest where the hand's row puts them.
+
+namespace grumbleton {
+namespace {
+
+constexpr CardId kOtherBash = deckCard(BASH, CardSuitHeart, 10);
+constexpr CardId kDodge = deckCard(DODGE, CardSuitDiamond, 2);
+
+class HandMovesTest : public EventPresenterTest {
+protected:
+    /// Lifts the hand's card into the temporary area, as a tap does.
+    void lift(CardId id) {
+        for (CardSprite* card : table().zones().hand()) {
+            if (card->getCardId() == id) {
+                table().zones().setFocus(card);
+                table().zones().inToTemp();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no card " << id << " in the hand";
+    }
+
+    /// Every card of the hand lies where the hand's row puts it, numbered by its place.
+    void expectLaidOut() const {
+        const CardSprites& cards = table().zones().hand();
+        const CardRow row = cardRow(ListTypeHand, winSize());
+        for (int index = 0; index < cards.count(); ++index) {
+            const CardSprite& card = *cards[index];
+            const Point place =
+                cardPlace(ListTypeHand, index, cards.count(), cards.front()->getWidth(), winSize());
+            EXPECT_NEAR(card.getPositionX(), place.x, 0.01F) << index;
+            EXPECT_NEAR(card.getPositionY(), place.y, 0.01F) << index;
+            EXPECT_FLOAT_EQ(card.getScale(), row.scale) << index;
+            EXPECT_EQ(card.getZOrder(), row.firstZ + index);
+            EXPECT_EQ(card.getTempId(), index);
+            EXPECT_EQ(card.getTempState(), HandCardOrOther::Hand) << index;
+        }
+    }
+};
+
+struct Change {
+    const char* name;
+    CardIds lifted; ///< Before the change.
+    std::function<void()> make;
+    CardIds left;
+};
+
+TEST_F(HandMovesTest, AChangeOfSeveralCardsLaysTheHandOnceAndEachCardWhereItsPlaceIs) {
+    const CardIds dealt{kBash, kDodge, kOtherBash, kBeer, kDart, kStool};
+    const Change changes[] = {
+        {"a pair played",
+         {},
+         [this] {
+             events().PlayerPlayOneCard(0, {kBash, kOtherBash}, {1}, false);
+         },
+         {kDodge, kBeer, kDart, kStool}},
+        {"a weapon put on",
+         {},
+         [this] { events().PlayerPlayOneCard(0, {kDart}, {}, false); },
+         {kBash, kDodge, kOtherBash, kBeer, kStool}},
+        {"three discarded",
+         {},
+         [this] {
+             events().PlayerDisCard(0, {kDodge, kBeer, kStool});
+         },
+         {kBash, kOtherBash, kDart}},
+        {"a lifted and a held card discarded, and a lifted card back",
+         {kBash, kDodge},
+         [this] {
+             events().PlayerDisCard(0, {kBash, kBeer});
+         },
+         {kOtherBash, kDart, kStool, kDodge}},
+        {"two taken by another seat",
+         {},
+         [this] {
+             events().playerPickOneCardOrMore(0, 1, {kBash, kDart});
+         },
+         {kDodge, kOtherBash, kBeer, kStool}},
+        {"two given away",
+         {},
+         [this] {
+             events().PlayerUseSkill(0, SkillTheElder, {kBeer, kDodge}, {2}, false);
+         },
+         {kBash, kOtherBash, kDart, kStool}},
+        {"a delayed card and a hand card taken from another seat",
+         {},
+         [this] {
+             seat(1).addJudgeCard(LAXATIVE, kLaxative, false);
+             events().playerPickOneCardOrMore(1, 0, {kLaxative, kRoulette});
+         },
+         {kBash, kDodge, kOtherBash, kBeer, kDart, kStool, kLaxative, kRoulette}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        start({.hand = dealt});
+        wait(1);
+        for (const CardId id : change.lifted) {
+            lift(id);
+        }
+        const int before = table().zones().handLayings();
+        change.make();
+        EXPECT_EQ(table().zones().handLayings(), before + 1);
+        wait(1);
+        EXPECT_EQ(hand(), change.left);
+        expectLaidOut();
+    }
+}
+
+} // namespace
+} // namespace grumbleton
