@@ -71,14 +71,18 @@ public:
     // The centre
 
     const CardSprites& tableCards() const { return table_; }
-    /// These two take a child of the table, and leave the hand counts alone.
+    /// These three take children of the table, and leave the hand counts alone. Cards that join
+    /// the centre together are laid out once.
     void addInTableCardList(CardSprite* card);
+    void addInTableCardList(const CardSprites& cards);
     void addInAoeCardList(CardSprite* card);
-    void cardIntoTable(const CardSprites& cards, int seat);
-    /// Plays the local seat's cards from wherever they are, lifted or in the hand. Other lifted
-    /// cards go back to the hand.
-    void myCardOutLogic(const CardIds& ids);
-    void othCardOutLogic(const CardIds& ids, int seat);
+    /// The seat's cards, after those `thrown` from its equipment and delayed cards, which join the
+    /// table first and leave the hand count alone: all of them are laid out once.
+    void cardIntoTable(const CardSprites& cards, int seat, const CardSprites& thrown = {});
+    /// Plays the local seat's cards from wherever they are, lifted or in the hand, after those
+    /// thrown as for cardIntoTable. Other lifted cards go back to the hand.
+    void myCardOutLogic(const CardIds& ids, const CardSprites& thrown = {});
+    void othCardOutLogic(const CardIds& ids, int seat, const CardSprites& thrown = {});
     void cardFromTempToTable();
     /// Takes a card out of the centre, without its marks. Null when it is not there.
     CardSprite* searchCardFromTable(CardId id, bool dropChoiceMark);
@@ -132,6 +136,8 @@ private:
     void addToRow(CardSprite* card, ListType row, bool fromTemporary,
                   std::vector<JoinedRow>& joined);
     void layOut(const std::vector<JoinedRow>& joined);
+    /// The rows that the cards join at the end of the table.
+    std::vector<JoinedRow> joinTable(const CardSprites& cards);
     void cardsFromAToB(int count, Point from, Point to);
     void changeHandCount(int seat, int change);
     CardSprite* takeFromCentre(CardId id, int seat);

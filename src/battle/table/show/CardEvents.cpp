@@ -166,28 +166,29 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
         return;
     }
     CardIds handCards;
+    // Its equipment and delayed cards join the centre ahead of its hand cards, laid out once.
+    CardSprites thrown;
     for (const CardId id : ids) {
         if (const CardSubType slot = panel->checkIsCardEquip(id); slot != CardSubTypeBash) {
-            dropEquipment(*panel, slot);
+            dropEquipment(*panel, slot, &thrown);
         } else if (liesInJudgeZone(*panel, id)) {
             judgements().judgeCardLeft(seat, id);
-            judgements().dropJudge(*panel, id);
+            judgements().dropJudge(*panel, id, &thrown);
         } else if (HeroLayer* const holder = judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.
             judgements().judgeCardLeft(holder->getSeat(), id);
-            judgements().dropJudge(*holder, id);
+            judgements().dropJudge(*holder, id, &thrown);
         } else {
             handCards.add(id);
         }
     }
     if (handCards.empty()) {
-        return;
-    }
-    if (isLocalSeat(seat)) {
+        zones().addInTableCardList(thrown);
+    } else if (isLocalSeat(seat)) {
         opening().settleStartHand();
-        zones().myCardOutLogic(handCards);
+        zones().myCardOutLogic(handCards, thrown);
     } else {
-        zones().othCardOutLogic(handCards, seat);
+        zones().othCardOutLogic(handCards, seat, thrown);
     }
 }
 
@@ -239,18 +240,24 @@ void EventPresenter::playEquipment(HeroLayer& panel, CardId id) {
     texts().record("R7_HERO_EQUIP", EventWords(texts(), panel.getSeat()).card(id));
 }
 
-void EventPresenter::dropEquipment(HeroLayer& panel, CardSubType slot) {
+void EventPresenter::dropEquipment(HeroLayer& panel, CardSubType slot, CardSprites* thrown) {
     if (const std::optional<CardId> id = panel.equippedCard(slot)) {
         texts().record("R7_HERO_LOST_EQUIP", EventWords(texts(), panel.getSeat()).card(*id));
-        throwOnTable(*id, panel);
+        throwOnTable(*id, panel, thrown);
         panel.removeEquipment(slot);
     }
 }
 
-void EventPresenter::throwOnTable(CardId id, const HeroLayer& panel) {
-    if (CardSprite* const card = zones().createCard(id, panel.getPosition(), 0.2F)) {
+void EventPresenter::throwOnTable(CardId id, const HeroLayer& panel, CardSprites* thrown) {
+    CardSprite* const card = zones().createCard(id, panel.getPosition(), 0.2F);
+    if (card == nullptr) {
+        return;
+    }
+    card->setTempState(HandCardOrOther::Table);
+    if (thrown != nullptr) {
+        thrown->add(card);
+    } else {
         zones().addInTableCardList(card);
-        card->setTempState(HandCardOrOther::Table);
     }
 }
 

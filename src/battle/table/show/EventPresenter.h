@@ -26,8 +26,9 @@ public:
     void cardFromHeroToTable(const CardIds& ids, int seat);
     void PlayerDisCard(int seat, const CardIds& ids);
     void playerPickAGCard(int seat, CardId id);
-    /// A card that lay open at a seat goes to the centre.
-    void throwOnTable(CardId id, const HeroLayer& panel);
+    /// A card that lay open at a seat goes to the centre. With `thrown`, it joins those for the
+    /// caller to lay out once with the other cards that go there together.
+    void throwOnTable(CardId id, const HeroLayer& panel, CardSprites* thrown = nullptr);
 
     void PlayerPlayOneCard(int seat, const CardIds& ids, const SeatNumbers& targets, bool enhanced);
     void PlayerUseSkill(int seat, SkillIDS skill, const CardIds& ids, const SeatNumbers& targets,
@@ -65,8 +66,8 @@ private:
     CardIds passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to, CardSprites& landing);
     void passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to, CardSprites& landing);
     void playEquipment(HeroLayer& panel, CardId id);
-    /// Throws the slot's card on the table and empties the slot.
-    void dropEquipment(HeroLayer& panel, CardSubType slot);
+    /// Throws the slot's card on the table, as throwOnTable does, and empties the slot.
+    void dropEquipment(HeroLayer& panel, CardSubType slot, CardSprites* thrown = nullptr);
 
     /// Takes a card that stays in play, as equipment or a delayed card, out of the seat's hand.
     void takeLastingCard(HeroLayer& panel, CardId id);

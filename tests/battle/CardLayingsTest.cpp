@@ -6,8 +6,8 @@
 #include "battle/table/cards/CardRows.h"
 #include "widgets/CardSprite.h"
 
-// The local hand is laid out once for each change to it, however many cards the change gives or
-// takes, and its cards come to rest where the hand's row puts them.
+// The local hand and the centre are laid out once for each change to them, however many cards the
+// change gives or takes, and their cards come to rest where their rows put them.
 
 namespace grumbleton {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr CardId kOtherBash = deckCard(BASH, CardSuitHeart, 10);
 constexpr CardId kDodge = deckCard(DODGE, CardSuitDiamond, 2);
 
-class HandMovesTest : public EventPresenterTest {
+class CardLayingsTest : public EventPresenterTest {
 protected:
     /// Lifts the hand's card into the temporary area, as a tap does.
     void lift(CardId id) {
@@ -29,20 +29,24 @@ protected:
         ADD_FAILURE() << "no card " << id << " in the hand";
     }
 
-    /// Every card of the hand lies where the hand's row puts it, numbered by its place.
-    void expectLaidOut() const {
-        const CardSprites& cards = table().zones().hand();
-        const CardRow row = cardRow(ListTypeHand, winSize());
+    /// Every card of the row lies where the row puts it; those of the hand are numbered by place.
+    void expectLaidOut(const CardSprites& cards, ListType rowType) const {
+        const CardRow row = cardRow(rowType, winSize());
         for (int index = 0; index < cards.count(); ++index) {
+            SCOPED_TRACE(index);
             const CardSprite& card = *cards[index];
             const Point place =
-                cardPlace(ListTypeHand, index, cards.count(), cards.front()->getWidth(), winSize());
-            EXPECT_NEAR(card.getPositionX(), place.x, 0.01F) << index;
-            EXPECT_NEAR(card.getPositionY(), place.y, 0.01F) << index;
-            EXPECT_FLOAT_EQ(card.getScale(), row.scale) << index;
+                cardPlace(rowType, index, cards.count(), cards.front()->getWidth(), winSize());
+            EXPECT_NEAR(card.getPositionX(), place.x, 0.01F);
+            EXPECT_NEAR(card.getPositionY(), place.y, 0.01F);
+            EXPECT_FLOAT_EQ(card.getScale(), row.scale);
             EXPECT_EQ(card.getZOrder(), row.firstZ + index);
-            EXPECT_EQ(card.getTempId(), index);
-            EXPECT_EQ(card.getTempState(), HandCardOrOther::Hand) << index;
+            if (rowType == ListTypeHand) {
+                EXPECT_EQ(card.getTempId(), index);
+                EXPECT_EQ(card.getTempState(), HandCardOrOther::Hand);
+            } else {
+                EXPECT_EQ(card.getTempState(), HandCardOrOther::Table);
+            }
         }
     }
 };
@@ -54,7 +58,7 @@ struct Change {
     CardIds left;
 };
 
-TEST_F(HandMovesTest, AChangeOfSeveralCardsLaysTheHandOnceAndEachCardWhereItsPlaceIs) {
+TEST_F(CardLayingsTest, AChangeOfSeveralCardsLaysTheHandOnceAndEachCardWhereItsPlaceIs) {
     const CardIds dealt{kBash, kDodge, kOtherBash, kBeer, kDart, kStool};
     const Change changes[] = {
         {"a pair played",
@@ -111,7 +115,30 @@ TEST_F(HandMovesTest, AChangeOfSeveralCardsLaysTheHandOnceAndEachCardWhereItsPla
         EXPECT_EQ(table().zones().handLayings(), before + 1);
         wait(1);
         EXPECT_EQ(hand(), change.left);
-        expectLaidOut();
+        expectLaidOut(table().zones().hand(), ListTypeHand);
+    }
+}
+
+// A seat's equipment and delayed cards that go to the centre with its hand cards join it ahead of
+// them, and the centre is laid out once for all.
+TEST_F(CardLayingsTest, OpenCardsThrownWithHandCardsLayTheCentreOnce) {
+    for (const int player : {1, 0}) {
+        SCOPED_TRACE(player);
+        start({.hand = player == 0 ? CardIds{kBash, kBeer, kStool} : CardIds{}});
+        seat(player).setEquipment(CardSubTypeWeapon, kDart);
+        seat(player).addJudgeCard(LAXATIVE, kLaxative, false);
+        wait(1);
+        const int before = table().zones().centreLayings();
+        events().PlayerDisCard(player, {kBash, kDart, kLaxative, kBeer});
+        EXPECT_EQ(table().zones().centreLayings(), before + 1);
+        wait(1);
+        EXPECT_THAT(centre(), ElementsAre(kDart, kLaxative, kBash, kBeer));
+        EXPECT_FALSE(seat(player).equippedCard(CardSubTypeWeapon));
+        EXPECT_THAT(seat(player).judgeCards(), IsEmpty());
+        expectLaidOut(table().zones().tableCards(), ListTypeTable);
+        if (player == 0) {
+            EXPECT_THAT(hand(), ElementsAre(kStool));
+        }
     }
 }
 
