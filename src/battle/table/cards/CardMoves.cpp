@@ -128,6 +128,7 @@ void CardZones::myCardOutLogic(const CardIds& ids, const CardSprites& thrown) {
         return;
     }
     bool fromHand = false;
+    int taken = 0;
     for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         const bool lifted = toIdList(temporary_).contains(id);
         CardSprite* const card = takeLocalCard(id);
@@ -143,8 +144,9 @@ void CardZones::myCardOutLogic(const CardIds& ids, const CardSprites& thrown) {
             fromHand = true;
             addToRow(card, ListTypeTable, false, joined);
         }
-        changeHandCount(state().localSeat, -1);
+        ++taken;
     }
+    changeHandCount(state().localSeat, -taken);
     layOut(joined);
     // The hand is laid out once for the play: with the lifted cards that come back to it, or else
     // as quickly as a card leaves it.

@@ -106,8 +106,8 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
         } else {
             zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
         }
-        to.updateCardNumber(1);
     }
+    to.updateCardNumber(ids.count() - rest.count());
     return rest;
 }
 
