@@ -88,10 +88,20 @@ void CardZones::layOut(const std::vector<JoinedRow>& joined) {
     }
 }
 
-void CardZones::addInTableCardList(CardSprite* card) {
+std::vector<CardZones::JoinedRow> CardZones::joinTable(const CardSprites& cards) {
     std::vector<JoinedRow> joined;
-    addToRow(card, ListTypeTable, false, joined);
-    layOut(joined);
+    for (CardSprite* card : cards) {
+        addToRow(card, ListTypeTable, false, joined);
+    }
+    return joined;
+}
+
+void CardZones::addInTableCardList(CardSprite* card) {
+    layOut(joinTable({card}));
+}
+
+void CardZones::addInTableCardList(const CardSprites& cards) {
+    layOut(joinTable(cards));
 }
 
 void CardZones::addInAoeCardList(CardSprite* card) {
@@ -100,8 +110,8 @@ void CardZones::addInAoeCardList(CardSprite* card) {
     layOut(joined);
 }
 
-void CardZones::cardIntoTable(const CardSprites& cards, int seat) {
-    std::vector<JoinedRow> joined;
+void CardZones::cardIntoTable(const CardSprites& cards, int seat, const CardSprites& thrown) {
+    std::vector<JoinedRow> joined = joinTable(thrown);
     for (CardSprite* card : cards) {
         const bool lifted = card->getCardPositionForHand() >= 0 && isLocalSeat(seat);
         addToRow(card, state().areaCardInProgress ? ListTypeAreaEffect : ListTypeTable, lifted,
@@ -111,11 +121,14 @@ void CardZones::cardIntoTable(const CardSprites& cards, int seat) {
     changeHandCount(seat, -cards.count());
 }
 
-void CardZones::myCardOutLogic(const CardIds& ids) {
+void CardZones::myCardOutLogic(const CardIds& ids, const CardSprites& thrown) {
+    std::vector<JoinedRow> joined = joinTable(thrown);
     if (ids.empty()) {
+        layOut(joined);
         return;
     }
-    std::vector<JoinedRow> joined;
+    bool fromHand = false;
+    int taken = 0;
     for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
         const bool lifted = toIdList(temporary_).contains(id);
         CardSprite* const card = takeLocalCard(id);
@@ -128,28 +141,37 @@ void CardZones::myCardOutLogic(const CardIds& ids) {
             addToRow(card, state().areaCardInProgress ? ListTypeAreaEffect : ListTypeTable,
                      fromTemporary, joined);
         } else {
+            fromHand = true;
             addToRow(card, ListTypeTable, false, joined);
         }
-        changeHandCount(state().localSeat, -1);
+        ++taken;
     }
+    changeHandCount(state().localSeat, -taken);
     layOut(joined);
-    cardFromTempToHero();
+    // The hand is laid out once for the play: with the lifted cards that come back to it, or else
+    // as quickly as a card leaves it.
+    if (!temporary_.empty()) {
+        cardFromTempToHero();
+    } else if (fromHand) {
+        updateHandCard(kQuickMove);
+    }
 }
 
-void CardZones::othCardOutLogic(const CardIds& ids, int seat) {
+void CardZones::othCardOutLogic(const CardIds& ids, int seat, const CardSprites& thrown) {
     const HeroLayer* panel = heroBySeat(seat);
     if (panel == nullptr) {
+        addInTableCardList(thrown);
         return;
     }
     // A seat of a duel has no portrait between two heroes.
     const Node* portrait = panel->getHeroImageInstance();
     CardSprites cards;
-    for (const CardId id : playable(ids, table_.count() + areaRow_.count())) {
+    for (const CardId id : playable(ids, table_.count() + areaRow_.count() + thrown.count())) {
         if (CardSprite* card = creatCardOnHero(id, portrait ? portrait : panel, cards.count())) {
             cards.add(card);
         }
     }
-    cardIntoTable(cards, seat);
+    cardIntoTable(cards, seat, thrown);
 }
 
 void CardZones::cardFromTempToTable() {

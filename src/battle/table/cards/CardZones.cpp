@@ -133,14 +133,21 @@ void CardZones::setFocus(CardSprite* card) {
 }
 
 void CardZones::addHandCards(const CardSprites& cards) {
+    joinHand(cards);
+    updateHandCard(0.3F);
+}
+
+void CardZones::joinHand(const CardSprites& cards) {
     for (CardSprite* card : cards) {
         handInput().adopt(card);
         hand_.add(card);
     }
-    updateHandCard(0.3F);
 }
 
 void CardZones::updateHandCard(float seconds) {
+    if (!hand_.empty()) {
+        ++handLayings_;
+    }
     updateCard(hand_, ListTypeHand, seconds);
     keepId();
 }
@@ -221,7 +228,6 @@ CardSprite* CardZones::takeLocalCard(CardId id) {
     }
     if (!temporary_.remove(card)) {
         hand_.remove(card);
-        updateHandCard(0.1F);
     }
     showLiftedCount();
     card->stopAllActions();

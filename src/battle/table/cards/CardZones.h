@@ -45,7 +45,12 @@ public:
 
     /// The cards must be children of the table.
     void addHandCards(const CardSprites& cards);
+    /// The same, leaving the hand for the caller to lay out once with whatever else changes it.
+    void joinHand(const CardSprites& cards);
     void updateHandCard(float seconds);
+    /// How many times the hand has been laid out: once for each change to it, however many cards
+    /// that change gives or takes.
+    int handLayings() const { return handLayings_; }
     /// Gives each hand card its index and the state of a hand card.
     void keepId();
     /// Sets each hand card's name within what the others leave showing of it, once the hand is
@@ -59,20 +64,25 @@ public:
     void cardFromTempToHero();
     void clearTempCards();
     /// Takes one card of the local seat out of the temporary area, or else the hand, and leaves it
-    /// where it lies for the caller to move or remove. Null when there is none.
+    /// where it lies for the caller to move or remove. Null when there is none. The hand is not
+    /// laid out: the caller does that once it has taken all that it takes.
     CardSprite* takeLocalCard(CardId id);
 
     // The centre
 
     const CardSprites& tableCards() const { return table_; }
-    /// These two take a child of the table, and leave the hand counts alone.
+    /// These three take children of the table, and leave the hand counts alone. Cards that join
+    /// the centre together are laid out once.
     void addInTableCardList(CardSprite* card);
+    void addInTableCardList(const CardSprites& cards);
     void addInAoeCardList(CardSprite* card);
-    void cardIntoTable(const CardSprites& cards, int seat);
-    /// Plays the local seat's cards from wherever they are, lifted or in the hand. Other lifted
-    /// cards go back to the hand.
-    void myCardOutLogic(const CardIds& ids);
-    void othCardOutLogic(const CardIds& ids, int seat);
+    /// The seat's cards, after those `thrown` from its equipment and delayed cards, which join the
+    /// table first and leave the hand count alone: all of them are laid out once.
+    void cardIntoTable(const CardSprites& cards, int seat, const CardSprites& thrown = {});
+    /// Plays the local seat's cards from wherever they are, lifted or in the hand, after those
+    /// thrown as for cardIntoTable. Other lifted cards go back to the hand.
+    void myCardOutLogic(const CardIds& ids, const CardSprites& thrown = {});
+    void othCardOutLogic(const CardIds& ids, int seat, const CardSprites& thrown = {});
     void cardFromTempToTable();
     /// Takes a card out of the centre, without its marks. Null when it is not there.
     CardSprite* searchCardFromTable(CardId id, bool dropChoiceMark);
@@ -126,6 +136,8 @@ private:
     void addToRow(CardSprite* card, ListType row, bool fromTemporary,
                   std::vector<JoinedRow>& joined);
     void layOut(const std::vector<JoinedRow>& joined);
+    /// The rows that the cards join at the end of the table.
+    std::vector<JoinedRow> joinTable(const CardSprites& cards);
     void cardsFromAToB(int count, Point from, Point to);
     void changeHandCount(int seat, int change);
     CardSprite* takeFromCentre(CardId id, int seat);
@@ -141,6 +153,7 @@ private:
     int washCount_ = 0;
     int discardCount_ = 0;
     int centreLayings_ = 0;
+    int handLayings_ = 0;
     WeakRef<Node> deck_;
     WeakRef<LabelBMFont> deckLabel_;
     WeakRef<LabelTTF> washLabel_;

@@ -60,20 +60,30 @@ void EventPresenter::cardFromHeroToHero(const CardIds& ids, int fromSeat, int to
     if (from == nullptr || to == nullptr) {
         return;
     }
-    const CardIds handCards = passOpenCards(ids, *from, *to);
-    if (handCards.empty()) {
-        return;
+    CardSprites landing;
+    const CardIds handCards = passOpenCards(ids, *from, *to, landing);
+    const bool gives = isLocalSeat(fromSeat) && !handCards.empty();
+    if (!handCards.empty()) {
+        if (isLocalSeat(fromSeat) || isLocalSeat(toSeat)) {
+            passHandCards(handCards, *from, *to, landing);
+        } else {
+            zones().cardFromHeroToHeroBack(handCards.count(), fromSeat, toSeat);
+        }
+        texts().record("R4_HERO_GET_CARD",
+                       EventWords(texts(), toSeat).other(fromSeat).number(handCards.count()));
     }
-    if (isLocalSeat(fromSeat) || isLocalSeat(toSeat)) {
-        passHandCards(handCards, *from, *to);
-    } else {
-        zones().cardFromHeroToHeroBack(handCards.count(), fromSeat, toSeat);
+    // The local hand is laid out once for all that it gives and takes: as quickly as a card
+    // leaves it when it gives, else as cards join it.
+    if (gives) {
+        zones().joinHand(landing);
+        zones().updateHandCard(0.1F);
+    } else if (!landing.empty()) {
+        zones().addHandCards(landing);
     }
-    texts().record("R4_HERO_GET_CARD",
-                   EventWords(texts(), toSeat).other(fromSeat).number(handCards.count()));
 }
 
-CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
+CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to,
+                                      CardSprites& landing) {
     CardIds rest;
     for (int index = 0; index < ids.count(); ++index) {
         const CardId id = ids[index];
@@ -91,13 +101,18 @@ CardIds EventPresenter::passOpenCards(const CardIds& ids, HeroLayer& from, HeroL
             rest.add(id);
             continue;
         }
-        zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
-        to.updateCardNumber(1);
+        if (card != nullptr && isLocalSeat(to.getSeat())) {
+            landing.add(card);
+        } else {
+            zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+        }
     }
+    to.updateCardNumber(ids.count() - rest.count());
     return rest;
 }
 
-void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to) {
+void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to,
+                                   CardSprites& landing) {
     const bool giving = isLocalSeat(from.getSeat());
     if (giving) {
         opening().settleStartHand();
@@ -110,15 +125,12 @@ void EventPresenter::passHandCards(const CardIds& ids, HeroLayer& from, HeroLaye
             continue;
         }
         if (isLocalSeat(to.getSeat())) {
-            zones().cardFlyHeroToHero(card, to.getSeat(), index, ids.count());
+            landing.add(card);
             continue;
         }
         const Point offset{kGivenCardSpacing * static_cast<float>(index), 0};
         card->stopAllActions();
         card->runAction(CardZones::cardSlide(zones().cardNumbPosition(to.getSeat()) + offset));
-    }
-    if (giving) {
-        zones().updateHandCard(0.1F);
     }
     from.updateCardNumber(-ids.count());
     to.updateCardNumber(ids.count());
@@ -154,28 +166,29 @@ void EventPresenter::cardFromHeroToTable(const CardIds& ids, int seat) {
         return;
     }
     CardIds handCards;
+    // Its equipment and delayed cards join the centre ahead of its hand cards, laid out once.
+    CardSprites thrown;
     for (const CardId id : ids) {
         if (const CardSubType slot = panel->checkIsCardEquip(id); slot != CardSubTypeBash) {
-            dropEquipment(*panel, slot);
+            dropEquipment(*panel, slot, &thrown);
         } else if (liesInJudgeZone(*panel, id)) {
             judgements().judgeCardLeft(seat, id);
-            judgements().dropJudge(*panel, id);
+            judgements().dropJudge(*panel, id, &thrown);
         } else if (HeroLayer* const holder = judgeHolderOf(id)) {
             // A roulette whose last passes the judgements have yet to show lies on another seat.
             judgements().judgeCardLeft(holder->getSeat(), id);
-            judgements().dropJudge(*holder, id);
+            judgements().dropJudge(*holder, id, &thrown);
         } else {
             handCards.add(id);
         }
     }
     if (handCards.empty()) {
-        return;
-    }
-    if (isLocalSeat(seat)) {
+        zones().addInTableCardList(thrown);
+    } else if (isLocalSeat(seat)) {
         opening().settleStartHand();
-        zones().myCardOutLogic(handCards);
+        zones().myCardOutLogic(handCards, thrown);
     } else {
-        zones().othCardOutLogic(handCards, seat);
+        zones().othCardOutLogic(handCards, seat, thrown);
     }
 }
 
@@ -227,18 +240,24 @@ void EventPresenter::playEquipment(HeroLayer& panel, CardId id) {
     texts().record("R7_HERO_EQUIP", EventWords(texts(), panel.getSeat()).card(id));
 }
 
-void EventPresenter::dropEquipment(HeroLayer& panel, CardSubType slot) {
+void EventPresenter::dropEquipment(HeroLayer& panel, CardSubType slot, CardSprites* thrown) {
     if (const std::optional<CardId> id = panel.equippedCard(slot)) {
         texts().record("R7_HERO_LOST_EQUIP", EventWords(texts(), panel.getSeat()).card(*id));
-        throwOnTable(*id, panel);
+        throwOnTable(*id, panel, thrown);
         panel.removeEquipment(slot);
     }
 }
 
-void EventPresenter::throwOnTable(CardId id, const HeroLayer& panel) {
-    if (CardSprite* const card = zones().createCard(id, panel.getPosition(), 0.2F)) {
+void EventPresenter::throwOnTable(CardId id, const HeroLayer& panel, CardSprites* thrown) {
+    CardSprite* const card = zones().createCard(id, panel.getPosition(), 0.2F);
+    if (card == nullptr) {
+        return;
+    }
+    card->setTempState(HandCardOrOther::Table);
+    if (thrown != nullptr) {
+        thrown->add(card);
+    } else {
         zones().addInTableCardList(card);
-        card->setTempState(HandCardOrOther::Table);
     }
 }
 

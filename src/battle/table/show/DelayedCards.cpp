@@ -237,8 +237,8 @@ void JudgeQueue::passLeftRoulette(LeftRoulette& roulette, bool tookEffect, const
     }
 }
 
-void JudgeQueue::dropJudge(HeroLayer& panel, CardId id) {
-    events().throwOnTable(id, panel);
+void JudgeQueue::dropJudge(HeroLayer& panel, CardId id, CardSprites* thrown) {
+    events().throwOnTable(id, panel, thrown);
     panel.removeJudgeCard(id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/table/TableComponent.h"
+#include "battle/table/cards/CardZones.h"
 
 namespace grumbleton {
 
@@ -25,8 +26,9 @@ public:
     void cardFromHeroToTable(const CardIds& ids, int seat);
     void PlayerDisCard(int seat, const CardIds& ids);
     void playerPickAGCard(int seat, CardId id);
-    /// A card that lay open at a seat goes to the centre.
-    void throwOnTable(CardId id, const HeroLayer& panel);
+    /// A card that lay open at a seat goes to the centre. With `thrown`, it joins those for the
+    /// caller to lay out once with the other cards that go there together.
+    void throwOnTable(CardId id, const HeroLayer& panel, CardSprites* thrown = nullptr);
 
     void PlayerPlayOneCard(int seat, const CardIds& ids, const SeatNumbers& targets, bool enhanced);
     void PlayerUseSkill(int seat, SkillIDS skill, const CardIds& ids, const SeatNumbers& targets,
@@ -59,11 +61,13 @@ private:
     void showKnockedOutNotice();
 
     /// Flies the seat's equipment and delayed cards among `ids` to a seat, and returns the rest.
-    CardIds passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to);
-    void passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to);
+    /// These two leave the cards that come to the local hand in `landing`, for the caller to lay
+    /// the hand out once for all of them.
+    CardIds passOpenCards(const CardIds& ids, HeroLayer& from, HeroLayer& to, CardSprites& landing);
+    void passHandCards(const CardIds& ids, HeroLayer& from, HeroLayer& to, CardSprites& landing);
     void playEquipment(HeroLayer& panel, CardId id);
-    /// Throws the slot's card on the table and empties the slot.
-    void dropEquipment(HeroLayer& panel, CardSubType slot);
+    /// Throws the slot's card on the table, as throwOnTable does, and empties the slot.
+    void dropEquipment(HeroLayer& panel, CardSubType slot, CardSprites* thrown = nullptr);
 
     /// Takes a card that stays in play, as equipment or a delayed card, out of the seat's hand.
     void takeLastingCard(HeroLayer& panel, CardId id);

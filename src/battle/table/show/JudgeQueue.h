@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/table/TableComponent.h"
+#include "battle/table/cards/CardZones.h"
 
 namespace grumbleton {
 
@@ -41,8 +42,8 @@ public:
     void addJudgeCard(int seat, CARDDETAILTYPE kind, CardId id, bool enhanced);
     /// The outcome of a seat's delayed card; nothing when the seat does not hold it.
     void disJudge(bool result, int seat, CardId id) { disJudge(result, seat, id, seatsNow()); }
-    /// Throws a seat's delayed card on the table.
-    void dropJudge(HeroLayer& panel, CardId id);
+    /// Throws a seat's delayed card on the table, as EventPresenter::throwOnTable does.
+    void dropJudge(HeroLayer& panel, CardId id, CardSprites* thrown = nullptr);
     /// The rules have taken a delayed card from a seat; the table shows it on `holder`, a seat
     /// before when its passes there wait. A roulette lay on the seats of its way for the passes
     /// still to be shown that were settled since it was laid: for them it still lies there, and
