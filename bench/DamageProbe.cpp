@@ -15,7 +15,8 @@
 // differ only on edges, and DAMAGE_WHERE tells for a few pixels that differ what lies there.
 // DAMAGE_PARTS lists what each part of the scene draws on the first frame counted. DAMAGE_SCREEN
 // names a screen of the gallery for `screenDamage` to probe. DAMAGE_SEEN tells what of the areas
-// drawn again and of the pictures laid lies where no pixel of the window changed (SeenChanges).
+// drawn again and of the pictures laid lies where no pixel of the window changed (SeenChanges),
+// and a table of the nodes whose changes lie most where no pixel changed.
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
@@ -137,12 +138,16 @@ struct Tally {
     /// their areas within each part, in windows.
     double caused = 0;
     int frames = 0; ///< The frames in which one of its pieces changed.
+    /// Of `changed`, what lies where no pixel of the window changed (with DAMAGE_SEEN), in
+    /// windows.
+    double unseen = 0;
 };
 using Tallies = std::map<std::string, Tally>;
 
 /// What changed from `before` to `now`, matching pieces by fingerprint whatever their order, and
-/// what lies within `areas`.
-Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& areas) {
+/// what lies within `areas`; with `seen`, what of the area that changed lies where no pixel did.
+Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& areas,
+              const SeenChanges* seen) {
     const double window = static_cast<double>(winWidth()) * winHeight();
     const auto areaOf = [window](const Rect& rect) {
         return rect.size.width * rect.size.height / window;
@@ -161,6 +166,7 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
             old.erase(found);
         } else {
             counted.changed += areaOf(piece.area);
+            counted.unseen += seen != nullptr ? seen->unchangedWithin(piece.area) / window : 0;
             changed.emplace_back(&piece, now.labels[index]);
         }
         for (std::size_t area = 0; area < areas.size(); ++area) {
@@ -171,7 +177,9 @@ Tallies tally(const Frame& before, const Frame& now, const std::vector<Rect>& ar
     }
     for (const auto& [fingerprint, index] : old) {
         const std::string label = before.labels[index] + " (gone)";
-        here[label].changed += areaOf(before.pieces.pieces()[index].area);
+        const Rect& area = before.pieces.pieces()[index].area;
+        here[label].changed += areaOf(area);
+        here[label].unseen += seen != nullptr ? seen->unchangedWithin(area) / window : 0;
         changed.emplace_back(&before.pieces.pieces()[index], label);
     }
     for (std::size_t area = 0; area < areas.size(); ++area) {
@@ -231,6 +239,19 @@ void printTop(const char* title, const Tallies& tallies, double Tally::*by) {
         const auto& [label, counted] = sorted[index];
         std::printf("%8.2f changed %8.2f drawn %8.2f caused %4d frames  %s\n", counted.changed,
                     counted.drawn, counted.caused, counted.frames, label.c_str());
+    }
+}
+
+/// The nodes whose changes lie most where no pixel of the window changed (DAMAGE_SEEN).
+void printUnseen(const Tallies& tallies) {
+    std::vector<std::pair<std::string, Tally>> sorted(tallies.begin(), tallies.end());
+    std::ranges::sort(
+        sorted, [](const auto& a, const auto& b) { return a.second.unseen > b.second.unseen; });
+    std::printf("By the area that changed where no pixel of the window did:\n");
+    for (std::size_t index = 0; index < 40 && index < sorted.size(); ++index) {
+        const auto& [label, counted] = sorted[index];
+        std::printf("%8.2f unseen of %8.2f changed %8.2f caused %4d frames  %s\n", counted.unseen,
+                    counted.changed, counted.caused, counted.frames, label.c_str());
     }
 }
 
@@ -625,15 +646,15 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
                                                   (static_cast<double>(winWidth()) * winHeight()),
                                               display.getDrawCallCount(), bound}
                                   : FrameCost{0, 0, bound});
-        const Tallies here = tally(before, now, areas);
+        if (seen && presented) {
+            seen->afterFrame(areas, thisFrame.laidAreas, inRange);
+        }
+        const Tallies here = tally(before, now, areas, seen && presented ? &*seen : nullptr);
         if (everyFrame && !areas.empty()) {
             printFrame(frame, display, areas, here, thisFrame, bound);
         }
         if (inRange) {
             tallySheets(now, areas, sheets);
-        }
-        if (seen && presented) {
-            seen->afterFrame(areas, thisFrame.laidAreas, inRange);
         }
         if (compareEvery) {
             comparePictures(display, frame, &before, &now, &areas);
@@ -646,6 +667,7 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
             tallies[label].changed += counted.changed;
             tallies[label].drawn += counted.drawn;
             tallies[label].caused += counted.caused;
+            tallies[label].unseen += counted.unseen;
             tallies[label].frames += counted.changed > 0 ? 1 : 0;
         }
     }
@@ -655,6 +677,9 @@ void probeDamage(Harness& stage, const std::function<void()>& eachFrame = {},
     printTop("By the area that changed:", tallies, &Tally::changed);
     printTop("By the area within the parts drawn again:", tallies, &Tally::drawn);
     printTop("By what was drawn again where it changed:", tallies, &Tally::caused);
+    if (seen) {
+        printUnseen(tallies);
+    }
     printSheets(sheets, last - first + 1);
     printTally(counted, last - first + 1);
     if (seen) {

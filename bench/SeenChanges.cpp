@@ -88,6 +88,14 @@ SeenChanges::Share SeenChanges::over(const std::vector<Rect>& areas) const {
     return share;
 }
 
+double SeenChanges::unchangedWithin(const Rect& area) const {
+    const Rect inside = area.intersection({{}, {winWidth(), winHeight()}});
+    if (changed_.empty() || inside.size.width <= 0 || inside.size.height <= 0) {
+        return 0;
+    }
+    return over({inside}).unchanged;
+}
+
 void SeenChanges::print(int frames) const {
     const double window = static_cast<double>(winWidth()) * winHeight() * frames;
     const auto percent = [](const Share& share) {

@@ -26,6 +26,10 @@ public:
     /// One line for `frames` frames.
     void print(int frames) const;
 
+    /// Of `area`, within the window, what lies where the last frame shown changed no pixel, in
+    /// square points.
+    double unchangedWithin(const engine::Rect& area) const;
+
 private:
     /// Of `areas`, the area over the squares that did not change, and in all, in points.
     struct Share {
