@@ -149,8 +149,9 @@ void PvpFlow::onRequestTimedOut() {
 }
 
 void PvpFlow::onConnectionLost() {
-    // A reply that is awaited asks its own question when its time is up.
-    if (endSearch() && !lobby().requests().isWaiting()) {
+    // The notice may be of a connection that has been made anew since. A reply that is awaited
+    // asks its own question when its time is up.
+    if (!isConnected() && endSearch() && !lobby().requests().isWaiting()) {
         lobby().requests().showGameNetworkNotConnectedDialog({this, &PvpFlow::quickJoin});
     }
 }
