@@ -135,5 +135,22 @@ TEST_F(PeopleTest, ATableKeepsItsServerThroughHeartbeatsThatComeSeldom) {
     }
 }
 
+// The clients' game time runs faster than the time of day, and a request that has no answer after
+// 10 s of it is taken for lost: a server that stands still for a few seconds as the players come
+// into the lobby must not leave them before a prompt that they cannot answer.
+TEST_F(PeopleTest, PlayersWhoseServerStandsStillAfterTheirLoginStillPlayTheirDuel) {
+    makePlayers(2);
+    startServer();
+    for (int index = 0; index < 2; ++index) {
+        Process& client = play(index, "free", kLimit);
+        ASSERT_TRUE(client.waitForLine("logged in as player", kPatience)) << client.output();
+    }
+    holdServerStill(6s);
+    awaitEveryone(kPatience);
+    stopServer();
+
+    expectEachPlayedOutAndSettledOnce(2);
+}
+
 } // namespace
 } // namespace grumbleton

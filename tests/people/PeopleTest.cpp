@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <thread>
+
 #include "server/Server.h"
 #include "tests/server/TestPeer.h"
 
@@ -127,6 +129,12 @@ void PeopleTest::stopServer(bool kill) {
     if (!kill) {
         EXPECT_EQ(server_->status(), 0) << server_->output();
     }
+}
+
+void PeopleTest::holdServerStill(std::chrono::milliseconds duration) {
+    server_->signal(SIGSTOP);
+    std::this_thread::sleep_for(duration);
+    server_->signal(SIGCONT);
 }
 
 Process& PeopleTest::play(int index, const std::string& road, std::vector<std::string> more) {

@@ -42,6 +42,8 @@ protected:
     void startServer(double matchWaitSeconds = 2, double heartbeatSeconds = 0.3);
     /// Ends it: by SIGTERM, or by SIGKILL as a crash would.
     void stopServer(bool kill = false);
+    /// Stops its process for that long, as a machine that stalls would, and lets it go on.
+    void holdServerStill(std::chrono::milliseconds duration);
 
     /// Starts the client of that player on a road (see grumbleton-client --help).
     Process& play(int index, const std::string& road, std::vector<std::string> more = {});

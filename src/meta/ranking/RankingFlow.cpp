@@ -119,6 +119,14 @@ void RankingFlow::showErrorInfoWhenSendGetGameRankingInfoRequestTimeOut() {
     }
 }
 
+// The time-out cuts the connection, so the answer never comes: the board offers to ask again.
+void RankingFlow::onRequestTimedOut() {
+    detailAwaited_ = false;
+    if (std::exchange(boardAwaited_, false)) {
+        showErrorInfoWhenSendGetGameRankingInfoRequestTimeOut();
+    }
+}
+
 void RankingFlow::onResponseGameRankingLayerCloseBtnClickedEndEvent() {
     if (board_) {
         board_->playAnimiateWhenCloseCurrentLayer();

@@ -25,6 +25,7 @@ public:
     void showGameRankingLayer();
 
 private:
+    void onRequestTimedOut() override;
     void onResponseGameRankingButtonClicked();
     bool onSendGetGameRankingInfoRequestEvent(RankBoardKind mode);
     bool againSendGameRankingInfoAndCheckNetWork();

@@ -55,6 +55,7 @@ PvpFlow::PvpFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     notices().on(this, &PvpFlow::onReceivedPlayerLeaveResponseEvent);
     notices().on(this, &PvpFlow::onReceivedStartGameFromRoomEvent);
     notices().on(this, &PvpFlow::onReceivedStartedGameFromRoomGotEvent);
+    notices().on(kNoticeDisconnected, [this] { onConnectionLost(); });
 }
 
 void PvpFlow::onMenuBuilt() {
@@ -139,6 +140,31 @@ void PvpFlow::onPromptDismissed() {
     if (isWaitingFor1V1() && !lobby().requests().isWaiting()) {
         responseCancelButtonClickedOnMainMenuScene();
     }
+}
+
+// Without the connection the server has left the player's room, so no game can start in it.
+
+void PvpFlow::onRequestTimedOut() {
+    endSearch();
+}
+
+void PvpFlow::onConnectionLost() {
+    // The notice may be of a connection that has been made anew since. A reply that is awaited
+    // asks its own question when its time is up.
+    if (!isConnected() && endSearch() && !lobby().requests().isWaiting()) {
+        lobby().requests().showGameNetworkNotConnectedDialog({this, &PvpFlow::quickJoin});
+    }
+}
+
+bool PvpFlow::endSearch() {
+    const bool searching = isWaitingFor1V1() || matching_;
+    closeWaitingPanel();
+    if (matching_) {
+        lobby().deleteBlackBackImageOnCommonLayer();
+        matching_->removeThisLayerWhenClickCancelButtonCallBack();
+        matching_.reset();
+    }
+    return searching;
 }
 
 void PvpFlow::responseCancelButtonClickedOnMainMenuScene() {

@@ -25,6 +25,7 @@ public:
 
     void onMenuBuilt() override;
     void onPromptDismissed() override;
+    void onRequestTimedOut() override;
 
     /// Sends the join; false when it did not go out.
     bool onSendQuickJoinRomeEvent(GameRoomMode mode, PVPModeSelectRoomType type);
@@ -50,6 +51,10 @@ private:
     void startBattle();
     bool isWaitingFor1V1() const;
     void closeWaitingPanel();
+    /// The room went with the connection: the panels that wait for its game close, and true when
+    /// there was one.
+    bool endSearch();
+    void onConnectionLost();
 
     GameRoomMode mode_ = GameRoomMode::None;
     PVPModeSelectRoomType type_ = PVPModeSelectRoomType::None;

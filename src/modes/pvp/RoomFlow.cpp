@@ -46,6 +46,7 @@ RoomFlow::RoomFlow(MainMenuScene& lobby) : LobbyFlow(lobby) {
     notices().on(this, &RoomFlow::onReceivedSelectedPlayerAsRoomerGotEvent);
     notices().on(this, &RoomFlow::onReceivedKickedPlayerGotEvent);
     notices().on(this, &RoomFlow::onReceivedOtherPlayerRandomChatInfoGotEvent);
+    notices().on(kNoticeDisconnected, [this] { onConnectionLost(); });
 }
 
 RoomFlow::~RoomFlow() = default;
@@ -144,6 +145,17 @@ void RoomFlow::exitRoomLayerPlayeAnimitionCallBack(Node* curtain) {
 
 void RoomFlow::onResponseOkBtnClickedInNetworkNotConnectedDialogWithRoomLayer() {
     onSendPlayerExitFromRoomEvent(true);
+}
+
+// The server has left the player's room with the connection, so nobody can join or start it: the
+// OK leads out, as after a request that could not be sent. A notice may be of a connection made
+// anew since, and a reply that is awaited asks its own question when its time is up.
+void RoomFlow::onConnectionLost() {
+    if (room_ && !isConnected() && !lobby().requests().isWaiting()) {
+        lobby().showNotice(
+            ErrorId::kSendFailed,
+            {this, &RoomFlow::onResponseOkBtnClickedInNetworkNotConnectedDialogWithRoomLayer});
+    }
 }
 
 void RoomFlow::startButtonPerRecord() {

@@ -50,6 +50,7 @@ private:
     bool sendRoomRequest(const TelegramBase& request);
     bool acceptRoomReply(const TelegramBase& reply);
     void onResponseOkBtnClickedInNetworkNotConnectedDialogWithRoomLayer();
+    void onConnectionLost();
 
     void onPlayTimeChosen();
     void onKickTapped(Node* card);

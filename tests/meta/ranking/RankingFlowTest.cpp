@@ -234,6 +234,22 @@ TEST_F(RankingFlowTest, ARefusedBoardShowsTheStripAndATapOnItAsksAgain) {
     EXPECT_EQ(rows().size(), server::kBoardRows);
 }
 
+// The time-out cuts the connection, so the answer never comes: once the player has reconnected,
+// the board offers to ask again rather than wait on.
+TEST_F(RankingFlowTest, ABoardThatIsNeverAnsweredOffersToAskAgainAfterTheReconnection) {
+    enter();
+    server().arrange(TELE_DETAIL_TYPE::ClientNoticeServerSendRankInfoRequest,
+                     server::Mishap::LoseRequest);
+    tapRankingButton();
+    answerPrompt(ErrorId::kNotConnected);
+    ASSERT_TRUE(waitUntil([] { return isConnected(); }, 20));
+    ASSERT_TRUE(waitUntil([this] { return !isWaitingForServer(); }, 20));
+    ASSERT_NE(board()->getChildByTag(Board::kStripTag), nullptr) << describe();
+    tap(board()->getChildByTag(Board::kStripTag));
+    ASSERT_TRUE(waitUntil([this] { return board()->isLoaded(RankBoardKind::Lordship); }));
+    EXPECT_EQ(rows().size(), server::kBoardRows);
+}
+
 TEST_F(RankingFlowTest, WithoutAConnectionTheStripOffersToReconnectAndTheBoardFollows) {
     enter();
     stopServer();

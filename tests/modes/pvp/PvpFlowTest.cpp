@@ -1,6 +1,7 @@
 #include "engine/window/Display.h"
 #include "lobby/LobbyTest.h"
 
+#include "app/Connection.h"
 #include "base/SettingsStore.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
@@ -110,6 +111,43 @@ TEST_F(PvpFlowTest, ARefusedJoinLeavesTheLobbyAsItWas) {
     wait(0.5F);
     EXPECT_EQ(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
     EXPECT_EQ(find<NetTransLayer>(), nullptr);
+    EXPECT_FALSE(isDarkened());
+}
+
+// The room goes with the connection: the panel does not look for a rival for good, and YES, once
+// the server is back, searches again.
+TEST_F(PvpFlowTest, A1V1SearchThatLosesItsServerAsksToReconnectAndSearchesAgain) {
+    enter();
+    lobby_->open(LobbyEntry::OneVersusOne);
+    wait(0.6F);
+    choose("ui_button_1v1_normal.png");
+    joined(GameRoomMode::OneVersusOne, 2);
+    ASSERT_NE(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+
+    stopServer();
+    ASSERT_TRUE(waitForPrompt(ErrorId::kNotConnected, 1)) << describe();
+    EXPECT_EQ(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+    startServer();
+    server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
+    answerPrompt(ErrorId::kNotConnected);
+    ASSERT_TRUE(waitUntil([this] { return find<Game1V1ModePlayerWaittingLayer>() != nullptr; }, 5))
+        << describe();
+    joined(GameRoomMode::OneVersusOne, 2);
+    push(StartGaneFromRoomResponse{});
+    step(2);
+    EXPECT_NE(dynamic_cast<PVPGameScene*>(scene()), nullptr);
+}
+
+// A join whose answer never comes cuts the connection: the panel does not outlive it.
+TEST_F(PvpFlowTest, A1V1JoinThatTimesOutClosesItsPanel) {
+    enter();
+    lobby_->open(LobbyEntry::OneVersusOne);
+    wait(0.6F);
+    choose("ui_button_1v1_normal.png");
+    answerPrompt(ErrorId::kNotConnected);
+    ASSERT_TRUE(waitUntil([] { return isConnected(); }, 5));
+    wait(1);
+    EXPECT_EQ(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
     EXPECT_FALSE(isDarkened());
 }
 

@@ -217,5 +217,14 @@ TEST_F(RoomFlowTest, LeavingTheRoomFreesItsPicturesAndTellsTheServer) {
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
 }
 
+TEST_F(RoomFlowTest, ARoomThatLosesItsServerSaysSoAndItsOkLeadsOut) {
+    openRoom();
+    stopServer();
+    answerPrompt(ErrorId::kSendFailed);
+    wait(2);
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
 } // namespace
 } // namespace grumbleton

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "WireCheck.h"
+#include "app/BaseScene.h"
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
 #include "base/SettingsStore.h"
@@ -160,7 +161,7 @@ private:
             table != nullptr && !scene->isGameOver() && now - lastHeartbeat_ >= kHeartbeatRoom;
         const bool awaitsStart =
             scene != nullptr && table == nullptr && now - sceneCame_ >= kStartRoom;
-        if (awaitsHeartbeat || awaitsStart) {
+        if (awaitsHeartbeat || awaitsStart || awaitsReply()) {
             std::this_thread::sleep_for(kFrameDuration);
             stage_.step();
             return true;
@@ -169,6 +170,17 @@ private:
         std::this_thread::sleep_for(pace.realTime);
         stage_.wait(pace.gameSeconds);
         return true;
+    }
+
+    /// A scene takes a request that has had no answer for RequestFrame::kTimeOutSeconds of game
+    /// time for lost, cuts the connection and asks whether to connect again, which a person
+    /// answers and this client does not; the server answers in the time of day. At the lobby's
+    /// pace those seconds passed in under a third of the time, and a server that stood still for
+    /// a few seconds was taken for lost. While a scene awaits a reply, its clock keeps to the time
+    /// of day, as the game's does.
+    bool awaitsReply() const {
+        auto* host = dynamic_cast<BaseScene*>(stage_.scene());
+        return host != nullptr && host->requests().isWaiting();
     }
 
     /// At least one frame, and never more game time since the seat was asked than the answer pace
@@ -256,6 +268,7 @@ private:
     /// the sign-in by its button and the offers by a touch beside their frame.
     /// The sign-in waits for the server's reply, which a busy machine may hold up for seconds, so
     /// each look also lets a little real time pass; the game's clock stays close to the server's.
+    /// The lobby is quiet only once no reply is awaited.
     void closeWhatOpensByItself() {
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         int quiet = 0;
@@ -267,11 +280,12 @@ private:
             } else if (stage_.find<GameFirstChargeInfoLayer>() != nullptr) {
                 stage_.tap(Harness::Point{8, 8});
                 quiet = 0;
-            } else {
+            } else if (!awaitsReply()) {
                 ++quiet;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            stage_.wait(0.3F);
+            // No faster than the time of day while a reply is awaited, as in frame().
+            stage_.wait(awaitsReply() ? 0.25F : 0.3F);
         }
     }
 
