@@ -1,0 +1,237 @@
+// Every request that pays, charges or hands something out, sent as a hostile client would: twice at
+// once, again after its reply, from two connections of one account at the same moment, and with
+// the disk refusing its change. Each must leave the account as one honest request does, or as it
+// was.
+
+#include <functional>
+#include <memory>
+
+#include "data/MissionTable.h"
+#include "data/Settings.h"
+#include "net/AcademyMessages.h"
+#include "net/Asynchronous3V3Messages.h"
+#include "net/DojoMessages.h"
+#include "net/MailMessages.h"
+#include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
+#include "net/ShopMessages.h"
+#include "net/StoryMessages.h"
+#include "net/TowerMessages.h"
+#include "net/TrainingMessages.h"
+#include "server/ServerTest.h"
+#include "server/store/AccountDocument.h"
+#include "server/topics/academy/AcademyAccount.h"
+#include "server/topics/achievements/AchievementState.h"
+#include "server/topics/dojo/PracticeGame.h"
+#include "server/topics/mail/MailState.h"
+#include "server/topics/tasks/DailyTaskState.h"
+#include "server/topics/threev3/ThreeV3Account.h"
+#include "server/topics/tower/TowerRun.h"
+#include "server/topics/training/TrainingAccount.h"
+
+namespace grumbleton::server {
+namespace {
+
+using Edit = std::function<void(Account&)>;
+
+constexpr std::uint16_t kHero = 2;      // A new player's heroes are 2, 3 and 4.
+constexpr std::uint16_t kThreeWins = 4; // An achievement's step.
+constexpr std::uint16_t kOpenHero = 5;  // For sale to a new player.
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
+/// The reply to a request of that type, past the pushes before it; null once the connection
+/// closed.
+std::unique_ptr<TelegramBase> replyTo(const TestPeer& peer, const TelegramBase& request) {
+    const auto type = static_cast<TELE_DETAIL_TYPE>(static_cast<int>(request.getTeleType()) + 1);
+    for (;;) {
+        auto message = peer.receive();
+        if (!message || message->getTeleType() == type) {
+            return message;
+        }
+    }
+}
+
+bool grants(const std::unique_ptr<TelegramBase>& reply) {
+    return reply && !reply->failed();
+}
+
+struct Claim {
+    const char* what;
+    /// Makes the claim honest: earned, affordable, in its state.
+    Edit earned;
+    std::shared_ptr<TelegramBase> request;
+};
+
+class ClaimAttacksTest : public ServerTest {
+protected:
+    ClaimAttacksTest() {
+        peer_.emplace(server_->port()).logInAsGuest();
+        fresh_ = server_->account(kPlayer);
+    }
+
+    std::int64_t now() const { return clock_.calendarSeconds(); }
+
+    void startFrom(const Edit& edit) {
+        server_->editAccount(kPlayer, [&](Account& account) {
+            account = fresh_;
+            edit(account);
+        });
+    }
+    std::string stored() { return writeAccountDocument(server_->account(kPlayer)); }
+
+    std::vector<Claim> claims() const {
+        const std::int64_t today = now() / kDay;
+        const std::int64_t time = now();
+        return {
+            {"a mail's attachments",
+             [](Account& account) {
+                 account.part<MailState>().mails.push_back(
+                     {.id = 1,
+                      .kind = kRewardEmailKind,
+                      .texts = {{LanguageCode::kEnglish, {"Gift", {}}}},
+                      .attachments = {{2, 0, 100}, {1, 0, 5}}});
+                 account.part<MailState>().lastID = 1;
+             },
+             std::make_shared<ClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoRequest>(1)},
+            {"an achievement's step",
+             [](Account& account) { account.part<AchievementState>().reached.insert(kThreeWins); },
+             std::make_shared<GetAchievementRewardTeleRequest>(kThreeWins)},
+            {"a daily task",
+             [today](Account& account) {
+                 account.part<DailyTaskState>() = {.day = today,
+                                                   .tasks = {{1, 3, 0, GameMissionInfo::kComplete,
+                                                              GameMissionInfo::kNotSubmitted}},
+                                                   .refreshesLeft = 3};
+             },
+             std::make_shared<SendTaskCompleteInfoRepuest>(GameSingleMissionMarkInfo{1, 3})},
+            {"the day's sign-in", [](Account&) {},
+             std::make_shared<ClientSendGotGameRegisterRewardInfoRequest>()},
+            {"a finished lesson",
+             [time](Account& account) {
+                 account.part<AcademyAccount>().slots[1] = {.level = 1,
+                                                            .heroID = kHero,
+                                                            .hours = 1,
+                                                            .currency = GameRewardType::Gold,
+                                                            .endsAt = time,
+                                                            .isAnnounced = true};
+             },
+             std::make_shared<ClientSendServerGetFinishedReadBookHeroInfoRequest>(
+                 1, GameRewardType::Gold)},
+            {"a training game",
+             [](Account& account) {
+                 account.part<TrainingAccount>().isUnsettled = true;
+                 account.part<TrainingAccount>().roomType =
+                     ClientSendStartAITrainingGameInfoRequest::kFivePlayers;
+             },
+             std::make_shared<ClientSendAITrainingGameOverInfoRequest>(true)},
+            {"a dojo game",
+             [](Account& account) { account.part<PracticeGame>().isUnsettled = true; },
+             std::make_shared<ClientReceivePVCPracticeDojoModeGameWinInfoRequest>(
+                 5, GameRoleLord, ArrayList<std::uint16_t>{kHero}, ReportedResult::Won)},
+            {"a story win with its number", [](Account&) {},
+             [] {
+                 auto result =
+                     std::make_shared<LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest>(
+                         GameType::Story, "013", ArrayList<ClientSpecialConsumeCardInfo>{},
+                         ArrayList<std::uint16_t>{}, ReportedResult::Won);
+                 result->resultNumber = 7;
+                 return result;
+             }()},
+            {"a tower floor",
+             [](Account& account) {
+                 TowerRun& run = account.part<TowerRun>();
+                 run.heroes = {{kHero, 0}, {3, 5}};
+                 run.state = GameVarezoProgressInfo::kRunInProgress;
+                 run.heroInUse = kHero;
+             },
+             std::make_shared<ClientSendServerRemoteVarezoGameOverInfoRequest>(
+                 kHero, 2, 0, ClientSendServerRemoteVarezoGameOverInfoRequest::kWon)},
+            {"a tower revival",
+             [](Account& account) {
+                 account.diamonds = 100;
+                 TowerRun& run = account.part<TowerRun>();
+                 run.heroes = {{kHero, 0}, {3, 0}};
+                 run.state = GameVarezoProgressInfo::kRunInProgress;
+             },
+             std::make_shared<ClientSendGameVarezoHeroReliveInfoRequest>(
+                 ArrayList<std::uint16_t>{kHero, 3})},
+            {"a 3v3 fight",
+             [time](Account& account) {
+                 ThreeV3Account& mode = account.part<ThreeV3Account>();
+                 mode.team = {
+                     {.heroID = 2, .slot = 1}, {.heroID = 3, .slot = 2}, {.heroID = 4, .slot = 3}};
+                 mode.fight = {
+                     .stage = PreparedFight::Stage::Started, .number = 1, .startedAt = time};
+             },
+             std::make_shared<ClientAsynchronous3V3SGameOverInfoRequest>(ReportedResult::Won)},
+            {"a refill of energy",
+             [time](Account& account) {
+                 account.gold = 10'000;
+                 account.diamonds = 100;
+                 account.energyFullAt[GameEnergyModeType::Practice] = time + 600;
+             },
+             std::make_shared<ClientSendBuyGameEnergyInfoRequest>(GameEnergyModeType::Practice)},
+            {"the free refill of uses", [](Account& account) { account.specialCardUses = 0; },
+             std::make_shared<BuyProductRequest>(PlayerBoughtType::SpecialCardUses, 0)},
+            {"a hero", [](Account& account) { account.gold = 100'000; },
+             std::make_shared<BuyProductRequest>(PlayerBoughtType::PayGold, kOpenHero)},
+        };
+    }
+
+    std::optional<TestPeer> peer_;
+    Account fresh_;
+};
+
+TEST_F(ClaimAttacksTest, EachClaimPaysAndChargesOnceHoweverItIsSent) {
+    for (const Claim& claim : claims()) {
+        SCOPED_TRACE(claim.what);
+        const TelegramBase& request = *claim.request;
+
+        startFrom(claim.earned);
+        const std::string before = stored();
+        ASSERT_TRUE(peer_->send(request));
+        ASSERT_TRUE(grants(replyTo(*peer_, request)));
+        const std::string once = stored();
+        ASSERT_NE(once, before);
+
+        peer_->send(request);
+        replyTo(*peer_, request);
+        EXPECT_EQ(stored(), once) << "again after its reply";
+
+        startFrom(claim.earned);
+        {
+            const auto release = server_->holdThread();
+            peer_->send(request);
+            peer_->send(request);
+            release();
+        }
+        EXPECT_TRUE(grants(replyTo(*peer_, request)));
+        replyTo(*peer_, request);
+        EXPECT_EQ(stored(), once) << "twice at once";
+
+        startFrom(claim.earned);
+        TestPeer other = connect();
+        {
+            const auto release = server_->holdThread();
+            peer_->send(request);
+            other.send(LoginDeviceTeleRequest("Default", "Default", "", "GuestMode", "99.0.0",
+                                              "0A-0B", false));
+            other.send(request);
+            release();
+        }
+        EXPECT_FALSE(replyTo(other, LoginDeviceTeleRequest())->failed());
+        replyTo(other, request);
+        EXPECT_EQ(stored(), once) << "from two connections of the account at once";
+
+        peer_.emplace(server_->port()).logInAsGuest();
+        startFrom(claim.earned);
+        server_->arrange(request.getTeleType(), Mishap::FailWrite);
+        peer_->send(request);
+        EXPECT_FALSE(replyTo(*peer_, request)) << "never answered as done";
+        peer_.emplace(server_->port()).logInAsGuest();
+        EXPECT_EQ(stored(), before) << "the disk refused it";
+    }
+}
+
+} // namespace
+} // namespace grumbleton::server
