@@ -270,6 +270,9 @@ TEST_F(TowerTest, TheTopFloorGivesTheRewardHeroAndEndsTheClimb) {
 
     EXPECT_EQ(progress(Action::RestartFromSecondButton).passedFloorCount, 0);
     EXPECT_TRUE(progress().towerHeroList.empty());
+    EXPECT_EQ(ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).account.towerBestFloor,
+              12)
+        << "the best climb outlives the run";
 }
 
 } // namespace
