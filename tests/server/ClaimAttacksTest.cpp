@@ -24,6 +24,7 @@
 #include "server/topics/achievements/AchievementState.h"
 #include "server/topics/dojo/PracticeGame.h"
 #include "server/topics/mail/MailState.h"
+#include "server/topics/signin/SignInCalendar.h"
 #include "server/topics/tasks/DailyTaskState.h"
 #include "server/topics/threev3/ThreeV3Account.h"
 #include "server/topics/tower/TowerRun.h"
@@ -230,6 +231,136 @@ TEST_F(ClaimAttacksTest, EachClaimPaysAndChargesOnceHoweverItIsSent) {
         EXPECT_FALSE(replyTo(*peer_, request)) << "never answered as done";
         peer_.emplace(server_->port()).logInAsGuest();
         EXPECT_EQ(stored(), before) << "the disk refused it";
+    }
+}
+
+TEST_F(ClaimAttacksTest, AClaimNotEarnedOrNotOpenIsRefusedAndChangesNothing) {
+    const std::int64_t today = now() / kDay;
+    const std::int64_t time = now();
+    const auto mail = [](bool isTaken, ArrayList<SingleEmailRewardInfo> attachments) {
+        return [=](Account& account) {
+            account.part<MailState>().mails.push_back(
+                {.id = 1,
+                 .kind = attachments.empty() ? kNoticeEmailKind : kRewardEmailKind,
+                 .isTaken = isTaken,
+                 .texts = {{LanguageCode::kEnglish, {"Gift", {}}}},
+                 .attachments = attachments});
+            account.part<MailState>().lastID = 1;
+        };
+    };
+    const auto take = [](std::uint32_t id) {
+        return std::make_shared<ClientGotCurrentMailBoxAllSpecifiedEmailRewardInfoRequest>(id);
+    };
+    const auto steps = [](std::set<std::uint16_t> reached, std::set<std::uint16_t> rewarded) {
+        return [=](Account& account) {
+            account.part<AchievementState>().reached = reached;
+            account.part<AchievementState>().rewarded = rewarded;
+        };
+    };
+    const auto step = [](std::uint16_t tier) {
+        return std::make_shared<GetAchievementRewardTeleRequest>(tier);
+    };
+    const auto task = [today](std::int64_t day, std::uint8_t status, std::uint8_t submitted) {
+        return [=](Account& account) {
+            account.part<DailyTaskState>() = {
+                .day = day, .tasks = {{1, 3, 0, status, submitted}}, .refreshesLeft = 3};
+        };
+    };
+    const auto claimTask = [](std::uint8_t id) {
+        return std::make_shared<SendTaskCompleteInfoRepuest>(GameSingleMissionMarkInfo{1, id});
+    };
+    const auto lesson = [time](std::int64_t endsAt) {
+        return [=](Account& account) {
+            account.part<AcademyAccount>().slots[1] = {.level = 1,
+                                                       .heroID = kHero,
+                                                       .hours = 1,
+                                                       .currency = GameRewardType::Gold,
+                                                       .endsAt = endsAt};
+            account.part<AcademyAccount>().slots[2] = {.level = 1};
+            account.diamonds = 0;
+        };
+    };
+    const auto collect = [](std::uint8_t slot, GameRewardType currency) {
+        return std::make_shared<ClientSendServerGetFinishedReadBookHeroInfoRequest>(slot, currency);
+    };
+    const auto climbing = [](Account& account) {
+        TowerRun& run = account.part<TowerRun>();
+        run.heroes = {{kHero, 0}, {3, 5}};
+        run.state = GameVarezoProgressInfo::kRunInProgress;
+        run.heroInUse = kHero;
+        account.diamonds = 100;
+    };
+    using Floor = ClientSendServerRemoteVarezoGameOverInfoRequest;
+    const auto fight = [time](PreparedFight::Stage stage) {
+        return [=](Account& account) {
+            ThreeV3Account& mode = account.part<ThreeV3Account>();
+            mode.team = {
+                {.heroID = 2, .slot = 1}, {.heroID = 3, .slot = 2}, {.heroID = 4, .slot = 3}};
+            mode.fight = {.stage = stage, .number = 1, .startedAt = time};
+        };
+    };
+    const Edit nothing = [](Account&) {};
+    const struct {
+        const char* what;
+        Edit state;
+        std::shared_ptr<TelegramBase> request;
+        bool isRefused = true;
+    } cases[] = {
+        {"a mail that is not there", mail(false, {{2, 0, 100}}), take(2)},
+        {"mail id 0", mail(false, {{2, 0, 100}}), take(0)},
+        {"the highest mail id", mail(false, {{2, 0, 100}}), take(0xFFFF'FFFF)},
+        {"attachments taken already", mail(true, {{2, 0, 100}}), take(1)},
+        {"a mail without attachments", mail(false, {}), take(1)},
+        {"a step not reached", steps({}, {}), step(kThreeWins)},
+        {"a step paid already", steps({kThreeWins}, {kThreeWins}), step(kThreeWins)},
+        {"step 0", steps({0}, {}), step(0)},
+        {"a step that no table holds", steps({0xFFFF}, {}), step(0xFFFF)},
+        {"a task not done", task(today, GameMissionInfo::kOpen, GameMissionInfo::kNotSubmitted),
+         claimTask(3)},
+        {"a task paid already",
+         task(today, GameMissionInfo::kComplete, GameMissionInfo::kSubmitted), claimTask(3)},
+        {"a task not held", task(today, GameMissionInfo::kComplete, GameMissionInfo::kNotSubmitted),
+         claimTask(4)},
+        {"yesterday's task",
+         task(today - 1, GameMissionInfo::kComplete, GameMissionInfo::kNotSubmitted), claimTask(3)},
+        {"the sign-in taken today",
+         [today](Account& account) {
+             account.part<SignInState>() = {.takenInCycle = 1, .signIns = 1, .lastDay = today};
+         },
+         std::make_shared<ClientSendGotGameRegisterRewardInfoRequest>()},
+        {"a lesson still running", lesson(time + 60), collect(1, GameRewardType::Gold)},
+        {"an empty slot", lesson(time), collect(2, GameRewardType::Gold)},
+        {"slot 0", lesson(time), collect(0, GameRewardType::Gold)},
+        {"the highest slot", lesson(time), collect(0xFF, GameRewardType::Gold)},
+        {"a lesson's extra unpaid", lesson(time), collect(1, GameRewardType::Diamonds)},
+        {"a lesson collected for nothing", lesson(time), collect(1, GameRewardType::Free)},
+        {"a floor of a hero not fighting", climbing, std::make_shared<Floor>(3, 5, 0, Floor::kWon)},
+        {"a floor with no result", climbing, std::make_shared<Floor>(kHero, 5, 0, 9)},
+        {"a revival of heroes not in the run", climbing,
+         std::make_shared<ClientSendGameVarezoHeroReliveInfoRequest>(
+             ArrayList<std::uint16_t>{kHero, 4})},
+        {"a 3v3 fight never found", nothing,
+         std::make_shared<ClientAsynchronous3V3SGameOverInfoRequest>(ReportedResult::Won)},
+        {"a 3v3 fight found, not started", fight(PreparedFight::Stage::Found),
+         std::make_shared<ClientAsynchronous3V3SGameOverInfoRequest>(ReportedResult::Won)},
+        // The reports of games that the client runs are told the last settlement, which pays
+        // nothing again.
+        {"a training game never started", nothing,
+         std::make_shared<ClientSendAITrainingGameOverInfoRequest>(true), false},
+        {"a dojo game never started", nothing,
+         std::make_shared<ClientReceivePVCPracticeDojoModeGameWinInfoRequest>(
+             5, GameRoleLord, ArrayList<std::uint16_t>{kHero}, ReportedResult::Won),
+         false},
+    };
+    for (const auto& [what, state, request, isRefused] : cases) {
+        SCOPED_TRACE(what);
+        startFrom(state);
+        const std::string before = stored();
+        peer_->send(*request);
+        const auto reply = replyTo(*peer_, *request);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->failed(), isRefused);
+        EXPECT_EQ(stored(), before);
     }
 }
 
