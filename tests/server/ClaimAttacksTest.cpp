@@ -3,6 +3,7 @@
 // the disk refusing its change. Each must leave the account as one honest request does, or as it
 // was.
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -66,6 +67,11 @@ struct Claim {
 class ClaimAttacksTest : public ServerTest {
 protected:
     ClaimAttacksTest() {
+        const auto codes = folder_.path() / "gift-codes.json";
+        std::ofstream(codes) << R"({"codes": [{"code": "Tavern01",
+                                               "attachments": [{"kind": 2, "amount": 500}]}]})";
+        settings_.giftCodes = codes;
+        restart();
         peer_.emplace(server_->port()).logInAsGuest();
         fresh_ = server_->account(kPlayer);
     }
@@ -174,6 +180,8 @@ protected:
              std::make_shared<ClientSendBuyGameEnergyInfoRequest>(GameEnergyModeType::Practice)},
             {"the free refill of uses", [](Account& account) { account.specialCardUses = 0; },
              std::make_shared<BuyProductRequest>(PlayerBoughtType::SpecialCardUses, 0)},
+            {"a gift code", [](Account&) {},
+             std::make_shared<ClientSendGotGameRedeemCodeRewardInfoRequest>("tavern01")},
             {"a hero", [](Account& account) { account.gold = 100'000; },
              std::make_shared<BuyProductRequest>(PlayerBoughtType::PayGold, kOpenHero)},
         };
