@@ -182,6 +182,9 @@ protected:
              std::make_shared<BuyProductRequest>(PlayerBoughtType::SpecialCardUses, 0)},
             {"a gift code", [](Account&) {},
              std::make_shared<ClientSendGotGameRedeemCodeRewardInfoRequest>("tavern01")},
+            {"praise", [](Account&) {},
+             std::make_shared<ClientSendPraiseInfoRequest>(
+                 ClientSendPraiseInfoRequest::Place::MainMenu)},
             {"a hero", [](Account& account) { account.gold = 100'000; },
              std::make_shared<BuyProductRequest>(PlayerBoughtType::PayGold, kOpenHero)},
         };
