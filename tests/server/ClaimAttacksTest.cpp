@@ -185,6 +185,28 @@ protected:
             {"praise", [](Account&) {},
              std::make_shared<ClientSendPraiseInfoRequest>(
                  ClientSendPraiseInfoRequest::Place::MainMenu)},
+            {"a lesson begun",
+             [](Account& account) {
+                 account.gold = 10'000;
+                 account.part<AcademyAccount>().slots[1] = {.level = 1};
+             },
+             std::make_shared<ClientSendServerHeroStartReadBookInfoRequest>(1, kHero, 1,
+                                                                            GameRewardType::Gold)},
+            {"an academy slot", [](Account& account) { account.diamonds = 10'000; },
+             std::make_shared<BuyProductRequest>(PlayerBoughtType::PayDiamonds, 3)},
+            {"a tower run begun",
+             [](Account& account) {
+                 account.part<TowerRun>().heroes = {{kHero, 5}};
+             },
+             std::make_shared<ClientSendStartVarezoGameInfoRequest>()},
+            {"a 3v3 fight begun",
+             [](Account& account) {
+                 ThreeV3Account& mode = account.part<ThreeV3Account>();
+                 mode.team = {
+                     {.heroID = 2, .slot = 1}, {.heroID = 3, .slot = 2}, {.heroID = 4, .slot = 3}};
+                 mode.fight = {.stage = PreparedFight::Stage::Found, .number = 1};
+             },
+             std::make_shared<SendAsynchronous3V3GameStartInfoRequest>()},
             {"a hero", [](Account& account) { account.gold = 100'000; },
              std::make_shared<BuyProductRequest>(PlayerBoughtType::PayGold, kOpenHero)},
         };
