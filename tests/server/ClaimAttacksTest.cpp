@@ -253,7 +253,7 @@ TEST_F(ClaimAttacksTest, EachClaimPaysAndChargesOnceHoweverItIsSent) {
             other.send(request);
             release();
         }
-        EXPECT_FALSE(replyTo(other, LoginDeviceTeleRequest())->failed());
+        EXPECT_TRUE(grants(replyTo(other, LoginDeviceTeleRequest())));
         replyTo(other, request);
         EXPECT_EQ(stored(), once) << "from two connections of the account at once";
 
