@@ -64,7 +64,8 @@ std::uint8_t towerHeroLifeOf(const Exchange& exchange, std::uint16_t heroID) {
 }
 
 void restartTower(Exchange& exchange) {
-    editTowerRun(exchange) = TowerRun{};
+    TowerRun& run = editTowerRun(exchange);
+    run = TowerRun{.bestFloor = run.bestFloor}; // the best climb is history, not the run's
 }
 
 } // namespace grumbleton::server

@@ -27,7 +27,7 @@ int towerHeroSlotsOf(const Exchange& exchange);
 /// The life a hero of the account starts a run with.
 std::uint8_t towerHeroLifeOf(const Exchange& exchange, std::uint16_t heroID);
 
-/// A new run: no heroes, no floor passed, no supply taken.
+/// A new run: no heroes, no floor passed, no supply taken. The best floor stays.
 void restartTower(Exchange& exchange);
 
 } // namespace grumbleton::server

@@ -295,6 +295,18 @@ void reviveHeroes(Exchange& exchange, const ReviveRequest& request) {
     const bool mayRestructure =
         vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >=
         exchange.tables().standing().towerRestructuringVipLevel();
+    // The same revival again, after its reply was lost, finds every hero at full life: it is done,
+    // and charged nothing more.
+    const bool isResent =
+        !isRestructuring && asked == inRun && run.heroInUse == 0 &&
+        run.state == GameVarezoProgressInfo::kNewRun &&
+        std::ranges::all_of(run.heroes, [&](const SingleGameVarezoHeroInfo& hero) {
+            return hero.remainingLife >= towerHeroLifeOf(exchange, hero.heroID);
+        });
+    if (isResent) {
+        exchange.reply(ReviveReply());
+        return;
+    }
     const bool isValid = isRestructuring ? mayRestructure : asked == inRun;
     const int price =
         isRestructuring ? floor.VarezoHeroRestructuringPrice : floor.VarezoHeroRelivePrice;

@@ -235,12 +235,18 @@ TEST_F(TowerTest, RevivalChargesTheCurrentFloorsPriceAndRestructuringNeedsItsVip
         ASSERT_TRUE(sendIn(hero));
         report(hero, Report::kLost, 0);
     }
-    edit([](Account& player) { player.diamonds = 12; });
+    edit([](Account& player) { player.diamonds = 22; });
     EXPECT_FALSE(revive({owned_[0]})) << "not every hero of the run";
     ASSERT_TRUE(revive(everyHero()));
-    EXPECT_EQ(account().diamonds, 2) << "floor 1 costs 10";
+    EXPECT_EQ(account().diamonds, 12) << "floor 1 costs 10";
     EXPECT_GT(lifeOf(owned_[2]), 0);
     EXPECT_EQ(progress().progressTail3, GameVarezoProgressInfo::kNewRun);
+    EXPECT_TRUE(revive(everyHero())) << "sent again after a lost reply: done already";
+    EXPECT_EQ(account().diamonds, 12) << "and not charged again";
+    edit([](Account& player) {
+        player.diamonds = 9;
+        player.part<TowerRun>().heroes[0].remainingLife = 0;
+    });
     EXPECT_FALSE(revive(everyHero())) << "too few diamonds";
 
     edit([](Account& player) { player.diamonds = 100; });
@@ -264,6 +270,9 @@ TEST_F(TowerTest, TheTopFloorGivesTheRewardHeroAndEndsTheClimb) {
 
     EXPECT_EQ(progress(Action::RestartFromSecondButton).passedFloorCount, 0);
     EXPECT_TRUE(progress().towerHeroList.empty());
+    EXPECT_EQ(ask<GetAccountInfoTeleResponse>(GetAccountInfoTeleRequest()).account.towerBestFloor,
+              12)
+        << "the best climb outlives the run";
 }
 
 } // namespace
