@@ -128,6 +128,37 @@ TEST_F(ChoicePopupsTest, ADraftPickNeedsTheTurnAndIsSentOncePerTurn) {
     EXPECT_EQ(popup->getHeroId(), 2);
 }
 
+// A duel offers each side eight slots. The row whose turn it is grows, but keeps its heroes, their
+// names and the captions of its locked slots inside the window.
+TEST_F(ChoicePopupsTest, TheDraftRowWhoseTurnItIsStaysInsideTheWindow) {
+    HeroInterface1V1::Candidates eight;
+    for (std::uint16_t hero = 2; hero <= 6; ++hero) {
+        eight.add({hero, 1, true, 4, 1});
+    }
+    for (int locked = 0; locked < 3; ++locked) {
+        eight.add({});
+    }
+    auto* popup = add(HeroInterface1V1::create(GameRoleIntruder, eight, eight));
+    for (const bool ownTurn : {true, false}) {
+        SCOPED_TRACE(ownTurn ? "own turn" : "the opponent's turn");
+        ownTurn ? popup->selfSelect(nullptr) : popup->othSelect(nullptr);
+        wait(1);
+        std::vector<Node*> shown;
+        for (Node* icon : findAll<HeroSelectIcon>(popup)) {
+            shown.push_back(icon);
+        }
+        for (Node* label : findAll<engine::Label>(popup)) {
+            shown.push_back(label);
+        }
+        ASSERT_GE(shown.size(), 16U);
+        for (const Node* node : shown) {
+            const Rect box = node->getWorldBoundingBox();
+            EXPECT_GE(box.minX(), 0) << describe(const_cast<Node*>(node));
+            EXPECT_LE(box.maxX(), winWidth()) << describe(const_cast<Node*>(node));
+        }
+    }
+}
+
 // Candidates from the rules on the device carry no life: the description gives the hero's own.
 TEST_F(ChoicePopupsTest, ADraftHeroIsDescribedWithItsLifeEvenWhenNoneCameWithIt) {
     const HeroInterface1V1::Candidates sent{{2, 1, true, 6, 2}};

@@ -22,6 +22,7 @@
 #include "meta/manual/GameManualLayer.h"
 #include "meta/manual/GameManualSingleHeroInfoLayer.h"
 #include "meta/manual/HeroGallery.h"
+#include "meta/signin/GameRegisterDetailInfoLayer.h"
 #include "modes/academy/AcademyFlow.h"
 #include "modes/academy/GameAcademyHeroPracticeLayer.h"
 #include "modes/dojo/PVCPracticeDojoModeSelectlayer.h"
@@ -344,6 +345,30 @@ TEST_F(GuideTest, The3V3sStarsLeadToItOnce) {
     comeBack();
     wait(2.5F);
     EXPECT_EQ(guide(), nullptr) << "once";
+}
+
+// The day's first lobby, with a mode's step on its way while the carousel turns: the step comes
+// alone, and the sign-in of the day waits for a lobby with no step due. Opened beneath the step,
+// it would take the touches of the screen that the step leads into.
+TEST_F(GuideTest, TheSignInOfTheDayWaitsForALobbyWithNoStepOnItsWay) {
+    enterWithStars(needOf(Mode::Asynchronous3V3));
+    const auto visitsSeen = [](bool seen) {
+        for (const char* key : {AccountKeys::kTowerVisited, AccountKeys::k3V3Visited,
+                                AccountKeys::kMultiplayerVisited}) {
+            SettingsStore::shared().setBoolForKey(key, seen);
+        }
+    };
+    const auto signIn = [this] { return find<GameRegisterDetailInfoLayer>(); };
+    SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime, 0);
+    visitsSeen(false);
+    comeBack();
+    wait(3.5F);
+    ASSERT_NE(guide(), nullptr) << describe();
+    EXPECT_EQ(signIn(), nullptr) << "the sign-in opened beneath the step";
+
+    visitsSeen(true);
+    comeBack();
+    EXPECT_TRUE(waitUntil([&] { return signIn() != nullptr; }, 5)) << describe();
 }
 
 } // namespace

@@ -13,10 +13,18 @@ namespace grumbleton::scenario {
 namespace {
 
 /// Plays a variant up to its first play phase with every seat silent, and hands over to the test.
+using SingleCandidate =
+    BroadcastBothSideCandidateHeroListWhen1V1GameModeResponse::SingleCandidateHeroInfo;
+
 class Opening {
 public:
-    explicit Opening(LocalGameType type, int ownedHeroes = 25, std::uint32_t seed = 1) {
+    /// With `twoPeople`, seat 1 is a second person who owns the same heroes.
+    explicit Opening(LocalGameType type, int ownedHeroes = 25, std::uint32_t seed = 1,
+                     bool twoPeople = false) {
         GameEnvironment environment = testEnvironment(ownedHeroes, seed);
+        if (twoPeople) {
+            environment.seatProfiles[1] = environment.profile;
+        }
         environment.sink = messages;
         environment.controllerFor = [this](LocalGame&, GamePlayer& seat) {
             return seat.isAI() ? nullptr : &human;
@@ -247,6 +255,22 @@ TEST(Duel, DraftsFromSixteenDifferentHeroes) {
         }
         open.erase(0);
         EXPECT_EQ(static_cast<int>(open.size()), 16 - closed);
+    }
+}
+
+// The first list drafted takes most of the heroes that both people own: the second person's
+// slots still open by all that they own, as the draft's captions count them.
+TEST(Duel, EachPersonsClosedSlotsFollowAllTheHeroesTheyOwn) {
+    for (const auto& [owned, closed] : {std::pair{3, 3}, {12, 2}, {20, 0}}) {
+        SCOPED_TRACE(owned);
+        Opening opening(GameTypeDuel, owned, 1, true);
+        opening.play([&] { EXPECT_FALSE(opening.seat(1).isAI()); });
+        const auto drafts =
+            opening.messages->all<BroadcastBothSideCandidateHeroListWhen1V1GameModeResponse>();
+        for (const auto& side : drafts.at(0).sides) {
+            EXPECT_EQ(std::ranges::count(side.candidates, false, &SingleCandidate::open), closed)
+                << "seat " << int{side.seat};
+        }
     }
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// Picks the step that is due, if any; else, once a calendar day, the daily sign-in.
     void handleGameEnforcementGuideEvent();
+    /// A step waits for the carousel to turn to its mode; nothing else may open meanwhile.
+    bool hasStepOnItsWay() const { return stepOnItsWay_; }
 
     // Steps on the top bar started by the dispatcher.
     void handleForcedGuidPlayerBuyHeroKingLeoOnGameManual();
@@ -62,6 +64,7 @@ private:
     void openDailySignIn();
 
     bool returnGuideMark_ = false;
+    bool stepOnItsWay_ = false;
 };
 
 /// Whether two moments, in seconds since the epoch, fall on the same local calendar day.

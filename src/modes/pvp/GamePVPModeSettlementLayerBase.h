@@ -54,6 +54,8 @@ protected:
     virtual void onResponseOtherPlayerBtnClickedEnd(Node* tab);
 
     bool isOneVersusOne() const;
+    /// The local player won; known once the dialog is built.
+    bool won() const { return won_; }
     const SettlementResults& results() const { return results_; }
     GameRoomAllPlayerInfo* room() const { return room_; }
     /// A reward's icon with its amount; null for a reward that the table does not know.

@@ -56,13 +56,15 @@ bool GamePVP1V1FreeModeSettlementLayer::onInitDialog() {
     const bool built = GamePVPModeSettlementLayerBase::onInitDialog();
     setCurrentLayerCutoverTabVisible(false);
     // The plank holds only the local player's reward icons here; a game that earned nothing
-    // says so on it, where the icons would stand.
+    // says so on it, where the icons would stand, in words that suit a win or a loss.
     if (built && rewards().all.empty()) {
         Sprite* sheet = plank();
         sheet->setCascadeOpacityEnabled(true);
         const Size size = sheet->getContentSize();
         ExLabelBMFont* note =
-            addLabel(sheet, gameString("UiString_Settlement_NothingEarned"),
+            addLabel(sheet,
+                     gameString(won() ? "UiString_Settlement_NothingEarnedWon"
+                                      : "UiString_Settlement_NothingEarned"),
                      {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
                      {.font = kFontBody,
                       .color = kInkColor,

@@ -1,5 +1,6 @@
 #include "rules/variants/PVC1V1GameServer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "rules/skills/SkillIDS.h"
@@ -75,14 +76,17 @@ void PVC1V1GameServer::assignRole() {
     setup().assignRoles(roles);
 }
 
-/// Takes the seat's list out of `pool`. A player's own heroes come first.
-IdList PVC1V1GameServer::draftListFor(const GamePlayer& seat, IdList& pool) const {
+/// Takes the seat's list out of `pool`. A player's own heroes come first. The slots closed to a
+/// player follow the heroes of the game's whole pool that they own, not those that a list drafted
+/// before theirs has left.
+IdList PVC1V1GameServer::draftListFor(const GamePlayer& seat, IdList& pool,
+                                      const IdList& whole) const {
     IdList list = pool;
     int closed = 0;
     if (!seat.isAI()) {
-        const auto unowned = std::stable_partition(
-            list.begin(), list.end(), [&](HeroId hero) { return seat.getHeroProfile(hero).owned; });
-        closed = closedSlotCount(static_cast<int>(unowned - list.begin()));
+        const auto owns = [&](HeroId hero) { return seat.getHeroProfile(hero).owned; };
+        std::stable_partition(list.begin(), list.end(), owns);
+        closed = closedSlotCount(static_cast<int>(std::ranges::count_if(whole, owns)));
     }
     if (list.size() < kDraftListSize) {
         throw std::runtime_error("there are too few heroes for a duel");
@@ -96,9 +100,10 @@ IdList PVC1V1GameServer::draftListFor(const GamePlayer& seat, IdList& pool) cons
 void PVC1V1GameServer::selectPreGenerals() {
     IdList pool = setup().getHeroPool();
     random().shuffle(pool);
+    const IdList whole = pool;
     std::map<GameRole, IdList> lists;
     for (const GamePlayer* seat : getAllPlayers()) {
-        lists[seat->getRole()] = draftListFor(*seat, pool);
+        lists[seat->getRole()] = draftListFor(*seat, pool, whole);
     }
     broadcaster().broadcastPreSelectHeroListFor1V1(getBouncer(), lists[GameRoleGuard], getDrunk(),
                                                    lists[GameRoleIntruder]);

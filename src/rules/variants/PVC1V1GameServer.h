@@ -39,7 +39,7 @@ private:
     void initDrawDeck() override;
     void assignRole();
     void selectPreGenerals();
-    IdList draftListFor(const GamePlayer& seat, IdList& pool) const;
+    IdList draftListFor(const GamePlayer& seat, IdList& pool, const IdList& whole) const;
     void askForPlayerSelectPreHero(GamePlayer& seat, IdList& offered);
     void selectGeneral();
     void selectGeneralForPlayer(GamePlayer& seat);

@@ -105,6 +105,18 @@ TEST_F(PvpScreensTest, ALostDuelThatEarnedNothingSaysSoOnItsPlankAndFillsNoGold)
     }
 }
 
+// A duel pays no gold or diamonds: the plank of a won one says so without wishing better luck.
+TEST_F(PvpScreensTest, AWonDuelThatEarnedNothingSaysSoInTheWordsOfAWin) {
+    constexpr std::uint8_t kWon = SinglePlayerGamePVPModeWinOrLoseInfo::kWon;
+    GameRoomAllPlayerInfo& room = settledRoom(GameRoomMode::OneVersusOne, kWon);
+    const SettlementResults results{{.playerID = 1, .result = kWon}};
+    add(GamePVP1V1FreeModeSettlementLayer::create(&room, results, GameRewardAssembleInfo{},
+                                                  HeroGains{}, NodeCallback{}));
+    wait(6);
+    EXPECT_NE(findByText(gameString("UiString_Settlement_NothingEarnedWon")), nullptr);
+    EXPECT_EQ(findByText(gameString("UiString_Settlement_NothingEarned")), nullptr);
+}
+
 // The bonus notes float in over the board's tabs for a few seconds: each lies on a plate that
 // covers whatever words of a tab it crosses.
 TEST_F(PvpScreensTest, TheBonusNotesCoverTheTabsTheyFloatOver) {

@@ -1,5 +1,7 @@
 #include "battle/panels/choices/HeroInterface1V1.h"
 
+#include <algorithm>
+
 #include "battle/panels/choices/ChoiceParts.h"
 #include "battle/panels/choices/HeroIcons.h"
 #include "data/GameConfigDataManage.h"
@@ -21,9 +23,10 @@ constexpr int kFocusFrameTag = 1;
 
 enum PopupZ { kShadowZ = 5, kWindowZ, kFrameZ, kIconZ, kMarkZ = 10, kShadeZ = 15 };
 
-Action zoom(Point to) {
+/// Grows a row to `full`, its whole size as far as the window's width lets it.
+Action zoom(Point to, float full) {
     return sequence(delay(0.15F), spawn(scaleTo(0.16F, 0.85F), moveTo(0.16F, to)),
-                    scaleTo(0.08F, 1.05F), delay(0.08F), scaleTo(0.12F, 1));
+                    scaleTo(0.08F, 1.05F * full), delay(0.08F), scaleTo(0.12F, full));
 }
 
 Action narrow(Point to) {
@@ -58,9 +61,9 @@ HeroInterface1V1::HeroInterface1V1(GameRole localRole, const Candidates& opponen
 HeroInterface1V1::Row HeroInterface1V1::addRow(const Candidates& candidates, bool ownSide) {
     const Point centre{winWidth() / 2, ownSide ? 376 : 610};
     const Point shadeCorner{0, ownSide ? 140 - winHeight() / 2 : winHeight() / 2 + 70};
-    const Row row{addPanel(this, kChoiceShadowPicture, kWindowSize, centre, {.z = kWindowZ}),
-                  addPanel(this, kChoiceShadowPicture, {812, 162}, centre, {.z = kShadowZ}),
-                  addChildAt(ColorLayer::create(Rgba{kBlack, 120}), shadeCorner, kShadeZ)};
+    Row row{addPanel(this, kChoiceShadowPicture, kWindowSize, centre, {.z = kWindowZ}),
+            addPanel(this, kChoiceShadowPicture, {812, 162}, centre, {.z = kShadowZ}),
+            addChildAt(ColorLayer::create(Rgba{kBlack, 120}), shadeCorner, kShadeZ)};
     row.shade->setVisible(!ownSide);
 
     const auto count = static_cast<float>(candidates.count());
@@ -80,6 +83,17 @@ HeroInterface1V1::Row HeroInterface1V1::addRow(const Candidates& candidates, boo
                               index - kFirstLockedSlot, 46);
         }
     }
+    // Eight slots at their whole size are wider than a 4:3 window: the row then grows only as far
+    // as keeps its first and last slot inside.
+    const float middle = kWindowSize.width / 2;
+    float reach = middle;
+    for (const Node* slot : row.window->getChildren()) {
+        const Rect box = slot->getBoundingBox();
+        reach = std::max({reach, middle - box.minX(), box.maxX() - middle});
+    }
+    row.fullScale = std::min(1.0F, winWidth() / (2 * reach));
+    row.window->setScale(row.fullScale);
+    row.shadow->setScale(row.fullScale);
     return row;
 }
 
@@ -165,8 +179,8 @@ void HeroInterface1V1::showTurnOf(bool ownSide, Node* countdown) {
 
     restart(waiting.window, narrow(waiting.window->getPosition()));
     restart(waiting.shadow, narrow(waiting.window->getPosition()));
-    restart(active.window, zoom(active.window->getPosition()));
-    restart(active.shadow, zoom(active.window->getPosition() + Point{20, -10}));
+    restart(active.window, zoom(active.window->getPosition(), active.fullScale));
+    restart(active.shadow, zoom(active.window->getPosition() + Point{20, -10}, active.fullScale));
     if (countdown != nullptr) {
         countdown->runAction(
             sequence(scaleTo(0.16F, 0.7F), scaleTo(0.08F, 1.05F), scaleTo(0.12F, 1)));

@@ -47,6 +47,7 @@ private:
         Node* window = nullptr;
         Node* shadow = nullptr;
         Node* shade = nullptr; ///< Lies over the row while it is the other side's turn.
+        float fullScale = 1;   ///< The window's scale on its side's turn.
     };
 
     Row addRow(const Candidates& candidates, bool ownSide);
