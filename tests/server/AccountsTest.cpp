@@ -252,6 +252,20 @@ TEST_F(AccountsTest, ADamagedRecordOrFileIsRefusedAndKept) {
     EXPECT_EQ(readFile(database()), std::string(4096, 'x'));
 }
 
+TEST_F(AccountsTest, ASecondServerOnTheSameFileIsRefusedUntilTheFirstEnds) {
+    connect().logInAsGuest();
+    const std::filesystem::path otherName = folder_.path() / "other-name";
+    std::filesystem::create_symlink(database(), otherName);
+    EXPECT_THAT([&] { Server second({.database = otherName}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another server")));
+    EXPECT_EQ(connect().logInAsGuest().account.playerID, kPlayer);
+
+    server_.reset();
+    Server({.database = otherName});
+    restart();
+    EXPECT_EQ(connect().logInAsGuest().account.playerID, kPlayer);
+}
+
 TEST(Database, RunsOnlyTheMigrationsThatAFileHasNotSeen) {
     const TemporaryFolder folder;
     constexpr const char* kMigrations[] = {"CREATE TABLE t (a)", "ALTER TABLE t ADD b DEFAULT 2"};
