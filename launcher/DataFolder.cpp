@@ -48,11 +48,15 @@ DataFolder::DataFolder(const fs::path& path) {
     if (error) {
         refuse(path, error.message());
     }
-    if (access(path_.c_str(), W_OK | X_OK) == 0) {
-        lockFile_ = open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    }
-    if (lockFile_ < 0) {
+    if (access(path_.c_str(), W_OK | X_OK) != 0) {
         refuse(path_, std::generic_category().message(errno));
+    }
+    const fs::path lock = path_ / "lock";
+    lockFile_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lockFile_ < 0) {
+        // Only the lock is in the way: another folder would not hold the player's account.
+        refuse(path_, fmt::format("its lock file {}: {}; it holds nothing and may be removed",
+                                  lock.string(), std::generic_category().message(errno)));
     }
     // The lock ends with the process, so a crash leaves none behind.
     if (flock(lockFile_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

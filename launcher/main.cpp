@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN); // A peer that hangs up is an error to handle, not the end.
+    std::signal(SIGXFSZ, SIG_IGN); // So is a file grown past the process's size limit.
     try {
         return grumbleton::play(options);
     } catch (const std::runtime_error& error) {

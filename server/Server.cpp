@@ -11,6 +11,7 @@
 #include "data/NetworkConfig.h"
 #include "server/Dispatcher.h"
 #include "server/store/AccountStore.h"
+#include "server/store/DatabaseClaim.h"
 #include "server/topics/Topics.h"
 #include "server/transport/UpdateSite.h"
 
@@ -31,6 +32,7 @@ Transport listenOn(const ServerOptions& options) {
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
         : settings(options.settings),
+          claim(options.database),
           store(options.database),
           transport(listenOn(options)),
           admission(options.admission),
@@ -42,6 +44,7 @@ struct Server::Parts {
 
     ServerSettings settings;
     GameTables tables{GameTables::packagedLoader()};
+    DatabaseClaim claim; ///< Before the store, so that it ends after the store has closed the file.
     AccountStore store;
     Transport transport;
     Admission admission;

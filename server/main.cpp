@@ -38,6 +38,9 @@ void serveUntilStopped(const ServerOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file grown past the process's size limit is a write that fails and is reported, not the
+    // end.
+    signal(SIGXFSZ, SIG_IGN);
     ServerOptions options{.port = 7420, .database = "grumbleton.sqlite", .httpPort = 7421};
     CLI::App command("The Grumbleton game server.");
     command.option_defaults()->always_capture_default();

@@ -104,6 +104,10 @@ std::optional<std::string> DesktopActivity::getMacID() {
                 keepDamagedIdAside();
                 id_.clear();
             }
+        } else if (std::error_code error; std::filesystem::symlink_status(idFile_, error).type() !=
+                                          std::filesystem::file_type::not_found) {
+            // A folder or an unreadable file in its place: replacing it would lose the old id.
+            keepDamagedIdAside();
         }
     }
     if (id_.empty()) {
@@ -124,7 +128,7 @@ void DesktopActivity::keepDamagedIdAside() const {
     }
     std::error_code error;
     std::filesystem::rename(idFile_, aside, error);
-    logWarning("{} is damaged and a new guest id is made; the old one is kept as {}{}",
+    logWarning("{} cannot be used and a new guest id is made; the old one is kept as {}{}",
                idFile_.string(), aside.string(),
                error ? ": cannot move it, " + error.message() : "");
 }

@@ -34,7 +34,7 @@ public:
     int getLanguage() override;
 
 private:
-    /// Keeps a damaged id file beside the new one, so that nothing is thrown away.
+    /// Keeps a damaged or unreadable id file beside the new one, so that nothing is thrown away.
     void keepDamagedIdAside() const;
 
     static void openInBrowser(const std::string& url);

@@ -28,6 +28,14 @@ TEST(DesktopActivity, ADamagedIdIsKeptAsideAndReplaced) {
         EXPECT_EQ(DesktopActivity(folder.path()).getMacID(), id) << content;
         EXPECT_EQ(readFile(folder.path() / "install-id.damaged"), content) << content;
     }
+    {
+        // A folder in the id's place is set aside too, or every start would make a new guest.
+        const TemporaryFolder folder;
+        std::filesystem::create_directory(folder.path() / "install-id");
+        const std::string id = DesktopActivity(folder.path()).getMacID().value();
+        EXPECT_EQ(DesktopActivity(folder.path()).getMacID(), id);
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "install-id.damaged"));
+    }
     const TemporaryFolder folder;
     writeFile(folder.path() / "install-id", "5f0c2a9e-7b41\n");
     EXPECT_EQ(DesktopActivity(folder.path()).getMacID(), "5f0c2a9e-7b41");

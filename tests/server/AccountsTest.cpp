@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <span>
@@ -250,6 +251,25 @@ TEST_F(AccountsTest, ADamagedRecordOrFileIsRefusedAndKept) {
     writeFile(database(), std::string(4096, 'x'));
     EXPECT_THROW(restart(), std::runtime_error);
     EXPECT_EQ(readFile(database()), std::string(4096, 'x'));
+
+    // Nothing writes into a pipe in the file's place: opening it must not wait for that.
+    std::filesystem::remove(database());
+    ASSERT_EQ(mkfifo(database().c_str(), 0600), 0);
+    EXPECT_THROW(restart(), std::runtime_error);
+}
+
+TEST_F(AccountsTest, ASecondServerOnTheSameFileIsRefusedUntilTheFirstEnds) {
+    connect().logInAsGuest();
+    const std::filesystem::path otherName = folder_.path() / "other-name";
+    std::filesystem::create_symlink(database(), otherName);
+    EXPECT_THAT([&] { Server second({.database = otherName}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another server")));
+    EXPECT_EQ(connect().logInAsGuest().account.playerID, kPlayer);
+
+    server_.reset();
+    Server({.database = otherName});
+    restart();
+    EXPECT_EQ(connect().logInAsGuest().account.playerID, kPlayer);
 }
 
 TEST(Database, RunsOnlyTheMigrationsThatAFileHasNotSeen) {

@@ -372,5 +372,17 @@ TEST(ServerProgram, LosesNoAcknowledgedChangeWhenKilled) {
     EXPECT_EQ(ServerProcess(folder.path() / "accounts").stop(SIGTERM), 0);
 }
 
+TEST(ServerProgram, AFileSizeLimitIsAFailedWriteThatItReports) {
+    const TemporaryFolder folder;
+    const std::string command =
+        fmt::format("ulimit -f 8; exec '{}' --port=0 --http-port=0 --database='{}' 2>'{}'",
+                    (executableFolder() / "grumbleton-server").string(),
+                    (folder.path() / "accounts").string(), (folder.path() / "errors").string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(readFile(folder.path() / "errors").value_or(""), testing::HasSubstr("cannot use"));
+}
+
 } // namespace
 } // namespace grumbleton::server
