@@ -39,6 +39,46 @@ void forEachText(const Plist& value, const std::string& path,
     }
 }
 
+/// The numbers that a text states, each once: the digits that do not end a name such as `card1`
+/// or a colour such as `ff5040`, with thousands written 1,000, 1.000 or 1 000 read as one number.
+std::set<std::string> statedNumbers(std::string_view text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto endsName = [&](std::size_t at) {
+        const char c = text[at];
+        return isDigit(c) || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    const auto digitsAt = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end])) {
+            ++end;
+        }
+        return end - at;
+    };
+    std::set<std::string> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t run = digitsAt(at);
+        if (run == 0) {
+            ++at;
+            continue;
+        }
+        const bool stated = at == 0 || !endsName(at - 1);
+        std::string number(text.substr(at, run));
+        at += run;
+        for (const std::string_view separator : {",", ".", " ", "\u00a0", "\u202f"}) {
+            while (stated && text.substr(at).starts_with(separator) &&
+                   digitsAt(at + separator.size()) == 3) {
+                number += text.substr(at + separator.size(), 3);
+                at += separator.size() + 3;
+            }
+        }
+        if (stated) {
+            numbers.insert(number);
+        }
+    }
+    return numbers;
+}
+
 class ContentCheck : public testing::Test {
 protected:
     void SetUp() override {
@@ -133,7 +173,8 @@ TEST_F(ContentCheck, EveryPictureThatATableNamesExists) {
     }
 }
 
-TEST_F(ContentCheck, TranslationsKeepTheEnglishPlaceholders) {
+// A translation states the numbers its English does: a count, an amount of damage, a range.
+TEST_F(ContentCheck, TranslationsKeepTheEnglishPlaceholdersAndNumbers) {
     const std::filesystem::path root = packagedResourceRoot() / "android";
     for (const auto& file : std::filesystem::directory_iterator(root / "en/plistFile")) {
         const std::string name = file.path().filename().string();
@@ -148,6 +189,8 @@ TEST_F(ContentCheck, TranslationsKeepTheEnglishPlaceholders) {
             forEachText(translation, name, [&](const std::string& path, const std::string& text) {
                 EXPECT_EQ(formatPlaceholders(text), formatPlaceholders(english[path]))
                     << language << ' ' << path;
+                EXPECT_EQ(statedNumbers(text), statedNumbers(english[path]))
+                    << language << ' ' << path << ": " << text;
             });
         }
     }
