@@ -408,7 +408,7 @@ TEST_F(TowerFlowTest, AFloorIsFoughtByTouchesAndTheServerPaysItOnce) {
     Node* heal = findByPicture("cards_supply_01.png");
     ASSERT_NE(heal, nullptr);
     tap(heal);
-    EXPECT_THAT(visibleTexts(), testing::Contains("Restores 1 life to the hero who fought"));
+    EXPECT_THAT(visibleTexts(), testing::Contains("Restores 1 HP to the hero who fought"));
     tap(heal);
     wait(3);
     EXPECT_EQ(run().heroInUse, 0);
