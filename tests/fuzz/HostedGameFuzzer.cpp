@@ -122,6 +122,21 @@ struct Seat {
         return true;
     }
 
+    /// Takes in messages until `done` holds or the connection closes. A running game's heartbeats
+    /// keep each receive within the patience, so the wait as a whole is held to it too.
+    template <class Done>
+    void hearUntil(const char* what, Done done) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(FuzzPeer::kPatienceSeconds);
+        while (!hasLeft && !done() && hear()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                std::fprintf(stderr, "player %d waited %d s for %s\n", player,
+                             FuzzPeer::kPatienceSeconds, what);
+                require(false);
+            }
+        }
+    }
+
     /// Whatever has come so far.
     void hearWaiting() {
         while (!hasLeft && peer->hasWaiting() && hear()) {
@@ -165,8 +180,7 @@ void play(Harness& harness, ByteReader& input) {
         }
     }
     for (Seat& seat : seats) {
-        while (!seat.isSeated && seat.hear()) {
-        }
+        seat.hearUntil("its seat", [&] { return seat.isSeated; });
         require(seat.isSeated);
         require(seat.peer->send(ClientNoticeServerLoadingEndAndGameStartRequest()));
     }
@@ -186,8 +200,7 @@ void play(Harness& harness, ByteReader& input) {
             seat.hasQuit = type == ClientNoticeServerCurrentPlayerQuitGameRequest::kType;
             if (!seat.peer->sendBytes(frame) || decoded == nullptr) {
                 seat.hearWaiting();
-                while (!seat.hasLeft && seat.hear()) { // a malformed frame closes the connection
-                }
+                seat.hearUntil("the close after a malformed frame", [] { return false; });
             }
         } else if (kind < 14) {
             seat.peer->send(PlayerTrusteeshipRequest(kind == 12));
@@ -209,8 +222,7 @@ void play(Harness& harness, ByteReader& input) {
         }
     }
     for (Seat& seat : seats) {
-        while (!seat.hasLeft && !seat.hasQuit && !seat.hasEnded && seat.hear()) {
-        }
+        seat.hearUntil("the end of the game", [&] { return seat.hasQuit || seat.hasEnded; });
         seat.hearWaiting();
     }
     for (const Seat& seat : seats) {
