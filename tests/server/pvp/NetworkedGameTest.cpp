@@ -227,12 +227,19 @@ TEST(WireCheckTest, ARoleToldToOthersMustBeFollowedByThatSeatsDeath) {
     const PlayerEnterCertainStatusResponse dying(2, PlayerStatusDying, kNoSeatNumber);
     const PlayerEnterCertainStatusResponse dead(2, PlayerStatusDead, kNoSeatNumber);
     const PlayerEnterCertainStatusResponse otherDead(3, PlayerStatusDead, kNoSeatNumber);
+    // The server's own, which may come between any two messages of the game.
+    const ServerSendClientHeartbeatInfoResponse heartbeat;
+    const OtherPlayerChatInputInfoGotResponse typed(4, "gg");
     const struct {
         std::vector<const TelegramBase*> heard;
         bool leaks;
     } cases[] = {
-        {{&told, &dead}, false},        {{&dying, &told, &dead}, false}, {{&told}, true},
-        {{&told, &dying, &dead}, true}, {{&told, &otherDead}, true},
+        {{&told, &dead}, false},
+        {{&dying, &told, &dead}, false},
+        {{&told, &heartbeat, &typed, &dead}, false},
+        {{&told}, true},
+        {{&told, &dying, &dead}, true},
+        {{&told, &otherDead}, true},
     };
     for (const auto& [heard, leaks] : cases) {
         WireCheck check(false);
