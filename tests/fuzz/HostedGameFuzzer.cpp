@@ -92,6 +92,7 @@ struct Seat {
     bool hasLeft = false;
     bool hasQuit = false;
     bool hasEnded = false;
+    TELE_DETAIL_TYPE lastHeard{};
 
     /// Takes in one message; false once the connection has closed.
     bool hear() {
@@ -100,6 +101,7 @@ struct Seat {
             hasLeft = true;
             return false;
         }
+        lastHeard = message->getTeleType();
         if (const auto* start = message->as<GameStartGotResponse>()) {
             for (const auto& entry : start->players) {
                 if (entry.playerID == player) {
@@ -128,10 +130,15 @@ struct Seat {
     void hearUntil(const char* what, Done done) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::seconds(FuzzPeer::kPatienceSeconds);
+        int heard = 0;
         while (!hasLeft && !done() && hear()) {
+            ++heard;
             if (std::chrono::steady_clock::now() >= deadline) {
-                std::fprintf(stderr, "player %d waited %d s for %s\n", player,
-                             FuzzPeer::kPatienceSeconds, what);
+                std::fprintf(stderr,
+                             "player %d waited %d s for %s, and heard %d messages, the last "
+                             "of type %d\n",
+                             player, FuzzPeer::kPatienceSeconds, what, heard,
+                             static_cast<int>(lastHeard));
                 require(false);
             }
         }
