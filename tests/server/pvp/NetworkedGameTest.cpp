@@ -380,6 +380,33 @@ TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscap
     EXPECT_EQ(server_->account(2).part<PvpStanding>().gamesSettled, 1U);
 }
 
+// Once judgements have used up the deck, nobody may be able to hurt anybody any more, and a game
+// would go on for ever: one still undecided after the most rounds ends, and nobody has won it.
+TEST_F(NetworkedGameTest, AGameStillUndecidedAfterTheMostRoundsEndsWithNobodyWinning) {
+    settings_.mostRounds = 1; // No duel is decided within a round.
+    restart();
+    const auto peers = players(2);
+    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+    const std::vector<SeatLog> logs = play(peers);
+    for (const SeatLog& log : logs) {
+        SCOPED_TRACE(log.player);
+        ASSERT_NE(log.end, nullptr);
+        const auto* over = log.end->as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>();
+        ASSERT_NE(over, nullptr);
+        ASSERT_EQ(over->players.size(), 2U);
+        for (const auto& line : over->players) {
+            EXPECT_EQ(line.result, SinglePlayerGamePVPModeWinOrLoseInfo::kLost);
+        }
+        const PvpStanding standing = server_->account(log.player).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, 1U);
+        EXPECT_EQ(standing.losses, 1);
+    }
+    // The game is over for the server too: its players may join another at once.
+    peers[0]->send(
+        QuickJoinRoomRequest(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer));
+    EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
+}
+
 // On the time of day: a person who lets a question go by is answered for once their time is up,
 // which the answer pace shortens (a duel gives 30 s).
 TEST_F(NetworkedGameTest, APersonsTimeToAnswerPassesAsFastAsTheAnswerPaceSays) {
