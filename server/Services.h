@@ -40,6 +40,10 @@ struct ServerSettings {
     /// A person's time to answer in those games passes this many times faster, for players that
     /// a script drives and that may let a question go by.
     double answerPace = 1;
+    /// Once judgements, whose cards leave play, have used up the deck, nobody at a game may be able
+    /// to hurt anybody any more, and it would go on for ever: a game still undecided after this
+    /// many rounds ends with nobody winning.
+    int mostRounds = 200;
     /// The chance of the n-th game from the start of the server is this seed plus n, so that a
     /// run repeats; without one, chance follows the time of day.
     std::optional<std::uint32_t> gameSeed{};

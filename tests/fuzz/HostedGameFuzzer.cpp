@@ -92,6 +92,7 @@ struct Seat {
     bool hasLeft = false;
     bool hasQuit = false;
     bool hasEnded = false;
+    TELE_DETAIL_TYPE lastHeard{};
 
     /// Takes in one message; false once the connection has closed.
     bool hear() {
@@ -100,6 +101,7 @@ struct Seat {
             hasLeft = true;
             return false;
         }
+        lastHeard = message->getTeleType();
         if (const auto* start = message->as<GameStartGotResponse>()) {
             for (const auto& entry : start->players) {
                 if (entry.playerID == player) {
@@ -120,6 +122,26 @@ struct Seat {
         require(check.settledLeaks().empty());
         hasEnded = hasEnded || isGameEnd(*message);
         return true;
+    }
+
+    /// Takes in messages until `done` holds or the connection closes. A running game's heartbeats
+    /// keep each receive within the patience, so the wait as a whole is held to it too.
+    template <class Done>
+    void hearUntil(const char* what, Done done) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(FuzzPeer::kPatienceSeconds);
+        int heard = 0;
+        while (!hasLeft && !done() && hear()) {
+            ++heard;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                std::fprintf(stderr,
+                             "player %d waited %d s for %s, and heard %d messages, the last "
+                             "of type %d\n",
+                             player, FuzzPeer::kPatienceSeconds, what, heard,
+                             static_cast<int>(lastHeard));
+                require(false);
+            }
+        }
     }
 
     /// Whatever has come so far.
@@ -165,8 +187,7 @@ void play(Harness& harness, ByteReader& input) {
         }
     }
     for (Seat& seat : seats) {
-        while (!seat.isSeated && seat.hear()) {
-        }
+        seat.hearUntil("its seat", [&] { return seat.isSeated; });
         require(seat.isSeated);
         require(seat.peer->send(ClientNoticeServerLoadingEndAndGameStartRequest()));
     }
@@ -186,8 +207,7 @@ void play(Harness& harness, ByteReader& input) {
             seat.hasQuit = type == ClientNoticeServerCurrentPlayerQuitGameRequest::kType;
             if (!seat.peer->sendBytes(frame) || decoded == nullptr) {
                 seat.hearWaiting();
-                while (!seat.hasLeft && seat.hear()) { // a malformed frame closes the connection
-                }
+                seat.hearUntil("the close after a malformed frame", [] { return false; });
             }
         } else if (kind < 14) {
             seat.peer->send(PlayerTrusteeshipRequest(kind == 12));
@@ -209,8 +229,7 @@ void play(Harness& harness, ByteReader& input) {
         }
     }
     for (Seat& seat : seats) {
-        while (!seat.hasLeft && !seat.hasQuit && !seat.hasEnded && seat.hear()) {
-        }
+        seat.hearUntil("the end of the game", [&] { return seat.hasQuit || seat.hasEnded; });
         seat.hearWaiting();
     }
     for (const Seat& seat : seats) {

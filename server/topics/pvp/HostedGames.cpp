@@ -402,7 +402,7 @@ public:
         game->setPlayTime(static_cast<float>((answerSeconds() + 1) * pace - 1));
         game->startGame(static_cast<int>(seats.size()), GameRoleNone);
         const std::optional<GameRole> winner = game->getWinningRole();
-        if (!winner) {
+        if (!winner && !isUndecided) {
             return; // Stopped: nothing is settled.
         }
         std::vector<SeatResult> results;
@@ -418,7 +418,7 @@ public:
             results.push_back({.player = seat.player,
                                .role = player->getRole(),
                                .hero = player->getHeroID(),
-                               .won = LocalGame::getIfPlayerWin(*player, *winner),
+                               .won = winner && LocalGame::getIfPlayerWin(*player, *winner),
                                .escaped = seat.escaped,
                                .leftDead = seat.leftDead,
                                .isPresent = !seat.gone});
@@ -474,6 +474,7 @@ public:
     std::condition_variable changed;
     bool stopping = false;
     bool isUnderWay = false;
+    bool isUndecided = false; ///< Ended at the most rounds. Game thread.
     std::chrono::steady_clock::time_point begun;
     std::vector<std::unique_ptr<SeatHand>> hands;
     std::shared_ptr<Outlet> outlet;
@@ -554,7 +555,13 @@ void HostedGames::start(Exchange& exchange, Lineup lineup) {
         environment.seed = *seed + static_cast<std::uint32_t>(lastGame_);
     }
     HostedGame* raw = game.get();
-    environment.observer = [raw](LocalGame& /*table*/, const GameEvent& event) {
+    environment.observer = [raw, mostRounds = thread_.world().settings.mostRounds](
+                               LocalGame& table, const GameEvent& event) {
+        if (event.type == TriggerEvent::TurnStarted &&
+            table.getGameStatData().getTurnCount() > mostRounds) {
+            raw->isUndecided = true;
+            table.gameOver();
+        }
         if (event.type == TriggerEvent::Death && event.seat != nullptr) {
             const auto number = static_cast<std::size_t>(event.seat->getSeatNum());
             if (number < raw->seats.size()) {

@@ -234,12 +234,19 @@ TEST(WireCheckTest, ARoleToldToOthersMustBeFollowedByThatSeatsDeath) {
     const PlayerEnterCertainStatusResponse dying(2, PlayerStatusDying, kNoSeatNumber);
     const PlayerEnterCertainStatusResponse dead(2, PlayerStatusDead, kNoSeatNumber);
     const PlayerEnterCertainStatusResponse otherDead(3, PlayerStatusDead, kNoSeatNumber);
+    // The server's own, which may come between any two messages of the game.
+    const ServerSendClientHeartbeatInfoResponse heartbeat;
+    const OtherPlayerChatInputInfoGotResponse typed(4, "gg");
     const struct {
         std::vector<const TelegramBase*> heard;
         bool leaks;
     } cases[] = {
-        {{&told, &dead}, false},        {{&dying, &told, &dead}, false}, {{&told}, true},
-        {{&told, &dying, &dead}, true}, {{&told, &otherDead}, true},
+        {{&told, &dead}, false},
+        {{&dying, &told, &dead}, false},
+        {{&told, &heartbeat, &typed, &dead}, false},
+        {{&told}, true},
+        {{&told, &dying, &dead}, true},
+        {{&told, &otherDead}, true},
     };
     for (const auto& [heard, leaks] : cases) {
         WireCheck check(false);
@@ -379,6 +386,33 @@ TEST_F(NetworkedGameTest, ASeatWhoseConnectionDropsIsPlayedOnAndCountedAsAnEscap
     EXPECT_EQ(dropped.gamesSettled, 1U);
     EXPECT_EQ(dropped.escapes, 1);
     EXPECT_EQ(server_->account(2).part<PvpStanding>().gamesSettled, 1U);
+}
+
+// Once judgements have used up the deck, nobody may be able to hurt anybody any more, and a game
+// would go on for ever: one still undecided after the most rounds ends, and nobody has won it.
+TEST_F(NetworkedGameTest, AGameStillUndecidedAfterTheMostRoundsEndsWithNobodyWinning) {
+    settings_.mostRounds = 1; // No duel is decided within a round.
+    restart();
+    const auto peers = players(2);
+    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+    const std::vector<SeatLog> logs = play(peers);
+    for (const SeatLog& log : logs) {
+        SCOPED_TRACE(log.player);
+        ASSERT_NE(log.end, nullptr);
+        const auto* over = log.end->as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>();
+        ASSERT_NE(over, nullptr);
+        ASSERT_EQ(over->players.size(), 2U);
+        for (const auto& line : over->players) {
+            EXPECT_EQ(line.result, SinglePlayerGamePVPModeWinOrLoseInfo::kLost);
+        }
+        const PvpStanding standing = server_->account(log.player).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, 1U);
+        EXPECT_EQ(standing.losses, 1);
+    }
+    // The game is over for the server too: its players may join another at once.
+    peers[0]->send(
+        QuickJoinRoomRequest(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer));
+    EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
 }
 
 // On the time of day: a person who lets a question go by is answered for once their time is up,

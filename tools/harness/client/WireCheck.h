@@ -8,15 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "net/AccountMessages.h"
 #include "net/GameEventMessages.h"
 #include "net/GameSetupMessages.h"
+#include "net/RoomMessages.h"
 #include "rules/skills/SkillIDS.h"
 
 namespace grumbleton {
 
 /// Looks at everything one seat hears of its game for what the rules hide from it: other seats'
 /// hands, cards passed face down between others, roles that are not shown. A seat's role may be
-/// told to all as it falls: the next message looked at must then be its death.
+/// told to all as it falls: the next message of the game must then be its death. The server's
+/// heartbeats and the lines typed at the table come between the game's messages at any moment, so
+/// they are no message of the game.
 class WireCheck {
 public:
     explicit WireCheck(bool rolesAreShown) : rolesAreShown_(rolesAreShown) {}
@@ -46,6 +50,10 @@ public:
     int looked() const { return looked_; }
 
     void hear(const TelegramBase& message) {
+        if (message.as<ServerSendClientHeartbeatInfoResponse>() != nullptr ||
+            message.as<OtherPlayerChatInputInfoGotResponse>() != nullptr) {
+            return;
+        }
         if (const auto* status = message.as<PlayerEnterCertainStatusResponse>();
             status != nullptr && status->m_PlayStatusID == PlayerStatusDead) {
             falling_.erase(status->m_SeatNumber);
