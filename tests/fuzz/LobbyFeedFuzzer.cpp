@@ -31,6 +31,7 @@
 #include "base/Log.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
+#include "data/RunTimeFlags.h"
 #include "engine/Engine.h"
 #include "foundation/touch/TouchSprite.h"
 #include "game/Wiring.h"
@@ -282,6 +283,14 @@ Stage& stage() {
     return instance;
 }
 
+/// The button in front that closes a screen or a popup, or returns from it; null without one.
+TouchSprite* leaveButton(const Harness& harness) {
+    static const std::regex leaving(R"(^ui_button_.*(return|close|exit))");
+    return harness.findIf<TouchSprite>([](const TouchSprite& button) {
+        return std::regex_search(button.getPictureName(), leaving);
+    });
+}
+
 /// A count that the player reads, shown below zero.
 bool showsNegativeCount(const std::vector<std::string>& texts) {
     static const std::regex negative(R"((^|[\s:x(/])-\d)");
@@ -337,10 +346,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (input.ConsumeIntegralInRange<int>(0, 9)) {
         case 0:
         case 1:
-        case 2:
-            lobby->open(
-                kEntries[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kEntries) - 1)]);
+        case 2: {
+            const LobbyEntry entry =
+                kEntries[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kEntries) - 1)];
+            // As the player can: the lobby's controls are behind any screen or waiting overlay.
+            if (lobby->getCurrentDisplayerLayerEnum() == GameDisplayerLayerEnum::Lobby &&
+                !lobby->requests().isWaiting()) {
+                lobby->open(entry);
+            }
             break;
+        }
         case 3:
         case 4:
         case 5:
@@ -356,7 +371,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             answers.push();
             break;
         case 8:
-            harness.pressKey(engine::Key::Escape);
+            if (TouchSprite* button = leaveButton(harness)) {
+                harness.tap(button);
+            }
             break;
         default:
             break;
@@ -367,11 +384,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // Nothing more comes: a screen that still waits must give up within its time-out.
+    // Nothing more comes: a screen that still waits must give up within its time-out. Then the
+    // screens in front are closed by their own buttons, as far as they have them.
     answering = false;
     if (inLobby() && lobby->requests().isWaiting()) {
         harness.wait(RequestFrame::kTimeOutSeconds + 1);
         fuzz::require(!inLobby() || !lobby->requests().isWaiting());
+    }
+    for (int tries = 0; tries < 4 && inLobby(); ++tries) {
+        TouchSprite* button = leaveButton(harness);
+        if (button == nullptr) {
+            break;
+        }
+        harness.tap(button);
+        harness.wait(1);
     }
     harness.runScene(engine::Scene::create());
     harness.step(2);
