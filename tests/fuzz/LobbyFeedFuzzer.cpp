@@ -32,6 +32,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
 #include "data/RunTimeFlags.h"
+#include "data/StoryTable.h"
 #include "engine/Engine.h"
 #include "foundation/touch/TouchSprite.h"
 #include "game/Wiring.h"
@@ -285,7 +286,7 @@ Stage& stage() {
 
 /// The button in front that closes a screen or a popup, or returns from it; null without one.
 TouchSprite* leaveButton(const Harness& harness) {
-    static const std::regex leaving(R"(^ui_button_.*(return|close|exit))");
+    static const std::regex leaving(R"(^(ui|rpg)_button_.*(return|close|exit|back))");
     return harness.findIf<TouchSprite>([](const TouchSprite& button) {
         return std::regex_search(button.getPictureName(), leaving);
     });
@@ -319,6 +320,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each input starts from the same profile, and the tables read afresh point at the listener.
     loadSampleGame(harness.language());
+    // Until its first task is won the story keeps the player on its map.
+    gameData().story().updateRPGProcessInfo("1", GameType::Story);
     gameData().network().setOverride([port = here.listener.port()](NetworkConfigInfo& network) {
         network.ServerIPAddress = "127.0.0.1";
         network.ServerPortNumber = port;
