@@ -43,7 +43,9 @@ void ProfileFlow::onMainMenuPortraitClicked() {
 
 void ProfileFlow::onReceivedSendGotGamePlayerInfoInfoEvent(
     const ClientSendGotGamePlayerInfoResponse& reply) {
-    if (lobby().requests().acceptOrResynchronise(reply, ErrorId::kDataOutOfStep)) {
+    // A reply that comes again while the panel is up opens no second one.
+    if (lobby().requests().acceptOrResynchronise(reply, ErrorId::kDataOutOfStep) &&
+        panel_ == nullptr) {
         playerInfo().setPPlayerAllModeGameInfo(
             {reply.multiPlayerRecord, reply.asynchronous3V3Record, reply.oneVersusOneRecord});
         showPlayerCareerInfoAndPortraitSelectLayer();

@@ -4,6 +4,7 @@
 #include "data/PortraitTable.h"
 #include "foundation/CountBadge.h"
 #include "lobby/LobbyTest.h"
+#include "net/NotificationQueue.h"
 #include "net/ProfileMessages.h"
 #include "widgets/profile/PlayerInfoPanel.h"
 
@@ -91,6 +92,22 @@ TEST_F(ProfileFlowTest, ARefusedOrLostChoiceKeepsTheOldPortrait) {
     EXPECT_NE(account().portraitID, kOtherPortrait);
     choose();
     EXPECT_TRUE(showsChosenPortrait());
+}
+
+// A server that sends its reply twice opens the panel once, and one tap outside closes it.
+TEST_F(ProfileFlowTest, AReplyThatComesTwiceOpensOnePanel) {
+    enter();
+    tapPortrait();
+    NotificationQueue::sharedNotificationQueue().postReceived(
+        std::make_unique<ClientSendGotGamePlayerInfoResponse>());
+    wait(1.5F);
+    EXPECT_EQ(findAll<PlayerInfoPanel>().size(), 1U);
+
+    tap(Point{5, 384});
+    wait(1);
+    EXPECT_EQ(find<PlayerInfoPanel>(), nullptr);
+    EXPECT_FALSE(isDarkened());
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
 }
 
 } // namespace

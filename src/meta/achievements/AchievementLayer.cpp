@@ -330,7 +330,8 @@ void AchievementLayer::addTabs() {
                                       .font = kFontTitle},
             "", kTabPriority, true, true);
         button->setIsCanScale(false);
-        button->setOnClick([this, tab](Node*) { onResponseAchievementLayerTabBtnClickedEnd(tab); });
+        button->setOnClick(
+            [this, tab = tab](Node*) { onResponseAchievementLayerTabBtnClickedEnd(tab); });
         tabOf(tab).button = addNode(this, button, {x, 610}, {.z = 15});
     }
 }

@@ -20,7 +20,6 @@
 namespace grumbleton {
 namespace {
 
-constexpr int kPriority = LordshipLevelDetailInfoLayer::kPriority - 1;
 constexpr float kTileOverlap = 42;
 constexpr Color kUnreachedTint{115, 115, 115};
 constexpr Color kUnreachedInk{127, 127, 127};

@@ -12,7 +12,6 @@ namespace grumbleton {
 namespace {
 
 constexpr float kStepForDrag = 1;
-constexpr float kLongPressSeconds = 1;
 constexpr float kFarthestClick = 1000;
 constexpr int kBackdropTag = 50;
 constexpr int kGlowTag = 11;

@@ -52,8 +52,6 @@ constexpr float kPortraitRise = 7.74F;
 
 constexpr Color kTabOff{180, 158, 135};
 constexpr Color kTitleInk{71, 50, 3};
-/// Light, for the dark wood of the board.
-constexpr Color kStripInk{253, 228, 135};
 
 enum Text {
     kTeamTitle = 1,

@@ -18,7 +18,7 @@ public:
 
 private:
     float width_;
-    bool flag_; ///< Kept, not read.
+    [[maybe_unused]] bool flag_; ///< Kept, not read.
     std::string sender_;
     std::string text_;
 };
@@ -33,7 +33,7 @@ public:
 private:
     float width_;
     std::string text_;
-    int value_; ///< Kept, not read.
+    [[maybe_unused]] int value_; ///< Kept, not read.
 };
 
 /// The bubbles of the chat column, the newest lowest; it grows as they come.

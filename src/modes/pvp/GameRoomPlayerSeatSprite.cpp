@@ -71,7 +71,7 @@ bool GameRoomPlayerSeatSprite::init() {
                         {.scale = 1.2F, .z = 1});
     nickname_->setColor(kOtherName);
 
-    const auto makeButton = [this](const char* picture, NodeCallback click) {
+    const auto makeButton = [](const char* picture, NodeCallback click) {
         auto* button = ZoomInOutButtonSprite::create(picture, kSeatPriority, true, true);
         button->setOnClick(std::move(click));
         button->setTouchRectScale(2);

@@ -60,8 +60,8 @@ private:
     void hideHelp();
 
     GameRoomMode mode_;
-    int value_;             ///< Kept, not read.
-    LevelClockInfo* locks_; ///< Kept, not read.
+    [[maybe_unused]] int value_;             ///< Kept, not read.
+    [[maybe_unused]] LevelClockInfo* locks_; ///< Kept, not read.
     PVPModeSelectRoomType roomType_ = PVPModeSelectRoomType::None;
     int difficulty_ = 0;
     bool touchReady_ = false;

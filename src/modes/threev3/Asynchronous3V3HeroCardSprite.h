@@ -55,6 +55,7 @@ public:
     Sprite* getAsynchronous3V3HeroSlotHeroGrayBackgroundSprite() const { return shadow_.get(); }
 
 private:
+    using ZoomInOutButtonSprite::init;
     bool init(const Game3V3ModeSingleHeroInfo& entry, bool own);
     bool init(const Game3V3ModeSingleHeroInfo& entry);
     /// Adds a node to the card and to what `clear…` removes.
