@@ -132,7 +132,11 @@ void GuideFlow::showCarouselStepLater(Mode mode, float seconds, void (GuideFlow:
     if (ModeCarousel* carousel = lobby().getCarousel()) {
         carousel->moveBtnForType(mode);
     }
-    lobby().runAfter(seconds, {this, [this, step] { (this->*step)(); }});
+    stepComing_ = true;
+    lobby().runAfter(seconds, {this, [this, step] {
+                                   stepComing_ = false;
+                                   (this->*step)();
+                               }});
 }
 
 /// Once a local calendar day: the whole date counts, so the same day of a later month is a new

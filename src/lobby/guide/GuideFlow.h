@@ -52,6 +52,9 @@ public:
     /// that send the player on to the story clear it. While it is set no sign-in opens by itself.
     bool getReturnGuideMark() const { return returnGuideMark_; }
     void setReturnGuideMark(bool mark) { returnGuideMark_ = mark; }
+    /// A step of the carousel has been chosen and waits for the carousel to turn: nothing else
+    /// may open over the lobby meanwhile, or the step would point through it.
+    bool hasStepComing() const { return stepComing_; }
     /// The manual's way back to the story: points at the story button and clears the mark.
     void handleGameManualReturnBtnForcedGuidClickRPGBtnOnMainMenuScene();
 
@@ -62,6 +65,7 @@ private:
     void openDailySignIn();
 
     bool returnGuideMark_ = false;
+    bool stepComing_ = false;
 };
 
 /// Whether two moments, in seconds since the epoch, fall on the same local calendar day.

@@ -206,8 +206,10 @@ void SignInFlow::handleGameEnforcementGuideEvent() {
     const std::int64_t now = Clock::current().calendarSeconds();
     // The whole local date: the same day of a later month is another day too.
     const bool anotherDay = !isSameLocalDay(now, store.getIntegerForKey(AccountKeys::kLoginTime));
-    const bool guided =
-        isInForcedTutorial() || lobby().getCommonUILayer()->getChildByTag(kGuideTag) != nullptr;
+    const GuideFlow* guide = lobby().flow<GuideFlow>();
+    const bool guided = isInForcedTutorial() ||
+                        lobby().getCommonUILayer()->getChildByTag(kGuideTag) != nullptr ||
+                        (guide != nullptr && guide->hasStepComing());
     if (!anotherDay || guided ||
         lobby().getCurrentDisplayerLayerEnum() != GameDisplayerLayerEnum::Lobby ||
         !lobby().isOffered(LobbyEntry::DailySignIn)) {
