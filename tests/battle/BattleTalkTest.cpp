@@ -1,7 +1,9 @@
 #include "base/ResourceMisses.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/choices/HeroInterface.h"
 #include "battle/table/TableTags.h"
 #include "battle/table/cards/CardZones.h"
+#include "battle/table/input/CardChoices.h"
 #include "battle/table/talk/BattleChat.h"
 #include "battle/table/talk/BattleTexts.h"
 #include "battle/table/talk/EmojiPicker.h"
@@ -212,6 +214,56 @@ TEST_F(BattleTalk, TheHistoryOpensAtItsNewestLine) {
     table.setAllButtonOnQuickMenuLayerWetherEnable(false);
     wait(0.3F);
     EXPECT_EQ(find<CardPlayHistoryLayer>(), nullptr);
+}
+
+// A Pickpocket takes one card as often as more: the choice's title and the history say so in
+// words that also fit a single card.
+TEST_F(BattleTalk, OneCardTakenFromAnotherSeatIsNotCountedAsSeveral) {
+    struct Case {
+        const char* language;
+        const char* choice;
+        const char* taken;
+    };
+    const Case cases[]{
+        {"en", "Choose 1 of {1}'s cards", "{0} gets 1 of {1}'s cards"},
+        {"de", "Wähle 1 der Karten von {1}", "{0} bekommt 1 der Karten von {1}"},
+        {"fra", "Choisissez 1 des cartes de {1}", "{0} prend 1 des cartes de {1}"},
+        {"es", "Elige 1 de las cartas de {1}", "{0} coge 1 de las cartas de {1}"},
+        {"it", "Scegli 1 delle carte di {1}", "{0} prende 1 delle carte di {1}"},
+        {"ned", "Kies 1 van de kaarten van {1}", "{0} krijgt 1 van de kaarten van {1}"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.language);
+        switchLanguage(test.language);
+        GameLayer& table = stage();
+        staged_->startTurn(0);
+        const std::string taker = table.texts().heroNameBySeat(0);
+        const std::string owner = table.texts().heroNameBySeat(1);
+
+        table.choices().displayCardSelectInterface(1, false, false, true, 1, {});
+        wait(0.5F);
+        EXPECT_NE(findByText(fmt::format(fmt::runtime(test.choice), taker, owner)), nullptr);
+        table.events().playerPickOneCardOrMore(1, 0, {deckCard(BASH)});
+        tap(findByPicture("gameui_combatlog_button_off.png"));
+        wait(0.3F);
+        EXPECT_NE(findByText(fmt::format(fmt::runtime(test.taken), taker, owner)), nullptr);
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// German gives each name its own gender: a Beer is neuter, and a role named with its adjective
+// takes no article.
+TEST_F(BattleTalk, GermanNamesTheBeerAndTheRoleInTheirOwnForms) {
+    switchLanguage("de");
+    GameLayer& table = stage();
+    table.events().changePlayerStatus(1, PlayerStatusDying, 0);
+    EXPECT_NE(findByText(fmt::format("{} liegt am Boden und braucht ein Bier!",
+                                     table.texts().heroNameBySeat(1))),
+              nullptr);
+    const HeroInterface::Candidates offer{{2, true}};
+    add(HeroInterface::create(offer, GameRoleTraitor, GameType::PracticeDojo, ModeType::FiveSeats));
+    EXPECT_NE(findByText("Deine Rolle: Falscher Wirt. Wähle deinen Helden"), nullptr);
 }
 
 TEST_F(BattleTalk, ChatLinesAreDecodedKeptAndReplaceTheSpeakersBubble) {

@@ -6,6 +6,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "foundation/dialogs/PlayerGuideLayer.h"
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/guide/GuideFlow.h"
@@ -144,6 +145,20 @@ TEST_F(SignInTest, TheGuidesOpeningOfTheDayShowsTheSignInAloneAndTheOffersOnlyAf
     wait(1);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(probe().opened, std::vector{LobbyEntry::Promotions});
+}
+
+// The stars that bring 3v3 are reached, and the next day begins in the lobby: the step waits for
+// the carousel to turn, and the sign-in must not open beneath its finger meanwhile.
+TEST_F(SignInTest, AGuideStepOnItsWayKeepsTheSignInOfTheDayShut) {
+    ProbeFlow::plan.entries = {LobbyEntry::Promotions, LobbyEntry::Asynchronous3V3};
+    LobbyFlows::shared().add<GuideFlow>();
+    logIn();
+    enter();
+    clock().advance(kDay);
+    logIn([](server::Account& account) { account.storyProgress = std::string(14, '7'); });
+    enter();
+    ASSERT_TRUE(waitUntil([this] { return find<PlayerGuideLayer>() != nullptr; }, 5));
+    EXPECT_EQ(dialog(), nullptr);
 }
 
 TEST_F(SignInTest, ARefusalLeavesTheButtonAndARetryPresentsTheRewardOnce) {
