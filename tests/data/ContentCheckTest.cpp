@@ -182,6 +182,25 @@ TEST_F(ContentCheck, CountedNamesHaveTheFormsOfTheirLanguagesRule) {
     }
 }
 
+// These counts of cards are often one, so no language writes the count straight before "cards".
+TEST_F(ContentCheck, ACountOfCardsThatCanBeOneIsNotFollowedByAPlural) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, const char*> kPlurals[] = {
+        {"en", " cards"},  {"fra", " cartes"},  {"it", " carte"}, {"de", " Karten"},
+        {"es", " cartas"}, {"ned", " kaarten"}, {"ru", " карт"},
+    };
+    for (const auto& [language, plural] : kPlurals) {
+        const Plist messages = readPlistFile(root / language / "plistFile" / "message.plist");
+        for (const char* key :
+             {"R1_PLEASE_SELECT_A_CARD_FOF_PLAYER", "R4_HERO_GET_CARD", "TM_TACTICIAN"}) {
+            const std::string text = messages[key].text();
+            EXPECT_THAT(text, testing::HasSubstr("number1")) << language << ' ' << key;
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string("number1") + plural)))
+                << language << ' ' << key;
+        }
+    }
+}
+
 TEST_F(ContentCheck, PromptsTipsRulesAndChatAreComplete) {
     const TextTables& texts = tables.texts();
     std::set<int> errorIds;
