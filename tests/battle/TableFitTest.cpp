@@ -11,6 +11,9 @@
 #include "battle/table/talk/BattleWords.h"
 #include "battle/table/talk/Message.h"
 #include "battle/table/talk/SpeechBubble.h"
+#include "engine/motion/Armature.h"
+#include "engine/render/Damage.h"
+#include "engine/render/Renderer.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "harness/StagedEvents.h"
 #include "harness/StagedTable.h"
@@ -82,6 +85,42 @@ TEST_P(TableFitTest, TheTutorialAsksForATouchAboveThePromptAndTheHand) {
         EXPECT_FALSE(askBox.intersects(card->getWorldBoundingBox()));
     }
     EXPECT_FALSE(askBox.intersects(findByText("Mind your health.")->getWorldBoundingBox()));
+}
+
+// The lessons ask to hold the portrait, the skill button and the rage icon, near the window's
+// edges: the timer that says "hold" is seen whole, where the finger may come from beyond them.
+TEST_P(TableFitTest, TheTimerThatAsksToHoldIsDrawnWhollyOnTheScreen) {
+    GameLayer& table = open({.seats = 3, .gameType = GameType::Story});
+    staged_->startTurn(0);
+    const Rect window{0, 0, winWidth(), winHeight()};
+    for (const int gesture : {100001, 100012, 100014}) {
+        const auto dialogue = makeDialogue("Hold it.");
+        dialogue->setGestureType(gesture);
+        table.tutorial().naviDialogue(*dialogue, 1);
+        wait(0.5F);
+        Armature* mark = findIf<Armature>(
+            [](const Armature& each) { return each.getName() == "ui_game_tutorial_longpress"; });
+        ASSERT_NE(mark, nullptr) << gesture;
+        DrawnPieces pieces;
+        Renderer noting;
+        noting.notePieces(&pieces);
+        mark->visit(noting, mark->getParent()->getNodeToWorldTransform());
+        noting.flush();
+        int timers = 0;
+        for (const DrawnPieces::Piece& piece : pieces.pieces()) {
+            if (!mark->getTrackBone(piece.detail).ends_with("tutorial_hold.png")) {
+                continue;
+            }
+            ++timers;
+            EXPECT_TRUE(window.contains({piece.area.minX(), piece.area.minY()}) &&
+                        window.contains({piece.area.maxX(), piece.area.maxY()}))
+                << gesture << ": a piece from " << piece.area.minX() << ", " << piece.area.minY()
+                << " to " << piece.area.maxX() << ", " << piece.area.maxY();
+        }
+        EXPECT_EQ(timers, 1) << gesture;
+        table.tutorial().closeNaviLog();
+        wait(0.2F);
+    }
 }
 
 TEST_P(TableFitTest, TheSeatAcrossTalksClearOfTheCornerAndTheOtherSeats) {

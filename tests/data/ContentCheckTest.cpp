@@ -225,6 +225,46 @@ TEST_F(ContentCheck, CountedNamesHaveTheFormsOfTheirLanguagesRule) {
     }
 }
 
+// These counts of cards are often one, so no language writes the count straight before "cards".
+TEST_F(ContentCheck, ACountOfCardsThatCanBeOneIsNotFollowedByAPlural) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, const char*> kPlurals[] = {
+        {"en", " cards"},  {"fra", " cartes"},  {"it", " carte"}, {"de", " Karten"},
+        {"es", " cartas"}, {"ned", " kaarten"}, {"ru", " карт"},
+    };
+    for (const auto& [language, plural] : kPlurals) {
+        const Plist messages = readPlistFile(root / language / "plistFile" / "message.plist");
+        for (const char* key :
+             {"R1_PLEASE_SELECT_A_CARD_FOF_PLAYER", "R4_HERO_GET_CARD", "TM_TACTICIAN"}) {
+            const std::string text = messages[key].text();
+            EXPECT_THAT(text, testing::HasSubstr("number1")) << language << ' ' << key;
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string("number1") + plural)))
+                << language << ' ' << key;
+        }
+    }
+}
+
+// Skills and cards such as "Quick Paws" are named in the plural, so the sentence that tells one
+// took effect has the player for its subject, never the name its verb would have to agree with.
+TEST_F(ContentCheck, WhatTookEffectIsToldAfterThePlayerWhoseItIs) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, const char*> kTold[] = {
+        {"EM_SB__RAGE_TRIGGERED", "rage1"},           {"EM_SB__ABILITY_TRIGGERED", "ability1"},
+        {"EM_SB__ABILITY_TRIGGERED_ENH", "ability1"}, {"R3_HERO_RAGE_TRIGGED", "rage1"},
+        {"R7_HERO_EQUIP_TRIGGED", "card1"},           {"R8_HERO_ABILITY_TRIGGED", "ability1"},
+        {"R8_HERO_ABILITY_TRIGGED_ENH", "ability1"},
+    };
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        const Plist messages = readPlistFile(root / language / "plistFile" / "message.plist");
+        for (const auto& [key, name] : kTold) {
+            const std::string text = messages[key].text();
+            const std::size_t player = text.find("player1");
+            ASSERT_NE(player, std::string::npos) << language << ' ' << key;
+            EXPECT_GT(text.find(name), player) << language << ' ' << key << ": " << text;
+        }
+    }
+}
+
 TEST_F(ContentCheck, PromptsTipsRulesAndChatAreComplete) {
     const TextTables& texts = tables.texts();
     std::set<int> errorIds;

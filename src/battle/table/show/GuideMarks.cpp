@@ -55,7 +55,7 @@ constexpr SeatMark kSeatMarks[] = {
     {100009, Mark::FlippedPress, 1, Spot::Weapon},
     {100010, Mark::FlippedPress, 1, Spot::Armour},
     {100011, Mark::Arrow, 1, Spot::Health, {-14, -62}, 1.5F, 40},
-    {100012, Mark::Press, kLocal, Spot::Skill},
+    {100012, Mark::FlippedPress, kLocal, Spot::Skill}, // Its button stands at the left edge.
     {100013, Mark::Arrow, 1, Spot::Delayed, {-63, -58}, 1.5F, 71.5F},
     {100014, Mark::Press, kLocal, Spot::RageIcon},
     {100015, Mark::Arrow, 1, Spot::RageIcon, {-75, -40}, 1.5F, 90},
