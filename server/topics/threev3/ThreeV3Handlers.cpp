@@ -365,12 +365,19 @@ void searchOpponent(Exchange& exchange,
     exchange.reply(answerFor(exchange, *opponent));
 }
 
+/// There is one fight to start, so a start of the fight that is under way is that start sent again
+/// after a lost reply: it is answered as before, with the energy as it now stands, and charges
+/// nothing, while the fight's time lasts.
 void startFight(Exchange& exchange, const SendAsynchronous3V3GameStartInfoRequest& /*request*/) {
     const std::int64_t now = exchange.now();
     confirmSearch(exchange);
     ThreeV3Account& mode = upToDate(exchange);
     if (isSeasonClosing(now)) {
         exchange.refuse(kSeasonClosing);
+        return;
+    }
+    if (mode.fight.stage == Stage::Started && now - mode.fight.startedAt < kFightSeconds) {
+        exchange.reply(SendAsynchronous3V3GameStartInfoResponse(energyOf(exchange, kEnergy)));
         return;
     }
     if (mode.fight.stage != Stage::Found) {

@@ -219,6 +219,19 @@ TEST_F(ThreeV3Test, ASearchSentAgainAfterItsConnectionClosedIsAnsweredAsBeforeAn
     }
 }
 
+TEST_F(ThreeV3Test, AStartSentAgainWhileItsFightLastsIsAnsweredAsBeforeAndChargedOnce) {
+    ASSERT_TRUE(save(attacker(), team()));
+    search(attacker());
+    const Started first = start(attacker());
+    ASSERT_FALSE(first.failed());
+    restartServer();
+    EXPECT_EQ(encodeFrame(start(attacker())), encodeFrame(first)) << "the same energy left";
+    EXPECT_EQ(modeOf(kAttacker).fight.stage, PreparedFight::Stage::Started);
+
+    clock_.advance(30min);
+    EXPECT_EQ(start(attacker()).getErrorCode(), 2) << "the fight's time is over";
+}
+
 TEST_F(ThreeV3Test, RefusalsCarryTheCodesThatTheScreenReads) {
     EXPECT_EQ(search(attacker()).getErrorCode(), 1) << "no team";
     ASSERT_TRUE(save(attacker(), team()));
