@@ -1,10 +1,8 @@
 #include "net/StoryMessages.h"
 
-#include <limits>
-#include <random>
-
 #include "base/Log.h"
 #include "net/RecordLayouts.h"
+#include "net/RequestNumber.h"
 #include "net/Wire.h"
 
 namespace grumbleton {
@@ -41,9 +39,7 @@ void LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest::layout(Wire& 
 }
 
 std::uint32_t newResultNumber() {
-    static std::mt19937 random(std::random_device{}());
-    return std::uniform_int_distribution<std::uint32_t>(
-        1, std::numeric_limits<std::uint32_t>::max())(random);
+    return newRequestNumber();
 }
 
 } // namespace grumbleton

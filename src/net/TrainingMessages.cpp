@@ -11,6 +11,7 @@ void ClientSendGotAITrainingRoadInfoResponse::layout(Wire& wire) {
 
 void ClientSendStartAITrainingGameInfoRequest::layout(Wire& wire) {
     wire(roomType);
+    wire.appended(startNumber);
 }
 
 void ClientSendStartAITrainingGameInfoResponse::layout(Wire& wire) {

@@ -32,9 +32,14 @@ struct ClientSendStartAITrainingGameInfoRequest
     static constexpr std::uint8_t kFivePlayers = 6;
 
     ClientSendStartAITrainingGameInfoRequest() = default;
-    explicit ClientSendStartAITrainingGameInfoRequest(std::uint8_t roomType) : roomType(roomType) {}
+    explicit ClientSendStartAITrainingGameInfoRequest(std::uint8_t roomType,
+                                                      std::uint32_t startNumber = 0)
+        : roomType(roomType), startNumber(startNumber) {}
 
     std::uint8_t roomType = kFivePlayers;
+    /// Chosen afresh for each game (`newRequestNumber`) and kept when the same start is sent again,
+    /// so that the server charges it once. 0, as from a client that sends none, is no number.
+    std::uint32_t startNumber = 0;
 
 private:
     void layout(Wire& wire) override;

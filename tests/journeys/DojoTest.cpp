@@ -525,6 +525,20 @@ TEST_F(DojoJourneyTest, AStartWithoutAConnectionGoesOutOnceAfterTheLogin) {
     EXPECT_EQ(energyOnServer(), 9);
 }
 
+TEST_F(DojoJourneyTest, AStartTappedAgainAfterItsConnectionDroppedIsChargedOnce) {
+    enterWithFiveHeroes();
+    openChooser();
+    choose(kFivePlayers);
+    server().arrange(kStart, Mishap::DropConnection);
+    tapStart();
+    answerPrompt(ErrorId::kNotConnected);
+    wait(3);
+    ASSERT_NE(findByText("9/10"), nullptr) << "the energy is asked for after the login";
+    tapStart();
+    await<PVCPracticeDojoGameScene>();
+    EXPECT_EQ(energyOnServer(), 9);
+}
+
 TEST_F(DojoJourneyTest, QuittingAsksFirstAndReportsTheGameWithoutPay) {
     reachTable();
     askToQuit();

@@ -185,6 +185,23 @@ TEST_F(TrainingJourneyTest, AgainStartsAnotherGameThatTheServerChargesFor) {
     EXPECT_EQ(account().part<server::TrainingAccount>().distance, walked);
 }
 
+TEST_F(TrainingJourneyTest, AStartTappedAgainAfterItsConnectionDroppedIsChargedOnce) {
+    enterAt(kStartingDistance);
+    tap(sign());
+    server().arrange(ClientSendStartAITrainingGameInfoRequest::kType,
+                     server::Mishap::DropConnection);
+    tap(findByPicture("ui_button_AI5player_normal.png", awaitChooser()));
+    wait(0.5F);
+    answerPrompt(ErrorId::kNotConnected);
+    wait(3);
+    tap(findByPicture("ui_button_AI1V1_normal.png", awaitChooser()));
+    ASSERT_TRUE(waitUntil([this] { return find<TrainingGameScene>() != nullptr; }, 30))
+        << describe();
+    EXPECT_EQ(energyOnServer(), kFullEnergy - 1);
+    EXPECT_EQ(account().part<server::TrainingAccount>().roomType,
+              AITrianResultAccount::kOneVersusOneRoom);
+}
+
 TEST_F(TrainingJourneyTest, TheSignStaysLockedUntilThePracticeOpens) {
     enterAt(0, "7");
     ASSERT_NE(sign(), nullptr);

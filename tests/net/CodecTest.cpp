@@ -50,10 +50,12 @@ TEST(Codec, EveryMessageRoundTripsAndRejectsEachTruncation) {
         ASSERT_TRUE(message->read_data_from_recvstream(body));
         EXPECT_EQ(message->make_data_stream_tosend(), body);
         for (std::size_t length = 0; length < body.size(); ++length) {
-            // The story's result may end before its number, which was appended later.
+            // The story's result and the training's start may end before their numbers, which
+            // were appended later.
             const bool endsBeforeAppended =
-                entry.type == TELE_DETAIL_TYPE::
-                                  LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest &&
+                (entry.type == TELE_DETAIL_TYPE::
+                                   LocalRPGProgressDataSynchronousNetworkRPGProgressDataRequest ||
+                 entry.type == TELE_DETAIL_TYPE::ClientSendStartAITrainingGameInfoRequest) &&
                 length == body.size() - sizeof(std::uint32_t);
             EXPECT_EQ(entry.create()->read_data_from_recvstream(std::span(body).first(length)),
                       endsBeforeAppended)

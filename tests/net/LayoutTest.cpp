@@ -413,7 +413,12 @@ TEST(Layout, StoryAndDojo) {
 TEST(Layout, Training) {
     expectBody(420, ClientSendGotAITrainingRoadInfoRequest(), "");
     expectBody(421, ClientSendGotAITrainingRoadInfoResponse(0x01020304), "01020304");
-    expectBody(422, ClientSendStartAITrainingGameInfoRequest(5), "05");
+    expectBody(422, ClientSendStartAITrainingGameInfoRequest(5, 0x01020304), "05 01020304");
+    // An older client's start ends before the number, and reads as one without.
+    ClientSendStartAITrainingGameInfoRequest older;
+    ASSERT_TRUE(older.read_data_from_recvstream(fromHex("05")));
+    EXPECT_EQ(older.roomType, 5);
+    EXPECT_EQ(older.startNumber, 0U);
     expectBody(423, ClientSendStartAITrainingGameInfoResponse({9, 10, 600}), "09 0A 00000258");
     expectBody(424, ClientSendAITrainingGameOverInfoRequest(true), "01");
     ClientSendAITrainingGameOverInfoResponse result;

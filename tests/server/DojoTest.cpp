@@ -40,8 +40,10 @@ TEST_F(DojoTest, EnergyRunsOutAndComesBackAPointAtATime) {
     EXPECT_EQ(start().energy, (PlayerEnergyInfo{9, 10, 600}));
     clock_.advance(100s);
     for (int game = 0; game < 9; ++game) {
+        report(ReportedResult::Lost);
         EXPECT_FALSE(start().failed());
     }
+    report(ReportedResult::Lost);
     const auto refused = start();
     EXPECT_EQ(refused.getErrorCode(), kNoEnergy);
     EXPECT_EQ(refused.energy, (PlayerEnergyInfo{0, 10, 500}));
@@ -52,6 +54,42 @@ TEST_F(DojoTest, EnergyRunsOutAndComesBackAPointAtATime) {
     EXPECT_EQ(energy(), (PlayerEnergyInfo{2, 10, 600}));
     clock_.advance(100h);
     EXPECT_EQ(start().energy, (PlayerEnergyInfo{9, 10, 600}));
+}
+
+TEST_F(DojoTest, AStartSentAgainBeforeItsGameEndsIsAnsweredAsBeforeAndChargedOnce) {
+    struct Case {
+        const char* between;
+        std::optional<ReportedResult> report;
+        int charged;
+    };
+    for (const Case& test :
+         {Case{"nothing: the reply was lost", std::nullopt, 1},
+          Case{"a loss", ReportedResult::Lost, 2}, Case{"a win", ReportedResult::Won, 2},
+          Case{"leaving the table", ReportedResult::Abandoned, 2}}) {
+        SCOPED_TRACE(test.between);
+        const int before = energy().remainingEnergy;
+        const auto first = start();
+        if (test.report) {
+            report(*test.report);
+        }
+        peer_.reset();
+        restart();
+        logInAgain();
+        const auto second = start();
+        EXPECT_EQ(before - second.energy.remainingEnergy, test.charged);
+        if (test.charged == 1) {
+            EXPECT_EQ(encodeFrame(second), encodeFrame(first));
+        }
+        report(ReportedResult::Lost);
+    }
+}
+
+TEST_F(DojoTest, AGameStartedOverFromTheTableIsPaidByTheStartBeforeIt) {
+    const Account before = account();
+    start();
+    report(ReportedResult::Abandoned);
+    EXPECT_EQ(report(ReportedResult::Won).gold, (GameRewardAssembleInfo{120}));
+    EXPECT_EQ(account().gold, before.gold + 120);
 }
 
 TEST_F(DojoTest, AReportThatIsSentAgainAfterARestartGetsTheSameSettlementAndPaysOnce) {

@@ -42,8 +42,9 @@ protected:
             ->ask<ClientSendGotAITrainingRoadInfoResponse>(ClientSendGotAITrainingRoadInfoRequest())
             .distance;
     }
-    ClientSendStartAITrainingGameInfoResponse start(std::uint8_t room = Start::kFivePlayers) {
-        return ask<ClientSendStartAITrainingGameInfoResponse>(Start(room));
+    ClientSendStartAITrainingGameInfoResponse start(std::uint8_t room = Start::kFivePlayers,
+                                                    std::uint32_t number = 0) {
+        return ask<ClientSendStartAITrainingGameInfoResponse>(Start(room, number));
     }
     Result finish(bool won) { return ask<Result>(ClientSendAITrainingGameOverInfoRequest(won)); }
 
@@ -68,6 +69,41 @@ TEST_F(TrainingTest, AWinWalksTheRoadAndPaysTheChestItPassesOnce) {
     EXPECT_EQ(encodeFrame(finish(true)), encodeFrame(first)) << "a result sent again";
     EXPECT_EQ(account().gold, before.gold + 300);
     EXPECT_EQ(road(), 480);
+}
+
+TEST_F(TrainingTest, AStartSentAgainWithItsNumberBeforeItsResultIsAnsweredAsBeforeAndChargedOnce) {
+    constexpr std::uint8_t kFive = Start::kFivePlayers;
+    constexpr std::uint8_t kDuel = Start::kOneVersusOne;
+    struct Case {
+        const char* second;
+        std::uint32_t firstNumber;
+        bool reported; ///< Between the two starts.
+        std::uint8_t room;
+        std::uint32_t number;
+        int charged;
+    };
+    for (const Case& test :
+         {Case{"the same start: the reply was lost", 7, false, kFive, 7, 1},
+          Case{"after the result", 8, true, kFive, 8, 2},
+          Case{"a new game, the last one left", 9, false, kFive, 10, 2},
+          Case{"the same start, tapped again for the other kind", 11, false, kDuel, 11, 1},
+          Case{"without a number, as from an older client", 0, false, kFive, 0, 2}}) {
+        SCOPED_TRACE(test.second);
+        const auto first = start(kFive, test.firstNumber);
+        const int afterFirst = first.energy.remainingEnergy;
+        if (test.reported) {
+            finish(false);
+        }
+        peer_.reset();
+        restart();
+        logInAgain();
+        const auto second = start(test.room, test.number);
+        EXPECT_EQ(afterFirst + 1 - second.energy.remainingEnergy, test.charged);
+        if (test.charged == 1) {
+            EXPECT_EQ(encodeFrame(second), encodeFrame(first));
+        }
+        EXPECT_EQ(finish(false).gained, test.room == kDuel ? 20 : 30) << "the kind last started";
+    }
 }
 
 TEST_F(TrainingTest, OnlyAStartedGameOfAKnownKindWalks) {

@@ -21,7 +21,15 @@ void sendEnergy(Exchange& exchange, const ClientJoinPVCPracticeDojoModeGameInfoR
     exchange.reply(ClientJoinPVCPracticeDojoModeGameInfoResponse(energyOf(exchange, kMode)));
 }
 
+/// The start carries nothing to tell it from another, so a start while the paid game is neither
+/// settled nor given up is that start sent again after a lost reply: it is answered as before, with
+/// the energy as it now stands, and charges nothing.
 void startGame(Exchange& exchange, const ClientSendStartPVEGameInfoRequest& /*request*/) {
+    const PracticeGame& paid = exchange.account().part<PracticeGame>();
+    if (paid.isUnsettled && !paid.isGivenUp) {
+        exchange.reply(ClientSendStartPVEGameInfoResponse(energyOf(exchange, kMode)));
+        return;
+    }
     if (!spendEnergy(exchange, kMode)) {
         exchange.refuseWith(ClientSendStartPVEGameInfoResponse(energyOf(exchange, kMode)),
                             kNoEnergy);
@@ -55,8 +63,11 @@ void payWin(Exchange& exchange, const Report& report, Rewards& rewards) {
 void settleGame(Exchange& exchange, const Report& report) {
     const bool won = report.result == ReportedResult::Won;
     Rewards rewards(exchange);
-    const bool isNew = exchange.account().part<PracticeGame>().isUnsettled &&
-                       report.result != ReportedResult::Abandoned;
+    const bool isUnsettled = exchange.account().part<PracticeGame>().isUnsettled;
+    const bool isNew = isUnsettled && report.result != ReportedResult::Abandoned;
+    if (isUnsettled && !isNew && !exchange.account().part<PracticeGame>().isGivenUp) {
+        exchange.edit().part<PracticeGame>().isGivenUp = true;
+    }
     if (isNew) {
         exchange.edit().part<PracticeGame>().isUnsettled = false;
         if (won) {

@@ -7,6 +7,9 @@ namespace grumbleton::server {
 
 void describe(Document& field, PracticeGame& game) {
     field("unsettled", game.isUnsettled);
+    if (field.isReading() || game.isGivenUp) {
+        field("givenUp", game.isGivenUp);
+    }
     field("heroes", game.heroResults);
     field("experience", game.experience);
     field("gold", game.gold);

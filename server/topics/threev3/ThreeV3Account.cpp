@@ -43,6 +43,9 @@ void describe(Document& field, PreparedFight& fight) {
     field("ladder", fight.ladderIndex);
     field("credit", fight.credit);
     field("revenge", fight.isRevenge);
+    if (field.isReading() || fight.isUnconfirmed) {
+        field("unconfirmed", fight.isUnconfirmed);
+    }
     field("startedAt", fight.startedAt);
     field("settlement", fight.settlement);
 }

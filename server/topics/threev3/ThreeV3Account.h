@@ -49,6 +49,8 @@ struct PreparedFight {
     std::uint8_t ladderIndex = 0;
     std::uint16_t credit = 0; ///< The defender's, when found.
     bool isRevenge = false;
+    /// Found, and the client has not been heard from since on the connection of the answer.
+    bool isUnconfirmed = false;
     std::int64_t startedAt = 0;
     Game3V3ModeGameOverServerResultInfo settlement; ///< Without the lordship, which is read anew.
 };

@@ -26,6 +26,7 @@
 #include "server/topics/threev3/FightWatch.h"
 #include "server/topics/threev3/Ladder.h"
 #include "server/topics/threev3/Opponents.h"
+#include "server/topics/threev3/SearchConnections.h"
 #include "server/topics/threev3/Shields.h"
 #include "server/topics/threev3/SimulatedAttack.h"
 #include "server/topics/threev3/ThreeV3Account.h"
@@ -174,10 +175,19 @@ void sufferLadderAttack(Exchange& exchange) {
     grantRewardHero(exchange.tables(), exchange.edit());
 }
 
+/// A request after the answer to a search, on its connection, shows that the answer came.
+void confirmSearch(Exchange& exchange) {
+    if (exchange.account().part<ThreeV3Account>().fight.isUnconfirmed &&
+        exchange.service<SearchConnections>().isAnsweredHere(exchange.account().playerID)) {
+        exchange.edit().part<ThreeV3Account>().fight.isUnconfirmed = false;
+    }
+}
+
 // ---- Requests ----
 
 void sendState(Exchange& exchange, const GotServerAsynchronous3V3ModeInfoRequest& /*request*/) {
     const std::int64_t now = exchange.now();
+    confirmSearch(exchange);
     sufferLadderAttack(exchange);
     const ThreeV3Account& mode = upToDate(exchange);
     Game3V3ModeSelfPlayerInfo player;
@@ -229,6 +239,7 @@ std::optional<std::vector<TeamHero>> checkedTeam(
 }
 
 void saveTeam(Exchange& exchange, const SendAsynchronous3V3ReplaceHeroRequest& request) {
+    confirmSearch(exchange);
     auto team = checkedTeam(exchange.account(), request);
     if (!team) {
         exchange.refuse();
@@ -244,12 +255,63 @@ void saveTeam(Exchange& exchange, const SendAsynchronous3V3ReplaceHeroRequest& r
 
 ReportedResult settle(Exchange& exchange, ReportedResult result, Rewards& rewards);
 
+/// Whether a search for `target` (0 for anyone) asks for the fight that was found.
+bool asksFor(const PreparedFight& fight, std::uint16_t target) {
+    return target == 0 ? !fight.isRevenge : fight.isRevenge && fight.playerID == target;
+}
+
+/// The opponent of the fight that was found, as stored now, while they can still be fought.
+std::optional<Opponent> foundOpponent(Exchange& exchange, const PreparedFight& fight) {
+    if (fight.playerID != 0) {
+        if (const auto account = attackable(exchange, fight.playerID)) {
+            return opponentOf(*account);
+        }
+        return std::nullopt;
+    }
+    const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
+    if (fight.ladderIndex >= ladder.size()) {
+        return std::nullopt;
+    }
+    return opponentOf(ladder, fight.ladderIndex);
+}
+
+ClientAsynchronous3V3SearchOppenentInfoResponse answerFor(const Exchange& exchange,
+                                                          const Opponent& opponent) {
+    const LordshipProgress lordship = lordshipOf(exchange.tables(), opponent.lordshipPoints);
+    return ClientAsynchronous3V3SearchOppenentInfoResponse(
+        {.nickName = opponent.nickName,
+         .portraitID = opponent.portraitID,
+         .lordshipPoints = opponent.lordshipPoints,
+         .lordshipLevel = lordship.level,
+         .lineUp = onWire(exchange.tables(), opponent.team),
+         .statistics = opponent.statistics});
+}
+
+/// A search that is paid for and counted once. The request carries nothing to tell it from
+/// another, so the same search, for the fight that was found and not started, is taken for one
+/// sent again after a lost answer when that answer went out on a connection that has closed since
+/// without a word from the client after it: it is answered with the same opponent, or a new one
+/// when that one can no longer be fought, and pays and counts nothing more. On the connection of
+/// the answer, a search is a new one.
 void searchOpponent(Exchange& exchange,
                     const ClientAsynchronous3V3SearchOppenentInfoRequest& request) {
     const std::int64_t now = exchange.now();
     if (isSeasonClosing(now)) {
         exchange.refuse(kSeasonClosing);
         return;
+    }
+    SearchConnections& connections = exchange.service<SearchConnections>();
+    const PlayerId player = exchange.account().playerID;
+    const PreparedFight& found = exchange.account().part<ThreeV3Account>().fight;
+    const bool isSentAgain = found.stage == Stage::Found && found.isUnconfirmed &&
+                             asksFor(found, request.revengePlayerID) &&
+                             !connections.isAnsweredHere(player);
+    if (isSentAgain) {
+        if (const auto opponent = foundOpponent(exchange, found)) {
+            connections.answered(player);
+            exchange.reply(answerFor(exchange, *opponent));
+            return;
+        }
     }
     if (exchange.account().part<ThreeV3Account>().fight.stage == Stage::Started) {
         // A fight that was started and never reported counts as given up.
@@ -273,7 +335,8 @@ void searchOpponent(Exchange& exchange,
         }
         isRevenge = true;
     } else {
-        const std::uint16_t price = exchange.tables().modes().opponentSearchPrice(mode.credit);
+        const std::uint16_t price =
+            isSentAgain ? 0 : exchange.tables().modes().opponentSearchPrice(mode.credit);
         if (exchange.account().gold < price) {
             exchange.refuse();
             return;
@@ -288,29 +351,33 @@ void searchOpponent(Exchange& exchange,
         return;
     }
     ThreeV3Account& edited = exchange.edit().part<ThreeV3Account>();
-    edited.searchesToday = static_cast<std::uint8_t>(std::min(255, edited.searchesToday + 1));
+    if (!isSentAgain) {
+        edited.searchesToday = static_cast<std::uint8_t>(std::min(255, edited.searchesToday + 1));
+    }
     edited.fight = {.stage = Stage::Found,
                     .number = edited.fight.number + 1,
                     .playerID = opponent->playerID,
                     .ladderIndex = opponent->ladderIndex,
                     .credit = opponent->credit,
-                    .isRevenge = isRevenge};
-
-    const LordshipProgress lordship = lordshipOf(exchange.tables(), opponent->lordshipPoints);
-    Game3V3ModeCounterpartPlayerInfo found{.nickName = opponent->nickName,
-                                           .portraitID = opponent->portraitID,
-                                           .lordshipPoints = opponent->lordshipPoints,
-                                           .lordshipLevel = lordship.level,
-                                           .lineUp = onWire(exchange.tables(), opponent->team),
-                                           .statistics = opponent->statistics};
-    exchange.reply(ClientAsynchronous3V3SearchOppenentInfoResponse(std::move(found)));
+                    .isRevenge = isRevenge,
+                    .isUnconfirmed = true};
+    connections.answered(player);
+    exchange.reply(answerFor(exchange, *opponent));
 }
 
+/// There is one fight to start, so a start of the fight that is under way is that start sent again
+/// after a lost reply: it is answered as before, with the energy as it now stands, and charges
+/// nothing, while the fight's time lasts.
 void startFight(Exchange& exchange, const SendAsynchronous3V3GameStartInfoRequest& /*request*/) {
     const std::int64_t now = exchange.now();
+    confirmSearch(exchange);
     ThreeV3Account& mode = upToDate(exchange);
     if (isSeasonClosing(now)) {
         exchange.refuse(kSeasonClosing);
+        return;
+    }
+    if (mode.fight.stage == Stage::Started && now - mode.fight.startedAt < kFightSeconds) {
+        exchange.reply(SendAsynchronous3V3GameStartInfoResponse(energyOf(exchange, kEnergy)));
         return;
     }
     if (mode.fight.stage != Stage::Found) {
@@ -492,6 +559,7 @@ Game3V3ModeSinglFightRecordInfo onWire(const GameTables& tables, const FightReco
 
 void sendRecords(Exchange& exchange,
                  const ClientSendAsynchronous3V3GotFightRecordInfoRequest& /*request*/) {
+    confirmSearch(exchange);
     ThreeV3Account& mode = upToDate(exchange);
     mode.hasNewFightRecord = false;
     ArrayList<Game3V3ModeSinglFightRecordInfo> defences;
@@ -530,8 +598,10 @@ void addThreev3Topic(Topics& topics) {
     topics.handles(startFight);
     topics.handles(reportResult);
     topics.handles(sendRecords);
-    topics.whenPlayerLeaves(
-        [](Exchange& exchange, PlayerId player) { exchange.service<FightWatch>().forget(player); });
+    topics.whenPlayerLeaves([](Exchange& exchange, PlayerId player) {
+        exchange.service<FightWatch>().forget(player);
+        exchange.service<SearchConnections>().forget(player);
+    });
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         const ThreeV3Account& mode = exchange.account().part<ThreeV3Account>();
         profile.asynchronous3V3Credit = mode.credit;

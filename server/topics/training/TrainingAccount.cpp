@@ -16,6 +16,9 @@ void describe(Document& field, TrainingAccount& training) {
     field("distance", training.distance);
     field("isUnsettled", training.isUnsettled);
     field("roomType", training.roomType);
+    if (field.isReading() || training.startNumber != 0) {
+        field("startNumber", training.startNumber);
+    }
     field("lastSettlement", training.lastSettlement);
 }
 

@@ -19,6 +19,7 @@ struct TrainingAccount {
     /// A game was started and has not been reported yet; its kind.
     bool isUnsettled = false;
     std::uint8_t roomType = 0;
+    std::uint32_t startNumber = 0; ///< The start's number, 0 when it carried none.
     TrainingSettlement lastSettlement = {};
 };
 

@@ -25,10 +25,22 @@ void sendRoad(Exchange& exchange, const ClientSendGotAITrainingRoadInfoRequest& 
         exchange.account().part<TrainingAccount>().distance));
 }
 
+/// A start that carries the number of the paid game that has not been reported yet is that start
+/// sent again after a lost reply, since the client keeps a number only until its start is answered:
+/// it is answered as before, with the energy as it now stands, and charges nothing. It may have
+/// been sent from another tap for the other kind of game, which then is the one paid for.
 void startGame(Exchange& exchange, const Start& request) {
     if (request.roomType != Start::kOneVersusOne && request.roomType != Start::kFivePlayers) {
         exchange.refuseWith(ClientSendStartAITrainingGameInfoResponse(energyOf(exchange, kMode)),
                             kRefused);
+        return;
+    }
+    const TrainingAccount& paid = exchange.account().part<TrainingAccount>();
+    if (request.startNumber != 0 && paid.isUnsettled && paid.startNumber == request.startNumber) {
+        if (paid.roomType != request.roomType) {
+            exchange.edit().part<TrainingAccount>().roomType = request.roomType;
+        }
+        exchange.reply(ClientSendStartAITrainingGameInfoResponse(energyOf(exchange, kMode)));
         return;
     }
     if (!spendEnergy(exchange, kMode)) {
@@ -39,6 +51,7 @@ void startGame(Exchange& exchange, const Start& request) {
     TrainingAccount& training = exchange.edit().part<TrainingAccount>();
     training.isUnsettled = true;
     training.roomType = request.roomType;
+    training.startNumber = request.startNumber;
     exchange.reply(ClientSendStartAITrainingGameInfoResponse(energyOf(exchange, kMode)));
 }
 

@@ -175,15 +175,25 @@ bool ThreeV3Flow::sendSearch(std::uint16_t target, std::uint16_t price) {
     isRevengeSearch_ = target != 0;
     const bool sent =
         lobby().requests().send(ClientAsynchronous3V3SearchOppenentInfoRequest(target));
+    if (sent) {
+        isSearchUnanswered_ = true;
+    }
     if (sent && screen_) {
         screen_->showSearchNewOpponentAnimation();
     }
     return sent;
 }
 
+void ThreeV3Flow::onLoggedInAgain() {
+    if (std::exchange(isSearchUnanswered_, false)) {
+        isSearchPaidUnknown_ = true;
+    }
+}
+
 void ThreeV3Flow::onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoResponse& reply) {
     RequestFrame& requests = lobby().requests();
     requests.finish();
+    isSearchUnanswered_ = false;
     if (screen_) {
         screen_->stopSearchNewOpponentAnimation();
     }
@@ -207,8 +217,13 @@ void ThreeV3Flow::onOpponentFound(const ClientAsynchronous3V3SearchOppenentInfoR
         }
         return;
     }
-    payFromProfile(GameRewardType::Gold, std::exchange(searchPrice_, 0));
+    const std::uint16_t price = std::exchange(searchPrice_, 0);
     opponent_ = reply.opponent;
+    if (std::exchange(isSearchPaidUnknown_, false) && price != 0) {
+        requests.sendPlayerInfoRequest({this, &ThreeV3Flow::showCounters});
+    } else {
+        payFromProfile(GameRewardType::Gold, price);
+    }
     if (screen_) {
         showCounters();
         screen_->updateCounterpartHeroConfigurationInfoWhenFindNewOpponent(reply.opponent);

@@ -30,6 +30,7 @@ public:
     void onMenuBuilt() override;
     void onMenuUpdated() override { showFightMark(); }
     void onAccountRefreshed() override { showFightMark(); }
+    void onLoggedInAgain() override;
     void onSecondPassed() override;
     void onTimeAway(std::int64_t seconds) override;
     void onPromptDismissed() override;
@@ -103,6 +104,12 @@ private:
     ArrayList<Game3V3ModeSingleHeroInfo> pendingTeam_;
     /// The price that was tested before the search went out, and so the one to pay.
     std::uint16_t searchPrice_ = 0;
+    /// A search went out and its answer has not come.
+    bool isSearchUnanswered_ = false;
+    /// A search was unanswered at a login, which brought its price if the server took it: the
+    /// server answers the same search sent again without taking it twice, so the next answer is
+    /// paid from the account as the server has it, not from the price.
+    bool isSearchPaidUnknown_ = false;
     std::uint16_t shieldID_ = 0;
     bool isFightStarted_ = false;
     bool isRevengeSearch_ = false;

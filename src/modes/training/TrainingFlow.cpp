@@ -9,6 +9,7 @@
 #include "meta/shop/ShopFlow.h"
 #include "modes/training/AITrianResultAccount.h"
 #include "modes/training/TrainingGameScene.h"
+#include "net/RequestNumber.h"
 #include "net/TrainingMessages.h"
 
 namespace grumbleton {
@@ -72,14 +73,17 @@ void TrainingFlow::closeChooser() {
 void TrainingFlow::onModeChosen(Node* /*button*/) {
     if (AITrianResultAccount* chooser = chooser_.get(); chooser && !isStarting_) {
         chosenRoom_ = chooser->getPVCModeGameRoomType();
+        if (startNumber_ == 0) {
+            startNumber_ = newRequestNumber();
+        }
         sendStart();
     }
 }
 
 void TrainingFlow::sendStart() {
-    isStarting_ = lobby().requests().send(
-        ClientSendStartAITrainingGameInfoRequest(static_cast<std::uint8_t>(chosenRoom_)),
-        {.retry = {this, &TrainingFlow::sendStart}});
+    isStarting_ = lobby().requests().send(ClientSendStartAITrainingGameInfoRequest(
+                                              static_cast<std::uint8_t>(chosenRoom_), startNumber_),
+                                          {.retry = {this, &TrainingFlow::sendStart}});
 }
 
 void TrainingFlow::onStarted(const ClientSendStartAITrainingGameInfoResponse& reply) {
@@ -101,6 +105,7 @@ void TrainingFlow::onStarted(const ClientSendStartAITrainingGameInfoResponse& re
     if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
         return;
     }
+    startNumber_ = 0;
     closeChooser();
     lobby().prepareToLeave(GameDisplayerLayerEnum::Lobby);
     goToScene(TrainingGameScene::create(chosenRoom_));

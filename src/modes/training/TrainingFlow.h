@@ -32,6 +32,9 @@ private:
 
     WeakRef<AITrianResultAccount> chooser_;
     int chosenRoom_ = 0;
+    /// The number of the start that has not been answered: a start sent again after a lost reply,
+    /// even from another tap, is the same one, and the server charges it once. 0 when none.
+    std::uint32_t startNumber_ = 0;
     bool isAsking_ = false;
     bool isStarting_ = false;
 };

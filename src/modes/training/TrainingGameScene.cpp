@@ -9,6 +9,7 @@
 #include "modes/training/AITrianResultAccount.h"
 #include "modes/training/TrainingRoad.h"
 #include "net/LocalMessages.h"
+#include "net/RequestNumber.h"
 #include "net/TrainingMessages.h"
 #include "rules/hosts/LocalGameServer.h"
 
@@ -121,8 +122,11 @@ void TrainingGameScene::sendStartAgain() {
         return;
     }
     playSound(sounds::kGameStart);
-    isStartingAgain_ = requests().send(
-        ClientSendStartAITrainingGameInfoRequest(static_cast<std::uint8_t>(roomType_)));
+    if (againNumber_ == 0) {
+        againNumber_ = newRequestNumber();
+    }
+    isStartingAgain_ = requests().send(ClientSendStartAITrainingGameInfoRequest(
+        static_cast<std::uint8_t>(roomType_), againNumber_));
 }
 
 void TrainingGameScene::onStartedAgain(const ClientSendStartAITrainingGameInfoResponse& reply) {

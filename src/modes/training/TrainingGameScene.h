@@ -52,6 +52,9 @@ private:
     bool isOver_ = false;
     bool won_ = false;
     bool isStartingAgain_ = false;
+    /// The number of the next game's start, chosen at the first press and kept for every press
+    /// until the start is answered, so that the server charges it once.
+    std::uint32_t againNumber_ = 0;
     std::uint16_t heroId_ = 1;
     /// The money at the end of the game, before the chests: a login in between may bring a profile
     /// that holds them already, so the settlement is added to this and not to the current one.

@@ -152,6 +152,30 @@ TEST_F(ThreeV3FlowTest, AnAttackMovesTheCreditAndTheNextSearchPaysThePriceItWasT
     EXPECT_EQ(flow().record().shieldSeconds, 0U);
 }
 
+TEST_F(ThreeV3FlowTest, ASearchSentAgainAfterItsAnswerWasLostIsPaidOnceOnBothSides) {
+    enter(0);
+    server().editAccount(kOther, [](Account& account) { giveTeam(account, 0); });
+    const int gold = account().gold;
+    server().arrange(ClientAsynchronous3V3SearchOppenentInfoRequest::kType,
+                     server::Mishap::DropReply);
+    ASSERT_TRUE(flow().searchOpponent());
+    answerPrompt(ErrorId::kNotConnected);
+    wait(3);
+    EXPECT_EQ(playerInfo().getGold(), gold - 10) << "the login brought the price taken";
+    EXPECT_FALSE(flow().opponent());
+
+    ASSERT_TRUE(flow().searchOpponent());
+    awaitReply();
+    ASSERT_TRUE(flow().opponent());
+    EXPECT_EQ(account().gold, gold - 10);
+    expectTheServerToAgree();
+
+    ASSERT_TRUE(flow().searchOpponent());
+    awaitReply();
+    EXPECT_EQ(account().gold, gold - 20) << "a new search";
+    expectTheServerToAgree();
+}
+
 TEST_F(ThreeV3FlowTest, AShieldIsPaidOnceAndAddsItsHours) {
     enter(0);
     ASSERT_TRUE(flow().buyShield(2));

@@ -183,6 +183,55 @@ TEST_F(ThreeV3Test, TheSearchTakesTheClosestCreditLowerIdsFirstAndPassesOverADam
     EXPECT_EQ(search(attacker()).opponent.statistics.currentScore, 1200U);
 }
 
+TEST_F(ThreeV3Test, ASearchSentAgainAfterItsConnectionClosedIsAnsweredAsBeforeAndPaidOnce) {
+    ASSERT_TRUE(save(attacker(), team()));
+    ASSERT_TRUE(save(defender(), team(4, 2, 3)));
+    enum class Between { Nothing, Reconnecting, AskingThenReconnecting, Restarting };
+    struct Case {
+        const char* between;
+        Between steps;
+        int paid; ///< Searches.
+    };
+    for (const Case& test :
+         {Case{"nothing: a new search on the same connection", Between::Nothing, 2},
+          Case{"a lost answer and a new login", Between::Reconnecting, 1},
+          Case{"a server that stopped before the answer", Between::Restarting, 1},
+          Case{"a request after the answer came", Between::AskingThenReconnecting, 2}}) {
+        SCOPED_TRACE(test.between);
+        const std::int32_t gold = server_->account(kAttacker).gold;
+        const std::uint8_t searches = modeOf(kAttacker).searchesToday;
+        const Found first = search(attacker());
+        ASSERT_FALSE(first.failed());
+        if (test.steps == Between::AskingThenReconnecting) {
+            records(attacker());
+        }
+        if (test.steps == Between::Reconnecting || test.steps == Between::AskingThenReconnecting) {
+            attacker_.reset();
+            attacker_.emplace(server_->port()).logInAsGuest("0A-01");
+        } else if (test.steps == Between::Restarting) {
+            restartServer();
+        }
+        const Found second = search(attacker());
+        ASSERT_FALSE(second.failed());
+        EXPECT_EQ(server_->account(kAttacker).gold, gold - 10 * test.paid);
+        EXPECT_EQ(modeOf(kAttacker).searchesToday, searches + test.paid);
+        EXPECT_EQ(encodeFrame(second) == encodeFrame(first), test.paid == 1);
+    }
+}
+
+TEST_F(ThreeV3Test, AStartSentAgainWhileItsFightLastsIsAnsweredAsBeforeAndChargedOnce) {
+    ASSERT_TRUE(save(attacker(), team()));
+    search(attacker());
+    const Started first = start(attacker());
+    ASSERT_FALSE(first.failed());
+    restartServer();
+    EXPECT_EQ(encodeFrame(start(attacker())), encodeFrame(first)) << "the same energy left";
+    EXPECT_EQ(modeOf(kAttacker).fight.stage, PreparedFight::Stage::Started);
+
+    clock_.advance(30min);
+    EXPECT_EQ(start(attacker()).getErrorCode(), 2) << "the fight's time is over";
+}
+
 TEST_F(ThreeV3Test, RefusalsCarryTheCodesThatTheScreenReads) {
     EXPECT_EQ(search(attacker()).getErrorCode(), 1) << "no team";
     ASSERT_TRUE(save(attacker(), team()));
