@@ -281,20 +281,30 @@ bool payDiamonds(Exchange& exchange, int price) {
 void reviveHeroes(Exchange& exchange, const ReviveRequest& request) {
     const TowerRun& run = towerRunOf(exchange);
     const auto& floors = floorsOf(exchange);
-    if (run.heroes.empty() || floors.empty() || isClimbed(exchange)) {
+    const bool isRestructuring = request.heroIDs.empty();
+    const bool mayRestructure =
+        vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >=
+        exchange.tables().standing().towerRestructuringVipLevel();
+    if (floors.empty() || isClimbed(exchange)) {
         exchange.refuse();
         return;
     }
+    if (run.heroes.empty()) {
+        // A new set sent again after its reply was lost finds the heroes gone and the run waiting
+        // for its next start: it is done, and charged nothing more.
+        if (isRestructuring && mayRestructure && run.state == GameVarezoProgressInfo::kNewRun) {
+            exchange.reply(ReviveReply());
+        } else {
+            exchange.refuse();
+        }
+        return;
+    }
     const PagodaTowerInfo& floor = floors[run.passedFloors];
-    const bool isRestructuring = request.heroIDs.empty();
     std::set<std::uint16_t> asked(request.heroIDs.begin(), request.heroIDs.end());
     std::set<std::uint16_t> inRun;
     for (const SingleGameVarezoHeroInfo& hero : run.heroes) {
         inRun.insert(hero.heroID);
     }
-    const bool mayRestructure =
-        vipStandingOf(exchange.tables(), exchange.account().vipValue).grade >=
-        exchange.tables().standing().towerRestructuringVipLevel();
     // The same revival again, after its reply was lost, finds every hero at full life: it is done,
     // and charged nothing more.
     const bool isResent =

@@ -255,6 +255,9 @@ TEST_F(TowerTest, RevivalChargesTheCurrentFloorsPriceAndRestructuringNeedsItsVip
     ASSERT_TRUE(revive({}));
     EXPECT_EQ(account().diamonds, 50);
     EXPECT_TRUE(progress().towerHeroList.empty());
+    EXPECT_TRUE(revive({})) << "a new set sent again after a lost reply: done already";
+    EXPECT_EQ(account().diamonds, 50) << "and not charged again";
+    EXPECT_FALSE(revive(everyHero())) << "no heroes of the run to revive";
     EXPECT_TRUE(takeHeroes({owned_[1]}));
 }
 
