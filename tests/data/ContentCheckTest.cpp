@@ -265,6 +265,41 @@ TEST_F(ContentCheck, WhatTookEffectIsToldAfterThePlayerWhoseItIs) {
     }
 }
 
+// A level, a tower floor and the 3v3 mode each have one name in a language, the one its glossary
+// gives; these are the words that other screens once used for them.
+TEST_F(ContentCheck, TranslationsNameLevelsFloorsAndModesInTheirOwnWords) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, std::string_view> kStrayWords[] = {
+        {"ch", "Lv"},  {"fra", "Lv"}, {"it", "Lv"},    {"de", "Lv"},  {"es", "Lv"},
+        {"ned", "Lv"}, {"ru", "Lv"},  {"de", "Etage"}, {"ru", "3v3"},
+    };
+    const auto isWordCharacter = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               c == '_';
+    };
+    const auto containsWord = [&](std::string_view text, std::string_view word) {
+        for (std::size_t at = text.find(word); at != std::string_view::npos;
+             at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !isWordCharacter(text[at - 1])) &&
+                (end == text.size() || !isWordCharacter(text[end]))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [language, word] : kStrayWords) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(root / language / "plistFile")) {
+            forEachText(readPlistFile(file.path()), file.path().filename().string(),
+                        [&](const std::string& path, const std::string& text) {
+                            EXPECT_FALSE(containsWord(text, word))
+                                << language << ' ' << path << ": " << text;
+                        });
+        }
+    }
+}
+
 TEST_F(ContentCheck, PromptsTipsRulesAndChatAreComplete) {
     const TextTables& texts = tables.texts();
     std::set<int> errorIds;

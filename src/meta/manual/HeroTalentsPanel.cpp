@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "data/PortraitTable.h"
@@ -46,7 +47,9 @@ std::string talentName(const Unlock& entry) {
             gameData().cards().getSingleGameRageSkillInfoByGameRageSkillID(
                 static_cast<std::uint16_t>(entry.unlockValue));
         const std::string name = skill != nullptr ? skill->getRageSkillName() : std::string();
-        return name + (entry.unlockKind == HERO_LEVEL_UNLOCK_RAGE_SKILL ? " Lv1" : " Lv2");
+        // "Lv1" in English; every language writes the step as it writes a level.
+        return formatText(languageText().text("RageSkillStepName"), name,
+                          entry.unlockKind == HERO_LEVEL_UNLOCK_RAGE_SKILL ? 1 : 2);
     }
     case HERO_LEVEL_UNLOCK_PORTRAIT:
         return manualTextAt(kPortraitName);
