@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/ResourceMisses.h"
 #include "base/Singleton.h"
 
@@ -72,7 +73,28 @@ std::optional<std::string> SearchPaths::read(std::string_view name) const {
 
 Plist SearchPaths::readPlist(std::string_view name) const {
     const auto path = findOrRecordMiss(name);
-    return path ? readPlistFile(*path) : Plist();
+    if (!path) {
+        return {};
+    }
+    if (auto value = parsePlist(readFile(*path).value_or(""))) {
+        return std::move(*value);
+    }
+    logError("{} is not a readable property list", path->string());
+    // A downloaded copy that was damaged on disk hides the packaged one, which still reads.
+    std::error_code ignored;
+    auto folder = std::ranges::find_if(
+        folders_, [&](const fs::path& each) { return root_ / each / name == *path; });
+    for (; folder != folders_.end(); ++folder) {
+        const fs::path candidate = root_ / *folder / name;
+        if (candidate == *path || !fs::is_regular_file(candidate, ignored)) {
+            continue;
+        }
+        if (auto value = parsePlist(readFile(candidate).value_or(""))) {
+            logWarning("reading {} in its place", candidate.string());
+            return std::move(*value);
+        }
+    }
+    return {};
 }
 
 } // namespace grumbleton

@@ -45,6 +45,8 @@ public:
 
     /// A file that is not found is a recorded miss, and reads as nothing.
     std::optional<std::string> read(std::string_view name) const;
+    /// A copy that is not a readable property list is logged, and the next folder's copy read in
+    /// its place; nothing when none reads.
     Plist readPlist(std::string_view name) const;
 
 private:
