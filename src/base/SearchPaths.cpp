@@ -58,6 +58,23 @@ std::optional<fs::path> SearchPaths::find(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<fs::path> SearchPaths::findAll(std::string_view name) const {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    if (name.starts_with('/')) {
+        if (fs::is_regular_file(name, ignored)) {
+            files.emplace_back(name);
+        }
+        return files;
+    }
+    for (const fs::path& folder : folders_) {
+        if (fs::path candidate = root_ / folder / name; fs::is_regular_file(candidate, ignored)) {
+            files.push_back(std::move(candidate));
+        }
+    }
+    return files;
+}
+
 std::optional<fs::path> SearchPaths::findOrRecordMiss(std::string_view name) const {
     auto path = find(name);
     if (!path) {
@@ -81,12 +98,8 @@ Plist SearchPaths::readPlist(std::string_view name) const {
     }
     logError("{} is not a readable property list", path->string());
     // A downloaded copy that was damaged on disk hides the packaged one, which still reads.
-    std::error_code ignored;
-    auto folder = std::ranges::find_if(
-        folders_, [&](const fs::path& each) { return root_ / each / name == *path; });
-    for (; folder != folders_.end(); ++folder) {
-        const fs::path candidate = root_ / *folder / name;
-        if (candidate == *path || !fs::is_regular_file(candidate, ignored)) {
+    for (const fs::path& candidate : findAll(name)) {
+        if (candidate == *path) {
             continue;
         }
         if (auto value = parsePlist(readFile(candidate).value_or(""))) {

@@ -42,6 +42,8 @@ public:
 
     /// The file that a name stands for; an absolute path stands for itself.
     std::optional<std::filesystem::path> find(std::string_view name) const;
+    /// Every file of that name, in the order of the folders, for when the first is damaged.
+    std::vector<std::filesystem::path> findAll(std::string_view name) const;
 
     /// A file that is not found is a recorded miss, and reads as nothing.
     std::optional<std::string> read(std::string_view name) const;

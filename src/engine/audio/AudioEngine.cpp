@@ -153,6 +153,17 @@ Mix_Chunk* loadEffect(const std::filesystem::path& path) {
     return entry->second.get();
 }
 
+/// The first copy that the mixer can read: a damaged one, as a download may leave, gives way to
+/// the next folder's.
+Mix_Chunk* loadEffectNamed(std::string_view file) {
+    for (const std::filesystem::path& path : SearchPaths::shared().findAll(file)) {
+        if (Mix_Chunk* const chunk = loadEffect(path)) {
+            return chunk;
+        }
+    }
+    return nullptr;
+}
+
 int freeOrOldestChannel() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (Mix_Playing(channel) == 0) {
@@ -184,7 +195,7 @@ unsigned AudioEngine::playEffect(std::string_view file, bool loop) {
         return 0;
     }
     const unsigned id = ++state().lastId;
-    if (Mix_Chunk* const chunk = loadEffect(*path)) {
+    if (Mix_Chunk* const chunk = loadEffectNamed(file)) {
         const int channel = freeOrOldestChannel();
         mixer().idOnChannel.at(channel) = id;
         Mix_Volume(channel, toMixerVolume(mixer().effectsVolume));
@@ -221,14 +232,16 @@ void AudioEngine::resumeAllEffects() {
 }
 
 void AudioEngine::preloadEffect(std::string_view file) {
-    if (const auto path = findSound(file)) {
-        loadEffect(*path);
+    if (findSound(file)) {
+        loadEffectNamed(file);
     }
 }
 
 void AudioEngine::unloadEffect(std::string_view file) {
-    if (const auto path = SearchPaths::shared().find(file); path && isAudible()) {
-        mixer().effects.erase(*path);
+    for (const std::filesystem::path& path : SearchPaths::shared().findAll(file)) {
+        if (isAudible()) {
+            mixer().effects.erase(path);
+        }
     }
 }
 
@@ -250,10 +263,18 @@ void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
     }
     Track& track = mixer().track.emplace(Track{std::string(file), loop});
     if (isAudible()) {
-        track.stream.reset(Mix_LoadMUS(path->c_str()));
+        for (const std::filesystem::path& copy : SearchPaths::shared().findAll(file)) {
+            track.stream.reset(Mix_LoadMUS(copy.c_str()));
+            if (track.stream) {
+                break;
+            }
+            logUnreadable(copy); // the next folder's copy may be whole
+        }
         Mix_VolumeMusic(toMixerVolume(mixer().musicVolume));
         if (!track.stream || Mix_PlayMusic(track.stream.get(), loop ? kForever : 0) != 0) {
-            logUnreadable(*path);
+            if (track.stream) {
+                logUnreadable(*path);
+            }
             mixer().track.reset();
             return;
         }
