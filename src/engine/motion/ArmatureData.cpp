@@ -189,13 +189,18 @@ std::optional<ArmatureData> parseArmature(const std::filesystem::path& file) {
 } // namespace
 
 ArmatureData ArmatureData::read(const std::string& file) {
-    if (!SearchPaths::shared().find(file)) {
+    const auto found = SearchPaths::shared().find(file);
+    if (!found) {
         recordResourceMiss("file", file);
         return {};
     }
+    if (std::optional<ArmatureData> data = parseArmature(*found)) {
+        return std::move(*data);
+    }
     // A damaged copy, as a download may leave, gives way to the next folder's.
     for (const std::filesystem::path& copy : SearchPaths::shared().findAll(file)) {
-        if (std::optional<ArmatureData> data = parseArmature(copy)) {
+        std::optional<ArmatureData> data = copy != *found ? parseArmature(copy) : std::nullopt;
+        if (data) {
             return std::move(*data);
         }
     }

@@ -17,23 +17,32 @@ Texture* TextureCache::addImage(std::string_view name) {
     if (Texture* cached = textureForKey(name)) {
         return cached;
     }
-    // A damaged copy, as a download may leave, gives way to the next folder's.
-    for (const std::filesystem::path& file : SearchPaths::shared().findAll(name)) {
-        if (damagedFiles_.contains(file)) {
-            continue;
+    const auto found = SearchPaths::shared().find(name);
+    Texture* texture = found ? load(name, *found) : nullptr;
+    if (found && texture == nullptr) {
+        // A damaged copy, as a download may leave, gives way to the next folder's.
+        for (const std::filesystem::path& file : SearchPaths::shared().findAll(name)) {
+            if (file != *found && (texture = load(name, file)) != nullptr) {
+                break;
+            }
         }
-        Texture* texture = Texture::createFromFile(file);
-        if (texture == nullptr) {
-            damagedFiles_.insert(file);
-            continue;
-        }
-        // Loading screens are there so that the first frame that shows a picture does not stall.
-        texture->uploadAhead();
-        entries_[std::string(name)] = {texture, file};
-        return texture;
     }
-    recordResourceMiss("picture", name);
-    return nullptr;
+    if (texture == nullptr) {
+        recordResourceMiss("picture", name);
+    }
+    return texture;
+}
+
+Texture* TextureCache::load(std::string_view name, const std::filesystem::path& file) {
+    Texture* texture = damagedFiles_.contains(file) ? nullptr : Texture::createFromFile(file);
+    if (texture == nullptr) {
+        damagedFiles_.insert(file);
+        return nullptr;
+    }
+    // Loading screens are there so that the first frame that shows a picture does not stall.
+    texture->uploadAhead();
+    entries_[std::string(name)] = {texture, file};
+    return texture;
 }
 
 Texture* TextureCache::addTexture(std::string_view key, Texture* texture) {

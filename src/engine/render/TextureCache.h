@@ -49,6 +49,8 @@ public:
     int getReloadCount() const { return static_cast<int>(reloadList_.size()); }
 
 private:
+    /// Null when the file is damaged, which is then remembered.
+    Texture* load(std::string_view name, const std::filesystem::path& file);
     /// The file that the name stands for, passing over those found damaged.
     std::optional<std::filesystem::path> preferredFile(std::string_view name) const;
 
