@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -165,7 +166,11 @@ int play(const Options& options) {
     }
 
     GameApplication application;
-    return engine::Director::shared().run(application, options.window);
+    // The launch itself never fails: a failure is a window or a graphics context that cannot open.
+    if (engine::Director::shared().run(application, options.window) != EXIT_SUCCESS) {
+        throw StartupError("the game's window cannot open", "NoWindow");
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace
