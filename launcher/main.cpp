@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN); // So is a file grown past the process's size limit.
     try {
         return grumbleton::play(options);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         // A player who started the game from a desktop has no terminal to read, and reads the
         // window in the language that the game would have spoken.
         fmt::print(stderr, "grumbleton: {}\n", error.what());
