@@ -7,8 +7,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
 #include <system_error>
+
+#include "app/startup/StartupError.h"
 
 namespace grumbleton {
 namespace {
@@ -21,9 +22,10 @@ fs::path pathFromEnvironment(const char* variable) {
 }
 
 [[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
-    throw std::runtime_error(
+    throw StartupError(
         fmt::format("cannot use the data folder {}: {}. Name another with --data-dir.",
-                    folder.string(), reason));
+                    folder.string(), reason),
+        "DataFolderUnusable", {folder.string(), reason});
 }
 
 } // namespace
@@ -38,7 +40,7 @@ fs::path DataFolder::usualPath() {
 
 DataFolder::DataFolder(const fs::path& path) {
     if (path.empty()) {
-        throw std::runtime_error("there is no data folder. Name one with --data-dir.");
+        throw StartupError("there is no data folder. Name one with --data-dir.", "NoDataFolder");
     }
     std::error_code error;
     fs::create_directories(path, error);
@@ -55,13 +57,19 @@ DataFolder::DataFolder(const fs::path& path) {
     lockFile_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lockFile_ < 0) {
         // Only the lock is in the way: another folder would not hold the player's account.
-        refuse(path_, fmt::format("its lock file {}: {}; it holds nothing and may be removed",
-                                  lock.string(), std::generic_category().message(errno)));
+        const std::string reason = std::generic_category().message(errno);
+        throw StartupError(fmt::format("cannot use the data folder {}: its lock file {}: {}; it "
+                                       "holds nothing and may be removed",
+                                       path_.string(), lock.string(), reason),
+                           "LockFileInTheWay", {lock.string(), reason});
     }
     // The lock ends with the process, so a crash leaves none behind.
     if (flock(lockFile_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lockFile_);
-        refuse(path_, "the game is already running there");
+        throw StartupError(fmt::format("cannot use the data folder {}: the game is already "
+                                       "running there. Name another with --data-dir.",
+                                       path_.string()),
+                           "AlreadyRunning", {path_.string()});
     }
 }
 

@@ -10,8 +10,7 @@ public:
     /// "grumbleton" in the XDG data folder; empty when the environment names no home.
     static std::filesystem::path usualPath();
 
-    /// Makes the folder if need be. Throws std::runtime_error, with a line fit for the player, when
-    /// it cannot be written or is in use.
+    /// Makes the folder if need be. Throws StartupError when it cannot be written or is in use.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
 

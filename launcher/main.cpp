@@ -1,14 +1,21 @@
 // grumbleton: the desktop host of libgrumbleton.so.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <netdb.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <system_error>
 
+#include "app/startup/StartupError.h"
+#include "app/startup/StartupTexts.h"
 #include "base/Files.h"
 #include "base/Regex.h"
 #include "base/SearchPaths.h"
@@ -19,12 +26,15 @@
 #include "engine/window/Display.h"
 #include "game/GameApplication.h"
 #include "launcher/DataFolder.h"
+#include "launcher/StartupTextFiles.h"
 #include "platform/CredentialStore.h"
 #include "platform/DesktopActivity.h"
 #include "server/Server.h"
 
 namespace grumbleton {
 namespace {
+
+constexpr const char* kSettingsFile = "settings.plist";
 
 struct Options {
     std::filesystem::path dataFolder = DataFolder::usualPath();
@@ -79,8 +89,8 @@ std::string addressOf(const std::string& host) {
     const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     if (const int error = getaddrinfo(host.c_str(), nullptr, &wanted, &found); error != 0) {
-        throw std::runtime_error(
-            fmt::format("cannot find the server {}: {}", host, gai_strerror(error)));
+        throw StartupError(fmt::format("cannot find the server {}: {}", host, gai_strerror(error)),
+                           "ServerNotFound", {host, gai_strerror(error)});
     }
     std::array<char, INET_ADDRSTRLEN> text{};
     inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, text.data(),
@@ -98,15 +108,50 @@ void useServer(const std::string& address, int port, const std::string& updateSi
     });
 }
 
+/// A damaged settings file is set aside by the store, and the game starts afresh. One that cannot
+/// be read at all may well be whole, and setting it aside would lose the player's choices to a
+/// fault that they can mend, so it stops the start.
+void requireReadable(const std::filesystem::path& settings) {
+    // Not blocking: a pipe in its place would wait for a writer for ever.
+    const int file = ::open(settings.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0) {
+        ::close(file);
+    } else if (errno != ENOENT && errno != EISDIR) {
+        const std::string reason = std::generic_category().message(errno);
+        throw StartupError(
+            fmt::format("cannot read the settings {}: {}", settings.string(), reason),
+            "SettingsUnreadable", {settings.string(), reason});
+    }
+}
+
+/// Tells the accounts' file apart from the server's other failures, which hold nothing of the
+/// player's.
+server::Server& startServer(std::optional<server::Server>& server,
+                            const server::ServerOptions& options) {
+    try {
+        return server.emplace(options);
+    } catch (const std::runtime_error& error) {
+        const std::string line = error.what();
+        const std::string accounts = fmt::format("cannot use {}: ", options.database.string());
+        if (line.starts_with(accounts)) {
+            throw StartupError(line, "AccountsUnusable",
+                               {options.database.string(), line.substr(accounts.size())});
+        }
+        throw StartupError("the game's own server cannot start: " + line, "ServerCannotStart",
+                           {line});
+    }
+}
+
 int play(const Options& options) {
     if (!std::filesystem::is_directory(packagedResourceRoot() / "android")) {
-        throw std::runtime_error(
-            fmt::format("there are no resources in {}. Run ./play to make them.",
-                        packagedResourceRoot().string()));
+        throw StartupError(fmt::format("there are no resources in {}. Run ./play to make them.",
+                                       packagedResourceRoot().string()),
+                           "NoResources", {packagedResourceRoot().string()});
     }
     const DataFolder data(options.dataFolder);
     SearchPaths::shared().setWritablePath(data.path());
-    SettingsStore::shared().open(data.path() / "settings.plist");
+    requireReadable(data.path() / kSettingsFile);
+    SettingsStore::shared().open(data.path() / kSettingsFile);
     Activity::install(std::make_unique<DesktopActivity>(data.path()));
     CredentialStore::install(std::make_unique<KeyringCredentialStore>(data.path().string()));
 
@@ -115,13 +160,17 @@ int play(const Options& options) {
         const server::ServerOptions settings{
             .database = data.path() / "accounts.sqlite",
             .settings = {.giftCodes = data.path() / "gift-codes.json"}};
-        useServer(settings.address, ownServer.emplace(settings).port(), options.updateSite);
+        useServer(settings.address, startServer(ownServer, settings).port(), options.updateSite);
     } else {
         useServer(addressOf(options.serverHost), options.serverPort, options.updateSite);
     }
 
     GameApplication application;
-    return engine::Director::shared().run(application, options.window);
+    // The launch itself never fails: a failure is a window or a graphics context that cannot open.
+    if (engine::Director::shared().run(application, options.window) != EXIT_SUCCESS) {
+        throw StartupError("the game's window cannot open", "NoWindow");
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -137,10 +186,15 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN); // So is a file grown past the process's size limit.
     try {
         return grumbleton::play(options);
-    } catch (const std::runtime_error& error) {
-        // A player who started the game from a desktop has no terminal to read.
+    } catch (const std::exception& error) {
+        // A player who started the game from a desktop has no terminal to read, and reads the
+        // window in the language that the game would have spoken.
         fmt::print(stderr, "grumbleton: {}\n", error.what());
-        grumbleton::engine::showErrorWindow("Grumbleton cannot start", error.what());
+        const grumbleton::StartupTexts texts(grumbleton::startupTextFiles());
+        const int language = grumbleton::StartupTexts::chooseLanguage(
+            options.dataFolder.empty() ? options.dataFolder
+                                       : options.dataFolder / grumbleton::kSettingsFile);
+        grumbleton::engine::showErrorWindow(texts.title(language), texts.describe(language, error));
         return 1;
     }
 }

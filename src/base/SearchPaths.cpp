@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/ResourceMisses.h"
 #include "base/Singleton.h"
 
@@ -57,6 +58,23 @@ std::optional<fs::path> SearchPaths::find(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<fs::path> SearchPaths::findAll(std::string_view name) const {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    if (name.starts_with('/')) {
+        if (fs::is_regular_file(name, ignored)) {
+            files.emplace_back(name);
+        }
+        return files;
+    }
+    for (const fs::path& folder : folders_) {
+        if (fs::path candidate = root_ / folder / name; fs::is_regular_file(candidate, ignored)) {
+            files.push_back(std::move(candidate));
+        }
+    }
+    return files;
+}
+
 std::optional<fs::path> SearchPaths::findOrRecordMiss(std::string_view name) const {
     auto path = find(name);
     if (!path) {
@@ -72,7 +90,24 @@ std::optional<std::string> SearchPaths::read(std::string_view name) const {
 
 Plist SearchPaths::readPlist(std::string_view name) const {
     const auto path = findOrRecordMiss(name);
-    return path ? readPlistFile(*path) : Plist();
+    if (!path) {
+        return {};
+    }
+    if (auto value = parsePlist(readFile(*path).value_or(""))) {
+        return std::move(*value);
+    }
+    logError("{} is not a readable property list", path->string());
+    // A downloaded copy that was damaged on disk hides the packaged one, which still reads.
+    for (const fs::path& candidate : findAll(name)) {
+        if (candidate == *path) {
+            continue;
+        }
+        if (auto value = parsePlist(readFile(candidate).value_or(""))) {
+            logWarning("reading {} in its place", candidate.string());
+            return std::move(*value);
+        }
+    }
+    return {};
 }
 
 } // namespace grumbleton

@@ -42,9 +42,13 @@ public:
 
     /// The file that a name stands for; an absolute path stands for itself.
     std::optional<std::filesystem::path> find(std::string_view name) const;
+    /// Every file of that name, in the order of the folders, for when the first is damaged.
+    std::vector<std::filesystem::path> findAll(std::string_view name) const;
 
     /// A file that is not found is a recorded miss, and reads as nothing.
     std::optional<std::string> read(std::string_view name) const;
+    /// A copy that is not a readable property list is logged, and the next folder's copy read in
+    /// its place; nothing when none reads.
     Plist readPlist(std::string_view name) const;
 
 private:

@@ -83,7 +83,7 @@ std::optional<std::string> DesktopActivity::getDeviceInfo() {
     return fmt::format("{} {}", system.sysname, system.machine);
 }
 
-int DesktopActivity::getLanguage() {
+int DesktopActivity::systemLanguage() {
     constexpr std::array<std::string_view, 8> kCodes{"en", "zh", "fr", "it",
                                                      "de", "es", "nl", "ru"};
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -30,8 +30,10 @@ public:
     /// the server knows a guest by.
     std::optional<std::string> getMacID() override;
 
-    /// From the locale's variables; English for a language that the game lacks.
-    int getLanguage() override;
+    int getLanguage() override { return systemLanguage(); }
+    /// From the locale's variables; English for a language that the game lacks. It needs no data
+    /// folder, so it can be asked before there is one.
+    static int systemLanguage();
 
 private:
     /// Keeps a damaged or unreadable id file beside the new one, so that nothing is thrown away.

@@ -366,18 +366,43 @@ TEST_F(UpdateTest, EachWayOfFailingToWriteHasItsOwnNoticeAndItsWayOn) {
     EXPECT_EQ(lines.size(), std::size(failures));
 }
 
+// With its length announced, a cut answer fails the transfer; without, only the zip file shows it.
 TEST_F(UpdateTest, ACutDownloadInstallsNothingAndCanBeRetried) {
-    offer({});
-    const BrokenSite site(
-        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a quarter of the file");
-    gameData().network().setOverride(
-        [&, version = server().versionUrl()](NetworkConfigInfo& network) {
-            network.RescourseVersionURLPath = version;
-            network.RescourseFileURLPath = site.url();
-        });
-    acceptUpdate();
-    expectFailureWithNothingChanged(ErrorId::kUpdateDownloadFailed);
-    expectRetryToInstall(ErrorId::kUpdateDownloadFailed);
+    writeZip(package(), {{kNews, announcement("Fresh news")}});
+    const std::string zip = *readFile(package());
+    for (const std::string& answer :
+         {std::string("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a quarter of the file"),
+          "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + zip.substr(0, zip.size() / 2)}) {
+        SCOPED_TRACE(answer.substr(0, 40));
+        fs::remove_all(downloadRoot());
+        SettingsStore::shared().removeKey(NetworkConfigTable::kResourceVersionKey);
+        resetClient();
+        offer({});
+        const BrokenSite site(answer);
+        gameData().network().setOverride(
+            [&, version = server().versionUrl()](NetworkConfigInfo& network) {
+                network.RescourseVersionURLPath = version;
+                network.RescourseFileURLPath = site.url();
+            });
+        acceptUpdate();
+        expectFailureWithNothingChanged(ErrorId::kUpdateDownloadFailed);
+        expectRetryToInstall(ErrorId::kUpdateDownloadFailed);
+    }
+}
+
+// A whole zip file may still hold a data file cut short, which would read as an empty table.
+TEST_F(UpdateTest, APackageWithADamagedDataFileKeepsTheFileThatReads) {
+    const std::string fresh = announcement("Fresh news");
+    for (const std::string& damaged :
+         {fresh.substr(0, fresh.size() / 2), std::string("\x89PNG garbage"), std::string()}) {
+        SCOPED_TRACE(damaged);
+        resetClient();
+        offer({{"common/config/other.plist", "<plist><dict/></plist>"}, {kNews, damaged}});
+        acceptUpdate();
+        expectFailureWithNothingChanged(ErrorId::kUpdateRefused);
+        EXPECT_FALSE(fs::exists(downloadRoot() / "common/config/other.plist"));
+        expectToGoOnWithoutIt();
+    }
 }
 
 TEST_F(UpdateTest, ASilentServerOrAnErrorPageFailsTheCheck) {

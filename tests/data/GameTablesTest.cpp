@@ -1,7 +1,10 @@
 #include "data/GameTables.h"
 
+#include "base/Files.h"
 #include "base/ResourceMisses.h"
+#include "base/SearchPaths.h"
 #include "data/FakeDataFiles.h"
+#include "data/GameStringTable.h"
 #include "data/LayoutTable.h"
 #include "data/NetworkConfig.h"
 #include "data/PlayerInfo.h"
@@ -59,6 +62,38 @@ TEST(DamagedDataFiles, GiveEmptyTables) {
             EXPECT_TRUE(tables.settings().SoundStatus);
             EXPECT_TRUE(tables.settings().SoundEffectStatus);
         }
+    }
+}
+
+// A downloaded file damaged on disk must not empty its table while the packaged copy reads.
+TEST(DamagedDataFiles, AreReadFromTheNextFolderThatHoldsAWholeCopy) {
+    const auto text = [](const char* words) {
+        return fmt::format(
+            "<plist><dict><key>UiString_Test</key><string>{}</string></dict></plist>", words);
+    };
+    const std::string cut = text("Downloaded").substr(0, 40);
+    const struct {
+        std::string downloaded;
+        std::string packaged;
+        const char* read;
+    } cases[] = {{text("Downloaded"), text("Packed"), "Downloaded"},
+                 {cut, text("Packed"), "Packed"},
+                 {"\x89PNG\r\n\x1a\n garbage", text("Packed"), "Packed"},
+                 {"", text("Packed"), "Packed"},
+                 {cut, cut, ""}};
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "downloaded");
+    std::filesystem::create_directory(folder.path() / "packaged");
+    SearchPaths paths(folder.path());
+    paths.setSearchPaths({"downloaded", "packaged"});
+    SettingsStore store;
+    GameTables tables([&paths](const std::string& name) { return paths.readPlist(name); }, &store);
+    for (const auto& [downloaded, packaged, read] : cases) {
+        ASSERT_TRUE(writeFile(folder.path() / "downloaded" / "GameString.plist", downloaded));
+        ASSERT_TRUE(writeFile(folder.path() / "packaged" / "GameString.plist", packaged));
+        tables.setCurrentAllMarkLocalPlistFileReadFlagStatus(false);
+        tables.read("GameString.plist");
+        EXPECT_EQ(tables.strings().getGameStringForKey("UiString_Test"), read) << downloaded;
     }
 }
 

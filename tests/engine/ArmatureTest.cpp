@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "base/ResourceMisses.h"
 #include "engine/core/Changes.h"
 #include "engine/motion/ArmatureData.h"
@@ -151,6 +152,18 @@ TEST_F(ArmatureTest, WhatIsMissingOrMalformedStillCompletes) {
     EXPECT_EQ(Armature::createIfPresent("hero"), nullptr);
     EXPECT_THAT(takeResourceMisses(),
                 ElementsAre(::testing::HasSubstr("absent"), "movement door wave"));
+}
+
+// An armature damaged in the download folder must not stop the packaged one from playing.
+TEST_F(ArmatureTest, ADamagedCopyGivesWayToTheNextFoldersWholeOne) {
+    const std::filesystem::path downloaded = dataFolder() / "downloaded";
+    std::filesystem::create_directory(downloaded);
+    ASSERT_TRUE(writeFile(downloaded / "door.ExportJson", std::string(kDoor).substr(0, 80)));
+    std::vector<std::filesystem::path> folders = SearchPaths::shared().getSearchPaths();
+    folders.insert(folders.begin(), downloaded);
+    SearchPaths::shared().setSearchPaths(folders);
+    EXPECT_NE(ArmatureData::read("door.ExportJson").find("open"), nullptr);
+    EXPECT_THAT(takeResourceMisses(), ::testing::IsEmpty());
 }
 
 TEST_F(ArmatureTest, DrawsBonesUnderTheirParentsAndSwapsTheirPictures) {

@@ -151,6 +151,18 @@ TEST_F(LabelTest, MissingAndDamagedFontsGiveEmptyLabels) {
                                                   "font face_text.ttf", "font none.fnt"));
 }
 
+// A font damaged in the download folder must not empty the labels that the packaged one serves.
+TEST_F(LabelTest, ADamagedFontGivesWayToTheNextFoldersWholeOne) {
+    const auto downloaded = dataFolder() / "downloaded";
+    std::filesystem::create_directory(downloaded);
+    writeFile(downloaded / "test.fnt", "info density=2\ncommon lineHeight=60\nchar id=6");
+    SearchPaths::shared().setSearchPaths({downloaded, dataFolder()});
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(LabelBMFont::create("A", "test.fnt")->getHeight(), 20);
+    }
+    EXPECT_THAT(takeResourceMisses(), testing::IsEmpty());
+}
+
 TEST_F(LabelTest, ACharacterMapDrawsCellsAndLeavesGapsForOthers) {
     auto* label = add(LabelAtlas::create("190", "test.png", 20, 20, '0'), {100, 100});
     EXPECT_EQ(label->getContentSize(), Size(60, 20));

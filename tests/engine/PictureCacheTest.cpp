@@ -124,5 +124,20 @@ TEST_F(PictureCacheTest, MissingAndDamagedPicturesGiveEmptySpritesAndAreRecorded
                 ElementsAre("picture absent.png", "picture cut.png", "picture text.png"));
 }
 
+// A picture damaged in the download folder must not hide the packaged one, nor a sheet's list.
+TEST_F(PictureCacheTest, ADamagedCopyGivesWayToTheNextFoldersWholeOne) {
+    writePicture("en/flag.png", kRed);
+    writeSheet("en", "sheet", kGreen);
+    writePicture("de/flag.png", kBlue);
+    std::filesystem::resize_file(dataFolder() / "de/flag.png", 50);
+    writeFile(dataFolder() / "de/sheet.plist", "<plist><dict><key>frames</key><di");
+    SearchPaths::shared().setSearchPaths({dataFolder() / "de", dataFolder() / "en"});
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(colorOf("flag.png"), kRed);
+        EXPECT_EQ(colorOf("title.png"), kGreen);
+    }
+    EXPECT_THAT(takeResourceMisses(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace grumbleton

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "base/Files.h"
 #include "base/ResourceMisses.h"
 #include "data/GameConfigDataManage.h"
 #include "data/Settings.h"
@@ -99,6 +100,24 @@ TEST_F(SoundTest, MissingAndDamagedFilesAreHarmless) {
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(audio().playEffect("absent.mp3"), 0u);
     EXPECT_THAT(takeResourceMisses(), ElementsAre("sound absent.mp3"));
+}
+
+// A sound damaged in the download folder must not silence the packaged one.
+TEST_F(SoundTest, ADamagedCopyGivesWayToTheNextFoldersWholeOne) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directory(dataFolder() / "downloaded");
+    ASSERT_TRUE(writeFile(dataFolder() / "downloaded" / kTheme, "ID3 cut short"));
+    ASSERT_TRUE(writeFile(dataFolder() / "downloaded" / sounds::kButton, ""));
+    std::vector<std::filesystem::path> folders = SearchPaths::shared().getSearchPaths();
+    folders.insert(folders.begin(), dataFolder() / "downloaded");
+    SearchPaths::shared().setSearchPaths(folders);
+    audio().preloadEffect(sounds::kButton);
+    audio().playBackgroundMusic(kTheme, true);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+    EXPECT_NE(audio().playEffect(sounds::kButton), 0u);
+    audio().unloadEffect(sounds::kButton);
+    audio().end();
+    EXPECT_THAT(takeResourceMisses(), testing::IsEmpty());
 }
 
 } // namespace

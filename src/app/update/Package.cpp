@@ -12,7 +12,9 @@
 
 #include <fmt/core.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
+#include "base/Plist.h"
 
 namespace grumbleton {
 namespace {
@@ -161,7 +163,8 @@ bool unpack(const fs::path& package, const fs::path& folder, const std::stop_tok
             Unpacking& unpacking) {
     const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(package.c_str()), unzClose);
     if (!zip) {
-        return unpacking.fail(PackageInstall::Refused, "it is no zip file");
+        // The list of entries is at the end of a zip file, so a file cut short loses it first.
+        return unpacking.fail(PackageInstall::Cut, "it ends before its list of entries");
     }
     int position = unzGoToFirstFile(zip.get());
     for (; position == UNZ_OK; position = unzGoToNextFile(zip.get())) {
@@ -174,6 +177,22 @@ bool unpack(const fs::path& package, const fs::path& folder, const std::stop_tok
     }
     return position == UNZ_END_OF_LIST_OF_FILE ||
            unpacking.fail(PackageInstall::Refused, "its list of entries is damaged");
+}
+
+/// A data file that does not read would leave its table empty, so the package is refused before
+/// any of it replaces a readable one.
+bool dataFilesRead(const fs::path& staging, Unpacking& unpacking) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".plist") {
+            continue;
+        }
+        if (!parsePlist(readFile(entry.path()).value_or(""))) {
+            return unpacking.fail(PackageInstall::Refused,
+                                  fmt::format("its data file {} is damaged",
+                                              entry.path().lexically_relative(staging).string()));
+        }
+    }
+    return true;
 }
 
 /// False, with nothing moved, when a file would take the place of a folder or the reverse, or
@@ -251,7 +270,8 @@ PackageInstall installPackage(const fs::path& package, const fs::path& folder,
         fs::remove_all(staging);
         installed =
             unpacking.check(writer.createFolders(staging), "cannot make " + staging.string()) &&
-            unpack(package, staging, stop, unpacking) && moveContent(staging, folder, unpacking);
+            unpack(package, staging, stop, unpacking) && dataFilesRead(staging, unpacking) &&
+            moveContent(staging, folder, unpacking);
     } catch (const fs::filesystem_error& error) {
         unpacking.fail(failureOf(error.code()), error.what());
     }

@@ -15,6 +15,7 @@ inline constexpr std::uint64_t kMostUnpackedBytes = 256ULL * 1024 * 1024;
 enum class PackageInstall {
     Installed,
     Refused,   ///< The package is damaged, unsafe or too large; another try would fail the same.
+    Cut,       ///< The file ends before its list of entries, as a download cut short does.
     NotStored, ///< The storage is full, or failed in a way not told apart below; or it was stopped.
     NotWritable, ///< The game may not write to its folder.
     ReadOnly,    ///< The storage takes no writes at all.
@@ -45,8 +46,9 @@ private:
 };
 
 /// Unpacks a zip file into a folder, over the files that are there. The folder changes only once
-/// the whole package has proved sound: every entry intact, none that would land outside it, and
-/// no more than `mostBytes` in all. The reason for a failure is logged.
+/// the whole package has proved sound: every entry intact, every property list readable, none that
+/// would land outside it, and no more than `mostBytes` in all. Each file is written beside the
+/// folder's own and then renamed over it. The reason for a failure is logged.
 PackageInstall installPackage(const std::filesystem::path& package,
                               const std::filesystem::path& folder, const std::stop_token& stop = {},
                               std::uint64_t mostBytes = kMostUnpackedBytes);

@@ -96,6 +96,11 @@ void ResourcePackageManager::downloadAndInstall(const std::stop_token& stop, boo
     case PackageInstall::Refused:
         sendError(ErrorCode::Refused);
         break;
+    case PackageInstall::Cut:
+        // A server that ends its answer by hanging up, without its length, cannot be caught
+        // cutting it short until the file is opened. The next try downloads it again.
+        sendError(ErrorCode::Network);
+        break;
     case PackageInstall::NotStored:
         sendError(ErrorCode::Uncompress);
         break;

@@ -153,6 +153,20 @@ Mix_Chunk* loadEffect(const std::filesystem::path& path) {
     return entry->second.get();
 }
 
+/// The first copy that the mixer can read, starting with the one found: a damaged one, as a
+/// download may leave, gives way to the next folder's.
+Mix_Chunk* loadEffectNamed(std::string_view file, const std::filesystem::path& found) {
+    if (Mix_Chunk* const chunk = loadEffect(found)) {
+        return chunk;
+    }
+    for (const std::filesystem::path& path : SearchPaths::shared().findAll(file)) {
+        if (Mix_Chunk* const chunk = path != found ? loadEffect(path) : nullptr) {
+            return chunk;
+        }
+    }
+    return nullptr;
+}
+
 int freeOrOldestChannel() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (Mix_Playing(channel) == 0) {
@@ -184,7 +198,7 @@ unsigned AudioEngine::playEffect(std::string_view file, bool loop) {
         return 0;
     }
     const unsigned id = ++state().lastId;
-    if (Mix_Chunk* const chunk = loadEffect(*path)) {
+    if (Mix_Chunk* const chunk = loadEffectNamed(file, *path)) {
         const int channel = freeOrOldestChannel();
         mixer().idOnChannel.at(channel) = id;
         Mix_Volume(channel, toMixerVolume(mixer().effectsVolume));
@@ -222,13 +236,15 @@ void AudioEngine::resumeAllEffects() {
 
 void AudioEngine::preloadEffect(std::string_view file) {
     if (const auto path = findSound(file)) {
-        loadEffect(*path);
+        loadEffectNamed(file, *path);
     }
 }
 
 void AudioEngine::unloadEffect(std::string_view file) {
-    if (const auto path = SearchPaths::shared().find(file); path && isAudible()) {
-        mixer().effects.erase(*path);
+    for (const std::filesystem::path& path : SearchPaths::shared().findAll(file)) {
+        if (isAudible()) {
+            mixer().effects.erase(path);
+        }
     }
 }
 
@@ -251,9 +267,25 @@ void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
     Track& track = mixer().track.emplace(Track{std::string(file), loop});
     if (isAudible()) {
         track.stream.reset(Mix_LoadMUS(path->c_str()));
+        if (!track.stream) {
+            logUnreadable(*path);
+            // A damaged copy, as a download may leave, gives way to the next folder's.
+            for (const std::filesystem::path& copy : SearchPaths::shared().findAll(file)) {
+                if (copy == *path) {
+                    continue;
+                }
+                track.stream.reset(Mix_LoadMUS(copy.c_str()));
+                if (track.stream) {
+                    break;
+                }
+                logUnreadable(copy);
+            }
+        }
         Mix_VolumeMusic(toMixerVolume(mixer().musicVolume));
         if (!track.stream || Mix_PlayMusic(track.stream.get(), loop ? kForever : 0) != 0) {
-            logUnreadable(*path);
+            if (track.stream) {
+                logUnreadable(*path);
+            }
             mixer().track.reset();
             return;
         }

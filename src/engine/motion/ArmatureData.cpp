@@ -8,7 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/Files.h"
 #include "base/Log.h"
+#include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
 #include "engine/motion/Tint.h"
 
@@ -163,14 +165,12 @@ Size TrackData::fit(Size natural) const {
                            : natural * (size.width / std::max(natural.width, natural.height));
 }
 
-ArmatureData ArmatureData::read(const std::string& file) {
-    const std::optional<std::string> bytes = SearchPaths::shared().read(file);
-    if (!bytes) {
-        return {};
-    }
+namespace {
+
+std::optional<ArmatureData> parseArmature(const std::filesystem::path& file) {
     try {
         Json::Value parsed;
-        std::istringstream(*bytes) >> parsed;
+        std::istringstream(readFile(file).value_or("")) >> parsed;
         const Json::Value& json = parsed;
         ArmatureData data{readPair<Size>(json["size"])};
         for (const Json::Value& movement : json["movements"]) {
@@ -181,9 +181,30 @@ ArmatureData ArmatureData::read(const std::string& file) {
         }
         return data;
     } catch (const std::exception& error) {
-        logWarning("the armature file {} is malformed: {}", file, error.what());
+        logWarning("the armature file {} is malformed: {}", file.string(), error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ArmatureData ArmatureData::read(const std::string& file) {
+    const auto found = SearchPaths::shared().find(file);
+    if (!found) {
+        recordResourceMiss("file", file);
         return {};
     }
+    if (std::optional<ArmatureData> data = parseArmature(*found)) {
+        return std::move(*data);
+    }
+    // A damaged copy, as a download may leave, gives way to the next folder's.
+    for (const std::filesystem::path& copy : SearchPaths::shared().findAll(file)) {
+        std::optional<ArmatureData> data = copy != *found ? parseArmature(copy) : std::nullopt;
+        if (data) {
+            return std::move(*data);
+        }
+    }
+    return {};
 }
 
 const MovementData* ArmatureData::find(std::string_view movement) const {

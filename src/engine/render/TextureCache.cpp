@@ -17,19 +17,31 @@ Texture* TextureCache::addImage(std::string_view name) {
     if (Texture* cached = textureForKey(name)) {
         return cached;
     }
-    const auto file = SearchPaths::shared().find(name);
-    const bool worthReading = file && !damagedFiles_.contains(*file);
-    Texture* texture = worthReading ? Texture::createFromFile(*file) : nullptr;
-    if (texture == nullptr) {
-        if (worthReading) {
-            damagedFiles_.insert(*file);
+    const auto found = SearchPaths::shared().find(name);
+    Texture* texture = found ? load(name, *found) : nullptr;
+    if (found && texture == nullptr) {
+        // A damaged copy, as a download may leave, gives way to the next folder's.
+        for (const std::filesystem::path& file : SearchPaths::shared().findAll(name)) {
+            if (file != *found && (texture = load(name, file)) != nullptr) {
+                break;
+            }
         }
+    }
+    if (texture == nullptr) {
         recordResourceMiss("picture", name);
+    }
+    return texture;
+}
+
+Texture* TextureCache::load(std::string_view name, const std::filesystem::path& file) {
+    Texture* texture = damagedFiles_.contains(file) ? nullptr : Texture::createFromFile(file);
+    if (texture == nullptr) {
+        damagedFiles_.insert(file);
         return nullptr;
     }
     // Loading screens are there so that the first frame that shows a picture does not stall.
     texture->uploadAhead();
-    entries_[std::string(name)] = {texture, *file};
+    entries_[std::string(name)] = {texture, file};
     return texture;
 }
 
@@ -47,11 +59,24 @@ Texture* TextureCache::textureForKey(std::string_view key) {
         return nullptr;
     }
     const Entry& entry = found->second;
-    if (!entry.file.empty() && SearchPaths::shared().find(key) != entry.file) {
+    if (!entry.file.empty() && preferredFile(key) != entry.file) {
         removeTextureForKey(key);
         return nullptr;
     }
     return entry.texture;
+}
+
+std::optional<std::filesystem::path> TextureCache::preferredFile(std::string_view name) const {
+    auto first = SearchPaths::shared().find(name);
+    if (!first || !damagedFiles_.contains(*first)) {
+        return first;
+    }
+    for (std::filesystem::path& file : SearchPaths::shared().findAll(name)) {
+        if (!damagedFiles_.contains(file)) {
+            return std::move(file);
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<TextureCache::Held> TextureCache::listTextures() const {

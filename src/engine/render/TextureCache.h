@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,7 +18,8 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    /// Loads the picture unless it is cached. Null, and a recorded miss, when it cannot be had.
+    /// Loads the picture unless it is cached; a damaged file is passed over for the next folder's.
+    /// Null, and a recorded miss, when none can be had.
     Texture* addImage(std::string_view name);
     /// Caches a texture made at run time, unless the key is taken. Returns the cached one.
     Texture* addTexture(std::string_view key, Texture* texture);
@@ -46,6 +49,11 @@ public:
     int getReloadCount() const { return static_cast<int>(reloadList_.size()); }
 
 private:
+    /// Null when the file is damaged, which is then remembered.
+    Texture* load(std::string_view name, const std::filesystem::path& file);
+    /// The file that the name stands for, passing over those found damaged.
+    std::optional<std::filesystem::path> preferredFile(std::string_view name) const;
+
     struct Entry {
         Ref<Texture> texture;
         std::filesystem::path file; ///< Empty for a texture made at run time.

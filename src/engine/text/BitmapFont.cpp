@@ -85,17 +85,34 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view name) {
         recordResourceMiss("font", name);
         return std::make_shared<BitmapFont>();
     }
-    auto& cached = Singleton<LoadedFonts>::getInstance()->byPath[file->native()];
-    if (!cached) {
-        auto font = std::make_shared<BitmapFont>();
-        if (!font->read(*file)) {
-            logError("The font {} is damaged", file->string());
-            recordResourceMiss("font", name);
-            *font = {};
+    auto& byPath = Singleton<LoadedFonts>::getInstance()->byPath;
+    bool isNewlyDamaged = false;
+    const auto loaded = [&](const std::filesystem::path& path) -> const BitmapFont& {
+        auto& cached = byPath[path.native()];
+        if (!cached) {
+            auto font = std::make_shared<BitmapFont>();
+            if (!font->read(path)) {
+                logError("The font {} is damaged", path.string());
+                isNewlyDamaged = true;
+                *font = {};
+            }
+            cached = std::move(font);
         }
-        cached = std::move(font);
+        return *cached;
+    };
+    if (!loaded(*file).glyphs_.empty()) {
+        return byPath[file->native()];
     }
-    return cached;
+    // A damaged copy, as a download may leave, gives way to the next folder's.
+    for (const std::filesystem::path& copy : SearchPaths::shared().findAll(name)) {
+        if (!loaded(copy).glyphs_.empty()) {
+            return byPath[copy.native()];
+        }
+    }
+    if (isNewlyDamaged) {
+        recordResourceMiss("font", name);
+    }
+    return byPath[file->native()];
 }
 
 bool BitmapFont::read(const std::filesystem::path& file) {
