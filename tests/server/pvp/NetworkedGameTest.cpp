@@ -298,6 +298,38 @@ TEST_F(NetworkedGameTest, ASeatThatQuitsIsPlayedOnAndCountedAsAnEscape) {
     EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
 }
 
+TEST_F(NetworkedGameTest, PeopleWhoOwnTheSameHeroesAreOfferedDifferentOnesAndNoHeroSitsTwice) {
+    const auto peers = players(3);
+    match(peers, GameRoomMode::FivePlayers);
+    const std::vector<SeatLog> logs = play(peers);
+
+    std::vector<std::uint16_t> offered;
+    for (const SeatLog& log : logs) {
+        const auto* offer = log.first<GameHerosGotResponse>();
+        ASSERT_NE(offer, nullptr) << log.player << " was offered no heroes";
+        for (const auto& slot : offer->heroes) {
+            if (slot.offered) {
+                offered.push_back(slot.heroID);
+            }
+        }
+    }
+    std::vector<std::uint16_t> seated;
+    const auto* boss = logs[0].first<GameBossSelectedHeroGotResponse>();
+    const auto* others = logs[0].first<GamePlayerSelectedHeroGotResponse>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(others, nullptr);
+    seated.push_back(boss->hero.heroID);
+    for (const auto& seat : others->heroes) {
+        seated.push_back(seat.heroID);
+    }
+    EXPECT_EQ(seated.size(), 5U);
+    for (auto* heroes : {&offered, &seated}) {
+        std::ranges::sort(*heroes);
+        EXPECT_TRUE(std::ranges::adjacent_find(*heroes) == heroes->end())
+            << testing::PrintToString(*heroes);
+    }
+}
+
 TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
     {
         const auto peers = players(1);
