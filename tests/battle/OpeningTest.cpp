@@ -81,8 +81,9 @@ TEST_F(OpeningTest, ARoleToldAsItsSeatFallsIsShownWithoutDealingAgain) {
     EXPECT_EQ(table().heroBySeat(3)->getRole(), GameRoleTraitor);
     EXPECT_EQ(table().getMyRoleType(), GameRoleIntruder);
     EXPECT_NE(findByPicture("gameui_label_Defeated_traitor.png"), nullptr);
+    // The board counts the roles of a table of five, as at a table of the computer.
     EXPECT_EQ(roleBoard(),
-              (Answers{"lord.png", "invader.png", "traitor.png dead", "unknow.png", "unknow.png"}));
+              (Answers{"lord.png", "guard.png", "traitor.png dead", "invader.png", "invader.png"}));
 }
 
 TEST_F(OpeningTest, AChosenHeroIsShownAndSent) {

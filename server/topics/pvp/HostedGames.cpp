@@ -280,7 +280,8 @@ public:
         bool loaded = false;
         bool autoPlay = false;
         std::atomic<bool> gone = false;
-        std::atomic<bool> dead = false; ///< Told by the game thread.
+        std::atomic<bool> dead = false;            ///< Told by the game thread.
+        std::atomic<GameRole> role = GameRoleNone; ///< Told by the game thread, as roles are dealt.
         bool leftDead = false;
         bool escaped = false;
         SeatHand* hand = nullptr;
@@ -335,12 +336,24 @@ public:
             deliverAsIs(named, audience);
             return;
         }
+        if (const auto* roles = message.as<GameRolesGotResponse>()) {
+            noteRoles(*roles);
+        }
         if (const auto* status = message.as<PlayerEnterCertainStatusResponse>();
             status != nullptr && status->m_PlayStatusID == PlayerStatusDead &&
             lineup.mode != GameRoomMode::OneVersusOne) {
             revealRoleOf(status->m_SeatNumber, audience);
         }
         deliverAsIs(message, audience);
+    }
+
+    /// Game thread: what each seat was dealt, for a settlement that the game does not reach.
+    void noteRoles(const GameRolesGotResponse& roles) {
+        for (const auto& entry : roles.roles) {
+            if (entry.seat < seats.size() && entry.role != GameRoleNone) {
+                seats[entry.seat]->role = entry.role;
+            }
+        }
     }
 
     /// Game thread. A seat that falls shows its role to the table, as it does in a game on the
@@ -697,6 +710,7 @@ void HostedGames::leave(Exchange& exchange, PlayerId player) {
     std::vector<SeatResult> results;
     for (const auto& seat : game.seats) {
         results.push_back({.player = seat->player,
+                           .role = seat->role,
                            .won = false,
                            .escaped = seat->escaped,
                            .leftDead = seat->leftDead});

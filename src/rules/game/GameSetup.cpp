@@ -1,5 +1,6 @@
 #include "rules/game/GameSetup.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "rules/game/LocalGame.h"
@@ -149,10 +150,18 @@ const IdList& GameSetup::getHeroPoolList() const {
     return pool;
 }
 
-void GameSetup::ownedHeroOffer(const GamePlayer& seat, IdList& owned, IdList& offer) {
+void GameSetup::ownedHeroOffer(const GamePlayer& seat, HeroChoiceRoom& room, IdList& offer) {
+    IdList& owned = room.owned;
     const IdList& heroes = seat.getProfile().ownedHeroes();
     owned.insert(owned.end(), heroes.begin(), heroes.end());
     game_.random().shuffle(owned);
+    // People at one table own many of the same heroes, and two seats must not play one hero: what
+    // another seat is offered goes to the back, so this seat's slots open by all that it owns and
+    // are filled with others' heroes only when it owns no other.
+    std::ranges::partition(owned, [&room](HeroId hero) {
+        return std::ranges::none_of(
+            room.offers, [hero](const IdList& other) { return listContains(other, hero); });
+    });
     const auto& thresholds =
         game_.getSeatCount() >= kLargeTable ? kLargeTableSlots : kSmallTableSlots;
     const bool extraSlot = seat.getRole() == GameRoleLord || seat.getRole() == GameRoleTraitor;
@@ -175,7 +184,7 @@ void GameSetup::randomSelectGeneral(HeroChoiceRoom& room) {
             offer.push_back(kLockedHero);
             continue;
         }
-        ownedHeroOffer(*seat, room.owned, offer);
+        ownedHeroOffer(*seat, room, offer);
         for (const HeroId hero : offer) {
             if (hero != kLockedHero) {
                 eraseFirst(pool, hero);

@@ -75,8 +75,9 @@ private:
     const IdList& getHeroPoolList() const;
     /// Fills the room's offer for each seat.
     void randomSelectGeneral(HeroChoiceRoom& room);
-    /// Adds the slots offered to a human seat to `offer`; `owned` is the room to shuffle in.
-    void ownedHeroOffer(const GamePlayer& seat, IdList& owned, IdList& offer);
+    /// Adds the slots offered to a human seat to `offer`, taken first from its heroes that no seat
+    /// before it is offered; `room.owned` is the room to shuffle in.
+    void ownedHeroOffer(const GamePlayer& seat, HeroChoiceRoom& room, IdList& offer);
     int heroLevelFor(const GamePlayer& seat, HeroId hero) const;
     void askPlayerSelectCard(GamePlayer& seat);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -298,6 +299,38 @@ TEST_F(NetworkedGameTest, ASeatThatQuitsIsPlayedOnAndCountedAsAnEscape) {
     EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
 }
 
+TEST_F(NetworkedGameTest, PeopleWhoOwnTheSameHeroesAreOfferedDifferentOnesAndNoHeroSitsTwice) {
+    const auto peers = players(3);
+    match(peers, GameRoomMode::FivePlayers);
+    const std::vector<SeatLog> logs = play(peers);
+
+    std::vector<std::uint16_t> offered;
+    for (const SeatLog& log : logs) {
+        const auto* offer = log.first<GameHerosGotResponse>();
+        ASSERT_NE(offer, nullptr) << log.player << " was offered no heroes";
+        for (const auto& slot : offer->heroes) {
+            if (slot.offered) {
+                offered.push_back(slot.heroID);
+            }
+        }
+    }
+    std::vector<std::uint16_t> seated;
+    const auto* boss = logs[0].first<GameBossSelectedHeroGotResponse>();
+    const auto* others = logs[0].first<GamePlayerSelectedHeroGotResponse>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(others, nullptr);
+    seated.push_back(boss->hero.heroID);
+    for (const auto& seat : others->heroes) {
+        seated.push_back(seat.heroID);
+    }
+    EXPECT_EQ(seated.size(), 5U);
+    for (auto* heroes : {&offered, &seated}) {
+        std::ranges::sort(*heroes);
+        EXPECT_TRUE(std::ranges::adjacent_find(*heroes) == heroes->end())
+            << testing::PrintToString(*heroes);
+    }
+}
+
 TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
     {
         const auto peers = players(1);
@@ -324,15 +357,28 @@ TEST_F(NetworkedGameTest, APlayerAloneGetsAGameThatEndsAsItsModeSays) {
 }
 
 TEST_F(NetworkedGameTest, AGameThatEveryPersonLeavesEndsAtOnceAsTheirEscape) {
-    const auto peers = players(1);
-    match(peers, GameRoomMode::FivePlayers);
-    play(peers, 0);
-    // Once the server has answered a later request, it has handled the quit.
-    peers[0]->send(GetAccountInfoTeleRequest());
-    awaitAmongOthers<GetAccountInfoTeleResponse>(*peers[0]);
-    const PvpStanding standing = server_->account(1).part<PvpStanding>();
-    EXPECT_EQ(standing.gamesSettled, 1U);
-    EXPECT_EQ(standing.escapes + standing.losses, 1);
+    const auto sum = [](const std::vector<std::uint16_t>& counts) {
+        return std::accumulate(counts.begin(), counts.end(), 0);
+    };
+    const std::pair<GameRoomMode, PVPModeSelectRoomType> games[] = {
+        {GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer},
+        {GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree}};
+    for (const auto& [mode, level] : games) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const auto peers = players(1);
+        match(peers, mode, level);
+        play(peers, 0);
+        // Once the server has answered a later request, it has handled the quit.
+        peers[0]->send(GetAccountInfoTeleRequest());
+        awaitAmongOthers<GetAccountInfoTeleResponse>(*peers[0]);
+        const PvpStanding standing = server_->account(logins_.back()).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, 1U);
+        EXPECT_EQ(standing.escapes + standing.losses, 1);
+        // The record by role, which the choosers show, counts the game as well.
+        const bool isDuel = mode == GameRoomMode::OneVersusOne;
+        EXPECT_EQ(sum(isDuel ? standing.duelEscapes : standing.roomEscapes), standing.escapes);
+        EXPECT_EQ(sum(isDuel ? standing.duelLosses : standing.roomLosses), standing.losses);
+    }
 }
 
 TEST_F(NetworkedGameTest, ARoomWithAHostPlaysWithTheComputerInItsOpenSeatsAndTheTableHearsChat) {

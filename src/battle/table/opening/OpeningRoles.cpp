@@ -12,6 +12,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "foundation/Build.h"
+#include "rules/game/GameSetup.h"
 
 namespace grumbleton {
 namespace {
@@ -121,6 +122,15 @@ void TableOpening::updateAllRole(const Roles& roles) {
     }
 
     if (state().gameType != GameType::Asynchronous3V3 && !duel && state().mode != ModeType::Tower) {
+        // Against people the server tells a seat only its own role and the lord's; how many seats
+        // hold each role is the same at every table of that size, and the board still shows it.
+        if (std::ranges::find(dealt, GameRoleNone) != dealt.end()) {
+            const int seats = dealt.count();
+            dealt.clear();
+            for (const GameRole role : GameSetup::rolesFor(seats)) {
+                dealt.add(role);
+            }
+        }
         board_.showRoles(dealt);
     }
 }
