@@ -54,7 +54,7 @@ TEST_F(FightRecordsTest, ADefenceOffersRevengeWhileItIsOpenAndAnAttackNever) {
     EXPECT_THAT(visibleTexts(rows()[0]),
                 testing::IsSupersetOf({"Defence broken", "-20", "3 h 25 min ago", "Revenge"}));
     EXPECT_THAT(visibleTexts(rows()[1]),
-                testing::IsSupersetOf({"Defence broken", "+0", "Revenge is over"}));
+                testing::IsSupersetOf({"Defence broken", "+0", "Revenge not possible"}));
     EXPECT_NE(findByPicture("ui_bg_3v3_defensiverecords_01.png", rows()[1]), nullptr);
 
     tap(findByTag<ClickableButtonSprite>(Row::kRevengeButtonTag, rows()[0]));
