@@ -26,6 +26,9 @@ constexpr int kGuideZ = -1;
 constexpr int kTitleZ = 2;
 constexpr int kButtonZ = 15;
 constexpr float kButtonTextScale = 1.5F;
+/// The arrow of a page button fills this much of the face at one end. The word keeps clear of that
+/// much on both sides, so that it stays centred on the face.
+constexpr float kArrowSpan = 34;
 constexpr Color kPagingColor{193, 161, 100};
 constexpr Color kFinishColor{199, 255, 200};
 
@@ -133,7 +136,7 @@ ClickableButtonSprite* GamePlayExplainLayer::addPageButton(float x, int text, in
     auto* button = ClickableButtonSprite::create("ui_button_next.png", ClickableButtonLabelStyle{},
                                                  "", getButtonPriority(), true, true);
     button->replaceClickedLabelContent(buttonText(text), kPagingColor, kButtonTextScale, 1);
-    button->getLabel()->shrinkToFit(button->getWidth() - 56);
+    button->getLabel()->shrinkToFit(button->getWidth() - 2 * kArrowSpan);
     return addChildAt(button, {x, 160}, kButtonZ, tag);
 }
 

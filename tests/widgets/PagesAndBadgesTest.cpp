@@ -112,6 +112,30 @@ TEST_F(PagesAndBadgesTest, EveryModesPagesTurnBothWaysAndEndInItsStartButton) {
     }
 }
 
+// In every language, the word of each page button stays clear of its arrow, which fills the outer
+// fifth of the face.
+class PageButtonWordsTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    PageButtonWordsTest() : GameTest({.language = GetParam()}) {}
+};
+
+TEST_P(PageButtonWordsTest, TheWordsStandClearOfTheArrow) {
+    add(GamePlayExplainLayer::create(PVPModeSelectRoomType::Tower, nullptr));
+    const auto expectClear = [](const ClickableButtonSprite* button) {
+        const Rect face = button->getWorldBoundingBox();
+        const Rect words = button->getLabel()->getWorldBoundingBox();
+        EXPECT_GE(words.minX(), face.minX() + face.size.width / 5) << button->getTag();
+        EXPECT_LE(words.maxX(), face.maxX() - face.size.width / 5) << button->getTag();
+    };
+    auto* next = findByTag<ClickableButtonSprite>(GamePlayExplainLayer::kRightButtonTag);
+    expectClear(next);
+    tap(next);
+    expectClear(findByTag<ClickableButtonSprite>(GamePlayExplainLayer::kLeftButtonTag));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PageButtonWordsTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
+
 // A page's captions stand in a row and its foot line alone: each may be as wide as it is before
 // halfway to its neighbour, and never past the frame.
 TEST(PageTextRoom, StopsHalfwayToANeighbourAndShortOfTheFrame) {

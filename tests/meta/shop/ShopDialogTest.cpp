@@ -1,6 +1,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
 #include "foundation/dialogs/PromptMessageDialogLayer.h"
@@ -271,6 +272,31 @@ Rect windowOf(const ClippingNode& card) {
     const Point high = card.convertToWorldSpace({local.maxX(), local.maxY()});
     return Rect{low, Size{high.x - low.x, high.y - low.y}};
 }
+
+// In every language, the offers' title stands on the flat middle of its ribbon, three quarters of
+// the ribbon's width, between the folded ends.
+class OfferTitleTest : public ScreenTest, public testing::WithParamInterface<const char*> {
+protected:
+    OfferTitleTest() : ScreenTest({.language = GetParam()}) {}
+};
+
+TEST_P(OfferTitleTest, TheTitleStaysOnItsRibbon) {
+    gameData().loadAllData();
+    add(GameFirstChargeInfoLayer::create(ArrayList<GameServerFirstChargeDetailInfo>{},
+                                         NodeCallback()));
+    wait(1);
+    const Sprite* ribbon = findByPicture("ui_profie_medal_05.png");
+    const Node* title = findByText(languageText().getGameManualLayerContentTextInfo()[74]);
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_NE(title, nullptr);
+    const Rect band = ribbon->getWorldBoundingBox();
+    const Rect words = title->getWorldBoundingBox();
+    EXPECT_GE(words.minX(), band.minX() + band.size.width / 8) << words.size.width;
+    EXPECT_LE(words.maxX(), band.maxX() - band.size.width / 8) << words.size.width;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, OfferTitleTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
 
 TEST_F(VisibleOffersTest, TheHerosCardShowsInAFramedWindowBesideItsFigure) {
     gameData().loadAllData();

@@ -1,4 +1,5 @@
 #include "data/GameConfigDataManage.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/story/pages/GameIntroductionInfoLayer.h"
 #include "modes/story/pages/GameOpenManualVedioPlayLayer.h"
@@ -68,6 +69,53 @@ TEST_F(IntroductionPagesTest, APageWithoutRecordsEndsTheIntroduction) {
     show(9, 9, GameIntroductionInfoLayer::kBeforeBattle);
     EXPECT_TRUE(isOver_);
 }
+
+// In every language, each page button's word stays on its face and clear of its arrow, which fills
+// the outer fifth of the face.
+class IntroductionButtonWordsTest : public IntroductionPagesTest,
+                                    public testing::WithParamInterface<const char*> {};
+
+TEST_P(IntroductionButtonWordsTest, TheWordsStandClearOfTheArrow) {
+    switchLanguage(GetParam());
+    int buttons = 0;
+    for (int code = 0; code < 200; ++code) {
+        const int triggerTime = code / 100 + 1;
+        const int stage = code / 10 % 10;
+        const int task = code % 10;
+        if (gameData()
+                .scenery()
+                .getGameIntroductionInfoBySpecifiedStageTaskAndTriggerTime(stage, task, triggerTime)
+                .empty()) {
+            continue;
+        }
+        show(stage, task, triggerTime);
+        for (int page = 0; !isOver_ && page < 20; ++page) {
+            ZoomInOutPlusLabelButtonSprite* next = nullptr;
+            for (auto* button : findAll<ZoomInOutPlusLabelButtonSprite>()) {
+                const bool hasArrow = button->getDisplayFrame() ==
+                                      spriteFrame("thefirstchapter_tutorial_button_flip01.png");
+                const Rect face = button->getWorldBoundingBox();
+                const float clear = hasArrow ? face.size.width / 5 : 0;
+                const Rect words = button->getZoomInOutPlusButtonLabel()->getWorldBoundingBox();
+                EXPECT_GE(words.minX(), face.minX() + clear) << words.size.width;
+                EXPECT_LE(words.maxX(), face.maxX() - clear) << words.size.width;
+                ++buttons;
+                if (hasArrow && !button->isFlipX()) {
+                    next = button;
+                }
+            }
+            if (next == nullptr) {
+                break;
+            }
+            tap(next);
+            wait(1);
+        }
+    }
+    EXPECT_GT(buttons, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, IntroductionButtonWordsTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
 
 TEST_F(IntroductionPagesTest, TheWholeVideoPictureIsTheButtonAndCarriesTheVideo) {
     auto* prompt = add(GameOpenManualVedioPlayLayer::create());

@@ -102,6 +102,34 @@ TEST_F(RPGResultAccountTest, TheButtonsOfferedDependOnWhatFollows) {
     }
 }
 
+// In every language, each caption of the board's buttons stays off the rim of its button's face,
+// a tenth of the face's width on each side.
+class ResultCaptionsTest : public RPGResultAccountTest,
+                           public testing::WithParamInterface<const char*> {};
+
+TEST_P(ResultCaptionsTest, TheCaptionsStayOffTheRim) {
+    switchLanguage(GetParam());
+    for (const bool won : {true, false}) {
+        show("77", won, 1, 1);
+        wait(4);
+        int captions = 0;
+        for (const ClickableButtonSprite* button : findAll<ClickableButtonSprite>()) {
+            if (button->getParent() != result_ || button->getLabel() == nullptr) {
+                continue;
+            }
+            const Rect face = button->getWorldBoundingBox();
+            const Rect words = button->getLabel()->getWorldBoundingBox();
+            EXPECT_GE(words.minX(), face.minX() + face.size.width / 10) << words.size.width;
+            EXPECT_LE(words.maxX(), face.maxX() - face.size.width / 10) << words.size.width;
+            ++captions;
+        }
+        EXPECT_EQ(captions, 3) << won;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultCaptionsTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
+
 TEST_F(RPGResultAccountTest, ASuggestionWorksOnlyOnceItsModeIsOpen) {
     const auto tapSuggestion = [this](int view) {
         wait(1);

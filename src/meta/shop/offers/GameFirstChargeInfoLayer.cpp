@@ -14,6 +14,8 @@ namespace grumbleton {
 namespace {
 
 enum Text { kTitle = 74, kNoOffers = 76 };
+/// The flat middle of the title's ribbon, between its folded ends.
+constexpr float kTitleWidth = 330;
 constexpr Size kFrameSize{816, 600};
 constexpr int kFrontZ = 15;
 constexpr int kClosePriority = -12;
@@ -90,7 +92,7 @@ void GameFirstChargeInfoLayer::addDecorations() {
         addSprite(frame_, "ui_profie_medal_05.png", {width / 2 - 16, height - 20}, {.z = 1});
     medal->setScaleY(1.2F);
     addLabel(frame_, text(kTitle), medal->getPosition() + Point{0, 10},
-             {.font = kFontTitle, .scale = 1.5F, .fitWidth = 560, .z = kFrontZ})
+             {.font = kFontTitle, .scale = 1.5F, .fitWidth = kTitleWidth, .z = kFrontZ})
         ->allowLayout(engine::LayoutLicence::RunOut,
                       "the title stands on its ribbon, which rises over the board's top");
 

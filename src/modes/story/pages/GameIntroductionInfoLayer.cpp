@@ -13,6 +13,10 @@ namespace grumbleton {
 namespace {
 
 constexpr int kPriority = -256;
+/// The arrow of a page button fills this much of the face at its outer end. The label keeps clear
+/// of that much on both sides, so that it stays centred on the face; every label keeps a margin.
+constexpr float kArrowSpan = 36;
+constexpr float kLabelMargin = 14;
 
 enum ContentType { kText = 1, kPreviousButton, kNextButton, kOverButton, kPictureSwap };
 
@@ -111,6 +115,9 @@ void GameIntroductionInfoLayer::handleShowButtonEvent(const GameIntroductionInfo
         gameString(record.ContentText), false, getButtonPriority(), true);
     button->setFlipX(isPrevious);
     button->setLabelSpritePosition(record.Scalecoefficient, 0, 0);
+    // A long word in some languages would run over the arrow or the face's edge.
+    button->getZoomInOutPlusButtonLabel()->shrinkToFit(button->getWidth() -
+                                                       2 * (isOver ? kLabelMargin : kArrowSpan));
     button->registSubButtonClickDelegate(
         {this, isOver       ? &Self::onResponseGameIntroductionInfoLayerOverBtnClickedEnd
                : isPrevious ? &Self::onResponsePreviousPageBtnClickedEnd

@@ -32,7 +32,8 @@ constexpr const char* kVictoryRow = "cmalhuywe";
 constexpr const char* kDefeatRow = "efileqcfsn";
 constexpr int kBlockerPriority = -100;
 constexpr int kButtonPriority = -101;
-constexpr float kCaptionMargin = 14;
+/// A caption keeps off the rim of its button's face: half of this on each side.
+constexpr float kCaptionMargin = 28;
 constexpr int kBlockerTag = 1;
 constexpr int kStarsTag = 10;
 constexpr int kSparkleTag = 2003;
