@@ -20,23 +20,31 @@ protected:
         wait(1);
     }
 
+    /// Calls `visit` with the code of each introduction that the data holds, shown.
+    template <typename Visit>
+    void showEach(Visit visit) {
+        for (int code = 0; code < 200; ++code) {
+            const int triggerTime = code / 100 + 1;
+            const int stage = code / 10 % 10;
+            const int task = code % 10;
+            if (!gameData()
+                     .scenery()
+                     .getGameIntroductionInfoBySpecifiedStageTaskAndTriggerTime(stage, task,
+                                                                                triggerTime)
+                     .empty()) {
+                show(stage, task, triggerTime);
+                visit(code);
+            }
+        }
+    }
+
     bool isOver_ = false;
 };
 
 TEST_F(IntroductionPagesTest, EveryIntroductionLeadsToItsClosingButton) {
     int introductions = 0;
-    for (int code = 0; code < 200; ++code) {
-        const int triggerTime = code / 100 + 1;
-        const int stage = code / 10 % 10;
-        const int task = code % 10;
-        if (gameData()
-                .scenery()
-                .getGameIntroductionInfoBySpecifiedStageTaskAndTriggerTime(stage, task, triggerTime)
-                .empty()) {
-            continue;
-        }
+    showEach([&](int code) {
         ++introductions;
-        show(stage, task, triggerTime);
         while (Node* next = findByText("Next")) {
             tap(next);
             wait(1);
@@ -44,7 +52,7 @@ TEST_F(IntroductionPagesTest, EveryIntroductionLeadsToItsClosingButton) {
         ASSERT_FALSE(isOver_) << code;
         tap(findByPicture("thefirstchapter_tutorial_button_flip02.png"));
         EXPECT_TRUE(isOver_) << code;
-    }
+    });
     EXPECT_GT(introductions, 0);
 }
 
@@ -78,17 +86,7 @@ class IntroductionButtonWordsTest : public IntroductionPagesTest,
 TEST_P(IntroductionButtonWordsTest, TheWordsStandClearOfTheArrow) {
     switchLanguage(GetParam());
     int buttons = 0;
-    for (int code = 0; code < 200; ++code) {
-        const int triggerTime = code / 100 + 1;
-        const int stage = code / 10 % 10;
-        const int task = code % 10;
-        if (gameData()
-                .scenery()
-                .getGameIntroductionInfoBySpecifiedStageTaskAndTriggerTime(stage, task, triggerTime)
-                .empty()) {
-            continue;
-        }
-        show(stage, task, triggerTime);
+    showEach([&](int /*code*/) {
         for (int page = 0; !isOver_ && page < 20; ++page) {
             ZoomInOutPlusLabelButtonSprite* next = nullptr;
             for (auto* button : findAll<ZoomInOutPlusLabelButtonSprite>()) {
@@ -110,7 +108,7 @@ TEST_P(IntroductionButtonWordsTest, TheWordsStandClearOfTheArrow) {
             tap(next);
             wait(1);
         }
-    }
+    });
     EXPECT_GT(buttons, 3);
 }
 
