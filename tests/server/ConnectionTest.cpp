@@ -213,9 +213,9 @@ TEST_F(ConnectionTest, ARequestThatEndsAtItsDeadlineIsAnsweredWholeOrNotAtAll) {
     // site reads it as its time runs out. Once its answer is under way, that answer goes out whole.
     int answered = 0;
     int cutOff = 0;
-    for (int attempt = 0; attempt < 400; ++attempt) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
         const TestPeer peer(port);
-        std::this_thread::sleep_for(kDeadline + std::chrono::microseconds(attempt * 5 - 1000));
+        std::this_thread::sleep_for(kDeadline + std::chrono::microseconds(attempt * 5 - 1500));
         peer.sendBytes(Bytes(request.begin(), request.end()));
         const std::string answer = readToTheEnd(peer);
         if (answer.empty()) {
