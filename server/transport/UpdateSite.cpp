@@ -103,7 +103,9 @@ private:
     void armTimer(std::chrono::milliseconds limit) {
         timer_.expires_after(limit);
         timer_.async_wait([self = shared_from_this()](std::error_code error) {
-            if (!error) {
+            // A wait that ran out just as the timer was set anew, such as the request's deadline
+            // as the request came in, still ends without an error: only the new limit counts.
+            if (!error && self->timer_.expiry() <= asio::steady_timer::clock_type::now()) {
                 std::error_code ignored;
                 self->socket_.close(ignored); // too slow: what is under way ends with an error
             }

@@ -1,6 +1,7 @@
 #include "app/AccountImport.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/StoredAccount.h"
 #include "base/SettingsStore.h"
@@ -19,6 +20,12 @@ namespace {
 
 int withinLimit(std::uint32_t balance) {
     return static_cast<int>(std::min<std::uint32_t>(balance, kBalanceLimit));
+}
+
+/// A count that the wire carries unsigned, as the profile holds it: one past the profile's range
+/// is the largest it holds rather than a negative number.
+int asHeld(std::uint32_t count) {
+    return static_cast<int>(std::min<std::uint32_t>(count, std::numeric_limits<int>::max()));
 }
 
 void importStanding(const AccountInfo& account, PlayerInfo& player) {
@@ -227,8 +234,8 @@ void importSettlement(const PlayerDeadQuitGameSetleAccountInfo& settlement,
 
 void importLordship(const LordshipProgress& lordship, PlayerInfo& player) {
     player.setPlayerLordShipLevel(lordship.level);
-    player.setPlayerCurrentLevelLordShipMaxNumber(static_cast<int>(lordship.levelMaxPoints));
-    player.setPlayerLordShipNumber(static_cast<int>(lordship.points));
+    player.setPlayerCurrentLevelLordShipMaxNumber(asHeld(lordship.levelMaxPoints));
+    player.setPlayerLordShipNumber(asHeld(lordship.points));
 }
 
 void importHeroResults(const ArrayList<GameSingleHeroGotExpInfo>& results,

@@ -19,6 +19,7 @@
 #include "engine/text/LabelTTF.h"
 #include "model/AccountInfo.h"
 #include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
 #include "support/GameTest.h"
 
 namespace grumbleton {
@@ -87,6 +88,23 @@ TEST_F(BaseSceneTest, ANoticeWaitsForTheNextSceneAndAFailedOneChangesNothing) {
     runScene(PlainScene::create());
     wait(0.2F);
     EXPECT_EQ(playerInfo().getLevel(), 8);
+}
+
+TEST_F(BaseSceneTest, LordshipPointsBeyondWhatTheProfileHoldsAreNotTakenAsNegative) {
+    runScene(PlainScene::create());
+    const auto levelUp = [this](std::uint32_t points, std::uint32_t levelPoints) {
+        NotificationQueue::sharedNotificationQueue().post(
+            std::make_shared<ServerSendClientLordShipLevelUpInfoResponse>(
+                LordshipProgress{.level = 3, .points = points, .levelMaxPoints = levelPoints}));
+        wait(0.2F);
+        return std::pair{playerInfo().getPlayerLordShipNumber(),
+                         playerInfo().getPlayerCurrentLevelLordShipMaxNumber()};
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(levelUp(120, 400), std::pair(120, 400));
+    // What a lobby fuzz input pushed, and showed beside the lordship icon as -33554432.
+    EXPECT_EQ(levelUp(0xFE00'0000, 0xFFFF'FFFF), std::pair(kMost, kMost));
+    EXPECT_EQ(levelUp(0x8000'0000, 0x7FFF'FFFF), std::pair(kMost, kMost));
 }
 
 TEST_F(BaseSceneTest, AnAccountReplacesWhatTheLastOneLeft) {

@@ -1,7 +1,9 @@
 // Plays a networked battle from a server that the input speaks for: each message that a server
 // sends the table, of a kind and with fields that the input picks, goes the way a received one
 // goes, through the notice queue to the scene and its table, and the frames run between them so
-// that the table's shows play. Most fields are what a server would send; some are out of range,
+// that the table's shows play. Now and then the game ends, with the settlement of any mode, which
+// the profile takes in and a board shows, or a message of any other kind comes, such as the common
+// notices that every scene shows. Most fields are what a server would send; some are out of range,
 // unknown to every table, in the wrong order or far too long. None may crash the client, trip a
 // sanitizer or run on: every input plays a bounded number of frames.
 
@@ -11,22 +13,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "FuzzChecks.h"
+#include "app/LocalHeroRecords.h"
 #include "app/SceneRouter.h"
 #include "base/Log.h"
 #include "battle/scene/GameScene.h"
 #include "data/GameConfigDataManage.h"
+#include "data/GameRoomAllPlayerInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "engine/Engine.h"
 #include "harness/Harness.h"
 #include "harness/SampleGame.h"
+#include "modes/pvp/PVPGameScene.h"
+#include "net/Catalogue.h"
+#include "net/Codec.h"
 #include "net/GameEventMessages.h"
 #include "net/GameSetupMessages.h"
 #include "net/NotificationQueue.h"
 #include "net/RoomMessages.h"
+#include "net/SettlementMessages.h"
 #include "rules/hosts/NetGameServer.h"
 #include "rules/skills/SkillIDS.h"
 
@@ -38,27 +47,32 @@ using namespace grumbleton;
 constexpr int kMaxMessages = 32;
 constexpr int kMaxFramesBetween = 45;
 
-/// A battle whose server is the input: the answers that the table sends are taken and dropped.
-class FedBattle : public GameScene {
+/// The networked battle, whose server is the input: the requests that it sends are dropped.
+class FedBattle : public PVPGameScene {
 public:
     CREATABLE(FedBattle);
-    FedBattle(ModeType mode, GameType type)
-        : GameScene(std::make_unique<NetGameServer>([](const TelegramBase&) { return true; }), mode,
-                    type, 30) {}
-
-    void onQuitRequested(Node*) override {}
+    FedBattle(ModeType mode, int seats) : PVPGameScene(30, mode, GameType::PVP, seats) {
+        setGameServer(std::make_unique<FedServer>(loaded));
+    }
 
     bool loaded = false;
 
 private:
-    void InitAllDisplayInterface() override { loaded = true; }
-    void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
-                         GameType gameType) override {
-        GameScene::createGameLayer(answerTime, mode, players, gameType);
-        if (GameLayer* table = addTable(answerTime, mode, players, gameType, nullptr)) {
-            table->setBackPic("");
-        }
-    }
+    /// The networked game's host, which notes that the battle started it once it had loaded.
+    class FedServer : public GameServer {
+    public:
+        explicit FedServer(bool& started) : started_(started) {}
+        bool startGame() override { return started_ = true; }
+        void stopGame() override {}
+        bool answer(const PlayerAnswer& answer) override { return host_.answer(answer); }
+
+    private:
+        NetGameServer host_{[](const TelegramBase&) { return true; }};
+        bool& started_;
+    };
+
+    /// With no connection the battle would give up at once: the start is taken as asked for.
+    void loadingDataResource() override { GameScene::loadingDataResource(); }
 };
 
 /// What the tables know, for fields that name a thing: most picks are among these.
@@ -85,6 +99,20 @@ public:
     }
     std::uint8_t count() {
         return wrong() ? byte() : input_.ConsumeIntegralInRange<std::uint8_t>(0, 5);
+    }
+
+    /// A value up to `most`, or now and then any byte.
+    std::uint8_t upTo(std::uint8_t most) {
+        return wrong() ? byte() : input_.ConsumeIntegralInRange<std::uint8_t>(0, most);
+    }
+    /// An amount of currency, experience or points, or a change of one: mostly modest.
+    template <class Number>
+    Number amount() {
+        if (wrong()) {
+            return input_.ConsumeIntegral<Number>();
+        }
+        constexpr int kLeast = std::is_signed_v<Number> ? -500 : 0;
+        return static_cast<Number>(input_.ConsumeIntegralInRange<int>(kLeast, 500));
     }
 
     std::uint8_t seat() {
@@ -369,12 +397,119 @@ const std::vector<std::function<Message(Fields&)>> kEvents = {
     },
 };
 
+/// The messages that end the game: the settlement of each mode, and the one pushed to a player who
+/// left after dying. Their players are the table's, now and then others.
+ArrayList<SinglePlayerGamePVPModeWinOrLoseInfo> settledPlayers(Fields& in, int seats) {
+    ArrayList<SinglePlayerGamePVPModeWinOrLoseInfo> players;
+    const auto rewards = [&in] {
+        ArrayList<RewardAmountInfo> list;
+        for (int index = in.size(); index > 0; --index) {
+            list.add({.kind = in.upTo(3), .amount = in.amount<std::uint16_t>()});
+        }
+        return list;
+    };
+    for (int index = 0, count = in.wrong() ? in.size() : seats; index < count; ++index) {
+        players.add({.playerID = player(in, index).playerID,
+                     .result = in.upTo(SinglePlayerGamePVPModeWinOrLoseInfo::kWon),
+                     .rank = in.amount<std::uint32_t>(),
+                     .score = in.amount<std::int32_t>(),
+                     .goldRewards = rewards(),
+                     .otherRewards = rewards(),
+                     .diamondRewards = rewards()});
+    }
+    return players;
+}
+
+GameRewardAssembleInfo reward(Fields& in) {
+    return {.base = in.amount<std::uint16_t>(),
+            .lordshipBonus = in.amount<std::uint16_t>(),
+            .boostBonus = in.amount<std::uint16_t>(),
+            .eventBonus = in.amount<std::uint16_t>()};
+}
+
+/// What the local hero records add to these is filled in as the message is delivered.
+ArrayList<GameSingleHeroGotExpInfo> heroResults(Fields& in) {
+    ArrayList<GameSingleHeroGotExpInfo> gains;
+    for (int index = in.size(); index > 0; --index) {
+        gains.add({.heroID = in.hero(),
+                   .levelledUpFlag = in.flag(),
+                   .levelAfter = in.upTo(40),
+                   .experienceAfter = in.amount<std::uint32_t>(),
+                   .maxExperienceAfter = in.amount<std::uint32_t>()});
+    }
+    return gains;
+}
+
+LordshipProgress lordship(Fields& in) {
+    return {.level = in.upTo(30),
+            .points = in.amount<std::uint32_t>(),
+            .levelMaxPoints = in.amount<std::uint32_t>()};
+}
+
+template <class Over>
+Message settlement(Fields& in, int seats) {
+    auto over = std::make_unique<Over>();
+    over->players = settledPlayers(in, seats);
+    over->experience = reward(in);
+    over->heroResults = heroResults(in);
+    over->lordship = lordship(in);
+    if constexpr (requires { over->winningStreak; }) {
+        over->winningStreak = in.amount<std::uint16_t>();
+    }
+    return over;
+}
+
+const std::vector<std::function<Message(Fields&, int)>> kEndings = {
+    settlement<GamePVPStandardModeOverResponse>,
+    settlement<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>,
+    [](Fields& in, int) {
+        ServerPVP1V1RankModeGameOverInfo outcome{.result = in.upTo(1),
+                                                 .livesLeft = in.upTo(3),
+                                                 .spareByteA = in.byte(),
+                                                 .spareByteB = in.byte()};
+        for (int index = in.size(); index > 0; --index) {
+            outcome.spareValues.add(in.byte());
+        }
+        return make<ServerNoticeClientPVPStandard1V1RankModeGameOverResponse>(std::move(outcome));
+    },
+    [](Fields& in, int) {
+        return make<GamePVPCustomModeOverResponse>(
+            in.upTo(SinglePlayerGamePVPModeWinOrLoseInfo::kWon));
+    },
+    [](Fields& in, int) {
+        return make<ServerPushPVPMultiPlayModeSetleAccountInfoResponse>(
+            PlayerDeadQuitGameSetleAccountInfo{.gold = in.amount<std::uint32_t>(),
+                                               .diamonds = in.amount<std::uint32_t>(),
+                                               .rank = in.amount<std::uint32_t>(),
+                                               .score = in.amount<std::int32_t>(),
+                                               .lordship = lordship(in),
+                                               .heroResults = heroResults(in)});
+    },
+};
+
+/// A message of any kind that a server sends, the common notices among them, with a body that its
+/// own layout reads from the input: small values in the main, some of any value. None when the
+/// layout refuses it, as the connection would drop it.
+Message anyMessage(Fields& in, FuzzedDataProvider& input,
+                   const std::vector<TELE_DETAIL_TYPE>& types) {
+    Message message = createMessage(
+        Sender::Server, types[input.ConsumeIntegralInRange<std::size_t>(0, types.size() - 1)]);
+    Bytes body;
+    for (int index = in.wrong() ? 2048 : 48; index > 0 && input.remaining_bytes() > 0; --index) {
+        body.push_back(in.upTo(4));
+    }
+    // Past the input's bytes the fields read as zero: counts, texts and lists end there.
+    body.resize(body.size() + 256, 0);
+    return message->read_data_from_recvstream(body) ? std::move(message) : nullptr;
+}
+
 struct Stage {
     Stage() : harness() {
         // The warnings name each message dropped, many times a second.
         setLogLevel(LogLevel::Error);
-        loadSampleGame(harness.language());
-        gameData().setMarkCurrentWhetherLoadResourcesFlag(true);
+        reload();
+        NotificationQueue::sharedNotificationQueue().setHeroRecordSource(
+            std::make_unique<LocalHeroRecords>());
         SceneRouter::shared().mainMenu = [] { return engine::Scene::create(); };
         SceneRouter::shared().login = [](bool) { return engine::Scene::create(); };
         for (const HeroCardInfo& hero : gameData().heroes().all()) {
@@ -386,10 +521,22 @@ struct Stage {
         for (const HeroSkillInfo& skill : gameData().heroes().allSkills()) {
             known.skills.push_back(static_cast<std::uint16_t>(skill.getHeroSkillID()));
         }
+        for (const CatalogueEntry& entry : catalogue()) {
+            if (entry.sender == Sender::Server && entry.create != nullptr &&
+                !entry.noticeName.empty()) {
+                anyOf.push_back(entry.type);
+            }
+        }
+    }
+
+    void reload() {
+        loadSampleGame(harness.language());
+        gameData().setMarkCurrentWhetherLoadResourcesFlag(true);
     }
 
     Harness harness;
     Known known;
+    std::vector<TELE_DETAIL_TYPE> anyOf;
 };
 
 Stage& stage() {
@@ -399,7 +546,22 @@ Stage& stage() {
 
 constexpr ModeType kModes[] = {ModeType::FiveSeats, ModeType::FullTable, ModeType::OneVersusOneFree,
                                ModeType::OneVersusOneRank};
+constexpr GameRoomMode kRoomsOf[] = {GameRoomMode::FivePlayers, GameRoomMode::EightPlayers,
+                                     GameRoomMode::OneVersusOne, GameRoomMode::OneVersusOne};
 constexpr int kSeatsOf[] = {5, 8, 2, 2};
+
+/// The room that the lobby left, with the table's players in it, as the settlement reads it.
+void seatRoom(Fields& in, GameRoomMode mode, int seats) {
+    GameRoomAllPlayerInfo& room = *gameData().getGameRoomAllPlayerInfoObjectPtr();
+    room.setGameCurrentRoomMode(mode);
+    room.setGameRoomAllPlayerInfo({});
+    for (int index = 0; index < seats; ++index) {
+        room.addSpecifiedPlayerInfoWithNewPlayerJoinRoom(
+            {.playerID = static_cast<std::uint16_t>(playerInfo().getPlayerID() + index),
+             .role = in.kind(GameRoleNone),
+             .seatNumber = static_cast<std::uint8_t>(index + 1)});
+    }
+}
 
 } // namespace
 
@@ -415,15 +577,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto mode = input.ConsumeIntegralInRange<std::size_t>(0, std::size(kModes) - 1);
     const int seats = kSeatsOf[mode] - (mode == 1 ? input.ConsumeIntegralInRange<int>(0, 1) : 0);
     Fields in(input, here.known, seats);
+    seatRoom(in, kRoomsOf[mode], seats);
 
-    auto* battle = harness.runScene(FedBattle::create(kModes[mode], GameType::PVP));
+    auto* battle = harness.runScene(FedBattle::create(kModes[mode], seats));
     fuzz::require(harness.waitUntil([battle] { return battle->loaded; }, 20));
 
     auto& queue = NotificationQueue::sharedNotificationQueue();
     // A game's messages before its start are one of the orders that a server gets wrong.
     bool started = false;
+    bool settled = false;
     for (int sent = 0; sent < kMaxMessages && input.remaining_bytes() > 0; ++sent) {
-        const int which = input.ConsumeIntegralInRange<int>(0, 9);
+        const int which = input.ConsumeIntegralInRange<int>(0, 11);
         Message message;
         if (!started || which == 0) {
             started = started || !in.wrong();
@@ -431,14 +595,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (which <= 3) {
             message =
                 kOpening[input.ConsumeIntegralInRange<std::size_t>(0, kOpening.size() - 1)](in);
-        } else {
+        } else if (which <= 9) {
             message = kEvents[input.ConsumeIntegralInRange<std::size_t>(0, kEvents.size() - 1)](in);
+        } else if (which == 11) {
+            message = anyMessage(in, input, here.anyOf);
+        } else {
+            // A game may go on after its end, or end twice: the orders that a server gets wrong.
+            message = kEndings[input.ConsumeIntegralInRange<std::size_t>(0, kEndings.size() - 1)](
+                in, seats);
+            if (in.wrong()) {
+                // A refusal carries no body.
+                message = createMessage(Sender::Server, message->getTeleType());
+                message->setError(in.upTo(127));
+            }
         }
-        queue.postReceived(std::move(message));
+        settled = settled || which >= 10;
+        if (message != nullptr) {
+            queue.postReceived(std::move(message));
+        }
         harness.step(input.ConsumeIntegralInRange<int>(1, kMaxFramesBetween));
     }
     harness.runScene(engine::Scene::create());
     harness.step(2);
     queue.discardPending();
+    // The next input starts from the same profile, which a settlement changes.
+    if (settled) {
+        here.reload();
+    }
     return 0;
 }

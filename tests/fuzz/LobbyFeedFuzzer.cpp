@@ -264,6 +264,12 @@ constexpr LobbyEntry kEntries[] = {
     LobbyEntry::Story,
     LobbyEntry::RedeemCode,
     LobbyEntry::DailySignInOfTheDay,
+    // The rooms, the matching and the ladder, whose game leaves the lobby once it starts.
+    LobbyEntry::Multiplayer,
+    LobbyEntry::OneVersusOne,
+    LobbyEntry::Manual,
+    LobbyEntry::Promotions,
+    LobbyEntry::SpecialCards,
 };
 
 struct Stage {

@@ -198,6 +198,38 @@ TEST_F(ConnectionTest, ARequestThatTricklesInIsCutOffAtItsDeadline) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(ConnectionTest, ARequestThatEndsAtItsDeadlineIsAnsweredWholeOrNotAtAll) {
+    constexpr auto kDeadline = std::chrono::microseconds(2000);
+    writeFile(folder_.path() / "package.zip", "PK");
+    restart({.package = folder_.path() / "package.zip",
+             .packageVersion = "1.0.0.7",
+             .updateSite = {.requestDeadline =
+                                std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline)}});
+    const std::string url = server_->versionUrl();
+    const auto port = static_cast<std::uint16_t>(toInt(url.substr(url.rfind(':') + 1)));
+    const std::string request = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    // Each request ends a little before or after its deadline; at about the deadline itself, the
+    // site reads it as its time runs out. Once its answer is under way, that answer goes out whole.
+    int answered = 0;
+    int cutOff = 0;
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        const TestPeer peer(port);
+        std::this_thread::sleep_for(kDeadline + std::chrono::microseconds(attempt * 5 - 1500));
+        peer.sendBytes(Bytes(request.begin(), request.end()));
+        const std::string answer = readToTheEnd(peer);
+        if (answer.empty()) {
+            ++cutOff;
+            continue;
+        }
+        ++answered;
+        ASSERT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("\r\n\r\n1.0.0.7"))
+            << "attempt " << attempt << ": " << answer;
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_GT(cutOff, 0);
+}
+
 TEST_F(ConnectionTest, MishapsBefallOneRequestEach) {
     const TestPeer peer = connect();
     peer.logInAsGuest();
