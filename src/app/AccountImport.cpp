@@ -18,25 +18,15 @@
 namespace grumbleton {
 namespace {
 
-int withinLimit(std::uint32_t balance) {
-    return static_cast<int>(std::min<std::uint32_t>(balance, kBalanceLimit));
-}
-
-/// A count that the wire carries unsigned, as the profile holds it: one past the profile's range
-/// is the largest it holds rather than a negative number.
-int asHeld(std::uint32_t count) {
-    return static_cast<int>(std::min<std::uint32_t>(count, std::numeric_limits<int>::max()));
-}
-
 void importStanding(const AccountInfo& account, PlayerInfo& player) {
     player.setPlayerID(account.playerID);
     player.setNickName(account.nickName);
     player.setImageIndex(account.portraitID);
     player.setLevel(account.level);
-    player.setCurrentExp(static_cast<int>(account.currentExperience));
-    player.setMaxExp(static_cast<int>(account.levelExperience));
-    player.setGold(withinLimit(account.gold));
-    player.setDiamond(withinLimit(account.diamonds));
+    player.setCurrentExp(countAsHeld(account.currentExperience));
+    player.setMaxExp(countAsHeld(account.levelExperience));
+    player.setGold(balanceAsHeld(account.gold));
+    player.setDiamond(balanceAsHeld(account.diamonds));
     importLordship(account.lordship, player);
 
     player.setPlayerCurrentVIPGradeValue(account.vipGrade);
@@ -197,6 +187,14 @@ void storeFirstVisits(const AccountInfo& account, SettingsStore& store) {
 
 } // namespace
 
+int countAsHeld(std::uint32_t count) {
+    return static_cast<int>(std::min<std::uint32_t>(count, std::numeric_limits<int>::max()));
+}
+
+int balanceAsHeld(std::uint32_t balance) {
+    return static_cast<int>(std::min<std::uint32_t>(balance, kBalanceLimit));
+}
+
 AccountInfo withLoginOnlyFields(AccountInfo profile, const PlayerInfo& player) {
     profile.achievementsToCollect = player.getPlayerGameCanReceiveRewardSubAchivementNumber();
     profile.bossRoles = player.getPlayerGameMultiPlayerModeBossRoleInfoArrayList();
@@ -224,8 +222,8 @@ void importSettlement(const PlayerDeadQuitGameSetleAccountInfo& settlement,
                       GameConfigDataManage& data) {
     importHeroResults(settlement.heroResults, data);
     PlayerInfo& player = *data.getPlayerInfo();
-    player.setGold(withinLimit(settlement.gold));
-    player.setDiamond(withinLimit(settlement.diamonds));
+    player.setGold(balanceAsHeld(settlement.gold));
+    player.setDiamond(balanceAsHeld(settlement.diamonds));
     importLordship(settlement.lordship, player);
     // These two also keep the best rank and score.
     player.setCurrentStandardModePlayerRankInfo(settlement.rank);
@@ -234,8 +232,8 @@ void importSettlement(const PlayerDeadQuitGameSetleAccountInfo& settlement,
 
 void importLordship(const LordshipProgress& lordship, PlayerInfo& player) {
     player.setPlayerLordShipLevel(lordship.level);
-    player.setPlayerCurrentLevelLordShipMaxNumber(asHeld(lordship.levelMaxPoints));
-    player.setPlayerLordShipNumber(asHeld(lordship.points));
+    player.setPlayerCurrentLevelLordShipMaxNumber(countAsHeld(lordship.levelMaxPoints));
+    player.setPlayerLordShipNumber(countAsHeld(lordship.points));
 }
 
 void importHeroResults(const ArrayList<GameSingleHeroGotExpInfo>& results,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/ArrayList.h"
 
 // What the server says about the player, taken over into the profile and the tables.
@@ -26,6 +28,12 @@ void importSettlement(const PlayerDeadQuitGameSetleAccountInfo& settlement,
                       GameConfigDataManage& data);
 
 void importLordship(const LordshipProgress& lordship, PlayerInfo& player);
+
+/// A count that the wire carries unsigned, as the profile holds it: one past the profile's range
+/// is the largest it holds rather than a negative number.
+int countAsHeld(std::uint32_t count);
+/// A balance of gold or diamonds from the wire, at most the balance limit.
+int balanceAsHeld(std::uint32_t balance);
 
 /// Gives each hero the level and experience that it has after the gain.
 void importHeroResults(const ArrayList<GameSingleHeroGotExpInfo>& results,

@@ -63,9 +63,9 @@ void BaseScene::onReceivedPlayerLevelUpdateInfoEvent(const LevelUpdateGotRespons
         return;
     }
     playSound(sounds::kLevelUp);
-    playerInfo().setCurrentExp(static_cast<int>(message.currentExperience));
+    playerInfo().setCurrentExp(countAsHeld(message.currentExperience));
     playerInfo().setLevel(message.level);
-    playerInfo().setMaxExp(static_cast<int>(message.levelExperience));
+    playerInfo().setMaxExp(countAsHeld(message.levelExperience));
 }
 
 void BaseScene::onReceivedServerSendClientLordShipLevelUpInfoEvent(
@@ -140,7 +140,7 @@ void BaseScene::onResponseServerNoticeSelfBeAttackedInfoResponse(
 void BaseScene::onResponseServerAsynchronousUpdateClientPlayerCurrencyInfoResponse(
     const ServerAsynchronousUpdateClientPlayerCurrencyInfo& message) {
     if (!message.failed()) {
-        playerInfo().setDiamond(static_cast<int>(message.diamonds));
+        playerInfo().setDiamond(balanceAsHeld(message.diamonds));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/loading/LoadingLayer.h"
 #include "base/SearchPaths.h"
 #include "base/SettingsStore.h"
+#include "data/Economy.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
@@ -105,6 +106,18 @@ TEST_F(BaseSceneTest, LordshipPointsBeyondWhatTheProfileHoldsAreNotTakenAsNegati
     // What a lobby fuzz input pushed, and showed beside the lordship icon as -33554432.
     EXPECT_EQ(levelUp(0xFE00'0000, 0xFFFF'FFFF), std::pair(kMost, kMost));
     EXPECT_EQ(levelUp(0x8000'0000, 0x7FFF'FFFF), std::pair(kMost, kMost));
+}
+
+// The same for the player's experience and for the diamonds that the server pushes.
+TEST_F(BaseSceneTest, ExperienceAndDiamondsPushedBeyondTheProfilesRangeAreNotTakenAsNegative) {
+    runScene(PlainScene::create());
+    auto& queue = NotificationQueue::sharedNotificationQueue();
+    queue.post(std::make_shared<LevelUpdateGotResponse>(4, 0xFFFF'FFFF, 0x8000'0000));
+    queue.post(std::make_shared<ServerAsynchronousUpdateClientPlayerCurrencyInfo>(0xFFFF'FFFF));
+    wait(0.2F);
+    EXPECT_EQ(playerInfo().getCurrentExp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(playerInfo().getMaxExp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(playerInfo().getDiamond(), kBalanceLimit);
 }
 
 TEST_F(BaseSceneTest, AnAccountReplacesWhatTheLastOneLeft) {
