@@ -1,5 +1,7 @@
 // The readers are silent about missing data, so these tests are what guards the baked resource set.
 
+#include <regex>
+
 #include "base/Format.h"
 #include "base/Plist.h"
 #include "base/Plural.h"
@@ -296,6 +298,63 @@ TEST_F(ContentCheck, TranslationsNameLevelsFloorsAndModesInTheirOwnWords) {
                             EXPECT_FALSE(containsWord(text, word))
                                 << language << ' ' << path << ": " << text;
                         });
+        }
+    }
+}
+
+// A line never breaks between a number and its unit, "3 Karten" or "number1 LP": these languages
+// join the two with a no-break space, as English and Chinese need not.
+TEST_F(ContentCheck, ANumberKeepsItsUnitOnItsLine) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, std::vector<std::string_view>> kUnits[] = {
+        {"de",
+         {"Gold", "Diamant", "Diamanten", "LP", "EP", "Karte", "Karten", "Handkarten", "Wut",
+          "Schaden", "T", "Tag", "Tage", "Tagen", "Stunde", "Stunden", "Std", "Minuten", "Min"}},
+        {"fra",
+         {"or", "diamant", "diamants", "PV", "XP", "carte", "cartes", "rage", "dégât", "dégâts",
+          "jour", "jours", "heure", "heures", "minutes", "min", "h"}},
+        {"es",
+         {"de oro", "de diamantes", "de daño", "de furia", "PV", "XP", "carta", "cartas",
+          "diamantes", "día", "días", "hora", "horas", "minutos", "min"}},
+        {"it",
+         {"oro", "diamanti", "PV", "XP", "carta", "carte", "rabbia", "danno", "danni", "giorno",
+          "giorni", "ora", "ore", "minuti", "min"}},
+        {"ned",
+         {"goud", "diamanten", "LP", "XP", "kaart", "kaarten", "handkaarten", "woede", "schade",
+          "dag", "dagen", "uur", "minuten", "min"}},
+        {"ru", {"золота", "алмаза", "алмазов", "ОЗ",     "опыта", "карта", "карты",
+                "карту",  "карте",  "ярость",  "ярости", "урон",  "урона", "дня",
+                "дней",   "день",   "час",     "часа",   "часов", "минут", "мин"}},
+    };
+    // A stated number, a format's number or a battle text's number, after any opening sign.
+    const std::regex number(R"([-+(«„"]*(\d+([.,]\d+)*|%[dus]|number\d))");
+    // Latin letters with accents and Cyrillic ones begin with these bytes in UTF-8.
+    const auto continuesWord = [](std::string_view rest) {
+        if (rest.empty()) {
+            return false;
+        }
+        const auto c = static_cast<unsigned char>(rest.front());
+        return std::isalnum(c) != 0 || c == '_' || c == 0xC3 || c == 0xD0 || c == 0xD1;
+    };
+    for (const auto& [language, units] : kUnits) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(root / language / "plistFile")) {
+            forEachText(
+                readPlistFile(file.path()), file.path().filename().string(),
+                [&](const std::string& path, const std::string& text) {
+                    for (std::size_t space = text.find(' ', 1); space != std::string::npos;
+                         space = text.find(' ', space + 1)) {
+                        const std::size_t begin = text.find_last_of(" \n", space - 1) + 1;
+                        const std::string before = text.substr(begin, space - begin);
+                        const std::string_view after = std::string_view(text).substr(space + 1);
+                        const bool breaks = std::ranges::any_of(units, [&](std::string_view unit) {
+                            return after.starts_with(unit) &&
+                                   !continuesWord(after.substr(unit.size()));
+                        });
+                        EXPECT_FALSE(breaks && std::regex_match(before, number))
+                            << language << ' ' << path << ": " << text;
+                    }
+                });
         }
     }
 }

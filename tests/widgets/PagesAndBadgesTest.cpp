@@ -80,7 +80,7 @@ TEST_F(PagesAndBadgesTest, AHeroCardTagsItsLevelInTheLanguage) {
     } cases[] = {
         {"en", "Lv:", "", "Lv:MAX"},      {"de", "St. ", "", "St. MAX"},
         {"fra", "Niv. ", "", "Niv. MAX"}, {"es", "Nv. ", "", "Nv. MÁX."},
-        {"it", "Liv. ", "", "Liv. MAX"},  {"ned", "Niv. ", "", "Niv. MAX"},
+        {"it", "Liv. ", "", "Liv. MAX"},  {"ned", "Level ", "", "Level MAX"},
         {"ru", "Ур. ", "", "Ур. МАКС"},   {"ch", "", "级", "满级"},
     };
     for (const auto& each : cases) {
