@@ -313,16 +313,32 @@ TEST_P(TableFitTest, TheNextHeroChoiceOfADuelClosesAHeldCardsDescription) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366, 1792));
 
-// The answer buttons' words stay as tall as the English ones: a long wording breaks between its
-// words or is set in narrower letters, within the button's face.
+// The answer buttons' words stay on the button's face, the red, green or amber inside the gold
+// rim, which with the picture's clear edge takes a twelfth of its width on either side. A long
+// wording is set in narrower letters first and only then smaller, never much smaller. The words
+// are measured by their letters, outline and all, on the buttons turned on: a label's own box is
+// as wide as the room it was given to wrap in, which may reach past the face.
 class AnswerLabelTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     AnswerLabelTest() : GameTest({.width = 1024, .language = GetParam()}) {}
+
+    static Rect lettersOf(const LabelBMFont& label) {
+        std::optional<Rect> letters;
+        for (const Node* glyph : label.getChildren()) {
+            const Rect box = glyph->getWorldBoundingBox();
+            letters = letters ? letters->united(box) : box;
+        }
+        return letters.value_or(label.getWorldBoundingBox());
+    }
 };
 
 TEST_P(AnswerLabelTest, TheLabelsKeepTheirSizeOnTheButtonsFace) {
     GameLayer& table = StagedTable::show(*this, {.hand = kHand})->table();
     AnswerButtons& buttons = table.buttons();
+    buttons.setSwitches({.confirm = true, .cancel = true});
+    wait(1);
+    buttons.setSwitches({.discard = true});
+    wait(1);
     for (const ClickableButtonSprite* button :
          {buttons.confirmButton(), buttons.cancelButton(), buttons.discardButton()}) {
         const LabelBMFont* label = nullptr;
@@ -333,16 +349,20 @@ TEST_P(AnswerLabelTest, TheLabelsKeepTheirSizeOnTheButtonsFace) {
             }
         }
         ASSERT_NE(label, nullptr);
-        EXPECT_GE(label->getDrawnSize().height, 0.8F * lineHeight(label->getFntFile(), 1.8F))
+        EXPECT_GE(label->getDrawnSize().height, 0.6F * lineHeight(label->getFntFile(), 1.8F))
             << label->getString();
-        const Rect face = button->getWorldBoundingBox();
-        const Rect words = label->getWorldBoundingBox();
-        EXPECT_TRUE(face.contains(words.origin) && face.contains({words.maxX(), words.maxY()}))
-            << label->getString();
+        const Rect picture = button->getWorldBoundingBox();
+        const float rim = picture.size.width / 12;
+        const Rect words = lettersOf(*label);
+        EXPECT_GE(words.minX(), picture.minX() + rim) << label->getString();
+        EXPECT_LE(words.maxX(), picture.maxX() - rim) << label->getString();
+        EXPECT_GE(words.minY(), picture.minY()) << label->getString();
+        EXPECT_LE(words.maxY(), picture.maxY()) << label->getString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AnswerLabelTest, testing::Values("en", "de", "es", "ned"));
+INSTANTIATE_TEST_SUITE_P(Languages, AnswerLabelTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
 
 } // namespace
 } // namespace grumbleton

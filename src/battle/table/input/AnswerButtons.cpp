@@ -27,6 +27,9 @@ constexpr const char* kFacePicture = "gameui_button_confirm.png";
 constexpr float kLabelScale = 1.8F;
 // The rim of the button pictures, around the face that carries the label.
 constexpr float kRim = 6;
+// Between a label and the rim, on either side: as on the dialogs' buttons, so that the letters'
+// outline stays on the face.
+constexpr float kCaptionMargin = 12;
 // Between a button and a duel's column of heroes.
 constexpr float kColumnGap = 8;
 
@@ -103,7 +106,8 @@ AnswerButtons::Button AnswerButtons::drawBtn(const char* picture, int textIndex,
     ExLabelBMFont* const label =
         addLabel(sprite, languageText().getBracketSymbol()[textIndex], sprite->getContentCenter(),
                  {.scale = kLabelScale, .alignment = TextAlignment::Center});
-    fitNameToPlate(label, {sprite->getWidth() - 2 * kRim, sprite->getHeight() - 2 * kRim});
+    fitNameToPlate(label,
+                   {sprite->getWidth() - 2 * kCaptionMargin, sprite->getHeight() - 2 * kRim});
     addNode(&layer(), sprite, position, {.scale = kButtonScale, .z = z});
     return {sprite, back, {}};
 }
