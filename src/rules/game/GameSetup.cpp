@@ -158,7 +158,8 @@ void GameSetup::ownedHeroOffer(const GamePlayer& seat, HeroChoiceRoom& room, IdL
     // People at one table own many of the same heroes, and two seats must not play one hero: what
     // another seat is offered goes to the back, so this seat's slots open by all that it owns and
     // are filled with others' heroes only when it owns no other.
-    std::ranges::partition(owned, [&room](HeroId hero) {
+    // The iterators' form: the ranges' one does not build under every compiler of the project.
+    std::partition(owned.begin(), owned.end(), [&room](HeroId hero) {
         return std::ranges::none_of(
             room.offers, [hero](const IdList& other) { return listContains(other, hero); });
     });
