@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "FeedTarget.h"
 #include "FuzzChecks.h"
 #include "app/LocalHeroRecords.h"
 #include "app/SceneRouter.h"
@@ -490,17 +491,8 @@ const std::vector<std::function<Message(Fields&, int)>> kEndings = {
 /// A message of any kind that a server sends, the common notices among them, with a body that its
 /// own layout reads from the input: small values in the main, some of any value. None when the
 /// layout refuses it, as the connection would drop it.
-Message anyMessage(Fields& in, FuzzedDataProvider& input,
-                   const std::vector<TELE_DETAIL_TYPE>& types) {
-    Message message = createMessage(
-        Sender::Server, types[input.ConsumeIntegralInRange<std::size_t>(0, types.size() - 1)]);
-    Bytes body;
-    for (int index = in.wrong() ? 2048 : 48; index > 0 && input.remaining_bytes() > 0; --index) {
-        body.push_back(in.upTo(4));
-    }
-    // Past the input's bytes the fields read as zero: counts, texts and lists end there.
-    body.resize(body.size() + 256, 0);
-    return message->read_data_from_recvstream(body) ? std::move(message) : nullptr;
+Message anyMessage(FuzzedDataProvider& input, const std::vector<TELE_DETAIL_TYPE>& types) {
+    return fuzz::messageFromInput(fuzz::oneOf(input, types), input);
 }
 
 struct Stage {
@@ -521,12 +513,7 @@ struct Stage {
         for (const HeroSkillInfo& skill : gameData().heroes().allSkills()) {
             known.skills.push_back(static_cast<std::uint16_t>(skill.getHeroSkillID()));
         }
-        for (const CatalogueEntry& entry : catalogue()) {
-            if (entry.sender == Sender::Server && entry.create != nullptr &&
-                !entry.noticeName.empty()) {
-                anyOf.push_back(entry.type);
-            }
-        }
+        anyOf = fuzz::noticedServerTypes();
     }
 
     void reload() {
@@ -538,11 +525,6 @@ struct Stage {
     Known known;
     std::vector<TELE_DETAIL_TYPE> anyOf;
 };
-
-Stage& stage() {
-    static Stage instance;
-    return instance;
-}
 
 constexpr ModeType kModes[] = {ModeType::FiveSeats, ModeType::FullTable, ModeType::OneVersusOneFree,
                                ModeType::OneVersusOneRank};
@@ -563,17 +545,8 @@ void seatRoom(Fields& in, GameRoomMode mode, int seats) {
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    stage();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Stage& here = stage();
+int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
-    FuzzedDataProvider input(data, size);
     const auto mode = input.ConsumeIntegralInRange<std::size_t>(0, std::size(kModes) - 1);
     const int seats = kSeatsOf[mode] - (mode == 1 ? input.ConsumeIntegralInRange<int>(0, 1) : 0);
     Fields in(input, here.known, seats);
@@ -598,7 +571,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (which <= 9) {
             message = kEvents[input.ConsumeIntegralInRange<std::size_t>(0, kEvents.size() - 1)](in);
         } else if (which == 11) {
-            message = anyMessage(in, input, here.anyOf);
+            message = anyMessage(input, here.anyOf);
         } else {
             // A game may go on after its end, or end twice: the orders that a server gets wrong.
             message = kEndings[input.ConsumeIntegralInRange<std::size_t>(0, kEndings.size() - 1)](
@@ -624,3 +597,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+} // namespace
+
+GRUMBLETON_FEED_TARGET(Stage, feed)

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "FeedTarget.h"
 #include "FuzzChecks.h"
 #include "app/Connection.h"
 #include "app/RequestFrame.h"
@@ -159,17 +160,6 @@ private:
 };
 
 /// The types that a server sends, for the messages that nobody asked for.
-std::vector<TELE_DETAIL_TYPE> serverTypes() {
-    std::vector<TELE_DETAIL_TYPE> types;
-    for (const CatalogueEntry& entry : catalogue()) {
-        if (entry.sender == Sender::Server && entry.create != nullptr &&
-            !entry.noticeName.empty()) {
-            types.push_back(entry.type);
-        }
-    }
-    return types;
-}
-
 /// Makes the messages of the server from the input.
 class Answers {
 public:
@@ -190,7 +180,7 @@ public:
             post(reply, false);
             return;
         case 3: // something else first, then the reply
-            post(other(), false);
+            post(fuzz::oneOf(input_, anyOf_), false);
             post(reply, false);
             return;
         default:
@@ -199,43 +189,29 @@ public:
     }
 
     /// A message that nobody asked for.
-    void push() { post(other(), input_.ConsumeIntegralInRange<int>(0, 7) == 0); }
+    void push() {
+        post(fuzz::oneOf(input_, anyOf_), input_.ConsumeIntegralInRange<int>(0, 7) == 0);
+    }
 
     bool exhausted() const { return posted_ >= kMaxMessages || input_.remaining_bytes() == 0; }
 
 private:
-    TELE_DETAIL_TYPE other() {
-        return anyOf_[input_.ConsumeIntegralInRange<std::size_t>(0, anyOf_.size() - 1)];
-    }
-
-    /// A body of small values in the main, with some of any value, and now and then long.
-    std::vector<std::uint8_t> body() {
-        const bool wild = input_.ConsumeIntegralInRange<int>(0, 15) == 0;
-        const std::size_t length = input_.ConsumeIntegralInRange<std::size_t>(0, wild ? 2048 : 48);
-        std::vector<std::uint8_t> bytes;
-        for (std::size_t index = 0; index < length && input_.remaining_bytes() > 0; ++index) {
-            bytes.push_back(input_.ConsumeIntegralInRange<int>(0, 3) == 0
-                                ? input_.ConsumeIntegral<std::uint8_t>()
-                                : input_.ConsumeIntegralInRange<std::uint8_t>(0, 4));
-        }
-        // Past the input's bytes the fields read as zero: counts, texts and lists end there.
-        bytes.resize(bytes.size() + 256, 0);
-        return bytes;
-    }
-
     void post(TELE_DETAIL_TYPE type, bool refused) {
         if (exhausted()) {
             return;
         }
         ++posted_;
-        std::unique_ptr<TelegramBase> message = createMessage(Sender::Server, type);
-        if (message == nullptr) {
-            return; // a request that has no reply of its own
-        }
+        std::unique_ptr<TelegramBase> message;
         if (refused) {
-            message->setError(input_.ConsumeIntegralInRange<int>(0, 127));
-        } else if (!message->read_data_from_recvstream(body())) {
-            return; // the connection would have dropped it
+            message = createMessage(Sender::Server, type);
+            if (message != nullptr) {
+                message->setError(input_.ConsumeIntegralInRange<int>(0, 127));
+            }
+        } else {
+            message = fuzz::messageFromInput(type, input_);
+        }
+        if (message == nullptr) {
+            return; // a request that has no reply of its own, or a body that would be dropped
         }
         NotificationQueue::sharedNotificationQueue().postReceived(std::move(message));
     }
@@ -282,13 +258,8 @@ struct Stage {
 
     Listener listener;
     Harness harness;
-    std::vector<TELE_DETAIL_TYPE> anyOf = serverTypes();
+    std::vector<TELE_DETAIL_TYPE> anyOf = fuzz::noticedServerTypes();
 };
-
-Stage& stage() {
-    static Stage instance;
-    return instance;
-}
 
 /// The button in front that closes a screen or a popup, or returns from it; null without one.
 TouchSprite* leaveButton(const Harness& harness) {
@@ -310,17 +281,8 @@ bool showsNegativeCount(const std::vector<std::string>& texts) {
     return false;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    stage();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Stage& here = stage();
+int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
-    FuzzedDataProvider input(data, size);
     Answers answers(input, here.anyOf);
     auto& queue = NotificationQueue::sharedNotificationQueue();
 
@@ -415,3 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     queue.discardPending();
     return 0;
 }
+
+} // namespace
+
+GRUMBLETON_FEED_TARGET(Stage, feed)
