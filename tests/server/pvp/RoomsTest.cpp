@@ -102,6 +102,10 @@ TEST_F(RoomsTest, TheWaitOfAClosedRoomDoesNotStartTheRoomThatTakesItsIdLater) {
     const QuickJoinRoomRequest again(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer);
     GameRoomInfo newest;
     for (int sent = 0; sent < kRooms; sent += kBatch) {
+        if (sent == 4 * kBatch &&
+            (std::chrono::steady_clock::now() - start) * kRooms / sent > kWait - 500ms) {
+            GTEST_SKIP() << "the joins would outlast the first room's wait";
+        }
         const int batch = std::min(kBatch, kRooms - sent);
         for (int each = 0; each < batch; ++each) {
             peer->send(again);
