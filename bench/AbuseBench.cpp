@@ -101,7 +101,7 @@ void idleAndHalfSentConnections(benchmark::State& state) {
     writeFile(folder.path() / "package.zip", "PK");
     const Server server({.database = folder.path() / "accounts",
                          .package = folder.path() / "package.zip",
-                         .loginDeadline = 3s});
+                         .connections = {.loginDeadline = 3s}});
     registerRealPlayer(server);
     const std::string url = server.versionUrl();
     const auto httpPort = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));

@@ -20,7 +20,7 @@ namespace {
 
 Transport listenOn(const ServerOptions& options) {
     try {
-        return {options.address, options.port};
+        return {options.address, options.port, options.connections};
     } catch (const std::system_error& error) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", options.address,
                                              options.port, error.code().message()));
@@ -38,9 +38,7 @@ struct Server::Parts {
           admission(options.admission),
           dispatcher({tables, store, options.clock != nullptr ? *options.clock : Clock::system(),
                       settings, nullptr, &admission},
-                     transport) {
-        transport.setDeadlines(options.loginDeadline, options.idleLimit);
-    }
+                     transport) {}
 
     ServerSettings settings;
     GameTables tables{GameTables::packagedLoader()};

@@ -11,6 +11,7 @@
 #include "server/Admission.h"
 #include "server/Mishap.h"
 #include "server/Services.h"
+#include "server/transport/Transport.h"
 #include "server/transport/UpdateSite.h"
 
 namespace grumbleton {
@@ -34,10 +35,9 @@ struct ServerOptions {
     std::uint16_t httpPort = 0;
     UpdateSiteLimits updateSite;
 
-    /// A connection that has not logged in by then is closed, and so is one that is logged in and
-    /// then sends nothing for the idle limit.
-    std::chrono::seconds loginDeadline{30};
-    std::chrono::seconds idleLimit{30 * 60};
+    /// A connection that has not logged in by its deadline is closed, and so is one that is logged
+    /// in and then sends nothing for the idle limit, or stalls inside a frame.
+    TransportLimits connections;
     AdmissionLimits admission;
 
     /// Must outlive the server; null for the system's.

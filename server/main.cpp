@@ -15,6 +15,7 @@ namespace {
 using grumbleton::server::AdmissionLimits;
 using grumbleton::server::Server;
 using grumbleton::server::ServerOptions;
+using grumbleton::server::TransportLimits;
 
 void serveUntilStopped(const ServerOptions& options) {
     // Blocked before any thread starts, so that they are all delivered to `sigwait`.
@@ -52,8 +53,11 @@ int main(int argc, char** argv) {
     command.add_option("--package-version", options.packageVersion,
                        "Its version, such as 1.0.0.2; by default the game's followed by .1");
     command.add_option("--http-port", options.httpPort, "The port that offers the package");
-    auto loginDeadline = static_cast<int>(options.loginDeadline.count());
-    auto idleLimit = static_cast<int>(options.idleLimit.count());
+    TransportLimits& connections = options.connections;
+    auto loginDeadline = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(connections.loginDeadline).count());
+    auto idleLimit = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(connections.idleLimit).count());
     command
         .add_option("--login-deadline", loginDeadline, "Seconds that a connection has to log in")
         ->check(CLI::PositiveNumber);
@@ -100,8 +104,8 @@ int main(int argc, char** argv) {
     if (seed->count() > 0) {
         options.settings.gameSeed = gameSeed;
     }
-    options.loginDeadline = std::chrono::seconds(loginDeadline);
-    options.idleLimit = std::chrono::seconds(idleLimit);
+    connections.loginDeadline = std::chrono::seconds(loginDeadline);
+    connections.idleLimit = std::chrono::seconds(idleLimit);
     options.settings.matchWait =
         std::chrono::milliseconds(static_cast<std::int64_t>(matchWait * 1000));
 

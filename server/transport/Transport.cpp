@@ -15,8 +15,6 @@ namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 
-/// How long a peer may take over its first request, the rest of a frame, or a last reply.
-constexpr auto kPatience = 30s;
 constexpr auto kAcceptRetryDelay = 100ms;
 constexpr std::size_t kMostUnsentBytes = 256 * 1024;
 constexpr std::size_t kWorkerThreads = 2;
@@ -39,8 +37,7 @@ struct Transport::State {
     std::size_t runningWork = 0;
     std::unordered_map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId lastId = 0;
-    std::chrono::seconds loginDeadline{30};
-    std::chrono::seconds idleLimit{30 * 60};
+    TransportLimits limits;
     std::uint16_t port = 0;
     Listener* listener = nullptr;
     std::thread thread;
@@ -62,21 +59,31 @@ public:
     }
 
     void start() {
-        armDeadline();
-        armSilence(state_.loginDeadline, "it did not log in in time");
+        arm(deadline_, state_.limits.frameDeadline, kStalled);
+        arm(silence_, state_.limits.loginDeadline, kNotLoggedIn);
         readRequest();
     }
 
     void markLoggedIn() {
         isLoggedIn_ = true;
-        armSilence(state_.idleLimit, "it was silent for too long");
+        if (overdue_ == kNotLoggedIn) {
+            overdue_ = nullptr; // a login that came in time and took the server long still counts
+        }
+        arm(silence_, state_.limits.idleLimit, kSilent);
     }
 
     const std::string& address() const { return address_; }
 
-    /// The first byte is read alone: a peer may be silent between frames, but not inside one.
+    /// Once the listener is done with a request. The first byte is read alone: a peer may be
+    /// silent between frames, but not inside one.
     void readRequest() {
-        if (!closing_) {
+        isBeingHandled_ = false;
+        if (closing_) {
+            return;
+        }
+        if (overdue_ != nullptr) {
+            closeWhenSent(overdue_);
+        } else {
             read(asio::buffer(header_.data(), 1), &Connection::readHeader);
         }
     }
@@ -91,11 +98,12 @@ public:
         }
     }
 
-    void closeWhenSent() {
+    void closeWhenSent(const char* reason = "the server is done with it") {
         closing_ = true;
-        armDeadline();
+        closeReason_ = reason;
+        arm(deadline_, state_.limits.frameDeadline, kStalled);
         if (unsent_.empty()) {
-            drop("the server is done with it");
+            drop(reason);
         }
     }
 
@@ -112,7 +120,7 @@ private:
     }
 
     void readHeader() {
-        armDeadline();
+        arm(deadline_, state_.limits.frameDeadline, kStalled);
         read(asio::buffer(header_) + 1, &Connection::readBody);
     }
 
@@ -127,14 +135,15 @@ private:
     }
 
     void deliver() {
-        deadline_.cancel();
+        disarm(deadline_);
         if (isLoggedIn_) {
-            armSilence(state_.idleLimit, "it was silent for too long");
+            arm(silence_, state_.limits.idleLimit, kSilent);
         }
         if (request_->failed() || !request_->read_data_from_recvstream(body_)) {
             drop("malformed request");
             return;
         }
+        isBeingHandled_ = true;
         state_.listener->onRequest(id_, std::move(request_));
     }
 
@@ -149,30 +158,39 @@ private:
         unsentBytes_ -= unsent_.front().size();
         unsent_.pop_front();
         if (error || (closing_ && unsent_.empty())) {
-            drop(error.message());
+            drop(error ? error.message() : closeReason_);
         } else if (!unsent_.empty()) {
             writeNext();
         }
     }
 
-    void armDeadline() {
-        deadline_.expires_after(kPatience);
-        deadline_.async_wait([self = shared_from_this()](std::error_code cancelled) {
-            if (!cancelled) {
-                self->drop("it stalled");
+    /// A wait that has run out ends without an error even when its timer is set anew or disarmed
+    /// before its handler runs, as a frame's deadline is when the frame comes whole at that very
+    /// moment: only the timer's expiry as it stands then counts.
+    ///
+    /// The silence before the login is not put off by what the peer sends, unlike the deadline
+    /// inside a frame.
+    void arm(asio::steady_timer& timer, std::chrono::milliseconds limit, const char* reason) {
+        timer.expires_after(limit);
+        timer.async_wait([self = shared_from_this(), &timer, reason](std::error_code error) {
+            if (!error && timer.expiry() <= asio::steady_timer::clock_type::now()) {
+                self->runOut(reason);
             }
         });
     }
 
-    /// Unlike the deadline inside a frame, this one is not put off by what the peer sends before
-    /// it has logged in.
-    void armSilence(std::chrono::seconds limit, const char* reason) {
-        silence_.expires_after(limit);
-        silence_.async_wait([self = shared_from_this(), reason](std::error_code cancelled) {
-            if (!cancelled) {
-                self->drop(reason);
-            }
-        });
+    static void disarm(asio::steady_timer& timer) {
+        timer.expires_at(asio::steady_timer::time_point::max());
+    }
+
+    /// A request that came whole before the limit ran out is answered first: its change may be
+    /// stored already. A connection that is closing waits for nothing more.
+    void runOut(const char* reason) {
+        if (isBeingHandled_ && !closing_) {
+            overdue_ = reason;
+        } else {
+            drop(reason);
+        }
     }
 
     void drop(std::string_view reason) {
@@ -189,6 +207,10 @@ private:
         asio::post(state_.context, [&state = state_, id = id_] { state.listener->onClosed(id); });
     }
 
+    static constexpr const char* kStalled = "it stalled";
+    static constexpr const char* kNotLoggedIn = "it did not log in in time";
+    static constexpr const char* kSilent = "it was silent for too long";
+
     State& state_;
     ConnectionId id_;
     tcp::socket socket_;
@@ -202,10 +224,16 @@ private:
     std::deque<Bytes> unsent_;
     std::size_t unsentBytes_ = 0;
     bool closing_ = false;
+    const char* closeReason_ = "";
+    /// From a request's arrival until the listener resumes reading or closes.
+    bool isBeingHandled_ = false;
+    /// The limit that ran out while a request was handled, which closes the connection then.
+    const char* overdue_ = nullptr;
 };
 
-Transport::Transport(const std::string& address, std::uint16_t port)
+Transport::Transport(const std::string& address, std::uint16_t port, TransportLimits limits)
     : state_(std::make_unique<State>()) {
+    state_->limits = limits;
     state_->acceptor = tcp::acceptor(state_->context, {asio::ip::make_address(address), port});
     state_->port = state_->acceptor.local_endpoint().port();
 }
@@ -216,11 +244,6 @@ Transport::~Transport() {
 
 std::uint16_t Transport::port() const {
     return state_->port;
-}
-
-void Transport::setDeadlines(std::chrono::seconds loginDeadline, std::chrono::seconds idleLimit) {
-    state_->loginDeadline = loginDeadline;
-    state_->idleLimit = idleLimit;
 }
 
 void Transport::start(Listener& listener) {

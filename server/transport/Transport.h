@@ -12,8 +12,22 @@ namespace grumbleton::server {
 
 using ConnectionId = std::uint64_t;
 
+/// How long the transport waits for a peer.
+struct TransportLimits {
+    /// For the first frame after the connection opens, for the rest of a frame once its first byte
+    /// has come, and for the last replies to be taken before a close.
+    std::chrono::milliseconds frameDeadline{30'000};
+    /// For the login, in all, however much the peer sends before it.
+    std::chrono::milliseconds loginDeadline{30'000};
+    /// For a logged-in connection between the end of one request and the end of the next.
+    std::chrono::milliseconds idleLimit{30 * 60'000};
+};
+
 /// Accepts connections and turns their bytes into requests, on one thread of its own. A connection
 /// that sends a malformed frame, stalls inside one, or does not read its replies is closed alone.
+///
+/// A limit that runs out while the server is still handling one of the connection's requests closes
+/// it only once that request's replies have gone out: a request that has come whole is answered.
 ///
 /// `post` may be called from any thread; the other operations and the listener run on this one.
 class Transport {
@@ -30,13 +44,10 @@ public:
     using Task = std::function<void()>;
 
     /// Port 0 takes a free one. Throws std::system_error when it cannot listen.
-    Transport(const std::string& address, std::uint16_t port);
+    Transport(const std::string& address, std::uint16_t port, TransportLimits limits = {});
     ~Transport();
 
     std::uint16_t port() const;
-    /// A connection has `loginDeadline` in all to log in, and may then be silent for `idleLimit`
-    /// between requests. Before `start`.
-    void setDeadlines(std::chrono::seconds loginDeadline, std::chrono::seconds idleLimit);
     void start(Listener& listener);
 
     /// Waits for the threads to end. The listener hears nothing afterwards.

@@ -78,7 +78,7 @@ TEST_F(ConnectionTest, EveryRequestGetsItsOwnReplyOrNone) {
 
 TEST_F(ConnectionTest, APeerThatDoesNotLogInInTimeOrFallsSilentIsClosed) {
     using namespace std::chrono_literals;
-    restart({.loginDeadline = 1s, .idleLimit = 2s});
+    restart({.connections = {.loginDeadline = 1s, .idleLimit = 2s}});
     const TestPeer lurker = connect();
     const TestPeer silent = connect();
     silent.logInAsGuest("AA");
@@ -97,6 +97,82 @@ TEST_F(ConnectionTest, APeerThatDoesNotLogInInTimeOrFallsSilentIsClosed) {
         << "and not at the deadline inside a frame";
     EXPECT_FALSE(silent.receive()) << "closed when idle";
     EXPECT_EQ(talker.profile().nickName, "") << "one that talks stays";
+}
+
+/// Sends the request's header, and its body while the server's thread is held until a limit that
+/// runs for at most `limit` from now has run out: the server, which has taken in the header and
+/// waits for the body, reads it just as the limit's timer is due. Then the reply, if any.
+std::unique_ptr<TelegramBase> askAsALimitRunsOut(Server& server, const TestPeer& peer,
+                                                 const TelegramBase& request,
+                                                 std::chrono::milliseconds limit) {
+    const auto start = std::chrono::steady_clock::now();
+    const Bytes frame = encodeFrame(request).value();
+    const auto body = frame.begin() + sizeof(TelegramBase::Header);
+    peer.sendBytes(Bytes(frame.begin(), body));
+    std::this_thread::sleep_for(limit / 6);
+    const auto release = server.holdThread();
+    peer.sendBytes(Bytes(body, frame.end()));
+    std::this_thread::sleep_until(start + limit + limit / 6);
+    release();
+    return peer.receive();
+}
+
+TEST_F(ConnectionTest, ARequestThatComesWholeAsALimitRunsOutIsAnsweredAndTheConnectionKept) {
+    using namespace std::chrono_literals;
+    constexpr auto kLimit = 300ms;
+    struct Case {
+        const char* limit;
+        TransportLimits limits;
+    };
+    const Case cases[] = {
+        {"the rest of a frame", {.frameDeadline = kLimit}},
+        {"the login", {.loginDeadline = kLimit}},
+        {"silence", {.idleLimit = kLimit}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.limit);
+        restart({.connections = each.limits});
+        const TestPeer peer = connect();
+        const bool isLogin = each.limits.loginDeadline == kLimit;
+        if (!isLogin) {
+            peer.logInAsGuest();
+        }
+        const LoginDeviceTeleRequest login("Default", "Default", "", "GuestMode", "99.0.0", "0A",
+                                           false);
+        const SetPlayerPortaintRequest change(2);
+        const auto reply = askAsALimitRunsOut(
+            *server_, peer, isLogin ? static_cast<const TelegramBase&>(login) : change, kLimit);
+        if (!reply) {
+            ADD_FAILURE() << "closed, though its request was handled";
+            continue;
+        }
+        EXPECT_EQ(reply->getErrorCode(), 0);
+        EXPECT_EQ(peer.profile().portraitID, isLogin ? 1 : 2) << "and kept open";
+    }
+}
+
+TEST_F(ConnectionTest, ARequestHandledAfterTheLoginsTimeHasRunOutIsAnsweredFirst) {
+    using namespace std::chrono_literals;
+    constexpr auto kLimit = 300ms;
+    restart({.connections = {.loginDeadline = kLimit}});
+    // The password's hash begins once the login's timer is due, and is answered after it.
+    const TestPeer newcomer = connect();
+    const auto registered = askAsALimitRunsOut(
+        *server_, newcomer,
+        ClientSendPlayerRegisterEmailLandInfoRequest("late@example.org", "secret1", "", ""),
+        kLimit);
+    ASSERT_TRUE(registered) << "closed with no reply, though the account may be stored";
+    EXPECT_EQ(registered->getErrorCode(), 0);
+    EXPECT_FALSE(newcomer.receive()) << "and then closed: it has not logged in";
+
+    const TestPeer player = connect();
+    const auto login = askAsALimitRunsOut(
+        *server_, player,
+        LoginDeviceTeleRequest("late@example.org", "secret1", "", "Email", "99", "", false),
+        kLimit);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->getErrorCode(), 0);
+    EXPECT_EQ(player.profile().playerID, kPlayer) << "logged in, it stays";
 }
 
 TEST_F(ConnectionTest, HalfSentRequestsDoNotHoldTheUpdateSiteUp) {

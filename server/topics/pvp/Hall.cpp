@@ -183,7 +183,6 @@ void Hall::join(Exchange& exchange, const QuickJoinRoomRequest& request) {
     room.seats[seat] = {player, false, ready,
                         recordOf(account, static_cast<std::uint8_t>(seat + 1), ready)};
     roomsOfPlayers_[player] = room.id;
-    ++room.joins;
 
     exchange.reply(QuickJoinRoomResponse(describe(room, player)));
     pushToOthers(exchange, room, player, JoinedRoomGotResponse(room.seats[seat].record));
@@ -198,11 +197,11 @@ void Hall::join(Exchange& exchange, const QuickJoinRoomRequest& request) {
 }
 
 void Hall::armWait(Room& room) {
-    thread_.after(thread_.world().settings.matchWait, [this, id = room.id, joins = room.joins] {
+    room.wait = ++lastWait_;
+    thread_.after(thread_.world().settings.matchWait, [this, id = room.id, wait = room.wait] {
         thread_.act([&](Exchange& exchange) {
             const auto found = rooms_.find(id);
-            if (found == rooms_.end() || found->second->isStarted ||
-                found->second->joins != joins) {
+            if (found == rooms_.end() || found->second->isStarted || found->second->wait != wait) {
                 return;
             }
             fillWithComputer(exchange, *found->second);

@@ -42,8 +42,8 @@ struct Room {
     std::vector<std::uint8_t> statuses;
     std::vector<RoomSeat> seats;
     bool isStarted = false;
-    /// Counts the joins, so that a wait that was armed before a later one does nothing.
-    unsigned joins = 0;
+    /// The number of the wait armed last, so that one armed before it does nothing.
+    std::uint64_t wait = 0;
 
     bool hasHost() const { return mode == GameRoomMode::Custom; }
     int people() const;
@@ -99,6 +99,9 @@ private:
     std::map<std::uint16_t, std::unique_ptr<Room>> rooms_;
     std::map<PlayerId, std::uint16_t> roomsOfPlayers_;
     std::uint16_t lastRoomId_ = 0;
+    /// Counts the waits of all rooms: a room's id is taken again once the ids have gone round, and
+    /// a wait armed for the room that had it must not start the new one.
+    std::uint64_t lastWait_ = 0;
     Ladder ladder_;
 };
 

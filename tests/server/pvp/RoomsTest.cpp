@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <poll.h>
 
 #include <chrono>
 #include <memory>
@@ -84,6 +85,46 @@ TEST_F(RoomsTest, AMatchFillsWithTheComputerAndEverySeatIsToldBeforeTheStart) {
         EXPECT_THAT(seats, ElementsAre(3, 4, 5));
         EXPECT_FALSE(peer->expect<StartedGameFromRoomGotResponse>().failed());
     }
+}
+
+TEST_F(RoomsTest, TheWaitOfAClosedRoomDoesNotStartTheRoomThatTakesItsIdLater) {
+    constexpr auto kWait = 3s;
+    settings_.matchWait = kWait;
+    restart();
+    const auto peer = player();
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint16_t firstId = join(*peer, GameRoomMode::FivePlayers).roomID;
+
+    // Each join leaves the room before, which closes as it empties, so the ids go round until the
+    // newest room has the first one's. Sent in batches, whose replies the server can hold.
+    constexpr int kRooms = 65535;
+    constexpr int kBatch = 500;
+    const QuickJoinRoomRequest again(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer);
+    GameRoomInfo newest;
+    for (int sent = 0; sent < kRooms; sent += kBatch) {
+        if (sent == 4 * kBatch &&
+            (std::chrono::steady_clock::now() - start) * kRooms / sent > kWait - 500ms) {
+            GTEST_SKIP() << "the joins would outlast the first room's wait";
+        }
+        const int batch = std::min(kBatch, kRooms - sent);
+        for (int each = 0; each < batch; ++each) {
+            peer->send(again);
+        }
+        for (int each = 0; each < batch; ++each) {
+            newest = peer->expect<QuickJoinRoomResponse>().room;
+        }
+    }
+    ASSERT_EQ(newest.roomID, firstId);
+    const auto firstWaitEnds = start + kWait + 300ms;
+    if (std::chrono::steady_clock::now() + 300ms > firstWaitEnds) {
+        GTEST_SKIP() << "the joins outlasted the first room's wait";
+    }
+
+    // The first room's wait runs out; the newest room's runs a whole wait after its join.
+    pollfd heard{.fd = peer->descriptor(), .events = POLLIN};
+    const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
+        firstWaitEnds - std::chrono::steady_clock::now());
+    EXPECT_EQ(poll(&heard, 1, static_cast<int>(quiet.count())), 0) << "a computer joined early";
 }
 
 TEST_F(RoomsTest, ADuelStartsWithTheStartReplyToBothPlayers) {
