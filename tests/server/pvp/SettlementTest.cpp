@@ -154,6 +154,14 @@ TEST_F(SettlementTest, BothPeopleAtAHostedTableCountTheGameOnceTowardsAchievemen
                        {.player = 0, .role = GameRoleTraitor},
                        {.player = 0, .role = GameRoleIntruder}}};
     using enum ProgressCounter;
+    // Today's tasks: games played, and games won.
+    for (const PlayerId player : {1, 2}) {
+        server_->editAccount(player, [this](Account& account) {
+            account.part<DailyTaskState>() = {.day = clock_.calendarSeconds() / (24 * 3600),
+                                              .tasks = {{1, 6, 0, 1, 1}, {1, 7, 0, 1, 1}},
+                                              .refreshesLeft = 3};
+        });
+    }
     peers_[0]->send(PlayerTrusteeshipRequest(true));
     for (const PlayerId player : {1, 2}) {
         const auto heard = heardBy(*peers_[player - 1]);
