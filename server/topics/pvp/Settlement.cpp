@@ -92,9 +92,10 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
     const bool isDuel = game.mode == GameRoomMode::OneVersusOne;
     // A match that found nobody but the computer pays nothing and leaves the ladder alone.
     const bool isPractice = !isDuel && people < 2;
-    // A rank duel's end tells no reward, only the run's lives, so it pays none.
+    // Nor does a duel against the computer; and a rank duel's end tells no reward, only the run's
+    // lives, so it pays none either.
     const bool isRankDuel = isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank;
-    const bool paysWinners = !isPractice && !isRankDuel;
+    const bool paysWinners = people >= 2 && !isRankDuel;
     const RewardIds ids = isDuel ? kDuelRewards : kRoomRewards;
     // The duels' or the multiplayer games' offer, as it runs when the game ends: each winner's
     // gold once more, on a line of its own.

@@ -268,8 +268,9 @@ TEST_F(SettlementTest, WhileTheMultiplayerOfferRunsAWinnersGoldIsPaidTwiceOnALin
     }
 }
 
-// A free duel pays its winner as the reward table's smallest game pays the same role, the duels'
-// offer doubling that gold once on a line of its own, and counts towards no table board.
+// A free duel between people pays its winner as the reward table's smallest game pays the same
+// role, the duels' offer doubling that gold once on a line of its own, and counts towards no table
+// board.
 TEST_F(SettlementTest, AFreeDuelPaysItsWinnerOnceAndLeavesTheTableBoardAlone) {
     GameTables tables(GameTables::packagedLoader());
     tables.loadAllData();
@@ -323,10 +324,18 @@ TEST_F(SettlementTest, AFreeDuelPaysItsWinnerOnceAndLeavesTheTableBoardAlone) {
         EXPECT_EQ(server_->account(1).gold,
                   winnerBefore + static_cast<std::int32_t>(paid.gold * (doubles ? 2 : 1)));
     }
+    // A duel that found nobody but the computer pays nothing, as a table of the computer alone.
+    game_.id = ++gameID;
+    game_.seats.at(1).player = 0;
+    const std::int32_t goldBefore = server_->account(1).gold;
+    peers_[0]->send(PlayerTrusteeshipRequest(true));
+    heardBy(*peers_[0]);
+    EXPECT_EQ(server_->account(1).gold, goldBefore);
+
     heardBy(*peers_[1]);
     for (const PlayerId player : {1, 2}) {
         const PvpStanding standing = server_->account(player).part<PvpStanding>();
-        EXPECT_EQ(standing.gamesSettled, 2U) << player;
+        EXPECT_EQ(standing.gamesSettled, player == 1 ? 3U : 2U) << player;
         EXPECT_EQ(standing.tableGames, 0U) << player;
         EXPECT_EQ(standing.bestRank, 0U) << player;
         const auto board = peers_[player - 1]->ask<GetRankInfoTaleResponse>(
