@@ -75,7 +75,7 @@ OrderKeys keysOf(const Json::Value& document) {
     const Json::Value& pvp = document["pvp"];
     const Json::Value& team = document["threeV3"];
     return {.lordshipPoints = numberIn(document["lordshipPoints"]),
-            .pvpGames = numberIn(pvp["gamesSettled"]),
+            .pvpGames = numberIn(pvp["tableGames"]),
             .pvpScore = numberIn(pvp["score"]),
             .credit = numberIn(team["credit"]),
             .teamSize = static_cast<std::int64_t>(team["team"].size()),

@@ -28,6 +28,17 @@ constexpr const char* kKeysFromDocuments = R"(
                    coalesce(json_extract(document, '$.ranking.computerMade'), 0)
             WHERE json_valid(document)))";
 
+/// The table board and the ladder count the games at tables with other people, not duels. Before
+/// the documents kept that count, the board's column held every game settled: what remains of it
+/// without the duels counted by role is the count that the documents read as.
+constexpr const char* kTableGamesFromDocuments = R"(
+    UPDATE accounts SET pvp_games = coalesce(json_extract(document, '$.pvp.tableGames'),
+        max(0, coalesce(json_extract(document, '$.pvp.gamesSettled'), 0) -
+               (SELECT coalesce(sum(value), 0) FROM json_each(document, '$.pvp.duelWins')) -
+               (SELECT coalesce(sum(value), 0) FROM json_each(document, '$.pvp.duelLosses')) -
+               (SELECT coalesce(sum(value), 0) FROM json_each(document, '$.pvp.duelEscapes'))))
+        WHERE json_valid(document))";
+
 /// Only ever append to this list. The ids above 65533 name the seats of games on the device.
 constexpr const char* kMigrations[] = {
     R"(CREATE TABLE accounts (
@@ -54,6 +65,7 @@ constexpr const char* kMigrations[] = {
            WHERE nickname <> '' AND (team_size > 0 OR computer_made))",
     "CREATE INDEX pvp_players ON accounts (id, pvp_score, pvp_games) WHERE pvp_games > 0",
     "CREATE INDEX teams ON accounts (credit, id, shield_ends, team_size) WHERE team_size = 3",
+    kTableGamesFromDocuments,
 };
 
 /// Each board's players, and what it ranks them by.

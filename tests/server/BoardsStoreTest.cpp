@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "base/Files.h"
 #include "data/GameTables.h"
 #include "server/Profile.h"
@@ -51,6 +53,7 @@ protected:
         account.nickname = sketch.nickname;
         account.lordshipPoints = sketch.lordship;
         account.part<PvpStanding>().gamesSettled = sketch.pvpGames;
+        account.part<PvpStanding>().tableGames = sketch.pvpGames;
         account.part<PvpStanding>().score = sketch.pvpScore;
         ThreeV3Account& team = account.part<ThreeV3Account>();
         team.credit = sketch.credit;
@@ -134,6 +137,44 @@ TEST_F(BoardsStoreTest, EveryNewAndSavedRecordTakesItsPlace) {
     EXPECT_THAT(store.boardPlayers(Board::Pvp, 0, 0, 10), ElementsAre(5, 1, 4));
     EXPECT_THAT(store.nearestTeam(112, true, kNow, std::vector<PlayerId>{}),
                 Optional(Pair(3, 115)));
+}
+
+// Before the documents counted the table games apart, the table board's column held every game
+// settled, duels with them. Such a file leaves those who have only duelled off the board and the
+// ladder, and their accounts read the same count.
+TEST_F(BoardsStoreTest, AFileThatCountedDuelsOnTheTableBoardLeavesOnlyTheDuellistsOff) {
+    struct Player {
+        const char* nickname;
+        std::uint32_t gamesSettled;
+        std::vector<std::uint16_t> duelWins;
+        std::int32_t score;
+    };
+    const Player players[] = {{"Gus", 3, {1, 0}, 40}, {"Hal", 2, {1, 1}, 0}, {"Ivo", 5, {}, 30}};
+    {
+        Database older(file(), AccountStore::migrations().first(AccountStore::schemaVersion() - 1));
+        for (const Player& player : players) {
+            Account account = newAccount(tables_);
+            account.nickname = player.nickname;
+            PvpStanding& standing = account.part<PvpStanding>();
+            standing.gamesSettled = player.gamesSettled;
+            standing.duelWins = player.duelWins;
+            standing.score = player.score;
+            const std::string text = std::regex_replace(writeAccountDocument(account),
+                                                        std::regex(R"("tableGames":\d+,?)"), "");
+            ASSERT_EQ(text.find("tableGames"), std::string::npos);
+            older.run(
+                "INSERT INTO accounts (login_name, password_hash, nickname, document, "
+                "lordship, pvp_games, pvp_score) VALUES (?, '', ?, ?, 0, ?, ?)",
+                {player.nickname, player.nickname, text, std::int64_t{player.gamesSettled},
+                 std::int64_t{player.score}});
+        }
+    }
+    AccountStore store(file());
+    EXPECT_THAT(store.boardPlayers(Board::Pvp, 0, 0, 10), ElementsAre(1, 3));
+    EXPECT_THAT(store.pvpScores(), ElementsAre(Pair(1, 40), Pair(3, 30)));
+    EXPECT_EQ(store.load(1).part<PvpStanding>().tableGames, 2U);
+    EXPECT_EQ(store.load(2).part<PvpStanding>().tableGames, 0U);
+    EXPECT_EQ(store.load(3).part<PvpStanding>().tableGames, 5U);
 }
 
 } // namespace

@@ -40,6 +40,20 @@ void describe(Document& field, PvpStanding& standing) {
     field("duelWins", standing.duelWins);
     field("duelLosses", standing.duelLosses);
     field("duelEscapes", standing.duelEscapes);
+    // A document from before this count held the duels among the games settled: the rest are its
+    // table games, the games with the computer alone with them, as they stood on the board then.
+    if (field.isReading()) {
+        std::int64_t duels = 0;
+        for (const auto* counts :
+             {&standing.duelWins, &standing.duelLosses, &standing.duelEscapes}) {
+            for (const std::uint16_t count : *counts) {
+                duels += count;
+            }
+        }
+        standing.tableGames =
+            static_cast<std::uint32_t>(std::max<std::int64_t>(0, standing.gamesSettled - duels));
+    }
+    field("tableGames", standing.tableGames);
 }
 
 std::int32_t scoreChange(GameRoomMode mode, Outcome outcome, std::int32_t scoreBefore) {
@@ -124,6 +138,9 @@ std::int32_t countGame(PvpStanding& standing, GameRoomMode mode, Outcome outcome
     standing.score += change;
     standing.bestScore = std::max(standing.bestScore, standing.score);
     ++standing.gamesSettled;
+    if (isLadderMode(mode)) {
+        ++standing.tableGames;
+    }
     const bool won = outcome == Outcome::Won;
     if (won) {
         ++standing.wins;

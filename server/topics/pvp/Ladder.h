@@ -34,7 +34,10 @@ struct PvpStanding {
     std::uint8_t runLives = 0;
     std::uint8_t runVictories = 0;
     std::uint8_t runStreak = 0;
-    std::uint32_t gamesSettled = 0;
+    std::uint32_t gamesSettled = 0; ///< Every game settled, duels and games with the computer too.
+    /// The games that the score counts: those at a table with other people, not duels. A player
+    /// is on the table board and the ladder from the first of them.
+    std::uint32_t tableGames = 0;
     /// Games won, lost and escaped by role: the lord, guard, traitor and intruder in the rooms, the
     /// guard and the intruder in duels.
     std::vector<std::uint16_t> roomWins, roomLosses, roomEscapes;
@@ -50,7 +53,8 @@ void describe(Document& field, PvpStanding& standing);
 /// is given mode None: a match that found nobody but the computer.
 std::int32_t scoreChange(GameRoomMode mode, Outcome outcome, std::int32_t scoreBefore);
 
-/// Counts one settled game. Returns the change of score, which is what the settlement carries.
+/// Counts one settled game, as a table game when the score counts its mode. Returns the change of
+/// score, which is what the settlement carries.
 std::int32_t countGame(PvpStanding& standing, GameRoomMode mode, Outcome outcome,
                        GameRole role = GameRoleNone);
 

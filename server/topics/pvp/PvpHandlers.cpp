@@ -124,7 +124,7 @@ void addPvpTopic(Topics& topics) {
         // A player who has played is on the ladder from the login on, also after a restart, among
         // everyone whom the boards show.
         Ladder& ladder = exchange.service<Hall>().ladder();
-        if (standing.gamesSettled > 0) {
+        if (standing.tableGames > 0) {
             readyLadder(exchange);
             ladder.update(exchange.account().playerID, standing.score);
         }

@@ -34,6 +34,18 @@ constexpr RewardIds kRoomRewards{1, 3, 51, 61};
 
 using Line = SinglePlayerGamePVPModeWinOrLoseInfo;
 
+/// The reward table prices games of five and eight seats. A duel that it gives no row of its own
+/// is paid as the game of five, the smallest that it prices, for the same role.
+constexpr int kSeatsOfADuelsReward = 5;
+
+BattleReward winReward(const GameTables& tables, int seatCount, GameRole role, bool isDuel) {
+    const BattleReward reward = tables.dojo().reward(seatCount, role);
+    if (reward == BattleReward{} && isDuel) {
+        return tables.dojo().reward(kSeatsOfADuelsReward, role);
+    }
+    return reward;
+}
+
 std::uint8_t resultOf(const SeatResult& seat) {
     return seat.escaped ? Line::kFled : seat.won ? Line::kWon : Line::kLost;
 }
@@ -80,11 +92,15 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
     const bool isDuel = game.mode == GameRoomMode::OneVersusOne;
     // A match that found nobody but the computer pays nothing and leaves the ladder alone.
     const bool isPractice = !isDuel && people < 2;
+    // Nor does a duel against the computer; and a rank duel's end tells no reward, only the run's
+    // lives, so it pays none either.
+    const bool isRankDuel = isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank;
+    const bool paysWinners = people >= 2 && !isRankDuel;
     const RewardIds ids = isDuel ? kDuelRewards : kRoomRewards;
     // The duels' or the multiplayer games' offer, as it runs when the game ends: each winner's
     // gold once more, on a line of its own.
     const bool paysDoubleGold =
-        !isPractice && offerIsOpen(exchange, isDuel ? FirstChargeCommodityEnum::OneVersusOne
+        paysWinners && offerIsOpen(exchange, isDuel ? FirstChargeCommodityEnum::OneVersusOne
                                                     : FirstChargeCommodityEnum::MultiPlayer);
     const int seatCount = static_cast<int>(game.seats.size());
 
@@ -109,12 +125,15 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
         settled.push_back(seat.player);
         line.score = countGame(standing, isPractice ? GameRoomMode::None : game.mode,
                                outcomeOf(seat), seat.role);
-        if (isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank) {
+        if (isRankDuel) {
             countRankDuel(standing, seat.won && !seat.escaped);
         }
-        ladder.update(seat.player, standing.score);
-        if (seat.won && !seat.escaped && !isPractice) {
-            const BattleReward reward = exchange.tables().dojo().reward(seatCount, seat.role);
+        // Only games at a table with other people put a player on the ladder.
+        if (standing.tableGames > 0) {
+            ladder.update(seat.player, standing.score);
+        }
+        if (seat.won && !seat.escaped && paysWinners) {
+            const BattleReward reward = winReward(exchange.tables(), seatCount, seat.role, isDuel);
             const std::uint32_t eventGold = paysDoubleGold ? reward.gold : 0;
             account.gold = balanceAfterReward(account.gold,
                                               static_cast<std::int32_t>(reward.gold + eventGold));
@@ -144,7 +163,7 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
         if (line.playerID == kComputerPlayerId) {
             continue;
         }
-        line.rank = ladder.rankOf(line.playerID);
+        line.rank = ladder.rankOf(line.playerID); // 0 for one who is not on the ladder
         if (std::ranges::find(settled, line.playerID) != settled.end()) {
             noteRank(exchange.edit(line.playerID).part<PvpStanding>(), line.rank);
         }
@@ -174,7 +193,7 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
         }
         if (isPractice) {
             exchange.push(seat.player, GamePVPCustomModeOverResponse(resultOf(seat)));
-        } else if (isDuel && game.level == PVPModeSelectRoomType::OneVersusOneRank) {
+        } else if (isRankDuel) {
             ServerPVP1V1RankModeGameOverInfo outcome{.result = std::uint8_t(seat.won ? 1 : 0),
                                                      .livesLeft = standing.runLives};
             exchange.push(seat.player,

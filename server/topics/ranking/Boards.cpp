@@ -78,7 +78,7 @@ Standing standingOf(const GameTables& tables, const Account& account) {
         .lordshipPoints = account.lordshipPoints,
         .lordshipLevel = lordshipOf(tables, account.lordshipPoints).level,
         .heroCount = static_cast<std::uint16_t>(account.heroes.size()),
-        .hasPlayedPvp = pvp.gamesSettled > 0,
+        .hasPlayedPvp = pvp.tableGames > 0,
         .pvpScore = pvp.score,
         .hasPlayed3V3 = !team.team.empty() || account.part<RankingAccount>().isComputerMade,
         .credit = team.credit,

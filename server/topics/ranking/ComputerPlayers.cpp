@@ -54,6 +54,7 @@ Account computerPlayer(const GameTables& tables, int index, std::uint32_t seed) 
     }
     PvpStanding& pvp = account.part<PvpStanding>();
     pvp.gamesSettled = 10 + below(200);
+    pvp.tableGames = pvp.gamesSettled;
     pvp.score = static_cast<std::int32_t>(100 + below(3000));
     pvp.bestScore = pvp.score;
     ThreeV3Account& team = account.part<ThreeV3Account>();

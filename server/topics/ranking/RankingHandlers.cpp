@@ -42,7 +42,7 @@ bool isBoard(RankBoardKind kind) {
 void teachLadder(Exchange& exchange) {
     readyLadder(exchange);
     const PvpStanding& own = exchange.account().part<PvpStanding>();
-    if (own.gamesSettled > 0) {
+    if (own.tableGames > 0) {
         exchange.service<Hall>().ladder().update(exchange.account().playerID, own.score);
     }
 }

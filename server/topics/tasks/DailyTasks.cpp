@@ -3,11 +3,14 @@
 #include "server/topics/tasks/DailyTasks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/Economy.h"
 #include "data/GameTables.h"
 #include "data/MissionTable.h"
+#include "data/ModeTable.h"
 #include "data/StandingTable.h"
+#include "data/StoryTable.h"
 #include "net/ProgressionMessages.h"
 #include "server/Profile.h"
 #include "server/Rewards.h"
@@ -37,10 +40,54 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-std::vector<const GameMissionInfo*> missionsOfType(const Exchange& exchange, std::uint8_t type) {
+/// What opens the screen that a task's button leads to: the story's stars of a mode, and for the
+/// games against people the heroes that their one open room asks for. A task of any other screen,
+/// the story or the lobby, can be done from the start.
+struct TaskLock {
+    std::uint32_t entry; ///< The task's quick-entry value.
+    RPGUnlockGameModeEnum stars;
+    int (*heroes)(const LevelClockInfo& locks);
+};
+
+constexpr TaskLock kTaskLocks[] = {
+    {7, RPGUnlockGameModeEnum::PracticeFivePlayers, nullptr},
+    {9, RPGUnlockGameModeEnum::MultiPlayer,
+     [](const LevelClockInfo& locks) { return int{locks.getPVP5PeopleUnlockLevel()}; }},
+    {10, RPGUnlockGameModeEnum::OneVersusOne,
+     [](const LevelClockInfo& locks) {
+         return int{
+             std::min(locks.getPVP1V1FreeModeUnlockLevel(), locks.getPVP1V1RankModeUnlockLevel())};
+     }},
+    {11, RPGUnlockGameModeEnum::MultiPlayer,
+     [](const LevelClockInfo& locks) { return int{locks.getPVP5PeopleUnlockLevel()}; }},
+    {12, RPGUnlockGameModeEnum::Tower, nullptr},
+    {16, RPGUnlockGameModeEnum::Academy, nullptr},
+    {17, RPGUnlockGameModeEnum::Asynchronous3V3, nullptr},
+};
+
+/// Whether a player of these story stars and heroes can do the task: its screen is open to them.
+bool canDo(const GameTables& tables, std::uint32_t stars, std::size_t heroes,
+           const GameMissionInfo& mission) {
+    const auto lock = std::ranges::find(kTaskLocks, mission.getMissionRapidEntryLayerEnumValue(),
+                                        &TaskLock::entry);
+    if (lock == std::end(kTaskLocks)) {
+        return true;
+    }
+    if (stars < tables.story().getSpecifiedGameModeNeedRPGStarNumber(lock->stars)) {
+        return false;
+    }
+    return lock->heroes == nullptr ||
+           std::cmp_greater_equal(heroes, lock->heroes(*tables.modes().getLevelClockInfo()));
+}
+
+/// The tasks of a type that the player can do, in the table's order.
+std::vector<const GameMissionInfo*> missionsOfType(const Exchange& exchange, const Account& account,
+                                                   std::uint8_t type) {
+    const std::uint32_t stars = storyStarsOf(exchange, account);
     std::vector<const GameMissionInfo*> missions;
     for (const GameMissionInfo& mission : exchange.tables().missions().all()) {
-        if (mission.getMissionType() == type) {
+        if (mission.getMissionType() == type &&
+            canDo(exchange.tables(), stars, account.heroes.size(), mission)) {
             missions.push_back(&mission);
         }
     }
@@ -127,7 +174,7 @@ void claimTask(Exchange& exchange, const SendTaskCompleteInfoRepuest& request) {
 
 /// The next task of the same type that the player does not hold, after the one replaced.
 const GameMissionInfo* replacementFor(const Exchange& exchange, const ServerSingleTaskInfo& old) {
-    const auto missions = missionsOfType(exchange, old.missionType);
+    const auto missions = missionsOfType(exchange, exchange.account(), old.missionType);
     const auto at = std::ranges::find_if(
         missions, [&old](const GameMissionInfo* mission) { return mission->key() == old.key(); });
     const std::size_t start = at == missions.end() ? 0 : at - missions.begin();
@@ -178,7 +225,7 @@ void dealDailyTasks(const Exchange& exchange, Account& account) {
     }
     DailyTaskState dealt{.day = today, .refreshesLeft = kRefreshesPerDay};
     for (const std::uint8_t type : kDailyTaskTypes) {
-        const auto missions = missionsOfType(exchange, type);
+        const auto missions = missionsOfType(exchange, account, type);
         if (!missions.empty()) {
             dealt.tasks.add(
                 freshTask(*missions[dealtIndex(account.playerID, today, missions.size())]));

@@ -11,7 +11,7 @@ namespace grumbleton::server {
 
 class Topics;
 
-/// A fresh day gets fresh tasks, one of each daily type.
+/// A fresh day gets fresh tasks, one of each daily type that has a task the player can do.
 inline constexpr std::uint8_t kDailyTaskTypes[] = {1, 2, 3};
 inline constexpr std::uint8_t kRefreshesPerDay = 3;
 /// A player with no more story stars than this may not swap a task.

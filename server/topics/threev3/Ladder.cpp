@@ -49,4 +49,16 @@ std::vector<LadderTeam> makeLadder(const GameTables& tables) {
     return ladder;
 }
 
+bool fieldsTeam(const LadderTeam& rung, std::span<const TeamHero> team) {
+    const auto heroesOf = [](std::span<const TeamHero> heroes) {
+        std::vector<std::uint16_t> ids;
+        for (const TeamHero& hero : heroes) {
+            ids.push_back(hero.heroID);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    return !team.empty() && heroesOf(rung.team) == heroesOf(team);
+}
+
 } // namespace grumbleton::server

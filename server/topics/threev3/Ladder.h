@@ -25,4 +25,8 @@ struct LadderTeam {
 /// The same for every start of the server with the same tables.
 std::vector<LadderTeam> makeLadder(const GameTables& tables);
 
+/// Whether the rung fields the very heroes of the team, in whatever slots. Such a rung never
+/// fights that team, whether it is found by the team's search or attacks it.
+bool fieldsTeam(const LadderTeam& rung, std::span<const TeamHero> team);
+
 } // namespace grumbleton::server

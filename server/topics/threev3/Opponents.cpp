@@ -133,7 +133,8 @@ std::optional<Opponent> findOpponent(Exchange& exchange, const ThreeV3Account& m
     }
     const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
     for (std::size_t index = 0; index < ladder.size(); ++index) {
-        if (hadFight && mode.fight.playerID == 0 && mode.fight.ladderIndex == index) {
+        if ((hadFight && mode.fight.playerID == 0 && mode.fight.ladderIndex == index) ||
+            fieldsTeam(ladder[index], mode.team)) {
             continue;
         }
         consider(opponentOf(ladder, static_cast<std::uint8_t>(index)));

@@ -46,8 +46,9 @@ Opponent opponentOf(const std::vector<LadderTeam>& ladder, std::uint8_t index);
 /// Another player whose team can be attacked now.
 std::optional<Account> attackable(Exchange& exchange, PlayerId player);
 
-/// The team of closest credit, other than the one just found. Players before the ladder, and
-/// lower ids first, when two are as close. The store offers the nearest team above and below the
+/// The team of closest credit, other than the one just found and other than a rung of the ladder
+/// that fields the searcher's own team. Players before the ladder, and lower ids first, when two
+/// are as close. The store offers the nearest team above and below the
 /// credit; one whose record turns out damaged is passed over, and the next asked for.
 std::optional<Opponent> findOpponent(Exchange& exchange, const ThreeV3Account& mode);
 

@@ -128,11 +128,20 @@ std::uint16_t afterChange(std::uint16_t credit, int change) {
         std::clamp(int{credit} + change, 0, int{std::numeric_limits<std::uint16_t>::max()}));
 }
 
-std::uint8_t closestRung(const std::vector<LadderTeam>& ladder, std::uint16_t credit) {
-    const auto closest = std::ranges::min_element(ladder, {}, [&](const LadderTeam& rung) {
-        return std::abs(int{rung.credit} - int{credit});
-    });
-    return static_cast<std::uint8_t>(closest - ladder.begin());
+/// The rung of the closest credit, among those that do not field the defender's own team.
+std::optional<std::uint8_t> closestRung(const std::vector<LadderTeam>& ladder,
+                                        const ThreeV3Account& defender) {
+    std::optional<std::uint8_t> closest;
+    const auto distance = [&](std::size_t index) {
+        return std::abs(int{ladder[index].credit} - int{defender.credit});
+    };
+    for (std::size_t index = 0; index < ladder.size(); ++index) {
+        if (!fieldsTeam(ladder[index], defender.team) &&
+            (!closest || distance(index) < distance(*closest))) {
+            closest = static_cast<std::uint8_t>(index);
+        }
+    }
+    return closest;
 }
 
 /// The ladder's team of the closest credit attacks the player's, when an attack is due and the
@@ -145,10 +154,11 @@ void sufferLadderAttack(Exchange& exchange) {
     }
     mode.nextLadderAttackAt = now + kLadderAttackEvery;
     const std::vector<LadderTeam> ladder = ladderOf(exchange.tables());
-    if (isShielded(mode, now) || ladder.empty()) {
+    const std::optional<std::uint8_t> rung = closestRung(ladder, mode);
+    if (isShielded(mode, now) || !rung) {
         return;
     }
-    const Opponent attacker = opponentOf(ladder, closestRung(ladder, mode.credit));
+    const Opponent attacker = opponentOf(ladder, *rung);
     const bool attackersWon = playAttack(
         exchange.tables(), onWire(exchange.tables(), attacker.team),
         onWire(exchange.tables(), teamOf(exchange.account())), static_cast<std::uint32_t>(now));

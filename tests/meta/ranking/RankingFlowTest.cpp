@@ -42,6 +42,7 @@ protected:
             account.lordshipPoints = 1234;
             if (pvpScore > 0) {
                 account.part<server::PvpStanding>().gamesSettled = 3;
+                account.part<server::PvpStanding>().tableGames = 3;
                 account.part<server::PvpStanding>().score = pvpScore;
             }
         });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/DojoTable.h"
+#include "data/GameTables.h"
 #include "model/ShopRecords.h"
 #include "net/GameRequests.h"
 #include "net/ProfileMessages.h"
@@ -152,6 +154,14 @@ TEST_F(SettlementTest, BothPeopleAtAHostedTableCountTheGameOnceTowardsAchievemen
                        {.player = 0, .role = GameRoleTraitor},
                        {.player = 0, .role = GameRoleIntruder}}};
     using enum ProgressCounter;
+    // Today's tasks: games played, and games won.
+    for (const PlayerId player : {1, 2}) {
+        server_->editAccount(player, [this](Account& account) {
+            account.part<DailyTaskState>() = {.day = clock_.calendarSeconds() / (24 * 3600),
+                                              .tasks = {{1, 6, 0, 1, 1}, {1, 7, 0, 1, 1}},
+                                              .refreshesLeft = 3};
+        });
+    }
     peers_[0]->send(PlayerTrusteeshipRequest(true));
     for (const PlayerId player : {1, 2}) {
         const auto heard = heardBy(*peers_[player - 1]);
@@ -255,6 +265,86 @@ TEST_F(SettlementTest, WhileTheMultiplayerOfferRunsAWinnersGoldIsPaidTwiceOnALin
         }
         EXPECT_EQ(server_->account(1).gold, before + base * (doubles ? 2 : 1));
         EXPECT_TRUE(over.players.at(1).goldRewards.empty()) << "the loser gains nothing";
+    }
+}
+
+// A free duel between people pays its winner as the reward table's smallest game pays the same
+// role, the duels' offer doubling that gold once on a line of its own, and counts towards no table
+// board.
+TEST_F(SettlementTest, AFreeDuelPaysItsWinnerOnceAndLeavesTheTableBoardAlone) {
+    GameTables tables(GameTables::packagedLoader());
+    tables.loadAllData();
+    const BattleReward paid = tables.dojo().reward(5, GameRoleGuard);
+    ASSERT_GT(paid.gold, 0U);
+    for (const PlayerId player : {1, 2}) {
+        server_->editAccount(player, [player](Account& account) {
+            account.nickname = player == 1 ? "Ragna" : "Tobin";
+        });
+    }
+    std::uint64_t gameID = 200;
+    for (const bool doubles : {false, true}) {
+        SCOPED_TRACE(doubles ? "while the duels' offer runs" : "before it");
+        if (doubles) {
+            runOffer(FirstChargeCommodityEnum::OneVersusOne);
+        }
+        game_ = {.id = ++gameID,
+                 .mode = GameRoomMode::OneVersusOne,
+                 .level = PVPModeSelectRoomType::OneVersusOneFree,
+                 .seats = {{.player = 1, .role = GameRoleGuard, .won = true, .isPresent = true},
+                           {.player = 2, .role = GameRoleIntruder, .isPresent = true}}};
+        const std::int32_t winnerBefore = server_->account(1).gold;
+        const std::int32_t loserBefore = server_->account(2).gold;
+        peers_[0]->send(PlayerTrusteeshipRequest(true));
+        const auto heard = heardBy(*peers_[0]);
+        const auto end = std::ranges::find_if(heard, [](const auto& message) {
+            return message
+                       ->template as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>() !=
+                   nullptr;
+        });
+        ASSERT_NE(end, heard.end());
+        const auto& over =
+            *(*end)->template as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>();
+        ASSERT_EQ(over.players.size(), 2U);
+        const auto& gold = over.players.at(0).goldRewards;
+        ASSERT_EQ(gold.size(), doubles ? 2U : 1U);
+        EXPECT_EQ(gold.at(0).kind, 1);
+        EXPECT_EQ(gold.at(0).amount, paid.gold);
+        if (doubles) {
+            EXPECT_EQ(gold.at(1).kind, 3) << "the offer's own line";
+            EXPECT_EQ(gold.at(1).amount, paid.gold);
+        }
+        EXPECT_EQ(server_->account(1).gold,
+                  winnerBefore + static_cast<std::int32_t>(paid.gold * (doubles ? 2 : 1)));
+        EXPECT_TRUE(over.players.at(1).goldRewards.empty()) << "the loser gains nothing";
+        EXPECT_EQ(server_->account(2).gold, loserBefore);
+
+        // The same settlement again pays nothing more.
+        peers_[0]->send(PlayerTrusteeshipRequest(true));
+        heardBy(*peers_[0]);
+        EXPECT_EQ(server_->account(1).gold,
+                  winnerBefore + static_cast<std::int32_t>(paid.gold * (doubles ? 2 : 1)));
+    }
+    // A duel that found nobody but the computer pays nothing, as a table of the computer alone.
+    game_.id = ++gameID;
+    game_.seats.at(1).player = 0;
+    const std::int32_t goldBefore = server_->account(1).gold;
+    peers_[0]->send(PlayerTrusteeshipRequest(true));
+    heardBy(*peers_[0]);
+    EXPECT_EQ(server_->account(1).gold, goldBefore);
+
+    heardBy(*peers_[1]);
+    for (const PlayerId player : {1, 2}) {
+        const PvpStanding standing = server_->account(player).part<PvpStanding>();
+        EXPECT_EQ(standing.gamesSettled, player == 1 ? 3U : 2U) << player;
+        EXPECT_EQ(standing.tableGames, 0U) << player;
+        EXPECT_EQ(standing.bestRank, 0U) << player;
+        const auto board = peers_[player - 1]->ask<GetRankInfoTaleResponse>(
+            ClientNoticeServerSendRankInfoRequest(RankBoardKind::PVP));
+        ASSERT_FALSE(board.failed());
+        EXPECT_EQ(board.board.ownRankPosition, 0U) << player;
+        for (const RankSinglePlayerInfoFromServer& row : board.board.rankRows) {
+            EXPECT_NE(row.rankPlayerID, player);
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include <thread>
 
+#include "data/GameTables.h"
 #include "net/Asynchronous3V3Messages.h"
 #include "net/ShopMessages.h"
 #include "server/Energy.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/threev3/Ladder.h"
 #include "server/topics/threev3/ThreeV3Account.h"
 #include "tests/server/ServerTest.h"
 
@@ -373,6 +375,51 @@ TEST_F(ThreeV3Test, TheLadderAttacksASavedTeamNowAndThen) {
     clock_.advance(3h); // The shield has run out as well.
     state(attacker());
     EXPECT_EQ(records(attacker()).defenceRecords.count(), 2);
+}
+
+// A player whose team is that of the ladder's rung of their very credit is neither offered that
+// rung by a search nor attacked by it: each time the ladder's nearest other rung comes instead.
+TEST_F(ThreeV3Test, NoRungOfTheLadderFieldsTheSearchersOwnTeam) {
+    GameTables tables(GameTables::packagedLoader());
+    tables.loadAllData();
+    const std::vector<LadderTeam> ladder = makeLadder(tables);
+    ASSERT_GE(ladder.size(), 3U);
+    for (const std::size_t index : {std::size_t{0}, ladder.size() / 2}) {
+        const LadderTeam& rung = ladder[index];
+        SCOPED_TRACE(rung.nickName);
+        ArrayList<Game3V3ModeSingleHeroInfo> own;
+        server_->editAccount(kAttacker, [&](Account& account) {
+            account.part<ThreeV3Account>() = {.credit = rung.credit};
+            for (const TeamHero& hero : rung.team) {
+                account.heroes.try_emplace(hero.heroID);
+            }
+        });
+        // The same heroes in other slots are the same team.
+        for (std::size_t slot = 0; slot < rung.team.size(); ++slot) {
+            own.add({.heroID = rung.team[(slot + 1) % rung.team.size()].heroID,
+                     .slot = static_cast<std::uint8_t>(slot + 1)});
+        }
+        ASSERT_TRUE(save(attacker(), own));
+        std::vector<std::uint16_t> sorted = heroesOf(own);
+        std::ranges::sort(sorted);
+        for (int searches = 0; searches < 2; ++searches) {
+            const Found found = search(attacker());
+            ASSERT_FALSE(found.failed());
+            std::vector<std::uint16_t> theirs = heroesOf(found.opponent.lineUp);
+            std::ranges::sort(theirs);
+            EXPECT_NE(theirs, sorted);
+            EXPECT_NE(found.opponent.nickName, rung.nickName);
+        }
+
+        clock_.advance(1h);
+        state(attacker());
+        const Records seen = records(attacker());
+        ASSERT_EQ(seen.defenceRecords.count(), 1);
+        EXPECT_NE(seen.defenceRecords[0].nickName, rung.nickName);
+        std::vector<std::uint16_t> attackers = heroesOf(seen.defenceRecords[0].lineUp);
+        std::ranges::sort(attackers);
+        EXPECT_NE(attackers, sorted);
+    }
 }
 
 /// The server looks at a started fight every few milliseconds of real time, so that the test's

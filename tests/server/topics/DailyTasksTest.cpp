@@ -1,6 +1,11 @@
+#include <set>
+
 #include "data/GameTables.h"
+#include "data/HeroTable.h"
 #include "data/MissionTable.h"
+#include "data/RPGSharedMemory.h"
 #include "data/StandingTable.h"
+#include "data/StoryTable.h"
 #include "net/DojoMessages.h"
 #include "net/ProgressionMessages.h"
 #include "server/topics/tasks/DailyTaskState.h"
@@ -41,10 +46,111 @@ protected:
                 5, GameRoleLord, {2}, win ? ReportedResult::Won : ReportedResult::Lost));
     }
 
+    /// The shortest story progress that has at least the stars that open the mode.
+    std::string progressOpening(RPGUnlockGameModeEnum mode) const {
+        const std::uint16_t needed = tables_.story().getSpecifiedGameModeNeedRPGStarNumber(mode);
+        std::string progress;
+        while (starsOf(progress) < needed) {
+            progress += '7';
+        }
+        return progress;
+    }
+    std::uint16_t starsOf(const std::string& progress) const {
+        RPGSharedMemory map = *tables_.story().getRPGSharedMemory(GameType::Story);
+        map.updateRPGStatusFromString(progress);
+        return map.starsTowardUnlocks();
+    }
+    /// The player's story and, at least, this many heroes.
+    void becomes(const std::string& progress, std::size_t heroes) {
+        server_->editAccount(kPlayer, [&](Account& edited) {
+            edited.storyProgress = progress;
+            for (const HeroCardInfo& hero : tables_.heroes().all()) {
+                if (edited.heroes.size() >= heroes) {
+                    break;
+                }
+                edited.heroes.try_emplace(static_cast<std::uint16_t>(hero.getHeroCardID()));
+            }
+        });
+    }
+    std::uint32_t entryOf(GameSingleMissionMarkInfo key) const {
+        return tables_.missions()
+            .getSingleGameMissionDetailInfo(key)
+            ->getMissionRapidEntryLayerEnumValue();
+    }
+
     GameTables tables_{GameTables::packagedLoader()};
 };
 
+// A day deals one task of each daily type among those that the player can do: a task whose screen
+// the story's stars, or the heroes that its room asks for, have not opened yet is not dealt, and a
+// type with no such task deals none. Seen over many days, by the screens that the tasks lead to.
+TEST_F(DailyTasksTest, EachDayDealsOnlyTasksWhoseScreenThePlayerHasOpened) {
+    constexpr std::uint32_t kStory = 5, kLobby = 6, kPractice = 7, kRooms = 9, kDuels = 10,
+                            kTower = 12, kAcademy = 16, kTeams = 17;
+    const std::string academyOpen = progressOpening(RPGUnlockGameModeEnum::Academy);
+    ASSERT_LT(starsOf(academyOpen), tables_.story().getSpecifiedGameModeNeedRPGStarNumber(
+                                        RPGUnlockGameModeEnum::Asynchronous3V3));
+    struct Case {
+        const char* who;
+        std::string progress;
+        std::size_t heroes;
+        std::set<std::uint8_t> types;
+        std::set<std::uint32_t> entries;
+    };
+    const Case cases[] = {
+        {"a new player", "", 0, {1}, {kStory, kLobby}},
+        {"the academy open, 3v3 not",
+         academyOpen,
+         5,
+         {1, 2, 3},
+         {kStory, kLobby, kPractice, kRooms, kDuels, kTower, kAcademy}},
+        {"the story done",
+         kStoryDone,
+         10,
+         {1, 2, 3},
+         {kStory, kLobby, kPractice, kRooms, kDuels, kTower, kAcademy, kTeams}},
+    };
+    for (const Case& player : cases) {
+        SCOPED_TRACE(player.who);
+        becomes(player.progress, player.heroes);
+        std::set<std::uint32_t> entries;
+        for (int day = 0; day < 40; ++day) {
+            clock_.advance(24h);
+            std::set<std::uint8_t> types;
+            for (const ServerSingleTaskInfo& task : tasks().tasks) {
+                EXPECT_TRUE(types.insert(task.missionType).second) << "one of each type";
+                entries.insert(entryOf(task.key()));
+            }
+            EXPECT_EQ(types, player.types);
+        }
+        EXPECT_EQ(entries, player.entries);
+    }
+}
+
+// A swap too offers only a task that the player can do: with the academy open and 3v3 not, the
+// tower's and the academy's tasks take each other's place.
+TEST_F(DailyTasksTest, ASwapOffersOnlyATaskThatThePlayerCanDo) {
+    std::string progress = progressOpening(RPGUnlockGameModeEnum::Academy);
+    while (starsOf(progress) <= kStarsBeforeRefresh) {
+        progress += '7';
+    }
+    ASSERT_LT(starsOf(progress), tables_.story().getSpecifiedGameModeNeedRPGStarNumber(
+                                     RPGUnlockGameModeEnum::Asynchronous3V3));
+    becomes(progress, 3);
+    hold({{2, 1}});
+    GameSingleMissionMarkInfo held{2, 1};
+    for (int swap = 0; swap < kRefreshesPerDay; ++swap) {
+        const auto reply =
+            ask<ClientUpdateSpecifiedTaskInfoResponse>(ClientUpdateSpecifiedTaskInfoRequest(held));
+        ASSERT_FALSE(reply.failed());
+        EXPECT_NE(entryOf(reply.newTask.key()), 17U) << "3v3 is still locked";
+        EXPECT_NE(reply.newTask.key(), held);
+        held = reply.newTask.key();
+    }
+}
+
 TEST_F(DailyTasksTest, EachDayDealsOneTaskOfEachDailyTypeAndThreeRefreshes) {
+    becomes(kStoryDone, 10);
     const Tasks today = tasks();
     ASSERT_EQ(today.tasks.count(), 3);
     for (int i = 0; i < 3; ++i) {

@@ -78,7 +78,8 @@ void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds, bool 
         rewarded ? GameRewardAssembleInfo{0, 5, 3, 0} : GameRewardAssembleInfo{};
     SettlementResults results = sampleResults(won, oneVersusOne);
     if (doubleGoldEvent) {
-        results[0].goldRewards = {{1, 60}, {3, 60}, {9, 60}};
+        results[0].goldRewards = {
+            {1, 60}, {3, 60}, {oneVersusOne ? std::uint8_t{5} : std::uint8_t{9}, 60}};
     }
     if (!rewarded) {
         results[0].goldRewards = {};
@@ -135,11 +136,12 @@ const GalleryScreen kFreeWin("pvp-1v1-board",
 const GalleryScreen kFreeBareLoss("pvp-1v1-board-bare-loss",
                                   [](Harness& stage) { showBoard(stage, true, false, 8, false); });
 
-// While the duel's promotion runs, a won duel shows the streak under the title.
+// While the duel's promotion runs, a won duel shows the streak under the title, and its gold
+// again on the event's own line.
 const GalleryScreen kFreeStreak("pvp-1v1-board-streak", [](Harness& stage) {
     playerInfo().setFirstChargeDetailInfoArrayList({{FirstChargeCommodityEnum::OneVersusOne, 0}});
     playerInfo().setPlayerPVP1V1StreakTimes(7);
-    showBoard(stage, true, true, 8);
+    showBoard(stage, true, true, 8, true, true);
 });
 
 const GalleryScreen kRankLoss("pvp-rank-loss", [](Harness& stage) {

@@ -106,6 +106,7 @@ TEST_F(RankingTest, TheOwnRankCountsOnlyHigherValuesAndTheProfileSaysTheSame) {
     const auto& third = first.board.rankRows.at(2);
     server_->editAccount(kPlayer, [&](Account& account) {
         account.part<PvpStanding>().gamesSettled = 1;
+        account.part<PvpStanding>().tableGames = 1;
         account.part<PvpStanding>().score = static_cast<std::int32_t>(third.rankPVPScore);
     });
     const Board tied = board(RankBoardKind::PVP);
@@ -124,6 +125,7 @@ TEST_F(RankingTest, TheOwnRankCountsOnlyHigherValuesAndTheProfileSaysTheSame) {
 TEST_F(RankingTest, TheLoginsRankCountsTheBoardsPlayersWhoAreMadeOnceAndKept) {
     server_->editAccount(kPlayer, [](Account& account) {
         account.part<PvpStanding>().gamesSettled = 1;
+        account.part<PvpStanding>().tableGames = 1;
         account.part<PvpStanding>().score = 1500;
     });
     restart();
@@ -193,6 +195,7 @@ TEST_F(RankingTest, AMedalTakesItsSlotFromTheOneThatHeldIt) {
 TEST_F(RankingTest, TheDailyRewardComesOnceADayAndTheSeasonsOnceASeason) {
     server_->editAccount(kPlayer, [&](Account& account) {
         account.part<PvpStanding>().gamesSettled = 1;
+        account.part<PvpStanding>().tableGames = 1;
         account.part<PvpStanding>().score = 1'000'000; // first place
     });
     board(RankBoardKind::Lordship);
