@@ -70,8 +70,8 @@ TrackData readTrack(const Json::Value& json, const std::vector<TrackData>& earli
     return track;
 }
 
-/// The longest step of `beats` whole beats that every step of the track keeps to, within the
-/// frame to which the baker rounds each; 0 for none.
+/// The longest step, in whole beats, to which every step of the track keeps within the frame to
+/// which the baker rounds each, and the movement's duration too; 0 for none.
 int stepBeatsOf(const TrackData& track, float duration) {
     constexpr float kLeeway = 1.0f / 40 + 1e-4f;
     std::vector<float> steps;
