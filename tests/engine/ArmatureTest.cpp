@@ -38,12 +38,32 @@ constexpr const char* kSlowGlow = R"({"movements": [
                  "opacity": [[0, 0.2], [0.475, 0.2], [0.5, 0.5], [0.975, 0.5], [1, 0.8],
                              [1.475, 0.8], [1.5, 0.2]]}]}]})";
 
+/// A glow that holds each pose four beats, 0.48 s, as the baker writes it: each change on the
+/// frame after its time; and beside it a flicker that holds each pose a beat.
+constexpr const char* kBeatGlow = R"({"movements": [
+    {"name": "glow", "duration": 2.4, "loop": true,
+     "tracks": [{"picture": "white.png", "size": [20, 0],
+                 "opacity": [[0, 0.2], [0.475, 0.2], [0.5, 0.4], [0.95, 0.4], [0.975, 0.6],
+                             [1.425, 0.6], [1.45, 0.8], [1.9, 0.8], [1.925, 1], [2.375, 1],
+                             [2.4, 0.2]]},
+                {"picture": "white.png", "size": [20, 0], "x": [[0, 100]],
+                 "opacity": [[0, 0.2], [0.1, 0.2], [0.125, 0.6], [0.225, 0.6], [0.25, 0.2],
+                             [0.35, 0.2], [0.375, 0.6], [0.475, 0.6], [0.5, 0.2], [0.575, 0.2],
+                             [0.6, 0.6], [0.7, 0.6], [0.725, 0.2], [0.825, 0.2], [0.85, 0.6],
+                             [0.95, 0.6], [0.975, 0.2], [1.075, 0.2], [1.1, 0.6], [1.175, 0.6],
+                             [1.2, 0.2], [1.3, 0.2], [1.325, 0.6], [1.425, 0.6], [1.45, 0.2],
+                             [1.55, 0.2], [1.575, 0.6], [1.675, 0.6], [1.7, 0.2], [1.775, 0.2],
+                             [1.8, 0.6], [1.9, 0.6], [1.925, 0.2], [2.025, 0.2], [2.05, 0.6],
+                             [2.15, 0.6], [2.175, 0.2], [2.275, 0.2], [2.3, 0.6], [2.375, 0.6],
+                             [2.4, 0.2]]}]}]})";
+
 class ArmatureTest : public OwnFilesTest {
 protected:
     ArmatureTest() {
         supply("door.ExportJson", kDoor);
         supply("flicker.ExportJson", kFlicker);
         supply("glow.ExportJson", kSlowGlow);
+        supply("beats.ExportJson", kBeatGlow);
     }
 
     /// The frames on which the colour at each of `places` changed over `frames` frames.
@@ -234,6 +254,40 @@ TEST_F(ArmatureTest, ASlowLoopInStepsChangesOnTheBeatWheneverItIsDueAFrameFromOn
     EXPECT_GE(changed[1].size(), 95U);
     for (const std::uint64_t frame : changed[1]) {
         EXPECT_TRUE(isOnBeat(frame, kPoseBeatSeconds)) << frame;
+    }
+}
+
+// Steps of four beats come round on the same frames of the cycle only every 96 frames: loops that
+// would start two and three beats off the first one's steps take its steps instead, holding their
+// first pose for under a step, and are drawn on the frames that it is drawn on.
+TEST_F(ArmatureTest, LoopsOfStepsThatTheCycleDoesNotDivideKeepStepWithTheFirst) {
+    EXPECT_EQ(ArmatureData::read("beats.ExportJson").movements.front().stepBeats, 4);
+    EXPECT_EQ(ArmatureData::read("flicker.ExportJson").movements.front().stepBeats, 1);
+    EXPECT_EQ(ArmatureData::read("glow.ExportJson").movements.front().stepBeats, 0);
+    add(ColorLayer::create({0, 0, 0, 255}));
+    const std::vector<Point> glows{{100, 100}, {300, 100}, {500, 100}};
+    std::vector<std::uint64_t> added;
+    for (const Point& place : glows) {
+        step(place == glows[0] ? 3 : 24);
+        added.push_back(Director::shared().getFrameCount());
+        add(Armature::create("beats"), place)->play("glow");
+    }
+    std::vector<Point> places = glows;
+    for (std::size_t later = 1; later < glows.size(); ++later) {
+        places.push_back(glows[later] + Point{100, 0});
+    }
+    const auto changed = framesOfChange(places, 240);
+    for (std::size_t later = 1; later < glows.size(); ++later) {
+        ASSERT_GE(changed[later].size(), 9U) << later;
+        EXPECT_LE(changed[later].front(), added[later] + 1 + 20 + 20) << later;
+        EXPECT_THAT(changed[0], ::testing::IsSupersetOf(changed[later])) << later;
+    }
+    // The flickers beside the later ones, moved with them, keep to the beat.
+    for (std::size_t flicker = glows.size(); flicker < places.size(); ++flicker) {
+        ASSERT_GE(changed[flicker].size(), 45U) << flicker;
+        for (const std::uint64_t frame : changed[flicker]) {
+            EXPECT_TRUE(isOnBeat(frame, kPoseBeatSeconds)) << flicker << " " << frame;
+        }
     }
 }
 

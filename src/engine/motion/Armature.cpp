@@ -170,12 +170,13 @@ void Armature::update(float seconds) {
 void Armature::keepInStep(float seconds) {
     // This frame is the first of the pass where the clock stands on a whole cycle, or the one
     // after, as when the pass had started a frame earlier; else the first pose is held until the
-    // next cycle begins.
-    const std::uint64_t intoCycle = Director::shared().getFrameCount() % kPoseCycleFrames;
-    const double framesIn =
-        intoCycle <= 1 ? static_cast<double>(intoCycle)
-                       : static_cast<double>(intoCycle) - static_cast<double>(kPoseCycleFrames);
-    time_ = framesIn * kFrameSeconds - seconds;
+    // next cycle begins, or until the next step of the loops it keeps step with.
+    const std::uint64_t now = Director::shared().getFrameCount();
+    const std::uint64_t intoCycle = now % kPoseCycleFrames;
+    const std::uint64_t cycleStart =
+        intoCycle <= 1 ? now - intoCycle : now - intoCycle + kPoseCycleFrames;
+    const std::uint64_t start = startInStep(movement_->stepBeats, cycleStart, now);
+    time_ = (static_cast<double>(now) - static_cast<double>(start)) * kFrameSeconds - seconds;
 }
 
 double Armature::poseTimeNow() const {

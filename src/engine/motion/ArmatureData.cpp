@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/ResourceMisses.h"
 #include "base/SearchPaths.h"
+#include "engine/motion/Beats.h"
 #include "engine/motion/Tint.h"
 
 namespace grumbleton::engine {
@@ -69,6 +70,32 @@ TrackData readTrack(const Json::Value& json, const std::vector<TrackData>& earli
     return track;
 }
 
+/// The longest step, in whole beats, to which every step of the track keeps within the frame to
+/// which the baker rounds each, and the movement's duration too; 0 for none.
+int stepBeatsOf(const TrackData& track, float duration) {
+    constexpr float kLeeway = 1.0f / 40 + 1e-4f;
+    std::vector<float> steps;
+    for (const Curve* curve :
+         {&track.x, &track.y, &track.scaleX, &track.scaleY, &track.rotation, &track.opacity}) {
+        const std::vector<float> times = curve->stepTimes();
+        steps.insert(steps.end(), times.begin(), times.end());
+    }
+    if (steps.empty()) {
+        return 0;
+    }
+    const auto mostBeats = static_cast<int>(std::floor(duration / kPoseBeatSeconds + 1e-3f));
+    for (int beats = mostBeats; beats > 0; --beats) {
+        const float step = static_cast<float>(beats) * kPoseBeatSeconds;
+        const auto keepsTo = [step](float time) {
+            return std::abs(time - std::round(time / step) * step) <= kLeeway;
+        };
+        if (keepsTo(duration) && std::ranges::all_of(steps, keepsTo)) {
+            return beats;
+        }
+    }
+    return 0;
+}
+
 MovementData readMovement(const Json::Value& json, std::vector<std::string>& pictures) {
     MovementData movement{json["name"].asString(), std::max(0.0f, readNumber(json["duration"])),
                           json["loop"].asBool()};
@@ -83,6 +110,7 @@ MovementData readMovement(const Json::Value& json, std::vector<std::string>& pic
         movement.holdsPoses = movement.holdsPoses || read.x.holdsPoses() || read.y.holdsPoses() ||
                               read.scaleX.holdsPoses() || read.scaleY.holdsPoses() ||
                               read.rotation.holdsPoses() || read.opacity.holdsPoses();
+        movement.stepBeats = std::max(movement.stepBeats, stepBeatsOf(read, movement.duration));
     }
     return movement;
 }
@@ -136,14 +164,19 @@ float Curve::heldUntil(float time) const {
 }
 
 bool Curve::holdsPoses() const {
+    return !stepTimes().empty();
+}
+
+std::vector<float> Curve::stepTimes() const {
+    std::vector<float> times;
     for (std::size_t index = 2; index < keys.size(); ++index) {
         if (keys[index - 2].value == keys[index - 1].value &&
             keys[index].value != keys[index - 1].value &&
             keys[index].time - keys[index - 1].time <= kOneFrame) {
-            return true;
+            times.push_back((keys[index - 1].time + keys[index].time) / 2);
         }
     }
-    return false;
+    return times;
 }
 
 Transform TrackData::transformAt(float time) const {

@@ -25,6 +25,8 @@ struct Curve {
     float heldUntil(float time) const;
     /// Whether it holds a value and then changes it within a frame, as a motion in steps does.
     bool holdsPoses() const;
+    /// The times at which it jumps so, in order.
+    std::vector<float> stepTimes() const;
 };
 
 /// What one picture does in one movement.
@@ -67,6 +69,10 @@ struct MovementData {
     /// Whether a track holds its poses for a while (`steps`): a loop that does starts on the
     /// frame clock's cycle of beats (engine/motion/Beats.h).
     bool holdsPoses = false;
+    /// The longest step, in whole beats of kPoseBeatSeconds, of a track whose steps all fall
+    /// within a frame of a multiple of it, in a movement that lasts a multiple of it: 4 for a
+    /// glow that holds each pose 0.48 s. 0 where no track steps so.
+    int stepBeats = 0;
 };
 
 /// An armature file; docs/motion-and-sound.md describes the format.

@@ -1,6 +1,8 @@
 #include "engine/motion/Beats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/scene/Director.h"
 
@@ -29,6 +31,48 @@ int poseShift(std::uint64_t frame) {
         return 0;
     }
     return isOnBeat(frame + 1, kPoseBeatSeconds) ? -1 : 0;
+}
+
+namespace {
+
+/// The frame on which the first loop of each step started, until the clock begins again.
+struct FirstStarts {
+    FirstStarts() {
+        Director::shared().addResetHook([this] { byStep.clear(); });
+    }
+    std::map<int, std::uint64_t> byStep;
+};
+
+FirstStarts& firstStarts() {
+    static FirstStarts starts;
+    return starts;
+}
+
+/// Beats of kPoseBeatSeconds in the cycle of kPoseCycleFrames.
+constexpr int kBeatsInCycle = 5;
+
+} // namespace
+
+std::uint64_t startInStep(int stepBeats, std::uint64_t cycleStart, std::uint64_t now) {
+    if (stepBeats <= 1 || kBeatsInCycle % stepBeats == 0) {
+        return cycleStart;
+    }
+    const auto [entry, isFirst] = firstStarts().byStep.try_emplace(stepBeats, cycleStart);
+    const std::uint64_t from = entry->second;
+    const std::uint64_t beatsApart = (cycleStart - from) / kPoseCycleFrames * kBeatsInCycle;
+    if (isFirst || cycleStart < from || beatsApart % static_cast<std::uint64_t>(stepBeats) == 0) {
+        return cycleStart;
+    }
+    // The first loop steps every stepBeats * 24 / 5 frames from its start.
+    const double stepFrames = static_cast<double>(stepBeats) * kPoseCycleFrames / kBeatsInCycle;
+    const double soonest = static_cast<double>(now) - 1;
+    const double first = static_cast<double>(from);
+    const double steps = std::ceil((soonest - first) / stepFrames);
+    double start = std::round(first + steps * stepFrames);
+    if (start < soonest) {
+        start = std::round(first + (steps + 1) * stepFrames);
+    }
+    return static_cast<std::uint64_t>(std::max(0.0, start));
 }
 
 } // namespace grumbleton::engine

@@ -31,4 +31,13 @@ inline constexpr float kPoseBeatSeconds = 0.12f;
 /// change on the same frames as before.
 int poseShift(std::uint64_t frame);
 
+/// The frame on which a looping movement that holds poses of `stepBeats` beats starts its time,
+/// `cycleStart` being the frame of the cycle of kPoseCycleFrames on which it would, and `now` that
+/// of its first update. The cycle keeps loops whose steps divide its five beats in step; steps of
+/// two or four beats (a glow that holds each pose 0.48 s) would come round together only every
+/// 48 or 96 frames, so such a loop keeps step with the first of its step to have started since
+/// the clock began: from the frame nearest its next step, never sooner than a frame before `now`,
+/// holding its first pose until then as on the cycle.
+std::uint64_t startInStep(int stepBeats, std::uint64_t cycleStart, std::uint64_t now);
+
 } // namespace grumbleton::engine
