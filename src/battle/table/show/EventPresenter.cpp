@@ -2,6 +2,7 @@
 
 #include "battle/table/show/EventPresenter.h"
 
+#include "app/ExplainedRoles.h"
 #include "base/Log.h"
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
@@ -143,6 +144,7 @@ void EventPresenter::explainRoleOnce() {
     }
     explained.add(state().localRole);
     playerInfo().setPlayerGameMultiPlayerModeBossRoleInfoArrayList(explained);
+    storeExplainedRoles(*gameData().store(), playerInfo().getPlayerID(), explained);
     layer().addChild(PlayerRoleDemonstrationInfoLayer::create(state().localRole),
                      table_z::kTopmost);
 }
