@@ -145,8 +145,14 @@ void EventPresenter::explainRoleOnce() {
     explained.add(state().localRole);
     playerInfo().setPlayerGameMultiPlayerModeBossRoleInfoArrayList(explained);
     storeExplainedRoles(*gameData().store(), playerInfo().getPlayerID(), explained);
-    layer().addChild(PlayerRoleDemonstrationInfoLayer::create(state().localRole),
-                     table_z::kTopmost);
+    rolePage_ = layer().addChild(PlayerRoleDemonstrationInfoLayer::create(state().localRole),
+                                 table_z::kTopmost);
+}
+
+void EventPresenter::giveWayToQuestion() {
+    if (rolePage_) {
+        rolePage_->onResponseCloseButtonClicked();
+    }
 }
 
 void EventPresenter::playerLostBlood(int seat, int change, bool enhanced) {
