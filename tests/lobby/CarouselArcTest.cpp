@@ -61,6 +61,8 @@ TEST(CarouselArcTest, AFlickRunsOnButNeverBeyondTheEnds) {
         EXPECT_NEAR(turn.offset, rest, 0.1F) << lastPush;
     }
     EXPECT_EQ(CarouselArc::dragged(-35, 500), -30);
+    EXPECT_FLOAT_EQ(CarouselArc::releaseVelocity(50, 4), 15);
+    EXPECT_EQ(CarouselArc::releaseVelocity(50, 5), 0);
 }
 
 // Where a drag of 250 points to the left from the first sign comes to rest depends on its last
