@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/ExplainedRoles.h"
 #include "app/StoredAccount.h"
 #include "base/SettingsStore.h"
 #include "data/CardTable.h"
@@ -47,7 +48,6 @@ void importRecords(const AccountInfo& account, PlayerInfo& player) {
     player.setCurrentStandardModePlayerScore(account.standardScore);
     player.setPvpMultiplayerModeHistoryHighestRank(account.multiplayerBestRank);
     player.setPvpMultiplayerModeHistoryHighestIntegral(account.multiplayerBestScore);
-    player.setPlayerGameMultiPlayerModeBossRoleInfoArrayList(account.bossRoles);
     player.setCurrentPlayer1V1FreeRankInfo(account.free1V1Rank);
     player.setCurrentPlayer1V1FreeScore(account.free1V1Score);
     player.setCurrentPlayer1V1RankRankInfo(account.ranked1V1Rank);
@@ -208,6 +208,8 @@ void importAccount(const AccountInfo& account, GameConfigDataManage& data) {
     const bool isSamePlayer = player.getPlayerID() == account.playerID;
     importStanding(account, player);
     importRecords(account, player);
+    player.setPlayerGameMultiPlayerModeBossRoleInfoArrayList(
+        withStoredExplainedRoles(account.bossRoles, *data.store(), account.playerID));
     importTasksAndBoosts(account, player);
     data.setMarkCurrentWhetherExistNewEmailFlag(account.hasNewMail);
     importPortraits(account, data.portraits());

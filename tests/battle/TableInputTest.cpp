@@ -1,5 +1,6 @@
 #include "base/SettingsStore.h"
 #include "battle/panels/HeroLayer.h"
+#include "battle/panels/PlayerRoleDemonstrationInfoLayer.h"
 #include "battle/panels/SelectItem.h"
 #include "battle/panels/TrustCancelLayer.h"
 #include "battle/panels/choices/CardSelectInterface.h"
@@ -514,6 +515,22 @@ TEST_F(TableInput, TheSharedCardsMakeWayForABluff) {
     tap(card);
     tap(card);
     EXPECT_THAT(answers(), ElementsAre(fmt::format("take {}", kDodge)));
+}
+
+// The explanation that the first turn opens waits for a touch, but not over a question: a Dodge
+// asked for under it would run out unseen.
+TEST_F(TableInput, TheFirstRoleExplanationGivesWayToAQuestionForTheLocalSeat) {
+    open({.hand = {kDodge}});
+    playerInfo().setPlayerGameMultiPlayerModeBossRoleInfoArrayList({});
+    table().events().phaseChange(2, GamePhaseStart);
+    table().events().phaseChange(2, GamePhasePlay);
+    wait(2);
+    ASSERT_NE(find<PlayerRoleDemonstrationInfoLayer>(), nullptr);
+
+    ask(DODGE);
+    EXPECT_EQ(find<PlayerRoleDemonstrationInfoLayer>(), nullptr);
+    staged_->drop(kDodge);
+    EXPECT_THAT(answers(), ElementsAre(fmt::format("answer [{}]", kDodge)));
 }
 
 TEST_F(TableInput, OneSpecialCardJoinsTheHandPerTurn) {

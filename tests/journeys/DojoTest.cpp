@@ -574,6 +574,25 @@ TEST_F(DojoJourneyTest, TheBoardOpensOverATableWithoutItsPrompt) {
     EXPECT_EQ(find<ProgressTimer>(table.localPanel().getProgressLayer()), nullptr);
 }
 
+// The server does not learn which roles were explained, so without the device's memory a role
+// would be explained again after every login.
+TEST_F(DojoJourneyTest, ARoleIsExplainedOnceToThePlayerNotOnceALogin) {
+    const auto explained = [] {
+        return playerInfo().getPlayerGameMultiPlayerModeBossRoleInfoArrayList();
+    };
+    GameScene* battle = reachTable();
+    EXPECT_EQ(explained(), ArrayList{GameRoleLord});
+    winAtOnce(battle);
+    leaveBoard();
+
+    launch();
+    LoginSteps steps(*this);
+    steps.reachButtons();
+    steps.playAsGuest();
+    await<CommonUILayer>();
+    EXPECT_EQ(explained(), ArrayList{GameRoleLord});
+}
+
 class TroubledReportTest : public DojoJourneyTest,
                            public testing::WithParamInterface<std::optional<Mishap>> {};
 

@@ -61,6 +61,30 @@ TEST(CarouselArcTest, AFlickRunsOnButNeverBeyondTheEnds) {
         EXPECT_NEAR(turn.offset, rest, 0.1F) << lastPush;
     }
     EXPECT_EQ(CarouselArc::dragged(-35, 500), -30);
+    EXPECT_FLOAT_EQ(CarouselArc::releaseVelocity(50, 4), 15);
+    EXPECT_EQ(CarouselArc::releaseVelocity(50, 5), 0);
+}
+
+// Where a drag of 250 points to the left from the first sign comes to rest depends on its last
+// move alone: a steady drag turns one sign on, a flick of the same length coasts further.
+TEST(CarouselArcTest, ADragLandsByItsLengthAndItsLastMove) {
+    const CarouselArc arc(1024);
+    const struct {
+        int moves;
+        int lands;
+    } cases[] = {{20, 1}, {10, 1}, {5, 1}, {4, 2}, {2, 2}, {1, 4}};
+    for (const auto& [moves, lands] : cases) {
+        float offset = settle(arc, 0, 0);
+        const float push = -250.0F / static_cast<float>(moves);
+        for (int move = 0; move < moves; ++move) {
+            offset = CarouselArc::dragged(offset, push);
+        }
+        CarouselArc::Turn turn{offset, CarouselArc::releaseVelocity(push)};
+        while (!turn.isOver) {
+            turn = CarouselArc::coast(turn);
+        }
+        EXPECT_EQ(arc.nearestToFront(turn.offset), lands) << moves << " moves";
+    }
 }
 
 } // namespace

@@ -102,6 +102,24 @@ TEST_F(CarouselTest, ADragSnapsToTheNearestSignAndOpensNothing) {
     EXPECT_FALSE(carousel().isTurning()) << "a drag from the bottom bar";
 }
 
+// A mouse sends no move while it rests, so its last move would still be taken for a flick when the
+// button is let go; a finger trembles that down to nothing.
+TEST_F(CarouselTest, ADragThatRestsBeforeTheReleaseTurnsOnlyAsFarAsItWasDragged) {
+    arrive("777");
+    const Point front = centerOf(sign(Mode::Story));
+    for (const auto& [rest, lands] :
+         {std::pair{0.0F, Mode::Asynchronous3V3}, {0.3F, Mode::Tower}}) {
+        turnTo(Mode::Story);
+        press(front);
+        slideTo(front - Point{125, 0});
+        slideTo(front - Point{250, 0});
+        wait(rest);
+        release();
+        settle();
+        EXPECT_EQ(carousel().getBtnType(), lands) << "resting " << rest << " s";
+    }
+}
+
 TEST_F(CarouselTest, ALockedSignSaysWhyAndDoesNothing) {
     arrive("7");
     for (const auto& [mode, reason] :

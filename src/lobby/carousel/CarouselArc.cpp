@@ -9,6 +9,8 @@ namespace {
 constexpr float kFrontTolerance = 1;
 constexpr float kRestingVelocity = 0.2F;
 constexpr float kLeastFlickVelocity = 3;
+/// A tenth of a second at the game's pace: longer than any pause between the moves of a drag.
+constexpr std::uint64_t kRestingFrames = 4;
 /// In spacings past the front: a sign is gone before it comes to rest behind the toolbar.
 constexpr float kVanishesAt = 0.8F;
 
@@ -90,7 +92,10 @@ float CarouselArc::dragged(float offset, float push) {
     return clampOffset(offset + push / 10);
 }
 
-float CarouselArc::releaseVelocity(float lastPush) {
+float CarouselArc::releaseVelocity(float lastPush, std::uint64_t framesSinceLastMove) {
+    if (framesSinceLastMove > kRestingFrames) {
+        return 0;
+    }
     const float velocity = lastPush * 0.3F;
     return std::abs(velocity) < kLeastFlickVelocity ? 0 : velocity;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/Engine.h"
 
 namespace grumbleton {
@@ -49,7 +51,10 @@ public:
 
     /// `push` is a move's travel to the right plus its travel upwards.
     static float dragged(float offset, float push);
-    static float releaseVelocity(float lastPush);
+    /// The velocity of a coast after the release. A finger that held still before it lifted
+    /// trembles its last move down to nothing; a mouse or pen that rests sends no move at all, so
+    /// one that rested more than a few frames coasts as a still finger would: not at all.
+    static float releaseVelocity(float lastPush, std::uint64_t framesSinceLastMove = 1);
 
 private:
     /// From 0 to 360.

@@ -217,6 +217,7 @@ void GameModeSelectButtonLayer::TouchMoved(const Touch& touch) {
     travelled_ = travelled_ || touch.getLocation().distanceTo(touch.getStartLocation()) >=
                                    TouchSprite::kClickDistance;
     lastPush_ = move.x + move.y;
+    lastMoveFrame_ = Director::shared().getFrameCount();
     BtnMoev(CarouselArc::dragged(turn_.offset, lastPush_));
 }
 
@@ -228,7 +229,8 @@ void GameModeSelectButtonLayer::TouchEnded(const Touch& touch) {
         return;
     }
     if (dragged) {
-        turn_.pace = CarouselArc::releaseVelocity(lastPush_);
+        turn_.pace = CarouselArc::releaseVelocity(
+            lastPush_, Director::shared().getFrameCount() - lastMoveFrame_);
         schedule(&GameModeSelectButtonLayer::MoevHeroTo);
     }
 }

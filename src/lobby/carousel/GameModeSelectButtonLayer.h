@@ -86,6 +86,7 @@ private:
     WeakRef<Node> fightMark_;
     int moveIndex_ = 0;
     float lastPush_ = 0;
+    std::uint64_t lastMoveFrame_ = 0;
     bool dragged_ = false;
     /// The latest touch went too far to be a press.
     bool travelled_ = false;

@@ -61,6 +61,7 @@ bool AnswerPrompts::beginAsk(int seat) {
     events().enterPlayerPhase(seat, GamePhaseInactive);
     if (isLocalSeat(seat)) {
         choices().setAside();
+        events().giveWayToQuestion();
     }
     return isLocalSeat(seat);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/table/show/EventPresenter.h"
 
+#include "app/ExplainedRoles.h"
 #include "base/Log.h"
 #include "battle/SkillTraits.h"
 #include "battle/panels/AllHeroLayer.h"
@@ -143,8 +144,15 @@ void EventPresenter::explainRoleOnce() {
     }
     explained.add(state().localRole);
     playerInfo().setPlayerGameMultiPlayerModeBossRoleInfoArrayList(explained);
-    layer().addChild(PlayerRoleDemonstrationInfoLayer::create(state().localRole),
-                     table_z::kTopmost);
+    storeExplainedRoles(*gameData().store(), playerInfo().getPlayerID(), explained);
+    rolePage_ = layer().addChild(PlayerRoleDemonstrationInfoLayer::create(state().localRole),
+                                 table_z::kTopmost);
+}
+
+void EventPresenter::giveWayToQuestion() {
+    if (rolePage_) {
+        rolePage_->onResponseCloseButtonClicked();
+    }
 }
 
 void EventPresenter::playerLostBlood(int seat, int change, bool enhanced) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/panels/PlayerRoleDemonstrationInfoLayer.h"
 #include "battle/table/TableComponent.h"
 #include "battle/table/cards/CardZones.h"
 
@@ -41,6 +42,9 @@ public:
     HeroLayer* heroDying() const;
     /// Takes the practice table's knocked-out notice away, as when the game is over.
     void hideKnockedOutNotice();
+    /// Closes the explanation of the role that the turn's start opened, as a touch would: a
+    /// question for the local seat is not to wait under it unseen.
+    void giveWayToQuestion();
 
 private:
     SeatNumbers knownSeats(const SeatNumbers& seats) const;
@@ -80,6 +84,7 @@ private:
     void moveSkillCards(const SkillPlay& use);
 
     bool controlsOpened_ = false;
+    WeakRef<PlayerRoleDemonstrationInfoLayer> rolePage_;
     WeakRef<Sprite> knockedOutBand_;
     WeakRef<Sprite> knockedOutPlate_;
 };
