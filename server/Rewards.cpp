@@ -1,7 +1,6 @@
 #include "server/Rewards.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/Economy.h"
 #include "data/GameTables.h"
@@ -21,33 +20,6 @@ constexpr std::uint8_t kTopPlayerLevel = 99;
 template <class Balance>
 void credit(Balance& balance, std::uint32_t amount) {
     balance = balanceAfterReward(balance, std::min<std::uint32_t>(amount, kBalanceLimit));
-}
-
-std::uint16_t toWireAmount(std::uint64_t amount) {
-    return std::min<std::uint64_t>(amount, std::numeric_limits<std::uint16_t>::max());
-}
-
-struct LordshipBonus {
-    std::uint64_t goldPercent = 0;
-    std::uint64_t experiencePercent = 0;
-    std::uint64_t diamonds = 0;
-};
-
-/// Every lordship level adds its own share to those of the levels below.
-LordshipBonus bonusOf(const GameTables& tables, std::uint8_t lordshipLevel) {
-    LordshipBonus bonus;
-    for (const auto& [level, row] : tables.standing().getGameLordshipLevelRewardDetailInfo()) {
-        if (level <= lordshipLevel) {
-            bonus.goldPercent += row.getLordshipRewardGoldValue();
-            bonus.experiencePercent += row.getLordshipRewardExpAdditionValue();
-            bonus.diamonds += row.getLordshipRewardDiamondValue();
-        }
-    }
-    return bonus;
-}
-
-GameRewardAssembleInfo withPercent(std::uint32_t base, std::uint64_t percent) {
-    return {toWireAmount(base), toWireAmount(base * percent / 100)};
 }
 
 } // namespace
@@ -126,17 +98,21 @@ GameSingleHeroGotExpInfo heroGainInfo(std::uint16_t heroID, const HeroExperience
                                     .maxExperienceAfter = after.maxExperience};
 }
 
+BattleBonus Rewards::bonus() const {
+    return BattleBonus(exchange_.tables(), lordshipLevelBefore_, exchange_.account(),
+                       exchange_.now());
+}
+
 GameRewardAssembleInfo Rewards::goldWithBonus(std::uint32_t base) const {
-    return withPercent(base, bonusOf(exchange_.tables(), lordshipLevelBefore_).goldPercent);
+    return bonus().gold(base);
 }
 
 GameRewardAssembleInfo Rewards::diamondsWithBonus(std::uint32_t base) const {
-    return {toWireAmount(base),
-            toWireAmount(bonusOf(exchange_.tables(), lordshipLevelBefore_).diamonds)};
+    return bonus().diamonds(base);
 }
 
 GameRewardAssembleInfo Rewards::experienceWithBonus(std::uint32_t base) const {
-    return withPercent(base, bonusOf(exchange_.tables(), lordshipLevelBefore_).experiencePercent);
+    return bonus().experience(base);
 }
 
 LordshipProgress Rewards::lordship() const {

@@ -6,6 +6,7 @@
 #include "data/HeroExperience.h"
 #include "model/Currency.h"
 #include "model/SettlementRecords.h"
+#include "server/BattleBonus.h"
 #include "server/Exchange.h"
 
 namespace grumbleton::server {
@@ -37,8 +38,8 @@ public:
     std::optional<GameSingleHeroGotExpInfo> addHeroExperience(std::uint16_t heroID,
                                                               std::uint32_t amount);
 
-    /// A battle's reward with the bonus of the lordship level that the request began with. These
-    /// add nothing.
+    /// A battle's reward with the bonus of the lordship level that the request began with, and
+    /// the boosts that run (`BattleBonus`). These add nothing.
     GameRewardAssembleInfo goldWithBonus(std::uint32_t base) const;
     GameRewardAssembleInfo diamondsWithBonus(std::uint32_t base) const;
     GameRewardAssembleInfo experienceWithBonus(std::uint32_t base) const;
@@ -52,6 +53,7 @@ public:
     void announce();
 
 private:
+    BattleBonus bonus() const;
     void announcePlayerLevels();
     void announceVipGrade();
 

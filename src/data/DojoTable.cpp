@@ -54,4 +54,14 @@ BattleReward DojoTable::reward(int seatCount, GameRole role) const {
             row.integer<std::uint32_t>("GamePVCModeRewardDiamondNumber")};
 }
 
+BattleReward DojoTable::winReward(int seatCount, GameRole role) const {
+    constexpr int kSeatsOfADuel = 2;
+    constexpr int kSeatsOfTheSmallestTable = 5;
+    const BattleReward own = reward(seatCount, role);
+    if (own == BattleReward{} && seatCount == kSeatsOfADuel) {
+        return reward(kSeatsOfTheSmallestTable, role);
+    }
+    return own;
+}
+
 } // namespace grumbleton

@@ -40,6 +40,10 @@ public:
     const DataRow& getGamePVCPracticeDojoModeRewardInfoDictionary() const { return rewards_; }
     /// What a win pays; nothing for a seat count or role that has no entry.
     BattleReward reward(int seatCount, GameRole role) const;
+    /// What a won game against the computer or people pays: as `reward`, but a duel, which the
+    /// table gives no row of its own, is paid as the game of five, the smallest that it prices,
+    /// for the same role.
+    BattleReward winReward(int seatCount, GameRole role) const;
 
     const ArrayList<AITrainAward>& getAITrainAwardInfo() const { return awards_; }
     /// What is said at the start of the road.

@@ -1,6 +1,8 @@
+#include "data/DojoTable.h"
 #include "net/DojoMessages.h"
 #include "net/ProgressionMessages.h"
 #include "server/Energy.h"
+#include "server/topics/shop/Boosts.h"
 #include "tests/server/ServerTest.h"
 
 namespace grumbleton::server {
@@ -28,8 +30,14 @@ protected:
     ClientSendStartPVEGameInfoResponse start() {
         return peer_->ask<ClientSendStartPVEGameInfoResponse>(ClientSendStartPVEGameInfoRequest());
     }
-    Settlement report(ReportedResult result, int players = 5, std::uint16_t hero = kHero) {
-        return peer_->ask<Settlement>(Report(players, GameRoleLord, {hero}, result));
+    Settlement report(ReportedResult result, int players = 5, std::uint16_t hero = kHero,
+                      GameRole role = GameRoleLord) {
+        return peer_->ask<Settlement>(Report(players, role, {hero}, result));
+    }
+    void runBoost(GameBufferMarkEnumType kind, std::chrono::seconds length) {
+        server_->editAccount(kPlayer, [&](Account& account) {
+            grantBoost(account, kind, length.count(), clock_.calendarSeconds());
+        });
     }
 
     std::optional<TestPeer> peer_;
@@ -142,6 +150,53 @@ TEST_F(DojoTest, LordshipAddsItsBonusAndARiseIsPushedAfterTheSettlement) {
     EXPECT_EQ(peer_->expect<ServerSendClientLordShipLevelUpInfoResponse>().lordship,
               settlement.lordship);
     EXPECT_EQ(peer_->profile().lordship, settlement.lordship);
+}
+
+// The reward table prices tables of five and eight, so a duel against the computer is paid as the
+// game of five pays the same role.
+TEST_F(DojoTest, ADuelIsPaidAsTheGameOfFiveForTheSameRole) {
+    for (const GameRole role : {GameRoleGuard, GameRoleIntruder}) {
+        SCOPED_TRACE(role);
+        const BattleReward five = [&] {
+            GameTables tables(GameTables::packagedLoader());
+            tables.loadAllData();
+            return tables.dojo().reward(5, role);
+        }();
+        ASSERT_GT(five.gold, 0U);
+        const Account before = account();
+        start();
+        const Settlement won = report(ReportedResult::Won, 2, kHero, role);
+        EXPECT_EQ(won.gold, (GameRewardAssembleInfo{static_cast<std::uint16_t>(five.gold)}));
+        EXPECT_EQ(won.experience.base, five.experience);
+        EXPECT_EQ(won.diamonds.base, five.diamonds);
+        EXPECT_EQ(account().gold, before.gold + static_cast<std::int32_t>(five.gold));
+        EXPECT_EQ(account().diamonds, before.diamonds + static_cast<std::int32_t>(five.diamonds));
+    }
+}
+
+// A double gold or double experience that runs for a time pays the base once more, told as the
+// boost's part of that reward; sent again, the report pays it no more, and once the boost has run
+// out a game pays its base alone.
+TEST_F(DojoTest, ARunningBoostPaysItsRewardsBaseOnceMoreAndOnce) {
+    runBoost(GameBufferMarkEnumType::DoubleGoldTime, 1h);
+    runBoost(GameBufferMarkEnumType::DoubleExperienceTime, 1h);
+    const Account before = account();
+    start();
+    const Settlement won = report(ReportedResult::Won);
+    EXPECT_EQ(won.gold, (GameRewardAssembleInfo{120, 0, 120}));
+    EXPECT_EQ(won.experience, (GameRewardAssembleInfo{50, 0, 50}));
+    EXPECT_EQ(won.diamonds, (GameRewardAssembleInfo{1})) << "diamonds have no boost";
+    EXPECT_EQ(account().gold, before.gold + 240);
+    ASSERT_EQ(won.heroResults.count(), 1);
+    EXPECT_EQ(won.heroResults[0].experienceAfter, 100U);
+
+    EXPECT_EQ(encodeFrame(report(ReportedResult::Won)), encodeFrame(won));
+    EXPECT_EQ(account().gold, before.gold + 240);
+
+    clock_.advance(1h);
+    start();
+    EXPECT_EQ(report(ReportedResult::Won).gold, (GameRewardAssembleInfo{120}));
+    EXPECT_EQ(account().gold, before.gold + 360);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void startGame(Exchange& exchange, const ClientSendStartPVEGameInfoRequest& /*re
 }
 
 void payWin(Exchange& exchange, const Report& report, Rewards& rewards) {
-    const BattleReward reward = exchange.tables().dojo().reward(report.playerCount, report.role);
+    const BattleReward reward = exchange.tables().dojo().winReward(report.playerCount, report.role);
     if (reward == BattleReward{}) {
         return;
     }

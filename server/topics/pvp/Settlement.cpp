@@ -9,6 +9,7 @@
 #include "data/HeroExperience.h"
 #include "data/ModeTable.h"
 #include "net/SettlementMessages.h"
+#include "server/BattleBonus.h"
 #include "server/Exchange.h"
 #include "server/Profile.h"
 #include "server/Rewards.h"
@@ -22,29 +23,19 @@ namespace grumbleton::server {
 namespace {
 
 /// The reward ids of the settlement lines: duels (mode 1 of the reward table) and the rest.
-/// `eventGold` is the line of the mode's double gold offer while it runs.
+/// `eventGold` is the line of the mode's double gold offer while it runs, `boostGold` that of a
+/// bought double gold that runs for a time.
 struct RewardIds {
     std::uint8_t gold;
     std::uint8_t eventGold;
+    std::uint8_t boostGold;
     std::uint8_t experience;
     std::uint8_t diamonds;
 };
-constexpr RewardIds kDuelRewards{1, 3, 11, 21};
-constexpr RewardIds kRoomRewards{1, 3, 51, 61};
+constexpr RewardIds kDuelRewards{1, 3, 6, 11, 21};
+constexpr RewardIds kRoomRewards{1, 3, 10, 51, 61};
 
 using Line = SinglePlayerGamePVPModeWinOrLoseInfo;
-
-/// The reward table prices games of five and eight seats. A duel that it gives no row of its own
-/// is paid as the game of five, the smallest that it prices, for the same role.
-constexpr int kSeatsOfADuelsReward = 5;
-
-BattleReward winReward(const GameTables& tables, int seatCount, GameRole role, bool isDuel) {
-    const BattleReward reward = tables.dojo().reward(seatCount, role);
-    if (reward == BattleReward{} && isDuel) {
-        return tables.dojo().reward(kSeatsOfADuelsReward, role);
-    }
-    return reward;
-}
 
 std::uint8_t resultOf(const SeatResult& seat) {
     return seat.escaped ? Line::kFled : seat.won ? Line::kWon : Line::kLost;
@@ -82,6 +73,50 @@ std::optional<GameSingleHeroGotExpInfo> trainHero(const GameTables& tables, Acco
     return heroGainInfo(heroID, before, after);
 }
 
+struct WinnersPay {
+    RewardIds ids;
+    bool paysDoubleGold = false; ///< The mode's offer runs.
+    std::uint16_t hero = 0;
+};
+
+/// Pays a winner the game's reward with what that player's lordship and boosts add, each on the
+/// line that the settlement board shows for it: the gold of a running double gold on its own line
+/// beside the offer's, the experience's bonuses in the game's bonus summary, which the hero gains
+/// whole. The boards have no line for a lordship bonus of gold or diamonds, so it pays none.
+/// Returns the experience with its bonuses.
+GameRewardAssembleInfo payWinner(const Exchange& exchange, Account& account,
+                                 const BattleReward& reward, const WinnersPay& pay, Line& line,
+                                 ArrayList<GameSingleHeroGotExpInfo>& heroGains) {
+    const BattleBonus bonus(exchange.tables(),
+                            lordshipOf(exchange.tables(), account.lordshipPoints).level, account,
+                            exchange.now());
+    const std::uint32_t eventGold = pay.paysDoubleGold ? reward.gold : 0;
+    const std::uint32_t boostGold = bonus.gold(reward.gold).boostBonus;
+    const GameRewardAssembleInfo experience = bonus.experience(reward.experience);
+    account.gold = balanceAfterReward(
+        account.gold, static_cast<std::int32_t>(reward.gold + eventGold + boostGold));
+    account.diamonds =
+        balanceAfterReward(account.diamonds, static_cast<std::int32_t>(reward.diamonds));
+    for (const auto& [id, amount] :
+         {std::pair{pay.ids.gold, reward.gold}, std::pair{pay.ids.eventGold, eventGold},
+          std::pair{pay.ids.boostGold, boostGold}}) {
+        if (amount != 0) {
+            line.goldRewards.add({id, narrow(amount)});
+        }
+    }
+    if (reward.experience != 0) {
+        line.otherRewards.add({pay.ids.experience, narrow(reward.experience)});
+    }
+    if (reward.diamonds != 0) {
+        line.diamondRewards.add({pay.ids.diamonds, narrow(reward.diamonds)});
+    }
+    if (const auto gain = trainHero(exchange.tables(), account, pay.hero,
+                                    static_cast<std::uint32_t>(experience.total()))) {
+        heroGains.add(*gain);
+    }
+    return experience;
+}
+
 } // namespace
 
 void settleGame(Exchange& exchange, const SettledGame& game) {
@@ -106,8 +141,10 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
 
     std::vector<Line> lines;
     std::vector<PlayerId> settled;
-    // Per seat: what the hero played gained, for that player's own message.
+    // Per seat: what the hero played gained, and the experience with its bonuses, for that
+    // player's own message.
     std::vector<ArrayList<GameSingleHeroGotExpInfo>> heroGains(game.seats.size());
+    std::vector<GameRewardAssembleInfo> experience(game.seats.size());
     for (const SeatResult& seat : game.seats) {
         Line line{.playerID = seat.player != 0 ? seat.player : kComputerPlayerId,
                   .result = resultOf(seat)};
@@ -133,28 +170,10 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
             ladder.update(seat.player, standing.score);
         }
         if (seat.won && !seat.escaped && paysWinners) {
-            const BattleReward reward = winReward(exchange.tables(), seatCount, seat.role, isDuel);
-            const std::uint32_t eventGold = paysDoubleGold ? reward.gold : 0;
-            account.gold = balanceAfterReward(account.gold,
-                                              static_cast<std::int32_t>(reward.gold + eventGold));
-            account.diamonds =
-                balanceAfterReward(account.diamonds, static_cast<std::int32_t>(reward.diamonds));
-            if (reward.gold != 0) {
-                line.goldRewards.add({ids.gold, narrow(reward.gold)});
-            }
-            if (eventGold != 0) {
-                line.goldRewards.add({ids.eventGold, narrow(eventGold)});
-            }
-            if (reward.experience != 0) {
-                line.otherRewards.add({ids.experience, narrow(reward.experience)});
-            }
-            if (const auto gain =
-                    trainHero(exchange.tables(), account, seat.hero, narrow(reward.experience))) {
-                heroGains[lines.size()].add(*gain);
-            }
-            if (reward.diamonds != 0) {
-                line.diamondRewards.add({ids.diamonds, narrow(reward.diamonds)});
-            }
+            experience[lines.size()] = payWinner(
+                exchange, account, exchange.tables().dojo().winReward(seatCount, seat.role),
+                {.ids = ids, .paysDoubleGold = paysDoubleGold, .hero = seat.hero}, line,
+                heroGains[lines.size()]);
         }
         lines.push_back(line);
     }
@@ -205,8 +224,7 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
                 line.score = 0;
                 over.players.add(line);
             }
-            over.experience.base =
-                lines[index].otherRewards.empty() ? 0 : lines[index].otherRewards.at(0).amount;
+            over.experience = experience[index];
             over.heroResults = heroGains[index];
             over.lordship = lordship;
             over.winningStreak = standing.duelStreak;
@@ -216,8 +234,7 @@ void settleGame(Exchange& exchange, const SettledGame& game) {
             for (const Line& line : lines) {
                 over.players.add(line);
             }
-            over.experience.base =
-                lines[index].otherRewards.empty() ? 0 : lines[index].otherRewards.at(0).amount;
+            over.experience = experience[index];
             over.heroResults = heroGains[index];
             over.lordship = lordship;
             exchange.push(seat.player, over);

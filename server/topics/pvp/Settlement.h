@@ -29,8 +29,9 @@ struct SettledGame {
     std::vector<SeatResult> seats;
 };
 
-/// Counts the game for every person at it and pays the winners from the tables, the experience
-/// to the hero each played when they own it, all in the exchange's one transaction, then tells each
+/// Counts the game for every person at it and pays the winners from the tables, with what each
+/// one's lordship and running boosts add (`BattleBonus`), the experience to the hero each played
+/// when they own it, all in the exchange's one transaction, then tells each
 /// player who is still at the table the result, and a player who left after dying the balances. A
 /// player that this game has settled before is left as is. The ranks told and kept are places on
 /// the server's ladder, among the same players as on the boards.

@@ -34,6 +34,12 @@ bool grantBoost(Account& account, GameBufferMarkEnumType kind, std::int64_t seco
     return true;
 }
 
+bool boostRuns(const Account& account, GameBufferMarkEnumType kind, std::int64_t now) {
+    const auto& ends = account.part<BoostAccount>().ends;
+    const auto end = ends.find(kind);
+    return end != ends.end() && end->second > now;
+}
+
 ArrayList<AccordingTimeCountGameBufferInfo> boostsLeft(const Account& account, std::int64_t now) {
     ArrayList<AccordingTimeCountGameBufferInfo> boosts;
     for (const auto& [kind, end] : account.part<BoostAccount>().ends) {

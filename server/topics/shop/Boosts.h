@@ -18,6 +18,9 @@ struct Account;
 bool grantBoost(Account& account, GameBufferMarkEnumType kind, std::int64_t seconds,
                 std::int64_t now);
 
+/// Whether a boost of that kind runs at that moment: a battle's settlement pays it then.
+bool boostRuns(const Account& account, GameBufferMarkEnumType kind, std::int64_t now);
+
 /// The running boosts, by kind, with a started minute counted as whole, and never more than the
 /// 65,534 hours that a profile can carry.
 ArrayList<AccordingTimeCountGameBufferInfo> boostsLeft(const Account& account, std::int64_t now);

@@ -13,6 +13,7 @@
 #include "server/topics/pvp/Ladder.h"
 #include "server/topics/pvp/Settlement.h"
 #include "server/topics/ranking/ComputerPlayers.h"
+#include "server/topics/shop/Boosts.h"
 #include "server/topics/tasks/DailyTaskState.h"
 #include "tests/server/ServerTest.h"
 
@@ -345,6 +346,120 @@ TEST_F(SettlementTest, AFreeDuelPaysItsWinnerOnceAndLeavesTheTableBoardAlone) {
         for (const RankSinglePlayerInfoFromServer& row : board.board.rankRows) {
             EXPECT_NE(row.rankPlayerID, player);
         }
+    }
+}
+
+// A double gold that runs for a time pays a winner the game's gold once more on the boost's own
+// line; a double experience and the lordship add to the experience of the game's bonus summary,
+// which the hero gains whole. The loser's boosts pay nothing, nor do those of a rank duel's winner
+// or of a table that found nobody but the computer; and a game settled again pays them no more.
+TEST_F(SettlementTest, AWinnersBoostsAndLordshipArePaidOnceOnTheLinesOfTheirBoard) {
+    static constexpr std::uint16_t kHero = 7;
+    for (const PlayerId player : {1, 2}) {
+        server_->editAccount(player, [this](Account& account) {
+            account.lordshipPoints = 800; // level 6: 6 % more gold, 4 % more experience
+            account.heroes[kHero] = OwnedHero{.level = 1, .experience = 0};
+            for (const auto kind : {GameBufferMarkEnumType::DoubleGoldTime,
+                                    GameBufferMarkEnumType::DoubleExperienceTime}) {
+                grantBoost(account, kind, 24 * 3600, clock_.calendarSeconds());
+            }
+        });
+    }
+    struct Case {
+        const char* game;
+        GameRoomMode mode;
+        PVPModeSelectRoomType level;
+        PlayerId opponent;
+        std::vector<RewardAmountInfo> gold; ///< The winner's lines; none when nothing is paid.
+        GameRewardAssembleInfo experience;
+    };
+    const Case cases[] = {
+        {"a table of five",
+         GameRoomMode::FivePlayers,
+         PVPModeSelectRoomType::MultiPlayer,
+         2,
+         {{1, 120}, {10, 120}},
+         {50, 2, 50}},
+        {"a free duel",
+         GameRoomMode::OneVersusOne,
+         PVPModeSelectRoomType::OneVersusOneFree,
+         2,
+         {{1, 120}, {6, 120}},
+         {50, 2, 50}},
+        {"a rank duel",
+         GameRoomMode::OneVersusOne,
+         PVPModeSelectRoomType::OneVersusOneRank,
+         2,
+         {},
+         {}},
+        {"the computer alone",
+         GameRoomMode::FivePlayers,
+         PVPModeSelectRoomType::MultiPlayer,
+         0,
+         {},
+         {}},
+    };
+    std::uint64_t gameID = 300;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.game);
+        game_ = {
+            .id = ++gameID,
+            .mode = test.mode,
+            .level = test.level,
+            .seats = {
+                {.player = 1, .role = GameRoleLord, .hero = kHero, .won = true, .isPresent = true},
+                {.player = test.opponent,
+                 .role = GameRoleIntruder,
+                 .hero = kHero,
+                 .isPresent = true}}};
+        if (test.mode == GameRoomMode::FivePlayers) {
+            for (int computer = 0; computer < 3; ++computer) {
+                game_.seats.push_back({.role = GameRoleGuard});
+            }
+        }
+        const Account winner = server_->account(1);
+        const Account loser = server_->account(2);
+        for (int sent = 0; sent < 2; ++sent) {
+            peers_[0]->send(PlayerTrusteeshipRequest(true));
+            const auto heard = heardBy(*peers_[0]);
+            if (sent == 0 && !test.gold.empty()) {
+                const auto end = std::ranges::find_if(heard, [](const auto& message) {
+                    return message->template as<GamePVPStandardModeOverResponse>() != nullptr ||
+                           message->template as<
+                               ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>() !=
+                               nullptr;
+                });
+                ASSERT_NE(end, heard.end());
+                const auto* room = (*end)->template as<GamePVPStandardModeOverResponse>();
+                const auto* duel =
+                    (*end)->template as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>();
+                const auto& line = room != nullptr ? room->players.at(0) : duel->players.at(0);
+                std::vector<std::pair<int, int>> gold;
+                for (const RewardAmountInfo& entry : line.goldRewards) {
+                    gold.emplace_back(entry.kind, entry.amount);
+                }
+                std::vector<std::pair<int, int>> expected;
+                for (const RewardAmountInfo& entry : test.gold) {
+                    expected.emplace_back(entry.kind, entry.amount);
+                }
+                EXPECT_EQ(gold, expected);
+                EXPECT_EQ(room != nullptr ? room->experience : duel->experience, test.experience);
+                const auto& gains = room != nullptr ? room->heroResults : duel->heroResults;
+                ASSERT_EQ(gains.size(), 1U);
+                EXPECT_EQ(gains.at(0).experienceAfter,
+                          static_cast<std::uint32_t>(test.experience.total()));
+            }
+            std::int32_t paid = 0;
+            for (const RewardAmountInfo& entry : test.gold) {
+                paid += entry.amount;
+            }
+            EXPECT_EQ(server_->account(1).gold, winner.gold + paid) << "sent " << sent + 1;
+            EXPECT_EQ(server_->account(2).gold, loser.gold) << "the loser's boosts pay nothing";
+        }
+        heardBy(*peers_[1]);
+        server_->editAccount(1, [](Account& account) {
+            account.heroes[kHero] = OwnedHero{.level = 1, .experience = 0};
+        });
     }
 }
 

@@ -50,20 +50,20 @@ GameRoomAllPlayerInfo& sampleRoom(GameRoomMode mode, bool won) {
     return room;
 }
 
-// Duels and rooms have reward ids of their own (the table's modes 1 and 0): the base gold,
-// its boost, the experience, its boost and the diamonds.
+// Duels and rooms have reward ids of their own (the table's modes 1 and 0): the base gold, that of
+// a double gold bought for a time, the experience and the diamonds. The experience's lordship and
+// boost come in the game's bonus summary.
 SettlementResults sampleResults(bool won, bool oneVersusOne) {
     const std::uint8_t gold = 1;
-    const std::uint8_t goldBoost = oneVersusOne ? 5 : 9;
+    const std::uint8_t goldBoost = oneVersusOne ? 6 : 10;
     const std::uint8_t experience = oneVersusOne ? 11 : 51;
-    const std::uint8_t experienceBoost = oneVersusOne ? 14 : 57;
     const std::uint8_t diamonds = oneVersusOne ? 21 : 61;
     return {{.playerID = kMe,
              .result = static_cast<std::uint8_t>(won ? 2 : 1),
              .rank = won ? 12U : 0U,
              .score = won ? 18 : -6,
              .goldRewards = {{gold, 60}, {goldBoost, 60}},
-             .otherRewards = {{experience, 30}, {experienceBoost, 30}},
+             .otherRewards = {{experience, 30}},
              .diamondRewards = {{diamonds, 4}}}};
 }
 
@@ -75,11 +75,11 @@ void showBoard(Harness& stage, bool oneVersusOne, bool won, float seconds, bool 
     GameRoomAllPlayerInfo& room =
         sampleRoom(oneVersusOne ? GameRoomMode::OneVersusOne : GameRoomMode::FivePlayers, won);
     const GameRewardAssembleInfo bonuses =
-        rewarded ? GameRewardAssembleInfo{0, 5, 3, 0} : GameRewardAssembleInfo{};
+        rewarded ? GameRewardAssembleInfo{30, 1, 30, 0} : GameRewardAssembleInfo{};
     SettlementResults results = sampleResults(won, oneVersusOne);
     if (doubleGoldEvent) {
         results[0].goldRewards = {
-            {1, 60}, {3, 60}, {oneVersusOne ? std::uint8_t{5} : std::uint8_t{9}, 60}};
+            {1, 60}, {3, 60}, {oneVersusOne ? std::uint8_t{6} : std::uint8_t{10}, 60}};
     }
     if (!rewarded) {
         results[0].goldRewards = {};

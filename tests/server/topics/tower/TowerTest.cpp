@@ -2,6 +2,7 @@
 #include "data/ShopTable.h"
 #include "net/TowerMessages.h"
 #include "server/Energy.h"
+#include "server/topics/shop/Boosts.h"
 #include "server/topics/tower/TowerRun.h"
 #include "tests/server/topics/TopicTest.h"
 
@@ -131,7 +132,9 @@ TEST_F(TowerTest, AFloorIsChargedOnceAndPaidOnceEvenWhenResentAfterTheServerRest
     EXPECT_EQ(profile.towerHeroes.size(), owned_.size());
 }
 
-TEST_F(TowerTest, WhileTheTowersOfferRunsAFloorPaysItsGoldTwiceAndSaysSoWhenResent) {
+// The offer and a double gold bought for a time each pay the floor's gold once more, on lines of
+// their own.
+TEST_F(TowerTest, WhileTheTowersOfferAndADoubleGoldRunAFloorPaysItsGoldOnceMoreForEachAndOnce) {
     GameTables tables(GameTables::packagedLoader());
     tables.loadAllData();
     const auto& offers = tables.shop().offers();
@@ -139,12 +142,15 @@ TEST_F(TowerTest, WhileTheTowersOfferRunsAFloorPaysItsGoldTwiceAndSaysSoWhenRese
                                          &GameFirstChargeLocalDetailInfo::FirstChargeCommodityType);
     ASSERT_NE(offer, offers.end());
     clock_.setCalendarTime(std::chrono::seconds(offer->FirstChargeCommodityStartTime) + 1h);
+    server_->editAccount(kPlayer, [this](Account& edited) {
+        grantBoost(edited, GameBufferMarkEnumType::DoubleGoldTime, 24 * 3600,
+                   clock_.calendarSeconds());
+    });
     beginRun();
     const Account before = account();
     ASSERT_TRUE(sendIn(owned_[0]));
     const Settlement won = report(owned_[0], Report::kWon);
-    EXPECT_EQ(won.gold.base, 40);
-    EXPECT_EQ(won.gold.eventBonus, 40);
+    EXPECT_EQ(won.gold, (GameRewardAssembleInfo{40, 0, 40, 40}));
     EXPECT_EQ(account().gold, before.gold + won.gold.total());
 
     peer_.reset();
