@@ -38,6 +38,12 @@ engine::Rect cardNameBox(const engine::Sprite& name) {
     return {low, engine::Size{ink.size.width * scale.x, ink.size.height * scale.y}};
 }
 
+bool cardNameFits(const engine::SpriteFrame& frame, engine::Point home, ShownPart shown) {
+    const float left = home.x + frame.getOffset().x - frame.getOriginalSize().width / 2;
+    return left >= shown.left + kCardNameMargin &&
+           left + frame.getRect().size.width <= shown.right - kCardNameMargin;
+}
+
 void fitCardName(engine::Sprite& name, engine::Point home, ShownPart shown, float leastLine) {
     name.setScale(1);
     name.setPosition(home);

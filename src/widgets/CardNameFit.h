@@ -26,4 +26,7 @@ void fitCardName(engine::Sprite& name, engine::Point home, ShownPart shown, floa
 /// The box of the name's words in its parent's space.
 engine::Rect cardNameBox(const engine::Sprite& name);
 
+/// Whether the words of a name picture with that frame, at `home` and at scale 1, lie in `shown`.
+bool cardNameFits(const engine::SpriteFrame& frame, engine::Point home, ShownPart shown);
+
 } // namespace grumbleton

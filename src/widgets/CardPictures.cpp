@@ -6,6 +6,7 @@
 
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "widgets/CardSprite.h"
 
 namespace grumbleton {
@@ -64,6 +65,17 @@ std::string getNameTypePic(CARDDETAILTYPE kind, bool special) {
     }
     const GeneralCardInfo* record = gameData().cards().getSingleGeneralCardInfo(kind);
     return record != nullptr ? record->getGeneralCardNameImage() : std::string();
+}
+
+std::string oneLineNamePic(const std::string& namePicture) {
+    constexpr std::string_view kSuffix = ".png";
+    if (!namePicture.ends_with(kSuffix)) {
+        return {};
+    }
+    std::string oneLine = namePicture;
+    oneLine.insert(oneLine.size() - kSuffix.size(), "_line");
+    return engine::SpriteFrameCache::shared().findSpriteFrame(oneLine) != nullptr ? oneLine
+                                                                                  : std::string();
 }
 
 const SpecialCardInfo* specialCardOfKind(CARDDETAILTYPE kind) {

@@ -22,6 +22,9 @@ std::string getSuitPic(Card card);
 std::string getNumbPic(Card card);
 std::string getNamePic(CardId id, bool special);
 std::string getNameTypePic(CARDDETAILTYPE kind, bool special);
+/// The picture of that name on one line across the card, for a touched hand card; empty where
+/// there is none.
+std::string oneLineNamePic(const std::string& namePicture);
 
 /// The record of the special card of that kind, or null.
 const SpecialCardInfo* specialCardOfKind(CARDDETAILTYPE kind);

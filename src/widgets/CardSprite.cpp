@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/sprites/SpriteFrameCache.h"
 #include "foundation/Build.h"
 #include "widgets/CardNameFit.h"
 #include "widgets/UIData.h"
@@ -108,32 +109,51 @@ void CardSprite::addPrint(CARDDETAILTYPE kind) {
         suit_ = addPart(this, getSuitPic(CardInfo_), layout.suit, kSuitTag);
         number_ = addPart(this, getNumbPic(CardInfo_), layout.number, kNumberTag);
     }
-    name_ = addPart(this, getNameTypePic(kind, IsEx_), layout.name, kNameTag);
+    setNamePictures(getNameTypePic(kind, IsEx_));
+    name_ = addPart(this, namePicture_, layout.name, kNameTag);
+}
+
+void CardSprite::setNamePictures(std::string picture) {
+    oneLinePicture_ = oneLineNamePic(picture);
+    namePicture_ = std::move(picture);
 }
 
 void CardSprite::setCardId(CardId id) {
     CardInfo_ = Card(id);
     face_->setPicture(getCardPic(id, IsEx_));
     if (id != kCardBackId) {
-        showOn(name_.get(), getNamePic(id, IsEx_));
+        setNamePictures(getNamePic(id, IsEx_));
+        showOn(name_.get(), namePicture_);
         showOn(suit_.get(), getSuitPic(CardInfo_));
         showOn(number_.get(), getNumbPic(CardInfo_));
         fitName();
     }
 }
 
-void CardSprite::showNameWithin(float left, float right, float leastLine) {
+void CardSprite::showNameWithin(float left, float right, float leastLine, bool oneLine) {
     shownLeft_ = left;
     shownRight_ = right;
     leastNameLine_ = leastLine;
+    oneLineName_ = oneLine;
     fitName();
 }
 
 void CardSprite::fitName() {
-    if (name_) {
-        const float right = shownRight_ > shownLeft_ ? shownRight_ : getWidth();
-        fitCardName(*name_, CardUIData().name.point, {shownLeft_, right}, leastNameLine_);
+    if (!name_) {
+        return;
     }
+    const float right = shownRight_ > shownLeft_ ? shownRight_ : getWidth();
+    const ShownPart shown{shownLeft_, right};
+    const Point home = CardUIData().name.point;
+    const SpriteFrame* oneLine = !oneLineName_ || oneLinePicture_.empty()
+                                     ? nullptr
+                                     : SpriteFrameCache::shared().findSpriteFrame(oneLinePicture_);
+    const std::string& picture =
+        oneLine != nullptr && cardNameFits(*oneLine, home, shown) ? oneLinePicture_ : namePicture_;
+    if (!picture.empty() && name_->getPictureName() != picture) {
+        name_->setPicture(picture);
+    }
+    fitCardName(*name_, home, shown, leastNameLine_);
 }
 
 float CardSprite::nameDepth() const {

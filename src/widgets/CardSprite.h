@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/Property.h"
 #include "foundation/touch/TouchSprite.h"
@@ -101,10 +102,12 @@ public:
 
     /// Sets the name within what of the card shows between `left` and `right` (its own points from
     /// its left edge) when other cards lie over the rest: narrower letters first, then smaller, but
-    /// no line under `leastLine` points high. The name stays where it is while it fits.
-    void showNameWithin(float left, float right, float leastLine);
-    /// The name as printed, for a card that nothing covers.
-    void showWholeName() { showNameWithin(0, getWidth(), 0); }
+    /// no line under `leastLine` points high. The name stays where it is while it fits. With
+    /// `oneLine` the name stands on one line just under the art, as printed for a touched hand
+    /// card, where that fits; a name too long for one line keeps its two.
+    void showNameWithin(float left, float right, float leastLine, bool oneLine = false);
+    /// The name as printed, for a card that nothing covers, on as many lines as it has now.
+    void showWholeName() { showNameWithin(0, getWidth(), 0, oneLineName_); }
     /// How far the lowest letter of the name lies below the card's middle, in its own points.
     float nameDepth() const;
 
@@ -121,6 +124,7 @@ public:
 
 private:
     void addPrint(CARDDETAILTYPE kind);
+    void setNamePictures(std::string picture);
     void fitName();
     void setPrintVisible(bool visible);
     Action halfTurn(float seconds, float fromAngle, void (CardSprite::*showOtherSide)());
@@ -143,6 +147,10 @@ private:
     WeakRef<Sprite> suit_;
     WeakRef<Sprite> number_;
     WeakRef<Sprite> name_;
+    std::string namePicture_;
+    /// The name on one line across the card, for a touched hand card.
+    std::string oneLinePicture_;
+    bool oneLineName_ = false;
     /// What shows of the card, for its name: its own points from its left edge.
     float shownLeft_ = 0;
     float shownRight_ = 0;

@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "battle/table/cards/CardZones.h"
+#include "battle/table/talk/Message.h"
 #include "harness/LongCardNames.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
@@ -123,6 +124,33 @@ TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
     ASSERT_EQ(lifted.count(), 4);
     expectNamesShow(lifted, "four lifted");
     expectNamesShow(staged_->table().zones().hand(), "three left in the hand");
+}
+
+// A touched card rises no higher than keeps its name on the screen. Its name on one line rises
+// it so little that the prompt above the hand stays in sight, Lotteria fortunata among them; only
+// names too long for one line even with narrower letters take two, and their card covers the
+// prompt's foot.
+TEST_P(HandNamesTest, ATouchedCardLeavesThePromptInSightUnlessItsNameTakesTwoLines) {
+    const std::string language = std::get<1>(GetParam());
+    const bool cloakTakesTwoLines =
+        language == "es" || language == "it" || language == "ned" || language == "ru";
+    const CardSprites& hand = deal(static_cast<int>(kTwoLineCardNames.size()), kTwoLineCardNames);
+    staged_->startTurn(0);
+    wait(1);
+    const TipMessage* prompt = find<TipMessage>();
+    ASSERT_NE(prompt, nullptr);
+    for (int touched = 0; touched < hand.count(); ++touched) {
+        press(staged_->gripOf(kTwoLineCardNames[touched]));
+        wait(0.2F);
+        const CardSprite& card = *staged_->table().zones().getFocus();
+        EXPECT_GE(nameBox(card).minY(), 0);
+        if (!cloakTakesTwoLines || card.getCardId() != deckCard(EXPIREDCLOAKINGDEVICE)) {
+            EXPECT_LE(card.getWorldBoundingBox().maxY(), prompt->textBox().minY())
+                << cdNameById(card.getCardId()) << " over the prompt";
+        }
+        release();
+        wait(0.2F);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WidthsAndLanguages, HandNamesTest,

@@ -579,5 +579,36 @@ TEST_F(TableInput, TheTeamBattleClockRunsOutOnce) {
     EXPECT_NE(findByText("00:00"), nullptr);
 }
 
+// The fans of the top seats open over the middle of the table: the one in use lies over the cards
+// there, takes the choice made on it, and lets the seats go back under them when it closes.
+TEST_F(TableInput, ATopSeatsRoleFanLiesOverTheCentreCards) {
+    open({});
+    table().events().PlayerDisCard(3, {kBash, kDodge, kDart, kBluff, kOtherDodge});
+    wait(1);
+    HeroLayer* const seat = table().heroBySeat(3);
+    press(centerOf(seat->getRoleInstance()));
+    wait(0.3F);
+    const Sprite* const guard = findByPicture("gameui_icon_playerregion_role_guard.png", seat);
+    ASSERT_NE(guard, nullptr);
+    const Rect guardBox = guard->getWorldBoundingBox();
+    const CardSprites& centre = table().zones().tableCards();
+    const auto covered = std::ranges::find_if(centre, [&](const CardSprite* card) {
+        return card->getWorldBoundingBox().intersects(guardBox);
+    });
+    ASSERT_NE(covered, centre.end()) << "the fan meets the centre cards";
+    const auto drawnAt = [this](const Sprite* sprite) {
+        const std::vector<Sprite*> drawn = findAll<Sprite>(&table());
+        return std::ranges::find(drawn, sprite) - drawn.begin();
+    };
+    EXPECT_LT(drawnAt(*covered), drawnAt(guard)) << "the fan is drawn over the card";
+
+    slideTo(centerOf(guard));
+    release();
+    EXPECT_EQ(seat->getGuessRole(), GameRoleGuard);
+    wait(0.3F);
+    EXPECT_GT(drawnAt(*covered), drawnAt(seat->getRoleInstance())) << "the seats are back under";
+    EXPECT_EQ(seat->getParent()->getZOrder(), table_z::kSeats);
+}
+
 } // namespace
 } // namespace grumbleton

@@ -90,4 +90,17 @@ void AllHeroLayer::emptySkillWell() {
     }
 }
 
+void AllHeroLayer::fanOpened() {
+    if (openFans_++ == 0 && openFanZ_ != 0) {
+        restingZ_ = getZOrder();
+        setZOrder(openFanZ_);
+    }
+}
+
+void AllHeroLayer::fanClosed() {
+    if (openFans_ > 0 && --openFans_ == 0 && openFanZ_ != 0) {
+        setZOrder(restingZ_);
+    }
+}
+
 } // namespace grumbleton

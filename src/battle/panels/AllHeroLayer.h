@@ -26,6 +26,14 @@ public:
     /// Fades out the well of the local seat's skill button, which has gone with its seat.
     void emptySkillWell();
 
+    /// The z order that the layer takes among its siblings while a role fan is open: the fans of
+    /// the top seats open over the middle of the table, and the fan in use must lie over what is
+    /// there. 0, the default, leaves the layer where it is.
+    void setOpenFanZ(int z) { openFanZ_ = z; }
+    /// A panel's role fan opened or closed. The layer stays forward while any fan is open.
+    void fanOpened();
+    void fanClosed();
+
 private:
     int findLocalEntry() const;
     void addPanel(GameStartGotResponse::GameRoomPlayerInfo player, int position, int seatCount);
@@ -35,6 +43,9 @@ private:
     GameType gameType_;
     ArrayList<HeroLayer*> heroes_;
     WeakRef<Sprite> skillWell_;
+    int openFanZ_ = 0;
+    int openFans_ = 0;
+    int restingZ_ = 0;
 };
 
 } // namespace grumbleton

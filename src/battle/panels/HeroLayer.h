@@ -84,6 +84,9 @@ public:
     Armature* getHeroImageSpriteA() const;
     /// The plate with the hero's name; null until a hero has been chosen.
     Node* getNameBarInstance() const;
+    /// What a player sees of the seat, in world space: the portrait, the name, the bars and the
+    /// counters round it. What lies over this box hides the seat.
+    Rect seatBox() const;
     void HeroPlayerAnimation(std::string_view movement);
     static Action heroIconAppearAnimation();
     void setNouveauRicheSkin();

@@ -1,5 +1,7 @@
 // The operations of a seat panel that one of its components carries out alone.
 
+#include <array>
+
 #include "battle/panels/seat/HealthPoint.h"
 #include "battle/panels/seat/SeatParts.h"
 #include "battle/panels/seat/SeatWidgets.h"
@@ -36,6 +38,23 @@ Armature* HeroLayer::getHeroImageSpriteA() const {
 
 Node* HeroLayer::getNameBarInstance() const {
     return parts_->portrait.nameBar();
+}
+
+Rect HeroLayer::seatBox() const {
+    // The rim holds the hero, so the box is the same before a hero is seated as after.
+    const std::array<const Node*, 6> parts{parts_->portrait.rim(), getNameBarInstance(),
+                                           getRageBarInstance(),   getHealthPointInstance(),
+                                           getCardNumbInstance(),  getRoleInstance()};
+    Rect box;
+    bool first = true;
+    for (const Node* part : parts) {
+        if (part != nullptr) {
+            const Rect partBox = part->getWorldBoundingBox();
+            box = first ? partBox : box.united(partBox);
+            first = false;
+        }
+    }
+    return box;
 }
 
 void HeroLayer::HeroPlayerAnimation(std::string_view movement) {

@@ -108,6 +108,7 @@ void TableFrame::createAllHeroLayer(
     seatLayer_ = AllHeroLayer::create(state().mode, players, state().gameType);
     seatLayer_->setIgnoreAnchorPointForPosition(false);
     seatLayer_->registHeroEventListener(seatCallbacks());
+    seatLayer_->setOpenFanZ(table_z::kSeatsWithOpenFan);
     layer().addChildAt(seatLayer_.get(), winCenter(), table_z::kSeats);
     // The asynchronous 3v3 game's yard has torches that flicker under the seats.
     if (!(state().mode == ModeType::ThreeVersusThree &&

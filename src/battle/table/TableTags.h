@@ -35,6 +35,9 @@ constexpr int kMasks = 2;
 constexpr int kSeats = 4;
 constexpr int kMessages = 460;
 constexpr int kFlight = 500; ///< Cards on their way.
+/// The seats while a role fan is open: over the cards in the centre, the hand and those in flight,
+/// under the card description window, the tips and the popups.
+constexpr int kSeatsWithOpenFan = 600;
 constexpr int kPopup = 1000;
 constexpr int kTip = 1000;
 constexpr int kHistory = 1002;

@@ -7,6 +7,7 @@
 #include "app/loading/ResourceLoader.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "battle/panels/HeroLayer.h"
 #include "battle/table/TableFrame.h"
 #include "data/ErrorIds.h"
 #include "data/GameConfigDataManage.h"
@@ -30,6 +31,30 @@ constexpr std::uint8_t kLeaderSlot = 2;
 constexpr int kBackground = 11;
 constexpr int kPanelZ = 4;
 constexpr float kNameMargin = 8;
+constexpr float kNameSize = 15;
+/// The smallest letters of a name that read, in points of the window.
+constexpr float kLeastLetters = 10.5F;
+constexpr float kPanelScale = 1.5F;
+/// How far a panel's portrait reaches past its right edge, in the panel's points.
+constexpr float kFrameOverhang = 13;
+/// What the panels keep free of the window's edge and of the seats beside them.
+constexpr float kPanelGap = 4;
+
+/// A long name shrinks to stay on its panel, left of the portrait, but not below `leastScale`:
+/// what is still too long then ends in dots.
+void fitName(LabelTTF& name, float room, float leastScale) {
+    if (name.getWidth() <= room) {
+        return;
+    }
+    const std::string whole = name.getString();
+    for (std::size_t kept = whole.size(); kept > 0 && name.getWidth() * leastScale > room;) {
+        do {
+            --kept;
+        } while (kept > 0 && (static_cast<unsigned char>(whole[kept]) & 0xC0) == 0x80);
+        name.setString(whole.substr(0, kept) + "...");
+    }
+    name.setScale(std::max(room / name.getWidth(), std::min(leastScale, 1.0F)));
+}
 
 std::unique_ptr<GameServer> makeHost(const Game3V3ModeSelfPlayerInfo& own,
                                      const Game3V3ModeCounterpartPlayerInfo& opponent) {
@@ -127,10 +152,12 @@ void Asynchronous3V3GameScene::addPlayerPanels(GameLayer& table) {
          static_cast<std::uint16_t>(playerInfo().getImageIndex()),
          playerInfo().getPlayerAsynchronous3V3Credit()},
     };
-    const Point opponentPlace{winWidth() - 150, 660};
-    Point place = opponentPlace;
+    const PanelsPlace fitted = placePanels(table);
+    const float shrink = fitted.scale / kPanelScale;
+    Point place = fitted.opponent;
     for (const Side& side : sides) {
-        Sprite* panel = addSprite(&table, side.picture, place, {.scale = 1.5F, .z = kPanelZ});
+        Sprite* panel =
+            addSprite(&table, side.picture, place, {.scale = fitted.scale, .z = kPanelZ});
         const Size size = panel->getContentSize();
         auto* frame =
             ZoomInOutButtonSprite::create("ui_mainmenu_portrait_frame.png", -130, true, true);
@@ -141,26 +168,51 @@ void Asynchronous3V3GameScene::addPlayerPanels(GameLayer& table) {
         const bool own = side.own;
         frame->setHoldForTip({this, [this, own](Node*) { show3v3PlayerGameInfoTips(own); }},
                              {this, [this](Node*) { remove3v3PlayerInfoTips(); }});
-        panel->addChildAt(frame, {size.width - frame->getWidth() * 0.35F / 2 + 13, size.height / 2},
-                          own ? 2 : 1);
+        panel->addChildAt(
+            frame, {size.width + kFrameOverhang - frame->getWidth() * 0.35F / 2, size.height / 2},
+            own ? 2 : 1);
         if (const std::string portrait = portraitOf(side.portrait); !portrait.empty()) {
             addSprite(frame, portrait, frame->getContentCenter() + Point{0, 8.1F}, {.scale = 0.9F});
         }
-        auto* name = LabelTTF::create(getSpecifyLengthNickName(side.name, 400), "Arial", 15);
+        auto* name = LabelTTF::create(getSpecifyLengthNickName(side.name, 400), "Arial", kNameSize);
         addNode(panel, name, {size.width - 50, size.height * 0.75F}, {.anchor = kAnchorRight});
-        // A long name shrinks to stay on its panel, left of the portrait.
-        if (const float room = size.width - 50 - kNameMargin; name->getWidth() > room) {
-            name->setScale(room / name->getWidth());
-        }
+        fitName(*name, size.width - 50 - kNameMargin, kLeastLetters / (kNameSize * fitted.scale));
         addSprite(panel, "ui_icon_3v3_defensiverecords_score.png",
                   {size.width - 64, size.height / 4 + 3});
         addLabel(panel, formatText("%u", side.credit), {size.width - 78, size.height / 4 + 3},
                  {.font = kFontAmount, .scale = 0.85F, .anchor = kAnchorRight});
-        place.y -= size.height + 37;
+        place.y -= (size.height + 37) * shrink;
     }
     // Last, so that it lies over the corners of both portraits rather than under the own one.
-    addSprite(&table, "ui_3v3_information_vs.png", {opponentPlace.x + 68, opponentPlace.y - 42},
-              {.z = kPanelZ});
+    addSprite(&table, "ui_3v3_information_vs.png",
+              fitted.opponent + Point{68 * shrink, -42 * shrink}, {.z = kPanelZ});
+}
+
+/// At (W - 150, 660) and 1.5 times their size where the seats of the top row leave that free. A
+/// narrower window brings the top right seat under them: they then keep to the corner beside it,
+/// as large as it lets them be, and the own panel and the versus mark come as much closer.
+Asynchronous3V3GameScene::PanelsPlace Asynchronous3V3GameScene::placePanels(
+    const GameLayer& table) const {
+    const Size panel = pictureSize("ui_3v3_information_background_01.png");
+    const PanelsPlace asLaidOut{{winWidth() - 150, 660}, kPanelScale};
+    const float top = asLaidOut.opponent.y + panel.height * kPanelScale / 2;
+    const float bottom = asLaidOut.opponent.y - panel.height - 37 - panel.height * kPanelScale / 2;
+    float seatsEnd = 0;
+    for (const HeroLayer* seat : table.frame().getPanels()) {
+        const Rect box = seat->seatBox();
+        if (box.maxY() > bottom && box.minY() < top && box.center().x < asLaidOut.opponent.x) {
+            seatsEnd = std::max(seatsEnd, box.maxX());
+        }
+    }
+    const float left = asLaidOut.opponent.x - panel.width * kPanelScale / 2;
+    if (left >= seatsEnd + kPanelGap || panel.width <= 0) {
+        return asLaidOut;
+    }
+    const float room = winWidth() - kPanelGap - (seatsEnd + kPanelGap);
+    const float scale = std::clamp(room / (panel.width + kFrameOverhang), 0.0F, kPanelScale);
+    return {
+        {winWidth() - kPanelGap - scale * (panel.width / 2 + kFrameOverhang), asLaidOut.opponent.y},
+        scale};
 }
 
 void Asynchronous3V3GameScene::show3v3PlayerGameInfoTips(bool ownSide) {

@@ -40,7 +40,12 @@ private:
     void onResponseLoadingLayerClickedEndEvent();
     void createGameLayer(int answerTime, ModeType mode, const GameLayer::Players& players,
                          GameType gameType) override;
+    struct PanelsPlace {
+        Point opponent; ///< The opponent's panel; the own one is below it.
+        float scale = 1;
+    };
     void addPlayerPanels(GameLayer& table);
+    PanelsPlace placePanels(const GameLayer& table) const;
     void show3v3PlayerGameInfoTips(bool ownSide);
     void remove3v3PlayerInfoTips();
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace grumbleton::bake {
 namespace {
@@ -67,7 +68,7 @@ bool fits(PangoLayout* layout, const Lettering& lettering, double size) {
     return lines == 1 || lines * kLinePitch / kEm * size <= lettering.height;
 }
 
-std::string pathData(cairo_t* painter, double scale) {
+std::string pathData(cairo_t* painter, double scaleX, double scaleY) {
     const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(
         cairo_copy_path(painter), cairo_path_destroy);
     std::string data;
@@ -76,7 +77,7 @@ std::string pathData(cairo_t* painter, double scale) {
         data += "MLCZ"[header.type];
         for (int point = 1; point < header.length; ++point) {
             const auto& [x, y] = path->data[index + point].point;
-            data += fmt::format("{:.2f} {:.2f} ", x * scale, y * scale);
+            data += fmt::format("{:.2f} {:.2f} ", x * scaleX, y * scaleY);
         }
     }
     return data;
@@ -91,12 +92,63 @@ double alignmentShare(const std::string& align) {
     return kShares.at(align);
 }
 
+/// A size and a narrowing at which the words stand on one line in the band, or nothing.
+struct OneLine {
+    double size = 0;
+    double narrowing = 1;
+};
+
+double bandWidth(const Lettering& lettering) {
+    return lettering.lineWidth > 0 ? lettering.lineWidth : lettering.width;
+}
+
+std::optional<OneLine> fitOneLine(PangoLayout* layout, const Lettering& lettering) {
+    if (lettering.lineBand <= 0) {
+        return std::nullopt;
+    }
+    pango_layout_set_width(layout, -1);
+    if (pango_layout_get_line_count(layout) != 1) {
+        return std::nullopt;
+    }
+    const double widthAtEm = lineWidth(layout, 0);
+    const double least =
+        lettering.lineLeast > 0 ? lettering.lineLeast : lettering.height / (2 * kLinePitch / kEm);
+    for (double size = std::min(lettering.size, lettering.lineBand * kEm / kLinePitch);
+         size >= least && size > kSmallestSize; size *= kShrinkStep) {
+        const double room = bandWidth(lettering) - 2 * lettering.outline * size;
+        const double narrowing = std::min(1.0, room / (widthAtEm * size / kEm));
+        if (narrowing >= lettering.narrowest) {
+            return OneLine{size, narrowing};
+        }
+    }
+    return std::nullopt;
+}
+
+LetterOutlines outlineOneLine(PangoLayout* layout, const Lettering& lettering, OneLine line) {
+    const double scale = line.size / kEm;
+    const double margin = lettering.outline * kEm;
+    const double slack =
+        bandWidth(lettering) / scale - 2 * margin - lineWidth(layout, 0) * line.narrowing;
+    const double baseline = (lettering.lineBand / scale + kCapitalHeight) / 2;
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> boundless(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const Painter painter(cairo_create(boundless.get()), cairo_destroy);
+    // Narrowed about the left end of the line, which therefore starts where it would unnarrowed.
+    cairo_move_to(painter.get(),
+                  (margin + slack * alignmentShare(lettering.align)) / line.narrowing, baseline);
+    pango_cairo_layout_line_path(painter.get(), pango_layout_get_line_readonly(layout, 0));
+    return {pathData(painter.get(), scale * line.narrowing, scale), line.size};
+}
+
 } // namespace
 
 LetterOutlines outlineLetters(const Lettering& lettering) {
     static std::mutex fontMutex;
     const std::scoped_lock lock(fontMutex);
     const auto layout = makeLayout(lettering);
+    if (const std::optional<OneLine> line = fitOneLine(layout.get(), lettering)) {
+        return outlineOneLine(layout.get(), lettering, *line);
+    }
     double size = std::max(lettering.size, kSmallestSize);
     while (!fits(layout.get(), lettering, size) && size > kSmallestSize) {
         size *= kShrinkStep;
@@ -118,7 +170,7 @@ LetterOutlines outlineLetters(const Lettering& lettering) {
         pango_cairo_layout_line_path(painter.get(),
                                      pango_layout_get_line_readonly(layout.get(), line));
     }
-    return {pathData(painter.get(), scale), size};
+    return {pathData(painter.get(), scale, scale), size};
 }
 
 } // namespace grumbleton::bake

@@ -17,6 +17,15 @@ struct Lettering {
     std::string align = "center";
     /// The width of the outline as a share of the font size, for which room is left.
     double outline = 0;
+    /// When above 0: words that fit on one line `lineWidth` wide (the box's width when 0) no
+    /// smaller than `lineLeast`, their letters narrowed to no less than `narrowest` of their
+    /// width, stand on one line with their capitals centred in a band this high at the top left
+    /// of the box. Others wrap in the whole box.
+    double lineBand = 0;
+    double lineWidth = 0;
+    double narrowest = 1;
+    /// The least size of that one line; 0 for the size of a line of two.
+    double lineLeast = 0;
 };
 
 struct LetterOutlines {

@@ -31,7 +31,11 @@ std::string outlineWords(const tinyxml2::XMLElement& words) {
                               number("size", ""),
                               static_cast<int>(number("weight", "700")),
                               attribute(words, "align", "center"),
-                              number("outline", "0")};
+                              number("outline", "0"),
+                              number("lineBand", "0"),
+                              number("lineWidth", "0"),
+                              number("narrowest", "1"),
+                              number("lineLeast", "0")};
     const auto [path, size] = outlineLetters(lettering);
     const auto drawn = [&shape = path](const std::string& paint) {
         return fmt::format(R"(<path d="{}" {}/>)", shape, paint);

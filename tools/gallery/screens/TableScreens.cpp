@@ -94,6 +94,17 @@ const GalleryScreen kTeams("table-3v3", [](Harness& stage) {
                                            .answerTime = kNoTimeLimit}));
 });
 
+/// A top seat's role fan opened over the cards that lie in the centre.
+const GalleryScreen kFanOverCentre("table-role-fan", [](Harness& stage) {
+    StagedTable* const staged = midGame(stage, {});
+    staged->table().events().PlayerDisCard(
+        3, {deckCard(BEER), deckCard(DART, CardSuitDark, 2), deckCard(BARSTOOL),
+            deckCard(DODGE, CardSuitDiamond, 12), deckCard(SOOTHE)});
+    stage.wait(1);
+    stage.press(Harness::centerOf(staged->table().heroBySeat(3)->getRoleInstance()));
+    stage.wait(0.3F);
+});
+
 const GalleryScreen kStory("table-story", [](Harness& stage) {
     StagedTable* const staged = midGame(
         stage,

@@ -1,3 +1,4 @@
+#include "app/loading/LoadingLayer.h"
 #include "data/GameConfigDataManage.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
@@ -5,6 +6,7 @@
 #include "gallery/Gallery.h"
 #include "harness/StagedTable.h"
 #include "modes/threev3/Asynchronous3V3FightRecordLayer.h"
+#include "modes/threev3/Asynchronous3V3GameScene.h"
 #include "modes/threev3/Asynchronous3V3OpponentPanel.h"
 #include "modes/threev3/Asynchronous3V3PlayerBattleLogInfoTipSprite.h"
 #include "modes/threev3/Asynchronous3V3ResultLayer.h"
@@ -144,6 +146,23 @@ const GalleryScreen kRolling("threev3-team-rows-searching", [](Harness& stage) {
     search->setPosition({38 + search->getWidth() / 2, 55 + search->getHeight() / 2});
     search->showSearchOpponentSurplusTimesInfoLabel(100, true);
     stage.wait(0.5F);
+});
+
+/// The fight itself, with the two players' names and credits over the table.
+const GalleryScreen kFight("threev3-battle", [](Harness& stage) {
+    playerInfo().setNickName("Barnaby Mudboots");
+    Game3V3ModeSelfPlayerInfo own{.lineUp = sampleTeam(0, 20)};
+    own.statistics.currentScore = 1240;
+    Game3V3ModeCounterpartPlayerInfo opponent{
+        .nickName = "Hesper Flint", .portraitID = 2, .lineUp = sampleTeam(6, 20)};
+    opponent.statistics.currentScore = 1315;
+    stage.runScene(Asynchronous3V3GameScene::create(own, opponent));
+    std::ignore = stage.waitUntil([&] { return stage.find<LoadingLayer>() != nullptr; }, 30);
+    stage.wait(2);
+    stage.tap(winCenter());
+    std::ignore =
+        stage.waitUntil([&] { return stage.findByPicture("gameui_deck.png") != nullptr; }, 30);
+    stage.wait(3);
 });
 
 } // namespace

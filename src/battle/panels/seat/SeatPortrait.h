@@ -28,6 +28,8 @@ public:
     HeroImage* image() const;
     Armature* armature() const { return armature_; }
     Node* nameBar() const { return nameBar_; }
+    /// The rim round the hero, there from the start.
+    Node* rim() const { return rim_; }
     bool isExcited() const { return static_cast<bool>(adrenaline_); }
 
 private:

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/HeldPoses.h"
+#include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/seat/SeatWidgets.h"
 #include "battle/panels/seat/Wreckage.h"
 
@@ -177,6 +178,9 @@ void SeatRole::showRolePopup() {
     addFanItem("emoji_icon.png", places.back(), isNetworked(), true);
     addFanBackground(onTop);
     panel().setZOrder(1);
+    if (auto* seats = dynamic_cast<AllHeroLayer*>(panel().getParent())) {
+        seats->fanOpened();
+    }
 }
 
 /// The items go round guard, traitor, intruder and unknown, starting after the present guess.
@@ -265,6 +269,9 @@ void SeatRole::closeFan() {
     fan_.clear();
     background_->removeChildByTag(kFanBackgroundTag);
     panel().setZOrder(0);
+    if (auto* seats = dynamic_cast<AllHeroLayer*>(panel().getParent())) {
+        seats->fanClosed();
+    }
 }
 
 void SeatRole::breakApart(const Wreckage& wreckage, float wait) {

@@ -28,7 +28,8 @@ float fannedScale(int distance);
 
 /// The height of a fanned hand card: the hand's row, or as much above it as keeps the card's name
 /// on the screen. `nameDepth` is how far the name's lowest letter lies below the card's middle,
-/// unscaled: a name of two lines reaches lower than one of one.
+/// unscaled: a name of two lines reaches lower than one of one, and the touched card's name on one
+/// line just under the art rises it so little that it stays under the prompt.
 float fannedY(float scale, float nameDepth);
 
 /// Where a card of a row comes to rest, and how it is drawn.
@@ -36,6 +37,8 @@ struct RowCard {
     float x = 0;
     float scale = 1;
     int z = 0;
+    /// The touched card of a fanned hand, whose name stands on one line where it can.
+    bool oneLineName = false;
 };
 
 /// What of each card of a row the cards drawn over it leave showing, in the card's own points from

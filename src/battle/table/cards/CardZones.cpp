@@ -275,7 +275,9 @@ void CardZones::showNames(const CardSprites& cards, const std::vector<RowCard>& 
     const std::vector<ShownPart> parts = shownParts(laidOut, cards.front()->getWidth());
     for (int index = 0; index < cards.count(); ++index) {
         const ShownPart part = parts[static_cast<std::size_t>(index)];
-        cards[index]->showNameWithin(part.left, part.right, leastNameLine(laidOut[index].scale));
+        const RowCard& card = laidOut[static_cast<std::size_t>(index)];
+        cards[index]->showNameWithin(part.left, part.right, leastNameLine(card.scale),
+                                     card.oneLineName);
     }
 }
 

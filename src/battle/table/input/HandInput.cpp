@@ -88,7 +88,8 @@ void HandInput::cardTouched(CardSprite* card) {
         const int distance = std::abs(touched - index);
         const Point place =
             cardPlace(ListTypeHand, index, hand.count(), card->getWidth(), winSize());
-        fanned.push_back({place.x, fannedScale(distance), kFannedZ + hand.count() - distance});
+        fanned.push_back(
+            {place.x, fannedScale(distance), kFannedZ + hand.count() - distance, distance == 0});
     }
     // The names are set first: how low each reaches decides how far its card rises.
     zones().showHandNames(fanned);
