@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "engine/text/BitmapFont.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
@@ -191,6 +193,27 @@ TEST_F(TowerScreensTest, TheLossAdviceKeepsInsideItsBoard) {
             whole->setScale(1.7F);
             EXPECT_NEAR(words.size.height, whole->getDrawnSize().height, 0.5F);
         }
+        result->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// What a heal does fits its card in every language at most of its size: a long word would shrink
+// the whole line to small letters.
+TEST_F(TowerScreensTest, AHealsWordsKeepMostOfTheirSizeOnItsCard) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(1));
+        auto* result = add(PVCVarezoResultLayer::create(true, std::uint8_t{1}, std::uint16_t{1},
+                                                        PVCVarezoResultLayer::Callbacks{}));
+        wait(1);
+        const auto* words =
+            dynamic_cast<const ExLabelBMFont*>(findByText(formatText(towerTexts()[14], 1), result));
+        ASSERT_NE(words, nullptr) << language;
+        const float kept =
+            words->getHeight() / (static_cast<float>(std::max(words->getLineCount(), 1)) *
+                                  words->getFont().getLineHeight());
+        EXPECT_GE(kept, 0.8F) << language << ' ' << words->getString();
         result->removeFromParent();
         wait(0.1F);
     }
