@@ -69,5 +69,25 @@ TEST_F(SharedArt, NamesSideBySideFitTheirBoxesAtTheirSizeInEveryLanguage) {
     }
 }
 
+// Words in pictures wrap to their box as a label's do: a number keeps the word after it, "7 Tage"
+// or "für 1 Wut", on its line by a no-break space in the languages that the texts join so.
+TEST_F(SharedArt, CaptionsKeepANumberOnTheLineOfTheWordAfterIt) {
+    const StyleLibrary library(content_, plan_);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const auto& [english, translations] : library.captions()) {
+        for (const auto& [language, text] : translations) {
+            if (language == "ch") {
+                continue;
+            }
+            for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+                const auto next = static_cast<unsigned char>(text[at + 1]);
+                const bool startsWord = std::isalpha(next) != 0 || next >= 0x80;
+                EXPECT_FALSE(text[at] == ' ' && isDigit(text[at - 1]) && startsWord)
+                    << language << ": " << text;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace grumbleton::bake

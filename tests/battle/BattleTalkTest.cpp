@@ -226,10 +226,10 @@ TEST_F(BattleTalk, OneCardTakenFromAnotherSeatIsNotCountedAsSeveral) {
     };
     const Case cases[]{
         {"en", "Choose 1 of {1}'s cards", "{0} gets 1 of {1}'s cards"},
-        {"de", "Wähle 1 der Karten von {1}", "{0} bekommt 1 der Karten von {1}"},
-        {"fra", "Choisissez 1 des cartes de {1}", "{0} prend 1 des cartes de {1}"},
+        {"de", "Wähle 1\u00a0der Karten von {1}", "{0} bekommt 1\u00a0der Karten von {1}"},
+        {"fra", "Choisissez 1\u00a0des cartes de {1}", "{0} prend 1\u00a0des cartes de {1}"},
         {"es", "Elige 1 de las cartas de {1}", "{0} coge 1 de las cartas de {1}"},
-        {"it", "Scegli 1 delle carte di {1}", "{0} prende 1 delle carte di {1}"},
+        {"it", "Scegli 1\u00a0delle carte di {1}", "{0} prende 1\u00a0delle carte di {1}"},
         {"ned", "Kies 1 van de kaarten van {1}", "{0} krijgt 1 van de kaarten van {1}"},
     };
     for (const Case& test : cases) {

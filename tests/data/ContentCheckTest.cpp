@@ -302,8 +302,28 @@ TEST_F(ContentCheck, TranslationsNameLevelsFloorsAndModesInTheirOwnWords) {
     }
 }
 
-// A line never breaks between a number and its unit, "3 Karten" or "number1 LP": these languages
-// join the two with a no-break space, as English and Chinese need not.
+// English shortens a level one way on every screen, as the other languages do theirs: "Lv. 4",
+// never "Lv:4", "Lv4" or "Lv.4".
+TEST_F(ContentCheck, EnglishShortensALevelOneWay) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    for (const auto& file : std::filesystem::directory_iterator(root / "en" / "plistFile")) {
+        forEachText(readPlistFile(file.path()), file.path().filename().string(),
+                    [](const std::string& path, const std::string& text) {
+                        for (std::size_t at = text.find("Lv"); at != std::string::npos;
+                             at = text.find("Lv", at + 1)) {
+                            const bool startsWord =
+                                at == 0 ||
+                                std::isalnum(static_cast<unsigned char>(text[at - 1])) == 0;
+                            EXPECT_TRUE(!startsWord || text.substr(at, 4) == "Lv. ")
+                                << path << ": " << text;
+                        }
+                    });
+    }
+}
+
+// A line never breaks between a number and its unit, "3 Karten" or "number1 LP", nor after the
+// number of "1 extra kaart": these languages join the number to the next word with a no-break
+// space, as English and Chinese need not.
 TEST_F(ContentCheck, ANumberKeepsItsUnitOnItsLine) {
     const std::filesystem::path root = packagedResourceRoot() / "android";
     const std::pair<const char*, std::vector<std::string_view>> kUnits[] = {
@@ -347,10 +367,17 @@ TEST_F(ContentCheck, ANumberKeepsItsUnitOnItsLine) {
                         const std::size_t begin = text.find_last_of(" \n", space - 1) + 1;
                         const std::string before = text.substr(begin, space - begin);
                         const std::string_view after = std::string_view(text).substr(space + 1);
-                        const bool breaks = std::ranges::any_of(units, [&](std::string_view unit) {
-                            return after.starts_with(unit) &&
-                                   !continuesWord(after.substr(unit.size()));
-                        });
+                        const auto startsWithUnit = [&](std::string_view rest) {
+                            return std::ranges::any_of(units, [&](std::string_view unit) {
+                                return rest.starts_with(unit) &&
+                                       !continuesWord(rest.substr(unit.size()));
+                            });
+                        };
+                        // A word between the two, as in "1 extra kaart", is kept to the number.
+                        const std::size_t word = after.find_first_of(" \n");
+                        const bool breaks = startsWithUnit(after) ||
+                                            (word != std::string_view::npos && after[word] == ' ' &&
+                                             startsWithUnit(after.substr(word + 1)));
                         EXPECT_FALSE(breaks && std::regex_match(before, number))
                             << language << ' ' << path << ": " << text;
                     }

@@ -5,6 +5,8 @@
 #include "lobby/choosers/MultiplayerFlow.h"
 #include "support/GameTest.h"
 
+#include "data/GameManualLanguageTextInfo.h"
+
 namespace grumbleton {
 namespace {
 
@@ -141,6 +143,41 @@ TEST_F(CarouselTest, ABannerFollowsTheProfile) {
     EXPECT_NE(findByText("Best rank: 9", sign(Mode::MultiPlayer)), nullptr);
     EXPECT_NE(findByPicture("ui_leaderboard_icon_num04.png", sign(Mode::MultiPlayer)), nullptr);
 }
+
+// In every language the best rank's words start clear of the medal beside them, a letter's
+// outline and all.
+class BannerRecordsTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    BannerRecordsTest() : GameTest({.language = GetParam()}) {}
+
+    static Rect lettersOf(const Node& label) {
+        std::optional<Rect> letters;
+        for (const Node* glyph : label.getChildren()) {
+            const Rect box = glyph->getWorldBoundingBox();
+            letters = letters ? letters->united(box) : box;
+        }
+        return letters.value_or(label.getWorldBoundingBox());
+    }
+};
+
+TEST_P(BannerRecordsTest, TheRankStandsClearOfItsMedal) {
+    const ModeSummary summary{.name = "3v3",
+                              .figure = {.icon = "ui_icon_mainmenu_3v3_score.png", .text = "1240"},
+                              .best = ModeRecord{.title = 35, .value = 13100},
+                              .bestRank = 61};
+    auto* banner = ModeBanner::create(
+        Mode::Asynchronous3V3, [summary] { return summary; }, 3, ModeAccess::Open);
+    scene()->addChildAt(banner, winCenter());
+    const Node* medal = findByPicture("ui_leaderboard_icon_num04.png", banner);
+    ASSERT_NE(medal, nullptr);
+    const std::string rank = languageText().getGameRankingLayerAllTextInfo()[34] + "61";
+    const Node* words = findByText(rank, banner);
+    ASSERT_NE(words, nullptr) << rank;
+    EXPECT_GE(lettersOf(*words).minX(), medal->getWorldBoundingBox().maxX() + 1) << rank;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, BannerRecordsTest,
+                         testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
 
 using WinRateTest = GameTest;
 

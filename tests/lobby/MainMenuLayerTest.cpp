@@ -65,7 +65,8 @@ TEST_F(LobbyTest, EveryOfferKeepsClearOfTheOtherButtons) {
 }
 
 // With every button at once, in each language, no caption shrinks far below the size that its
-// neighbours keep: a long one wraps, or takes the room that its button has beside the others.
+// neighbours keep: a long one wraps, or takes the room that its button has beside the others. A
+// single long word, which cannot wrap, keeps nearly its height in narrower letters.
 class LobbyCaptionsTest : public LobbyTest, public testing::WithParamInterface<const char*> {
 protected:
     LobbyCaptionsTest() : LobbyTest(HarnessOptions{.language = GetParam()}) {}
@@ -87,7 +88,8 @@ TEST_P(LobbyCaptionsTest, EveryCaptionKeepsMostOfItsSize) {
         const float kept =
             caption->getHeight() / (static_cast<float>(std::max(caption->getLineCount(), 1)) *
                                     caption->getFont().getLineHeight());
-        EXPECT_GE(kept, 0.65F) << caption->getString();
+        const bool oneWord = caption->getString().find(' ') == std::string::npos;
+        EXPECT_GE(kept, oneWord ? 0.85F : 0.65F) << caption->getString();
     }
 }
 

@@ -147,10 +147,14 @@ void ModeBanner::addRank(std::uint32_t rank) {
         return;
     }
     constexpr Point kPlace{192, 80};
+    // The medal's ribbon reaches the edge of its picture, and a letter's outline starts before the
+    // label's: the words stand this far right of the medal, so that neither runs into the other.
+    constexpr Point kWordsGap{6, 0};
     constexpr std::uint32_t kPlainMedal = 4;
     addLabel(details_,
              languageText().getGameRankingLayerAllTextInfo()[kBestRank] + std::to_string(rank),
-             kPlace, {.scale = kRecordScale, .color = {255, 255, 0}, .anchor = Point{0, 0.5F}});
+             kPlace + kWordsGap,
+             {.scale = kRecordScale, .color = {255, 255, 0}, .anchor = Point{0, 0.5F}});
     addSprite(details_,
               fmt::format("ui_leaderboard_icon_num{:02}.png", std::min(rank, kPlainMedal)), kPlace,
               {.anchor = Point{1, 0.5F}});

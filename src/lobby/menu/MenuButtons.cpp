@@ -128,11 +128,13 @@ void MenuButton::placeCaption(float scale, float drop, float width, int lines) {
     }
     caption->setPosition(getContentCenter());
     setLabelSpritePosition(scale, 0, -drop);
-    if (lines <= 1) {
-        caption->shrinkToFit(width);
+    const float line = caption->getFont().getLineHeight() * scale;
+    // A caption that cannot wrap, a single word or one on a single line, is set in narrower
+    // letters before they shrink, so that it stands as tall as its neighbours.
+    if (lines <= 1 || caption->getString().find(' ') == std::string::npos) {
+        fitNameToPlate(caption, {width, line});
         return;
     }
-    const float line = caption->getFont().getLineHeight() * scale;
     caption->shrinkToFit(width);
     if (caption->getHeight() * scale >= kLeastOneLineShare * line) {
         return;

@@ -31,9 +31,10 @@ public:
     /// Locks the button until the story's stars reach those that `mode` needs.
     void lockUntil(RPGUnlockGameModeEnum mode, const TextList& explanation);
 
-    /// Puts the caption `drop` points under the middle, shrunk to `width` points if it is wider.
-    /// With more `lines` than one, a caption that would shrink much wraps instead; its further
-    /// lines rise over the picture from the foot of the first.
+    /// Puts the caption `drop` points under the middle, fitted to `width` points if it is wider:
+    /// its letters narrow, and only then shrink. With more `lines` than one, a caption of several
+    /// words that would shrink much wraps instead; its further lines rise over the picture from
+    /// the foot of the first.
     void placeCaption(float scale, float drop, float width = 116, int lines = 1);
     void onExit() override;
 

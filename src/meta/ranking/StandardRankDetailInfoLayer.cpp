@@ -32,6 +32,10 @@ constexpr const char* kDiamond = "ui_icon_hardcurrencybig.png";
 enum Text { kRankHeader = 28, kDailyHeader = 29, kSeasonHeader = 30 };
 /// The season's heading, the last, stands 144 (or 191) from the panel's right edge.
 constexpr float kLastHeadingWidth = 220;
+constexpr float kRankHeadingX = 87;
+/// The rank's heading, the first, keeps this far inside the list's rim on its left.
+constexpr float kRimMargin = 8;
+constexpr float kRankHeadingWidth = 2 * (kRankHeadingX - kListCorner.x - kRimMargin);
 
 bool isEventOn() {
     return gameData().judgeCurrentWetherExistPromotionsActivity(
@@ -138,8 +142,9 @@ bool StandardRankDetailInfoLayer::init() {
 void StandardRankDetailInfoLayer::createPVPMultiModeRankRewardListLayer() {
     const float y = panel_->getHeight() - 33;
     // Each heading may take the room its column leaves: the last has the most, up to the rim.
-    LabelOptions look{.scale = 1.6F, .fitWidth = 130, .z = kHeaderZ};
-    addLabel(panel_, rankingText(kRankHeader), {87, y}, look);
+    LabelOptions look{.scale = 1.6F, .fitWidth = kRankHeadingWidth, .z = kHeaderZ};
+    addLabel(panel_, rankingText(kRankHeader), {kRankHeadingX, y}, look);
+    look.fitWidth = 130;
     addLabel(panel_, rankingText(kDailyHeader), {231, y}, look);
     look.fitWidth = kLastHeadingWidth;
     addLabel(panel_, rankingText(kSeasonHeader), {panel_->getWidth() - 144, y}, look);
@@ -149,8 +154,8 @@ void StandardRankDetailInfoLayer::createPVPMultiModeRankRewardListLayer() {
 
 void StandardRankDetailInfoLayer::createAsynchrous3v3ModeRankRewardListLayer() {
     const float y = panel_->getHeight() - 33;
-    LabelOptions look{.scale = 1.6F, .fitWidth = 160, .z = kHeaderZ};
-    addLabel(panel_, rankingText(kRankHeader), {87, y}, look);
+    LabelOptions look{.scale = 1.6F, .fitWidth = kRankHeadingWidth, .z = kHeaderZ};
+    addLabel(panel_, rankingText(kRankHeader), {kRankHeadingX, y}, look);
     look.fitWidth = kLastHeadingWidth;
     addLabel(panel_, rankingText(kSeasonHeader), {panel_->getWidth() - 191, y}, look);
     if (isEventOn()) {

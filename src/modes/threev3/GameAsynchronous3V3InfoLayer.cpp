@@ -53,6 +53,11 @@ constexpr float kNewSeasonDelay = 1.5F;
 constexpr int kTipZ = 255;
 constexpr Color kChestHeroName{127, 218, 138};
 constexpr float kChestHeroNameRise = 12;
+/// The words on the special cards' blue plate keep this far inside its sides, in the plate's own
+/// points, so that neither they nor their outline touches the rim.
+constexpr float kPlateMargin = 9;
+constexpr float kAwardManualScale = 1.2F;
+constexpr float kSpecialCardScale = 1.35F;
 
 /// Moved away at once, and back after a second with a small bounce: past its place by the
 /// overshoot, away again by `back`, and home with the difference.
@@ -148,19 +153,29 @@ void GameAsynchronous3V3InfoLayer::addSpecialCards() {
     auto* cards = GameSpecifiedCardBtnInfoLayer::create(
         Point{winWidth() - 91.5F, 599.5F}, kButtonPriority, "ui_3v3_cardscheat.png", 1.25F);
     specialCards_ = addNode(this, cards, {}, {.z = 15});
-    if (auto* button = cards->getSpecifiedCardInfoLookOverBtnSprite()) {
-        button->updateLabelDisplayContentInfo(screenText(kSpecialCardText));
-        button->setLabelSpritePosition(1.35F, 0, 0);
-    }
     Sprite* buy = Sprite::create("ui_3v3_background_buy.png");
     buy->setScale(1.3F);
-    addNode(cards, buy,
-            {winWidth() - buy->getWidth() / 2 - 45, winHeight() - buy->getHeight() / 2 - 66});
+    const Point plateMiddle{winWidth() - buy->getWidth() / 2 - 45,
+                            winHeight() - buy->getHeight() / 2 - 66};
+    const float inside = buy->getWidth() - 2 * kPlateMargin;
+    if (auto* button = cards->getSpecifiedCardInfoLookOverBtnSprite()) {
+        button->updateLabelDisplayContentInfo(screenText(kSpecialCardText));
+        button->setLabelSpritePosition(kSpecialCardScale, 0, 0);
+        // The button's name stands on the plate too, a little right of its middle, and the two
+        // are drawn at scales of their own.
+        if (ExLabelBMFont* name = button->getZoomInOutPlusButtonLabel()) {
+            const float off = std::abs(button->getPositionX() - plateMiddle.x);
+            fitNameToPlate(name, {(inside * buy->getScale() - 2 * off) / button->getScale(),
+                                  lineHeight(name->getFntFile(), kSpecialCardScale)});
+        }
+    }
+    addNode(cards, buy, plateMiddle);
     auto* manual = ZoomInOutPlusLabelButtonSprite::create("ui_3v3_awardmanual.png", "", false,
                                                           kButtonPriority, true);
     addNode(buy, manual, {buy->getWidth() / 2, buy->getHeight() / 2 + 45}, {.z = 1});
     ExLabelBMFont* label = addLabel(manual, screenText(kAwardManualText), {},
-                                    {.scale = 1.2F, .width = 360, .fitWidth = buy->getWidth() - 8});
+                                    {.scale = kAwardManualScale, .width = 360});
+    fitNameToPlate(label, {inside, lineHeight(label->getFntFile(), kAwardManualScale)});
     label->setPosition({manual->getWidth() / 2, label->getHeight() / 2 - 6});
     label->allowLayout(engine::LayoutLicence::RunOut,
                        "the caption is wider than the medallion and stands on the box under it");

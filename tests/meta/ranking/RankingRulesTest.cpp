@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/StandingTable.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "meta/ranking/GameRankingBoard.h"
 #include "meta/ranking/RankingRules.h"
+#include "meta/ranking/StandardRankDetailInfoLayer.h"
 #include "support/GameTest.h"
 
 namespace grumbleton {
@@ -93,6 +95,47 @@ TEST_F(RankingRowTest, RatesAndLevelsAreWrittenAsTheLanguageWritesNumbers) {
                                            .rankKind = RankBoardKind::Lordship}));
         EXPECT_THAT(visibleTexts(lordship), testing::Contains(testing::EndsWith(each.level)))
             << each.language;
+    }
+}
+
+// The reward list's headings stand inside the rim of the list below them, clear of each other,
+// in every language: a long one, as the Italian rank's, shrinks within its column.
+TEST_F(RankingRowTest, TheRewardListsHeadingsKeepInsideTheListsRim) {
+    const auto lettersOf = [](const Node& label) {
+        std::optional<Rect> letters;
+        for (const Node* glyph : label.getChildren()) {
+            const Rect box = glyph->getWorldBoundingBox();
+            letters = letters ? letters->united(box) : box;
+        }
+        return letters.value_or(label.getWorldBoundingBox());
+    };
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        for (const RankBoardKind kind : {RankBoardKind::PVP, RankBoardKind::Asynchronous3V3}) {
+            auto* list = add(StandardRankDetailInfoLayer::create(
+                RankAllInfoFromServer{.rankBoardKind = kind, .ownRankPosition = 7}));
+            wait(1);
+            const Node* rim = findByPicture("ui_frame_style_01f.png", list->getPanel());
+            ASSERT_NE(rim, nullptr);
+            const Rect inside = rim->getWorldBoundingBox();
+            std::vector<Rect> headings;
+            for (const Node* child : list->getPanel()->getChildren()) {
+                if (const auto* label = dynamic_cast<const ExLabelBMFont*>(child)) {
+                    const Rect letters = lettersOf(*label);
+                    EXPECT_GE(letters.minX(), inside.minX() + 4)
+                        << language << ' ' << label->getString();
+                    EXPECT_LE(letters.maxX(), inside.maxX() - 4)
+                        << language << ' ' << label->getString();
+                    for (const Rect& other : headings) {
+                        EXPECT_FALSE(letters.intersects(other))
+                            << language << ' ' << label->getString();
+                    }
+                    headings.push_back(letters);
+                }
+            }
+            EXPECT_EQ(headings.size(), kind == RankBoardKind::PVP ? 3U : 2U) << language;
+            list->removeFromParent();
+        }
     }
 }
 

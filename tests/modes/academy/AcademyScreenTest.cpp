@@ -544,8 +544,8 @@ protected:
     AcademyScreenInFrenchTest() : AcademyScreenTest({.language = "fra"}) {}
 };
 
-// The French words of the experience still to go are long; the level that a lesson reaches stands
-// at the bar's right end with its arrow before it.
+// The French words of the experience still to go end before the arrow: the level that a lesson
+// reaches stands at the bar's right end with its arrow before it.
 TEST_F(AcademyScreenInFrenchTest, TheExperienceToGoEndsBeforeTheArrowOfTheLevelReached) {
     enterWith([](server::Account& account) { account.gold = 1000; });
     touchSeat(1);
@@ -561,7 +561,7 @@ TEST_F(AcademyScreenInFrenchTest, TheExperienceToGoEndsBeforeTheArrowOfTheLevelR
     ASSERT_TRUE(arrow->isVisible()) << "a lesson takes a new hero up a level";
     const Node* words = nullptr;
     for (const Node* child : practice->getPaper()->getChildren()) {
-        if (child->getDisplayedText().find("jusqu'au niveau suivant") != std::string::npos) {
+        if (child->getDisplayedText().find("Niveau suivant dans") != std::string::npos) {
             words = child;
         }
     }

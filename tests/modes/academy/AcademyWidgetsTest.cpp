@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
+#include "foundation/Build.h"
+#include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "modes/academy/GameAcademyConfirmLayerLayer.h"
 #include "modes/academy/GameAcademyHeroPracticeCompleteGotExpInfoLayer.h"
@@ -121,7 +124,7 @@ TEST_F(AcademyWidgetsTest, AHeroCardShowsItsPlatesOnceAndSelectsOnlyAFreeHero) {
     studying.setCurrentHeroWhetherPracticeStatusFlag(HeroPracticeStatusInfo::Idle);
     studying.setCurrentHeroPracticeLevel(30);
     card->updateCurrentHero();
-    EXPECT_NE(findByText("Lv:MAX", card), nullptr);
+    EXPECT_NE(findByText("Lv. MAX", card), nullptr);
     tap(card->getPicture());
     EXPECT_EQ(selected, 0) << "nor one at the top level";
 
@@ -205,6 +208,31 @@ TEST_F(AcademyWidgetsTest, ThePracticeDialogOpensTheLengthsOfTheSlotsLevel) {
     wait(1);
     EXPECT_EQ(dialog->getRewardInfoType(), GameRewardType::Diamonds);
     EXPECT_NE(findByPicture("ui_icon_hardcurrencybig.png", paper), nullptr);
+}
+
+// The experience still to go, over the bar of the practice and of the collection, keeps most of
+// its size in every language: a long wording would shrink to small letters between the levels.
+TEST_F(AcademyWidgetsTest, TheExperienceToGoKeepsMostOfItsSizeInEveryLanguage) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        HeroCardInfo& pupil = hero(4);
+        pupil.setHeroBoughtStatus(true);
+        pupil.setCurrentHeroPracticeExperience(0);
+        pupil.setCurrentHeroPracticeMaxExperience(2500);
+        const std::string goal = formatText(languageText().getMainMenuLayerLabelInfo()[98], 2500);
+        auto* whole = ExLabelBMFont::create(goal, kFontCaption);
+        whole->setScale(1.3F);
+        for (Node* dialog :
+             {static_cast<Node*>(add(GameAcademyHeroPracticeDetailInfoLayer::create(4, 3))),
+              static_cast<Node*>(add(GameAcademyHeroPracticeCompleteGotExpInfoLayer::create(
+                  4, 1, GameRewardType::Gold)))}) {
+            const auto* words = dynamic_cast<const ExLabelBMFont*>(findByText(goal, dialog));
+            ASSERT_NE(words, nullptr) << language << ' ' << goal;
+            EXPECT_GE(words->getDrawnSize().height, 0.85F * whole->getDrawnSize().height)
+                << language << ' ' << goal;
+            dialog->removeFromParent();
+        }
+    }
 }
 
 TEST_F(AcademyWidgetsTest, AnOptionNamesItsExperienceTheVipShareOfItAndTheActivitysShare) {

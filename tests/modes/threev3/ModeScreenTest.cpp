@@ -105,6 +105,35 @@ TEST_F(ModeScreenTest, NoShieldIsWrittenBetweenTheShieldAndItsButtonInEveryLangu
     }
 }
 
+// The award manual's name and the special cards' name stand inside the rim of the blue plate that
+// holds them, in every language, letters and outline: a long word narrows and then shrinks.
+TEST_F(ModeScreenTest, TheSpecialCardsPlateKeepsItsWordsInsideItsRim) {
+    const auto lettersOf = [](const Node& label) {
+        std::optional<Rect> letters;
+        for (const Node* glyph : label.getChildren()) {
+            const Rect box = glyph->getWorldBoundingBox();
+            letters = letters ? letters->united(box) : box;
+        }
+        return letters.value_or(label.getWorldBoundingBox());
+    };
+    constexpr float kRim = 5;
+    for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
+        switchLanguage(language);
+        Screen* screen = open({});
+        const Node* plate = findByPicture("ui_3v3_background_buy.png", screen);
+        ASSERT_NE(plate, nullptr);
+        const Rect inside = plate->getWorldBoundingBox();
+        for (const std::size_t text : {4U, 5U}) {
+            const Node* words = findByText(threev3::screenText(text), screen);
+            ASSERT_NE(words, nullptr) << language << ' ' << text;
+            const Rect letters = lettersOf(*words);
+            EXPECT_GE(letters.minX(), inside.minX() + kRim) << language << ' ' << text;
+            EXPECT_LE(letters.maxX(), inside.maxX() - kRim) << language << ' ' << text;
+        }
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(ModeScreenTest, AnAttackGivesEightHoursAndABoughtShieldAddsOnlyToABoughtOne) {
     Screen* screen = open({.shieldSeconds = 3 * 3600});
     screen->updateShiedSuplyTimeInfoLabelWhenComeBackMainMenuScene(0, true);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "data/GameConfigDataManage.h"
 #include "data/PlayerInfo.h"
+#include "engine/text/BitmapFont.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
 #include "modes/tower/TowerTexts.h"
@@ -191,6 +194,75 @@ TEST_F(TowerScreensTest, TheLossAdviceKeepsInsideItsBoard) {
             EXPECT_NEAR(words.size.height, whole->getDrawnSize().height, 0.5F);
         }
         result->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// What a heal does fits its card in every language at most of its size: a long word would shrink
+// the whole line to small letters.
+TEST_F(TowerScreensTest, AHealsWordsKeepMostOfTheirSizeOnItsCard) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(1));
+        auto* result = add(PVCVarezoResultLayer::create(true, std::uint8_t{1}, std::uint16_t{1},
+                                                        PVCVarezoResultLayer::Callbacks{}));
+        wait(1);
+        const auto* words =
+            dynamic_cast<const ExLabelBMFont*>(findByText(formatText(towerTexts()[14], 1), result));
+        ASSERT_NE(words, nullptr) << language;
+        const float kept =
+            words->getHeight() / (static_cast<float>(std::max(words->getLineCount(), 1)) *
+                                  words->getFont().getLineHeight());
+        EXPECT_GE(kept, 0.8F) << language << ' ' << words->getString();
+        result->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// The banner of an ended climb stands on the panel's rim above the buttons, never under them:
+// with the buttons out of the way, every pixel that it draws lies above their tops.
+TEST_F(TowerScreensTest, AnEndedClimbsBannerStandsAboveItsButtons) {
+    const struct {
+        std::uint8_t passed;
+        const char* banner;
+    } cases[] = {{5, "ui_devilstower_txtbg_allwin.png"}, {12, "ui_devilstower_txtbg_die.png"}};
+    for (const auto& each : cases) {
+        GameVarezoProgressInfo progress = climb(each.passed);
+        progress.towerHeroList = {{1, 0}, {2, 0}, {3, 0}};
+        progress.progressTail3 = GameVarezoProgressInfo::kRunInProgress;
+        playerInfo().setCurrentPlayerGameVarezoProgressInfo(progress);
+        playerInfo().updateCurrentGameVarezoAllHeroInfo(progress.towerHeroList);
+        auto* screen = add(GameVarezoProgressInfoLayer::create(progress));
+        wait(1);
+        Node* banner = findByPicture(each.banner, screen);
+        ASSERT_NE(banner, nullptr) << each.banner;
+        float buttonsTop = 0;
+        for (const char* picture :
+             {"ui_button_shop_PopUpBox_buy_gold.png", "ui_button_shop_PopUpBox_buy_diamond.png"}) {
+            Node* button = findByPicture(picture, screen);
+            ASSERT_NE(button, nullptr) << picture;
+            buttonsTop = std::max(buttonsTop, button->getWorldBoundingBox().maxY());
+            button->setVisible(false);
+        }
+        const engine::Image with = capture();
+        banner->setVisible(false);
+        const engine::Image without = capture();
+        const float pixelsPerPoint = static_cast<float>(with.height()) / winHeight();
+        int drawn = 0;
+        int low = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const engine::Rgba one = with.at(x, y);
+                const engine::Rgba other = without.at(x, y);
+                if (one.r != other.r || one.g != other.g || one.b != other.b) {
+                    ++drawn;
+                    low += static_cast<float>(with.height() - y) / pixelsPerPoint < buttonsTop;
+                }
+            }
+        }
+        EXPECT_GT(drawn, 0) << each.banner;
+        EXPECT_EQ(low, 0) << each.banner << " draws under the buttons' tops";
+        screen->removeFromParent();
         wait(0.1F);
     }
 }

@@ -40,6 +40,8 @@ public:
     using Translations = std::map<std::string, std::string, std::less<>>;
     /// The English words in other languages, by language; null when nobody translated them.
     const Translations* translations(const std::string& words) const;
+    /// Every English caption with its translations.
+    const std::map<std::string, Translations>& captions() const { return captions_; }
 
 private:
     void addStyle(const std::string& name, const Source& source);
