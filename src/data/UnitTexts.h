@@ -26,7 +26,7 @@ std::string speedUpText(std::uint32_t minutes);
 /// `value` with `decimals` digits after the language's decimal mark: "4.5", "4,5".
 std::string decimalText(double value, int decimals);
 
-/// A hero's level as a card, a plate or an icon tags it: "Lv. 7".
+/// A hero's level as a card, a plate or an icon tags it: "Lv:7".
 std::string levelText(std::uint32_t level);
 /// The words of levelText() before and after its number, for a screen that sets the number apart.
 struct LevelWords {
@@ -34,9 +34,9 @@ struct LevelWords {
     std::string after;
 };
 LevelWords levelWords();
-/// The same as the subtitle of a tip: "Level 7".
+/// The same as the subtitle of a tip: "Lv : 7".
 std::string tipLevelText(std::uint32_t level);
-/// The tag of a hero at the highest level: "Lv. MAX".
+/// The tag of a hero at the highest level: "Lv:MAX".
 std::string topLevelText();
 
 /// A percentage with `decimals` digits, and the sign as the language sets it: "64.6%", "64,6 %".

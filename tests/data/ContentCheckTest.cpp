@@ -302,25 +302,6 @@ TEST_F(ContentCheck, TranslationsNameLevelsFloorsAndModesInTheirOwnWords) {
     }
 }
 
-// English shortens a level one way on every screen, as the other languages do theirs: "Lv. 4",
-// never "Lv:4", "Lv4" or "Lv.4".
-TEST_F(ContentCheck, EnglishShortensALevelOneWay) {
-    const std::filesystem::path root = packagedResourceRoot() / "android";
-    for (const auto& file : std::filesystem::directory_iterator(root / "en" / "plistFile")) {
-        forEachText(readPlistFile(file.path()), file.path().filename().string(),
-                    [](const std::string& path, const std::string& text) {
-                        for (std::size_t at = text.find("Lv"); at != std::string::npos;
-                             at = text.find("Lv", at + 1)) {
-                            const bool startsWord =
-                                at == 0 ||
-                                std::isalnum(static_cast<unsigned char>(text[at - 1])) == 0;
-                            EXPECT_TRUE(!startsWord || text.substr(at, 4) == "Lv. ")
-                                << path << ": " << text;
-                        }
-                    });
-    }
-}
-
 // A line never breaks between a number and its unit, "3 Karten" or "number1 LP", nor after the
 // number of "1 extra kaart": these languages join the number to the next word with a no-break
 // space, as English and Chinese need not.

@@ -38,7 +38,7 @@ TEST_F(HeroUpgradeTest, WithoutANewLevelTheCardMovesAsideByItself) {
 TEST_F(HeroUpgradeTest, NewLevelsWaitForThePlayerThenCallBackOnce) {
     auto* layer = show({{2, 1, 1, 0, 250, 2, 0, 300}, {3, 1, 1, 0, 250, 30, 0, 990}});
     ASSERT_TRUE(waitUntil([&] { return findByText("Continue") != nullptr; }, 30));
-    EXPECT_TRUE(findByText("Lv. 30"));
+    EXPECT_TRUE(findByText("Lv:30"));
     for (const UnlockIcon* icon : findAll<UnlockIcon>()) {
         EXPECT_EQ(icon->getScale(), 1);
     }

@@ -78,7 +78,7 @@ TEST_F(PagesAndBadgesTest, AHeroCardTagsItsLevelInTheLanguage) {
         const char* after;
         const char* top;
     } cases[] = {
-        {"en", "Lv. ", "", "Lv. MAX"},    {"de", "St. ", "", "St. MAX"},
+        {"en", "Lv:", "", "Lv:MAX"},      {"de", "St. ", "", "St. MAX"},
         {"fra", "Niv. ", "", "Niv. MAX"}, {"es", "Nv. ", "", "Nv. MÁX."},
         {"it", "Liv. ", "", "Liv. MAX"},  {"ned", "Level ", "", "Level MAX"},
         {"ru", "Ур. ", "", "Ур. МАКС"},   {"ch", "", "级", "满级"},

@@ -47,7 +47,7 @@ std::string talentName(const Unlock& entry) {
             gameData().cards().getSingleGameRageSkillInfoByGameRageSkillID(
                 static_cast<std::uint16_t>(entry.unlockValue));
         const std::string name = skill != nullptr ? skill->getRageSkillName() : std::string();
-        // "Lv. 1" in English; every language writes the step as it writes a level.
+        // "Lv1" in English; every language writes the step as it writes a level.
         return formatText(languageText().text("RageSkillStepName"), name,
                           entry.unlockKind == HERO_LEVEL_UNLOCK_RAGE_SKILL ? 1 : 2);
     }

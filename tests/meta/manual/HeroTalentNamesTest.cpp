@@ -22,7 +22,7 @@ class HeroTalentNamesTest : public GameTest {};
 // The talent panel names a rage skill's first step as its language writes a level.
 TEST_F(HeroTalentNamesTest, ARageSkillsStepIsWrittenAsItsLanguageWritesALevel) {
     const std::pair<const char*, const char*> kSteps[] = {
-        {"en", "%s Lv. 1"},
+        {"en", "%s Lv1"},
         {"fra", "%s niv.\u00a01"},
         {"ru", "%s, ур.\u00a01"},
         {"ch", "%s 1级"},

@@ -124,7 +124,7 @@ TEST_F(AcademyWidgetsTest, AHeroCardShowsItsPlatesOnceAndSelectsOnlyAFreeHero) {
     studying.setCurrentHeroWhetherPracticeStatusFlag(HeroPracticeStatusInfo::Idle);
     studying.setCurrentHeroPracticeLevel(30);
     card->updateCurrentHero();
-    EXPECT_NE(findByText("Lv. MAX", card), nullptr);
+    EXPECT_NE(findByText("Lv:MAX", card), nullptr);
     tap(card->getPicture());
     EXPECT_EQ(selected, 0) << "nor one at the top level";
 

@@ -38,7 +38,7 @@ TEST_F(HeroCardTest, AFilledOwnCardShowsItsFiguresAndRaisesTheChangeOfHero) {
         EXPECT_EQ(raised, card);
         ++changes;
     });
-    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Lv. 7", "31", "+2"}));
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Lv:7", "31", "+2"}));
     ASSERT_NE(card->getSelectHeroBtnSprite(), nullptr);
     tap(card->getSelectHeroBtnSprite());
     EXPECT_EQ(changes, 1);
@@ -50,7 +50,7 @@ TEST_F(HeroCardTest, EmptyingKeepsTheSlotAndFillingAgainKeepsIt) {
     EXPECT_EQ(card->getCurrentGame3V3ModeSingleHeroInfo().heroID, 0);
     EXPECT_EQ(card->getCurrentGame3V3ModeSingleHeroInfo().slot, 1);
     EXPECT_EQ(card->getSelectHeroBtnSprite(), nullptr);
-    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("Lv. 7")));
+    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("Lv:7")));
     EXPECT_EQ(card->getHeroSkinSprite()->getPictureName(), "ui_3v3_heroframe_choice.png");
 
     const Game3V3ModeSingleHeroInfo other = hero(4, 3);
@@ -58,7 +58,7 @@ TEST_F(HeroCardTest, EmptyingKeepsTheSlotAndFillingAgainKeepsIt) {
                                                            other.bottomFrame, other.skinID);
     EXPECT_EQ(card->getCurrentGame3V3ModeSingleHeroInfo().heroID, 4);
     EXPECT_EQ(card->getCurrentGame3V3ModeSingleHeroInfo().slot, 1);
-    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Lv. 5", "28"}));
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Lv:5", "28"}));
     EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains("+0")));
 }
 

@@ -56,7 +56,7 @@ void showFonts(Harness& stage) {
         float scale;
         const char* text;
     } samples[] = {
-        {kFontCaption, 1.25f, "King Leo, Old Hazel and Saltbeard, Lv. 30"},
+        {kFontCaption, 1.25f, "King Leo, Old Hazel and Saltbeard, Lv:30"},
         {kFontCaption, 1.7f, "Take it! Français, Español, 中文"},
         {kFontCaption, 2.5f, "Tavern Таверна 1905"},
         {kFontAmount, 0.7f, "+1,250 x37 VIP4 (2/3)"},
