@@ -286,9 +286,12 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         fuzz::require(!inLobby() || !lobby->requests().isWaiting());
     }
     closeScreensInFront(harness, inLobby);
-    if (inLobby() && lobby->flow<RoomFlow>()->isOpen()) {
-        harness.tap(harness.findByPicture("ui_button_return_normal.png",
-                                          lobby->flow<RoomFlow>()->getRoomLayer()));
+    // A room that is still fading in shows its button a moment later.
+    for (int tries = 0; tries < 3 && inLobby() && lobby->flow<RoomFlow>()->isOpen(); ++tries) {
+        if (auto* back = harness.findByPicture("ui_button_return_normal.png",
+                                               lobby->flow<RoomFlow>()->getRoomLayer())) {
+            harness.tap(back);
+        }
         harness.wait(2);
     }
     fuzz::require(!inLobby() || !lobby->flow<RoomFlow>()->isOpen());
