@@ -1,5 +1,6 @@
 #include "data/PlayerInfo.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "data/Economy.h"
@@ -130,7 +131,7 @@ void PlayerInfo::setCurrentStandardModePlayerRankInfo(std::uint32_t rank) {
 }
 
 void PlayerInfo::setCurrentStandardModePlayerScore(int score) {
-    standardScore_ = score;
+    standardScore_ = std::max(score, 0);
     if (std::cmp_greater(score, PvpMultiplayerModeHistoryHighestIntegral_)) {
         PvpMultiplayerModeHistoryHighestIntegral_ = static_cast<std::uint32_t>(score);
     }

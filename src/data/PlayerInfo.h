@@ -120,6 +120,8 @@ public:
     std::uint32_t getCurrentStandardModePlayerRankInfo() const { return standardRank_; }
     void setCurrentStandardModePlayerRankInfo(std::uint32_t rank);
     int getCurrentStandardModePlayerScore() const { return standardScore_; }
+    /// The ladder takes no more than a player has, so a score below zero, which only a damaged
+    /// message can carry, is taken as none.
     void setCurrentStandardModePlayerScore(int score);
     PROPERTY(std::uint32_t, PvpMultiplayerModeHistoryHighestRank)
     PROPERTY(std::uint32_t, PvpMultiplayerModeHistoryHighestIntegral)

@@ -74,6 +74,14 @@ TEST_F(Profile, RemembersLordshipGainsAndBestResults) {
     }
 }
 
+// A login reply can carry the score as any 16-bit number; the lobby shows it.
+TEST_F(Profile, AStandingScoreBelowZeroIsTakenAsNone) {
+    for (const auto& [given, held] : {std::pair{-256, 0}, {-1, 0}, {0, 0}, {1200, 1200}}) {
+        player.setCurrentStandardModePlayerScore(given);
+        EXPECT_EQ(player.getCurrentStandardModePlayerScore(), held) << given;
+    }
+}
+
 TEST_F(Profile, HoldsFourDifferentSpecialCards) {
     for (const std::uint16_t card : std::vector<std::uint16_t>{1, 2, 2, 3, 4, 5}) {
         player.setCurrentPlayerAlreadyConfigurationSpecifiedCardArrayList(card);

@@ -49,6 +49,13 @@ inline Bytes bodyFromInput(FuzzedDataProvider& input) {
     return bytes;
 }
 
+/// A body taken whole from the front of the input, its length from the two bytes at its end, low
+/// byte first: so a seed is a real message's body, the bytes of the choices that follow, and that
+/// length. Taken before anything else, it leaves the rest of the input to those choices.
+inline Bytes wholeBodyFromInput(FuzzedDataProvider& input) {
+    return input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange<std::size_t>(0, 0xFFFF));
+}
+
 /// `type` as a server sends it, its body read from the input; null where the type has no message
 /// of its own, or where its layout refuses the body, as the connection would drop it.
 inline std::unique_ptr<TelegramBase> messageFromInput(TELE_DETAIL_TYPE type,

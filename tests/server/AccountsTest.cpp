@@ -9,6 +9,7 @@
 #include "net/ProfileMessages.h"
 #include "server/Admission.h"
 #include "server/store/AccountStore.h"
+#include "server/topics/pvp/Ladder.h"
 #include "tests/server/ServerTest.h"
 
 namespace grumbleton::server {
@@ -55,6 +56,17 @@ TEST_F(AccountsTest, AGuestIsKnownByDeviceAcrossRestarts) {
     EXPECT_EQ(again.portraitID, 3);
     EXPECT_EQ(other.nickName, "");
     EXPECT_NE(other.playerID, again.playerID);
+}
+
+// The login reply carries the multiplayer score in 16 signed bits; a longer climb is told as the
+// most that they hold, and the login still goes through.
+TEST_F(AccountsTest, AScoreBeyondWhatTheLoginReplyCarriesIsToldAsItsMost) {
+    connect().logInAsGuest();
+    for (const auto& [score, told] : {std::pair{32767, 32767}, {32768, 32767}, {70000, 32767}}) {
+        server_->editAccount(
+            kPlayer, [score](Account& account) { account.part<PvpStanding>().score = score; });
+        EXPECT_EQ(connect().logInAsGuest().account.standardScore, told) << score;
+    }
 }
 
 TEST_F(AccountsTest, AGuestsDeviceIdIsStoredOnlyAsAHash) {

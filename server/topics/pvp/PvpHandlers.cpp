@@ -119,8 +119,10 @@ void addPvpTopic(Topics& topics) {
     });
     topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
         const PvpStanding& standing = exchange.account().part<PvpStanding>();
+        // The profile's messages carry the score in 16 signed bits: a longer climb is told as
+        // the most that they hold, where a larger number would fail the whole reply.
         profile.standardScore =
-            std::min<std::int32_t>(standing.score, std::numeric_limits<std::uint16_t>::max());
+            std::min<std::int32_t>(standing.score, std::numeric_limits<std::int16_t>::max());
         // A player who has played is on the ladder from the login on, also after a restart, among
         // everyone whom the boards show.
         Ladder& ladder = exchange.service<Hall>().ladder();

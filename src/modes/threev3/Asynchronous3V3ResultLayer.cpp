@@ -141,6 +141,10 @@ ClickableButtonSprite* Asynchronous3V3ResultLayer::returnButton() const {
     return getChildByTag<ClickableButtonSprite>(kReturnTag);
 }
 
+int Asynchronous3V3ResultLayer::creditBefore(std::uint16_t credit, std::int16_t change) {
+    return std::max(0, int{credit} - change);
+}
+
 // The win
 
 void Asynchronous3V3ResultLayer::buildWin() {
@@ -163,7 +167,7 @@ void Asynchronous3V3ResultLayer::buildWin() {
     cross->setOpacity(60);
 
     auto* counter = NumCountDownLabel::create(kFontAmount);
-    counter->setValue(int{result_.opponentCredit} - result_.opponentCreditChange, false);
+    counter->setValue(creditBefore(result_.opponentCredit, result_.opponentCreditChange), false);
     addNode(this, counter, {winWidth() / 2, frameBottom - 15},
             {.z = kCounterZ, .tag = kCounterTag});
     counter->setOpacity(0);
@@ -233,7 +237,7 @@ void Asynchronous3V3ResultLayer::playerWinPlayCounterCupAndLabelAnimation() {
 /// The player's credit rises, then the rewards.
 void Asynchronous3V3ResultLayer::playerWinplaySelfRewardAnimation() {
     NumCountDownLabel* count = counter();
-    count->setValue(int{result_.ownCredit} - result_.ownCreditChange, false);
+    count->setValue(creditBefore(result_.ownCredit, result_.ownCreditChange), false);
     Node* rise = getChildByTag(kRiseArrowTag);
     Node* icon = getChildByTag(kCreditIconTag);
     count->setPositionY(rise->getPositionY());

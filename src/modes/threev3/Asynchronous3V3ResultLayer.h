@@ -91,6 +91,9 @@ private:
     void exitGameGoToGuide(Node* button);
     Node* addRow(Point place, int z, std::string_view icon, float iconScale, std::size_t title,
                  std::uint16_t amount, const char* unit);
+    /// The credit before the fight, from the credit after it and its change: none below zero,
+    /// even where a server's change is larger than the credit it says that it led to.
+    static int creditBefore(std::uint16_t credit, std::int16_t change);
 
     Game3V3ModeGameOverServerResultInfo result_;
     Game3V3ModeCounterpartPlayerInfo opponent_;

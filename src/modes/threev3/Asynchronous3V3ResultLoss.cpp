@@ -34,7 +34,7 @@ void Asynchronous3V3ResultLayer::buildLoss() {
                   {.scale = 1.3F, .z = kCounterZ, .tag = kCreditIconTag});
     icon->setOpacity(0);
     auto* counter = NumCountDownLabel::create(kFontAmount);
-    counter->setValue(int{result_.ownCredit} - result_.ownCreditChange, false);
+    counter->setValue(creditBefore(result_.ownCredit, result_.ownCreditChange), false);
     addNode(this, counter, {winWidth() / 2, y}, {.z = kCounterZ, .tag = kCounterTag});
     counter->setOpacity(0);
     Sprite* drop =

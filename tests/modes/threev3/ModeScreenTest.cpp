@@ -6,6 +6,7 @@
 #include "data/HeroTable.h"
 #include "data/ModeTable.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/NumCountDownLabel.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
 #include "modes/threev3/Asynchronous3V3HeroSelectLayer.h"
@@ -236,6 +237,25 @@ TEST_F(ModeScreenTest, AHeroTakenIntoAnotherSlotEmptiesItsOldOneAndOnlyAChangedT
     screen->updateAsynchronous3V3GameHeroSlotStatus();
     EXPECT_EQ(heroOn(screen, 1), listed[0]);
     EXPECT_EQ(heroOn(screen, 2), listed[2]);
+}
+
+// A server may name a change larger than the credit it led to; the counter then starts at none.
+TEST_F(ModeScreenTest, TheBoardsCreditCounterNeverShowsACreditBelowZero) {
+    const Game3V3ModeGameOverServerResultInfo changesPastTheCredit{
+        .ownCreditChange = 20, .ownCredit = 5, .opponentCreditChange = 30, .opponentCredit = 4};
+    for (const std::uint8_t outcome : {Asynchronous3V3ResultLayer::kWon, std::uint8_t{0}}) {
+        auto* board = add(Asynchronous3V3ResultLayer::create(changesPastTheCredit, {}, {},
+                                                             NodeCallback{}, outcome));
+        int least = 0;
+        for (int tenth = 0; tenth < 150; ++tenth) {
+            wait(0.1F);
+            if (const NumCountDownLabel* counter = board->counter()) {
+                least = std::min(least, counter->getValue());
+            }
+        }
+        EXPECT_EQ(least, 0) << "outcome " << int{outcome};
+        board->removeFromParent();
+    }
 }
 
 TEST(ThreeV3ResultBoard, TheLedHeroIsShownSecondAndHeroesOutsideTheTeamNotAtAll) {

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the targets that play the client's scenes against a stand-in server share: its connection
+// to the listener, the answers to each request that goes out, the buttons that leave a screen, and
+// the check that no count that the player reads is negative.
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "FuzzChecks.h"
+#include "RequestListener.h"
+#include "ServerAnswers.h"
+#include "app/Connection.h"
+#include "data/GameConfigDataManage.h"
+#include "data/NetworkConfig.h"
+#include "foundation/touch/TouchSprite.h"
+#include "harness/Harness.h"
+#include "net/TeleClient.h"
+
+namespace grumbleton::fuzz {
+
+/// Points the tables, read afresh, at the listener, and connects to it unless connected still.
+/// Requests sent before this are forgotten.
+inline void connectTo(RequestListener& listener) {
+    gameData().network().setOverride([port = listener.port()](NetworkConfigInfo& network) {
+        network.ServerIPAddress = "127.0.0.1";
+        network.ServerPortNumber = port;
+    });
+    if (!isConnected()) {
+        listener.forget();
+        require(connectToServer());
+    }
+    listener.take(TeleClient::sharedTeleClient().framesSent());
+}
+
+/// From the next frame on, each request that reaches the listener is answered as `answers` makes
+/// it, while `answering` holds.
+inline void answerEachRequest(Harness& harness, RequestListener& listener, ServerAnswers& answers,
+                              const bool& answering) {
+    harness.setFrameHook([listener = &listener, answers = &answers, answering = &answering] {
+        for (const TELE_DETAIL_TYPE request :
+             listener->take(TeleClient::sharedTeleClient().framesSent())) {
+            if (*answering) {
+                answers->answer(request);
+            }
+        }
+    });
+}
+
+/// The button in front that closes a screen or a popup, or returns from it; null without one.
+inline TouchSprite* leaveButton(const Harness& harness) {
+    static const std::regex leaving(R"(^(ui|rpg)_button_.*(return|close|exit|back))");
+    return harness.findIf<TouchSprite>([](const TouchSprite& button) {
+        return std::regex_search(button.getPictureName(), leaving);
+    });
+}
+
+/// A count that the player reads, shown below zero. A share that a loss takes, such as "-50%",
+/// is none.
+inline bool showsNegativeCount(const std::vector<std::string>& texts) {
+    static const std::regex negative(R"((^|[\s:x(/])-\d+(?![\d%]))");
+    for (const std::string& text : texts) {
+        if (std::regex_search(text, negative)) {
+            std::fprintf(stderr, "negative count shown: \"%s\"\n", text.c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace grumbleton::fuzz
