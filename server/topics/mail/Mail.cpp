@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "data/AcademyTable.h"
 #include "data/GameTables.h"
@@ -107,14 +108,26 @@ bool isPostable(const Exchange& exchange, const OutgoingMail& mail) {
     });
 }
 
+/// The mails that the list shows, newest first.
+auto listedMails(const MailState& state) {
+    const std::size_t skipped = state.mails.size() - std::min(state.mails.size(), kMostListed);
+    return std::ranges::subrange(state.mails.rbegin(), state.mails.rend() - skipped);
+}
+
+/// Only a mail that the player can open in the box raises its badge, so that opening them all
+/// puts the badge down.
+bool hasUnreadMail(const MailState& state) {
+    return std::ranges::any_of(listedMails(state),
+                               [](const StoredMail& mail) { return !mail.isRead; });
+}
+
 void sendList(Exchange& exchange, const ClientGotCurrentMailBoxAllEmailInfoRequest& request) {
     exchange.edit().part<MailState>().language = request.language;
     const MailState& state = exchange.account().part<MailState>();
     ArrayList<ServerSingleEmailSummaryInfo> rows;
-    const std::size_t skipped = state.mails.size() - std::min(state.mails.size(), kMostListed);
-    for (auto mail = state.mails.rbegin(); mail != state.mails.rend() - skipped; ++mail) {
-        const MailText& text = textOf(*mail, request.language);
-        rows.add({mail->kind, mail->isRead, mail->isTaken, mail->id, mail->sentAt,
+    for (const StoredMail& mail : listedMails(state)) {
+        const MailText& text = textOf(mail, request.language);
+        rows.add({mail.kind, mail.isRead, mail.isTaken, mail.id, mail.sentAt,
                   text.paragraphs.empty() ? std::string() : text.paragraphs.front(), text.title});
     }
     exchange.reply(ClientGotCurrentMailBoxAllEmailInfoResponse(std::move(rows)));
@@ -216,6 +229,9 @@ void addMailTopic(Topics& topics) {
     topics.handles(sendList);
     topics.handles(sendMail);
     topics.handles(takeAttachments);
+    topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
+        profile.hasNewMail = hasUnreadMail(exchange.account().part<MailState>());
+    });
 }
 
 } // namespace grumbleton::server

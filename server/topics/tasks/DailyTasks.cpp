@@ -219,9 +219,15 @@ void dealDailyTasks(Exchange& exchange) {
 }
 
 void dealDailyTasks(const Exchange& exchange, Account& account) {
+    if (account.part<DailyTaskState>().day != exchange.now() / kSecondsPerDay) {
+        account.part<DailyTaskState>() = todaysTasks(exchange, account);
+    }
+}
+
+DailyTaskState todaysTasks(const Exchange& exchange, const Account& account) {
     const std::int64_t today = exchange.now() / kSecondsPerDay;
     if (account.part<DailyTaskState>().day == today) {
-        return;
+        return account.part<DailyTaskState>();
     }
     DailyTaskState dealt{.day = today, .refreshesLeft = kRefreshesPerDay};
     for (const std::uint8_t type : kDailyTaskTypes) {
@@ -231,7 +237,7 @@ void dealDailyTasks(const Exchange& exchange, Account& account) {
                 freshTask(*missions[dealtIndex(account.playerID, today, missions.size())]));
         }
     }
-    account.part<DailyTaskState>() = std::move(dealt);
+    return dealt;
 }
 
 void advanceDailyTasks(const Exchange& exchange, Account& account,
@@ -270,6 +276,10 @@ void addTasksTopic(Topics& topics) {
     topics.handles(sendTasks);
     topics.handles(claimTask);
     topics.handles(refreshTask);
+    // So that the lobby counts the rewards waiting from the start, before the task dialog asks.
+    topics.describesProfile([](const Exchange& exchange, AccountInfo& profile) {
+        profile.missions = todaysTasks(exchange, exchange.account()).tasks;
+    });
 }
 
 } // namespace grumbleton::server

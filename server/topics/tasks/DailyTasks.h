@@ -6,6 +6,7 @@
 
 #include "data/ProgressCounter.h"
 #include "server/Exchange.h"
+#include "server/topics/tasks/DailyTaskState.h"
 
 namespace grumbleton::server {
 
@@ -21,6 +22,8 @@ inline constexpr std::uint32_t kStarsBeforeRefresh = 35;
 void dealDailyTasks(Exchange& exchange);
 /// The same for an account that the exchange edits, the asker's or another player's.
 void dealDailyTasks(const Exchange& exchange, Account& account);
+/// Today's tasks as the account holds them, or as the first request of a new day will deal them.
+DailyTaskState todaysTasks(const Exchange& exchange, const Account& account);
 
 /// Moves today's open tasks on by `events` (summed) and `standings` (values reached), and pushes
 /// each one that moved to the account's player with `push`. Called by recordProgress.

@@ -26,6 +26,9 @@ constexpr int kItemPriority = -131;
 constexpr int kTabPriority = -130;
 constexpr float kPopStep = 0.075F;
 constexpr Color kTitleInk{54, 24, 0};
+/// The middle one of the three stars stands larger and higher than its neighbours.
+constexpr float kRaisedStarScale = 1.15F;
+constexpr float kRaisedStarRise = -12;
 constexpr Color kDoneInk{91, 49, 49};
 constexpr Color kTabOff{185, 163, 135};
 enum Text { kPortraitCaption = 8, kOfflineTab = 99, kOnlineTab = 100 };
@@ -82,23 +85,7 @@ void AchievementItemSprite::build(bool rebuilt) {
     claimable_ = nullptr;
     rewards_.clear();
     const float h = getHeight();
-    // A long name takes two lines between the stars and the row's rim rather than tiny letters,
-    // when they read larger than the one line would.
-    constexpr float kTitleScale = 15.0F / 14;
-    constexpr float kTitleWidth = 170;
-    constexpr float kRowRim = 6;
-    const float titleY = h / 2 + 35;
-    const float twoLinesHeight = 2 * (h - kRowRim - titleY);
-    const float twoLinesScale = twoLinesHeight / (2 * lineHeight(kFontBody, kTitleScale));
-    const std::string& name = achievement_->getBigAchieveInfoName();
-    const bool twoLines = shrinksBelow(name, kFontBody, kTitleScale, kTitleWidth, twoLinesScale);
-    addLabel(this, name, {98, titleY},
-             {.font = kFontBody,
-              .scale = kTitleScale,
-              .color = kTitleInk,
-              .alignment = TextAlignment::Center,
-              .fitWidth = kTitleWidth,
-              .fitHeight = twoLines ? twoLinesHeight : 0});
+    addTitle(achievement_->getBigAchieveInfoName());
 
     int lit = 0;
     for (SmallAchievement* step : steps) {
@@ -153,6 +140,31 @@ void AchievementItemSprite::build(bool rebuilt) {
     }
 }
 
+void AchievementItemSprite::addTitle(const std::string& name) {
+    const float h = getHeight();
+    // One line over the stars, its letters shrinking to the width. A long name takes two lines
+    // between the top of the raised middle star and the row's rim instead, when they read larger
+    // than the one line would.
+    constexpr float kTitleScale = 15.0F / 14;
+    constexpr float kTitleWidth = 170;
+    constexpr float kRowRim = 6;
+    constexpr float kOverStars = 2;
+    const float starTop =
+        h / 2 + kRaisedStarRise +
+        kRaisedStarScale * Sprite::create("ui_icon_achievement_on.png")->getHeight() / 2;
+    const float twoLinesBottom = starTop + kOverStars;
+    const float twoLinesHeight = h - kRowRim - twoLinesBottom;
+    const float twoLinesScale = twoLinesHeight / (2 * lineHeight(kFontBody, kTitleScale));
+    const bool twoLines = shrinksBelow(name, kFontBody, kTitleScale, kTitleWidth, twoLinesScale);
+    addLabel(this, name, {98, twoLines ? twoLinesBottom + twoLinesHeight / 2 : h / 2 + 35},
+             {.font = kFontBody,
+              .scale = kTitleScale,
+              .color = kTitleInk,
+              .alignment = TextAlignment::Center,
+              .fitWidth = kTitleWidth,
+              .fitHeight = twoLines ? twoLinesHeight : 0});
+}
+
 void AchievementItemSprite::addDescription(const SmallAchievement& step, bool done, bool rebuilt) {
     const float s = Sprite::create("ui_icon_achievement_on.png")->getWidth();
     // Narrower than the row's middle, as the reward block begins at 515 and these letters are wide.
@@ -181,8 +193,8 @@ void AchievementItemSprite::addStars(int lit, bool rebuilt) {
         if (place == 0) {
             at = {isLit ? 0.9F * s + 2 : 0.9F * s - 2, h / 2 - 19};
         } else if (place == 1) {
-            at = {1.7F * s, h / 2 - 12};
-            scale = 1.15F;
+            at = {1.7F * s, h / 2 + kRaisedStarRise};
+            scale = kRaisedStarScale;
         } else {
             at = {2.5F * s + 2, h / 2 - 19};
         }

@@ -58,6 +58,7 @@ private:
     void showRewardType(const SmallAchievement& step);
     void showRewardProgressBar(const SmallAchievement& step, bool rebuilt);
     void addStars(int lit, bool rebuilt);
+    void addTitle(const std::string& name);
     void addDescription(const SmallAchievement& step, bool done, bool rebuilt);
 
     const AchievementInfo* achievement_;

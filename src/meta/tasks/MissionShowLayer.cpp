@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameTables.h"
@@ -31,6 +33,9 @@ constexpr float kNameToRefreshGap = 4;
 constexpr Color kStampInk{76, 28, 9};
 constexpr Color kVipYellow{255, 222, 0};
 constexpr int kSwapTextIndex = 13;
+/// Between a reward's icon and its amount, and between the amount and the card's edge.
+constexpr float kAmountGap = 6;
+constexpr float kAmountRim = 14;
 /// The count follows the caption as its own word: a space's breadth apart in every language.
 constexpr float kSwapCountGap = 6;
 
@@ -144,15 +149,21 @@ void GameMissionSprite::showMissionRewardType(Node* holder) {
         const auto onCard = [holder](Point inHolder) {
             return holder->getNodeToParentTransform().apply(inHolder);
         };
+        // An amount stands clear of the icon's right edge and within the card's.
+        const float clearOfIcon = onCard({icon->getBoundingBox().maxX() + kAmountGap, 0}).x;
+        const auto addAmount = [&](int value, Point inHolder, float scale, Color color) {
+            ExLabelBMFont* label = addLabel(this, fmt::format("+{}", value), onCard(inHolder),
+                                            {.font = kFontAmount, .scale = scale, .color = color});
+            label->shrinkToFit(getWidth() - kAmountRim - clearOfIcon);
+            label->setPositionX(
+                std::max(label->getPositionX(), clearOfIcon + label->getDrawnSize().width / 2));
+        };
         if (bonus == 0 || reward.kind == RewardStruct::Kind::MasterPoints) {
-            addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 33}),
-                     {.font = kFontAmount, .scale = 1.25F});
+            addAmount(amount, centre + Point{45, 33}, 1.25F, kWhite);
         } else {
             const auto extra = static_cast<std::uint16_t>(static_cast<float>(amount) * bonus);
-            addLabel(this, fmt::format("+{}", extra), onCard(centre + Point{45, 52}),
-                     {.font = kFontAmount, .scale = 0.95F, .color = kVipYellow});
-            addLabel(this, fmt::format("+{}", amount), onCard(centre + Point{45, 18}),
-                     {.font = kFontAmount, .scale = 1.25F});
+            addAmount(extra, centre + Point{45, 52}, 0.95F, kVipYellow);
+            addAmount(amount, centre + Point{45, 18}, 1.25F, kWhite);
         }
         rewards_.add({look->presentation, amount, onCard(icon->getPosition() + Point{0, 100})});
     }

@@ -3,6 +3,7 @@
 #include "data/AchievementTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameTables.h"
+#include "foundation/Build.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "meta/achievements/AchievementLayer.h"
 #include "support/GameTest.h"
@@ -14,9 +15,11 @@ class AchievementRowTest : public GameTest {};
 
 /// The rim of a row's plate, which a name must not cross.
 constexpr float kRim = 6;
+/// Below this the letters of a name are too small to read at a glance.
+constexpr float kSmallestTitle = 0.7F;
 
-// Every name, on one line or on two, stands inside its row's rim and clear of the body of the
-// raised middle star below it, in every language.
+// Every name, on one line or on two, stands inside its row's rim and clear of the stars below
+// it, in letters that still read, in every language.
 TEST_F(AchievementRowTest, EveryNameStaysInsideItsRowAboveTheStars) {
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
         switchLanguage(language);
@@ -26,16 +29,20 @@ TEST_F(AchievementRowTest, EveryNameStaysInsideItsRowAboveTheStars) {
             const auto* title = findIf<ExLabelBMFont>(
                 [&name](const ExLabelBMFont& label) { return label.getString() == name; }, row);
             ASSERT_NE(title, nullptr) << language << " " << id;
-            float starMiddle = 0;
+            float starTop = 0;
             for (const engine::Sprite* star : findAll<engine::Sprite>(row)) {
                 if (star->getPictureName().starts_with("ui_icon_achievement_")) {
-                    starMiddle = std::max(starMiddle, star->getPositionY());
+                    starTop = std::max(starTop, star->getBoundingBox().maxY());
                 }
             }
-            ASSERT_GT(starMiddle, 0) << language << " " << id;
+            ASSERT_GT(starTop, 0) << language << " " << id;
             const engine::Rect box = title->getBoundingBox();
             EXPECT_LE(box.maxY(), row->getHeight() - kRim) << language << " " << name;
-            EXPECT_GE(box.minY(), starMiddle) << language << " " << name;
+            EXPECT_GE(box.minY(), starTop) << language << " " << name;
+            const float letters =
+                title->getDrawnSize().height /
+                (static_cast<float>(title->getLineCount()) * lineHeight(kFontBody, 1));
+            EXPECT_GE(letters, kSmallestTitle) << language << " " << name;
             row->removeFromParent();
         }
     }

@@ -243,6 +243,28 @@ TEST_F(DailyTasksTest, ARefreshSwapsAnOpenTaskThreeTimesADayOnceTheStoryIsFarEno
     EXPECT_FALSE(refresh({1, 4}).failed());
 }
 
+// The lobby counts the rewards waiting from the login on, so the login and the profile carry
+// today's tasks: those held, or on a new day those that its first look will deal.
+TEST_F(DailyTasksTest, TheLoginAndTheProfileCarryTodaysTasks) {
+    becomes(kStoryDone, 10);
+    hold({{1, 3}, {1, 4}});
+    server_->editAccount(kPlayer, [](Account& edited) {
+        edited.part<DailyTaskState>().tasks.at(0).completeStatus = 2;
+        edited.part<DailyTaskState>().tasks.at(0).progress = 2;
+    });
+    peer_.emplace(server_->port());
+    EXPECT_THAT(peer_->logInAsGuest().account.missions,
+                testing::ElementsAre(ServerSingleTaskInfo{1, 3, 2, 2, 1},
+                                     ServerSingleTaskInfo{1, 4, 0, 1, 1}));
+
+    clock_.advance(24h);
+    const ArrayList<ServerSingleTaskInfo> dealt = peer_->profile().missions;
+    EXPECT_EQ(dealt.count(), 3) << "a new day's";
+    EXPECT_EQ(tasks().tasks, dealt);
+    peer_.emplace(server_->port());
+    EXPECT_EQ(peer_->logInAsGuest().account.missions, dealt);
+}
+
 TEST_F(DailyTasksTest, TasksAreKeptOverARestart) {
     hold({{1, 3}});
     playPractice(false);

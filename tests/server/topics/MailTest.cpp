@@ -96,6 +96,27 @@ TEST_F(MailTest, TheListIsInThePlayersLanguageNewestFirstAndReadingMarksIt) {
               1);
 }
 
+// The lobby shows the mail badge from the login on while a mail of the box is unread.
+TEST_F(MailTest, TheLoginAndTheProfileTellOfUnreadMail) {
+    const auto loginSays = [this] {
+        peer_.emplace(server_->port());
+        return peer_->logInAsGuest().account.hasNewMail;
+    };
+    EXPECT_FALSE(loginSays()) << "an empty box";
+    ASSERT_TRUE(post(rewardMail({{2, 0, 100}})));
+    ASSERT_TRUE(
+        post({.kind = kNoticeEmailKind, .texts = {{LanguageCode::kEnglish, {"News", {}}}}}));
+    EXPECT_TRUE(loginSays());
+    EXPECT_TRUE(peer_->profile().hasNewMail);
+
+    const auto rows = list().mails;
+    ask<Detail>(ClientGotCurrentMailBoxAllSpecifiedEmailInfoRequest(rows.at(0).emailID));
+    EXPECT_TRUE(loginSays()) << "one is still unread";
+    ask<Detail>(ClientGotCurrentMailBoxAllSpecifiedEmailInfoRequest(rows.at(1).emailID));
+    EXPECT_FALSE(peer_->profile().hasNewMail);
+    EXPECT_FALSE(loginSays());
+}
+
 TEST_F(MailTest, AttachmentsAreTakenOnceAndSurviveARestartAsTaken) {
     ASSERT_TRUE(post(rewardMail({{2, 0, 100}, {1, 0, 5}})));
     const std::uint32_t id = list().mails.at(0).emailID;

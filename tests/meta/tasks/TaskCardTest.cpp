@@ -1,0 +1,60 @@
+#include "data/MissionTable.h"
+#include "data/PlayerInfo.h"
+#include "data/StandingTable.h"
+#include "engine/text/Label.h"
+#include "meta/tasks/MissionShowLayer.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+class TaskCardTest : public GameTest {};
+
+bool isRewardIcon(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite == nullptr) {
+        return false;
+    }
+    const std::string& picture = sprite->getPictureName();
+    return picture == "ui_icon_softcurrencybig.png" || picture == "ui_icon_hardcurrencybig.png" ||
+           picture == "ui_icon_lordpoint.png";
+}
+
+// A reward's "+n", and the VIP bonus over it, stand beside the reward's icon, clear of it, and on
+// the card, for every task in every language.
+TEST_F(TaskCardTest, EveryAmountStandsClearOfItsIconAndOnTheCard) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        const auto& grades = gameData().standing().getGamePlayerVIPLevelPrivilegeDescriptionInfo();
+        for (const int vip : {0, static_cast<int>(grades.rbegin()->first)}) {
+            playerInfo().setPlayerCurrentVIPGradeValue(static_cast<std::uint8_t>(vip));
+            for (const GameMissionInfo& row : gameData().missions().all()) {
+                GameMissionInfo& mission =
+                    *gameData().missions().getSingleGameMissionDetailInfo(row.key());
+                auto* card = add(GameMissionSprite::create(&mission, false), {512, 384});
+                const engine::Rect face = card->getWorldBoundingBox();
+                float iconEdge = 0;
+                for (const engine::Node* icon : findAll<engine::Node>(card)) {
+                    if (isRewardIcon(*icon)) {
+                        iconEdge = std::max(iconEdge, icon->getWorldBoundingBox().maxX());
+                    }
+                }
+                for (const auto* amount : findAll<engine::Label>(card)) {
+                    if (!amount->getString().starts_with('+')) {
+                        continue;
+                    }
+                    const engine::Rect box = amount->getWorldBoundingBox();
+                    const std::string where = std::string(language) + " VIP " +
+                                              std::to_string(vip) + " " + mission.getMissionName();
+                    EXPECT_GT(iconEdge, 0) << where;
+                    EXPECT_GE(box.minX(), iconEdge) << where;
+                    EXPECT_LE(box.maxX(), face.maxX()) << where;
+                }
+                card->removeFromParent();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace grumbleton
