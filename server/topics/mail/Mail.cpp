@@ -6,6 +6,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <ranges>
 
@@ -109,16 +110,24 @@ bool isPostable(const Exchange& exchange, const OutgoingMail& mail) {
 }
 
 /// The mails that the list shows, newest first.
-auto listedMails(const MailState& state) {
+struct ListedMails {
+    std::vector<StoredMail>::const_reverse_iterator first;
+    std::vector<StoredMail>::const_reverse_iterator last;
+    auto begin() const { return first; }
+    auto end() const { return last; }
+};
+
+ListedMails listedMails(const MailState& state) {
     const std::size_t skipped = state.mails.size() - std::min(state.mails.size(), kMostListed);
-    return std::ranges::subrange(state.mails.rbegin(), state.mails.rend() - skipped);
+    return {state.mails.crbegin(), state.mails.crend() - static_cast<std::ptrdiff_t>(skipped)};
 }
 
 /// Only a mail that the player can open in the box raises its badge, so that opening them all
 /// puts the badge down.
 bool hasUnreadMail(const MailState& state) {
-    return std::ranges::any_of(listedMails(state),
-                               [](const StoredMail& mail) { return !mail.isRead; });
+    const auto listed = listedMails(state);
+    return std::any_of(listed.begin(), listed.end(),
+                       [](const StoredMail& mail) { return !mail.isRead; });
 }
 
 void sendList(Exchange& exchange, const ClientGotCurrentMailBoxAllEmailInfoRequest& request) {
