@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
@@ -183,6 +184,31 @@ TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) 
             EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0);
         });
     }
+}
+
+// The shimmer round each hero that cannot be bought holds its poses two frames, all tiles on the
+// same frames: the locked heroes' gallery at rest draws much on every other frame only.
+TEST_F(ManualTest, TheLockedHeroesShimmerOnEveryOtherFrame) {
+    constexpr engine::Size kPixels{512, 384};
+    enter();
+    openManual();
+    for (int drags = 0; drags < 2; ++drags) {
+        drag({500, 200}, {500, 700}, 0.5F);
+    }
+    wait(1);
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    std::vector<double> drawn;
+    for (int frame = 0; frame < 8; ++frame) {
+        double area = 0;
+        for (const auto& [part, each] : stepAndTally(kPixels).byPart) {
+            area += each;
+        }
+        drawn.push_back(area);
+    }
+    const double most = std::ranges::max(drawn);
+    EXPECT_GT(most, 0.5) << "the shimmer moves";
+    EXPECT_EQ(std::ranges::count_if(drawn, [most](double area) { return area > most / 2; }), 4);
 }
 
 TEST_F(ManualTest, BuysHeroesSkinsAndTalentsByTouchAndTheServerAgrees) {
