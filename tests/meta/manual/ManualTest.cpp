@@ -207,7 +207,7 @@ TEST_F(ManualTest, TheLockedHeroesShimmerOnEveryOtherFrame) {
         drawn.push_back(area);
     }
     const double most = std::ranges::max(drawn);
-    EXPECT_GT(most, 0.5) << "the shimmer moves";
+    EXPECT_GT(most, winWidth() * winHeight() / 4) << "the shimmer moves";
     EXPECT_EQ(std::ranges::count_if(drawn, [most](double area) { return area > most / 2; }), 4);
 }
 
