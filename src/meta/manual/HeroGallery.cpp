@@ -33,9 +33,10 @@ constexpr Color kNotOwnedNameColor{214, 96, 80};
 constexpr Color kFooterDimColor{210, 199, 180};
 constexpr Color kVipTextColor{255, 255, 0};
 constexpr Color kGrey{180, 180, 180};
-/// The shimmer round a hero that cannot be bought holds each pose two frames, on the frame
-/// clock's beat: every tile's changes fall on the same frames, half of them, and a soft glow that
-/// hardly moves changes too little in a frame to be seen, as the battle's outlines round its cards.
+/// The shimmer round a hero that cannot be bought, and the glow rising in its frame, hold each
+/// pose two frames, on the frame clock's beat: every tile's changes fall on the same frames, half
+/// of them, and soft glows that hardly move change too little in a frame to be seen, as the
+/// battle's outlines round its cards.
 constexpr float kShimmerBeatSeconds = 0.05F;
 
 bool isObtainedOtherwise(Way way) {
@@ -192,7 +193,7 @@ void ManualSceneHeroCardSprite::showHeroCannotBuyStatusEffect() {
         ->setBeat(kShimmerBeatSeconds);
     auto* clip = ClippingNode::create(Sprite::create("ui__frame_manual_hero_smallframe.png"), 0.3F);
     addNode(haze, clip, {size.width / 2 - 100, size.height / 2 - 125});
-    addParticles(clip, "particle_manual_hero2.plist", {0, -20});
+    addParticles(clip, "particle_manual_hero2.plist", {0, -20})->setBeat(kShimmerBeatSeconds);
 }
 
 void ManualSceneHeroCardSprite::removeCardUnlockedBackgroundSprite() {

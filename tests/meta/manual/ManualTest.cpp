@@ -161,9 +161,9 @@ TEST_F(ManualTest, ALobbyEnteredForTheManualOpensIt) {
     EXPECT_TRUE(waitUntil([this] { return find<GameManualLayer>() != nullptr; }));
 }
 
-// The sparks round the locked heroes, and those of the rage cards, move on every frame: the desk
-// and the frame below each gallery are kept as one picture that the gallery is drawn over, every
-// frame as the scene drawn whole.
+// The sparks round the locked heroes, on every other frame, and those of the rage cards, on every
+// frame: the desk and the frame below each gallery are kept as one picture that the gallery is
+// drawn over, every frame as the scene drawn whole.
 TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) {
     constexpr engine::Size kPixels{512, 384};
     enter();
@@ -180,14 +180,16 @@ TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) 
         const engine::Texture* desk = findByPicture("ui_bg_manual_desktop.png")->getTexture();
         const engine::Texture* frame = findByPicture("ui_background_manual.png")->getTexture();
         expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
-            EXPECT_GT(drawn.laid, 0);
+            // Where the heroes' shimmer holds its pose, nothing is drawn at all.
+            EXPECT_TRUE(drawn.laid > 0 || drawn.byPart.empty());
             EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0);
         });
     }
 }
 
-// The shimmer round each hero that cannot be bought holds its poses two frames, all tiles on the
-// same frames: the locked heroes' gallery at rest draws much on every other frame only.
+// The shimmer round each hero that cannot be bought, and the glow rising in its frame, hold their
+// poses two frames, all tiles on the same frames: the locked heroes' gallery at rest draws on every
+// other frame only.
 TEST_F(ManualTest, TheLockedHeroesShimmerOnEveryOtherFrame) {
     constexpr engine::Size kPixels{512, 384};
     enter();
