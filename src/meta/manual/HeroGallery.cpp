@@ -33,6 +33,11 @@ constexpr Color kNotOwnedNameColor{214, 96, 80};
 constexpr Color kFooterDimColor{210, 199, 180};
 constexpr Color kVipTextColor{255, 255, 0};
 constexpr Color kGrey{180, 180, 180};
+/// The shimmer round a hero that cannot be bought, and the glow rising in its frame, hold each
+/// pose two frames, on the frame clock's beat: every tile's changes fall on the same frames, half
+/// of them, and soft glows that hardly move change too little in a frame to be seen, as the
+/// battle's outlines round its cards.
+constexpr float kShimmerBeatSeconds = 0.05F;
 
 bool isObtainedOtherwise(Way way) {
     switch (way) {
@@ -184,10 +189,11 @@ void ManualSceneHeroCardSprite::showHeroCannotBuyStatusEffect() {
     Sprite* haze = addSprite(frame_.get(), "ui_alpha_16.png", frame_->getContentCenter(),
                              {.z = 100, .tag = kCannotBuyTag});
     addParticles(haze, "particle_manual_hero.plist", {size.width / 2 - 100, size.height / 2 - 122},
-                 10, 1.33F);
+                 10, 1.33F)
+        ->setBeat(kShimmerBeatSeconds);
     auto* clip = ClippingNode::create(Sprite::create("ui__frame_manual_hero_smallframe.png"), 0.3F);
     addNode(haze, clip, {size.width / 2 - 100, size.height / 2 - 125});
-    addParticles(clip, "particle_manual_hero2.plist", {0, -20});
+    addParticles(clip, "particle_manual_hero2.plist", {0, -20})->setBeat(kShimmerBeatSeconds);
 }
 
 void ManualSceneHeroCardSprite::removeCardUnlockedBackgroundSprite() {

@@ -93,21 +93,32 @@ TEST_F(LordshipFlowTest, HoldingABonusShowsItsTip) {
     EXPECT_EQ(page()->getBonusTip(), nullptr);
 }
 
-// The shine behind the levels moves over the whole window on every frame: the lobby below the
-// page, and the black over it, are kept as pictures that the page is drawn over, every frame as
-// the scene drawn whole. They are drawn again only where the lobby's own glows change.
-TEST_F(LordshipFlowTest, ThePageIsDrawnOverAPictureOfTheLobbyBelow) {
+// The shine behind the levels moves over the whole window, in poses held two frames each: the
+// lobby below the page, and the black over it, are kept as pictures that the page is drawn over,
+// every frame as the scene drawn whole. They are drawn again only where the lobby's own glows
+// change, and the shine at most every other frame.
+TEST_F(LordshipFlowTest, ThePageShinesOnEveryOtherFrameOverAPictureOfTheLobbyBelow) {
     constexpr engine::Size kPixels{512, 384};
     enter(150);
     tapLordshipButton();
     ASSERT_NE(page(), nullptr);
     wait(3);
     const double window = winWidth() * winHeight();
+    int shone = 0;
     expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
-        EXPECT_GT(drawn.laid, window / 2);
+        double area = 0;
+        for (const auto& [part, each] : drawn.byPart) {
+            area += each;
+        }
+        if (area > window) {
+            ++shone;
+            EXPECT_GT(drawn.laid, window / 2);
+        }
         // The black, in plain colour.
         EXPECT_LT(areaDrawnWith(drawn, nullptr), window / 2);
     });
+    EXPECT_GE(shone, 2);
+    EXPECT_LE(shone, 4);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "data/CardTable.h"
 #include "data/GameConfigDataManage.h"
@@ -160,9 +161,9 @@ TEST_F(ManualTest, ALobbyEnteredForTheManualOpensIt) {
     EXPECT_TRUE(waitUntil([this] { return find<GameManualLayer>() != nullptr; }));
 }
 
-// The sparks round the locked heroes, and those of the rage cards, move on every frame: the desk
-// and the frame below each gallery are kept as one picture that the gallery is drawn over, every
-// frame as the scene drawn whole.
+// The sparks round the locked heroes, on every other frame, and those of the rage cards, on every
+// frame: the desk and the frame below each gallery are kept as one picture that the gallery is
+// drawn over, every frame as the scene drawn whole.
 TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) {
     constexpr engine::Size kPixels{512, 384};
     enter();
@@ -179,10 +180,37 @@ TEST_F(ManualTest, TheSparksOfEitherTabAreDrawnOverAPictureOfTheStillDeskBelow) 
         const engine::Texture* desk = findByPicture("ui_bg_manual_desktop.png")->getTexture();
         const engine::Texture* frame = findByPicture("ui_background_manual.png")->getTexture();
         expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
-            EXPECT_GT(drawn.laid, 0);
+            // Where the heroes' shimmer holds its pose, nothing is drawn at all.
+            EXPECT_TRUE(drawn.laid > 0 || drawn.byPart.empty());
             EXPECT_EQ(areaDrawnWith(drawn, desk) + areaDrawnWith(drawn, frame), 0);
         });
     }
+}
+
+// The shimmer round each hero that cannot be bought, and the glow rising in its frame, hold their
+// poses two frames, all tiles on the same frames: the locked heroes' gallery at rest draws on every
+// other frame only.
+TEST_F(ManualTest, TheLockedHeroesShimmerOnEveryOtherFrame) {
+    constexpr engine::Size kPixels{512, 384};
+    enter();
+    openManual();
+    for (int drags = 0; drags < 2; ++drags) {
+        drag({500, 200}, {500, 700}, 0.5F);
+    }
+    wait(1);
+    stepAndTally(kPixels);
+    stepAndTally(kPixels);
+    std::vector<double> drawn;
+    for (int frame = 0; frame < 8; ++frame) {
+        double area = 0;
+        for (const auto& [part, each] : stepAndTally(kPixels).byPart) {
+            area += each;
+        }
+        drawn.push_back(area);
+    }
+    const double most = std::ranges::max(drawn);
+    EXPECT_GT(most, winWidth() * winHeight() / 4) << "the shimmer moves";
+    EXPECT_EQ(std::ranges::count_if(drawn, [most](double area) { return area > most / 2; }), 4);
 }
 
 TEST_F(ManualTest, BuysHeroesSkinsAndTalentsByTouchAndTheServerAgrees) {

@@ -225,20 +225,31 @@ TEST_F(StoryMapTest, TheRewardChainCentresTheLastMilestoneReached) {
     EXPECT_EQ(RPGRewardShowLayer::offsetShowing(2900, 3000, 1024), 1024 - 3000);
 }
 
-// The rewards' backdrop moves over the whole window on every frame; the map and its dimming
-// below it are kept as one picture that it is drawn over, every frame as the scene drawn whole.
-// The map is drawn again only where its own smoke and sparkles change.
-TEST_F(StoryMapTest, TheRewardsBackdropIsDrawnOverAPictureOfTheStillMapBelow) {
+// The rewards' backdrop moves over the whole window, its rays in poses held two frames each; the
+// map and its dimming below it are kept as one picture that it is drawn over, every frame as the
+// scene drawn whole. The map is drawn again only where its own smoke and sparkles change, and
+// the rays at most every other frame, the cards' sparkles between.
+TEST_F(StoryMapTest, TheRewardsBackdropTurnsOnEveryOtherFrameOverAPictureOfTheStillMapBelow) {
     constexpr engine::Size kPixels{512, 384};
     logInWith("7777777");
     enterLobby(View::StoryMap, 2);
     tapPicture("rpg_button_rewards.png", 1.5F);
     const engine::Texture* sea = findByPicture("rpg_sea.png")->getTexture();
     const double window = winWidth() * winHeight();
+    int turned = 0;
     expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
-        EXPECT_GT(drawn.laid, window / 2);
+        double area = 0;
+        for (const auto& [part, each] : drawn.byPart) {
+            area += each;
+        }
+        if (area > window) {
+            ++turned;
+            EXPECT_GT(drawn.laid, window / 2);
+        }
         EXPECT_LT(areaDrawnWith(drawn, sea), window / 10);
     });
+    EXPECT_GE(turned, 2);
+    EXPECT_LE(turned, 4);
 }
 
 TEST_F(StoryMapTest, CardsThatTheStarsHaveEnhancedAreEnhancedAfterALogin) {
