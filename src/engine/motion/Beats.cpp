@@ -43,9 +43,10 @@ struct FirstStarts {
     std::map<int, std::uint64_t> byStep;
 };
 
+/// Never destroyed: the director's reset hook may run at exit, after statics are gone.
 FirstStarts& firstStarts() {
-    static FirstStarts starts;
-    return starts;
+    static auto* starts = new FirstStarts;
+    return *starts;
 }
 
 /// Beats of kPoseBeatSeconds in the cycle of kPoseCycleFrames.
