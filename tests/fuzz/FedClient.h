@@ -1,8 +1,9 @@
 #pragma once
 
 // What the targets that play the client's scenes against a stand-in server share: its connection
-// to the listener, the answers to each request that goes out, the buttons that leave a screen, and
-// the check that no count that the player reads is negative.
+// to the listener, the answers to each request that goes out, the lobby opened, the buttons that
+// leave a screen, the wait for what is still awaited, the end of a scene, and the check that no
+// count that the player reads is negative.
 
 #include <cstdio>
 #include <regex>
@@ -13,10 +14,13 @@
 #include "RequestListener.h"
 #include "ServerAnswers.h"
 #include "app/Connection.h"
+#include "app/RequestFrame.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
 #include "foundation/touch/TouchSprite.h"
 #include "harness/Harness.h"
+#include "lobby/MainMenuScene.h"
+#include "net/NotificationQueue.h"
 #include "net/TeleClient.h"
 
 namespace grumbleton::fuzz {
@@ -47,6 +51,41 @@ inline void answerEachRequest(Harness& harness, RequestListener& listener, Serve
             }
         }
     });
+}
+
+/// The lobby, run and past its loading layer.
+inline WeakRef<MainMenuScene> openLobby(Harness& harness) {
+    WeakRef<MainMenuScene> lobby = harness.runScene(MainMenuScene::create());
+    require(harness.waitUntil([&] { return lobby->getLoadingLayer() == nullptr; }, 20));
+    return lobby;
+}
+
+/// Whether `scene` is still there and the one shown.
+template <typename SceneType>
+bool isShown(const Harness& harness, const WeakRef<SceneType>& scene) {
+    return scene != nullptr && harness.scene() == scene.get();
+}
+
+/// Nothing more is answered: a request that `scene` still awaits must give up within its
+/// time-out.
+template <typename SceneType>
+void letAwaitedRequestGiveUp(Harness& harness, const WeakRef<SceneType>& scene, bool& answering) {
+    answering = false;
+    if (isShown(harness, scene) && scene->requests().isWaiting()) {
+        harness.wait(RequestFrame::kTimeOutSeconds + 1);
+        require(!isShown(harness, scene) || !scene->requests().isWaiting());
+    }
+}
+
+/// Replaces `scene` by an empty one, which must destroy it, and leaves nothing behind for the
+/// next input.
+template <typename SceneType>
+void endScene(Harness& harness, const WeakRef<SceneType>& scene) {
+    harness.runScene(engine::Scene::create());
+    harness.step(2);
+    require(scene == nullptr);
+    harness.setFrameHook({});
+    NotificationQueue::sharedNotificationQueue().discardPending();
 }
 
 /// The button in front that closes a screen or a popup, or returns from it; null without one.

@@ -85,7 +85,6 @@ struct Stage {
 int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
     fuzz::ServerAnswers answers(input, here.anyOf, kMaxMessages);
-    auto& queue = NotificationQueue::sharedNotificationQueue();
 
     // Each input starts from the same profile, and the tables read afresh point at the listener.
     loadSampleGame(harness.language());
@@ -95,9 +94,8 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     bool answering = true;
     fuzz::answerEachRequest(harness, here.listener, answers, answering);
 
-    WeakRef<MainMenuScene> lobby = harness.runScene(MainMenuScene::create());
-    const auto inLobby = [&] { return lobby != nullptr && harness.scene() == lobby.get(); };
-    fuzz::require(harness.waitUntil([&] { return lobby->getLoadingLayer() == nullptr; }, 20));
+    WeakRef<MainMenuScene> lobby = fuzz::openLobby(harness);
+    const auto inLobby = [&] { return fuzz::isShown(harness, lobby); };
 
     for (int action = 0; action < kMaxActions && inLobby() && !answers.exhausted(); ++action) {
         switch (input.ConsumeIntegralInRange<int>(0, 9)) {
@@ -143,11 +141,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
 
     // Nothing more comes: a screen that still waits must give up within its time-out. Then the
     // screens in front are closed by their own buttons, as far as they have them.
-    answering = false;
-    if (inLobby() && lobby->requests().isWaiting()) {
-        harness.wait(RequestFrame::kTimeOutSeconds + 1);
-        fuzz::require(!inLobby() || !lobby->requests().isWaiting());
-    }
+    fuzz::letAwaitedRequestGiveUp(harness, lobby, answering);
     for (int tries = 0; tries < 4 && inLobby(); ++tries) {
         TouchSprite* button = fuzz::leaveButton(harness);
         if (button == nullptr) {
@@ -156,11 +150,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         harness.tap(button);
         harness.wait(1);
     }
-    harness.runScene(engine::Scene::create());
-    harness.step(2);
-    fuzz::require(lobby == nullptr);
-    harness.setFrameHook({});
-    queue.discardPending();
+    fuzz::endScene(harness, lobby);
     return 0;
 }
 

@@ -62,7 +62,6 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
     fuzz::ServerAnswers answers(input, here.anyOf, kMaxMessages);
     answers.setWholeBody(LoginDeviceTeleResponse::kType, fuzz::wholeBodyFromInput(input));
-    auto& queue = NotificationQueue::sharedNotificationQueue();
 
     // The tables as a login finds them; the reply replaces the profile.
     loadSampleGame(harness.language());
@@ -103,11 +102,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     }
 
     answering = false;
-    harness.runScene(engine::Scene::create());
-    harness.step(2);
-    fuzz::require(login == nullptr);
-    harness.setFrameHook({});
-    queue.discardPending();
+    fuzz::endScene(harness, login);
     return 0;
 }
 

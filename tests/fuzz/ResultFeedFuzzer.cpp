@@ -221,7 +221,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
 
     WeakRef<GameScene> battle = harness.runScene(mode.open(input));
     fuzz::require(battle != nullptr);
-    const auto inBattle = [&] { return battle != nullptr && harness.scene() == battle.get(); };
+    const auto inBattle = [&] { return fuzz::isShown(harness, battle); };
     if (reachPlay(harness, *battle, seed) && inBattle()) {
         // The game ends here, as its rules say.
         battle->getGameServer()->stopGame();
@@ -253,17 +253,9 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         }
     }
     // Nothing more comes: a report still awaited must give up within its time-out.
-    answering = false;
-    if (inBattle() && battle->requests().isWaiting()) {
-        harness.wait(RequestFrame::kTimeOutSeconds + 1);
-        fuzz::require(!inBattle() || !battle->requests().isWaiting());
-    }
-    harness.runScene(engine::Scene::create());
-    harness.step(2);
-    fuzz::require(battle == nullptr);
+    fuzz::letAwaitedRequestGiveUp(harness, battle, answering);
+    fuzz::endScene(harness, battle);
     LocalGameServer::setEnvironmentHook({});
-    harness.setFrameHook({});
-    queue.discardPending();
     return 0;
 }
 

@@ -225,7 +225,6 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         kModes[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kModes) - 1)];
     answers.setMaker(QuickJoinRoomResponse::kType,
                      [&] { return std::make_unique<QuickJoinRoomResponse>(in.room(mode)); });
-    auto& queue = NotificationQueue::sharedNotificationQueue();
 
     loadSampleGame(harness.language());
     // Past the first story task, so that the lobby opens as it does for a player of rooms.
@@ -234,9 +233,8 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     bool answering = true;
     fuzz::answerEachRequest(harness, here.listener, answers, answering);
 
-    WeakRef<MainMenuScene> lobby = harness.runScene(MainMenuScene::create());
-    const auto inLobby = [&] { return lobby != nullptr && harness.scene() == lobby.get(); };
-    fuzz::require(harness.waitUntil([&] { return lobby->getLoadingLayer() == nullptr; }, 20));
+    WeakRef<MainMenuScene> lobby = fuzz::openLobby(harness);
+    const auto inLobby = [&] { return fuzz::isShown(harness, lobby); };
     // As a player would: once the lobby's own requests are answered and the popups that they
     // bring are closed, the room is asked for.
     harness.wait(3);
@@ -280,11 +278,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
 
     // Nothing more comes: a request still awaited must give up within its time-out, and then the
     // room is left by its own button and the screens in front by theirs.
-    answering = false;
-    if (inLobby() && lobby->requests().isWaiting()) {
-        harness.wait(RequestFrame::kTimeOutSeconds + 1);
-        fuzz::require(!inLobby() || !lobby->requests().isWaiting());
-    }
+    fuzz::letAwaitedRequestGiveUp(harness, lobby, answering);
     closeScreensInFront(harness, inLobby);
     // A room that is still fading in shows its button a moment later.
     for (int tries = 0; tries < 3 && inLobby() && lobby->flow<RoomFlow>()->isOpen(); ++tries) {
@@ -295,11 +289,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         harness.wait(2);
     }
     fuzz::require(!inLobby() || !lobby->flow<RoomFlow>()->isOpen());
-    harness.runScene(engine::Scene::create());
-    harness.step(2);
-    fuzz::require(lobby == nullptr);
-    harness.setFrameHook({});
-    queue.discardPending();
+    fuzz::endScene(harness, lobby);
     return 0;
 }
 
