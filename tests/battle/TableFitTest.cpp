@@ -321,15 +321,6 @@ INSTANTIATE_TEST_SUITE_P(Widths, TableFitTest, testing::Values(1024, 1229, 1366,
 class AnswerLabelTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     AnswerLabelTest() : GameTest({.width = 1024, .language = GetParam()}) {}
-
-    static Rect lettersOf(const LabelBMFont& label) {
-        std::optional<Rect> letters;
-        for (const Node* glyph : label.getChildren()) {
-            const Rect box = glyph->getWorldBoundingBox();
-            letters = letters ? letters->united(box) : box;
-        }
-        return letters.value_or(label.getWorldBoundingBox());
-    }
 };
 
 TEST_P(AnswerLabelTest, TheLabelsKeepTheirSizeOnTheButtonsFace) {

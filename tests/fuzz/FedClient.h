@@ -1,9 +1,12 @@
 #pragma once
 
-// What the targets that play the client's scenes against a stand-in server share: its connection
-// to the listener, the answers to each request that goes out, the lobby opened, the buttons that
-// leave a screen, the wait for what is still awaited, the end of a scene, and the check that no
-// count that the player reads is negative.
+// What the targets that play the client's scenes against a stand-in server share: what stays from
+// one input to the next, the connection to the listener, the answers to each request that goes
+// out, the lobby opened, a button tapped as the input picks, the buttons that leave a screen, the
+// wait for what is still awaited, the end of a scene, and the check that no count that the player
+// reads is negative.
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
 #include <regex>
@@ -15,15 +18,32 @@
 #include "ServerAnswers.h"
 #include "app/Connection.h"
 #include "app/RequestFrame.h"
+#include "base/Log.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
 #include "foundation/touch/TouchSprite.h"
+#include "game/Wiring.h"
 #include "harness/Harness.h"
 #include "lobby/MainMenuScene.h"
 #include "net/NotificationQueue.h"
 #include "net/TeleClient.h"
 
 namespace grumbleton::fuzz {
+
+/// What stays from one input to the next: the game wired to its tables, the quiet log, the listener
+/// that stands in for the server, the window, and the kinds of message that a server may send.
+struct FedStage {
+    FedStage() {
+        // The warnings name each message dropped, many times a second.
+        setLogLevel(LogLevel::Error);
+        wireGame();
+        NotificationQueue::sharedNotificationQueue().startProcessMessage();
+    }
+
+    RequestListener listener;
+    Harness harness;
+    std::vector<TELE_DETAIL_TYPE> anyOf = noticedServerTypes();
+};
 
 /// Points the tables, read afresh, at the listener, and connects to it unless connected still.
 /// Requests sent before this are forgotten.
@@ -86,6 +106,14 @@ void endScene(Harness& harness, const WeakRef<SceneType>& scene) {
     require(scene == nullptr);
     harness.setFrameHook({});
     NotificationQueue::sharedNotificationQueue().discardPending();
+}
+
+/// Taps one of the buttons under `root` (the whole scene by default), as the input picks.
+inline void tapOneOf(Harness& harness, FuzzedDataProvider& input, Node* root = nullptr) {
+    const auto buttons = harness.findAll<TouchSprite>(root);
+    if (!buttons.empty()) {
+        harness.tap(buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)]);
+    }
 }
 
 /// The button in front that closes a screen or a popup, or returns from it; null without one.

@@ -69,18 +69,7 @@ constexpr LobbyEntry kEntries[] = {
     LobbyEntry::SpecialCards,
 };
 
-struct Stage {
-    Stage() {
-        // The warnings name each message dropped, many times a second.
-        setLogLevel(LogLevel::Error);
-        wireGame();
-        NotificationQueue::sharedNotificationQueue().startProcessMessage();
-    }
-
-    fuzz::RequestListener listener;
-    Harness harness;
-    std::vector<TELE_DETAIL_TYPE> anyOf = fuzz::noticedServerTypes();
-};
+using Stage = fuzz::FedStage;
 
 int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
@@ -115,11 +104,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         case 4:
         case 5:
         case 6: {
-            const auto buttons = harness.findAll<TouchSprite>();
-            if (!buttons.empty()) {
-                harness.tap(
-                    buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)]);
-            }
+            fuzz::tapOneOf(harness, input);
             break;
         }
         case 7:

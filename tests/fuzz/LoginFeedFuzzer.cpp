@@ -43,19 +43,9 @@ constexpr float kSplashSeconds = 6.7F;
 /// The time-out of the reply and the seconds to the next scene, with some to spare.
 constexpr float kLoginSeconds = 12;
 
-struct Stage {
-    Stage() {
-        // The warnings name each message dropped, many times a second.
-        setLogLevel(LogLevel::Error);
-        wireGame();
-        // No comic: a new player goes straight on to the first task.
-        SceneRouter::shared().openingComic = {};
-        NotificationQueue::sharedNotificationQueue().startProcessMessage();
-    }
-
-    fuzz::RequestListener listener;
-    Harness harness;
-    std::vector<TELE_DETAIL_TYPE> anyOf = fuzz::noticedServerTypes();
+struct Stage : fuzz::FedStage {
+    // No comic: a new player goes straight on to the first task.
+    Stage() { SceneRouter::shared().openingComic = {}; }
 };
 
 int feed(Stage& here, FuzzedDataProvider& input) {
@@ -82,11 +72,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         switch (input.ConsumeIntegralInRange<int>(0, 3)) {
         case 0:
         case 1: {
-            const auto buttons = harness.findAll<TouchSprite>();
-            if (!buttons.empty()) {
-                harness.tap(
-                    buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)]);
-            }
+            fuzz::tapOneOf(harness, input);
             break;
         }
         case 2:

@@ -172,18 +172,7 @@ const Mode kModes[] = {
      LocalRPGProgressDataSynchronousNetworkRPGProgressDataResponse::kType},
 };
 
-struct Stage {
-    Stage() {
-        // The warnings name each message dropped, many times a second.
-        setLogLevel(LogLevel::Error);
-        wireGame();
-        NotificationQueue::sharedNotificationQueue().startProcessMessage();
-    }
-
-    fuzz::RequestListener listener;
-    Harness harness;
-    std::vector<TELE_DETAIL_TYPE> anyOf = fuzz::noticedServerTypes();
-};
+using Stage = fuzz::FedStage;
 
 /// Touches past the loading screen and the briefings, then plays by touches until the player's
 /// hero is on the table; false if the battle never gets there.
@@ -234,11 +223,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         case 0:
         case 1:
         case 2: {
-            const auto buttons = harness.findAll<TouchSprite>();
-            if (!buttons.empty()) {
-                harness.tap(
-                    buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)]);
-            }
+            fuzz::tapOneOf(harness, input);
             break;
         }
         case 3:

@@ -175,18 +175,7 @@ private:
     int seats_ = 0;
 };
 
-struct Stage {
-    Stage() {
-        // The warnings name each message dropped, many times a second.
-        setLogLevel(LogLevel::Error);
-        wireGame();
-        NotificationQueue::sharedNotificationQueue().startProcessMessage();
-    }
-
-    fuzz::RequestListener listener;
-    Harness harness;
-    std::vector<TELE_DETAIL_TYPE> anyOf = fuzz::noticedServerTypes();
-};
+using Stage = fuzz::FedStage;
 
 /// Every player of the record sits in a seat of the room's, alone.
 bool seatsAreSound() {
@@ -255,12 +244,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
         case 3:
         case 4:
         case 5: {
-            RoomLayer* room = lobby->flow<RoomFlow>()->getRoomLayer();
-            const auto buttons = harness.findAll<TouchSprite>(room);
-            if (!buttons.empty()) {
-                harness.tap(
-                    buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)]);
-            }
+            fuzz::tapOneOf(harness, input, lobby->flow<RoomFlow>()->getRoomLayer());
             break;
         }
         case 6:

@@ -149,15 +149,6 @@ TEST_F(CarouselTest, ABannerFollowsTheProfile) {
 class BannerRecordsTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     BannerRecordsTest() : GameTest({.language = GetParam()}) {}
-
-    static Rect lettersOf(const Node& label) {
-        std::optional<Rect> letters;
-        for (const Node* glyph : label.getChildren()) {
-            const Rect box = glyph->getWorldBoundingBox();
-            letters = letters ? letters->united(box) : box;
-        }
-        return letters.value_or(label.getWorldBoundingBox());
-    }
 };
 
 TEST_P(BannerRecordsTest, TheRankStandsClearOfItsMedal) {

@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "base/ResourceMisses.h"
@@ -83,6 +84,15 @@ double ScreenTest::areaDrawnWith(const AreaTally& tally, const Texture* texture)
         area += drawn.first == texture ? each : 0;
     }
     return area;
+}
+
+Rect ScreenTest::lettersOf(const Node& label) {
+    std::optional<Rect> letters;
+    for (const Node* glyph : label.getChildren()) {
+        const Rect box = glyph->getWorldBoundingBox();
+        letters = letters ? letters->united(box) : box;
+    }
+    return letters.value_or(label.getWorldBoundingBox());
 }
 
 std::pair<int, int> ScreenTest::pixelsApart(const engine::Image& one, const engine::Image& other,

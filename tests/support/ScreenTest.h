@@ -36,6 +36,10 @@ protected:
                                        const std::function<void(const engine::AreaTally&)>& check);
     /// Of the area in `tally` drawn with `texture` in any part; null for plain colours.
     static double areaDrawnWith(const engine::AreaTally& tally, const engine::Texture* texture);
+    /// The box of a label's letters in the world, outline and all: a label's own box is as wide as
+    /// the room that it was given, which its words may not fill or may pass. Its own box where it
+    /// has no letters.
+    static engine::Rect lettersOf(const Node& label);
     /// How many pixels of two pictures of one size differ by more than `tolerance` in a channel,
     /// and by how much at most.
     static std::pair<int, int> pixelsApart(const engine::Image& one, const engine::Image& other,

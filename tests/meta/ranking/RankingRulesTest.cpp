@@ -101,14 +101,6 @@ TEST_F(RankingRowTest, RatesAndLevelsAreWrittenAsTheLanguageWritesNumbers) {
 // The reward list's headings stand inside the rim of the list below them, clear of each other,
 // in every language: a long one, as the Italian rank's, shrinks within its column.
 TEST_F(RankingRowTest, TheRewardListsHeadingsKeepInsideTheListsRim) {
-    const auto lettersOf = [](const Node& label) {
-        std::optional<Rect> letters;
-        for (const Node* glyph : label.getChildren()) {
-            const Rect box = glyph->getWorldBoundingBox();
-            letters = letters ? letters->united(box) : box;
-        }
-        return letters.value_or(label.getWorldBoundingBox());
-    };
     for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
         switchLanguage(language);
         for (const RankBoardKind kind : {RankBoardKind::PVP, RankBoardKind::Asynchronous3V3}) {

@@ -109,14 +109,6 @@ TEST_F(ModeScreenTest, NoShieldIsWrittenBetweenTheShieldAndItsButtonInEveryLangu
 // The award manual's name and the special cards' name stand inside the rim of the blue plate that
 // holds them, in every language, letters and outline: a long word narrows and then shrinks.
 TEST_F(ModeScreenTest, TheSpecialCardsPlateKeepsItsWordsInsideItsRim) {
-    const auto lettersOf = [](const Node& label) {
-        std::optional<Rect> letters;
-        for (const Node* glyph : label.getChildren()) {
-            const Rect box = glyph->getWorldBoundingBox();
-            letters = letters ? letters->united(box) : box;
-        }
-        return letters.value_or(label.getWorldBoundingBox());
-    };
     constexpr float kRim = 5;
     for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
         switchLanguage(language);
