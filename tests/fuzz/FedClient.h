@@ -21,9 +21,11 @@
 #include "base/Log.h"
 #include "data/GameConfigDataManage.h"
 #include "data/NetworkConfig.h"
+#include "data/StoryTable.h"
 #include "foundation/touch/TouchSprite.h"
 #include "game/Wiring.h"
 #include "harness/Harness.h"
+#include "harness/SampleGame.h"
 #include "lobby/MainMenuScene.h"
 #include "net/NotificationQueue.h"
 #include "net/TeleClient.h"
@@ -73,8 +75,17 @@ inline void answerEachRequest(Harness& harness, RequestListener& listener, Serve
     });
 }
 
-/// The lobby, run and past its loading layer.
-inline WeakRef<MainMenuScene> openLobby(Harness& harness) {
+/// The lobby, run and past its loading layer, from the sample profile read afresh with its story
+/// at `storyProgress`, connected to the listener: from then on each request is answered as
+/// `answers` makes it, while `answering` holds.
+inline WeakRef<MainMenuScene> openLobby(FedStage& here, ServerAnswers& answers, bool& answering,
+                                        const char* storyProgress) {
+    Harness& harness = here.harness;
+    loadSampleGame(harness.language());
+    gameData().story().updateRPGProcessInfo(storyProgress, GameType::Story);
+    connectTo(here.listener);
+    answering = true;
+    answerEachRequest(harness, here.listener, answers, answering);
     WeakRef<MainMenuScene> lobby = harness.runScene(MainMenuScene::create());
     require(harness.waitUntil([&] { return lobby->getLoadingLayer() == nullptr; }, 20));
     return lobby;
@@ -122,6 +133,20 @@ inline TouchSprite* leaveButton(const Harness& harness) {
     return harness.findIf<TouchSprite>([](const TouchSprite& button) {
         return std::regex_search(button.getPictureName(), leaving);
     });
+}
+
+/// Closes the screens and popups in front of `scene` by their own buttons, as far as they have
+/// them.
+template <typename SceneType>
+void closeScreensInFront(Harness& harness, const WeakRef<SceneType>& scene) {
+    for (int tries = 0; tries < 4 && isShown(harness, scene); ++tries) {
+        TouchSprite* button = leaveButton(harness);
+        if (button == nullptr) {
+            break;
+        }
+        harness.tap(button);
+        harness.wait(1);
+    }
 }
 
 /// A count that the player reads, shown below zero. A share that a loss takes, such as "-50%",

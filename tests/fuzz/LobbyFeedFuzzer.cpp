@@ -75,15 +75,10 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
     fuzz::ServerAnswers answers(input, here.anyOf, kMaxMessages);
 
-    // Each input starts from the same profile, and the tables read afresh point at the listener.
-    loadSampleGame(harness.language());
-    // Until its first task is won the story keeps the player on its map.
-    gameData().story().updateRPGProcessInfo("1", GameType::Story);
-    fuzz::connectTo(here.listener);
+    // Each input starts from the same profile. Until its first task is won the story keeps the
+    // player on its map.
     bool answering = true;
-    fuzz::answerEachRequest(harness, here.listener, answers, answering);
-
-    WeakRef<MainMenuScene> lobby = fuzz::openLobby(harness);
+    WeakRef<MainMenuScene> lobby = fuzz::openLobby(here, answers, answering, "1");
     const auto inLobby = [&] { return fuzz::isShown(harness, lobby); };
 
     for (int action = 0; action < kMaxActions && inLobby() && !answers.exhausted(); ++action) {
@@ -127,14 +122,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     // Nothing more comes: a screen that still waits must give up within its time-out. Then the
     // screens in front are closed by their own buttons, as far as they have them.
     fuzz::letAwaitedRequestGiveUp(harness, lobby, answering);
-    for (int tries = 0; tries < 4 && inLobby(); ++tries) {
-        TouchSprite* button = fuzz::leaveButton(harness);
-        if (button == nullptr) {
-            break;
-        }
-        harness.tap(button);
-        harness.wait(1);
-    }
+    fuzz::closeScreensInFront(harness, lobby);
     fuzz::endScene(harness, lobby);
     return 0;
 }

@@ -14,7 +14,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -193,18 +192,6 @@ bool seatsAreSound() {
     return true;
 }
 
-/// Closes the screens and popups in front by their own buttons, as far as they have them.
-void closeScreensInFront(Harness& harness, const std::function<bool()>& inLobby) {
-    for (int tries = 0; tries < 4 && inLobby(); ++tries) {
-        TouchSprite* button = fuzz::leaveButton(harness);
-        if (button == nullptr) {
-            break;
-        }
-        harness.tap(button);
-        harness.wait(1);
-    }
-}
-
 int feed(Stage& here, FuzzedDataProvider& input) {
     Harness& harness = here.harness;
     fuzz::ServerAnswers answers(input, here.anyOf, kMaxMessages);
@@ -215,19 +202,14 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     answers.setMaker(QuickJoinRoomResponse::kType,
                      [&] { return std::make_unique<QuickJoinRoomResponse>(in.room(mode)); });
 
-    loadSampleGame(harness.language());
     // Past the first story task, so that the lobby opens as it does for a player of rooms.
-    gameData().story().updateRPGProcessInfo("777", GameType::Story);
-    fuzz::connectTo(here.listener);
     bool answering = true;
-    fuzz::answerEachRequest(harness, here.listener, answers, answering);
-
-    WeakRef<MainMenuScene> lobby = fuzz::openLobby(harness);
+    WeakRef<MainMenuScene> lobby = fuzz::openLobby(here, answers, answering, "777");
     const auto inLobby = [&] { return fuzz::isShown(harness, lobby); };
     // As a player would: once the lobby's own requests are answered and the popups that they
     // bring are closed, the room is asked for.
     harness.wait(3);
-    closeScreensInFront(harness, inLobby);
+    fuzz::closeScreensInFront(harness, lobby);
     if (inLobby() && lobby->getCurrentDisplayerLayerEnum() == GameDisplayerLayerEnum::Lobby &&
         !lobby->requests().isWaiting()) {
         lobby->flow<PvpFlow>()->onSendQuickJoinRomeEvent(mode, PVPModeSelectRoomType::MultiPlayer);
@@ -263,7 +245,7 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     // Nothing more comes: a request still awaited must give up within its time-out, and then the
     // room is left by its own button and the screens in front by theirs.
     fuzz::letAwaitedRequestGiveUp(harness, lobby, answering);
-    closeScreensInFront(harness, inLobby);
+    fuzz::closeScreensInFront(harness, lobby);
     // A room that is still fading in shows its button a moment later.
     for (int tries = 0; tries < 3 && inLobby() && lobby->flow<RoomFlow>()->isOpen(); ++tries) {
         if (auto* back = harness.findByPicture("ui_button_return_normal.png",
