@@ -134,8 +134,8 @@ TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
 // over the bar.
 TEST_P(HandNamesTest, ATouchedCardLeavesTheTimeBarAndThePromptInSightUnlessItsNameTakesTwoLines) {
     const std::string language = std::get<1>(GetParam());
-    const bool cloakTakesTwoLines =
-        language == "es" || language == "it" || language == "ned" || language == "ru";
+    // Просроченный маскировщик: no shorter Russian keeps the card's sense.
+    const bool cloakTakesTwoLines = language == "ru";
     const CardSprites& hand = deal(static_cast<int>(kTwoLineCardNames.size()), kTwoLineCardNames);
     staged_->startTurn(0);
     wait(1);
