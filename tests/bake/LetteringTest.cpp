@@ -27,18 +27,20 @@ Extent extentOf(const std::string& path) {
     return extent;
 }
 
-// A card's name for a touched hand card: on one line in the band at the top of its box, narrowed
-// as far as allowed and no smaller than the least size, or on two lines in the whole box.
+// A card's name for a touched hand card: on one line in the band at the top of its box, all its
+// ink within the band (the descenders of лотерея too), narrowed as far as allowed and no smaller
+// than the least size, or on two lines in the whole box. A line without descenders may be larger.
 TEST(LetteringTest, WordsStandOnOneLineInTheBandWhereNarrowerLettersLetThem) {
-    constexpr double kBand = 30;
+    // The card's: what shows of a touched card below its art.
+    constexpr double kBand = 18.8;
     constexpr double kLineWidth = 150;
     constexpr double kLeast = 16;
     const struct {
         const char* text;
         bool oneLine;
-        double size; ///< 0 for any between the least and the largest.
+        double size; ///< Or larger; 0 for any between the least and the largest.
     } cases[] = {
-        {"Birra", true, 26.6},
+        {"Birra", true, 24},
         {"Lotteria fortunata", true, 0},
         {"Счастливая лотерея", true, 0},
         {"Dispositivo di occultamento scaduto", false, 0},
@@ -62,9 +64,7 @@ TEST(LetteringTest, WordsStandOnOneLineInTheBandWhereNarrowerLettersLetThem) {
             EXPECT_GT(extent.bottom, kBand) << text;
             EXPECT_LE(extent.right, 129) << text << " wraps in the box";
         }
-        if (size > 0) {
-            EXPECT_NEAR(outlines.size, size, 0.01) << text;
-        }
+        EXPECT_GE(outlines.size, size) << text;
     }
     const Lettering plain{.text = "Lotteria fortunata", .width = 129, .height = 47.6, .size = 26.6};
     EXPECT_GT(extentOf(outlineLetters(plain).path).bottom, kBand) << "without a band, two lines";

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "battle/panels/HeroLayer.h"
 #include "battle/table/cards/CardZones.h"
 #include "battle/table/talk/Message.h"
 #include "harness/LongCardNames.h"
@@ -126,25 +127,31 @@ TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
     expectNamesShow(staged_->table().zones().hand(), "three left in the hand");
 }
 
-// A touched card rises no higher than keeps its name on the screen. Its name on one line rises
-// it so little that the prompt above the hand stays in sight, Lotteria fortunata among them; only
-// names too long for one line even with narrower letters take two, and their card covers the
-// prompt's foot.
-TEST_P(HandNamesTest, ATouchedCardLeavesThePromptInSightUnlessItsNameTakesTwoLines) {
+// A touched card stands on the hand's row, as every card of the fan does, and there its name on
+// one line stays on the screen below the art: the card's top stays under the running time bar of
+// the local seat and under the prompt, Lotteria fortunata among them. Only names too long for one
+// line even with narrower letters take two; their card rises as far as keeps them on the screen,
+// over the bar.
+TEST_P(HandNamesTest, ATouchedCardLeavesTheTimeBarAndThePromptInSightUnlessItsNameTakesTwoLines) {
     const std::string language = std::get<1>(GetParam());
-    const bool cloakTakesTwoLines =
-        language == "es" || language == "it" || language == "ned" || language == "ru";
+    // Просроченный маскировщик: no shorter Russian keeps the card's sense.
+    const bool cloakTakesTwoLines = language == "ru";
     const CardSprites& hand = deal(static_cast<int>(kTwoLineCardNames.size()), kTwoLineCardNames);
     staged_->startTurn(0);
     wait(1);
     const TipMessage* prompt = find<TipMessage>();
     ASSERT_NE(prompt, nullptr);
+    const auto* bar = find<ProgressTimer>(staged_->table().heroBySeat(0)->getProgressLayer());
+    ASSERT_NE(bar, nullptr);
     for (int touched = 0; touched < hand.count(); ++touched) {
         press(staged_->gripOf(kTwoLineCardNames[touched]));
         wait(0.2F);
         const CardSprite& card = *staged_->table().zones().getFocus();
         EXPECT_GE(nameBox(card).minY(), 0);
         if (!cloakTakesTwoLines || card.getCardId() != deckCard(EXPIREDCLOAKINGDEVICE)) {
+            EXPECT_EQ(card.getPositionY(), 85) << cdNameById(card.getCardId());
+            EXPECT_LE(card.getWorldBoundingBox().maxY(), bar->getWorldBoundingBox().minY())
+                << cdNameById(card.getCardId()) << " over the time bar";
             EXPECT_LE(card.getWorldBoundingBox().maxY(), prompt->textBox().minY())
                 << cdNameById(card.getCardId()) << " over the prompt";
         }

@@ -88,6 +88,50 @@ TEST_F(DojoScreensTest, ALongRoleNameKeepsLettersNearItsNeighboursSize) {
     }
 }
 
+// A role's name of one word stands at full size on its plate in every language, however long:
+// one that narrowed letters cannot fit on a line breaks where its language allows onto the plate's
+// second line ("Trunken-bold", "Выши-бала") rather than shrinking. No name of the screen is set
+// smaller than its other words.
+TEST_F(DojoScreensTest, ARoleNameOfOneWordKeepsItsFullSizeOnItsPlate) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        auto* setup = add(PVCPracticeDojoModeSelectlayer::create(GameRoomMode::DojoFivePlayers,
+                                                                 GameRoleNone, PlayerEnergyInfo{}));
+        std::vector<const ExLabelBMFont*> names;
+        for (const char* role : {"lord", "guard", "traitor", "invader", "random"}) {
+            const auto* button = dynamic_cast<ZoomInOutPlusLabelButtonSprite*>(
+                findByPicture(std::string("ui_button_pvc5p_role_") + role + ".png", setup));
+            ASSERT_NE(button, nullptr) << language << ' ' << role;
+            names.push_back(button->getZoomInOutPlusButtonLabel());
+        }
+        const auto line = [](const ExLabelBMFont* label) {
+            float scale = 1;
+            for (const Node* node = label->getParent(); node != nullptr; node = node->getParent()) {
+                scale *= std::abs(node->getScaleY());
+            }
+            return label->getDrawnSize().height / static_cast<float>(label->getLineCount()) * scale;
+        };
+        float smallestOther = std::numeric_limits<float>::max();
+        for (const ExLabelBMFont* label : findAll<ExLabelBMFont>(setup)) {
+            if (!label->getString().empty() &&
+                std::find(names.begin(), names.end(), label) == names.end()) {
+                smallestOther = std::min(smallestOther, line(label));
+            }
+        }
+        const float full = line(names.front()); // "Boss" and its like are short
+        for (const ExLabelBMFont* name : names) {
+            const std::string& text = name->getString();
+            EXPECT_EQ(text.find("\u00AD"), std::string::npos) << language << ' ' << text;
+            if (text.find(' ') == std::string::npos) {
+                EXPECT_NEAR(line(name), full, 0.01F) << language << ' ' << text;
+            }
+            EXPECT_GE(line(name), smallestOther) << language << ' ' << text;
+            EXPECT_GE(name->getScaleX(), 0.72F * name->getScaleY()) << language << ' ' << text;
+        }
+        setup->removeFromParent();
+    }
+}
+
 TEST_F(DojoScreensTest, TheEnergyCountsUpAsOnTheServer) {
     auto* setup = add(PVCPracticeDojoModeSelectlayer::create(
         GameRoomMode::DojoFivePlayers, GameRoleNone, PlayerEnergyInfo{6, 10, 5}));

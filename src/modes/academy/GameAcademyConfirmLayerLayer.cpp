@@ -5,12 +5,12 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/ModePrices.h"
-#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/labels/ColorLabelBMFont.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/academy/AcademyTexts.h"
 #include "modes/academy/GameAcademyHeroSlotSprite.h"
+#include "modes/academy/HoursTag.h"
 
 namespace grumbleton {
 namespace {
@@ -88,8 +88,7 @@ void GameAcademyConfirmLayerLayer::addDuration(std::uint8_t hours) {
             hours);
     Sprite* picture = addSprite(panel, label.HeroPracticeDurationValueImageName,
                                 {panel->getWidth() / 2 - 2, 105});
-    addLabel(picture, shortTimeText(TimeUnit::Hours, hours), {picture->getWidth() - 2, 0},
-             {.font = kFontAmount, .scale = 0.78F, .anchor = {1, 0}});
+    addHoursTag(picture, hours, 0.78F);
     addSprite(picture, "u_icon_upgradearrows.png", picture->getContentCenter(), {.z = 3});
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/dialogs/Popups.h"
 #include "foundation/touch/LabelledButtons.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
+#include "modes/academy/HoursTag.h"
 
 namespace grumbleton {
 namespace {
@@ -281,8 +282,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
         if (index < level) {
             sprite->setOnBegan(
                 {this, &GameAcademyHeroPracticeDetailInfoLayer::updateCurrentLayerShowInfoByHour});
-            addLabel(sprite, shortTimeText(TimeUnit::Hours, hours), {sprite->getWidth() - 2, 0},
-                     {.font = kFontAmount, .scale = 1.1F, .anchor = {1, 0}});
+            addHoursTag(sprite, hours, 1.1F);
             if (openingLevel_ < level && index + 1 == level) {
                 playArmatureOnce(sprite, kUnlockEffect, sprite->getContentCenter(), 1, "unlock");
             }
@@ -290,8 +290,7 @@ void GameAcademyHeroPracticeDetailInfoLayer::addDurations(std::uint8_t level) {
             addSprite(sprite, "u_icon_magicacademy_timelock.png", sprite->getContentCenter(),
                       {.z = 100});
             sprite->setOnBegan({this, [this](Node*) { raise(lockedDuration_); }});
-            addLabel(sprite, shortTimeText(TimeUnit::Hours, hours), {sprite->getWidth() - 2, 0},
-                     {.font = kFontAmount, .scale = 0.8F, .anchor = {1, 0}});
+            addHoursTag(sprite, hours, 0.8F);
         }
         row.push_back(sprite);
     }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "data/AcademyTable.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroCardInfo.h"
 #include "data/HeroTable.h"
+#include "data/UnitTexts.h"
 #include "foundation/Build.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/touch/ClickableButtonSprite.h"
@@ -14,6 +16,7 @@
 #include "modes/academy/GameAcademyHeroSlotSprite.h"
 #include "modes/academy/GameAcademyHeroSprite.h"
 #include "modes/academy/GameAcademyLevelInfoSprite.h"
+#include "modes/academy/HoursTag.h"
 #include "support/GameTest.h"
 
 namespace grumbleton {
@@ -208,6 +211,39 @@ TEST_F(AcademyWidgetsTest, ThePracticeDialogOpensTheLengthsOfTheSlotsLevel) {
     wait(1);
     EXPECT_EQ(dialog->getRewardInfoType(), GameRewardType::Diamonds);
     EXPECT_NE(findByPicture("ui_icon_hardcurrencybig.png", paper), nullptr);
+}
+
+// A length's hours keep to the bottom right corner of its round icon in every language, as "12h"
+// does, open or locked: "12小时" would otherwise run across the icon's foot.
+TEST_F(AcademyWidgetsTest, ALengthsHoursKeepToTheCornerOfItsIconInEveryLanguage) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        hero(4).setHeroBoughtStatus(true);
+        const ArrayList<std::uint8_t>& lengths =
+            gameData().academy().getGameAcademyHeroPracticeDurationTimeArrayList();
+        // All lengths open but the last, which is locked.
+        auto* dialog = add(GameAcademyHeroPracticeDetailInfoLayer::create(
+            4, static_cast<std::uint8_t>(lengths.size() - 1)));
+        for (std::size_t index = 0; index < lengths.size(); ++index) {
+            Node* icon = dialog->getPaper()->getChildByTag(lengths.at(index));
+            ASSERT_NE(icon, nullptr) << language << ' ' << +lengths.at(index);
+            const std::string hours = shortTimeText(TimeUnit::Hours, lengths.at(index));
+            const auto* tag = dynamic_cast<const ExLabelBMFont*>(findByText(hours, icon));
+            ASSERT_NE(tag, nullptr) << language << ' ' << hours;
+            const Rect box = icon->getWorldBoundingBox();
+            const Rect letters = lettersOf(*tag);
+            // The outline may stand a point past either side, as it always has on the right.
+            EXPECT_GE(letters.minX(), box.maxX() - box.size.width * kHoursTagShare - 1)
+                << language << ' ' << hours;
+            EXPECT_LE(letters.maxX(), box.maxX() + 1) << language << ' ' << hours;
+            EXPECT_GE(letters.size.height, 10) << language << ' ' << hours;
+            if (std::string_view(language) == "en") {
+                EXPECT_EQ(tag->getScaleX(), tag->getScaleY())
+                    << "the corner is as wide as " << hours;
+            }
+        }
+        dialog->removeFromParent();
+    }
 }
 
 // The experience still to go, over the bar of the practice and of the collection, keeps most of

@@ -102,6 +102,21 @@ double bandWidth(const Lettering& lettering) {
     return lettering.lineWidth > 0 ? lettering.lineWidth : lettering.width;
 }
 
+/// How far the ink of the layout's first line, outline and all, reaches above and below its
+/// baseline, at kEm.
+struct Ink {
+    double above = 0;
+    double below = 0;
+};
+
+Ink inkOf(PangoLayout* layout, const Lettering& lettering) {
+    PangoRectangle ink;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), &ink, nullptr);
+    const double outline = lettering.outline * kEm;
+    return {outline - pango_units_to_double(ink.y),
+            outline + pango_units_to_double(ink.y + ink.height)};
+}
+
 std::optional<OneLine> fitOneLine(PangoLayout* layout, const Lettering& lettering) {
     if (lettering.lineBand <= 0) {
         return std::nullopt;
@@ -111,10 +126,14 @@ std::optional<OneLine> fitOneLine(PangoLayout* layout, const Lettering& letterin
         return std::nullopt;
     }
     const double widthAtEm = lineWidth(layout, 0);
+    const Ink ink = inkOf(layout, lettering);
     const double least =
         lettering.lineLeast > 0 ? lettering.lineLeast : lettering.height / (2 * kLinePitch / kEm);
-    for (double size = std::min(lettering.size, lettering.lineBand * kEm / kLinePitch);
-         size >= least && size > kSmallestSize; size *= kShrinkStep) {
+    // The letters themselves must keep to the band, descenders and accents too.
+    const double tallest =
+        lettering.lineBand * kEm / std::max(ink.above + ink.below, kCapitalHeight);
+    for (double size = std::min(lettering.size, tallest); size >= least && size > kSmallestSize;
+         size *= kShrinkStep) {
         const double room = bandWidth(lettering) - 2 * lettering.outline * size;
         const double narrowing = std::min(1.0, room / (widthAtEm * size / kEm));
         if (narrowing >= lettering.narrowest) {
@@ -129,7 +148,11 @@ LetterOutlines outlineOneLine(PangoLayout* layout, const Lettering& lettering, O
     const double margin = lettering.outline * kEm;
     const double slack =
         bandWidth(lettering) / scale - 2 * margin - lineWidth(layout, 0) * line.narrowing;
-    const double baseline = (lettering.lineBand / scale + kCapitalHeight) / 2;
+    // Capitals centred in the band, unless that would take the ink past either edge of it.
+    const Ink ink = inkOf(layout, lettering);
+    const double band = lettering.lineBand / scale;
+    const double baseline =
+        std::clamp((band + kCapitalHeight) / 2, ink.above, std::max(ink.above, band - ink.below));
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> boundless(
         cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
     const Painter painter(cairo_create(boundless.get()), cairo_destroy);

@@ -19,8 +19,9 @@ struct Lettering {
     double outline = 0;
     /// When above 0: words that fit on one line `lineWidth` wide (the box's width when 0) no
     /// smaller than `lineLeast`, their letters narrowed to no less than `narrowest` of their
-    /// width, stand on one line with their capitals centred in a band this high at the top left
-    /// of the box. Others wrap in the whole box.
+    /// width, stand on one line in a band this high at the top left of the box: all their ink
+    /// within it, descenders and accents too, and their capitals centred in it where that leaves
+    /// the ink inside. Others wrap in the whole box.
     double lineBand = 0;
     double lineWidth = 0;
     double narrowest = 1;
