@@ -217,6 +217,29 @@ TEST_F(RoomFlowTest, LeavingTheRoomFreesItsPicturesAndTellsTheServer) {
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
 }
 
+// The room that the swap finds is of eight seats: the room that is open stays until the OK leads
+// out of it, and no room of the wrong mode is ever shown.
+TEST_F(RoomFlowTest, ASwapThatFindsARoomOfAnotherModeIsRefusedAndItsOkLeadsOut) {
+    openRoom();
+    server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
+    tap(findByText("Swap room"));
+    wait(0.3F);
+    GameRoomInfo other{.roomID = 8, .roomMode = GameRoomMode::EightPlayers, .ownSeat = 8};
+    for (int seat = 0; seat < 8; ++seat) {
+        other.seatStatuses.add(GameRoomInfo::kSeatOpen);
+    }
+    other.players = {seated(kMe, 8)};
+    const RoomLayer* before = roomLayer();
+    push(QuickJoinRoomResponse(other));
+    ASSERT_TRUE(waitForPrompt(ErrorId::kRequestRefused, 1));
+    EXPECT_EQ(roomLayer(), before);
+    EXPECT_EQ(record().getGameRoomID(), 4);
+    answerPrompt(ErrorId::kRequestRefused);
+    wait(2);
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
 TEST_F(RoomFlowTest, ARoomThatLosesItsServerSaysSoAndItsOkLeadsOut) {
     openRoom();
     stopServer();
