@@ -1,15 +1,22 @@
 #include "lobby/LobbyTest.h"
 
+#include "app/StoredAccount.h"
+#include "base/SettingsStore.h"
+
 #include "data/GameRoomAllPlayerInfo.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "lobby/guide/GuideFlow.h"
 #include "meta/medals/MedalScreens.h"
 #include "meta/medals/MedalWidgets.h"
+#include "meta/signin/GameRegisterDetailInfoLayer.h"
+#include "meta/signin/SignInFlow.h"
 #include "modes/pvp/GameRoomPlayerSeatSprite.h"
 #include "modes/pvp/PvpFlow.h"
 #include "modes/pvp/RoomFlow.h"
 #include "modes/pvp/RoomLayer.h"
+#include "net/ProgressionMessages.h"
 #include "net/RoomMessages.h"
 #include "widgets/profile/PlayerBaseDetailInfoSprite.h"
 
@@ -49,6 +56,11 @@ protected:
     void openRoom(GameRoomMode mode = GameRoomMode::Custom, std::uint8_t seats = 7,
                   bool alone = false) {
         enter();
+        joinRoom(mode, seats, alone);
+    }
+    /// The join, asked for by code and answered by the test, and the room screen in front.
+    void joinRoom(GameRoomMode mode = GameRoomMode::Custom, std::uint8_t seats = 7,
+                  bool alone = false) {
         server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
         lobby_->flow<PvpFlow>()->onSendQuickJoinRomeEvent(mode, PVPModeSelectRoomType::MultiPlayer);
         GameRoomInfo room{
@@ -238,6 +250,71 @@ TEST_F(RoomFlowTest, ASwapThatFindsARoomOfAnotherModeIsRefusedAndItsOkLeadsOut) 
     wait(2);
     EXPECT_EQ(roomLayer(), nullptr);
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+/// With the day's sign-in due as the lobby opens.
+class RoomAndSignInTest : public RoomFlowTest {
+protected:
+    RoomAndSignInTest() {
+        LobbyFlows::shared().add<GuideFlow>();
+        LobbyFlows::shared().add<SignInFlow>();
+        SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime, 0);
+    }
+    /// The day's sign-in dialog, where it is shown.
+    GameRegisterDetailInfoLayer* signIn() const { return find<GameRegisterDetailInfoLayer>(); }
+    /// The top bar's own backdrops and popups, the room left out.
+    int lobbyLayersInFront() const {
+        int count = 0;
+        for (Node* child : lobby_->getCommonUILayer()->getChildren()) {
+            count += child != roomLayer() && dynamic_cast<ColorLayer*>(child) != nullptr;
+        }
+        return count;
+    }
+    void leaveRoom() {
+        tap(findByPicture("ui_button_return_normal.png", roomLayer()));
+        wait(3);
+        ASSERT_EQ(roomLayer(), nullptr);
+    }
+};
+
+// The join goes out as the lobby is made, before the day's sign-in opens, and the calendar comes
+// only once the room is in front: the dialog belongs to the lobby, and opens when the player is
+// back in it.
+TEST_F(RoomAndSignInTest, TheDaysSignInWaitsForTheLobbyWhileARoomIsJoined) {
+    server().arrange(ClientSendGotGameRegisterInfoRequest::kType, Mishap::DelayReply);
+    lobby_ = runScene(MainMenuScene::create());
+    ASSERT_TRUE(waitUntil([this] { return lobby_->flow<PvpFlow>() != nullptr; }));
+    joinRoom();
+    wait(1);
+    server().releaseDelayedReplies();
+    wait(1);
+    EXPECT_EQ(signIn(), nullptr) << "nothing of the lobby covers the room";
+    leaveRoom();
+    server().releaseDelayedReplies();
+    wait(1);
+    EXPECT_NE(signIn(), nullptr) << "the day's sign-in opens in the lobby";
+}
+
+// The day's sign-in is open when a join comes: the room comes in front, and the dialog waits with
+// the lobby for the player's return.
+TEST_F(RoomAndSignInTest, TheDaysSignInWaitsWithTheLobbyWhileARoomIsInFront) {
+    enter();
+    const WeakRef<GameRegisterDetailInfoLayer> dialog = signIn();
+    ASSERT_NE(dialog, nullptr);
+    const int inFront = lobbyLayersInFront();
+    ASSERT_GE(inFront, 2) << "the dialog and its backdrop";
+    joinRoom();
+    wait(1);
+    EXPECT_EQ(signIn(), nullptr) << "nothing of the lobby covers the room";
+    EXPECT_EQ(lobbyLayersInFront(), 0);
+    tap(seat(3));
+    wait(1.5F);
+    EXPECT_NE(find<RoomPlayerInfoPanel>(), nullptr) << "the room answers touches";
+    tap(findByPicture("ui_button_close_normal.png", find<RoomPlayerInfoPanel>()));
+    wait(1);
+    leaveRoom();
+    EXPECT_EQ(signIn(), dialog.get()) << "the same dialog, back with the lobby";
+    EXPECT_EQ(lobbyLayersInFront(), inFront);
 }
 
 TEST_F(RoomFlowTest, ARoomThatLosesItsServerSaysSoAndItsOkLeadsOut) {
