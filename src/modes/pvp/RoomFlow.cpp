@@ -121,10 +121,12 @@ void RoomFlow::fadeInRoomAfterAddRoomLayer(Node* curtain) {
 }
 
 // The room takes the lobby's place. What the lobby had open in front of the top bar as the room
-// came in (a popup, a prompt, a tutorial step, their backdrops) belongs to the lobby: it waits off
-// the scene, as the lobby does under the room, and comes back as it was when the player leaves
-// the room. The waiting overlay stays with the request that it stands for.
+// came in (a popup, a prompt, a tutorial step, a banner or celebration of progress, their
+// backdrops) belongs to the lobby: it waits off the scene, paused, as the lobby does under the
+// room, and comes back as it was when the player leaves the room; news that comes meanwhile waits
+// too. The waiting overlay stays with the request that it stands for.
 void RoomFlow::setLobbyAside() {
+    lobby().setLobbyCovered(true);
     Node* topBar = lobby().popupParent();
     for (Node* child : topBar->getChildren()) {
         const bool inFront =
@@ -139,6 +141,7 @@ void RoomFlow::setLobbyAside() {
 }
 
 void RoomFlow::bringLobbyBack() {
+    lobby().setLobbyCovered(false);
     Node* topBar = lobby().popupParent();
     for (const AsideNode& aside : std::exchange(lobbyAside_, {})) {
         topBar->addChild(aside.node, aside.z, aside.tag);

@@ -149,6 +149,11 @@ void ProgressScene::announce(const CurrentServerAccomplishTelegramInfo& news) {
 }
 
 void ProgressScene::showFirstBanner(int z) {
+    if (isNewsHeld()) {
+        scheduleOnce(
+            "banner waits", [this, z] { showFirstBanner(z); }, kPlaceLook);
+        return;
+    }
     const auto [kind, id, missionType] = banners_.front();
     auto* banner = GameTaskAchievementCompleteAnimationLayer::create(kind, id, missionType);
     banner->registerGameTaskAchievementCompleteAnimationLayerCloseBtnClickedEndEventDelegate(
@@ -217,9 +222,9 @@ void ProgressScene::celebrate(Celebration celebration) {
 }
 
 void ProgressScene::showFirstCelebration(float heroDelay) {
-    // A rise that comes before there is anywhere to show it has its values already; it waits for
-    // the place, and the rest wait behind it.
-    if (popupParent() == nullptr) {
+    // A rise that comes before there is anywhere to show it, or while its place is away, has its
+    // values already; it waits for the place, and the rest wait behind it.
+    if (popupParent() == nullptr || isNewsHeld()) {
         scheduleOnce(
             "celebration waits", [this, heroDelay] { showFirstCelebration(heroDelay); },
             kPlaceLook);

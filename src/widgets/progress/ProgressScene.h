@@ -30,6 +30,9 @@ protected:
 
     /// Until then there are no banners.
     virtual bool isReadyForNews() const = 0;
+    /// While true, the place of the news is away (a full screen has taken it): a banner or a
+    /// celebration that has not begun waits in its queue, and begins once it is false again.
+    virtual bool isNewsHeld() const { return false; }
     /// A banner has been queued, or a celebration begins: redraw what shows the profile.
     virtual void onProgressChanged() {}
 

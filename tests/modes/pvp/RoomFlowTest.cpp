@@ -16,9 +16,13 @@
 #include "modes/pvp/PvpFlow.h"
 #include "modes/pvp/RoomFlow.h"
 #include "modes/pvp/RoomLayer.h"
+#include "net/MailMessages.h"
+#include "net/ProfileMessages.h"
 #include "net/ProgressionMessages.h"
 #include "net/RoomMessages.h"
+#include "widgets/celebrations/LevelUpAnimations.h"
 #include "widgets/profile/PlayerBaseDetailInfoSprite.h"
+#include "widgets/progress/GameTaskAchievementCompleteAnimationLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -315,6 +319,35 @@ TEST_F(RoomAndSignInTest, TheDaysSignInWaitsWithTheLobbyWhileARoomIsInFront) {
     leaveRoom();
     EXPECT_EQ(signIn(), dialog.get()) << "the same dialog, back with the lobby";
     EXPECT_EQ(lobbyLayersInFront(), inFront);
+}
+
+// The news of progress belongs to the top bar, whose place the room takes: a banner that is playing
+// as the room comes in stops where it is, and news that comes while the room is in front waits;
+// both play once the player is back in the lobby.
+TEST_F(RoomFlowTest, NewsOfProgressWaitsWithTheLobbyWhileTheRoomIsInFront) {
+    using Banner = GameTaskAchievementCompleteAnimationLayer;
+    enter();
+    push(ServerNoticeClientReceiveNewEmailInfoResponse());
+    const WeakRef<Banner> banner = find<Banner>();
+    ASSERT_NE(banner, nullptr);
+    joinRoom();
+    push(LevelUpdateGotResponse(9, 10, 400));
+    push(ServerNoticeClientReceiveNewEmailInfoResponse());
+    EXPECT_EQ(find<GamePlayerLevelUpAnimationLayer>(), nullptr)
+        << "nothing of the lobby's news over the room";
+    EXPECT_EQ(find<Banner>(), nullptr);
+    wait(6);
+    EXPECT_EQ(find<GamePlayerLevelUpAnimationLayer>(), nullptr);
+    EXPECT_EQ(find<Banner>(), nullptr);
+    EXPECT_EQ(playerInfo().getLevel(), 9) << "the profile has the news already";
+    EXPECT_NE(banner, nullptr) << "the banner waits, unfinished";
+
+    tap(findByPicture("ui_button_return_normal.png", roomLayer()));
+    EXPECT_TRUE(waitUntil([&] { return find<GamePlayerLevelUpAnimationLayer>() != nullptr; }, 2));
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(find<Banner>(), banner.get()) << "the same banner goes on";
+    EXPECT_TRUE(waitUntil([&] { return banner == nullptr; }, 5));
+    EXPECT_TRUE(waitUntil([&] { return find<Banner>() != nullptr; }, 1)) << "then the next";
 }
 
 TEST_F(RoomFlowTest, ARoomThatLosesItsServerSaysSoAndItsOkLeadsOut) {
