@@ -20,7 +20,6 @@ namespace grumbleton {
 namespace {
 
 constexpr Point kBannerOffset{0, -97};
-constexpr int kCelebrationZ = 65535;
 /// How often a celebration that has nowhere to show yet looks again.
 constexpr float kPlaceLook = 0.2F;
 
@@ -183,7 +182,7 @@ void ProgressScene::onReceivedPlayerLevelUpdateInfoEvent(const LevelUpdateGotRes
         popup->showPlayerLordShipIncreaseAnimation();
     }
     BaseScene::onReceivedPlayerLevelUpdateInfoEvent(message);
-    celebrate({popup});
+    celebrate({popup, {}, manner_.followingLevelZ});
 }
 
 void ProgressScene::onReceivedServerSendClientLordShipLevelUpInfoEvent(
@@ -217,23 +216,24 @@ NodeCallback ProgressScene::celebrationEnd() {
 void ProgressScene::celebrate(Celebration celebration) {
     celebrations_.push_back(std::move(celebration));
     if (celebrations_.size() == 1) {
-        showFirstCelebration(manner_.vipHeroDelay);
+        showFirstCelebration(manner_.vipHeroDelay, false);
     }
 }
 
-void ProgressScene::showFirstCelebration(float heroDelay) {
+void ProgressScene::showFirstCelebration(float heroDelay, bool followed) {
     // A rise that comes before there is anywhere to show it, or while its place is away, has its
     // values already; it waits for the place, and the rest wait behind it.
     if (popupParent() == nullptr || isNewsHeld()) {
         scheduleOnce(
-            "celebration waits", [this, heroDelay] { showFirstCelebration(heroDelay); },
-            kPlaceLook);
+            "celebration waits",
+            [this, heroDelay, followed] { showFirstCelebration(heroDelay, followed); }, kPlaceLook);
         return;
     }
     const Celebration& celebration = celebrations_.front();
-    popupParent()->addChild(celebration.popup, kCelebrationZ, kCelebrationTag);
+    popupParent()->addChild(celebration.popup, followed ? celebration.followingZ : kCelebrationZ,
+                            kCelebrationTag);
     for (const std::uint16_t hero : celebration.heroes) {
-        runAfter(heroDelay, {this, [this, hero] { showHeroUnlockLayer(hero, kCelebrationZ); }});
+        runAfter(heroDelay, {this, [this, hero] { showHeroUnlockLayer(hero, manner_.vipHeroZ); }});
     }
     onProgressChanged();
 }
@@ -243,7 +243,7 @@ void ProgressScene::onReceivedGotCurrentServerNoticeLevelOrVIPUpdateTelegramEven
     celebrations_.pop_front();
     if (!celebrations_.empty()) {
         playSound(sounds::kLevelUp);
-        showFirstCelebration(0);
+        showFirstCelebration(0, true);
     }
 }
 

@@ -15,6 +15,8 @@ class ProgressScene : public BaseScene {
 public:
     /// On the celebration that is showing.
     static constexpr int kCelebrationTag = 1010;
+    /// Above everything of the scene's, prompts included.
+    static constexpr int kCelebrationZ = 65535;
 
     /// Queues a completion banner; does nothing while the scene is not ready for news.
     void announce(const CurrentServerAccomplishTelegramInfo& news);
@@ -24,6 +26,10 @@ protected:
     struct NewsManner {
         int followingBannerZ; ///< For a banner that had to wait.
         float vipHeroDelay;   ///< From a VIP celebration that did not wait to its heroes.
+        /// For a new player level that waited behind another celebration; the others, and every
+        /// one that did not wait, show at kCelebrationZ.
+        int followingLevelZ = kCelebrationZ;
+        int vipHeroZ = kCelebrationZ; ///< For the heroes that a VIP grade unlocks.
     };
 
     explicit ProgressScene(NewsManner manner) : manner_(manner) {}
@@ -62,11 +68,13 @@ private:
     struct Celebration {
         Ref<Node> popup;
         ArrayList<std::uint16_t> heroes; ///< Those that it has unlocked.
+        int followingZ = kCelebrationZ;  ///< Once it has waited behind another.
     };
 
     void showFirstBanner(int z);
     void celebrate(Celebration celebration);
-    void showFirstCelebration(float heroDelay);
+    /// `followed`: it waited behind another celebration.
+    void showFirstCelebration(float heroDelay, bool followed);
     NodeCallback celebrationEnd();
     void onReceivedGotCurrentServerNoticeLevelOrVIPUpdateTelegramEvent(Node* popup);
     void showHeroUnlockLayer(std::uint16_t heroId, int z);
