@@ -122,6 +122,27 @@ TEST_F(RoomFlowTest, TheHostStartsOnlyWhenEveryoneIsReady) {
     EXPECT_FALSE(seat(4)->getMarkCurrentSeartWhetherHasPlayerFlag());
 }
 
+// Seat 0 and seat 8 are none of a seven-seat room's: no notice that names them changes the room.
+TEST_F(RoomFlowTest, SeatNoticesForSeatsThatTheRoomLacksAreIgnored) {
+    openRoom();
+    const auto statuses = record().getSeatStatusArray();
+    for (const std::uint8_t seat : {0, 8}) {
+        SCOPED_TRACE(int{seat});
+        push(ReadyInRoomGotResponse(seat, GameRoomPlayerInfo::kReady));
+        push(RoomSeatStatusChangeGotResponse(seat, GameRoomInfo::kSeatClosed));
+        push(SetedPlayerAsRoomerGotResponse(seat));
+        push(KickedPlayerGotResponse(seat));
+        push(PlayerExitedGotResponse(seat));
+        push(PlayerLevelUpResponse(seat));
+        push(JoinedRoomGotResponse(seated(20, seat)));
+        EXPECT_EQ(record().getGameRoomAllPlayerInfo().size(), 3U);
+        EXPECT_EQ(record().getHomeownerSeatNumber(), 1);
+        EXPECT_EQ(record().getSeatStatusArray(), statuses);
+        EXPECT_NE(roomLayer(), nullptr) << "the room stays open";
+        EXPECT_FALSE(canStart());
+    }
+}
+
 TEST_F(RoomFlowTest, TheLastTwoOpenSeatsCannotBeClosed) {
     openRoom(GameRoomMode::Custom, 7, true);
     for (const std::uint8_t closed : {2, 3, 4, 5, 6}) {
