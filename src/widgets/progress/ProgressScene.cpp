@@ -248,6 +248,11 @@ void ProgressScene::onReceivedGotCurrentServerNoticeLevelOrVIPUpdateTelegramEven
 }
 
 void ProgressScene::showHeroUnlockLayer(std::uint16_t heroId, int z) {
+    // The hero is the player's already; its animation waits while the place of the news is away.
+    if (isNewsHeld()) {
+        runAfter(kPlaceLook, {this, [this, heroId, z] { showHeroUnlockLayer(heroId, z); }});
+        return;
+    }
     popupParent()->addChild(GameHeroOrModeAnimationLayer::create(heroId), z);
 }
 

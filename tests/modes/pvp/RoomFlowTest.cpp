@@ -4,6 +4,8 @@
 #include "base/SettingsStore.h"
 
 #include "data/GameRoomAllPlayerInfo.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
@@ -16,10 +18,12 @@
 #include "modes/pvp/PvpFlow.h"
 #include "modes/pvp/RoomFlow.h"
 #include "modes/pvp/RoomLayer.h"
+#include "net/Asynchronous3V3Messages.h"
 #include "net/MailMessages.h"
 #include "net/ProfileMessages.h"
 #include "net/ProgressionMessages.h"
 #include "net/RoomMessages.h"
+#include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
 #include "widgets/celebrations/LevelUpAnimations.h"
 #include "widgets/profile/PlayerBaseDetailInfoSprite.h"
 #include "widgets/progress/GameTaskAchievementCompleteAnimationLayer.h"
@@ -352,19 +356,29 @@ TEST_F(RoomFlowTest, NewsOfProgressWaitsWithTheLobbyWhileTheRoomIsInFront) {
     const WeakRef<Banner> banner = find<Banner>();
     ASSERT_NE(banner, nullptr);
     joinRoom();
+    HeroCardInfo* reward = gameData().heroes().getSingleHeroDetailInfo(
+        gameData().heroes().getGameAsynchronous3V3ModeRewardHeroID());
+    ASSERT_NE(reward, nullptr);
+    reward->setHeroBoughtStatus(false);
     push(LevelUpdateGotResponse(9, 10, 400));
     push(ServerNoticeClientReceiveNewEmailInfoResponse());
+    push(ServerNoticeSelfBeAttackedInfoResponse(
+        static_cast<std::uint16_t>(reward->getHeroGotNeedConditionInfo())));
     EXPECT_EQ(find<GamePlayerLevelUpAnimationLayer>(), nullptr)
         << "nothing of the lobby's news over the room";
+    EXPECT_EQ(find<GameHeroOrModeAnimationLayer>(), nullptr);
     EXPECT_EQ(find<Banner>(), nullptr);
     wait(6);
     EXPECT_EQ(find<GamePlayerLevelUpAnimationLayer>(), nullptr);
+    EXPECT_EQ(find<GameHeroOrModeAnimationLayer>(), nullptr);
     EXPECT_EQ(find<Banner>(), nullptr);
+    EXPECT_TRUE(reward->getHeroBoughtStatus()) << "the hero is the player's already";
     EXPECT_EQ(playerInfo().getLevel(), 9) << "the profile has the news already";
     EXPECT_NE(banner, nullptr) << "the banner waits, unfinished";
 
     tap(findByPicture("ui_button_return_normal.png", roomLayer()));
     EXPECT_TRUE(waitUntil([&] { return find<GamePlayerLevelUpAnimationLayer>() != nullptr; }, 2));
+    EXPECT_NE(find<GameHeroOrModeAnimationLayer>(), nullptr);
     EXPECT_EQ(roomLayer(), nullptr);
     EXPECT_EQ(find<Banner>(), banner.get()) << "the same banner goes on";
     EXPECT_TRUE(waitUntil([&] { return banner == nullptr; }, 5));
