@@ -35,7 +35,10 @@ constexpr int kBlinkAction = 1;
 } // namespace
 
 MainMenuScene::MainMenuScene()
-    : ProgressScene({.followingBannerZ = kTopmostZ, .vipHeroDelay = 1.3F}),
+    : ProgressScene({.followingBannerZ = kTopmostZ,
+                     .vipHeroDelay = 1.3F,
+                     .followingLevelZ = kPopupZ,
+                     .vipHeroZ = kPopupZ}),
       countdowns_(std::make_unique<LobbyCountdowns>(*this)),
       dialogs_(std::make_unique<LobbyDialogs>(*this)) {
     gameData().setCurrentGameSceneEnumValue(0);

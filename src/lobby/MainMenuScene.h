@@ -121,6 +121,9 @@ public:
     void onLogOutBtnClickBaseScene();
     /// A notice for the next `showMainMenuLayer`.
     void holdNotice(PromptText text);
+    /// A full screen has taken the lobby's place, top bar and all (the room): the lobby's news of
+    /// progress waits until it has gone.
+    void setLobbyCovered(bool covered) { lobbyCovered_ = covered; }
 
     /// A forced tutorial step on the top bar. It opens the click gate.
     PlayerGuideLayer* showGuide(const std::string& step, NodeCallback touched);
@@ -161,6 +164,7 @@ protected:
     void InitAllDisplayInterface() override;
 
     bool isReadyForNews() const override { return topBar_ != nullptr; }
+    bool isNewsHeld() const override { return lobbyCovered_; }
     void onProgressChanged() override;
 
     void handleTimeOutWhenSendMessageToServer() override;
@@ -176,6 +180,7 @@ private:
     void delayTimeShowMainMeunLayer();
 
     Ref<CommonUILayer> topBar_;
+    bool lobbyCovered_ = false;
     Ref<MainMenuLayer> menuLayer_;
     WeakRef<ModeCarousel> carousel_;
     std::unique_ptr<LobbyMotion> motion_;

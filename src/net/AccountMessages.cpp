@@ -108,10 +108,18 @@ void modeProgress(Wire& wire, AccountInfo& account) {
          account.asynchronous3V3BestScore);
 }
 
+/// The new-mail byte is 1 while unread mail waits. Any other value is no new mail: the mail button
+/// is not badged for a byte that is neither of the two.
+void newMailFlag(Wire& wire, bool& hasNewMail) {
+    std::uint8_t byte = hasNewMail ? 1 : 0;
+    wire(byte);
+    wire.assign(hasNewMail, byte == 1);
+}
+
 /// The start of both account replies. They part ways after it: neither is a prefix of the other.
 void sharedAccountPart(Wire& wire, AccountInfo& account) {
     standing(wire, account);
-    wire(account.hasNewMail);
+    newMailFlag(wire, account.hasNewMail);
     ownedMedals(wire, account.medals);
     wire(account.missions);
     timeLimitedBoosts(wire, account.timeLimitedBoosts);

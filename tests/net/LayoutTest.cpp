@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net/AcademyMessages.h"
 #include "net/AccountMessages.h"
 #include "net/Asynchronous3V3Messages.h"
@@ -240,6 +242,33 @@ TEST(Layout, AccountRepliesShareOnlyTheirStart) {
         expectBody(11, GetAccountInfoTeleResponse(sampleAccount()), start + "11").account;
     EXPECT_EQ(refresh.praiseFlags, 0x11);
     EXPECT_EQ(refresh.oneVersusOneStreak, 0);
+}
+
+// Only 1 says that unread mail waits, in the login and in the profile reply alike.
+TEST(Layout, TheNewMailByteIsOneOrNoNewMail) {
+    AccountInfo without = sampleAccount();
+    without.hasNewMail = false;
+    const Bytes unset = LoginDeviceTeleResponse(without).make_data_stream_tosend().value();
+    const Bytes set = LoginDeviceTeleResponse(sampleAccount()).make_data_stream_tosend().value();
+    ASSERT_EQ(unset.size(), set.size());
+    const auto at = static_cast<std::size_t>(std::ranges::mismatch(unset, set).in1 - unset.begin());
+    ASSERT_LT(at, set.size());
+    EXPECT_EQ(set[at], 1);
+    EXPECT_EQ(unset[at], 0);
+    for (const std::uint8_t byte : {0, 1, 2, 0x80, 0xff}) {
+        SCOPED_TRACE(testing::Message() << "byte " << int{byte});
+        Bytes body = set;
+        body[at] = byte;
+        LoginDeviceTeleResponse login;
+        ASSERT_TRUE(login.read_data_from_recvstream(body));
+        EXPECT_EQ(login.account.hasNewMail, byte == 1);
+        Bytes profileBody =
+            GetAccountInfoTeleResponse(sampleAccount()).make_data_stream_tosend().value();
+        profileBody[at] = byte;
+        GetAccountInfoTeleResponse profile;
+        ASSERT_TRUE(profile.read_data_from_recvstream(profileBody));
+        EXPECT_EQ(profile.account.hasNewMail, byte == 1);
+    }
 }
 
 TEST(Layout, OtherAccountMessages) {

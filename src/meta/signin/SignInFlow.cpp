@@ -84,11 +84,14 @@ void SignInFlow::onReceiveGameRegisterInfoEvent(
     if (!std::exchange(calendarAwaited_, false)) {
         return;
     }
-    if (lobby().requests().accept(reply, {ErrorId::kRequestRefused, ErrorId::kGeneralFailure}) &&
-        !dialog_) {
-        showGameRegisterDetailInfoLayer(reply.signIn);
-    } else {
+    if (!lobby().requests().accept(reply, {ErrorId::kRequestRefused, ErrorId::kGeneralFailure}) ||
+        dialog_) {
         pendingClose_ = {};
+    } else if (lobby().getCurrentDisplayerLayerEnum() != GameDisplayerLayerEnum::Lobby) {
+        // A screen has come in front of the lobby meanwhile: the dialog waits for the lobby.
+        heldCalendar_ = reply.signIn;
+    } else {
+        showGameRegisterDetailInfoLayer(reply.signIn);
     }
 }
 
@@ -193,6 +196,9 @@ void SignInFlow::updateMark() {
 }
 
 void SignInFlow::onLobbyShown() {
+    if (heldCalendar_ && !dialog_) {
+        showGameRegisterDetailInfoLayer(*std::exchange(heldCalendar_, std::nullopt));
+    }
     if (std::exchange(shownBefore_, true)) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "lobby/LobbyFlow.h"
 #include "model/ProgressionRecords.h"
@@ -46,6 +47,8 @@ private:
     void updateMark();
 
     WeakRef<GameRegisterDetailInfoLayer> dialog_;
+    /// A calendar that came while another screen was in front of the lobby.
+    std::optional<GameServerPlayerRegisterInfo> heldCalendar_;
     Callback<> pendingClose_;
     std::uint16_t grantedHero_ = 0;
     bool calendarAwaited_ = false;

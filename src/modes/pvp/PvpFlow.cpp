@@ -2,6 +2,7 @@
 
 #include "app/Connection.h"
 #include "app/SceneRouter.h"
+#include "base/Log.h"
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
@@ -184,6 +185,14 @@ void PvpFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply) {
     if (!lobby().requests().accept(reply, ErrorId::kRequestRefused)) {
         return;
     }
+    if (!fitsMode(reply.room, mode_)) {
+        logWarning(
+            "The room of a join, of mode {} with {} seats and {} players, is none of mode {}",
+            static_cast<int>(reply.room.roomMode), reply.room.seatStatuses.size(),
+            reply.room.players.size(), static_cast<int>(mode_));
+        refuseRoom();
+        return;
+    }
     importRoom(reply.room, room());
     switch (room().getGameCurrentRoomMode()) {
     case GameRoomMode::OneVersusOne:
@@ -202,6 +211,22 @@ void PvpFlow::onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply) {
         }
         break;
     }
+}
+
+// The server has put the player into a room that cannot be shown: the player leaves it, and is
+// told as of a refused join. The room that is open stays as it was until the OK, which leads out of
+// it; a 1v1 panel closes with the OK, and its closing leaves the room.
+void PvpFlow::refuseRoom() {
+    auto* rooms = lobby().flow<RoomFlow>();
+    if (rooms != nullptr && rooms->isOpen()) {
+        lobby().showNotice(ErrorId::kRequestRefused,
+                           {this, [rooms] { rooms->onSendPlayerExitFromRoomEvent(true); }});
+        return;
+    }
+    if (!isWaitingFor1V1()) {
+        sendQuietly(PlayerExitFromRoomRequest{});
+    }
+    lobby().showNotice(ErrorId::kRequestRefused);
 }
 
 // Waiting for an auto-matched game

@@ -38,6 +38,7 @@ private:
     void quickJoin();
 
     void onReceivedQuickJoinRomeEvent(const QuickJoinRoomResponse& reply);
+    void refuseRoom();
     void showGamePVPCustomModeMatchingLayer();
     void onResponseGamePVPCustomModeMatchingLayerCancelButtonClicked();
     void responseCancelButtonClickedOnMainMenuScene();

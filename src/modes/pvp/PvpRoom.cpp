@@ -1,6 +1,7 @@
 #include "modes/pvp/PvpRoom.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Log.h"
 #include "data/GameRoomAllPlayerInfo.h"
@@ -20,6 +21,23 @@ bool isTaken(const GameRoomAllPlayerInfo& record, int seat) {
 
 bool isRoomSeat(const GameRoomAllPlayerInfo& record, int seat) {
     return seat >= 1 && seat <= static_cast<int>(record.getSeatStatusArray().size());
+}
+
+bool fitsMode(const GameRoomInfo& room, GameRoomMode asked) {
+    const int seats = roomSeatCount(room.roomMode);
+    const auto isSeat = [seats](int seat) { return seat >= 1 && seat <= seats; };
+    if (room.roomMode != asked || seats == 0 ||
+        static_cast<int>(room.seatStatuses.size()) != seats || !isSeat(room.ownSeat) ||
+        (room.ownerSeat != 0 && !isSeat(room.ownerSeat))) {
+        return false;
+    }
+    std::set<int> taken;
+    for (const GameRoomPlayerInfo& player : room.players) {
+        if (!isSeat(player.seatNumber) || !taken.insert(player.seatNumber).second) {
+            return false;
+        }
+    }
+    return taken.contains(room.ownSeat);
 }
 
 void importRoom(const GameRoomInfo& room, GameRoomAllPlayerInfo& record) {

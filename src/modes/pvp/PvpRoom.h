@@ -10,6 +10,11 @@ namespace grumbleton {
 
 class GameRoomAllPlayerInfo;
 
+/// Whether a join's reply describes a room of the mode that was asked for: the seats of that mode,
+/// each player in a seat of its own, the player among them, and the host's seat one of the room's
+/// or none. Any other room would be shown with seats and players that it cannot have.
+bool fitsMode(const GameRoomInfo& room, GameRoomMode asked);
+
 /// Replaces the record with the room that a join reply describes.
 void importRoom(const GameRoomInfo& room, GameRoomAllPlayerInfo& record);
 

@@ -6,6 +6,7 @@
 #include "data/GameRoomAllPlayerInfo.h"
 #include "foundation/Build.h"
 #include "foundation/Sheets.h"
+#include "foundation/dialogs/NetTransLayer.h"
 #include "foundation/dialogs/Popups.h"
 #include "foundation/sound/ExtSimpleAudioEngine.h"
 #include "lobby/MainMenuScene.h"
@@ -114,8 +115,37 @@ void RoomFlow::fadeInRoomAfterAddRoomLayer(Node* curtain) {
     lobby().lockScreenAnimitionCompleteAfterCallBack();
     if (room_) {
         room_->setVisible(true);
+        setLobbyAside();
     }
     lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Room);
+}
+
+// The room takes the lobby's place. What the lobby had open in front of the top bar as the room
+// came in (a popup, a prompt, a tutorial step, a banner or celebration of progress, their
+// backdrops) belongs to the lobby: it waits off the scene, paused, as the lobby does under the
+// room, and comes back as it was when the player leaves the room; news that comes meanwhile waits
+// too. The waiting overlay stays with the request that it stands for.
+void RoomFlow::setLobbyAside() {
+    lobby().setLobbyCovered(true);
+    Node* topBar = lobby().popupParent();
+    for (Node* child : topBar->getChildren()) {
+        const bool inFront =
+            child->getZOrder() >= kPopupZ || (child->getZOrder() >= MainMenuScene::kBackdropZ &&
+                                              dynamic_cast<ColorLayer*>(child) != nullptr);
+        if (child == room_.get() || !inFront || dynamic_cast<NetTransLayer*>(child) != nullptr) {
+            continue;
+        }
+        lobbyAside_.push_back({child, child->getZOrder(), child->getTag()});
+        child->removeFromParent(false);
+    }
+}
+
+void RoomFlow::bringLobbyBack() {
+    lobby().setLobbyCovered(false);
+    Node* topBar = lobby().popupParent();
+    for (const AsideNode& aside : std::exchange(lobbyAside_, {})) {
+        topBar->addChild(aside.node, aside.z, aside.tag);
+    }
 }
 
 void RoomFlow::onSendPlayerExitFromRoomEvent(bool thenMultiplayer) {
@@ -130,6 +160,7 @@ void RoomFlow::exitRoomLayerPlayeAnimitionCallBack(Node* curtain) {
     curtain->removeFromParent();
     if (room_) {
         removeAndForget(room_);
+        bringLobbyBack();
         lobby().showMainMenuLayer();
         lobby().setCurrentDisplayerLayerEnum(GameDisplayerLayerEnum::Lobby);
     }

@@ -46,6 +46,8 @@ private:
     void fadeInRoomAfterAddRoomLayer(Node* curtain);
     void exitRoomLayerPlayeAnimitionCallBack(Node* curtain);
     void startButtonPerRecord();
+    void setLobbyAside();
+    void bringLobbyBack();
 
     bool sendRoomRequest(const TelegramBase& request);
     bool acceptRoomReply(const TelegramBase& reply);
@@ -73,7 +75,15 @@ private:
     void onReceivedOtherPlayerRandomChatInfoGotEvent(
         const OtherPlayerChatInputInfoGotResponse& notice);
 
+    struct AsideNode {
+        Ref<Node> node;
+        int z = 0;
+        int tag = 0;
+    };
+
     WeakRef<RoomLayer> room_;
+    /// The lobby's popups and prompts, off the scene while the room is in front.
+    std::vector<AsideNode> lobbyAside_;
     std::vector<std::string> sheets_; ///< Loaded for the room, and unloaded by the same names.
     int seatUnderAction_ = 0;
     bool reopenMultiplayer_ = false;

@@ -20,7 +20,6 @@ namespace grumbleton {
 namespace {
 
 constexpr Point kBannerOffset{0, -97};
-constexpr int kCelebrationZ = 65535;
 /// How often a celebration that has nowhere to show yet looks again.
 constexpr float kPlaceLook = 0.2F;
 
@@ -149,6 +148,11 @@ void ProgressScene::announce(const CurrentServerAccomplishTelegramInfo& news) {
 }
 
 void ProgressScene::showFirstBanner(int z) {
+    if (isNewsHeld()) {
+        scheduleOnce(
+            "banner waits", [this, z] { showFirstBanner(z); }, kPlaceLook);
+        return;
+    }
     const auto [kind, id, missionType] = banners_.front();
     auto* banner = GameTaskAchievementCompleteAnimationLayer::create(kind, id, missionType);
     banner->registerGameTaskAchievementCompleteAnimationLayerCloseBtnClickedEndEventDelegate(
@@ -178,7 +182,7 @@ void ProgressScene::onReceivedPlayerLevelUpdateInfoEvent(const LevelUpdateGotRes
         popup->showPlayerLordShipIncreaseAnimation();
     }
     BaseScene::onReceivedPlayerLevelUpdateInfoEvent(message);
-    celebrate({popup});
+    celebrate({popup, {}, manner_.followingLevelZ});
 }
 
 void ProgressScene::onReceivedServerSendClientLordShipLevelUpInfoEvent(
@@ -212,23 +216,24 @@ NodeCallback ProgressScene::celebrationEnd() {
 void ProgressScene::celebrate(Celebration celebration) {
     celebrations_.push_back(std::move(celebration));
     if (celebrations_.size() == 1) {
-        showFirstCelebration(manner_.vipHeroDelay);
+        showFirstCelebration(manner_.vipHeroDelay, false);
     }
 }
 
-void ProgressScene::showFirstCelebration(float heroDelay) {
-    // A rise that comes before there is anywhere to show it has its values already; it waits for
-    // the place, and the rest wait behind it.
-    if (popupParent() == nullptr) {
+void ProgressScene::showFirstCelebration(float heroDelay, bool followed) {
+    // A rise that comes before there is anywhere to show it, or while its place is away, has its
+    // values already; it waits for the place, and the rest wait behind it.
+    if (popupParent() == nullptr || isNewsHeld()) {
         scheduleOnce(
-            "celebration waits", [this, heroDelay] { showFirstCelebration(heroDelay); },
-            kPlaceLook);
+            "celebration waits",
+            [this, heroDelay, followed] { showFirstCelebration(heroDelay, followed); }, kPlaceLook);
         return;
     }
     const Celebration& celebration = celebrations_.front();
-    popupParent()->addChild(celebration.popup, kCelebrationZ, kCelebrationTag);
+    popupParent()->addChild(celebration.popup, followed ? celebration.followingZ : kCelebrationZ,
+                            kCelebrationTag);
     for (const std::uint16_t hero : celebration.heroes) {
-        runAfter(heroDelay, {this, [this, hero] { showHeroUnlockLayer(hero, kCelebrationZ); }});
+        runAfter(heroDelay, {this, [this, hero] { showHeroUnlockLayer(hero, manner_.vipHeroZ); }});
     }
     onProgressChanged();
 }
@@ -238,11 +243,16 @@ void ProgressScene::onReceivedGotCurrentServerNoticeLevelOrVIPUpdateTelegramEven
     celebrations_.pop_front();
     if (!celebrations_.empty()) {
         playSound(sounds::kLevelUp);
-        showFirstCelebration(0);
+        showFirstCelebration(0, true);
     }
 }
 
 void ProgressScene::showHeroUnlockLayer(std::uint16_t heroId, int z) {
+    // The hero is the player's already; its animation waits while the place of the news is away.
+    if (isNewsHeld()) {
+        runAfter(kPlaceLook, {this, [this, heroId, z] { showHeroUnlockLayer(heroId, z); }});
+        return;
+    }
     popupParent()->addChild(GameHeroOrModeAnimationLayer::create(heroId), z);
 }
 

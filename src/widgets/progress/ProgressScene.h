@@ -15,6 +15,8 @@ class ProgressScene : public BaseScene {
 public:
     /// On the celebration that is showing.
     static constexpr int kCelebrationTag = 1010;
+    /// Above everything of the scene's, prompts included.
+    static constexpr int kCelebrationZ = 65535;
 
     /// Queues a completion banner; does nothing while the scene is not ready for news.
     void announce(const CurrentServerAccomplishTelegramInfo& news);
@@ -24,12 +26,19 @@ protected:
     struct NewsManner {
         int followingBannerZ; ///< For a banner that had to wait.
         float vipHeroDelay;   ///< From a VIP celebration that did not wait to its heroes.
+        /// For a new player level that waited behind another celebration; the others, and every
+        /// one that did not wait, show at kCelebrationZ.
+        int followingLevelZ = kCelebrationZ;
+        int vipHeroZ = kCelebrationZ; ///< For the heroes that a VIP grade unlocks.
     };
 
     explicit ProgressScene(NewsManner manner) : manner_(manner) {}
 
     /// Until then there are no banners.
     virtual bool isReadyForNews() const = 0;
+    /// While true, the place of the news is away (a full screen has taken it): a banner or a
+    /// celebration that has not begun waits in its queue, and begins once it is false again.
+    virtual bool isNewsHeld() const { return false; }
     /// A banner has been queued, or a celebration begins: redraw what shows the profile.
     virtual void onProgressChanged() {}
 
@@ -59,11 +68,13 @@ private:
     struct Celebration {
         Ref<Node> popup;
         ArrayList<std::uint16_t> heroes; ///< Those that it has unlocked.
+        int followingZ = kCelebrationZ;  ///< Once it has waited behind another.
     };
 
     void showFirstBanner(int z);
     void celebrate(Celebration celebration);
-    void showFirstCelebration(float heroDelay);
+    /// `followed`: it waited behind another celebration.
+    void showFirstCelebration(float heroDelay, bool followed);
     NodeCallback celebrationEnd();
     void onReceivedGotCurrentServerNoticeLevelOrVIPUpdateTelegramEvent(Node* popup);
     void showHeroUnlockLayer(std::uint16_t heroId, int z);

@@ -1,9 +1,14 @@
 #include "data/GameConfigDataManage.h"
+#include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
+#include "data/StandingTable.h"
+#include "foundation/dialogs/Popups.h"
 #include "lobby/LobbyFlow.h"
 #include "lobby/MainMenuScene.h"
+#include "net/ProfileMessages.h"
 #include "net/ProgressionMessages.h"
 #include "support/OnlineTest.h"
+#include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
 #include "widgets/celebrations/LevelUpAnimations.h"
 #include "widgets/progress/ProgressScene.h"
 
@@ -74,6 +79,36 @@ TEST_F(LevelNoticesTest, ARiseBeforeTheTopBarShowsOnceItIsThereAndTheNextOnesFol
     server().push(1, lordship(4, false));
     EXPECT_EQ(celebrationsWithin(8), 2) << "the first, then the one that waited behind it";
     EXPECT_EQ(playerInfo().getPlayerLordShipLevel(), 4);
+}
+
+// The first rise shows above everything; a new level that waited for its turn comes at the height
+// of the popups, under a prompt, and so do the heroes that a VIP grade unlocks.
+TEST_F(LevelNoticesTest, ALevelThatWaitedAndTheHeroesOfAGradeShowAtTheHeightOfPopups) {
+    enter();
+    const int vipHero = gameData().standing().getVIPUnlockHeroIDArrayList()[0];
+    gameData().heroes().getSingleHeroDetailInfo(vipHero)->setHeroBoughtStatus(false);
+    server().push(1, LevelUpdateGotResponse(5, 0, 900));
+    server().push(1, LevelUpdateGotResponse(6, 0, 900));
+    server().push(1, GotServerPlayerVIPLevelUpdateInfoResponse(
+                         gameData().standing().getSpecifiedHeroUnlockNeedPlayerVIPLevel(vipHero),
+                         1000, 2000));
+    std::vector<std::pair<bool, int>> shown; // whether a level's, and its height
+    const Node* last = nullptr;
+    for (float waited = 0; waited < 12 && shown.size() < 3; waited += 0.1F) {
+        const Node* now = celebration();
+        if (now != nullptr && now != last) {
+            shown.emplace_back(dynamic_cast<const GamePlayerLevelUpAnimationLayer*>(now) != nullptr,
+                               now->getZOrder());
+        }
+        last = now;
+        wait(0.1F);
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, int>>{{true, ProgressScene::kCelebrationZ},
+                                                        {true, kPopupZ},
+                                                        {false, ProgressScene::kCelebrationZ}}));
+    const auto* hero = find<GameHeroOrModeAnimationLayer>();
+    ASSERT_NE(hero, nullptr) << "at once, for a grade that waited";
+    EXPECT_EQ(hero->getZOrder(), kPopupZ);
 }
 
 } // namespace

@@ -114,6 +114,79 @@ TEST_F(PvpFlowTest, ARefusedJoinLeavesTheLobbyAsItWas) {
     EXPECT_FALSE(isDarkened());
 }
 
+// A reply whose room is not of the mode asked for, or has players where its mode has no seats, is
+// refused as a refused join is: nothing of it is shown or kept, and the player leaves it.
+TEST_F(PvpFlowTest, ARoomThatDoesNotFitTheModeAskedForIsRefusedAndLeft) {
+    struct Case {
+        const char* what;
+        GameRoomMode asked;
+        GameRoomMode sent;
+        std::vector<std::uint8_t> seats; ///< Of the players; the player sits in the first.
+        std::uint8_t ownSeat;
+    };
+    const Case cases[] = {
+        {"five seats asked, eight sent",
+         GameRoomMode::FivePlayers,
+         GameRoomMode::EightPlayers,
+         {1, 2, 6, 7, 8},
+         1},
+        {"a duel asked, a room of three sent",
+         GameRoomMode::OneVersusOne,
+         GameRoomMode::Custom,
+         {1, 2, 3},
+         1},
+        {"a mode without seats", GameRoomMode::FivePlayers, static_cast<GameRoomMode>(5), {}, 1},
+        {"the player in no seat of the room",
+         GameRoomMode::FivePlayers,
+         GameRoomMode::FivePlayers,
+         {6},
+         6},
+        {"the player not among the players",
+         GameRoomMode::FivePlayers,
+         GameRoomMode::FivePlayers,
+         {2, 3},
+         1},
+        {"two players in one seat",
+         GameRoomMode::OneVersusOne,
+         GameRoomMode::OneVersusOne,
+         {1, 1},
+         1},
+    };
+    enter();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        gameData().getGameRoomAllPlayerInfoObjectPtr()->setGameRoomID(0);
+        server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
+        ASSERT_TRUE(lobby_->flow<PvpFlow>()->onSendQuickJoinRomeEvent(
+            each.asked, each.asked == GameRoomMode::OneVersusOne
+                            ? PVPModeSelectRoomType::OneVersusOneFree
+                            : PVPModeSelectRoomType::MultiPlayer));
+        wait(0.3F);
+        const auto requests = server().newestTraffic().requestsHandled;
+        GameRoomInfo room{.roomID = 12,
+                          .roomMode = each.sent,
+                          .playTime = 1,
+                          .ownerSeat = 1,
+                          .ownSeat = each.ownSeat};
+        for (int seat = 0; seat < roomSeatCount(each.sent); ++seat) {
+            room.seatStatuses.add(GameRoomInfo::kSeatOpen);
+        }
+        for (const std::uint8_t seat : each.seats) {
+            room.players.add(seated(static_cast<std::uint16_t>(room.players.size() + 1), seat));
+        }
+        push(QuickJoinRoomResponse(room));
+        answerPrompt(ErrorId::kRequestRefused);
+        wait(0.5F);
+        EXPECT_EQ(gameData().getGameRoomAllPlayerInfoObjectPtr()->getGameRoomID(), 0)
+            << "the room is not kept";
+        EXPECT_EQ(count(), "none");
+        EXPECT_EQ(find<Game1V1ModePlayerWaittingLayer>(), nullptr);
+        EXPECT_EQ(find<NetTransLayer>(), nullptr);
+        EXPECT_FALSE(isDarkened());
+        EXPECT_EQ(server().newestTraffic().requestsHandled, requests + 1) << "the room is left";
+    }
+}
+
 // The room goes with the connection: the panel does not look for a rival for good, and YES, once
 // the server is back, searches again.
 TEST_F(PvpFlowTest, A1V1SearchThatLosesItsServerAsksToReconnectAndSearchesAgain) {

@@ -1,17 +1,32 @@
 #include "lobby/LobbyTest.h"
 
+#include "app/StoredAccount.h"
+#include "base/SettingsStore.h"
+
 #include "data/GameRoomAllPlayerInfo.h"
+#include "data/HeroCardInfo.h"
+#include "data/HeroTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
 #include "lobby/carousel/CarouselFlow.h"
 #include "lobby/choosers/MultiplayerFlow.h"
+#include "lobby/guide/GuideFlow.h"
 #include "meta/medals/MedalScreens.h"
 #include "meta/medals/MedalWidgets.h"
+#include "meta/signin/GameRegisterDetailInfoLayer.h"
+#include "meta/signin/SignInFlow.h"
 #include "modes/pvp/GameRoomPlayerSeatSprite.h"
 #include "modes/pvp/PvpFlow.h"
 #include "modes/pvp/RoomFlow.h"
 #include "modes/pvp/RoomLayer.h"
+#include "net/Asynchronous3V3Messages.h"
+#include "net/MailMessages.h"
+#include "net/ProfileMessages.h"
+#include "net/ProgressionMessages.h"
 #include "net/RoomMessages.h"
+#include "widgets/celebrations/GameHeroOrModeAnimationLayer.h"
+#include "widgets/celebrations/LevelUpAnimations.h"
 #include "widgets/profile/PlayerBaseDetailInfoSprite.h"
+#include "widgets/progress/GameTaskAchievementCompleteAnimationLayer.h"
 
 namespace grumbleton {
 namespace {
@@ -49,6 +64,11 @@ protected:
     void openRoom(GameRoomMode mode = GameRoomMode::Custom, std::uint8_t seats = 7,
                   bool alone = false) {
         enter();
+        joinRoom(mode, seats, alone);
+    }
+    /// The join, asked for by code and answered by the test, and the room screen in front.
+    void joinRoom(GameRoomMode mode = GameRoomMode::Custom, std::uint8_t seats = 7,
+                  bool alone = false) {
         server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
         lobby_->flow<PvpFlow>()->onSendQuickJoinRomeEvent(mode, PVPModeSelectRoomType::MultiPlayer);
         GameRoomInfo room{
@@ -104,6 +124,27 @@ TEST_F(RoomFlowTest, TheHostStartsOnlyWhenEveryoneIsReady) {
     push(PlayerExitedGotResponse(4));
     EXPECT_TRUE(canStart());
     EXPECT_FALSE(seat(4)->getMarkCurrentSeartWhetherHasPlayerFlag());
+}
+
+// Seat 0 and seat 8 are none of a seven-seat room's: no notice that names them changes the room.
+TEST_F(RoomFlowTest, SeatNoticesForSeatsThatTheRoomLacksAreIgnored) {
+    openRoom();
+    const auto statuses = record().getSeatStatusArray();
+    for (const std::uint8_t seat : {0, 8}) {
+        SCOPED_TRACE(int{seat});
+        push(ReadyInRoomGotResponse(seat, GameRoomPlayerInfo::kReady));
+        push(RoomSeatStatusChangeGotResponse(seat, GameRoomInfo::kSeatClosed));
+        push(SetedPlayerAsRoomerGotResponse(seat));
+        push(KickedPlayerGotResponse(seat));
+        push(PlayerExitedGotResponse(seat));
+        push(PlayerLevelUpResponse(seat));
+        push(JoinedRoomGotResponse(seated(20, seat)));
+        EXPECT_EQ(record().getGameRoomAllPlayerInfo().size(), 3U);
+        EXPECT_EQ(record().getHomeownerSeatNumber(), 1);
+        EXPECT_EQ(record().getSeatStatusArray(), statuses);
+        EXPECT_NE(roomLayer(), nullptr) << "the room stays open";
+        EXPECT_FALSE(canStart());
+    }
 }
 
 TEST_F(RoomFlowTest, TheLastTwoOpenSeatsCannotBeClosed) {
@@ -215,6 +256,133 @@ TEST_F(RoomFlowTest, LeavingTheRoomFreesItsPicturesAndTellsTheServer) {
     EXPECT_EQ(server().newestTraffic().requestsHandled, requests + 1) << "the exit request";
     EXPECT_EQ(TextureCache::shared().textureForKey("pvp_room.png"), nullptr);
     EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+// The room that the swap finds is of eight seats: the room that is open stays until the OK leads
+// out of it, and no room of the wrong mode is ever shown.
+TEST_F(RoomFlowTest, ASwapThatFindsARoomOfAnotherModeIsRefusedAndItsOkLeadsOut) {
+    openRoom();
+    server().arrange(QuickJoinRoomRequest::kType, Mishap::LoseRequest);
+    tap(findByText("Swap room"));
+    wait(0.3F);
+    GameRoomInfo other{.roomID = 8, .roomMode = GameRoomMode::EightPlayers, .ownSeat = 8};
+    for (int seat = 0; seat < 8; ++seat) {
+        other.seatStatuses.add(GameRoomInfo::kSeatOpen);
+    }
+    other.players = {seated(kMe, 8)};
+    const RoomLayer* before = roomLayer();
+    push(QuickJoinRoomResponse(other));
+    ASSERT_TRUE(waitForPrompt(ErrorId::kRequestRefused, 1));
+    EXPECT_EQ(roomLayer(), before);
+    EXPECT_EQ(record().getGameRoomID(), 4);
+    answerPrompt(ErrorId::kRequestRefused);
+    wait(2);
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(lobby_->getCurrentDisplayerLayerEnum(), GameDisplayerLayerEnum::Lobby);
+}
+
+/// With the day's sign-in due as the lobby opens.
+class RoomAndSignInTest : public RoomFlowTest {
+protected:
+    RoomAndSignInTest() {
+        LobbyFlows::shared().add<GuideFlow>();
+        LobbyFlows::shared().add<SignInFlow>();
+        SettingsStore::shared().setIntegerForKey(AccountKeys::kLoginTime, 0);
+    }
+    /// The day's sign-in dialog, where it is shown.
+    GameRegisterDetailInfoLayer* signIn() const { return find<GameRegisterDetailInfoLayer>(); }
+    /// The top bar's own backdrops and popups, the room left out.
+    int lobbyLayersInFront() const {
+        int count = 0;
+        for (Node* child : lobby_->getCommonUILayer()->getChildren()) {
+            count += child != roomLayer() && dynamic_cast<ColorLayer*>(child) != nullptr;
+        }
+        return count;
+    }
+    void leaveRoom() {
+        tap(findByPicture("ui_button_return_normal.png", roomLayer()));
+        wait(3);
+        ASSERT_EQ(roomLayer(), nullptr);
+    }
+};
+
+// The join goes out as the lobby is made, before the day's sign-in opens, and the calendar comes
+// only once the room is in front: the dialog belongs to the lobby, and opens when the player is
+// back in it.
+TEST_F(RoomAndSignInTest, TheDaysSignInWaitsForTheLobbyWhileARoomIsJoined) {
+    server().arrange(ClientSendGotGameRegisterInfoRequest::kType, Mishap::DelayReply);
+    lobby_ = runScene(MainMenuScene::create());
+    ASSERT_TRUE(waitUntil([this] { return lobby_->flow<PvpFlow>() != nullptr; }));
+    joinRoom();
+    wait(1);
+    server().releaseDelayedReplies();
+    wait(1);
+    EXPECT_EQ(signIn(), nullptr) << "nothing of the lobby covers the room";
+    leaveRoom();
+    server().releaseDelayedReplies();
+    wait(1);
+    EXPECT_NE(signIn(), nullptr) << "the day's sign-in opens in the lobby";
+}
+
+// The day's sign-in is open when a join comes: the room comes in front, and the dialog waits with
+// the lobby for the player's return.
+TEST_F(RoomAndSignInTest, TheDaysSignInWaitsWithTheLobbyWhileARoomIsInFront) {
+    enter();
+    const WeakRef<GameRegisterDetailInfoLayer> dialog = signIn();
+    ASSERT_NE(dialog, nullptr);
+    const int inFront = lobbyLayersInFront();
+    ASSERT_GE(inFront, 2) << "the dialog and its backdrop";
+    joinRoom();
+    wait(1);
+    EXPECT_EQ(signIn(), nullptr) << "nothing of the lobby covers the room";
+    EXPECT_EQ(lobbyLayersInFront(), 0);
+    tap(seat(3));
+    wait(1.5F);
+    EXPECT_NE(find<RoomPlayerInfoPanel>(), nullptr) << "the room answers touches";
+    tap(findByPicture("ui_button_close_normal.png", find<RoomPlayerInfoPanel>()));
+    wait(1);
+    leaveRoom();
+    EXPECT_EQ(signIn(), dialog.get()) << "the same dialog, back with the lobby";
+    EXPECT_EQ(lobbyLayersInFront(), inFront);
+}
+
+// The news of progress belongs to the top bar, whose place the room takes: a banner that is playing
+// as the room comes in stops where it is, and news that comes while the room is in front waits;
+// both play once the player is back in the lobby.
+TEST_F(RoomFlowTest, NewsOfProgressWaitsWithTheLobbyWhileTheRoomIsInFront) {
+    using Banner = GameTaskAchievementCompleteAnimationLayer;
+    enter();
+    push(ServerNoticeClientReceiveNewEmailInfoResponse());
+    const WeakRef<Banner> banner = find<Banner>();
+    ASSERT_NE(banner, nullptr);
+    joinRoom();
+    HeroCardInfo* reward = gameData().heroes().getSingleHeroDetailInfo(
+        gameData().heroes().getGameAsynchronous3V3ModeRewardHeroID());
+    ASSERT_NE(reward, nullptr);
+    reward->setHeroBoughtStatus(false);
+    push(LevelUpdateGotResponse(9, 10, 400));
+    push(ServerNoticeClientReceiveNewEmailInfoResponse());
+    push(ServerNoticeSelfBeAttackedInfoResponse(
+        static_cast<std::uint16_t>(reward->getHeroGotNeedConditionInfo())));
+    EXPECT_EQ(find<GamePlayerLevelUpAnimationLayer>(), nullptr)
+        << "nothing of the lobby's news over the room";
+    EXPECT_EQ(find<GameHeroOrModeAnimationLayer>(), nullptr);
+    EXPECT_EQ(find<Banner>(), nullptr);
+    wait(6);
+    EXPECT_EQ(find<GamePlayerLevelUpAnimationLayer>(), nullptr);
+    EXPECT_EQ(find<GameHeroOrModeAnimationLayer>(), nullptr);
+    EXPECT_EQ(find<Banner>(), nullptr);
+    EXPECT_TRUE(reward->getHeroBoughtStatus()) << "the hero is the player's already";
+    EXPECT_EQ(playerInfo().getLevel(), 9) << "the profile has the news already";
+    EXPECT_NE(banner, nullptr) << "the banner waits, unfinished";
+
+    tap(findByPicture("ui_button_return_normal.png", roomLayer()));
+    EXPECT_TRUE(waitUntil([&] { return find<GamePlayerLevelUpAnimationLayer>() != nullptr; }, 2));
+    EXPECT_NE(find<GameHeroOrModeAnimationLayer>(), nullptr);
+    EXPECT_EQ(roomLayer(), nullptr);
+    EXPECT_EQ(find<Banner>(), banner.get()) << "the same banner goes on";
+    EXPECT_TRUE(waitUntil([&] { return banner == nullptr; }, 5));
+    EXPECT_TRUE(waitUntil([&] { return find<Banner>() != nullptr; }, 1)) << "then the next";
 }
 
 TEST_F(RoomFlowTest, ARoomThatLosesItsServerSaysSoAndItsOkLeadsOut) {
