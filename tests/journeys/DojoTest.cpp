@@ -16,6 +16,7 @@
 #include "data/PlayerInfo.h"
 #include "data/StandingTable.h"
 #include "foundation/touch/ClickableButtonSprite.h"
+#include "foundation/touch/LabelledButtons.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/choosers/PVCPeopleNumberModeSelectLayer.h"
 #include "lobby/menu/MainMenuLayer.h"
@@ -289,10 +290,18 @@ INSTANTIATE_TEST_SUITE_P(Dojo, WholeDojoGameTest,
 /// The languages whose words, fonts and lengths differ most from the English.
 class DojoGameInTest : public DojoJourneyTest, public testing::WithParamInterface<const char*> {
 protected:
-    /// The row of the role "Drunk" in the texts of the main menu.
-    static constexpr std::size_t kDrunkRole = 58;
-
     DojoGameInTest() : DojoJourneyTest(inLanguage(GetParam())) {}
+
+    /// A role's medallion on the chooser, found by its role: its plate may break a long name.
+    const ZoomInOutPlusLabelButtonSprite* medallionOf(GameRole role) const {
+        for (const auto* medallion :
+             findAll<ZoomInOutPlusLabelButtonSprite>(find<PVCPracticeDojoModeSelectlayer>())) {
+            if (medallion->getTag() == role) {
+                return medallion;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_P(DojoGameInTest, APracticeGamePlaysToItsEnd) {
@@ -300,7 +309,9 @@ TEST_P(DojoGameInTest, APracticeGamePlaysToItsEnd) {
     SettingsStore::shared().setBoolForKey(kFirstVisitDone, true);
     openChooser();
     choose(kFivePlayers);
-    tapText(languageText().getMainMenuLayerLabelInfo()[kDrunkRole]);
+    const auto* drunk = medallionOf(GameRoleIntruder);
+    ASSERT_NE(drunk, nullptr);
+    tap(drunk);
     PVCPracticeDojoGameScene* battle = start(1);
     ASSERT_EQ(BattleDriver(*this, *battle, 1).playToEnd(), "");
     EXPECT_EQ(findAll<HeroLayer>().size(), 5U);
