@@ -33,6 +33,10 @@ constexpr float kHeroLockScale = 0.55F;
 /// Clear of the page's arrows, which stand over the boxes' outer edges.
 constexpr float kHeadingX = 36;
 constexpr int kFrontZ = 15;
+/// Between the page's name plate's medal and its words, and between its two words.
+constexpr float kNameGap = 8;
+/// The forked end of the name plate's ribbon, which its words keep off.
+constexpr float kRibbonEnd = 44;
 constexpr int kLockZ = 255;
 constexpr int kPagePriority = -130;
 constexpr Size kView{848, 320};
@@ -265,14 +269,27 @@ void addNamePlate(Node* frame, std::uint8_t level) {
     plate->setPosition(frame->getWidth() / 2, frame->getHeight() + 51 - plate->getHeight() / 2);
     const Point middle = plate->getContentCenter();
     const Point corner{34, middle.y};
-    addSprite(plate, "ui_frame_name_01.png", corner, {.z = kFrontZ})->setRotation(-5);
+    Sprite* medal = addSprite(plate, "ui_frame_name_01.png", corner, {.z = kFrontZ});
+    medal->setRotation(-5);
     addSprite(plate, "ui_vip_pen_shadow.png", corner, {.z = kFrontZ})->setRotation(-5);
     const LabelOptions words{.font = kFontCaption, .scale = 2, .z = kFrontZ + 1};
     ExLabelBMFont* vip = addLabel(plate, fmt::format("VIP{}", level), {}, words);
     ExLabelBMFont* word = addLabel(plate, vipText(kLevelWord), {}, words);
-    const float width = vip->getDrawnSize().width + 8 + word->getDrawnSize().width;
-    vip->setPosition(middle.x - width / 2 + vip->getDrawnSize().width / 2, middle.y + 4);
-    word->setPosition(middle.x + width / 2 - word->getDrawnSize().width / 2, middle.y + 4);
+    // The words stand centred on the ribbon, but never under its medal nor on its forked end: a
+    // long title moves right, and one too long for the band between them shrinks, both words
+    // together.
+    const float left = corner.x + medal->getBoundingBox().size.width / 2 + kNameGap;
+    const float right = plate->getWidth() - kRibbonEnd;
+    float width = vip->getDrawnSize().width + kNameGap + word->getDrawnSize().width;
+    if (width > right - left) {
+        const float shrink = (right - left - kNameGap) / (width - kNameGap);
+        vip->setScale(vip->getScale() * shrink);
+        word->setScale(word->getScale() * shrink);
+        width = right - left;
+    }
+    const float centre = std::clamp(middle.x, left + width / 2, right - width / 2);
+    vip->setPosition(centre - width / 2 + vip->getDrawnSize().width / 2, middle.y + 4);
+    word->setPosition(centre + width / 2 - word->getDrawnSize().width / 2, middle.y + 4);
 }
 
 } // namespace

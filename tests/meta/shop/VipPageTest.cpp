@@ -1,0 +1,38 @@
+#include "data/GameConfigDataManage.h"
+#include "data/GameManualLanguageTextInfo.h"
+#include "data/StandingTable.h"
+#include "meta/shop/membership/VipPrivilegePage.h"
+#include "support/GameTest.h"
+
+namespace grumbleton {
+namespace {
+
+class VipPageTest : public GameTest {};
+
+// The page's title, "VIP3" and the word for privileges, stands on the red band of its ribbon in
+// every language: clear of the medal at its left and of its forked right end, at most of its size.
+TEST_F(VipPageTest, TheTitleStandsBetweenTheRibbonsMedalAndItsForkedEnd) {
+    constexpr float kForkedEnd = 40;
+    for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
+        switchLanguage(language);
+        Node* page = add(createVipPrivilegePage(3, {}), winCenter());
+        Node* ribbon = findByPicture("ui_label_manual_heronamebg.png", page);
+        const Node* medal = findByPicture("ui_frame_name_01.png", page);
+        ASSERT_NE(ribbon, nullptr);
+        ASSERT_NE(medal, nullptr);
+        const std::string& privileges = languageText().getGameGamePlayerVIPLevelTextInfo()[8];
+        const auto* vip = dynamic_cast<const Label*>(findByText("VIP3", ribbon));
+        const auto* word = dynamic_cast<const Label*>(findByText(privileges, ribbon));
+        ASSERT_NE(vip, nullptr) << language;
+        ASSERT_NE(word, nullptr) << language << ' ' << privileges;
+        const Rect band = ribbon->getWorldBoundingBox();
+        EXPECT_GE(lettersOf(*vip).minX(), medal->getWorldBoundingBox().maxX()) << language;
+        EXPECT_GE(lettersOf(*word).minX(), lettersOf(*vip).maxX()) << language;
+        EXPECT_LE(lettersOf(*word).maxX(), band.maxX() - kForkedEnd) << language;
+        EXPECT_GE(word->getScale(), 0.85F * 2) << language;
+        page->removeFromParent();
+    }
+}
+
+} // namespace
+} // namespace grumbleton
