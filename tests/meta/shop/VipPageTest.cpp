@@ -3,6 +3,7 @@
 #include "data/StandingTable.h"
 #include "meta/shop/membership/VipPrivilegePage.h"
 #include "support/GameTest.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -10,13 +11,13 @@ namespace {
 class VipPageTest : public GameTest {};
 
 // The page's title, "VIP3" and the word for privileges, stands on the red band of its ribbon in
-// every language: clear of the medal at its left and of its forked right end, at most of its size.
+// every language, at most of its size: clear of the medal at its left, and within the band above
+// the ribbon's forked right end.
 TEST_F(VipPageTest, TheTitleStandsBetweenTheRibbonsMedalAndItsForkedEnd) {
-    constexpr float kForkedEnd = 40;
     for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
         switchLanguage(language);
         Node* page = add(createVipPrivilegePage(3, {}), winCenter());
-        Node* ribbon = findByPicture("ui_label_manual_heronamebg.png", page);
+        Sprite* ribbon = findByPicture(kTitleRibbon, page);
         const Node* medal = findByPicture("ui_frame_name_01.png", page);
         ASSERT_NE(ribbon, nullptr);
         ASSERT_NE(medal, nullptr);
@@ -25,10 +26,11 @@ TEST_F(VipPageTest, TheTitleStandsBetweenTheRibbonsMedalAndItsForkedEnd) {
         const auto* word = dynamic_cast<const Label*>(findByText(privileges, ribbon));
         ASSERT_NE(vip, nullptr) << language;
         ASSERT_NE(word, nullptr) << language << ' ' << privileges;
-        const Rect band = ribbon->getWorldBoundingBox();
+        const Rect band = titleRibbonBand(*ribbon);
+        const float bandEnd = ribbon->convertToWorldSpace({band.maxX(), band.center().y}).x;
         EXPECT_GE(lettersOf(*vip).minX(), medal->getWorldBoundingBox().maxX()) << language;
         EXPECT_GE(lettersOf(*word).minX(), lettersOf(*vip).maxX()) << language;
-        EXPECT_LE(lettersOf(*word).maxX(), band.maxX() - kForkedEnd) << language;
+        EXPECT_LE(lettersOf(*word).maxX(), bandEnd) << language;
         EXPECT_GE(word->getScale(), 0.85F * 2) << language;
         page->removeFromParent();
     }

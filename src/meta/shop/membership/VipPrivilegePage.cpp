@@ -16,6 +16,7 @@
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "meta/shop/membership/ShopMemberShipLayer.h"
 #include "widgets/SkinPictures.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -35,8 +36,6 @@ constexpr float kHeadingX = 36;
 constexpr int kFrontZ = 15;
 /// Between the page's name plate's medal and its words, and between its two words.
 constexpr float kNameGap = 8;
-/// The forked end of the name plate's ribbon, which its words keep off.
-constexpr float kRibbonEnd = 44;
 constexpr int kLockZ = 255;
 constexpr int kPagePriority = -130;
 constexpr Size kView{848, 320};
@@ -275,11 +274,11 @@ void addNamePlate(Node* frame, std::uint8_t level) {
     const LabelOptions words{.font = kFontCaption, .scale = 2, .z = kFrontZ + 1};
     ExLabelBMFont* vip = addLabel(plate, fmt::format("VIP{}", level), {}, words);
     ExLabelBMFont* word = addLabel(plate, vipText(kLevelWord), {}, words);
-    // The words stand centred on the ribbon, but never under its medal nor on its forked end: a
-    // long title moves right, and one too long for the band between them shrinks, both words
-    // together.
+    // The words stand centred on the ribbon, but never under its medal nor past its band onto
+    // the forked end: a long title moves right, and one too long for the band between them
+    // shrinks, both words together.
     const float left = corner.x + medal->getBoundingBox().size.width / 2 + kNameGap;
-    const float right = plate->getWidth() - kRibbonEnd;
+    const float right = titleRibbonBand(*plate).center().x + titleRibbonRoom(*plate) / 2;
     float width = vip->getDrawnSize().width + kNameGap + word->getDrawnSize().width;
     if (width > right - left) {
         const float shrink = (right - left - kNameGap) / (width - kNameGap);
