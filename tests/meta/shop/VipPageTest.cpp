@@ -1,6 +1,7 @@
 #include "data/GameConfigDataManage.h"
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/StandingTable.h"
+#include "foundation/Build.h"
 #include "meta/shop/membership/VipPrivilegePage.h"
 #include "support/GameTest.h"
 #include "widgets/TitleRibbon.h"
@@ -32,6 +33,34 @@ TEST_F(VipPageTest, TheTitleStandsBetweenTheRibbonsMedalAndItsForkedEnd) {
         EXPECT_GE(lettersOf(*word).minX(), lettersOf(*vip).maxX()) << language;
         EXPECT_LE(lettersOf(*word).maxX(), bandEnd) << language;
         EXPECT_GE(word->getScale(), 0.85F * 2) << language;
+        page->removeFromParent();
+    }
+}
+
+// The notes that a privilege needs a higher level hold their word for "required" at its size, on
+// a plate as wide as it needs, in every language; the small notes on the VIP heroes keep their
+// plate's width, so that neighbouring notes do not overlap.
+TEST_F(VipPageTest, ABoxsLockNoteHoldsItsWordAtItsSize) {
+    constexpr float kRequiredScale = 1.65F;
+    for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
+        switchLanguage(language);
+        Node* page = add(createVipPrivilegePage(1, {}), winCenter());
+        const std::string& required = languageText().getGameGamePlayerVIPLevelTextInfo()[23];
+        auto* whole = ExLabelBMFont::create(required, kFontCaption);
+        whole->setScale(kRequiredScale);
+        int notes = 0;
+        for (Sprite* note : findAll<Sprite>(page)) {
+            if (note->getPictureName() != "ui_shop_vip_lock_.png" || note->getScale() < 1) {
+                continue;
+            }
+            const auto* word = dynamic_cast<const Label*>(findByText(required, note));
+            ASSERT_NE(word, nullptr) << language;
+            EXPECT_GE(word->getDrawnSize().width, 0.95F * whole->getDrawnSize().width)
+                << language << ' ' << required;
+            EXPECT_LE(word->getBoundingBox().maxX(), note->getContentSize().width) << language;
+            ++notes;
+        }
+        EXPECT_GT(notes, 0) << language;
         page->removeFromParent();
     }
 }

@@ -27,6 +27,10 @@ constexpr const char* kBox = "ui_shop_vip_frame_01.png";
 constexpr float kBoxWidth = 414;
 constexpr Color kHeadingColor{248, 207, 44};
 constexpr Color kLockColor{184, 184, 184};
+/// A lock note: its plate, its word for "required" and where the word starts right of its middle.
+constexpr const char* kLockNote = "ui_shop_vip_lock_.png";
+constexpr float kRequiredScale = 1.65F;
+constexpr float kRequiredGap = 12;
 /// Between a lock note's word and the right end of its plate, as on the tower's notes.
 constexpr float kLockNoteMargin = 10;
 constexpr float kLockRotation = -10;
@@ -201,9 +205,10 @@ void addHeroes(Node* box, std::uint8_t level, const GamePlayerVIPLevelInfo& reco
             card->setIsShowGray(true);
             plate->setVisible(false);
             name->setVisible(false);
-            Node* note = createVipLockNote(lowestVipLevelWith(Lock::kFirstVipHero + k));
+            // Small enough, and no wider than its picture, that the notes of neighbouring heroes
+            // do not overlap: a long word shrinks on it.
+            Node* note = createVipLockNote(lowestVipLevelWith(Lock::kFirstVipHero + k), false);
             note->setRotation(kLockRotation);
-            // Small enough that the notes of neighbouring heroes do not overlap.
             note->setScale(kHeroLockScale);
             box->addChildAt(note, at - Point{0, 10}, kLockZ);
         }
@@ -303,18 +308,27 @@ std::uint8_t lowestVipLevelWith(int kind) {
     return 0;
 }
 
-Node* createVipLockNote(std::uint8_t level) {
-    Sprite* note = Sprite::create("ui_shop_vip_lock_.png");
+Node* createVipLockNote(std::uint8_t level, bool widenToWord) {
+    auto* note = NineSliceSprite::create(kLockNote);
+    const std::string& required = vipText(kRequired);
+    if (widenToWord) {
+        // The plate widens, both ways alike, until the word has its size in its right half.
+        auto* whole = ExLabelBMFont::create(required, kFontCaption);
+        whole->setScale(kRequiredScale);
+        const float half = kRequiredGap + whole->getDrawnSize().width + kLockNoteMargin;
+        note->setContentSize(
+            {std::max(note->getContentSize().width, 2 * half), note->getContentSize().height});
+    }
     const Point middle = note->getContentCenter();
     addLabel(note, fmt::format("VIP{}", level), middle + Point{5, 0},
              {.font = kFontAmount, .scale = 1.35F, .color = kLockColor, .anchor = kAnchorRight});
     // A long word shrinks rather than run off the plate's right end.
-    addLabel(note, vipText(kRequired), middle + Point{12, 0},
+    addLabel(note, required, middle + Point{kRequiredGap, 0},
              {.font = kFontCaption,
-              .scale = 1.65F,
+              .scale = kRequiredScale,
               .color = kLockColor,
               .anchor = kAnchorLeft,
-              .fitWidth = middle.x - 12 - kLockNoteMargin});
+              .fitWidth = middle.x - kRequiredGap - kLockNoteMargin});
     return note;
 }
 
