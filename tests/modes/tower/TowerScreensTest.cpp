@@ -219,6 +219,24 @@ TEST_F(TowerScreensTest, AHealsWordsKeepMostOfTheirSizeOnItsCard) {
     }
 }
 
+// A locked slot says how many heroes open it in every language at most of its size: a wording of
+// three lines would shrink to small letters in the slot.
+TEST_F(TowerScreensTest, ALockedSlotsWordsKeepMostOfTheirSize) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        auto* slot = add(GameVarezoSelfHeroSprite::create(std::uint16_t{0}));
+        slot->setGameVarezoSelfHeroLockSprite(true, 10);
+        const auto* words = dynamic_cast<const LabelBMFont*>(
+            findByText(formatText(towerTexts()[6], 10), slot->getLockSprite()));
+        ASSERT_NE(words, nullptr) << language;
+        const float kept =
+            words->getHeight() / (static_cast<float>(std::max(words->getLineCount(), 1)) *
+                                  words->getFont().getLineHeight());
+        EXPECT_GE(kept, 0.75F) << language << ' ' << words->getString();
+        slot->removeFromParent();
+    }
+}
+
 // The banner of an ended climb stands on the panel's rim above the buttons, never under them:
 // with the buttons out of the way, every pixel that it draws lies above their tops.
 TEST_F(TowerScreensTest, AnEndedClimbsBannerStandsAboveItsButtons) {
