@@ -16,6 +16,8 @@ constexpr int kStoryHeadingText = 20;
 constexpr float kMargin = 6;
 constexpr float kGap = 5;
 constexpr float kBuyControlsHeight = 45;
+/// Between the foot of the story's dark ground and the foot of the panel.
+constexpr float kGroundMargin = 2;
 constexpr float kRageTextScale = 1.25F / 1.4F;
 constexpr Size kCardViewSize{392, 165};
 
@@ -133,12 +135,21 @@ void CardCharacterDescribeLayer::updateLayerShowHeroCardContent(
     Label* storyLabel = addText(story, 1, kStoryColor);
     items.push_back({storyLabel, kTextIndent, 15});
 
-    growTo(heightOf(items) + 18 - kGap + (hero->getHeroBoughtStatus() ? 0 : kBuyControlsHeight));
+    const float buyRoom = hero->getHeroBoughtStatus() ? 0 : kBuyControlsHeight;
+    growTo(heightOf(items) + 18 - kGap + buyRoom);
     stackFrom(getHeight(), items);
 
-    // Gold letters need a dark ground.
-    addPanel(this, "ui_frame_portrait_tips.png",
-             {getWidth() - 24, storyLabel->getDrawnSize().height + 12},
+    // Gold letters need a dark ground. It reaches 6 points past the story's letters, and the
+    // story's box ends 3 points above the panel's foot (or the room for buying): the panel grows
+    // by what the ground would lose there, so that a view scrolled to its end shows the story and
+    // its ground whole.
+    const float groundHeight = storyLabel->getDrawnSize().height + 12;
+    const float groundFoot = storyLabel->getPositionY() - groundHeight / 2 - buyRoom;
+    if (groundFoot < kGroundMargin) {
+        growTo(getHeight() + kGroundMargin - groundFoot);
+        stackFrom(getHeight(), items);
+    }
+    addPanel(this, "ui_frame_portrait_tips.png", {getWidth() - 24, groundHeight},
              {getWidth() / 2, storyLabel->getPositionY()}, {.z = -1});
 }
 

@@ -1,8 +1,11 @@
 #include "base/SettingsStore.h"
 #include "data/CardTable.h"
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/HeroTable.h"
 #include "data/PlayerInfo.h"
 #include "data/UnitTexts.h"
+#include "foundation/labels/SharedScale.h"
+#include "foundation/touch/ClickableButtonSprite.h"
 #include "support/GameTest.h"
 #include "widgets/GameHeroAtlasInfoLayer.h"
 #include "widgets/GamePlayExplainLayer.h"
@@ -131,6 +134,17 @@ TEST_P(PageButtonWordsTest, TheWordsStandClearOfTheArrow) {
     expectClear(next);
     tap(next);
     expectClear(findByTag<ClickableButtonSprite>(GamePlayExplainLayer::kLeftButtonTag));
+}
+
+// The last page's button, which starts the mode, keeps its word at most of its size: a long word
+// shrinks on the short face that the arrow leaves it.
+TEST_P(PageButtonWordsTest, TheStartWordKeepsMostOfItsSize) {
+    add(GamePlayExplainLayer::create(PVPModeSelectRoomType::Tower, nullptr));
+    auto* start = findByTag<ClickableButtonSprite>(GamePlayExplainLayer::kRightButtonTag);
+    tap(start);
+    const LabelBMFont* word = start->getLabel();
+    EXPECT_EQ(word->getString(), languageText().getMissionShowLayerContentTextInfo()[10]);
+    EXPECT_GE(drawnScale(*word), 0.8F * 1.5F) << word->getString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, PageButtonWordsTest,

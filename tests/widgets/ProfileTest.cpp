@@ -1,6 +1,8 @@
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/PortraitTable.h"
+#include "foundation/Build.h"
 #include "foundation/scroll/PageScrollView.h"
 #include "model/RankingRecords.h"
 #include "support/GameTest.h"
@@ -107,6 +109,27 @@ TEST_F(ProfileTest, TheMultiplayerTablesHoldTheirLastBarWithTheMarginOfTheirSide
         ASSERT_NE(table, tables.end());
         EXPECT_GE(bar.minY() - table->minY(), bar.minX() - table->minX() - 1) << bar.center().y;
         EXPECT_LE(bar.maxY(), table->maxY());
+    }
+}
+
+// The small plates over a career's two standings, all time and this season, hold their words
+// at most of their size in every language: a long wording shrinks to letters too small to read.
+TEST_F(ProfileTest, TheStandingsCaptionsKeepMostOfTheirSize) {
+    for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
+        switchLanguage(language);
+        auto* page = add(PlayerGameInfoCommonSprite::create("Career", 0.95F, 1, -9), winCenter());
+        page->createPVPMultiModeGamePlayerInfoSprite({});
+        for (const int text : {37, 38}) {
+            const std::string& caption =
+                languageText().getGameAsynchronous3V3InfoLayerContentTextInfo()[text];
+            const auto* words = dynamic_cast<const Label*>(findByText(caption, page));
+            ASSERT_NE(words, nullptr) << language << ' ' << caption;
+            auto* whole = ExLabelBMFont::create(caption, kFontBody);
+            whole->setScale(0.8F);
+            EXPECT_GE(words->getDrawnSize().width, 0.85F * whole->getDrawnSize().width)
+                << language << ' ' << caption;
+        }
+        page->removeFromParent();
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/GameManualLanguageTextInfo.h"
 #include "data/StandingTable.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/SharedScale.h"
 #include "meta/ranking/GameRankingBoard.h"
+#include "meta/ranking/GameRankingLayer.h"
 #include "meta/ranking/RankingRules.h"
 #include "meta/ranking/StandardRankDetailInfoLayer.h"
 #include "support/GameTest.h"
@@ -128,6 +131,29 @@ TEST_F(RankingRowTest, TheRewardListsHeadingsKeepInsideTheListsRim) {
             EXPECT_EQ(headings.size(), kind == RankBoardKind::PVP ? 3U : 2U) << language;
             list->removeFromParent();
         }
+    }
+}
+
+// A board on which the player earns nothing yet says in its footer how to, in every language at
+// most of its size: a long sentence would shrink to small letters beside the purse.
+TEST_F(RankingRowTest, TheFooterOfAPlayerWithoutARewardKeepsMostOfItsSize) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        auto* board = add(GameRankingLayer::create(NodeCallback{}));
+        board->rankModeSelectCallBackFunc(GameRankingLayer::kPvpTab);
+        RankAllInfoFromServer unranked{.rankBoardKind = RankBoardKind::PVP, .ownRankPosition = 0};
+        unranked.rankRows.add({.rankNickName = "Barleywick",
+                               .rankPosition = 1,
+                               .rankPVPScore = 3100,
+                               .rankKind = RankBoardKind::PVP});
+        board->updateCurrentSelectedRankingList(unranked);
+        wait(1);
+        const std::string& advice = languageText().getGameRankingLayerAllTextInfo()[33];
+        const auto* words = dynamic_cast<const LabelBMFont*>(
+            findByText(advice, board->getFooter(RankBoardKind::PVP)));
+        ASSERT_NE(words, nullptr) << language;
+        EXPECT_GE(drawnScale(*words), 0.75F * 15 / 14) << language << ' ' << advice;
+        board->removeFromParent();
     }
 }
 

@@ -15,6 +15,8 @@ namespace grumbleton {
 namespace {
 
 const std::string kIntroduction(16, '7');
+/// The size that the board gives its buttons' captions.
+constexpr float kCaptionScale = 1.7F;
 
 class RPGResultAccountTest : public GameTest {
 protected:
@@ -103,7 +105,8 @@ TEST_F(RPGResultAccountTest, TheButtonsOfferedDependOnWhatFollows) {
 }
 
 // In every language, each caption of the board's buttons stays off the rim of its button's face,
-// a tenth of the face's width on each side.
+// a tenth of the face's width on each side, and keeps most of its size: the row shrinks together
+// to its longest caption.
 class ResultCaptionsTest : public RPGResultAccountTest,
                            public testing::WithParamInterface<const char*> {};
 
@@ -121,6 +124,8 @@ TEST_P(ResultCaptionsTest, TheCaptionsStayOffTheRim) {
             const Rect words = button->getLabel()->getWorldBoundingBox();
             EXPECT_GE(words.minX(), face.minX() + face.size.width / 10) << words.size.width;
             EXPECT_LE(words.maxX(), face.maxX() - face.size.width / 10) << words.size.width;
+            EXPECT_GE(button->getLabel()->getScale(), 0.85F * kCaptionScale)
+                << button->getLabel()->getDisplayedText();
             ++captions;
         }
         EXPECT_EQ(captions, 3) << won;

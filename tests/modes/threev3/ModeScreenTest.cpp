@@ -7,6 +7,7 @@
 #include "data/ModeTable.h"
 #include "foundation/labels/ExLabelBMFont.h"
 #include "foundation/labels/NumCountDownLabel.h"
+#include "foundation/labels/SharedScale.h"
 #include "meta/shop/cards/GameSpecifiedCardBtnInfoLayer.h"
 #include "modes/threev3/Asynchronous3V3HeroCardSprite.h"
 #include "modes/threev3/Asynchronous3V3HeroSelectLayer.h"
@@ -17,6 +18,7 @@
 #include "modes/threev3/GameAsynchronous3V3InfoLayer.h"
 #include "modes/threev3/ThreeV3Screen.h"
 #include "support/GameTest.h"
+#include "widgets/GameUiTip.h"
 #include "widgets/PvC3v3HeroCardSprite.h"
 
 namespace grumbleton {
@@ -123,6 +125,28 @@ TEST_F(ModeScreenTest, TheSpecialCardsPlateKeepsItsWordsInsideItsRim) {
             EXPECT_GE(letters.minX(), inside.minX() + kRim) << language << ' ' << text;
             EXPECT_LE(letters.maxX(), inside.maxX() - kRim) << language << ' ' << text;
         }
+        screen->removeFromParent();
+    }
+}
+
+// The chest's tip names what wins its hero in a title that keeps most of its size in every
+// language: a long sentence would shrink to small letters over the hero's name.
+TEST_F(ModeScreenTest, TheChestTipsTitleKeepsMostOfItsSize) {
+    for (const char* language : {"en", "de", "fra", "es", "it", "ned", "ru", "ch"}) {
+        switchLanguage(language);
+        Screen* screen = open({});
+        press(centerOf(findByPicture("ui_button_3v3_award_box.png", screen)));
+        wait(0.5F);
+        const auto* tip = find<GameUiTip>(screen);
+        ASSERT_NE(tip, nullptr) << language;
+        const std::string format = threev3::screenText(42);
+        const std::string opening = format.substr(0, format.find('%'));
+        const auto* title = findIf<LabelBMFont>(
+            [&](const LabelBMFont& label) { return label.getString().starts_with(opening); },
+            const_cast<GameUiTip*>(tip));
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_GE(drawnScale(*title), 0.75F * 1.9F) << language << ' ' << title->getString();
+        release();
         screen->removeFromParent();
     }
 }

@@ -5,6 +5,8 @@
 #include "data/PlayerInfo.h"
 #include "engine/text/BitmapFont.h"
 #include "foundation/labels/ExLabelBMFont.h"
+#include "foundation/labels/SharedScale.h"
+#include "modes/tower/GameVarezoHeroSelectLayer.h"
 #include "modes/tower/GameVarezoProgressInfoLayer.h"
 #include "modes/tower/GameVarezoSelfHeroSprite.h"
 #include "modes/tower/PVCVarezoResultLayer.h"
@@ -215,6 +217,48 @@ TEST_F(TowerScreensTest, AHealsWordsKeepMostOfTheirSizeOnItsCard) {
                                   words->getFont().getLineHeight());
         EXPECT_GE(kept, 0.8F) << language << ' ' << words->getString();
         result->removeFromParent();
+        wait(0.1F);
+    }
+}
+
+// A locked slot says how many heroes open it in every language at most of its size: a wording of
+// three lines would shrink to small letters in the slot.
+TEST_F(TowerScreensTest, ALockedSlotsWordsKeepMostOfTheirSize) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        auto* slot = add(GameVarezoSelfHeroSprite::create(std::uint16_t{0}));
+        slot->setGameVarezoSelfHeroLockSprite(true, 10);
+        const auto* words = dynamic_cast<const LabelBMFont*>(
+            findByText(formatText(towerTexts()[6], 10), slot->getLockSprite()));
+        ASSERT_NE(words, nullptr) << language;
+        const float kept =
+            words->getHeight() / (static_cast<float>(std::max(words->getLineCount(), 1)) *
+                                  words->getFont().getLineHeight());
+        EXPECT_GE(kept, 0.75F) << language << ' ' << words->getString();
+        slot->removeFromParent();
+    }
+}
+
+// The won floor's button on to the next floor and the hero choice's manual button keep their
+// captions at most of their size in every language.
+TEST_F(TowerScreensTest, TheNextFloorAndTheManualCaptionsKeepMostOfTheirSize) {
+    for (const char* language : {"en", "ch", "fra", "it", "de", "es", "ned", "ru"}) {
+        switchLanguage(language);
+        playerInfo().setCurrentPlayerGameVarezoProgressInfo(climb(2));
+        auto* result = add(PVCVarezoResultLayer::create(true, std::uint8_t{1}, std::uint16_t{1},
+                                                        PVCVarezoResultLayer::Callbacks{}));
+        result->showGamePagodaRewardAnimationOnPVCVarezoResultLayer({}, {25}, {55}, {});
+        wait(10);
+        const auto* next = dynamic_cast<const LabelBMFont*>(findByText(towerTexts()[11], result));
+        ASSERT_NE(next, nullptr) << language;
+        EXPECT_GE(drawnScale(*next), 0.8F * 1.7F) << language << ' ' << next->getString();
+        result->removeFromParent();
+
+        auto* choice = add(GameVarezoHeroSelectLayer::create());
+        const auto* manual = dynamic_cast<const LabelBMFont*>(findByText(towerTexts()[51], choice));
+        ASSERT_NE(manual, nullptr) << language;
+        EXPECT_GE(drawnScale(*manual), 0.8F * 1.45F) << language << ' ' << manual->getString();
+        choice->removeFromParent();
         wait(0.1F);
     }
 }

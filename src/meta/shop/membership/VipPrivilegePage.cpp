@@ -16,6 +16,7 @@
 #include "foundation/touch/ZoomInOutButtonSprite.h"
 #include "meta/shop/membership/ShopMemberShipLayer.h"
 #include "widgets/SkinPictures.h"
+#include "widgets/TitleRibbon.h"
 
 namespace grumbleton {
 namespace {
@@ -26,6 +27,10 @@ constexpr const char* kBox = "ui_shop_vip_frame_01.png";
 constexpr float kBoxWidth = 414;
 constexpr Color kHeadingColor{248, 207, 44};
 constexpr Color kLockColor{184, 184, 184};
+/// A lock note: its plate, its word for "required" and where the word starts right of its middle.
+constexpr const char* kLockNote = "ui_shop_vip_lock_.png";
+constexpr float kRequiredScale = 1.65F;
+constexpr float kRequiredGap = 12;
 /// Between a lock note's word and the right end of its plate, as on the tower's notes.
 constexpr float kLockNoteMargin = 10;
 constexpr float kLockRotation = -10;
@@ -33,6 +38,8 @@ constexpr float kHeroLockScale = 0.55F;
 /// Clear of the page's arrows, which stand over the boxes' outer edges.
 constexpr float kHeadingX = 36;
 constexpr int kFrontZ = 15;
+/// Between the page's name plate's medal and its words, and between its two words.
+constexpr float kNameGap = 8;
 constexpr int kLockZ = 255;
 constexpr int kPagePriority = -130;
 constexpr Size kView{848, 320};
@@ -198,9 +205,10 @@ void addHeroes(Node* box, std::uint8_t level, const GamePlayerVIPLevelInfo& reco
             card->setIsShowGray(true);
             plate->setVisible(false);
             name->setVisible(false);
-            Node* note = createVipLockNote(lowestVipLevelWith(Lock::kFirstVipHero + k));
+            // Small enough, and no wider than its picture, that the notes of neighbouring heroes
+            // do not overlap: a long word shrinks on it.
+            Node* note = createVipLockNote(lowestVipLevelWith(Lock::kFirstVipHero + k), false);
             note->setRotation(kLockRotation);
-            // Small enough that the notes of neighbouring heroes do not overlap.
             note->setScale(kHeroLockScale);
             box->addChildAt(note, at - Point{0, 10}, kLockZ);
         }
@@ -265,14 +273,27 @@ void addNamePlate(Node* frame, std::uint8_t level) {
     plate->setPosition(frame->getWidth() / 2, frame->getHeight() + 51 - plate->getHeight() / 2);
     const Point middle = plate->getContentCenter();
     const Point corner{34, middle.y};
-    addSprite(plate, "ui_frame_name_01.png", corner, {.z = kFrontZ})->setRotation(-5);
+    Sprite* medal = addSprite(plate, "ui_frame_name_01.png", corner, {.z = kFrontZ});
+    medal->setRotation(-5);
     addSprite(plate, "ui_vip_pen_shadow.png", corner, {.z = kFrontZ})->setRotation(-5);
     const LabelOptions words{.font = kFontCaption, .scale = 2, .z = kFrontZ + 1};
     ExLabelBMFont* vip = addLabel(plate, fmt::format("VIP{}", level), {}, words);
     ExLabelBMFont* word = addLabel(plate, vipText(kLevelWord), {}, words);
-    const float width = vip->getDrawnSize().width + 8 + word->getDrawnSize().width;
-    vip->setPosition(middle.x - width / 2 + vip->getDrawnSize().width / 2, middle.y + 4);
-    word->setPosition(middle.x + width / 2 - word->getDrawnSize().width / 2, middle.y + 4);
+    // The words stand centred on the ribbon, but never under its medal nor past its band onto
+    // the forked end: a long title moves right, and one too long for the band between them
+    // shrinks, both words together.
+    const float left = corner.x + medal->getBoundingBox().size.width / 2 + kNameGap;
+    const float right = titleRibbonBand(*plate).center().x + titleRibbonRoom(*plate) / 2;
+    float width = vip->getDrawnSize().width + kNameGap + word->getDrawnSize().width;
+    if (width > right - left) {
+        const float shrink = (right - left - kNameGap) / (width - kNameGap);
+        vip->setScale(vip->getScale() * shrink);
+        word->setScale(word->getScale() * shrink);
+        width = right - left;
+    }
+    const float centre = std::clamp(middle.x, left + width / 2, right - width / 2);
+    vip->setPosition(centre - width / 2 + vip->getDrawnSize().width / 2, middle.y + 4);
+    word->setPosition(centre + width / 2 - word->getDrawnSize().width / 2, middle.y + 4);
 }
 
 } // namespace
@@ -287,18 +308,27 @@ std::uint8_t lowestVipLevelWith(int kind) {
     return 0;
 }
 
-Node* createVipLockNote(std::uint8_t level) {
-    Sprite* note = Sprite::create("ui_shop_vip_lock_.png");
+Node* createVipLockNote(std::uint8_t level, bool widenToWord) {
+    auto* note = NineSliceSprite::create(kLockNote);
+    const std::string& required = vipText(kRequired);
+    if (widenToWord) {
+        // The plate widens, both ways alike, until the word has its size in its right half.
+        auto* whole = ExLabelBMFont::create(required, kFontCaption);
+        whole->setScale(kRequiredScale);
+        const float half = kRequiredGap + whole->getDrawnSize().width + kLockNoteMargin;
+        note->setContentSize(
+            {std::max(note->getContentSize().width, 2 * half), note->getContentSize().height});
+    }
     const Point middle = note->getContentCenter();
     addLabel(note, fmt::format("VIP{}", level), middle + Point{5, 0},
              {.font = kFontAmount, .scale = 1.35F, .color = kLockColor, .anchor = kAnchorRight});
     // A long word shrinks rather than run off the plate's right end.
-    addLabel(note, vipText(kRequired), middle + Point{12, 0},
+    addLabel(note, required, middle + Point{kRequiredGap, 0},
              {.font = kFontCaption,
-              .scale = 1.65F,
+              .scale = kRequiredScale,
               .color = kLockColor,
               .anchor = kAnchorLeft,
-              .fitWidth = middle.x - 12 - kLockNoteMargin});
+              .fitWidth = middle.x - kRequiredGap - kLockNoteMargin});
     return note;
 }
 

@@ -12,8 +12,10 @@ class GamePlayerVIPLevelInfo;
 /// none has.
 std::uint8_t lowestVipLevelWith(int kind);
 
-/// A note that a privilege needs a VIP level: the level and the word for "required".
-Node* createVipLockNote(std::uint8_t level);
+/// A note that a privilege needs a VIP level: the level and the word for "required". Its plate
+/// widens to hold the word at its size unless `widenToWord` is false, where the word shrinks to
+/// the plate instead.
+Node* createVipLockNote(std::uint8_t level, bool widenToWord = true);
 
 /// What a page needs of the tab that shows it.
 struct VipPageHooks {
