@@ -31,8 +31,9 @@ constexpr const char* kProtectArrow = "ui_tutorial_role_arrows_03.png";
 constexpr Point kUpperArrow{-66, 85};
 constexpr Point kLowerArrow{-66, -80};
 constexpr float kArrowTilt = 12;
-/// From the edge of a role's picture to the middle of its caption.
-constexpr float kCaptionGap = 12;
+/// From the edge of a role's picture to the middle of its caption: clear of the picture's point,
+/// and of the panel's rim below the lower roles.
+constexpr float kCaptionGap = 6;
 
 ExLabelBMFont* addText(Node* parent, int index, Point position, float scale, float width,
                        int z = kPageZ) {
