@@ -298,6 +298,23 @@ TEST_F(ContentCheck, NoRussianPrepositionStandsRightBeforeAName) {
     EXPECT_GT(names, 100);
 }
 
+// A seat's hero, and the player, may be a man or a woman, so the battle's sentences say nothing of
+// them in words that take one sex's form; these are the ones they once used.
+TEST_F(ContentCheck, BattleLinesTakeNoSexFromTheHero) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, std::string_view> kSexedWords[] = {
+        {"fra", "mourant"}, {"fra", "mourante"}, {"es", "moribundo"},
+        {"es", "moribunda"}, {"it", "Lo aiuti"},  {"it", "La aiuti"},
+    };
+    for (const auto& [language, word] : kSexedWords) {
+        const Plist messages = readPlistFile(root / language / "plistFile" / "message.plist");
+        forEachText(messages, "message.plist", [&](const std::string& path, const std::string& text) {
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(word))))
+                << language << ' ' << path;
+        });
+    }
+}
+
 // A level, a tower floor and the 3v3 mode each have one name in a language, the one its glossary
 // gives; these are the words that other screens once used for them.
 TEST_F(ContentCheck, TranslationsNameLevelsFloorsAndModesInTheirOwnWords) {
