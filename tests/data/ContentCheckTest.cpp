@@ -273,9 +273,10 @@ TEST_F(ContentCheck, WhatTookEffectIsToldAfterThePlayerWhoseItIs) {
 TEST_F(ContentCheck, NoRussianPrepositionStandsRightBeforeAName) {
     const std::filesystem::path root = packagedResourceRoot() / "android";
     const std::set<std::string, std::less<>> kPrepositions = {
-        "у",  "У",   "для", "Для", "от", "От",  "из",  "Из",  "без",   "до",   "к",     "К",
-        "ко", "с",   "С",   "со",  "в",  "В",   "во",  "на",  "На",    "о",    "об",    "по",
-        "за", "над", "под", "при", "про", "перед", "через", "против", "после", "кроме", "около",
+        "у",   "У",   "для",   "Для",   "от",     "От",    "из",    "Из",    "без",
+        "до",  "к",   "К",     "ко",    "с",      "С",     "со",    "в",     "В",
+        "во",  "на",  "На",    "о",     "об",     "по",    "за",    "над",   "под",
+        "при", "про", "перед", "через", "против", "после", "кроме", "около",
     };
     const std::regex kName("(player|role|card|ability|rage|buff)[0-9]");
     const Plist messages = readPlistFile(root / "ru/plistFile/message.plist");
@@ -284,14 +285,13 @@ TEST_F(ContentCheck, NoRussianPrepositionStandsRightBeforeAName) {
         for (auto name = std::sregex_iterator(text.begin(), text.end(), kName);
              name != std::sregex_iterator(); ++name) {
             ++names;
-            const std::string before = text.substr(0, name->position());
+            // The word before the name, up to the space that precedes the name.
+            std::string before = text.substr(0, name->position());
             if (!before.ends_with(' ')) {
                 continue;
             }
-            const std::size_t start = before.find_last_of(" \n", before.size() - 2);
-            const std::string word =
-                before.substr(start == std::string::npos ? 0 : start + 1,
-                              before.size() - 1 - (start == std::string::npos ? 0 : start + 1));
+            before.pop_back();
+            const std::string word = before.substr(before.find_last_of(" \n") + 1);
             EXPECT_FALSE(kPrepositions.contains(word)) << path << ": " << text;
         }
     });
@@ -303,15 +303,16 @@ TEST_F(ContentCheck, NoRussianPrepositionStandsRightBeforeAName) {
 TEST_F(ContentCheck, BattleLinesTakeNoSexFromTheHero) {
     const std::filesystem::path root = packagedResourceRoot() / "android";
     const std::pair<const char*, std::string_view> kSexedWords[] = {
-        {"fra", "mourant"}, {"fra", "mourante"}, {"es", "moribundo"},
+        {"fra", "mourant"},  {"fra", "mourante"}, {"es", "moribundo"},
         {"es", "moribunda"}, {"it", "Lo aiuti"},  {"it", "La aiuti"},
     };
     for (const auto& [language, word] : kSexedWords) {
         const Plist messages = readPlistFile(root / language / "plistFile" / "message.plist");
-        forEachText(messages, "message.plist", [&](const std::string& path, const std::string& text) {
-            EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(word))))
-                << language << ' ' << path;
-        });
+        forEachText(messages, "message.plist",
+                    [&](const std::string& path, const std::string& text) {
+                        EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(word))))
+                            << language << ' ' << path;
+                    });
     }
 }
 
