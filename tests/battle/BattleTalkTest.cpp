@@ -12,6 +12,7 @@
 #include "data/GameManualLanguageTextInfo.h"
 #include "data/GameRoomAllPlayerInfo.h"
 #include "data/TextTables.h"
+#include "foundation/labels/ColorLabelBMFont.h"
 #include "harness/StagedTable.h"
 #include "support/GameTest.h"
 #include "widgets/SkinPictures.h"
@@ -195,6 +196,46 @@ TEST_F(BattleTalk, EventLinesStandClearOfThePromptAndOfEachOther) {
                 EXPECT_LT(boxes[a].intersection(boxes[b]).size.height, 1) << a << " and " << b;
             }
         }
+        wait(5);
+    }
+}
+
+// A long line's parchment ends before the hit-point badges of the side seats, on its own row and
+// the rows it rises to, and its words stay on the parchment.
+TEST_F(BattleTalk, ALongEventLineKeepsOffTheSideSeatsHitPoints) {
+    const Keywords words{{"player1", "Somebody with a very long name indeed"},
+                         {"rage1", getColorStringForRageSkill(SkillHighPriestess)}};
+    for (const Staging& staging :
+         {Staging{.hand = {deckCard(BEER)}}, Staging{.seats = 8, .mode = ModeType::FullTable}}) {
+        SCOPED_TRACE(staging.seats);
+        StagedTable* staged = StagedTable::show(*this, staging);
+        GameLayer& table = staged->table();
+        table.texts().evtMsg("EM_SB__RAGE_CLOSED", words);
+        wait(0.4F);
+        table.texts().evtMsg("EM_SB__RAGE_CLOSED", words);
+        table.texts().evtMsg("EM_WAITING_OTH_CHOICE_HERO");
+        wait(0.5F);
+        const std::vector<EventMessage*> lines = findAll<EventMessage>();
+        ASSERT_EQ(lines.size(), 3U);
+        int beside = 0;
+        for (const EventMessage* line : lines) {
+            Rect strip;
+            Rect text;
+            for (const Node* part : line->getChildren()) {
+                (dynamic_cast<const ColorLabelBMFont*>(part) != nullptr ? text : strip) =
+                    part->getWorldBoundingBox();
+            }
+            EXPECT_GE(text.minX(), strip.minX());
+            EXPECT_LE(text.maxX(), strip.maxX());
+            for (const HeroLayer* panel : table.panels()) {
+                const Rect badge = panel->getHealthPointInstance()->getWorldBoundingBox();
+                if (badge.maxY() > strip.minY() && badge.minY() < strip.maxY()) {
+                    ++beside;
+                    EXPECT_FALSE(badge.overlaps(strip)) << panel->getSeat();
+                }
+            }
+        }
+        EXPECT_GT(beside, 0);
         wait(5);
     }
 }

@@ -267,6 +267,55 @@ TEST_F(ContentCheck, WhatTookEffectIsToldAfterThePlayerWhoseItIs) {
     }
 }
 
+// A Russian preposition would need the name after it declined ("у Уголька", "на Уголька"), which
+// a name put into the sentence cannot be: a noun such as "игрока" takes the case, and the name
+// follows it as it is.
+TEST_F(ContentCheck, NoRussianPrepositionStandsRightBeforeAName) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::set<std::string, std::less<>> kPrepositions = {
+        "у",   "У",   "для",   "Для",   "от",     "От",    "из",    "Из",    "без",
+        "до",  "к",   "К",     "ко",    "с",      "С",     "со",    "в",     "В",
+        "во",  "на",  "На",    "о",     "об",     "по",    "за",    "над",   "под",
+        "при", "про", "перед", "через", "против", "после", "кроме", "около",
+    };
+    const std::regex kName("(player|role|card|ability|rage|buff)[0-9]");
+    const Plist messages = readPlistFile(root / "ru/plistFile/message.plist");
+    int names = 0;
+    forEachText(messages, "message.plist", [&](const std::string& path, const std::string& text) {
+        for (auto name = std::sregex_iterator(text.begin(), text.end(), kName);
+             name != std::sregex_iterator(); ++name) {
+            ++names;
+            // The word before the name, up to the space that precedes the name.
+            std::string before = text.substr(0, name->position());
+            if (!before.ends_with(' ')) {
+                continue;
+            }
+            before.pop_back();
+            const std::string word = before.substr(before.find_last_of(" \n") + 1);
+            EXPECT_FALSE(kPrepositions.contains(word)) << path << ": " << text;
+        }
+    });
+    EXPECT_GT(names, 100);
+}
+
+// A seat's hero, and the player, may be a man or a woman, so the battle's sentences say nothing of
+// them in words that take one sex's form; these are the ones they once used.
+TEST_F(ContentCheck, BattleLinesTakeNoSexFromTheHero) {
+    const std::filesystem::path root = packagedResourceRoot() / "android";
+    const std::pair<const char*, std::string_view> kSexedWords[] = {
+        {"fra", "mourant"},  {"fra", "mourante"}, {"es", "moribundo"},
+        {"es", "moribunda"}, {"it", "Lo aiuti"},  {"it", "La aiuti"},
+    };
+    for (const auto& [language, word] : kSexedWords) {
+        const Plist messages = readPlistFile(root / language / "plistFile" / "message.plist");
+        forEachText(messages, "message.plist",
+                    [&](const std::string& path, const std::string& text) {
+                        EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(word))))
+                            << language << ' ' << path;
+                    });
+    }
+}
+
 // A level, a tower floor and the 3v3 mode each have one name in a language, the one its glossary
 // gives; these are the words that other screens once used for them.
 TEST_F(ContentCheck, TranslationsNameLevelsFloorsAndModesInTheirOwnWords) {

@@ -1,6 +1,7 @@
 #include "battle/table/talk/BattleTexts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/panels/AllHeroLayer.h"
 #include "battle/panels/HeroLayer.h"
@@ -226,7 +227,37 @@ void BattleTexts::showEvent(MessageType type, ColorLabelBMFont* label) {
     }
     updateEventMessage();
     events_.emplace_back(layer().addChild(box, table_z::kMessages));
-    keepEventsAboveTip();
+    const float row = keepEventsAboveTip();
+    box->fitWithin(widestEventLine(row, box->step()));
+}
+
+float BattleTexts::widestEventLine(float row, float step) const {
+    // The rows that a line stands on while it shows: its own, and those that two newer lines
+    // raise it to. Hit-point badges beside them, as the side seats' are, bound its parchment.
+    constexpr float kRowsRisen = 2;
+    constexpr float kBadgeGap = 6;
+    const float bottom = row - step / 2;
+    const float top = row + step * (kRowsRisen + 0.5F);
+    const float middle = winWidth() / 2;
+    float half = std::numeric_limits<float>::infinity();
+    for (HeroLayer* panel : panels()) {
+        const Node* badge = panel->getHealthPointInstance();
+        if (badge == nullptr || !badge->isVisible()) {
+            continue;
+        }
+        const Rect world = badge->getWorldBoundingBox();
+        const Point low = layer().convertToNodeSpace(world.origin);
+        const Point high = layer().convertToNodeSpace({world.maxX(), world.maxY()});
+        if (high.y < bottom || low.y > top) {
+            continue;
+        }
+        if (low.x > middle) {
+            half = std::min(half, low.x - middle - kBadgeGap);
+        } else if (high.x < middle) {
+            half = std::min(half, middle - high.x - kBadgeGap);
+        }
+    }
+    return 2 * std::max(half, 0.0F);
 }
 
 void BattleTexts::updateEventMessage() {
@@ -235,9 +266,12 @@ void BattleTexts::updateEventMessage() {
     }
 }
 
-void BattleTexts::keepEventsAboveTip() {
-    if (events_.empty() || !tipBox_) {
-        return;
+float BattleTexts::keepEventsAboveTip() {
+    if (events_.empty()) {
+        return 0;
+    }
+    if (!tipBox_) {
+        return events_.back()->getPositionY();
     }
     // The lines stand on the prompt rather than on its text.
     constexpr float kGap = 6;
@@ -245,12 +279,13 @@ void BattleTexts::keepEventsAboveTip() {
     const float lowest = tipBox_->getPositionY() + tipHeight() + kGap + step / 2;
     const float base = std::max(events_.back()->getPositionY(), lowest);
     if (base == events_.back()->getPositionY()) {
-        return;
+        return base;
     }
     float y = base;
     for (auto box = events_.rbegin(); box != events_.rend(); ++box, y += step) {
         (*box)->slideTo({(*box)->getPositionX(), y});
     }
+    return base;
 }
 
 void BattleTexts::removeExpireMessage(Node* box) {

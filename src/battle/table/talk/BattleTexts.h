@@ -55,8 +55,11 @@ private:
     void showEvent(MessageType type, ColorLabelBMFont* label);
     void showBanner(std::string_view key, ColorLabelBMFont* label);
     void updateEventMessage();
-    /// Lifts the event lines off the prompt while one shows.
-    void keepEventsAboveTip();
+    /// How wide an event line may be on its row, a table's y, and the rows it rises to: its
+    /// parchment stops short of the hit-point badges beside them.
+    float widestEventLine(float row, float step) const;
+    /// Lifts the event lines off the prompt while one shows. Gives the newest line's row.
+    float keepEventsAboveTip();
     void removeExpireMessage(Node* box);
 
     MsgData lastTip_;

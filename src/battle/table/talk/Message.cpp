@@ -1,6 +1,7 @@
 #include "battle/table/talk/Message.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/HeldPoses.h"
 #include "foundation/Build.h"
@@ -15,16 +16,20 @@ constexpr float kFullScale = 1.5F;
 constexpr float kMoveSeconds = 0.3F;
 constexpr float kStandSeconds = 3.3F;
 constexpr float kFadeSeconds = 0.9F;
+constexpr int kAppearTag = 2;
 
 Point belowTop(float distance) {
     return {winWidth() / 2, winHeight() - distance};
 }
 
-void appear(Node* part, float stretch) {
-    part->setScale(0.5F * stretch, 0.5F);
+/// Grows to `size` times the full scale, `stretch` times as wide again.
+void appear(Node* part, float stretch, float size) {
+    part->stopActionByTag(kAppearTag);
+    part->setScale(0.5F * size * stretch, 0.5F * size);
     part->setOpacity(100);
-    part->runAction(
-        spawn(scaleTo(kMoveSeconds, kFullScale * stretch, kFullScale), fadeIn(kMoveSeconds)));
+    part->runAction(spawn(scaleTo(kMoveSeconds, kFullScale * size * stretch, kFullScale * size),
+                          fadeIn(kMoveSeconds)),
+                    kAppearTag);
 }
 
 } // namespace
@@ -63,16 +68,24 @@ Rect TipMessage::textBox() const {
 
 EventMessage::EventMessage(ColorLabelBMFont* label, bool isConstant)
     : Message(kEventPicture, belowTop(450), label) {
-    // The strip stretches to hold a long sentence.
-    constexpr float kStripMargins = 100;
-    const float stretch =
-        std::max(1.0F, (label_->getWidth() + kStripMargins) / background_->getWidth());
     label_->setCascadeOpacityEnabled(true);
-    appear(label_, 1);
-    appear(background_, stretch);
+    fitWithin(std::numeric_limits<float>::infinity());
     if (!isConstant) {
         scheduleOnce(&EventMessage::disappear, kStandSeconds);
     }
+}
+
+void EventMessage::fitWithin(float widest) {
+    // The strip stretches to hold a long sentence, with room at each end for its fading; where it
+    // may not be as wide as that, the sentence is set smaller to keep the same room.
+    constexpr float kStripMargins = 100;
+    const float picture = background_->getWidth();
+    const float text = std::max(label_->getWidth(), 1.0F);
+    const float strip = std::min(text + kStripMargins, widest / kFullScale);
+    const float stretch = std::max(1.0F, strip / picture);
+    const float size = std::clamp((picture * stretch - kStripMargins) / text, 0.0F, 1.0F);
+    appear(label_, 1, size);
+    appear(background_, stretch, 1);
 }
 
 constexpr int kSlideTag = 1;

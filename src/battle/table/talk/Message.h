@@ -45,6 +45,9 @@ public:
 
     /// Called once, with the box, when it has faded.
     void setOnExpired(NodeCallback callback) { onExpired_ = std::move(callback); }
+    /// Keeps the line, its strip's fading ends included, no wider than `widest` on the table, from
+    /// its first frame: a sentence too long for that is set smaller. Unbounded unless called.
+    void fitWithin(float widest);
     /// Makes room for a newer line.
     void moveUp();
     /// Slides to `place`, from wherever an earlier move has taken it.
