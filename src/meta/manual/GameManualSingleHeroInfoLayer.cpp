@@ -306,10 +306,11 @@ void GameManualSingleHeroInfoLayer::buildTabs() {
         const float width = tab->getWidth() * 0.85F;
         addNode(this, tab, {x + width / 2, 362}, {.scale = 0.85F, .z = kFrameZ, .tag = i});
         x += width + kTabGap;
-        addLabel(tab, manualTextAt(tabs[i].caption), {tab->getWidth() / 2, 4},
-                 {.scale = 1.6F, .fitWidth = tab->getWidth() + 24, .z = 2})
+        addLabel(tab, manualTextAt(tabs[i].caption),
+                 tab->getContentCenter() - Point{0, kTabCaptionDrop},
+                 {.scale = 2, .fitWidth = tab->getWidth() + 24, .z = 2})
             ->allowLayout(engine::LayoutLicence::RunOut,
-                          "a tab's caption hangs from the foot of its button");
+                          "a long caption reaches into the gaps beside its tab's ring");
         tabs_[i] = tab;
     }
     GraySprite* skills = tabButton(Tab::Skills);

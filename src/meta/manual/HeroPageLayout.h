@@ -26,6 +26,8 @@ inline constexpr int kStoryFrameLeftTag = 768;
 inline constexpr int kStoryFrameRightTag = 769;
 inline constexpr float kPictureScale = 0.78F;
 inline constexpr float kTabGap = 30;
+/// A tab's caption stands this far below its button's centre, across the foot of its ring.
+inline constexpr float kTabCaptionDrop = 35;
 /// The skins stand above the box under the panels.
 inline constexpr float kSkinTileScale = 1.25F;
 

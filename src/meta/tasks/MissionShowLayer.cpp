@@ -26,7 +26,12 @@ constexpr int kButtonPriority = -12;
 constexpr float kTurnSeconds = 0.3F;
 constexpr Color kDoneRed{142, 4, 4};
 constexpr const char* kNamePlate = "gameui_playrecord_promptbg.png";
-constexpr float kNamePlatePadding = 10;
+/// The plate's band fades out over this share of its picture's width at either end, inside the
+/// corners that its nine slices keep, which are a third of the picture each.
+constexpr float kNamePlateFade = 0.16F;
+constexpr float kNamePlateCorner = 1.0F / 3;
+/// Between the name and the faded ends of its plate.
+constexpr float kNamePlatePadding = 4;
 constexpr float kNameLeft = 55;
 constexpr float kRefreshScale = 1.25F;
 constexpr float kNameToRefreshGap = 4;
@@ -81,6 +86,24 @@ void GameMissionSprite::registerGameMissionQuickEnterButtonClickedResponseDelega
     onRefresh_ = std::move(refresh);
 }
 
+void GameMissionSprite::addNamePlate(ExLabelBMFont* name, float room) {
+    // The white name reads on a dark plate over the card's parchment, within the plate's solid
+    // band; the plate reaches as far left of the name as the name may reach before the card's
+    // right edge, so a long name is narrowed, and only then shrunk, to that room.
+    fitNameToPlate(name, {room, lineHeight(name->getFntFile(), name->getScaleY())});
+    const Size drawn = name->getDrawnSize();
+    NineSliceSprite* plate = addPanel(this, kNamePlate, {}, {});
+    const float picture = plate->getDisplayFrame()->getOriginalSize().width;
+    const float solid = drawn.width + 2 * kNamePlatePadding;
+    // Below twice its corners' width the plate squeezes its corners, and its fades with them.
+    float width = solid + 2 * kNamePlateFade * picture;
+    if (width < 2 * kNamePlateCorner * picture) {
+        width = solid / (1 - kNamePlateFade / kNamePlateCorner);
+    }
+    plate->setPreferredSize({width, drawn.height + 4});
+    plate->setPosition(name->getPosition() + Point{drawn.width / 2, 0});
+}
+
 void GameMissionSprite::updateGameMissionSprite() {
     const float width = getWidth();
     const float height = getHeight();
@@ -92,17 +115,11 @@ void GameMissionSprite::updateGameMissionSprite() {
         // The swap button overhangs the top right corner, and the name ends before it.
         nameEnd = width + 5 - refresh->getWidth() * (0.5F + kRefreshScale / 2) - kNameToRefreshGap;
     }
-    ExLabelBMFont* name = addLabel(this, mission_->getMissionName(), {kNameLeft, 0},
-                                   {.font = kFontBody,
-                                    .scale = 0.9286F,
-                                    .anchor = {0, 0.5F},
-                                    .fitWidth = nameEnd - kNameLeft,
-                                    .z = 1});
+    ExLabelBMFont* name =
+        addLabel(this, mission_->getMissionName(), {kNameLeft, 0},
+                 {.font = kFontBody, .scale = 0.9286F, .anchor = {0, 0.5F}, .z = 1});
     name->setPositionY(height - name->getHeight() * 0.9286F - 3);
-    // The white name reads on a dark plate of its own width over the card's parchment.
-    const Size drawn = name->getDrawnSize();
-    addPanel(this, kNamePlate, {drawn.width + 2 * kNamePlatePadding, drawn.height + 4},
-             name->getPosition() + Point{drawn.width / 2, 0});
+    addNamePlate(name, std::min(nameEnd, width - kNameLeft) - kNameLeft);
 
     Sprite* holder = addSprite(this, "ui_goldbg.png", {width / 2 - 10, height / 2 - 37},
                                {.tag = kRewardHolderTag});

@@ -48,6 +48,8 @@ public:
 
 private:
     void updateGameMissionSprite();
+    /// Fits the name to `room` from its left end and lays its plate under it.
+    void addNamePlate(ExLabelBMFont* name, float room);
     void showMissionRewardType(Node* holder);
     void addProgress();
     void addActionButton();
