@@ -105,14 +105,15 @@ void GamePVPModeSettlementLayerBase::addNothingEarnedNote() {
     }
     plank_->setCascadeOpacityEnabled(true);
     const Size size = plank_->getContentSize();
-    ExLabelBMFont* note = addLabel(
-        plank_.get(),
-        gameString(won_ ? "UiString_Settlement_NothingEarnedWon" : "UiString_Settlement_NothingEarned"),
-        {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
-        {.font = kFontBody,
-         .color = kInkColor,
-         .width = size.width - 80,
-         .alignment = TextAlignment::Center});
+    ExLabelBMFont* note =
+        addLabel(plank_.get(),
+                 gameString(won_ ? "UiString_Settlement_NothingEarnedWon"
+                                 : "UiString_Settlement_NothingEarned"),
+                 {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
+                 {.font = kFontBody,
+                  .color = kInkColor,
+                  .width = size.width - 80,
+                  .alignment = TextAlignment::Center});
     note->setBalancedLines(true);
     nothingEarned_ = note;
 }
