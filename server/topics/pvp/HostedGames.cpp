@@ -280,7 +280,8 @@ public:
         bool loaded = false;
         bool autoPlay = false;
         std::atomic<bool> gone = false;
-        std::atomic<bool> dead = false;            ///< Told by the game thread.
+        /// Told by the game thread: the seat falls, or a duel's next hero takes its place.
+        std::atomic<bool> dead = false;
         std::atomic<GameRole> role = GameRoleNone; ///< Told by the game thread, as roles are dealt.
         bool leftDead = false;
         bool escaped = false;
@@ -575,10 +576,13 @@ void HostedGames::start(Exchange& exchange, Lineup lineup) {
             raw->isUndecided = true;
             table.gameOver();
         }
-        if (event.type == TriggerEvent::Death && event.seat != nullptr) {
+        // A duel's seat that loses a hero plays on with the next one: alive again, so that
+        // leaving from then on is an escape, as the player's own table counts it.
+        const bool fell = event.type == TriggerEvent::Death;
+        if ((fell || event.type == TriggerEvent::HeroChanged) && event.seat != nullptr) {
             const auto number = static_cast<std::size_t>(event.seat->getSeatNum());
             if (number < raw->seats.size()) {
-                raw->seats[number]->dead = true;
+                raw->seats[number]->dead = fell;
             }
         }
     };

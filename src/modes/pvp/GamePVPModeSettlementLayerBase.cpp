@@ -67,6 +67,7 @@ bool GamePVPModeSettlementLayerBase::onInitDialog() {
     addFrame(won_);
     addIdentityBox(won_);
     addTabs();
+    addNothingEarnedNote();
 
     if (!heroes_.empty()) {
         heroUpgrade_ = addChild(HeroUpgradeAnimationLayer::create(heroes_, heroClick_, false, false,
@@ -87,6 +88,35 @@ bool GamePVPModeSettlementLayerBase::onInitDialog() {
 }
 
 // The frame
+
+namespace {
+// The first row of reward icons starts this far under the plank's top edge; the note that none
+// were earned stands half an icon lower, clear of the banner across the plank's foot.
+constexpr float kRewardGridTop = 48;
+constexpr float kNothingEarnedDrop = 55;
+} // namespace
+
+void GamePVPModeSettlementLayerBase::addNothingEarnedNote() {
+    // The local player's view would stand empty after a game that earned nothing: the plank says
+    // so where the icons would stand, in words that suit a win or a loss. The note belongs to that
+    // view alone, so the other players' rows hide it.
+    if (!rewards_.all.empty()) {
+        return;
+    }
+    plank_->setCascadeOpacityEnabled(true);
+    const Size size = plank_->getContentSize();
+    ExLabelBMFont* note =
+        addLabel(plank_.get(),
+                 gameString(won_ ? "UiString_Settlement_NothingEarnedWon"
+                                 : "UiString_Settlement_NothingEarned"),
+                 {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
+                 {.font = kFontBody,
+                  .color = kInkColor,
+                  .width = size.width - 80,
+                  .alignment = TextAlignment::Center});
+    note->setBalancedLines(true);
+    nothingEarned_ = note;
+}
 
 void GamePVPModeSettlementLayerBase::addFrame(bool won) {
     const Size window = winSize();
@@ -333,6 +363,9 @@ void GamePVPModeSettlementLayerBase::onResponseScoreBtnClickedEnd(Node* /*tab*/)
     othersTab_->updateButtonSpriteBackGroundImage("ui_Scoreboard_pvp_tab02.png");
     othersTab_->setIsCanTouch(true);
     clearShown();
+    if (nothingEarned_) {
+        nothingEarned_->setVisible(true);
+    }
 }
 
 void GamePVPModeSettlementLayerBase::onResponseOtherPlayerBtnClickedEnd(Node* /*tab*/) {
@@ -341,6 +374,9 @@ void GamePVPModeSettlementLayerBase::onResponseOtherPlayerBtnClickedEnd(Node* /*
     scoreTab_->updateButtonSpriteBackGroundImage("ui_Scoreboard_pvp_tab02.png");
     scoreTab_->setIsCanTouch(true);
     clearShown();
+    if (nothingEarned_) {
+        nothingEarned_->setVisible(false);
+    }
 }
 
 void GamePVPModeSettlementLayerBase::showTip(const std::string& text, float width) {

@@ -72,6 +72,7 @@ private:
     void addFrame(bool won);
     void addIdentityBox(bool won);
     void addTabs();
+    void addNothingEarnedNote();
     void playResultLayerAnimationHeroUpgrade();
     void dropIn(Node* node, float wait, float scaleX) const;
     void popIcon(Node* icon, float wait) const;
@@ -125,6 +126,7 @@ private:
     WeakRef<ClickableButtonSprite> scoreTab_;
     WeakRef<ClickableButtonSprite> othersTab_;
     WeakRef<ClickableButtonSprite> returnButton_;
+    WeakRef<ExLabelBMFont> nothingEarned_;
     WeakRef<Sprite> scoreHalo_;
     WeakRef<ExLabelBMFont> scoreLabel_;
     WeakRef<HeroUpgradeAnimationLayer> heroUpgrade_;

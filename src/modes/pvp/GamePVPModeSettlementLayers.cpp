@@ -12,13 +12,6 @@
 
 namespace grumbleton {
 
-namespace {
-// The first row of reward icons starts this far under the plank's top edge; the note that none
-// were earned stands half an icon lower, clear of the banner across the plank's foot.
-constexpr float kRewardGridTop = 48;
-constexpr float kNothingEarnedDrop = 55;
-} // namespace
-
 void GamePVPStandardModeSettlementLayer::onResponseScoreBtnClickedEnd(Node* tab) {
     GamePVPModeSettlementLayerBase::onResponseScoreBtnClickedEnd(tab);
     const SettlementRewards& own = rewards();
@@ -55,23 +48,6 @@ void GamePVPStandardModeSettlementLayer::onResponseOtherPlayerBtnClickedEnd(Node
 bool GamePVP1V1FreeModeSettlementLayer::onInitDialog() {
     const bool built = GamePVPModeSettlementLayerBase::onInitDialog();
     setCurrentLayerCutoverTabVisible(false);
-    // The plank holds only the local player's reward icons here; a game that earned nothing
-    // says so on it, where the icons would stand, in words that suit a win or a loss.
-    if (built && rewards().all.empty()) {
-        Sprite* sheet = plank();
-        sheet->setCascadeOpacityEnabled(true);
-        const Size size = sheet->getContentSize();
-        ExLabelBMFont* note =
-            addLabel(sheet,
-                     gameString(won() ? "UiString_Settlement_NothingEarnedWon"
-                                      : "UiString_Settlement_NothingEarned"),
-                     {size.width / 2, size.height - kRewardGridTop - kNothingEarnedDrop},
-                     {.font = kFontBody,
-                      .color = kInkColor,
-                      .width = size.width - 80,
-                      .alignment = TextAlignment::Center});
-        note->setBalancedLines(true);
-    }
     return built;
 }
 

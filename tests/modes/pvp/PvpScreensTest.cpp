@@ -117,6 +117,27 @@ TEST_F(PvpScreensTest, AWonDuelThatEarnedNothingSaysSoInTheWordsOfAWin) {
     EXPECT_EQ(findByText(gameString("UiString_Settlement_NothingEarned")), nullptr);
 }
 
+// The room game's board says the same on its score view, which the other players' rows replace.
+TEST_F(PvpScreensTest, ARoomGameThatEarnedNothingSaysSoOnItsScoreViewAlone) {
+    for (const auto& [result, key] : {std::pair{1, "UiString_Settlement_NothingEarned"},
+                                      {2, "UiString_Settlement_NothingEarnedWon"}}) {
+        const auto own = static_cast<std::uint8_t>(result);
+        GameRoomAllPlayerInfo& room = settledRoom(GameRoomMode::FivePlayers, own);
+        const SettlementResults results{{.playerID = 1, .result = own}, {.playerID = 2}};
+        auto* board = add(GamePVPStandardModeSettlementLayer::create(
+            &room, results, GameRewardAssembleInfo{}, HeroGains{}, NodeCallback{}));
+        wait(6);
+        const std::string nothing = gameString(key);
+        EXPECT_NE(findByText(nothing), nullptr) << key;
+        tapText(languageText().getOtherPlayerTxt());
+        EXPECT_EQ(findByText(nothing), nullptr) << key;
+        tapText(languageText().getAccumulatScoreTxt());
+        EXPECT_NE(findByText(nothing), nullptr) << key;
+        board->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 // The bonus notes float in over the board's tabs for a few seconds: each lies on a plate that
 // covers whatever words of a tab it crosses.
 TEST_F(PvpScreensTest, TheBonusNotesCoverTheTabsTheyFloatOver) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -297,6 +299,64 @@ TEST_F(NetworkedGameTest, ASeatThatQuitsIsPlayedOnAndCountedAsAnEscape) {
     peers[0]->send(
         QuickJoinRoomRequest(GameRoomMode::FivePlayers, PVPModeSelectRoomType::MultiPlayer));
     EXPECT_FALSE(awaitAmongOthers<QuickJoinRoomResponse>(*peers[0]).failed());
+}
+
+// A duel's seat that has lost a hero plays on with its next one, so its player is alive when
+// leaving: an escape, whatever the computer then makes of the seat, which earns it nothing.
+TEST_F(NetworkedGameTest, LeavingADuelAfterLosingAHeroIsAnEscapeThatEarnsNothing) {
+    // On the real clock, paced, so that the leaver is gone before its next hero can fall too.
+    settings_.gameClock = nullptr;
+    settings_.gamePace = 100;
+    restart();
+    const auto peers = players(2);
+    match(peers, GameRoomMode::OneVersusOne, PVPModeSelectRoomType::OneVersusOneFree);
+    const std::array goldBefore{server_->account(logins_[0]).gold,
+                                server_->account(logins_[1]).gold};
+    std::atomic<int> leaver = -1;
+    // The first seat to fall quits once play goes on with its next hero.
+    const auto quitsOnceItsNextHeroPlays = [&leaver](int index) {
+        return [&leaver, index, fell = false, replaced = false](const SeatLog& log) mutable {
+            const TelegramBase& last = *log.messages.back();
+            const auto* status = last.as<PlayerEnterCertainStatusResponse>();
+            fell = fell || (status != nullptr && status->m_PlayStatusID == PlayerStatusDead &&
+                            status->m_SeatNumber == log.seat);
+            const auto* next = last.as<GameBossSelectedHeroGotResponse>();
+            replaced = replaced || (fell && next != nullptr && next->hero.seat == log.seat);
+            int nobody = -1;
+            return replaced && last.as<PlayerEnterCertainStageResponse>() != nullptr &&
+                   leaver.compare_exchange_strong(nobody, index);
+        };
+    };
+    std::vector<std::future<SeatLog>> seats;
+    for (int index = 0; index < 2; ++index) {
+        seats.push_back(std::async(std::launch::async, [&, index] {
+            return playSeatUntil(*peers[static_cast<std::size_t>(index)], logins_[index],
+                                 quitsOnceItsNextHeroPlays(index));
+        }));
+    }
+    std::vector<SeatLog> logs;
+    for (auto& seat : seats) {
+        logs.push_back(seat.get());
+    }
+    ASSERT_NE(leaver, -1) << "no seat lost a hero before the duel ended";
+    const auto index = static_cast<std::size_t>(leaver.load());
+    EXPECT_EQ(logs[index].end, nullptr);
+    ASSERT_NE(logs[1 - index].end, nullptr);
+    EXPECT_NE(logs[1 - index].end->as<ServerNoticeClientPVPStandard1V1FreeModeGameOverResponse>(),
+              nullptr);
+
+    const Account account = server_->account(logins_[index]);
+    const PvpStanding& standing = account.part<PvpStanding>();
+    EXPECT_EQ(standing.gamesSettled, 1U);
+    EXPECT_EQ(standing.escapes, 1);
+    EXPECT_EQ(standing.wins + standing.losses, 0);
+    const auto sum = [](const std::vector<std::uint16_t>& counts) {
+        return std::accumulate(counts.begin(), counts.end(), 0);
+    };
+    EXPECT_EQ(sum(standing.duelEscapes), 1);
+    EXPECT_EQ(sum(standing.duelWins) + sum(standing.duelLosses), 0);
+    EXPECT_EQ(standing.duelStreak, 0);
+    EXPECT_EQ(account.gold, goldBefore.at(index));
 }
 
 TEST_F(NetworkedGameTest, PeopleWhoOwnTheSameHeroesAreOfferedDifferentOnesAndNoHeroSitsTwice) {

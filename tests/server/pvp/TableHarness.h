@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +56,11 @@ Message awaitAmongOthers(const TestPeer& peer) {
     throw std::runtime_error("the connection closed before the message came");
 }
 
-/// Loads, lets the computer play the seat, and listens to the end. With `quitAfter`, the seat
-/// quits after that many messages of the running game; with `say`, it says that line as it loads.
-inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
-                        std::optional<std::size_t> quitAfter = std::nullopt,
-                        const std::string& say = "") {
+/// Loads, lets the computer play the seat, and listens to the end, or until `quits` says that
+/// the seat quits after what it has heard; with `say`, it says that line as it loads.
+inline SeatLog playSeatUntil(const TestPeer& peer, PlayerId player,
+                             const std::function<bool(const SeatLog&)>& quits,
+                             const std::string& say = "") {
     SeatLog log{.player = player};
     peer.send(PlayerTrusteeshipRequest(true));
     // Said before this seat is ready, so that the game cannot be over before the line is heard: a
@@ -87,12 +88,23 @@ inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
             log.end = kept;
             break;
         }
-        if (quitAfter && log.messages.size() == *quitAfter) {
+        if (quits(log)) {
             peer.send(ClientNoticeServerCurrentPlayerQuitGameRequest());
             break;
         }
     }
     return log;
+}
+
+/// As `playSeatUntil`; with `quitAfter`, the seat quits after that many messages of the running
+/// game.
+inline SeatLog playSeat(const TestPeer& peer, PlayerId player,
+                        std::optional<std::size_t> quitAfter = std::nullopt,
+                        const std::string& say = "") {
+    return playSeatUntil(
+        peer, player,
+        [quitAfter](const SeatLog& log) { return quitAfter && log.messages.size() == *quitAfter; },
+        say);
 }
 
 /// What a seat heard that the rules hide from it.
