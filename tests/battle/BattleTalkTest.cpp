@@ -307,6 +307,21 @@ TEST_F(BattleTalk, GermanNamesTheBeerAndTheRoleInTheirOwnForms) {
     EXPECT_NE(findByText("Deine Rolle: Falscher Wirt. Wähle deinen Helden"), nullptr);
 }
 
+// The line over a fallen seat is read by every role but the Boss's, and a Bad Bartender has no side
+// or team to play on for it: it may speak only of the game.
+TEST_F(BattleTalk, TheFallenSeatsLineHoldsForARoleWithoutASide) {
+    const std::pair<const char*, const char*> cases[]{
+        {"en", "side"},      {"de", "Seite"},   {"fra", "camp"},     {"es", "bando"},
+        {"it", "squadra"},   {"ned", "kant"},   {"ru", "сторон"},    {"ch", "同伴"},
+    };
+    for (const auto& [language, side] : cases) {
+        switchLanguage(language);
+        const std::string& line = languageText().getGameUITipTitleInfoTxt()[22];
+        EXPECT_FALSE(line.empty()) << language;
+        EXPECT_EQ(line.find(side), std::string::npos) << language << ": " << line;
+    }
+}
+
 TEST_F(BattleTalk, ChatLinesAreDecodedKeptAndReplaceTheSpeakersBubble) {
     BattleChat& chat = stage(GameType::PVP).chat();
     chat.srv_playerChatInputInfoRequest(2, "#1");

@@ -127,6 +127,37 @@ TEST_P(HandNamesTest, TheNamesOfLiftedCardsKeepClearOfEachOther) {
     expectNamesShow(staged_->table().zones().hand(), "three left in the hand");
 }
 
+// Eight cards show less of each than seven, and two names side by side read as one when nothing
+// parts them: each stays a clear gap from the next, at rest and round a touched card.
+TEST_P(HandNamesTest, NeighbouringNamesOfAFullHandKeepAGapBetweenThem) {
+    // Round a touched card the others show less, and a name at its smallest letters may fill
+    // what shows of its card: it still keeps off the next.
+    constexpr float kGapAtRest = 8;
+    constexpr float kGapRoundATouch = 3;
+    const CardIds eight{deckCard(DODGE),          deckCard(DODGE, CardSuitHeart, 3),
+                        deckCard(ARMWRESTLING),   deckCard(BASH),
+                        deckCard(SPLASHASHTRAY),  deckCard(PICKPOCKET),
+                        deckCard(TOILETPAPER),    deckCard(RAGEBASH)};
+    const CardSprites& hand = deal(static_cast<int>(eight.size()), eight);
+    const auto expectGaps = [&](float least, const std::string& when) {
+        for (int index = 1; index < hand.count(); ++index) {
+            EXPECT_GE(nameBox(*hand[index]).minX() - nameBox(*hand[index - 1]).maxX(), least)
+                << cdNameById(hand[index - 1]->getCardId()) << " and "
+                << cdNameById(hand[index]->getCardId()) << ", " << when;
+        }
+    };
+    expectNamesShow(hand, "eight at rest");
+    expectGaps(kGapAtRest, "eight at rest");
+    for (int touched = 0; touched < hand.count(); ++touched) {
+        press(staged_->gripOf(eight[touched]));
+        wait(0.2F);
+        expectNamesShow(hand, fmt::format("card {} touched", touched));
+        expectGaps(kGapRoundATouch, fmt::format("card {} touched", touched));
+        release();
+        wait(0.2F);
+    }
+}
+
 // A touched card stands on the hand's row, as every card of the fan does, and there its name on
 // one line stays on the screen below the art: the card's top stays under the running time bar of
 // the local seat and under the prompt, Lotteria fortunata among them. Only names too long for one

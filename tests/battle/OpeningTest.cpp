@@ -98,6 +98,38 @@ TEST_F(OpeningTest, AChosenHeroIsShownAndSent) {
     EXPECT_EQ(find<DataProcess>(), nullptr);
 }
 
+// The choice stands above everything on the table, so the line telling that the others choose too
+// must stand clear of its cards and countdown to be read at all.
+TEST_F(OpeningTest, TheWaitingLineStandsClearOfTheHeroChoice) {
+    for (const int answerTime : {15, kNoTimeLimit}) {
+        SCOPED_TRACE(answerTime);
+        start({.seats = 2, .mode = ModeType::OneVersusOneLocal, .answerTime = answerTime,
+               .dealt = false});
+        opening().updateAllRole({{0, GameRoleGuard}, {1, GameRoleIntruder}});
+        wait(3);
+        opening().displayHeroSelectInterface({{2, true}, {3, true}, {4, true}},
+                                             GameType::PracticeDojo);
+        opening().playerSelectHero(0);
+        opening().playerSelectHero(1);
+        wait(0.5F);
+        const Node* line = findByText("The others are choosing their heroes");
+        ASSERT_NE(line, nullptr);
+        const Rect letters = line->getWorldBoundingBox();
+        for (const Sprite* card : findAll<Sprite>(table().getTempInterface())) {
+            if (card->getPictureName().starts_with("ui__frame_manual_hero_smallframe") ||
+                dynamic_cast<const HeroSelectIcon*>(card) != nullptr) {
+                EXPECT_FALSE(letters.intersects(card->getWorldBoundingBox()))
+                    << card->getPictureName();
+            }
+        }
+        if (const DataProcess* countdown = find<DataProcess>()) {
+            EXPECT_FALSE(letters.intersects(countdown->getWorldBoundingBox()));
+        }
+        staged_->removeFromParent();
+        wait(0.1F);
+    }
+}
+
 TEST_F(OpeningTest, WithoutATimeLimitThereIsNoCountdown) {
     start({.answerTime = kNoTimeLimit, .dealt = false});
     opening().displayHeroSelectInterface({{2, true}}, GameType::PracticeDojo);

@@ -1,6 +1,7 @@
 #include "battle/panels/choices/HeroInterface.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Format.h"
 #include "battle/panels/choices/ChoiceParts.h"
@@ -71,6 +72,7 @@ HeroInterface::HeroInterface(const Candidates& candidates, GameRole role, GameTy
         if (!candidates[index].offered) {
             Node* locked =
                 addSprite(row, kLockedSlotPicture, {x, kSlotY}, {.scale = kSlotScale, .z = kIconZ});
+            slots_.push_back(locked);
             addUnlockProgress(locked, needed, index - 1, 26);
         } else if (const HeroCardInfo* hero = findOfferedHero(candidates[index].heroID)) {
             addHero(row, *hero, x, gameType == GameType::Tower);
@@ -88,13 +90,23 @@ void HeroInterface::addHero(Node* row, const HeroCardInfo& hero, float x, bool i
     icon->setTempId(icons_.count());
     icon->setOnClick({this, &HeroInterface::createChoiceButton});
     icons_.add(addNode(row, icon, {x, kSlotY + 7}, {.scale = 1.07F, .z = kIconZ}));
+    slots_.push_back(icon);
     if (inTower) {
         addTowerLife(icon);
     }
 
     const GameHeroBottomFrameEnumValue frame =
         gameData().heroes().getSpecifiedGameHeroBottomFrameEnumValue(icon->getHeroId(), level);
-    addSprite(row, heroFramePicture(frame), {x, kSlotY}, {.scale = kSlotScale, .z = kFrameZ});
+    slots_.push_back(
+        addSprite(row, heroFramePicture(frame), {x, kSlotY}, {.scale = kSlotScale, .z = kFrameZ}));
+}
+
+float HeroInterface::cardsBottom() const {
+    float bottom = std::numeric_limits<float>::infinity();
+    for (const Node* slot : slots_) {
+        bottom = std::min(bottom, slot->getWorldBoundingBox().minY());
+    }
+    return bottom;
 }
 
 void HeroInterface::createChoiceButton(Node* sender) {

@@ -23,6 +23,8 @@ public:
     int getHeroId() const { return heroId_; }
     /// The heroes that can be chosen, from left to right.
     const ArrayList<HeroSelectIcon*>& getHeroSelectIconList() const { return icons_; }
+    /// The lowest world y of the candidates' cards and their frames.
+    float cardsBottom() const;
 
 private:
     void addHero(Node* row, const HeroCardInfo& hero, float x, bool inTower);
@@ -30,6 +32,7 @@ private:
     void choiceYESButton();
 
     ArrayList<HeroSelectIcon*> icons_;
+    std::vector<Node*> slots_; ///< Every card and frame of the row, which holds them.
     int heroId_ = 0;
     NodeCallback confirm_;
     WeakRef<ChoiceHint> hint_;

@@ -272,10 +272,21 @@ void CardZones::showNames(const CardSprites& cards, const std::vector<RowCard>& 
     if (cards.empty() || laidOut.size() != static_cast<std::size_t>(cards.count())) {
         return;
     }
-    const std::vector<ShownPart> parts = shownParts(laidOut, cards.front()->getWidth());
+    const float width = cards.front()->getWidth();
+    const std::vector<ShownPart> parts = shownParts(laidOut, width);
     for (int index = 0; index < cards.count(); ++index) {
-        const ShownPart part = parts[static_cast<std::size_t>(index)];
+        ShownPart part = parts[static_cast<std::size_t>(index)];
         const RowCard& card = laidOut[static_cast<std::size_t>(index)];
+        // Where another card's edge bounds what shows, that card's name begins just beyond it:
+        // a name keeps further off that edge, so that two names never run into one.
+        constexpr float kScreenGap = 5;
+        const float gap = kScreenGap / card.scale;
+        if (part.left > 0) {
+            part.left += gap;
+        }
+        if (part.right < width) {
+            part.right -= gap;
+        }
         cards[index]->showNameWithin(part.left, part.right, leastNameLine(card.scale),
                                      card.oneLineName);
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Log.h"
 #include "battle/panels/HeroLayer.h"
 #include "battle/panels/choices/HeroIcons.h"
@@ -62,9 +64,9 @@ void TableOpening::playerSelectHero(int seat) {
     if (panel->getRole() == GameRoleLord && !isLocalSeat(seat)) {
         texts().constEvtMsg("EM_WAITING_BOSS_CHOICE_HERO",
                             {{"role1", getColorStringForRole(GameRoleLord)}});
-    } else if (!isLocalSeat(seat) && !std::exchange(toldToWait_, true)) {
+    } else if (!isLocalSeat(seat)) {
         // Once: the other seats are all asked in the same moment.
-        texts().constEvtMsg("EM_WAITING_OTH_CHOICE_HERO");
+        tellOthersAreChoosing();
     }
 }
 
@@ -77,9 +79,26 @@ void TableOpening::funcHeroInterfaceYES(Node* popup) {
     playHeroAppearSound(0.4F);
     closeChoice();
     host().funcPlayerSelectedHero(heroId);
-    if (!std::exchange(toldToWait_, true)) {
-        texts().constEvtMsg("EM_WAITING_OTH_CHOICE_HERO");
+    tellOthersAreChoosing();
+}
+
+void TableOpening::tellOthersAreChoosing() {
+    if (std::exchange(toldToWait_, true)) {
+        return;
     }
+    texts().constEvtMsg("EM_WAITING_OTH_CHOICE_HERO");
+    // The line's row lies across the foot of the hero cards, and the choice above everything
+    // would hide its letters: while the choice is open it stands below the cards and the
+    // countdown under them.
+    const auto* choice = dynamic_cast<const HeroInterface*>(static_cast<Node*>(state().choicePopup));
+    if (choice == nullptr) {
+        return;
+    }
+    float bottom = layer().convertToNodeSpace({0, choice->cardsBottom()}).y;
+    if (countdown_) {
+        bottom = std::min(bottom, countdown_->getBoundingBox().minY());
+    }
+    texts().lowerNewestEventBelow(bottom);
 }
 
 HeroLayer* TableOpening::showChosenHero(const ChosenHero& hero, int bossLevel) {

@@ -92,6 +92,8 @@ private:
     void takeInFallenRoles(const Roles& roles);
 
     void funcHeroInterfaceYES(Node* popup);
+    /// "The others are choosing their heroes", once a game.
+    void tellOthersAreChoosing();
     void playerChoiceHero1V1(Node* popup);
     /// Null, and logged, when the seat or the hero is unknown.
     HeroLayer* showChosenHero(const ChosenHero& hero, int bossLevel);

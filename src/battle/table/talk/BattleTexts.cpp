@@ -231,6 +231,19 @@ void BattleTexts::showEvent(MessageType type, ColorLabelBMFont* label) {
     box->fitWithin(widestEventLine(row, box->step()));
 }
 
+void BattleTexts::lowerNewestEventBelow(float top) {
+    if (events_.empty()) {
+        return;
+    }
+    constexpr float kGap = 4;
+    EventMessage& box = *events_.back();
+    const float row = top - kGap - box.step() / 2;
+    if (row < box.getPositionY()) {
+        box.setPositionY(row);
+        box.fitWithin(widestEventLine(row, box.step()));
+    }
+}
+
 float BattleTexts::widestEventLine(float row, float step) const {
     // The rows that a line stands on while it shows: its own, and those that two newer lines
     // raise it to. Hit-point badges beside them, as the side seats' are, bound its parchment.

@@ -33,6 +33,9 @@ public:
     void evtMsg(std::string_view key, const Keywords& keywords = {});
     void constEvtMsg(std::string_view key, const Keywords& keywords = {});
     void delConstEvtMsg();
+    /// Sets the newest event line down so that its parchment ends below `top`, a table's y; a
+    /// line already lower stays. Older lines keep their rows.
+    void lowerNewestEventBelow(float top);
     void PcsMsg(std::string_view key, const Keywords& keywords = {});
     /// Ends the newest banner, and with it the glows and area effects of its card.
     void delPcsMsg(PhaseEndTypeOnPlaying ended);
