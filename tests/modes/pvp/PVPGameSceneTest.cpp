@@ -212,7 +212,7 @@ TEST_F(PVPGameSceneTest, ARankDefeatTakesTheLivesThatTheServerReports) {
 namespace grumbleton {
 namespace {
 
-TEST_F(PVPGameSceneTest, AFallenGuardIsToldThatTheSidePlaysOn) {
+TEST_F(PVPGameSceneTest, AFallenGuardIsToldThatTheGameGoesOnWithoutIt) {
     enter(ModeType::FiveSeats);
     start();
     push(GameRolesGotResponse({{0, GameRoleGuard, true}, {1, GameRoleLord, true}}));
