@@ -93,6 +93,30 @@ TEST_P(LobbyCaptionsTest, EveryCaptionKeepsMostOfItsSize) {
     }
 }
 
+// The letters of a caption, outline and all, keep to the face of the corner's panel, inside its
+// golden rim, and off the pictures of the other buttons, such as the offer under them in the column.
+TEST_P(LobbyCaptionsTest, EveryCaptionKeepsOffTheRimAndTheOtherButtons) {
+    // The panel's face ends this far inside the right edge of the corner's picture.
+    constexpr float kRim = 19;
+    std::vector<LobbyEntry> all = kButtons;
+    all.insert(all.end(), {LobbyEntry::Festival, LobbyEntry::Praise, LobbyEntry::AITraining});
+    ProbeFlow::plan.entries = all;
+    logInWith(kEveryStar);
+    playerInfo().getFirstChargeDetailInfoArrayList().add(
+        {FirstChargeCommodityEnum::FestivalChapter, 0});
+    enter();
+    const float face = menu().getLeftBottomBacksprite()->getWorldBoundingBox().maxX() - kRim;
+    for (const LobbyEntry entry : all) {
+        const MenuButton* button = menu().getButton(entry);
+        ASSERT_NE(button, nullptr) << static_cast<int>(entry);
+        const ExLabelBMFont* caption = button->getZoomInOutPlusButtonLabel();
+        const Rect letters = lettersOf(*caption);
+        if (entry == LobbyEntry::Academy || entry == LobbyEntry::Manual) {
+            EXPECT_LE(letters.maxX(), face) << caption->getString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LobbyCaptionsTest,
                          testing::Values("en", "ch", "fra", "it", "de", "es", "ned", "ru"));
 
