@@ -70,16 +70,22 @@ TEST_F(LobbyTest, EveryOfferKeepsClearOfTheOtherButtons) {
 class LobbyCaptionsTest : public LobbyTest, public testing::WithParamInterface<const char*> {
 protected:
     LobbyCaptionsTest() : LobbyTest(HarnessOptions{.language = GetParam()}) {}
+
+    /// Enters the lobby with every button at once, and gives them.
+    std::vector<LobbyEntry> enterWithEveryButton() {
+        std::vector<LobbyEntry> all = kButtons;
+        all.insert(all.end(), {LobbyEntry::Festival, LobbyEntry::Praise, LobbyEntry::AITraining});
+        ProbeFlow::plan.entries = all;
+        logInWith(kEveryStar);
+        playerInfo().getFirstChargeDetailInfoArrayList().add(
+            {FirstChargeCommodityEnum::FestivalChapter, 0});
+        enter();
+        return all;
+    }
 };
 
 TEST_P(LobbyCaptionsTest, EveryCaptionKeepsMostOfItsSize) {
-    std::vector<LobbyEntry> all = kButtons;
-    all.insert(all.end(), {LobbyEntry::Festival, LobbyEntry::Praise, LobbyEntry::AITraining});
-    ProbeFlow::plan.entries = all;
-    logInWith(kEveryStar);
-    playerInfo().getFirstChargeDetailInfoArrayList().add(
-        {FirstChargeCommodityEnum::FestivalChapter, 0});
-    enter();
+    const std::vector<LobbyEntry> all = enterWithEveryButton();
     for (const LobbyEntry entry : all) {
         const MenuButton* button = menu().getButton(entry);
         ASSERT_NE(button, nullptr) << static_cast<int>(entry);
@@ -91,6 +97,24 @@ TEST_P(LobbyCaptionsTest, EveryCaptionKeepsMostOfItsSize) {
         const bool oneWord = caption->getString().find(' ') == std::string::npos;
         EXPECT_GE(kept, oneWord ? 0.85F : 0.65F) << caption->getString();
     }
+}
+
+// The letters of a caption, outline and all, keep to the face of the corner's panel, inside its
+// golden rim, and off the picture of the button under them in the column.
+TEST_P(LobbyCaptionsTest, CaptionsKeepOffTheRimAndTheButtonBelow) {
+    // The panel's face ends this far inside the right edge of the corner's picture.
+    constexpr float kRim = 19;
+    enterWithEveryButton();
+    const float face = menu().getLeftBottomBacksprite()->getWorldBoundingBox().maxX() - kRim;
+    for (const LobbyEntry entry : {LobbyEntry::Academy, LobbyEntry::Manual}) {
+        const ExLabelBMFont* caption = menu().getButton(entry)->getZoomInOutPlusButtonLabel();
+        EXPECT_LE(lettersOf(*caption).maxX(), face) << caption->getString();
+    }
+    // The festival's caption stands over the offers' button, 100 points below its own.
+    const Rect festival =
+        lettersOf(*menu().getButton(LobbyEntry::Festival)->getZoomInOutPlusButtonLabel());
+    EXPECT_GE(festival.minY(),
+              menu().getButton(LobbyEntry::Promotions)->getWorldBoundingBox().maxY());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LobbyCaptionsTest,

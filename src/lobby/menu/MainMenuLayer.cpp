@@ -31,6 +31,11 @@ constexpr Size kCornerButtonSize{130, 130};
 /// The manual's area reaches over the corner's room right of the academy, so that its caption
 /// keeps its size.
 constexpr Size kManualButtonSize{166, 130};
+/// The corner's golden rim and its dark inner edge take this much of the right of its picture,
+/// with room for the outline of a caption's letters beside it.
+constexpr float kCornerRim = 23;
+/// Where the manual stands in the corner, right of its middle.
+constexpr float kManualOffset = 83;
 /// A caption of the column may take a second line: the column stands at the window's edge.
 constexpr int kOfferCaptionLines = 2;
 constexpr float kBottomBarHeight = 86;
@@ -127,9 +132,13 @@ void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
     auto* manual = ToolbarButton::create(
         "ui_button_mainmenu_navigation_04Manual.png", kManualButtonSize,
         languageText().getMainMenuLayerLabelInfo()[kManualText], "mainmenu_ui_icon_manual", true);
-    manual->placeCaption(1.75F, 43, kManualButtonSize.width - 4);
+    // Centred under its button, the caption reaches right no further than the corner's rim.
+    const float manualX = corner->getWidth() / 2 + kManualOffset;
+    manual->placeCaption(1.75F, 43,
+                         std::min(kManualButtonSize.width - 4,
+                                  2 * (corner->getWidth() - kCornerRim - manualX)));
     manual->getIcon()->setPositionY(manual->getHeight() / 2 + 3);
-    corner->addChildAt(manual, {corner->getWidth() / 2 + 83, manual->getHeight() / 2 - 4}, 1);
+    corner->addChildAt(manual, {manualX, manual->getHeight() / 2 - 4}, 1);
     buttons_.push_back({LobbyEntry::Manual, manual});
     manual->connect(openerOf(LobbyEntry::Manual), signOf_(LobbyEntry::Manual));
 }
