@@ -311,8 +311,8 @@ TEST_F(BattleTalk, GermanNamesTheBeerAndTheRoleInTheirOwnForms) {
 // or team to play on for it: it may speak only of the game.
 TEST_F(BattleTalk, TheFallenSeatsLineHoldsForARoleWithoutASide) {
     const std::pair<const char*, const char*> cases[]{
-        {"en", "side"},      {"de", "Seite"},   {"fra", "camp"},     {"es", "bando"},
-        {"it", "squadra"},   {"ned", "kant"},   {"ru", "сторон"},    {"ch", "同伴"},
+        {"en", "side"},    {"de", "Seite"}, {"fra", "camp"},  {"es", "bando"},
+        {"it", "squadra"}, {"ned", "kant"}, {"ru", "сторон"}, {"ch", "同伴"},
     };
     for (const auto& [language, side] : cases) {
         switchLanguage(language);

@@ -134,10 +134,10 @@ TEST_P(HandNamesTest, NeighbouringNamesOfAFullHandKeepAGapBetweenThem) {
     // what shows of its card: it still keeps off the next.
     constexpr float kGapAtRest = 8;
     constexpr float kGapRoundATouch = 3;
-    const CardIds eight{deckCard(DODGE),          deckCard(DODGE, CardSuitHeart, 3),
-                        deckCard(ARMWRESTLING),   deckCard(BASH),
-                        deckCard(SPLASHASHTRAY),  deckCard(PICKPOCKET),
-                        deckCard(TOILETPAPER),    deckCard(RAGEBASH)};
+    const CardIds eight{deckCard(DODGE),         deckCard(DODGE, CardSuitHeart, 3),
+                        deckCard(ARMWRESTLING),  deckCard(BASH),
+                        deckCard(SPLASHASHTRAY), deckCard(PICKPOCKET),
+                        deckCard(TOILETPAPER),   deckCard(RAGEBASH)};
     const CardSprites& hand = deal(static_cast<int>(eight.size()), eight);
     const auto expectGaps = [&](float least, const std::string& when) {
         for (int index = 1; index < hand.count(); ++index) {

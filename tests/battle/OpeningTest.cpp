@@ -103,7 +103,9 @@ TEST_F(OpeningTest, AChosenHeroIsShownAndSent) {
 TEST_F(OpeningTest, TheWaitingLineStandsClearOfTheHeroChoice) {
     for (const int answerTime : {15, kNoTimeLimit}) {
         SCOPED_TRACE(answerTime);
-        start({.seats = 2, .mode = ModeType::OneVersusOneLocal, .answerTime = answerTime,
+        start({.seats = 2,
+               .mode = ModeType::OneVersusOneLocal,
+               .answerTime = answerTime,
                .dealt = false});
         opening().updateAllRole({{0, GameRoleGuard}, {1, GameRoleIntruder}});
         wait(3);

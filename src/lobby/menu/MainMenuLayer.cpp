@@ -134,9 +134,9 @@ void MainMenuLayer::createAcademyMenualButton(const LobbyOpeners& openerOf) {
         languageText().getMainMenuLayerLabelInfo()[kManualText], "mainmenu_ui_icon_manual", true);
     // Centred under its button, the caption reaches right no further than the corner's rim.
     const float manualX = corner->getWidth() / 2 + kManualOffset;
-    manual->placeCaption(1.75F, 43,
-                         std::min(kManualButtonSize.width - 4,
-                                  2 * (corner->getWidth() - kCornerRim - manualX)));
+    manual->placeCaption(
+        1.75F, 43,
+        std::min(kManualButtonSize.width - 4, 2 * (corner->getWidth() - kCornerRim - manualX)));
     manual->getIcon()->setPositionY(manual->getHeight() / 2 + 3);
     corner->addChildAt(manual, {manualX, manual->getHeight() / 2 - 4}, 1);
     buttons_.push_back({LobbyEntry::Manual, manual});

@@ -90,7 +90,8 @@ void TableOpening::tellOthersAreChoosing() {
     // The line's row lies across the foot of the hero cards, and the choice above everything
     // would hide its letters: while the choice is open it stands below the cards and the
     // countdown under them.
-    const auto* choice = dynamic_cast<const HeroInterface*>(static_cast<Node*>(state().choicePopup));
+    const auto* choice =
+        dynamic_cast<const HeroInterface*>(static_cast<Node*>(state().choicePopup));
     if (choice == nullptr) {
         return;
     }
