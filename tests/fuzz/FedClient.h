@@ -162,4 +162,27 @@ inline bool showsNegativeCount(const std::vector<std::string>& texts) {
     return false;
 }
 
+/// The player's move or the server's, as `choice` picks: below `taps`, a tap on one of the
+/// buttons under `root` (the whole scene by default); at `taps`, a message nobody asked for;
+/// nothing past that.
+inline void tapOrPush(Harness& harness, FuzzedDataProvider& input, ServerAnswers& answers,
+                      int choice, int taps, Node* root = nullptr) {
+    if (choice < taps) {
+        tapOneOf(harness, input, root);
+    } else if (choice == taps) {
+        answers.push();
+    }
+}
+
+/// Plays 1 to `most` frames, as the input picks; then, while `watched()` holds, no count that the
+/// player reads may be below zero.
+template <typename Watched>
+void playFramesWatchingCounts(Harness& harness, FuzzedDataProvider& input, int most,
+                              Watched watched) {
+    harness.step(input.ConsumeIntegralInRange<int>(1, most));
+    if (watched()) {
+        require(!showsNegativeCount(harness.visibleTexts()));
+    }
+}
+
 } // namespace grumbleton::fuzz

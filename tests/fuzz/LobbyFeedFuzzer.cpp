@@ -82,7 +82,8 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     const auto inLobby = [&] { return fuzz::isShown(harness, lobby); };
 
     for (int action = 0; action < kMaxActions && inLobby() && !answers.exhausted(); ++action) {
-        switch (input.ConsumeIntegralInRange<int>(0, 9)) {
+        const int choice = input.ConsumeIntegralInRange<int>(0, 9);
+        switch (choice) {
         case 0:
         case 1:
         case 2: {
@@ -95,28 +96,16 @@ int feed(Stage& here, FuzzedDataProvider& input) {
             }
             break;
         }
-        case 3:
-        case 4:
-        case 5:
-        case 6: {
-            fuzz::tapOneOf(harness, input);
-            break;
-        }
-        case 7:
-            answers.push();
-            break;
         case 8:
             if (TouchSprite* button = fuzz::leaveButton(harness)) {
                 harness.tap(button);
             }
             break;
-        default:
+        default: // 3 to 6 a tap, 7 a push, 9 nothing
+            fuzz::tapOrPush(harness, input, answers, choice - 3, 4);
             break;
         }
-        harness.step(input.ConsumeIntegralInRange<int>(1, kMaxFramesBetween));
-        if (inLobby()) {
-            fuzz::require(!fuzz::showsNegativeCount(harness.visibleTexts()));
-        }
+        fuzz::playFramesWatchingCounts(harness, input, kMaxFramesBetween, inLobby);
     }
 
     // Nothing more comes: a screen that still waits must give up within its time-out. Then the

@@ -69,22 +69,10 @@ int feed(Stage& here, FuzzedDataProvider& input) {
 
     for (int action = 0; action < kMaxActions && login == nullptr && !answers.exhausted();
          ++action) {
-        switch (input.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0:
-        case 1: {
-            fuzz::tapOneOf(harness, input);
-            break;
-        }
-        case 2:
-            answers.push();
-            break;
-        default:
-            break;
-        }
-        harness.step(input.ConsumeIntegralInRange<int>(1, kMaxFramesBetween));
-        if (dynamic_cast<MainMenuScene*>(harness.scene()) != nullptr) {
-            fuzz::require(!fuzz::showsNegativeCount(harness.visibleTexts()));
-        }
+        fuzz::tapOrPush(harness, input, answers, input.ConsumeIntegralInRange<int>(0, 3), 2);
+        fuzz::playFramesWatchingCounts(harness, input, kMaxFramesBetween, [&harness] {
+            return dynamic_cast<MainMenuScene*>(harness.scene()) != nullptr;
+        });
     }
 
     answering = false;

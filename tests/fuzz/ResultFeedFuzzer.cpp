@@ -219,23 +219,8 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     }
 
     for (int action = 0; action < kMaxActions && inBattle() && !answers.exhausted(); ++action) {
-        switch (input.ConsumeIntegralInRange<int>(0, 4)) {
-        case 0:
-        case 1:
-        case 2: {
-            fuzz::tapOneOf(harness, input);
-            break;
-        }
-        case 3:
-            answers.push();
-            break;
-        default:
-            break;
-        }
-        harness.step(input.ConsumeIntegralInRange<int>(1, kMaxFramesBetween));
-        if (inBattle()) {
-            fuzz::require(!fuzz::showsNegativeCount(harness.visibleTexts()));
-        }
+        fuzz::tapOrPush(harness, input, answers, input.ConsumeIntegralInRange<int>(0, 4), 3);
+        fuzz::playFramesWatchingCounts(harness, input, kMaxFramesBetween, inBattle);
     }
     // Nothing more comes: a report still awaited must give up within its time-out.
     fuzz::letAwaitedRequestGiveUp(harness, battle, answering);

@@ -217,29 +217,20 @@ int feed(Stage& here, FuzzedDataProvider& input) {
     harness.wait(2);
 
     for (int action = 0; action < kMaxActions && inLobby() && !answers.exhausted(); ++action) {
-        switch (input.ConsumeIntegralInRange<int>(0, 7)) {
+        const int choice = input.ConsumeIntegralInRange<int>(0, 7);
+        switch (choice) {
         case 0:
         case 1:
         case 2:
             answers.post(in.notice());
             break;
-        case 3:
-        case 4:
-        case 5: {
-            fuzz::tapOneOf(harness, input, lobby->flow<RoomFlow>()->getRoomLayer());
+        default: // 3 to 5 a tap in the room, 6 a push, 7 nothing
+            fuzz::tapOrPush(harness, input, answers, choice - 3, 3,
+                            lobby->flow<RoomFlow>()->getRoomLayer());
             break;
         }
-        case 6:
-            answers.push();
-            break;
-        default:
-            break;
-        }
-        harness.step(input.ConsumeIntegralInRange<int>(1, kMaxFramesBetween));
+        fuzz::playFramesWatchingCounts(harness, input, kMaxFramesBetween, inLobby);
         fuzz::require(seatsAreSound());
-        if (inLobby()) {
-            fuzz::require(!fuzz::showsNegativeCount(harness.visibleTexts()));
-        }
     }
 
     // Nothing more comes: a request still awaited must give up within its time-out, and then the

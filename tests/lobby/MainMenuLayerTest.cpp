@@ -91,11 +91,8 @@ TEST_P(LobbyCaptionsTest, EveryCaptionKeepsMostOfItsSize) {
         ASSERT_NE(button, nullptr) << static_cast<int>(entry);
         const ExLabelBMFont* caption = button->getZoomInOutPlusButtonLabel();
         ASSERT_NE(caption, nullptr) << static_cast<int>(entry);
-        const float kept =
-            caption->getHeight() / (static_cast<float>(std::max(caption->getLineCount(), 1)) *
-                                    caption->getFont().getLineHeight());
         const bool oneWord = caption->getString().find(' ') == std::string::npos;
-        EXPECT_GE(kept, oneWord ? 0.85F : 0.65F) << caption->getString();
+        EXPECT_GE(heightKept(*caption), oneWord ? 0.85F : 0.65F) << caption->getString();
     }
 }
 

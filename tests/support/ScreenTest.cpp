@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "base/ResourceMisses.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/LabelBMFont.h"
 #include "engine/window/Display.h"
 
 namespace grumbleton {
@@ -78,12 +80,25 @@ void ScreenTest::expectEightFramesAsDrawnWhole(Size pixels, int tolerance,
     }
 }
 
+double ScreenTest::areaDrawn(const AreaTally& tally) {
+    double area = 0;
+    for (const auto& [part, each] : tally.byPart) {
+        area += each;
+    }
+    return area;
+}
+
 double ScreenTest::areaDrawnWith(const AreaTally& tally, const Texture* texture) {
     double area = 0;
     for (const auto& [drawn, each] : tally.byTexture) {
         area += drawn.first == texture ? each : 0;
     }
     return area;
+}
+
+float ScreenTest::heightKept(const LabelBMFont& label) {
+    return label.getHeight() / (static_cast<float>(std::max(label.getLineCount(), 1)) *
+                                label.getFont().getLineHeight());
 }
 
 Rect ScreenTest::lettersOf(const Node& label) {

@@ -13,6 +13,10 @@
 
 namespace grumbleton {
 
+namespace engine {
+class LabelBMFont;
+}
+
 /// The fixture for anything with nodes: a Harness whose test fails when a resource was missed.
 /// A test that expects a miss collects it with `takeResourceMisses`.
 class ScreenTest : public ::testing::Test, public Harness {
@@ -34,12 +38,16 @@ protected:
     /// whole, within `tolerance`.
     void expectEightFramesAsDrawnWhole(engine::Size pixels, int tolerance,
                                        const std::function<void(const engine::AreaTally&)>& check);
+    /// Of the area in `tally` drawn in every part.
+    static double areaDrawn(const engine::AreaTally& tally);
     /// Of the area in `tally` drawn with `texture` in any part; null for plain colours.
     static double areaDrawnWith(const engine::AreaTally& tally, const engine::Texture* texture);
     /// The box of a label's letters in the world, outline and all: a label's own box is as wide as
     /// the room that it was given, which its words may not fill or may pass. Its own box where it
     /// has no letters.
     static engine::Rect lettersOf(const Node& label);
+    /// How much of its font's full height a label's lines keep, once fitted to their room.
+    static float heightKept(const engine::LabelBMFont& label);
     /// How many pixels of two pictures of one size differ by more than `tolerance` in a channel,
     /// and by how much at most.
     static std::pair<int, int> pixelsApart(const engine::Image& one, const engine::Image& other,

@@ -106,11 +106,7 @@ TEST_F(LordshipFlowTest, ThePageShinesOnEveryOtherFrameOverAPictureOfTheLobbyBel
     const double window = winWidth() * winHeight();
     int shone = 0;
     expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
-        double area = 0;
-        for (const auto& [part, each] : drawn.byPart) {
-            area += each;
-        }
-        if (area > window) {
+        if (areaDrawn(drawn) > window) {
             ++shone;
             EXPECT_GT(drawn.laid, window / 2);
         }

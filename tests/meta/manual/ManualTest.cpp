@@ -202,11 +202,7 @@ TEST_F(ManualTest, TheLockedHeroesShimmerOnEveryOtherFrame) {
     stepAndTally(kPixels);
     std::vector<double> drawn;
     for (int frame = 0; frame < 8; ++frame) {
-        double area = 0;
-        for (const auto& [part, each] : stepAndTally(kPixels).byPart) {
-            area += each;
-        }
-        drawn.push_back(area);
+        drawn.push_back(areaDrawn(stepAndTally(kPixels)));
     }
     const double most = std::ranges::max(drawn);
     EXPECT_GT(most, winWidth() * winHeight() / 4) << "the shimmer moves";

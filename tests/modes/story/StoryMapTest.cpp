@@ -238,11 +238,7 @@ TEST_F(StoryMapTest, TheRewardsBackdropTurnsOnEveryOtherFrameOverAPictureOfTheSt
     const double window = winWidth() * winHeight();
     int turned = 0;
     expectEightFramesAsDrawnWhole(kPixels, 1, [&](const engine::AreaTally& drawn) {
-        double area = 0;
-        for (const auto& [part, each] : drawn.byPart) {
-            area += each;
-        }
-        if (area > window) {
+        if (areaDrawn(drawn) > window) {
             ++turned;
             EXPECT_GT(drawn.laid, window / 2);
         }

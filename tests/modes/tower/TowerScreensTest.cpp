@@ -212,10 +212,7 @@ TEST_F(TowerScreensTest, AHealsWordsKeepMostOfTheirSizeOnItsCard) {
         const auto* words =
             dynamic_cast<const ExLabelBMFont*>(findByText(formatText(towerTexts()[14], 1), result));
         ASSERT_NE(words, nullptr) << language;
-        const float kept =
-            words->getHeight() / (static_cast<float>(std::max(words->getLineCount(), 1)) *
-                                  words->getFont().getLineHeight());
-        EXPECT_GE(kept, 0.8F) << language << ' ' << words->getString();
+        EXPECT_GE(heightKept(*words), 0.8F) << language << ' ' << words->getString();
         result->removeFromParent();
         wait(0.1F);
     }
@@ -231,10 +228,7 @@ TEST_F(TowerScreensTest, ALockedSlotsWordsKeepMostOfTheirSize) {
         const auto* words = dynamic_cast<const LabelBMFont*>(
             findByText(formatText(towerTexts()[6], 10), slot->getLockSprite()));
         ASSERT_NE(words, nullptr) << language;
-        const float kept =
-            words->getHeight() / (static_cast<float>(std::max(words->getLineCount(), 1)) *
-                                  words->getFont().getLineHeight());
-        EXPECT_GE(kept, 0.75F) << language << ' ' << words->getString();
+        EXPECT_GE(heightKept(*words), 0.75F) << language << ' ' << words->getString();
         slot->removeFromParent();
     }
 }
